@@ -1,0 +1,11 @@
+#pragma once
+// The application's light or dark look. Qt 6.4 has no colour-scheme query, so "follow the
+// system" reads the lightness of the platform palette; forcing a look uses the Fusion style
+// with a light or a dark palette.
+namespace Appearance {
+enum class Look { System, Light, Dark };
+void apply(Look look);
+Look applied();
+// True when the palette in force is dark (lightness of the window colour below one half).
+bool effectiveIsDark();
+}

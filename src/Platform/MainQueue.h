@@ -1,0 +1,36 @@
+#pragma once
+// The main thread's queue: run work on the next turn of the Qt event loop, now or after a
+// delay. DelayedCall is the one-shot delay that replaces its pending predecessor.
+#include <QObject>
+
+#include <functional>
+
+class QTimer;
+
+namespace MainQueue {
+// Runs `work` on the main thread on a later turn of the event loop (also from other threads).
+void async(std::function<void()> work);
+// Runs `work` on the main thread after `ms` milliseconds.
+void after(int ms, std::function<void()> work);
+bool isMainThread();
+}
+
+// One pending call at a time: scheduling again replaces the pending work and restarts the delay.
+class DelayedCall
+{
+public:
+    DelayedCall();
+    ~DelayedCall();
+    DelayedCall(const DelayedCall &) = delete;
+    DelayedCall &operator=(const DelayedCall &) = delete;
+
+    void schedule(int ms, std::function<void()> work);
+    void cancel();
+    bool isPending() const;
+    // Runs the pending work now, if any (used at quit and by tests).
+    void fire();
+
+private:
+    QTimer *timer_;
+    std::function<void()> work_;
+};

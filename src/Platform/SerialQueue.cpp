@@ -1,0 +1,75 @@
+#include "Platform/SerialQueue.h"
+
+#include <future>
+#include <pthread.h>
+
+namespace {
+thread_local const SerialQueue *currentQueue = nullptr;
+}
+
+SerialQueue::SerialQueue(QString label, size_t stackBytes) : label_(std::move(label))
+{
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    if (stackBytes > 0)
+        pthread_attr_setstacksize(&attr, stackBytes);
+    started_ = pthread_create(&thread_, &attr, [](void *self) -> void * {
+        static_cast<SerialQueue *>(self)->run();
+        return nullptr;
+    }, this) == 0;
+    pthread_attr_destroy(&attr);
+    if (started_)
+        pthread_setname_np(thread_, label_.left(15).toUtf8().constData());
+}
+
+SerialQueue::~SerialQueue()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    cv_.notify_all();
+    if (started_)
+        pthread_join(thread_, nullptr);
+}
+
+void SerialQueue::async(std::function<void()> task)
+{
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    cv_.notify_one();
+}
+
+void SerialQueue::drain()
+{
+    if (isCurrent())
+        return;
+    std::promise<void> done;
+    auto future = done.get_future();
+    async([&done] { done.set_value(); });
+    future.wait();
+}
+
+bool SerialQueue::isCurrent() const
+{
+    return currentQueue == this;
+}
+
+void SerialQueue::run()
+{
+    currentQueue = this;
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::unique_lock lock(mutex_);
+            cv_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+            if (tasks_.empty())
+                return;
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+        }
+        task();
+    }
+}

@@ -1,0 +1,124 @@
+#include "Workspace/Alerts.h"
+
+#include "Platform/Localization.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Alerts {
+
+namespace {
+Responder &responder()
+{
+    static Responder r;
+    return r;
+}
+
+QMessageBox::Icon iconFor(Style s)
+{
+    switch (s) {
+    case Style::critical: return QMessageBox::Critical;
+    case Style::informational: return QMessageBox::Information;
+    case Style::warning: break;
+    }
+    return QMessageBox::Warning;
+}
+
+Response runDialog(const Request &r)
+{
+    QMessageBox box(iconFor(r.style), r.title, r.title, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setInformativeText(r.message);
+    QList<QAbstractButton *> buttons;
+    for (int i = 0; i < r.buttons.size(); ++i) {
+        // The role only places the button; the answer is its index.
+        const auto role = i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole;
+        QPushButton *b = box.addButton(r.buttons[i], role);
+        buttons << b;
+        if (i == 0)
+            box.setDefaultButton(b);
+    }
+    QLineEdit *field = nullptr;
+    if (r.kind == Kind::prompt || r.kind == Kind::secretPrompt) {
+        field = new QLineEdit(&box);
+        field->setText(r.fieldValue);
+        field->setPlaceholderText(r.fieldPlaceholder);
+        if (r.kind == Kind::secretPrompt) {
+            field->setEchoMode(QLineEdit::Password);
+            field->setFixedSize(280, 24);
+        } else {
+            field->setFixedSize(320, 24);
+        }
+        // QMessageBox has no accessory slot: put the field under the texts.
+        if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+            grid->addWidget(field, grid->rowCount(), 1, 1, grid->columnCount() - 1);
+        field->setFocus();
+    }
+    box.exec();
+    Response out;
+    out.button = std::max(0, int(buttons.indexOf(box.clickedButton())));
+    if (!box.clickedButton())
+        out.button = int(r.buttons.size()) - 1; // closed by Escape: the last (cancelling) button
+    if (field)
+        out.field = field->text();
+    return out;
+}
+}
+
+void setResponder(Responder r) { responder() = std::move(r); }
+bool hasResponder() { return bool(responder()); }
+
+Response run(const Request &request)
+{
+    if (responder())
+        return responder()(request);
+    return runDialog(request);
+}
+
+void error(const QString &title, const QString &message)
+{
+    run({Kind::error, Style::warning, title, message, {L("Aceptar")}, {}, {}});
+}
+
+void info(const QString &title, const QString &message)
+{
+    run({Kind::info, Style::warning, title, message, {L("Aceptar")}, {}, {}});
+}
+
+int choose(const QString &title, const QString &message, const QStringList &buttons)
+{
+    return run({Kind::choose, Style::warning, title, message, buttons, {}, {}}).button;
+}
+
+std::optional<QString> prompt(const QString &title, const QString &message, const QString &value, const QString &placeholder)
+{
+    const Response r = run({Kind::prompt, Style::warning, title, message, {L("Aceptar"), L("Cancelar")}, value, placeholder});
+    if (r.button != 0)
+        return std::nullopt;
+    return r.field.trimmed();
+}
+
+std::optional<QString> secretPrompt(const QString &title, const QString &message)
+{
+    const Response r = run({Kind::secretPrompt, Style::warning, title, message, {L("Conectar"), L("Cancelar")}, {}, {}});
+    if (r.button != 0)
+        return std::nullopt;
+    return r.field;
+}
+
+SaveChoice askSave(const QString &documentTitle)
+{
+    const QString title = QCoreApplication::translate("ZudeZAR", "¿Guardar los cambios de \"%1\"?").arg(documentTitle);
+    const Response r = run({Kind::askSave, Style::warning, title, L("Si no los guardás, se perderán."),
+                            {L("Guardar"), L("No guardar"), L("Cancelar")}, {}, {}});
+    switch (r.button) {
+    case 0: return SaveChoice::save;
+    case 1: return SaveChoice::dontSave;
+    default: return SaveChoice::cancel;
+    }
+}
+
+}

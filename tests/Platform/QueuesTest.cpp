@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
+#include <vector>
+
+#include "Platform/MainQueue.h"
+#include "Platform/SerialQueue.h"
+
+namespace {
+void spinUntil(const std::function<bool()> &done, int ms = 5000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+}
+}
+
+TEST(SerialQueue, RunsTasksInOrderOnOneWorkerThread)
+{
+    SerialQueue queue("zudezar.test", 8 * 1024 * 1024);
+    std::vector<int> order;
+    std::atomic<int> onWorker{0};
+    for (int i = 0; i < 100; ++i)
+        queue.async([&, i] {
+            order.push_back(i);
+            if (queue.isCurrent())
+                ++onWorker;
+        });
+    queue.drain();
+    ASSERT_EQ(order.size(), 100u);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(order[i], i);
+    EXPECT_EQ(onWorker.load(), 100);
+    EXPECT_FALSE(queue.isCurrent());
+}
+
+TEST(SerialQueue, LargeStackAllowsDeepRecursion)
+{
+    SerialQueue queue("zudezar.deep", 64 * 1024 * 1024);
+    std::function<int(int)> depth = [&](int n) -> int {
+        volatile char pad[1024];
+        pad[0] = char(n);
+        return n == 0 ? pad[0] : 1 + depth(n - 1);
+    };
+    int result = 0;
+    queue.async([&] { result = depth(30000); }); // ~30 MB of frames: beyond a default 8 MB stack
+    queue.drain();
+    EXPECT_EQ(result, 30000);
+}
+
+TEST(MainQueue, AsyncFromAWorkerRunsOnTheMainThread)
+{
+    SerialQueue queue("zudezar.test");
+    std::atomic<bool> ran{false};
+    bool onMain = false;
+    queue.async([&] {
+        MainQueue::async([&] {
+            onMain = MainQueue::isMainThread();
+            ran = true;
+        });
+    });
+    spinUntil([&] { return ran.load(); });
+    EXPECT_TRUE(ran.load());
+    EXPECT_TRUE(onMain);
+}
+
+TEST(DelayedCall, ScheduleReplacesThePendingWork)
+{
+    DelayedCall call;
+    std::vector<int> fired;
+    call.schedule(20, [&] { fired.push_back(1); });
+    call.schedule(20, [&] { fired.push_back(2); });
+    EXPECT_TRUE(call.isPending());
+    spinUntil([&] { return !fired.empty(); });
+    EXPECT_EQ(fired, std::vector<int>{2});
+    EXPECT_FALSE(call.isPending());
+
+    call.schedule(10, [&] { fired.push_back(3); });
+    call.cancel();
+    QThread::msleep(30);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fired, std::vector<int>{2});
+
+    call.schedule(100000, [&] { fired.push_back(4); });
+    call.fire();
+    EXPECT_EQ(fired, (std::vector<int>{2, 4}));
+}

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "support/TestEnvironment.h"
+#include "Workspace/Alerts.h"
+
+using TestSupport::ScriptedAlerts;
+
+TEST(Alerts, ChooseAnswersTheButtonIndex)
+{
+    for (int i = 0; i < 3; ++i) {
+        ScriptedAlerts script;
+        script.answer(i);
+        EXPECT_EQ(Alerts::choose("T", "M", {"Uno", "Dos", "Tres"}), i);
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].buttons, (QStringList{"Uno", "Dos", "Tres"}));
+    }
+}
+
+TEST(Alerts, PromptTrimsAndCancels)
+{
+    ScriptedAlerts script;
+    script.answer(0, "   ").answer(0, "  nombre.txt \n").answer(1, "ignored");
+    EXPECT_EQ(Alerts::prompt("Nuevo archivo", "Nombre:", "x", "ph"), QString(""));
+    EXPECT_EQ(script.asked()[0].fieldValue, "x");
+    EXPECT_EQ(script.asked()[0].fieldPlaceholder, "ph");
+    EXPECT_EQ(script.asked()[0].buttons, (QStringList{"Aceptar", "Cancelar"}));
+    EXPECT_EQ(Alerts::prompt("T", "M"), QString("nombre.txt"));
+    EXPECT_EQ(Alerts::prompt("T", "M"), std::nullopt);
+}
+
+TEST(Alerts, SecretPromptKeepsSpaces)
+{
+    ScriptedAlerts script;
+    script.answer(0, "  pw  ").answer(1, "pw");
+    EXPECT_EQ(Alerts::secretPrompt("Contraseña", "M"), QString("  pw  "));
+    EXPECT_EQ(script.asked()[0].buttons, (QStringList{"Conectar", "Cancelar"}));
+    EXPECT_EQ(Alerts::secretPrompt("Contraseña", "M"), std::nullopt);
+}
+
+TEST(Alerts, SaveQuestion)
+{
+    const std::pair<int, Alerts::SaveChoice> cases[] = {
+        {0, Alerts::SaveChoice::save}, {1, Alerts::SaveChoice::dontSave}, {2, Alerts::SaveChoice::cancel}};
+    for (const auto &[button, choice] : cases) {
+        ScriptedAlerts script;
+        script.answer(button);
+        EXPECT_EQ(Alerts::askSave("index.php"), choice);
+        const Alerts::Request &r = script.asked()[0];
+        EXPECT_EQ(r.title, "¿Guardar los cambios de \"index.php\"?");
+        EXPECT_EQ(r.message, "Si no los guardás, se perderán.");
+        EXPECT_EQ(r.buttons, (QStringList{"Guardar", "No guardar", "Cancelar"}));
+    }
+}
+
+TEST(Alerts, ErrorAndInfoUseWarningStyleAndOneButton)
+{
+    ScriptedAlerts script;
+    script.answer(0).answer(0);
+    Alerts::error("No se pudo guardar", "Permiso denegado");
+    Alerts::info("Listo", "Hecho");
+    ASSERT_EQ(script.asked().size(), 2u);
+    for (const auto &r : script.asked()) {
+        EXPECT_EQ(r.style, Alerts::Style::warning);
+        EXPECT_EQ(r.buttons, QStringList{"Aceptar"});
+    }
+    EXPECT_EQ(script.asked()[0].title, "No se pudo guardar");
+    EXPECT_EQ(script.asked()[0].message, "Permiso denegado");
+}

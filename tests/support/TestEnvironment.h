@@ -1,0 +1,35 @@
+#pragma once
+// Test helpers shared by every test program.
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+#include "Workspace/Alerts.h"
+
+namespace TestSupport {
+
+// Points HOME and the XDG folders at `home` (XDG_RUNTIME_DIR with mode 0700).
+void setUpPrivateHome(const QString &home);
+
+// Every dialog fails the running test unless a ScriptedAlerts is in scope.
+void installFailingAlertResponder();
+void removeAlertResponder();
+
+// Answers dialogs from a script, in order, and records what was asked.
+// Running out of answers fails the test and answers the last (cancelling) button.
+class ScriptedAlerts
+{
+public:
+    ScriptedAlerts();
+    ~ScriptedAlerts(); // restores the failing responder
+    ScriptedAlerts &answer(int button, const QString &field = {});
+    const std::deque<Alerts::Request> &asked() const { return asked_; }
+    int remaining() const { return int(answers_.size()); }
+
+private:
+    std::deque<Alerts::Response> answers_;
+    std::deque<Alerts::Request> asked_;
+};
+
+}

@@ -1,0 +1,43 @@
+// Test entry point shared by every test program.
+// Each process gets its own HOME and XDG folders under the build tree, Qt runs offscreen
+// unless the test environment asks otherwise, and every dialog must be answered by a
+// scripted responder: one that nobody scripted fails the test instead of waiting for a click.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+#include <sys/stat.h>
+
+#include "support/TestEnvironment.h"
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QString root = qEnvironmentVariable("ZUDEZAR_TEST_ROOT");
+    if (root.isEmpty())
+        root = QDir::tempPath();
+    QDir().mkpath(root);
+    auto home = std::make_unique<QTemporaryDir>(root + "/home-XXXXXX");
+    if (!home->isValid()) {
+        fprintf(stderr, "cannot create a private HOME under %s\n", qPrintable(root));
+        return 2;
+    }
+    TestSupport::setUpPrivateHome(home->path());
+
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("ZudeZAR"));
+    QApplication::setApplicationName(QStringLiteral("ZudeZAR"));
+    TestSupport::installFailingAlertResponder();
+
+    const int rc = RUN_ALL_TESTS();
+    TestSupport::removeAlertResponder();
+    return rc;
+}
