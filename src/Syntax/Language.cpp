@@ -9,9 +9,14 @@
 #include <limits>
 
 namespace {
-// Engine steps allowed to one search (on the order of a millisecond each): a pattern that
-// backtracks without end gives up instead of freezing the symbol list.
-constexpr int32_t matchTimeLimit = 1000;
+// Engine steps allowed to one search (a step is on the order of 0.1 ms): a pattern that
+// backtracks without end gives up instead of freezing the symbol list. A search that merely
+// walks a long text needs about one step per several thousand units, so the allowance grows
+// with the text, with a wide margin.
+int32_t matchTimeLimit(qsizetype textLength)
+{
+    return int32_t(std::min<qsizetype>(1000 + textLength / 250, std::numeric_limits<int32_t>::max()));
+}
 
 const char *const symbolKindNames[] = {"function", "method", "type", "heading", "selector", "variable", "section"};
 }
@@ -63,7 +68,7 @@ void SymbolPattern::forEachMatch(const QString &text, const std::function<bool(c
     std::unique_ptr<icu::RegexMatcher> matcher(regex->matcher(input, status));
     if (U_FAILURE(status) || !matcher)
         return;
-    matcher->setTimeLimit(matchTimeLimit, status);
+    matcher->setTimeLimit(matchTimeLimit(text.size()), status);
     const int32_t groupCount = matcher->groupCount();
     SymbolMatch match;
     while (U_SUCCESS(status) && matcher->find(status)) {

@@ -76,17 +76,17 @@ constexpr const char *voidElementsText =
 // cssProperties (102)
 constexpr const char *cssPropertiesText =
     "align-content align-items align-self animation background background-color background-image "
-    "background-position background-repeat background-size border border-bottom border-collapse border- "
-    "color border-left border-radius border-right border-style border-top border-width bottom box-shadow "
-    "box-sizing clear color column-gap columns content cursor display filter flex flex-basis flex- "
-    "direction flex-flow flex-grow flex-shrink flex-wrap float font font-family font-size font-style "
-    "font-weight gap grid grid-area grid-column grid-row grid-template-areas grid-template-columns grid- "
-    "template-rows height justify-content justify-items left letter-spacing line-height list-style margin "
-    "margin-bottom margin-left margin-right margin-top max-height max-width min-height min-width object- "
-    "fit opacity order outline overflow overflow-x overflow-y padding padding-bottom padding-left "
+    "background-position background-repeat background-size border border-bottom border-collapse "
+    "border-color border-left border-radius border-right border-style border-top border-width bottom "
+    "box-shadow box-sizing clear color column-gap columns content cursor display filter flex flex-basis "
+    "flex-direction flex-flow flex-grow flex-shrink flex-wrap float font font-family font-size font-style "
+    "font-weight gap grid grid-area grid-column grid-row grid-template-areas grid-template-columns "
+    "grid-template-rows height justify-content justify-items left letter-spacing line-height list-style "
+    "margin margin-bottom margin-left margin-right margin-top max-height max-width min-height min-width "
+    "object-fit opacity order outline overflow overflow-x overflow-y padding padding-bottom padding-left "
     "padding-right padding-top pointer-events position right text-align text-decoration text-overflow "
-    "text-shadow text-transform top transform transition user-select vertical-align visibility white- "
-    "space width word-break word-wrap z-index backdrop-filter aspect-ratio inset";
+    "text-shadow text-transform top transform transition user-select vertical-align visibility "
+    "white-space width word-break word-wrap z-index backdrop-filter aspect-ratio inset";
 
 // jsKeywords (42)
 constexpr const char *jsKeywordsText =
