@@ -355,24 +355,27 @@ std::optional<QString> tableDecode(QByteArrayView bytes, const SingleByteTable &
 
 bool isUTF8(const QByteArray &charset) { return charset == "UTF-8"; }
 
-// "\r\n" and each remaining "\r" become "\n", in place.
+// "\r\n" and each remaining "\r" become "\n", in place: the runs between carriage returns
+// are found with the vectorised search and moved down whole.
 void normaliseLineBreaks(QString &text)
 {
-    const qsizetype first = QStringView(text).indexOf(u'\r');
-    if (first < 0)
+    qsizetype r = QStringView(text).indexOf(u'\r');
+    if (r < 0)
         return;
     char16_t *units = reinterpret_cast<char16_t *>(text.data());
     const qsizetype n = text.size();
-    qsizetype w = first;
-    for (qsizetype r = first; r < n; ++r) {
-        const char16_t c = units[r];
-        if (c == u'\r') {
-            units[w++] = u'\n';
-            if (r + 1 < n && units[r + 1] == u'\n')
-                ++r;
-        } else {
-            units[w++] = c;
-        }
+    qsizetype w = r;
+    while (r < n) {
+        units[w++] = u'\n'; // units[r] is a carriage return
+        ++r;
+        if (r < n && units[r] == u'\n')
+            ++r;
+        qsizetype next = QStringView(units + r, n - r).indexOf(u'\r');
+        next = next < 0 ? n : r + next;
+        if (w != r)
+            std::memmove(units + w, units + r, size_t(next - r) * sizeof(char16_t));
+        w += next - r;
+        r = next;
     }
     text.truncate(w);
 }

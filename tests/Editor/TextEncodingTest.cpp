@@ -318,6 +318,8 @@ TEST(TextCodec, Decode)
         {"lone CR and CR at end", "a\rb\nc\r", {}, defaults, "a\nb\nc\n", "utf-8", LineEnding::cr, false},
         {"lone CR and LF", "a\rb\nc", {}, defaults, "a\nb\nc", "utf-8", LineEnding::lf, false},
         {"CR CR LF", "a\r\r\nb", {}, defaults, "a\n\nb", "utf-8", LineEnding::crlf, false},
+        {"breaks only", "\r\n\r\r\n\n", {}, defaults, "\n\n\n\n", "utf-8", LineEnding::crlf, false},
+        {"a lone CR", "\r", {}, defaults, "\n", "utf-8", LineEnding::cr, false},
         {"multi-byte UTF-8", "ñandú 😀\r\n", {}, defaults, "ñandú 😀\n", "utf-8", LineEnding::crlf, false},
         {"forced Shift JIS", bytes({0x93, 0xFA, 0x96, 0x7B}), "shift-jis", defaults, "日本", "shift-jis", LineEnding::lf, false},
     };
