@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <random>
+
 #include <unicode/ucnv.h>
 
 #include "App/Preferences.h"
@@ -276,6 +278,17 @@ TEST(TextCodec, Decode)
     latin9Fallback.fallbackEncoding = "iso-8859-15";
 
     const QString ascii10 = "abcdefghij";
+    // `n` bytes of "a" with 00 at the given positions.
+    auto zeros = [](int n, std::initializer_list<int> at) {
+        QByteArray b(n, 'a');
+        for (int i : at)
+            b[i] = 0;
+        return b;
+    };
+    const QByteArray sevenOdd = zeros(20, {1, 3, 5, 7, 9, 11, 13});             // high mark is 7: not above
+    const QByteArray eightOdd = zeros(20, {1, 3, 5, 7, 9, 11, 13, 15});
+    const QByteArray lowMarkHit = zeros(40, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 0, 2});
+    const QByteArray lowMarkMiss = zeros(40, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 0});
     QByteArray le18 = utf16le(ascii10).left(18);
 
     struct Case {
@@ -302,6 +315,10 @@ TEST(TextCodec, Decode)
         {"forced UTF-16 LE without mark keeps one", bytes({0xFF, 0xFE, 0x41, 0x00}), "utf-16le-nobom", defaults, u"\uFEFFA"_qs, "utf-16le-nobom", LineEnding::lf, false},
         {"UTF-16 LE guessed at 20 bytes", utf16le(ascii10), {}, defaults, ascii10, "utf-16le-nobom", LineEnding::lf, false},
         {"UTF-16 BE guessed at 20 bytes", utf16be(ascii10), {}, defaults, ascii10, "utf-16be-nobom", LineEnding::lf, false},
+        {"odd zeros at the high mark", sevenOdd, {}, defaults, QString::fromUtf8(sevenOdd), "utf-8", LineEnding::lf, true},
+        {"odd zeros above the high mark", eightOdd, {}, defaults, QString(8, u'a') + QString(2, QChar(0x6161)), "utf-16le-nobom", LineEnding::lf, false},
+        {"even zeros at the low mark", lowMarkHit, {}, defaults, QString::fromUtf8(lowMarkHit), "utf-8", LineEnding::lf, true},
+        {"even zeros below the low mark", lowMarkMiss, {}, defaults, QString(QChar(0)) + QString(19, u'a'), "utf-16le-nobom", LineEnding::lf, false},
         {"18 bytes are too few to guess", le18, {}, defaults, QString::fromUtf8(le18), "utf-8", LineEnding::lf, true},
         {"UTF-16 guess with breaks", utf16le("uno\r\ndos\r\n"), {}, defaults, "uno\ndos\n", "utf-16le-nobom", LineEnding::crlf, false},
         {"UTF-16 mark never reports binary", bytes({0xFF, 0xFE, 0x00, 0x00}), {}, defaults, QString(QChar(0)), "utf-16le", LineEnding::lf, false},
@@ -387,6 +404,18 @@ TEST(TextCodec, FastRoutinesMatchICU)
     for (const QByteArray &in : utf8Cases) {
         SCOPED_TRACE(in.toHex().toStdString());
         EXPECT_EQ(TextCodec::convert(in, "UTF-8"), plainICU(in, "UTF-8"));
+    }
+
+    // Short runs drawn from lead, continuation and boundary bytes, with a fixed seed.
+    const unsigned char pool[] = {0x41, 0x00, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2, 0xDF,
+                                  0xE0, 0xE1, 0xED, 0xEE, 0xEF, 0xF0, 0xF3, 0xF4, 0xF5, 0xFE, 0xFF};
+    std::mt19937 random(2026);
+    for (int i = 0; i < 5000; ++i) {
+        QByteArray in;
+        const int length = 1 + int(random() % 8);
+        for (int j = 0; j < length; ++j)
+            in.append(char(pool[random() % std::size(pool)]));
+        ASSERT_EQ(TextCodec::convert(in, "UTF-8"), plainICU(in, "UTF-8")) << in.toHex().toStdString();
     }
 
     // Single-byte rows: every byte alone and all of them in one run.
