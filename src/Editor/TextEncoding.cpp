@@ -125,18 +125,18 @@ QByteArray TextEncodingOption::bomBytes() const
 {
     if (!bom)
         return {};
-    if (charset == "UTF-8")
+    if (encoding == "UTF-8")
         return QByteArray("\xEF\xBB\xBF", 3);
-    if (charset == "UTF-16LE")
+    if (encoding == "UTF-16LE")
         return QByteArray("\xFF\xFE", 2);
-    if (charset == "UTF-16BE")
+    if (encoding == "UTF-16BE")
         return QByteArray("\xFE\xFF", 2);
     return {};
 }
 
 size_t qHash(const TextEncodingOption &option, size_t seed) noexcept
 {
-    return qHashMulti(seed, option.id, option.name, option.charset, option.bom, option.group);
+    return qHashMulti(seed, option.id, option.name, option.encoding, option.bom, option.group);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -473,14 +473,14 @@ DecodedText TextCodec::decode(QByteArrayView bytes, const std::optional<TextEnco
     }
 
     if (!text)
-        text = convert(body, choice.charset);
+        text = convert(body, choice.encoding);
     if (!text && choice != fallback) {
         choice = fallback;
-        text = convert(body, choice.charset);
+        text = convert(body, choice.encoding);
     }
     if (!text) {
         choice = TextEncodingOption::byID(QStringLiteral("iso-8859-1"));
-        text = convert(body, choice.charset);
+        text = convert(body, choice.encoding);
     }
 
     DecodedText result;
@@ -734,15 +734,15 @@ QByteArray TextCodec::encode(QStringView text, const TextEncodingOption &option,
                              bool allowLossy, bool withBOM)
 {
     const QByteArray bom = withBOM ? option.bomBytes() : QByteArray();
-    const bool wide = option.charset.startsWith("UTF-16");
+    const bool wide = option.encoding.startsWith("UTF-16");
     ByteSink sink(bom.size() + (wide ? 2 : 1) * (text.size() + text.size() / 16) + 16);
     sink.append(bom);
 
     std::unique_ptr<PieceEncoder> encoder;
-    if (isUTF8(option.charset) && !allowLossy) {
+    if (isUTF8(option.encoding) && !allowLossy) {
         encoder = std::make_unique<UTF8Encoder>(sink);
     } else {
-        Converter cnv = openConverter(option.charset);
+        Converter cnv = openConverter(option.encoding);
         if (!cnv)
             throw EncodeError::lossy(option.name);
         UErrorCode err = U_ZERO_ERROR;

@@ -22,7 +22,7 @@ class Preferences;
 struct TextEncodingOption {
     QString id;         // stable key, stored in the session and the preferences
     QString name;       // label for menus and messages (localised)
-    QByteArray charset; // the ICU converter name
+    QByteArray encoding; // the character set, as the ICU converter name
     bool bom = false;   // a byte-order mark is written, and removed when found on reading
     QString group;      // heading under which menus list the option (localised)
 

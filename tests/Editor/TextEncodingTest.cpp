@@ -81,12 +81,12 @@ TEST(TextEncodingOption, TableRowsInMenuOrder)
         SCOPED_TRACE(expected[i].id);
         EXPECT_EQ(all[i].id, QString::fromUtf8(expected[i].id));
         EXPECT_EQ(all[i].name, QString::fromUtf8(expected[i].name));
-        EXPECT_EQ(all[i].charset, QByteArray(expected[i].charset));
+        EXPECT_EQ(all[i].encoding, QByteArray(expected[i].charset));
         EXPECT_EQ(all[i].bom, expected[i].bom);
         EXPECT_EQ(all[i].group, QString::fromUtf8(expected[i].group));
         // Each row's character set exists in ICU.
         UErrorCode err = U_ZERO_ERROR;
-        UConverter *c = ucnv_open(all[i].charset.constData(), &err);
+        UConverter *c = ucnv_open(all[i].encoding.constData(), &err);
         EXPECT_TRUE(U_SUCCESS(err));
         ucnv_close(c);
         EXPECT_EQ(TextEncodingOption::byID(all[i].id), all[i]);
@@ -119,12 +119,12 @@ TEST(TextEncodingOption, LookupByID)
 
     const TextEncodingOption &le = TextEncodingOption::utf16LENoBOM();
     EXPECT_EQ(le.name, "UTF-16 LE");
-    EXPECT_EQ(le.charset, "UTF-16LE");
+    EXPECT_EQ(le.encoding, "UTF-16LE");
     EXPECT_FALSE(le.bom);
     EXPECT_EQ(le.group, "Unicode");
     const TextEncodingOption &be = TextEncodingOption::utf16BENoBOM();
     EXPECT_EQ(be.name, "UTF-16 BE");
-    EXPECT_EQ(be.charset, "UTF-16BE");
+    EXPECT_EQ(be.encoding, "UTF-16BE");
     EXPECT_FALSE(TextEncodingOption::all().contains(le));
     EXPECT_FALSE(TextEncodingOption::all().contains(be));
 
@@ -426,9 +426,9 @@ TEST(TextCodec, FastRoutinesMatchICU)
         SCOPED_TRACE(option.id.toStdString());
         for (int b = 0; b < 256; ++b) {
             const QByteArray one(1, char(b));
-            EXPECT_EQ(TextCodec::convert(one, option.charset), plainICU(one, option.charset)) << b;
+            EXPECT_EQ(TextCodec::convert(one, option.encoding), plainICU(one, option.encoding)) << b;
         }
-        EXPECT_EQ(TextCodec::convert(everyByte, option.charset), plainICU(everyByte, option.charset));
+        EXPECT_EQ(TextCodec::convert(everyByte, option.encoding), plainICU(everyByte, option.encoding));
     }
 }
 
