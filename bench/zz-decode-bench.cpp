@@ -5,6 +5,7 @@
 //   zz-decode-bench           writes 200 MB inputs (UTF-8 with LF, UTF-8 with CRLF,
 //                             windows-1252 with CRLF) to a temporary folder, decodes each,
 //                             encodes it back with CRLF, and prints each time beside memcpy
+//                             (into fresh memory, MEMCPY, and into mapped memory, WARMCPY)
 //                             and line-feed counting, with the peak resident memory of the
 //                             process (PEAK, the file's bytes included) and what decoding
 //                             added to it (NEW), both as multiples of the file size.
@@ -50,6 +51,16 @@ double memcpySeconds(const QByteArray &bytes)
         std::memcpy(dst, bytes.constData(), size_t(bytes.size()));
         sink = static_cast<unsigned char>(dst[bytes.size() / 2]);
         std::free(dst);
+    });
+}
+
+// Copying into a buffer whose pages are already mapped: the bandwidth alone.
+double warmMemcpySeconds(const QByteArray &bytes)
+{
+    QByteArray dst(bytes.size(), '\0');
+    return best(3, [&] {
+        std::memcpy(dst.data(), bytes.constData(), size_t(bytes.size()));
+        sink = static_cast<unsigned char>(dst[bytes.size() / 2]);
     });
 }
 
@@ -159,12 +170,13 @@ int generated()
             writeFile(dir.filePath(in.name), TextCodec::encode(text, TextEncodingOption::byID(in.encodingID), in.ending));
     }
 
-    std::printf("%-16s %10s %-13s %9s %9s %9s %9s %8s %8s %8s %9s %8s\n", "FILE", "BYTES", "ENCODING", "MEMCPY_S",
+    std::printf("%-16s %10s %-13s %9s %9s %9s %9s %9s %8s %8s %8s %9s %8s\n", "FILE", "BYTES", "ENCODING", "MEMCPY_S", "WARMCPY_S",
                 "COUNTLF_S", "DECODE_S", "ENCODE_S", "DEC/MEM", "ENC/MEM", "DEC/LF", "PEAK/SIZE", "NEW/SIZE");
     for (const Input &in : inputs) {
         const QByteArray bytes = readFile(dir.filePath(in.name));
         qsizetype lineFeeds = 0;
         const double copy = memcpySeconds(bytes);
+        const double warm = warmMemcpySeconds(bytes);
         const double count = countLineFeedsSeconds(bytes, &lineFeeds);
 
         // Peak memory of one decode, with the file's bytes counted as opening holds them.
@@ -190,8 +202,8 @@ int generated()
         if (in.ending == LineEnding::crlf && back != bytes)
             std::fprintf(stderr, "%s: the CRLF round trip differs\n", in.name);
 
-        std::printf("%-16s %10lld %-13s %9.4f %9.4f %9.4f %9.4f %8.2f %8.2f %8.2f %9.2f %8.2f\n", in.name,
-                    static_cast<long long>(bytes.size()), qPrintable(id), copy, count, decode, encode, decode / copy,
+        std::printf("%-16s %10lld %-13s %9.4f %9.4f %9.4f %9.4f %9.4f %8.2f %8.2f %8.2f %9.2f %8.2f\n", in.name,
+                    static_cast<long long>(bytes.size()), qPrintable(id), copy, warm, count, decode, encode, decode / copy,
                     encode / copy, decode / count, peak, added);
     }
     return 0;

@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <sys/mman.h>
+
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
 
@@ -238,6 +240,19 @@ Converter openConverter(const QByteArray &charset)
     return c;
 }
 
+// A fresh buffer of a large file's size is backed by huge pages where the system allows it,
+// so filling it costs a few hundred page faults instead of a hundred thousand.
+void adviseHugePages(void *start, qsizetype bytes)
+{
+    constexpr uintptr_t huge = 2u << 20;
+    if (bytes < qsizetype(4 * huge))
+        return;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(start) + huge - 1) & ~(huge - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(start) + uintptr_t(bytes)) & ~(huge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 // Output buffers start near the final size and grow geometrically; a large unused tail is
 // handed back so a 200 MB file does not keep a second 200 MB reserved.
 template <typename String>
@@ -265,6 +280,7 @@ std::optional<QString> icuDecode(QByteArrayView bytes, const QByteArray &charset
     const bool wide = ucnv_getMinCharSize(cnv.get()) >= 2;
     qsizetype capacity = (wide ? bytes.size() / 2 : bytes.size()) + 16;
     QString out(capacity, Qt::Uninitialized);
+    adviseHugePages(out.data(), capacity * 2);
     qsizetype used = 0;
     const char *source = bytes.data();
     const char *sourceEnd = source + bytes.size();
@@ -335,6 +351,7 @@ std::shared_ptr<const SingleByteTable> singleByteTable(const QByteArray &charset
 std::optional<QString> tableDecode(QByteArrayView bytes, const SingleByteTable &table)
 {
     QString out(bytes.size(), Qt::Uninitialized);
+    adviseHugePages(out.data(), out.size() * 2);
     char16_t *dst = reinterpret_cast<char16_t *>(out.data());
     const auto *src = reinterpret_cast<const uint8_t *>(bytes.data());
     const qsizetype n = bytes.size();
@@ -394,6 +411,7 @@ std::optional<QString> TextCodec::convert(QByteArrayView bytes, const QByteArray
             QStringDecoder decoder(QStringDecoder::Utf8,
                                    QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
             QString text(decoder.requiredSpace(bytes.size()), Qt::Uninitialized);
+            adviseHugePages(text.data(), text.size() * 2);
             const QChar *end = decoder.appendToBuffer(text.data(), bytes);
             trimTo(text, end - text.constData());
             return text;
@@ -582,7 +600,10 @@ namespace {
 class ByteSink
 {
 public:
-    explicit ByteSink(qsizetype capacity) : out_(std::max<qsizetype>(capacity, 64), Qt::Uninitialized) {}
+    explicit ByteSink(qsizetype capacity) : out_(std::max<qsizetype>(capacity, 64), Qt::Uninitialized)
+    {
+        adviseHugePages(out_.data(), out_.size());
+    }
     char *reserve(qsizetype more)
     {
         if (out_.size() - used_ < more)
