@@ -632,24 +632,24 @@ private:
     qsizetype used_ = 0;
 };
 
-// One character set's encoder fed with UTF-16 pieces; a surrogate pair is never split
-// across pieces. Returns false from `put` or `finish` when a character cannot be encoded.
-class PieceEncoder
+// One character set's encoder fed with UTF-16 chunks; a surrogate pair is never split
+// across chunks. Returns false from `put` or `finish` when a character cannot be encoded.
+class ChunkEncoder
 {
 public:
-    virtual ~PieceEncoder() = default;
-    virtual bool put(QStringView piece) = 0;
+    virtual ~ChunkEncoder() = default;
+    virtual bool put(QStringView chunk) = 0;
     virtual bool finish() { return true; }
 };
 
-class UTF8Encoder final : public PieceEncoder
+class UTF8Encoder final : public ChunkEncoder
 {
 public:
     explicit UTF8Encoder(ByteSink &sink) : sink_(sink) {}
-    bool put(QStringView piece) override
+    bool put(QStringView chunk) override
     {
-        char *start = sink_.reserve(encoder_.requiredSpace(piece.size()));
-        char *end = encoder_.appendToBuffer(start, piece);
+        char *start = sink_.reserve(encoder_.requiredSpace(chunk.size()));
+        char *end = encoder_.appendToBuffer(start, chunk);
         sink_.setUsed(sink_.used() + (end - start));
         return !encoder_.hasError();
     }
@@ -659,24 +659,24 @@ private:
     QStringEncoder encoder_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
 
-class ICUEncoder final : public PieceEncoder
+class ICUEncoder final : public ChunkEncoder
 {
 public:
     ICUEncoder(ByteSink &sink, Converter cnv) : sink_(sink), cnv_(std::move(cnv)) {}
-    bool put(QStringView piece) override { return run(piece, false); }
+    bool put(QStringView chunk) override { return run(chunk, false); }
     bool finish() override { return run({}, true); }
 
 private:
-    bool run(QStringView piece, bool flush)
+    bool run(QStringView chunk, bool flush)
     {
-        const UChar *source = reinterpret_cast<const UChar *>(piece.utf16());
-        const UChar *sourceEnd = source + piece.size();
+        const UChar *source = reinterpret_cast<const UChar *>(chunk.utf16());
+        const UChar *sourceEnd = source + chunk.size();
         static const UChar none = 0;
         if (!source)
             source = sourceEnd = &none;
         UErrorCode err;
         do {
-            char *target = sink_.reserve(piece.size() * ucnv_getMaxCharSize(cnv_.get()) + 16);
+            char *target = sink_.reserve(chunk.size() * ucnv_getMaxCharSize(cnv_.get()) + 16);
             char *start = target;
             err = U_ZERO_ERROR;
             ucnv_fromUnicode(cnv_.get(), &target, sink_.capacityEnd(), &source, sourceEnd, nullptr, flush, &err);
@@ -689,17 +689,17 @@ private:
     Converter cnv_;
 };
 
-// Feeds the text to the encoder in pieces of bounded size, each "\n" written as `lineBreak`.
-bool feed(QStringView text, QStringView lineBreak, PieceEncoder &encoder)
+// Feeds the text to the encoder in chunks of bounded size, each "\n" written as `lineBreak`.
+bool feed(QStringView text, QStringView lineBreak, ChunkEncoder &encoder)
 {
-    constexpr qsizetype chunk = 1 << 15;
-    // Never end a piece between the two halves of a surrogate pair.
+    constexpr qsizetype chunkUnits = 1 << 15;
+    // Never end a chunk between the two halves of a surrogate pair.
     auto cut = [](QStringView s, qsizetype at) {
         return (at < s.size() && at > 0 && QChar::isHighSurrogate(s[at - 1].unicode())) ? at - 1 : at;
     };
     if (lineBreak == u"\n") {
         for (qsizetype pos = 0; pos < text.size();) {
-            qsizetype end = std::min(text.size(), pos + chunk);
+            qsizetype end = std::min(text.size(), pos + chunkUnits);
             end = std::max(cut(text, end), pos + 1);
             if (!encoder.put(text.sliced(pos, end - pos)))
                 return false;
@@ -710,7 +710,7 @@ bool feed(QStringView text, QStringView lineBreak, PieceEncoder &encoder)
 
     // Lines are gathered into a small buffer with their breaks replaced, so the converted
     // text is never held twice.
-    std::unique_ptr<char16_t[]> buffer(new char16_t[chunk + 2]);
+    std::unique_ptr<char16_t[]> buffer(new char16_t[chunkUnits + 2]);
     qsizetype filled = 0;
     // Hands the buffer to the encoder, keeping back a trailing high surrogate unless `all`.
     auto flush = [&](bool all) {
@@ -729,18 +729,18 @@ bool feed(QStringView text, QStringView lineBreak, PieceEncoder &encoder)
         if (!hasBreak)
             end = text.size();
         while (pos < end) {
-            const qsizetype take = std::min(end - pos, chunk - filled);
+            const qsizetype take = std::min(end - pos, chunkUnits - filled);
             std::memcpy(buffer.get() + filled, text.utf16() + pos, size_t(take) * sizeof(char16_t));
             filled += take;
             pos += take;
-            if (filled == chunk && !flush(false))
+            if (filled == chunkUnits && !flush(false))
                 return false;
         }
         if (hasBreak) {
             std::memcpy(buffer.get() + filled, lineBreak.utf16(), size_t(lineBreak.size()) * sizeof(char16_t));
             filled += lineBreak.size();
             pos = end + 1;
-            if (filled >= chunk && !flush(false))
+            if (filled >= chunkUnits && !flush(false))
                 return false;
         }
     }
@@ -759,7 +759,7 @@ QByteArray TextCodec::encode(QStringView text, const TextEncodingOption &option,
     ByteSink sink(bom.size() + (wide ? 2 : 1) * (text.size() + text.size() / 16) + 16);
     sink.append(bom);
 
-    std::unique_ptr<PieceEncoder> encoder;
+    std::unique_ptr<ChunkEncoder> encoder;
     if (isUTF8(option.encoding) && !allowLossy) {
         encoder = std::make_unique<UTF8Encoder>(sink);
     } else {

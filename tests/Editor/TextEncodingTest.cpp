@@ -506,9 +506,9 @@ TEST(TextCodec, EncodeBytes)
         EXPECT_EQ(TextCodec::encode(c.text, c.option, c.ending, false, c.withBOM), c.expected) << c.what;
 }
 
-TEST(TextCodec, EncodeAcrossPieceBoundaries)
+TEST(TextCodec, EncodeAcrossChunkBoundaries)
 {
-    // Lines and surrogate pairs placed around the encoder's 32768-unit pieces.
+    // Lines and surrogate pairs placed around the encoder's 32768-unit chunks.
     QString text;
     for (int i = 0; text.size() < 200'000; ++i) {
         text += QString(i % 97, u'a');
