@@ -1,0 +1,783 @@
+#include "Editor/TextEncoding.h"
+
+#include "App/Preferences.h"
+#include "Platform/Localization.h"
+
+#include <QHashFunctions>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <sys/mman.h>
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_err.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+
+// ---------------------------------------------------------------------------------------------
+// The table
+
+namespace {
+
+TextEncodingOption row(const char *id, const char *name, const char *charset, bool bom, const char *group)
+{
+    return {QString::fromLatin1(id), L(name), QByteArray(charset), bom, L(group)};
+}
+
+const char *const kUnicode = "Unicode";
+const char *const kWestern = "Europa occidental";
+const char *const kCentral = "Europa central y oriental";
+const char *const kOther = "Otros";
+const char *const kAsia = "Asia";
+
+}
+
+const QList<TextEncodingOption> &TextEncodingOption::all()
+{
+    static const QList<TextEncodingOption> table = {
+        row("utf-8", "UTF-8", "UTF-8", false, kUnicode),
+        row("utf-8-bom", "UTF-8 con BOM", "UTF-8", true, kUnicode),
+        row("utf-16le", "UTF-16 LE con BOM", "UTF-16LE", true, kUnicode),
+        row("utf-16be", "UTF-16 BE con BOM", "UTF-16BE", true, kUnicode),
+        row("windows-1252", "Windows-1252 (Europa occidental)", "windows-1252", false, kWestern),
+        row("iso-8859-1", "ISO-8859-1 (Latin-1)", "ISO-8859-1", false, kWestern),
+        row("iso-8859-15", "ISO-8859-15 (Latin-9)", "ISO-8859-15", false, kWestern),
+        row("macroman", "Mac Roman", "macintosh", false, kWestern),
+        row("ascii", "ASCII", "US-ASCII", false, kWestern),
+        row("windows-1250", "Windows-1250 (Europa central)", "windows-1250", false, kCentral),
+        row("iso-8859-2", "ISO-8859-2 (Latin-2)", "ISO-8859-2", false, kCentral),
+        row("windows-1251", "Windows-1251 (Cirílico)", "windows-1251", false, kCentral),
+        row("koi8-r", "KOI8-R (Cirílico)", "KOI8-R", false, kCentral),
+        row("windows-1253", "Windows-1253 (Griego)", "windows-1253", false, kOther),
+        row("windows-1254", "Windows-1254 (Turco)", "windows-1254", false, kOther),
+        row("shift-jis", "Shift JIS (Japonés)", "Shift_JIS", false, kAsia),
+        row("euc-jp", "EUC-JP (Japonés)", "EUC-JP", false, kAsia),
+        row("gb18030", "GB18030 (Chino simplificado)", "GB18030", false, kAsia),
+        row("big5", "Big5 (Chino tradicional)", "Big5", false, kAsia),
+        row("euc-kr", "EUC-KR (Coreano)", "EUC-KR", false, kAsia),
+    };
+    return table;
+}
+
+const TextEncodingOption &TextEncodingOption::utf8()
+{
+    static const TextEncodingOption &option = byID(QStringLiteral("utf-8"));
+    return option;
+}
+
+const TextEncodingOption &TextEncodingOption::byID(const QString &id)
+{
+    const QList<TextEncodingOption> &table = all();
+    for (const TextEncodingOption &option : table)
+        if (option.id == id)
+            return option;
+    return table.first();
+}
+
+const TextEncodingOption &TextEncodingOption::utf16LENoBOM()
+{
+    static const TextEncodingOption option = row("utf-16le-nobom", "UTF-16 LE", "UTF-16LE", false, kUnicode);
+    return option;
+}
+
+const TextEncodingOption &TextEncodingOption::utf16BENoBOM()
+{
+    static const TextEncodingOption option = row("utf-16be-nobom", "UTF-16 BE", "UTF-16BE", false, kUnicode);
+    return option;
+}
+
+std::optional<TextEncodingOption> TextEncodingOption::find(const QString &id)
+{
+    for (const TextEncodingOption &option : all())
+        if (option.id == id)
+            return option;
+    for (const TextEncodingOption *option : {&utf16LENoBOM(), &utf16BENoBOM()})
+        if (option->id == id)
+            return *option;
+    return std::nullopt;
+}
+
+TextEncodingOption TextEncodingOption::restored(const QString &id)
+{
+    return find(id).value_or(utf8());
+}
+
+const QList<TextEncodingOption::Group> &TextEncodingOption::groups()
+{
+    static const QList<Group> list = [] {
+        QList<Group> groups;
+        for (const TextEncodingOption &option : all()) {
+            auto it = std::find_if(groups.begin(), groups.end(), [&](const Group &g) { return g.name == option.group; });
+            if (it == groups.end())
+                groups.append({option.group, {option}});
+            else
+                it->options.append(option);
+        }
+        return groups;
+    }();
+    return list;
+}
+
+QByteArray TextEncodingOption::bomBytes() const
+{
+    if (!bom)
+        return {};
+    if (encoding == "UTF-8")
+        return QByteArray("\xEF\xBB\xBF", 3);
+    if (encoding == "UTF-16LE")
+        return QByteArray("\xFF\xFE", 2);
+    if (encoding == "UTF-16BE")
+        return QByteArray("\xFE\xFF", 2);
+    return {};
+}
+
+size_t qHash(const TextEncodingOption &option, size_t seed) noexcept
+{
+    return qHashMulti(seed, option.id, option.name, option.encoding, option.bom, option.group);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line endings
+
+namespace LineEndings {
+
+QString rawValue(LineEnding ending)
+{
+    switch (ending) {
+    case LineEnding::crlf: return QStringLiteral("crlf");
+    case LineEnding::cr: return QStringLiteral("cr");
+    case LineEnding::lf: break;
+    }
+    return QStringLiteral("lf");
+}
+
+std::optional<LineEnding> fromRawValue(const QString &raw)
+{
+    for (LineEnding ending : allCases)
+        if (rawValue(ending) == raw)
+            return ending;
+    return std::nullopt;
+}
+
+QString label(LineEnding ending)
+{
+    switch (ending) {
+    case LineEnding::crlf: return QStringLiteral("CRLF");
+    case LineEnding::cr: return QStringLiteral("CR");
+    case LineEnding::lf: break;
+    }
+    return QStringLiteral("LF");
+}
+
+QString longLabel(LineEnding ending)
+{
+    switch (ending) {
+    case LineEnding::crlf: return L("Windows (CRLF)");
+    case LineEnding::cr: return L("Mac clásico (CR)");
+    case LineEnding::lf: break;
+    }
+    return L("Unix / macOS (LF)");
+}
+
+QStringView lineBreak(LineEnding ending)
+{
+    switch (ending) {
+    case LineEnding::crlf: return u"\r\n";
+    case LineEnding::cr: return u"\r";
+    case LineEnding::lf: break;
+    }
+    return u"\n";
+}
+
+std::optional<LineEnding> detect(QStringView text)
+{
+    const qsizetype limit = std::min<qsizetype>(text.size(), 2'000'000);
+    const char16_t *units = text.utf16();
+    qsizetype crlf = 0, lf = 0, cr = 0;
+    for (qsizetype i = 0; i < limit; ++i) {
+        const char16_t c = units[i];
+        if (c == u'\n') {
+            ++lf;
+        } else if (c == u'\r') {
+            if (i + 1 < limit && units[i + 1] == u'\n') {
+                ++crlf;
+                ++i;
+            } else {
+                ++cr;
+            }
+        }
+    }
+    if (crlf == 0 && lf == 0 && cr == 0)
+        return std::nullopt;
+    if (crlf >= lf && crlf >= cr)
+        return LineEnding::crlf;
+    return cr > lf ? LineEnding::cr : LineEnding::lf;
+}
+
+}
+
+// ---------------------------------------------------------------------------------------------
+// Conversions
+
+namespace {
+
+struct ConverterCloser {
+    void operator()(UConverter *c) const { ucnv_close(c); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+Converter openConverter(const QByteArray &charset)
+{
+    UErrorCode err = U_ZERO_ERROR;
+    Converter c(ucnv_open(charset.constData(), &err));
+    if (U_FAILURE(err))
+        return nullptr;
+    return c;
+}
+
+// A fresh buffer of a large file's size is backed by huge pages where the system allows it,
+// so filling it costs a few hundred page faults instead of a hundred thousand.
+void adviseHugePages(void *start, qsizetype bytes)
+{
+    constexpr uintptr_t huge = 2u << 20;
+    if (bytes < qsizetype(4 * huge))
+        return;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(start) + huge - 1) & ~(huge - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(start) + uintptr_t(bytes)) & ~(huge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+// Output buffers start near the final size and grow geometrically; a large unused tail is
+// handed back so a 200 MB file does not keep a second 200 MB reserved.
+template <typename String>
+void trimTo(String &s, qsizetype used)
+{
+    s.truncate(used);
+    const qsizetype waste = s.capacity() - used;
+    if (waste > (1 << 20) && waste > used / 8)
+        s.squeeze();
+}
+
+// Bytes to UTF-16 through ICU, stopping at the first sequence the character set cannot convert.
+std::optional<QString> icuDecode(QByteArrayView bytes, const QByteArray &charset)
+{
+    Converter cnv = openConverter(charset);
+    if (!cnv)
+        return std::nullopt;
+    UErrorCode err = U_ZERO_ERROR;
+    ucnv_setToUCallBack(cnv.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
+    if (U_FAILURE(err))
+        return std::nullopt;
+
+    // Every supported character set needs at most one UTF-16 unit per byte (two per two bytes
+    // for UTF-16 itself); growth covers any exception.
+    const bool wide = ucnv_getMinCharSize(cnv.get()) >= 2;
+    qsizetype capacity = (wide ? bytes.size() / 2 : bytes.size()) + 16;
+    QString out(capacity, Qt::Uninitialized);
+    adviseHugePages(out.data(), capacity * 2);
+    qsizetype used = 0;
+    const char *source = bytes.data();
+    const char *sourceEnd = source + bytes.size();
+    for (;;) {
+        auto *base = reinterpret_cast<UChar *>(out.data());
+        UChar *target = base + used;
+        err = U_ZERO_ERROR;
+        ucnv_toUnicode(cnv.get(), &target, base + capacity, &source, sourceEnd, nullptr, true, &err);
+        used = target - base;
+        if (err != U_BUFFER_OVERFLOW_ERROR)
+            break;
+        capacity += capacity / 2 + 64;
+        out.resize(capacity);
+    }
+    if (U_FAILURE(err))
+        return std::nullopt;
+    trimTo(out, used);
+    return out;
+}
+
+// A stateless single-byte character set as a 256-entry table taken from its ICU converter, so
+// the result is the converter's own; none for any other kind of character set.
+struct SingleByteTable {
+    std::array<char16_t, 256> unit{};
+    std::array<uint8_t, 256> invalid{};
+};
+
+std::shared_ptr<const SingleByteTable> buildSingleByteTable(const QByteArray &charset)
+{
+    Converter cnv = openConverter(charset);
+    if (!cnv || ucnv_getMaxCharSize(cnv.get()) != 1)
+        return nullptr;
+    const UConverterType type = ucnv_getType(cnv.get());
+    if (type != UCNV_SBCS && type != UCNV_LATIN_1 && type != UCNV_US_ASCII)
+        return nullptr;
+    auto table = std::make_shared<SingleByteTable>();
+    for (int b = 0; b < 256; ++b) {
+        UErrorCode err = U_ZERO_ERROR;
+        ucnv_reset(cnv.get());
+        ucnv_setToUCallBack(cnv.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
+        const char byte = char(b);
+        const char *source = &byte;
+        UChar out[4];
+        UChar *target = out;
+        ucnv_toUnicode(cnv.get(), &target, out + 4, &source, &byte + 1, nullptr, true, &err);
+        if (U_FAILURE(err)) {
+            table->invalid[b] = 1;
+        } else if (target - out == 1) {
+            table->unit[b] = out[0];
+        } else {
+            return nullptr; // a byte that gives no unit or several: leave it to ICU
+        }
+    }
+    return table;
+}
+
+std::shared_ptr<const SingleByteTable> singleByteTable(const QByteArray &charset)
+{
+    static std::mutex mutex;
+    static std::map<QByteArray, std::shared_ptr<const SingleByteTable>> cache;
+    std::lock_guard lock(mutex);
+    auto it = cache.find(charset);
+    if (it == cache.end())
+        it = cache.emplace(charset, buildSingleByteTable(charset)).first;
+    return it->second;
+}
+
+std::optional<QString> tableDecode(QByteArrayView bytes, const SingleByteTable &table)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    adviseHugePages(out.data(), out.size() * 2);
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    const auto *src = reinterpret_cast<const uint8_t *>(bytes.data());
+    const qsizetype n = bytes.size();
+    constexpr qsizetype block = 1 << 16;
+    for (qsizetype start = 0; start < n; start += block) {
+        const qsizetype end = std::min(n, start + block);
+        uint8_t bad = 0;
+        for (qsizetype i = start; i < end; ++i) {
+            const uint8_t b = src[i];
+            dst[i] = table.unit[b];
+            bad |= table.invalid[b];
+        }
+        if (bad)
+            return std::nullopt;
+    }
+    return out;
+}
+
+bool isUTF8(const QByteArray &charset) { return charset == "UTF-8"; }
+
+// "\r\n" and each remaining "\r" become "\n", in place: the runs between carriage returns
+// are found with the vectorised search and moved down whole.
+void normaliseLineBreaks(QString &text)
+{
+    qsizetype r = QStringView(text).indexOf(u'\r');
+    if (r < 0)
+        return;
+    char16_t *units = reinterpret_cast<char16_t *>(text.data());
+    const qsizetype n = text.size();
+    qsizetype w = r;
+    while (r < n) {
+        units[w++] = u'\n'; // units[r] is a carriage return
+        ++r;
+        if (r < n && units[r] == u'\n')
+            ++r;
+        qsizetype next = QStringView(units + r, n - r).indexOf(u'\r');
+        next = next < 0 ? n : r + next;
+        if (w != r)
+            std::memmove(units + w, units + r, size_t(next - r) * sizeof(char16_t));
+        w += next - r;
+        r = next;
+    }
+    text.truncate(w);
+}
+
+}
+
+std::optional<QString> TextCodec::convert(QByteArrayView bytes, const QByteArray &charset, bool fast)
+{
+    if (bytes.isEmpty())
+        return openConverter(charset) ? std::optional<QString>(QString()) : std::nullopt;
+    if (fast) {
+        if (isUTF8(charset)) {
+            if (!bytes.isValidUtf8())
+                return std::nullopt;
+            // A leading mark stays in the text as U+FEFF, as ICU leaves it.
+            QStringDecoder decoder(QStringDecoder::Utf8,
+                                   QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+            QString text(decoder.requiredSpace(bytes.size()), Qt::Uninitialized);
+            adviseHugePages(text.data(), text.size() * 2);
+            const QChar *end = decoder.appendToBuffer(text.data(), bytes);
+            trimTo(text, end - text.constData());
+            return text;
+        }
+        if (auto table = singleByteTable(charset))
+            return tableDecode(bytes, *table);
+    }
+    return icuDecode(bytes, charset);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Decoding
+
+TextCodec::Settings TextCodec::Settings::from(const Preferences &preferences)
+{
+    return {preferences.fallbackEncoding(), preferences.defaultLineEnding(), preferences.tabWidth()};
+}
+
+TextCodec::Settings TextCodec::Settings::current()
+{
+    return from(Preferences::shared());
+}
+
+bool TextCodec::looksBinary(QByteArrayView bytes)
+{
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 8192);
+    return n > 0 && std::memchr(bytes.data(), 0, size_t(n)) != nullptr;
+}
+
+std::optional<TextEncodingOption> TextCodec::guessUTF16(QByteArrayView bytes)
+{
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 4096);
+    if (n < 8)
+        return std::nullopt;
+    qsizetype odd = 0, even = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (bytes[i] == 0)
+            ++((i & 1) ? odd : even);
+    }
+    const qsizetype high = (n / 2) * 7 / 10;
+    const qsizetype low = n / 20;
+    if (odd > high && even < low)
+        return TextEncodingOption::utf16LENoBOM();
+    if (even > high && odd < low)
+        return TextEncodingOption::utf16BENoBOM();
+    return std::nullopt;
+}
+
+DecodedText TextCodec::decode(QByteArrayView bytes, const std::optional<TextEncodingOption> &forced,
+                              const Settings &settings)
+{
+    const TextEncodingOption &fallback = TextEncodingOption::byID(settings.fallbackEncoding);
+
+    TextEncodingOption choice;
+    QByteArrayView body = bytes;
+    std::optional<QString> text;
+    if (forced) {
+        choice = *forced;
+        const QByteArray bom = choice.bomBytes();
+        if (choice.bom && !bom.isEmpty() && bytes.startsWith(bom))
+            body = bytes.sliced(bom.size());
+    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
+        choice = TextEncodingOption::byID(QStringLiteral("utf-8-bom"));
+        body = bytes.sliced(3);
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        choice = TextEncodingOption::byID(QStringLiteral("utf-16le"));
+        body = bytes.sliced(2);
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        choice = TextEncodingOption::byID(QStringLiteral("utf-16be"));
+        body = bytes.sliced(2);
+    } else if (auto guess = guessUTF16(bytes)) {
+        choice = *guess;
+    } else {
+        // The UTF-8 test and the conversion are one pass: a successful test is the text.
+        text = convert(bytes, "UTF-8");
+        choice = text ? TextEncodingOption::utf8() : fallback;
+    }
+
+    if (!text)
+        text = convert(body, choice.encoding);
+    if (!text && choice != fallback) {
+        choice = fallback;
+        text = convert(body, choice.encoding);
+    }
+    if (!text) {
+        choice = TextEncodingOption::byID(QStringLiteral("iso-8859-1"));
+        text = convert(body, choice.encoding);
+    }
+
+    DecodedText result;
+    result.text = text ? std::move(*text) : QString();
+    result.encoding = std::move(choice);
+    if (auto ending = LineEndings::detect(result.text))
+        result.lineEnding = *ending;
+    else if (settings.defaultLineEnding == QLatin1String("crlf"))
+        result.lineEnding = LineEnding::crlf;
+    else if (settings.defaultLineEnding == QLatin1String("cr"))
+        result.lineEnding = LineEnding::cr;
+    else
+        result.lineEnding = LineEnding::lf;
+    result.looksBinary = !forced && !result.encoding.id.startsWith(QLatin1String("utf-16")) && looksBinary(bytes);
+    normaliseLineBreaks(result.text);
+    return result;
+}
+
+DecodedText TextCodec::decode(QByteArrayView bytes, const std::optional<TextEncodingOption> &forced)
+{
+    return decode(bytes, forced, Settings::current());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Indentation
+
+std::optional<TextCodec::Indentation> TextCodec::detectIndentation(QStringView text, int tabWidth)
+{
+    int tabLed = 0, spaceLed = 0, lines = 0;
+    qsizetype previous = 0;
+    std::map<qsizetype, int> steps; // ordered, so the smallest step wins a tie
+    qsizetype pos = 0;
+    const qsizetype n = text.size();
+    while (pos < n && lines < 3000) {
+        qsizetype end = text.indexOf(u'\n', pos);
+        if (end < 0)
+            end = n;
+        const QStringView line = text.sliced(pos, end - pos);
+        pos = end + 1;
+        if (line.isEmpty())
+            continue;
+        ++lines;
+        if (line.front() == u'\t') {
+            ++tabLed;
+            previous = 0;
+            continue;
+        }
+        qsizetype spaces = 0;
+        while (spaces < line.size() && line[spaces] == u' ')
+            ++spaces;
+        if (spaces == line.size())
+            continue;
+        if (spaces > 0)
+            ++spaceLed;
+        const qsizetype step = spaces > previous ? spaces - previous : previous - spaces;
+        if (step >= 2 && step <= 8)
+            ++steps[step];
+        previous = spaces;
+    }
+    if (tabLed == 0 && spaceLed == 0)
+        return std::nullopt;
+    if (spaceLed < tabLed)
+        return Indentation{true, tabWidth};
+    if (steps.empty())
+        return Indentation{false, tabWidth};
+    auto best = steps.begin();
+    for (auto it = steps.begin(); it != steps.end(); ++it)
+        if (it->second > best->second)
+            best = it;
+    return Indentation{false, int(best->first)};
+}
+
+std::optional<TextCodec::Indentation> TextCodec::detectIndentation(QStringView text)
+{
+    return detectIndentation(text, Preferences::shared().tabWidth());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Encoding
+
+TextCodec::EncodeError::EncodeError(Kind kind, const QString &name)
+    : kind_(kind), name_(name), what_(errorDescription().toStdString())
+{
+}
+
+TextCodec::EncodeError TextCodec::EncodeError::lossy(const QString &name)
+{
+    return EncodeError(Kind::lossy, name);
+}
+
+QString TextCodec::EncodeError::errorDescription() const
+{
+    return L("El texto tiene caracteres que no existen en la codificación %1.").arg(name_);
+}
+
+namespace {
+
+// Collects the encoded bytes in one buffer that grows geometrically.
+class ByteSink
+{
+public:
+    explicit ByteSink(qsizetype capacity) : out_(std::max<qsizetype>(capacity, 64), Qt::Uninitialized)
+    {
+        adviseHugePages(out_.data(), out_.size());
+    }
+    char *reserve(qsizetype more)
+    {
+        if (out_.size() - used_ < more)
+            out_.resize(std::max(used_ + more, out_.size() + out_.size() / 2));
+        return out_.data() + used_;
+    }
+    void append(QByteArrayView bytes)
+    {
+        if (bytes.isEmpty())
+            return;
+        std::memcpy(reserve(bytes.size()), bytes.data(), size_t(bytes.size()));
+        used_ += bytes.size();
+    }
+    char *begin() { return out_.data(); }
+    char *capacityEnd() { return out_.data() + out_.size(); }
+    void setUsed(qsizetype used) { used_ = used; }
+    qsizetype used() const { return used_; }
+    QByteArray take()
+    {
+        trimTo(out_, used_);
+        return std::move(out_);
+    }
+
+private:
+    QByteArray out_;
+    qsizetype used_ = 0;
+};
+
+// One character set's encoder fed with UTF-16 chunks; a surrogate pair is never split
+// across chunks. Returns false from `put` or `finish` when a character cannot be encoded.
+class ChunkEncoder
+{
+public:
+    virtual ~ChunkEncoder() = default;
+    virtual bool put(QStringView chunk) = 0;
+    virtual bool finish() { return true; }
+};
+
+class UTF8Encoder final : public ChunkEncoder
+{
+public:
+    explicit UTF8Encoder(ByteSink &sink) : sink_(sink) {}
+    bool put(QStringView chunk) override
+    {
+        char *start = sink_.reserve(encoder_.requiredSpace(chunk.size()));
+        char *end = encoder_.appendToBuffer(start, chunk);
+        sink_.setUsed(sink_.used() + (end - start));
+        return !encoder_.hasError();
+    }
+
+private:
+    ByteSink &sink_;
+    QStringEncoder encoder_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+};
+
+class ICUEncoder final : public ChunkEncoder
+{
+public:
+    ICUEncoder(ByteSink &sink, Converter cnv) : sink_(sink), cnv_(std::move(cnv)) {}
+    bool put(QStringView chunk) override { return run(chunk, false); }
+    bool finish() override { return run({}, true); }
+
+private:
+    bool run(QStringView chunk, bool flush)
+    {
+        const UChar *source = reinterpret_cast<const UChar *>(chunk.utf16());
+        const UChar *sourceEnd = source + chunk.size();
+        static const UChar none = 0;
+        if (!source)
+            source = sourceEnd = &none;
+        UErrorCode err;
+        do {
+            char *target = sink_.reserve(chunk.size() * ucnv_getMaxCharSize(cnv_.get()) + 16);
+            char *start = target;
+            err = U_ZERO_ERROR;
+            ucnv_fromUnicode(cnv_.get(), &target, sink_.capacityEnd(), &source, sourceEnd, nullptr, flush, &err);
+            sink_.setUsed(sink_.used() + (target - start));
+        } while (err == U_BUFFER_OVERFLOW_ERROR);
+        return U_SUCCESS(err);
+    }
+
+    ByteSink &sink_;
+    Converter cnv_;
+};
+
+// Feeds the text to the encoder in chunks of bounded size, each "\n" written as `lineBreak`.
+bool feed(QStringView text, QStringView lineBreak, ChunkEncoder &encoder)
+{
+    constexpr qsizetype chunkUnits = 1 << 15;
+    // Never end a chunk between the two halves of a surrogate pair.
+    auto cut = [](QStringView s, qsizetype at) {
+        return (at < s.size() && at > 0 && QChar::isHighSurrogate(s[at - 1].unicode())) ? at - 1 : at;
+    };
+    if (lineBreak == u"\n") {
+        for (qsizetype pos = 0; pos < text.size();) {
+            qsizetype end = std::min(text.size(), pos + chunkUnits);
+            end = std::max(cut(text, end), pos + 1);
+            if (!encoder.put(text.sliced(pos, end - pos)))
+                return false;
+            pos = end;
+        }
+        return encoder.finish();
+    }
+
+    // Lines are gathered into a small buffer with their breaks replaced, so the converted
+    // text is never held twice.
+    std::unique_ptr<char16_t[]> buffer(new char16_t[chunkUnits + 2]);
+    qsizetype filled = 0;
+    // Hands the buffer to the encoder, keeping back a trailing high surrogate unless `all`.
+    auto flush = [&](bool all) {
+        qsizetype end = filled;
+        if (!all && end > 0 && QChar::isHighSurrogate(buffer[end - 1]))
+            --end;
+        if (end > 0 && !encoder.put(QStringView(buffer.get(), end)))
+            return false;
+        std::memmove(buffer.get(), buffer.get() + end, size_t(filled - end) * sizeof(char16_t));
+        filled -= end;
+        return true;
+    };
+    for (qsizetype pos = 0; pos < text.size();) {
+        qsizetype end = text.indexOf(u'\n', pos);
+        const bool hasBreak = end >= 0;
+        if (!hasBreak)
+            end = text.size();
+        while (pos < end) {
+            const qsizetype take = std::min(end - pos, chunkUnits - filled);
+            std::memcpy(buffer.get() + filled, text.utf16() + pos, size_t(take) * sizeof(char16_t));
+            filled += take;
+            pos += take;
+            if (filled == chunkUnits && !flush(false))
+                return false;
+        }
+        if (hasBreak) {
+            std::memcpy(buffer.get() + filled, lineBreak.utf16(), size_t(lineBreak.size()) * sizeof(char16_t));
+            filled += lineBreak.size();
+            pos = end + 1;
+            if (filled >= chunkUnits && !flush(false))
+                return false;
+        }
+    }
+    if (!flush(true))
+        return false;
+    return encoder.finish();
+}
+
+}
+
+QByteArray TextCodec::encode(QStringView text, const TextEncodingOption &option, LineEnding lineEnding,
+                             bool allowLossy, bool withBOM)
+{
+    const QByteArray bom = withBOM ? option.bomBytes() : QByteArray();
+    const bool wide = option.encoding.startsWith("UTF-16");
+    ByteSink sink(bom.size() + (wide ? 2 : 1) * (text.size() + text.size() / 16) + 16);
+    sink.append(bom);
+
+    std::unique_ptr<ChunkEncoder> encoder;
+    if (isUTF8(option.encoding) && !allowLossy) {
+        encoder = std::make_unique<UTF8Encoder>(sink);
+    } else {
+        Converter cnv = openConverter(option.encoding);
+        if (!cnv)
+            throw EncodeError::lossy(option.name);
+        UErrorCode err = U_ZERO_ERROR;
+        if (allowLossy) {
+            ucnv_setFromUCallBack(cnv.get(), UCNV_FROM_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr, &err);
+            ucnv_setSubstString(cnv.get(), u"?", 1, &err);
+        } else {
+            ucnv_setFromUCallBack(cnv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
+        }
+        if (U_FAILURE(err))
+            throw EncodeError::lossy(option.name);
+        encoder = std::make_unique<ICUEncoder>(sink, std::move(cnv));
+    }
+    if (!feed(text, LineEndings::lineBreak(lineEnding), *encoder))
+        throw EncodeError::lossy(option.name);
+    return sink.take();
+}
