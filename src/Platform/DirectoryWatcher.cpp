@@ -55,6 +55,12 @@ QString parentOf(const QString &path)
 
 }
 
+InotifyWatcher &InotifyWatcher::shared()
+{
+    static InotifyWatcher *watcher = new InotifyWatcher;
+    return *watcher;
+}
+
 InotifyWatcher::InotifyWatcher(QObject *parent) : QObject(parent)
 {
     fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
