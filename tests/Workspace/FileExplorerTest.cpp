@@ -214,6 +214,28 @@ TEST_F(FileExplorerTest, ExpandedFoldersComeBackInTheNextRun)
     EXPECT_EQ(rows(*third), expected);
 }
 
+TEST_F(FileExplorerTest, RelistingKeepsNodesOfUnchangedItems)
+{
+    touch("src/a/deep.txt");
+    touch("thing");
+    explorer->reloadRoots();
+    explorer->toggle(node("src"));
+    explorer->toggle(node("src/a"));
+    const FileNodePtr src = node("src");
+    const FileNodePtr thing = node("thing");
+
+    // A file replaced by a folder of the same name must show as a folder.
+    QFile::remove(path("thing"));
+    touch("thing/inside.txt");
+    explorer->refresh();
+    EXPECT_EQ(node("src"), src); // the same node, its open subtree intact
+    EXPECT_EQ(rows(), (QStringList{"[root]", "src", "  a", "    deep.txt", "thing"}));
+    ASSERT_NE(node("thing"), thing);
+    EXPECT_TRUE(node("thing")->isDirectory());
+    explorer->toggle(node("thing"));
+    EXPECT_EQ(rows().last(), "  inside.txt");
+}
+
 TEST_F(FileExplorerTest, StoresAtMost500ExpandedFolders)
 {
     for (int i = 0; i < 520; ++i)
