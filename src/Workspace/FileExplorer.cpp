@@ -158,6 +158,7 @@ void FileExplorer::load(const FileNodePtr &node)
     }
     QHash<QString, FileNodePtr> current;
     if (node->children_) {
+        current.reserve(qsizetype(node->children_->size()));
         for (const FileNodePtr &c : *node->children_) {
             if (!current.contains(c->path_))
                 current.insert(c->path_, c);
