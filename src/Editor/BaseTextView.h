@@ -171,7 +171,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -274,6 +273,8 @@ private:
     bool hiddenLinesDirty_ = true;
     mutable std::unordered_map<qint64, std::unique_ptr<LineLayout>> layouts_;
     mutable qreal widest_ = 0;
+    bool layoutsStale_ = false;
+    qint64 knownLineCount_ = 1;
     qint64 topLine_ = 0;
 
     // Carets blink; the pre-edit text of an input method is shown at the primary caret only.

@@ -6,7 +6,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <QRandomGenerator>
+
 #include "Editor/BaseTextView.h"
+#include "Editor/ScratchEditor.h"
 #include "Editor/TextStorage.h"
 #include "Editor/UndoManager.h"
 #include "Platform/Beep.h"
@@ -360,6 +363,59 @@ TEST(BaseTextView, ClipboardCopiesCutsAndPastesAsNamedSteps)
     EXPECT_EQ(f.storage.string(), QStringLiteral(" twox\ny"));
     EXPECT_EQ(f.undo.undoActionName(), QStringLiteral("Pegar"));
     EXPECT_EQ(f.view->selectedRange(), TextRange(7, 0));
+}
+
+}
+
+namespace {
+
+// Cached line layouts follow edits above, inside and below them: every caret lands where a
+// view laid out from scratch puts it.
+TEST(BaseTextView, CachedLayoutsAgreeWithAFreshLayoutAfterEdits)
+{
+    QString text;
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("line number %1 of the text\n").arg(i);
+    Fixture f(text);
+    f.view->setHiddenRanges({TextRange(40, 3)});
+    QRandomGenerator rng(99);
+    for (int step = 0; step < 60; ++step) {
+        f.view->visibleLines(); // fills the cache
+        const qint64 at = rng.bounded(int(f.storage.length()) + 1);
+        const qint64 removed = std::min<qint64>(rng.bounded(4) == 0 ? rng.bounded(30) : 0, f.storage.length() - at);
+        const QString inserted = rng.bounded(3) == 0 ? QStringLiteral("\nnew\n") : QStringLiteral("xy");
+        if (step % 7 == 0) { // several replacements in one batch
+            f.storage.beginEditing();
+            f.storage.replace(TextRange(at, removed), inserted);
+            f.storage.replace(TextRange(0, 0), QStringLiteral("\n"));
+            f.storage.endEditing();
+        } else {
+            f.storage.replace(TextRange(at, removed), inserted);
+        }
+        RecordingView fresh(&f.storage, nullptr, &f.undo);
+        fresh.resize(f.view->size());
+        fresh.show();
+        fresh.setHiddenRanges(f.view->hiddenRanges());
+        for (qint64 off = 0; off <= f.storage.length(); off += 11) {
+            const auto a = f.view->caretRect(off);
+            const auto b = fresh.caretRect(off);
+            ASSERT_EQ(a.has_value(), b.has_value()) << "step " << step << " offset " << off;
+            if (a) {
+                ASSERT_EQ(*a, *b) << "step " << step << " offset " << off;
+            }
+        }
+    }
+}
+
+TEST(BaseTextView, ScratchEditorIsAnEditableTextView)
+{
+    std::unique_ptr<QWidget> w(makeScratchEditor(nullptr));
+    auto *view = qobject_cast<BaseTextView *>(w.get());
+    ASSERT_NE(view, nullptr);
+    view->insertText(QStringLiteral("hola"));
+    EXPECT_EQ(view->textStorage()->string(), QStringLiteral("hola"));
+    view->undo();
+    EXPECT_EQ(view->textStorage()->length(), 0);
 }
 
 }
