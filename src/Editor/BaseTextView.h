@@ -32,11 +32,11 @@
 #include <vector>
 
 #include "Editor/TextRange.h"
+#include "Editor/UndoManager.h"
 
 class LineIndex;
 class QTextLayout;
 class TextStorage;
-class UndoManager;
 
 // Display-only colours of a view, like the platform layout manager's temporary attributes.
 enum class TemporaryAttribute { Foreground, Background, Underline };
