@@ -174,7 +174,7 @@ struct BaseTextView::LineLayout {
 };
 
 BaseTextView::BaseTextView(TextStorage *storage, LineIndex *lines, UndoManager *undo, QWidget *parent)
-    : QAbstractScrollArea(parent), storage_(storage), lines_(lines)
+    : QAbstractScrollArea(parent), storage_(storage), storageAlive_(storage), lines_(lines)
 {
     if (!lines_) {
         ownLines_ = std::make_unique<LineIndex>();
@@ -218,6 +218,8 @@ BaseTextView::BaseTextView(TextStorage *storage, LineIndex *lines, UndoManager *
 
 BaseTextView::~BaseTextView()
 {
+    if (!storageAlive_)
+        return;
     if (changeOpen_) {
         storage_->endEditing();
         if (undo_)
@@ -378,6 +380,15 @@ bool BaseTextView::shouldChangeText(const TextRanges &ranges, const QStringList 
     changeIsTyping_ = typing;
     changeOpen_ = true;
     storage_->beginEditing();
+    // A caller that asked and then never announced would hold the storage's batch open for
+    // good: like the platform's per-event undo grouping, the change closes with this event.
+    const quint64 generation = ++changeGeneration_;
+    QMetaObject::invokeMethod(this, [this, generation] {
+        if (changeOpen_ && changeGeneration_ == generation) {
+            qWarning("BaseTextView: a change was never announced; closing it");
+            didChangeText();
+        }
+    }, Qt::QueuedConnection);
     return true;
 }
 

@@ -233,7 +233,8 @@ private:
     void extendDragTo(const QPointF &point);
     void autoScroll();
 
-    TextStorage *storage_;
+    TextStorage *storage_; // outlives the view (the document owns it)
+    QPointer<TextStorage> storageAlive_;
     LineIndex *lines_;
     std::unique_ptr<LineIndex> ownLines_;
     QPointer<UndoManager> undo_;
@@ -245,6 +246,7 @@ private:
     // Change protocol state.
     bool changeOpen_ = false;
     bool changeIsTyping_ = false;
+    quint64 changeGeneration_ = 0;
     bool nextChangeIsTyping_ = false;
     bool continuedTyping_ = false;
     quint64 stepBeforeChange_ = 0;

@@ -419,3 +419,35 @@ TEST(BaseTextView, ScratchEditorIsAnEditableTextView)
 }
 
 }
+
+namespace {
+
+// The protocol by hand, as document code uses it: ask, replace, announce, name, select.
+TEST(BaseTextView, TheProtocolByHandMakesOneStepWithBothSelections)
+{
+    Fixture f(QStringLiteral("abc"));
+    f.view->setSelectedRange(TextRange(1, 1));
+    f.edits.clear();
+    ASSERT_TRUE(f.view->shouldChangeText(TextRange(0, 3), QStringLiteral("xyz!")));
+    f.storage.replace(TextRange(0, 3), QStringLiteral("xyz!"));
+    EXPECT_TRUE(f.edits.empty()); // announced only by didChangeText
+    f.view->didChangeText();
+    EXPECT_EQ(f.edits.size(), 1u);
+    f.undo.setActionName(QStringLiteral("Recargar"));
+    f.view->setSelectedRange(TextRange(4, 0));
+    EXPECT_EQ(f.undo.undoActionName(), QStringLiteral("Recargar"));
+    f.view->undo();
+    EXPECT_EQ(f.storage.string(), QStringLiteral("abc"));
+    EXPECT_EQ(f.view->selectedRange(), TextRange(1, 1));
+    f.view->redo();
+    EXPECT_EQ(f.view->selectedRange(), TextRange(4, 0));
+
+    // A change that is never announced closes with the event that opened it.
+    ASSERT_TRUE(f.view->shouldChangeText(TextRange(0, 0), QStringLiteral("-")));
+    f.storage.replace(TextRange(0, 0), QStringLiteral("-"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.storage.isEditing());
+    EXPECT_EQ(f.undo.undoCount(), 2);
+}
+
+}
