@@ -13,6 +13,7 @@
 #include "Editor/TextStorage.h"
 #include "Editor/UndoManager.h"
 #include "Platform/Beep.h"
+#include "Syntax/LineIndex.h"
 
 namespace {
 
@@ -448,6 +449,52 @@ TEST(BaseTextView, TheProtocolByHandMakesOneStepWithBothSelections)
     QCoreApplication::processEvents();
     EXPECT_FALSE(f.storage.isEditing());
     EXPECT_EQ(f.undo.undoCount(), 2);
+}
+
+}
+
+namespace {
+
+TEST(BaseTextView, PagesMoveTheCaretAndTheScreenTogether)
+{
+    QString text;
+    for (int i = 0; i < 500; ++i)
+        text += QStringLiteral("row %1\n").arg(i);
+    Fixture f(text);
+    const auto rows = qint64(f.view->visibleLines().size());
+    ASSERT_GT(rows, 3);
+    f.view->setSelectedRange(TextRange(0, 0));
+    f.view->doCommand(QStringLiteral("pageDown:"));
+    const qint64 line = f.view->lineIndex().line(f.view->selectedRange().location);
+    EXPECT_GE(line, rows - 3);
+    EXPECT_LE(line, rows);
+    EXPECT_GT(f.view->firstVisibleLine(), 0);
+    f.view->doCommand(QStringLiteral("pageUpAndModifySelection:"));
+    EXPECT_EQ(f.view->selectedRange().location, 0);
+    EXPECT_EQ(f.view->firstVisibleLine(), 0);
+    f.view->doCommand(QStringLiteral("moveToEndOfDocument:"));
+    const auto vis = f.view->visibleLines();
+    EXPECT_TRUE(std::any_of(vis.begin(), vis.end(), [](const auto &v) { return v.line == 500; }));
+}
+
+TEST(BaseTextView, WrappedLinesTakeSeveralRowsAndCaretsMoveByRow)
+{
+    const QString longLine = QStringLiteral("word ").repeated(60);
+    Fixture f(longLine + QStringLiteral("\nshort"));
+    f.view->setWrapsLines(true);
+    const auto vis = f.view->visibleLines();
+    ASSERT_GE(vis.size(), 2u);
+    EXPECT_GT(vis[0].height, 2 * f.view->lineHeight());
+    EXPECT_EQ(vis[1].y, vis[0].y + vis[0].height);
+    f.view->setSelectedRange(TextRange(0, 0));
+    f.view->doCommand(QStringLiteral("moveDown:"));
+    const qint64 secondRow = f.view->selectedRange().location;
+    EXPECT_GT(secondRow, 0);
+    EXPECT_LT(secondRow, longLine.size()); // still on the long line, one row down
+    f.view->doCommand(QStringLiteral("moveToEndOfLine:"));
+    EXPECT_LT(f.view->selectedRange().location, longLine.size());
+    f.view->setWrapsLines(false);
+    EXPECT_EQ(f.view->visibleLines()[0].height, f.view->lineHeight());
 }
 
 }
