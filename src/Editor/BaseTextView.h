@@ -155,6 +155,10 @@ Q_SIGNALS:
     void viewportChanged(); // scrolled, resized or re-laid out
 
 protected:
+    // replaceText() with a choice: a typing change joins the run of typing that undo takes as
+    // one step (for typing behaviours of subclasses such as pairing brackets).
+    bool applyChange(const TextRanges &ranges, const QStringList &replacements, const QString &actionName,
+                     std::optional<TextRanges> selectionAfter, bool typing);
     // Line-granular helpers for subclasses.
     qint64 lineStart(qint64 line) const;
     qint64 lineEnd(qint64 line) const; // before the line feed
@@ -196,8 +200,6 @@ private:
     void onEdited(int mask, TextRange range, qint64 delta);
     void closePendingSelection();
     std::function<void()> selectionMarker(const TextRanges &ranges, bool apply);
-    bool applyChange(const TextRanges &ranges, const QStringList &replacements, const QString &actionName,
-                     std::optional<TextRanges> selectionAfter, bool typing);
     void deleteInDirection(bool forward, bool byWord);
     void setSelections(std::vector<Selection> sels, bool fromTyping = false);
 
