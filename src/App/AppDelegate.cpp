@@ -2,6 +2,7 @@
 
 #include "App/MainWindow.h"
 #include "App/WelcomeState.h"
+#include "Editor/ScratchEditor.h"
 #include "Platform/Appearance.h"
 #include "Platform/MainQueue.h"
 #include "Platform/UserDefaults.h"
@@ -59,6 +60,7 @@ void AppDelegate::didFinishLaunching()
         requestQuit();
         return false; // quitting closes the window; a cancelled quit leaves it as it was
     };
+    window_->setRootView(makeScratchEditor(nullptr));
     window_->restoreFrame();
     window_->show();
     window_->raise();
