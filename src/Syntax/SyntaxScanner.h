@@ -211,4 +211,10 @@ public:
     qsizetype n = 0;
     std::vector<Token> tokens;
     std::vector<FoldRegion> folds;
+
+    // Embedded scans that recurse (markup inside a template script, fenced Markdown inside
+    // Markdown) count their depth here; past maxNesting the embedded text is left plain, so
+    // deeply nested input cannot exhaust the highlight thread's stack.
+    int nesting = 0;
+    static constexpr int maxNesting = 16;
 };
