@@ -7,12 +7,13 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace {
 using T = TokenKind;
 
 struct OpenElement {
-    QString name; // lower case
+    std::u16string name; // lower case
     qsizetype openEnd = 0;
 };
 using ElementStack = std::vector<OpenElement>;
@@ -76,6 +77,31 @@ QString lowerText(const SyntaxScanner &sc, qsizetype a, qsizetype b)
     if (b <= a)
         return {};
     return QString::fromUtf16(sc.s + a, b - a).toLower();
+}
+
+// An element name in lower case. Names are nearly always ASCII and short enough for the
+// string's inline buffer; others take the full Unicode lower-casing.
+std::u16string lowerName(const SyntaxScanner &sc, qsizetype a, qsizetype b)
+{
+    std::u16string name;
+    if (b <= a)
+        return name;
+    name.reserve(size_t(b - a));
+    for (qsizetype p = a; p < b; ++p) {
+        const char16_t u = sc.s[p];
+        if (u > 127) {
+            const QString lower = lowerText(sc, a, b);
+            return std::u16string(reinterpret_cast<const char16_t *>(lower.utf16()), size_t(lower.size()));
+        }
+        name.push_back(foldCase(u));
+    }
+    return name;
+}
+
+bool isVoidElement(std::u16string_view name)
+{
+    static const WordSet set(Languages::voidElements());
+    return set.contains(name);
 }
 
 qsizetype scanPHPBlock(SyntaxScanner &sc, qsizetype p, qsizetype to);
@@ -181,10 +207,10 @@ qsizetype scanTag(SyntaxScanner &sc, qsizetype p, qsizetype to, bool php, bool x
     qsizetype u = p + 1;
     while (u < to && isNameChar(sc.s[u]))
         ++u;
-    const QString name = lowerText(sc, p + 1, u);
+    std::u16string name = lowerName(sc, p + 1, u);
     sc.append(p, u, T::tag);
 
-    QString attribute;
+    bool attributeIsType = false;
     QString type;
     qsizetype openEnd = -1;
     while (u < to) {
@@ -227,7 +253,7 @@ qsizetype scanTag(SyntaxScanner &sc, qsizetype p, qsizetype to, bool php, bool x
             continue;
         }
         sc.append(u, k, T::attribute);
-        attribute = lowerText(sc, u, k);
+        attributeIsType = matchesFolded(sc, u, u"type") && k - u == 4;
         u = k;
         if (u >= to)
             break;
@@ -243,7 +269,7 @@ qsizetype scanTag(SyntaxScanner &sc, qsizetype p, qsizetype to, bool php, bool x
         const char16_t v = sc.s[u];
         if (v == u'"' || v == u'\'') {
             const qsizetype end = scanAttrValue(sc, u, to, v, php);
-            if (attribute == QLatin1String("type"))
+            if (attributeIsType)
                 type = lowerText(sc, u + 1, end - 1);
             u = end;
         } else if (php && isPHPOpen(sc, u)) {
@@ -253,7 +279,7 @@ qsizetype scanTag(SyntaxScanner &sc, qsizetype p, qsizetype to, bool php, bool x
             while (end < to && !isTagBlank(sc.s[end]) && sc.s[end] != u'>')
                 ++end;
             sc.append(u, end, T::string);
-            if (attribute == QLatin1String("type"))
+            if (attributeIsType)
                 type = lowerText(sc, u, end);
             u = end;
         }
@@ -262,16 +288,16 @@ qsizetype scanTag(SyntaxScanner &sc, qsizetype p, qsizetype to, bool php, bool x
         return to; // the range ended inside the tag
 
     if (xml) {
-        stack.push_back({name, openEnd});
+        stack.push_back({std::move(name), openEnd});
         return openEnd;
     }
-    if (name == QLatin1String("script"))
+    if (name == u"script")
         return scanScriptContent(sc, openEnd, to, php, type);
-    if (name == QLatin1String("style"))
+    if (name == u"style")
         return scanStyleContent(sc, openEnd, to, php);
-    if (Languages::voidElements().contains(name))
+    if (isVoidElement(name))
         return openEnd;
-    stack.push_back({name, openEnd});
+    stack.push_back({std::move(name), openEnd});
     return openEnd;
 }
 
@@ -281,7 +307,7 @@ qsizetype scanEndTag(SyntaxScanner &sc, qsizetype p, qsizetype to, ElementStack 
     while (u < to && isNameChar(sc.s[u]))
         ++u;
     sc.append(p, u, T::tag);
-    const QString name = lowerText(sc, p + 2, u);
+    const std::u16string name = lowerName(sc, p + 2, u);
     while (u < to && sc.s[u] != u'<' && sc.s[u] != u'>')
         ++u;
     if (u < to && sc.s[u] == u'>') {
