@@ -100,8 +100,6 @@ TEST(ConfigScanners, Diff)
 
 TEST(ConfigScanners, TrailingCommentsAfterQuotedValues)
 {
-    if (!ScanTable::codeScannerReady())
-        GTEST_SKIP() << "needs the trailing-comment routine of the code scanner";
     checkAll(Languages::ini(), {
         {"path='C:\\x' # c", {"property:path", "operatorSym:=", "string:'C:\\x'", "comment:# c"}},
         {"q=\"x\" ; c", {"property:q", "operatorSym:=", "string:\"x\"", "comment:; c"}},

@@ -117,8 +117,6 @@ TEST(MarkupScanner, EndTagReachesTwentyFourElements)
 
 TEST(MarkupScanner, EmbeddedPHPAndScript)
 {
-    if (!ScanTable::codeScannerReady())
-        GTEST_SKIP() << "needs the code scanner for PHP blocks and script content";
     const Language &php = Languages::php();
     const Language &html = Languages::html();
     const Case cases[] = {
@@ -127,7 +125,7 @@ TEST(MarkupScanner, EmbeddedPHPAndScript)
         {"'?>' after '//' ends the block", php, "<?php // x ?> <b>",
          {"meta:<?php", "comment:// x ", "meta:?>", "tag:<b>"}, {}},
         {"'?>' in a block comment does not", php, "<?php /* ?> */ ?>", {"meta:<?php", "comment:/* ?> */", "meta:?>"},
-         {}},
+         {" ?> "}},
         {"'?>' in a string does not", php, "<?php '?>' ?>", {"meta:<?php", "string:'?>'", "meta:?>"}, {}},
         {"PHP block without '?>' runs to the end", php, "<?PHP '<b>", {"meta:<?PHP", "string:'<b>"}, {}},
     };
@@ -162,8 +160,6 @@ TEST(MarkupScanner, EmbeddedPHPAndScript)
 
 TEST(MarkupScanner, PHPFileMixingHTMLScriptStyleAndPHP)
 {
-    if (!ScanTable::codeScannerReady())
-        GTEST_SKIP() << "needs the code scanner for PHP blocks and script content";
     const QString text = QStringLiteral(
         "<?php $title = 'Inicio'; ?>\n"
         "<!DOCTYPE html>\n"

@@ -60,12 +60,4 @@ inline bool wellFormed(const std::vector<Token> &tokens, qsizetype n)
     return true;
 }
 
-// Embedded PHP and script content go through the code scanner; until it produces tokens, the
-// cases that need it are skipped with this reason rather than failing.
-inline bool codeScannerReady()
-{
-    SyntaxScanner scanner;
-    return !scanner.run(QStringLiteral("var x = 1;"), Languages::javascript()).tokens.empty();
-}
-
 }
