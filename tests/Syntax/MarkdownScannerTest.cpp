@@ -78,6 +78,8 @@ TEST(MarkdownScanner, FencedCode)
     const Case cases[] = {
         {"fence in a known language", "```css\na { color: red; }\n```",
          {"meta:```css", "tag:a", "property:color", "constant:red", "meta:```"}, {" color: red; "}},
+        {"fence in a code language", "```js\nvar x = 'a';\n```",
+         {"meta:```js", "keyword:var", "plain:x", "operatorSym:=", "string:'a'", "meta:```"}, {}},
         {"info word is matched through the aliases", "~~~ yml extra\nk: v\n~~~", {"meta:~~~ yml extra", "property:k",
                                                                               "string:v", "meta:~~~"},
          {}},
