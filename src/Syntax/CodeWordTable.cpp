@@ -25,8 +25,7 @@ CodeWordTable::CodeWordTable(const CodeSpec &spec)
     addAll(spec.builtins, builtin);
     addAll(spec.declarationKeywords, declaration);
     addAll(spec.typeDeclarationKeywords, typeDeclaration);
-    for (const char *w : {"return", "typeof", "case", "do", "else", "in", "of", "new", "delete", "void", "throw",
-                          "yield", "await", "instanceof"})
+    for (const char *w : regexAfterWords)
         add(QString::fromLatin1(w), regexAfter);
 }
 

@@ -11,6 +11,11 @@
 
 struct CodeSpec;
 
+// The words after which "/" may open a regular-expression literal.
+inline constexpr const char *regexAfterWords[] = {
+    "return", "typeof", "case", "do", "else", "in", "of", "new", "delete", "void", "throw", "yield", "await", "instanceof",
+};
+
 class CodeWordTable {
 public:
     enum Flag : std::uint8_t {
