@@ -1,12 +1,16 @@
 #pragma once
-// One hash table holding every word of a code language's word sets with the sets it belongs
-// to, so the code scanner classifies a word with a single probe instead of one lookup per set.
-// The scanner hashes a word's units while it walks over them; the table never builds a string.
+// Lookup tables the code scanner derives once from a code language's specification:
+// - CodeWordTable: every word of the word sets with the sets it belongs to, so a word is
+//   classified with a single probe instead of one lookup per set. The scanner hashes a word's
+//   units while it walks over them; the table never builds a string.
+// - CodeUnitClasses: for each ASCII unit, what may begin there (word, comment, string,
+//   variable, operator), so most units are dispatched by one table read.
 #include <QSet>
 #include <QString>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct CodeSpec;
@@ -69,4 +73,55 @@ private:
     size_t count_ = 0;
     size_t maxLength_ = 0;
     std::u16string pool_;
+};
+
+class CodeUnitClasses {
+public:
+    enum Flag : std::uint8_t {
+        identStart = 1,
+        identUnit = 2,
+        lineCommentStart = 4,
+        blockCommentStart = 8,
+        stringStart = 16,
+        variableStart = 32,
+        loosePrefix = 64, // a string prefix that is no identifier start (C#'s "@" and "$")
+        operatorUnit = 128,
+    };
+
+    CodeUnitClasses() = default;
+    explicit CodeUnitClasses(const CodeSpec &spec);
+
+    std::uint8_t of(char16_t u) const
+    {
+        if (u < 128)
+            return ascii_[u];
+        std::uint8_t k = identStart | identUnit;
+        for (const auto &[unit, flag] : wide_)
+            if (unit == u)
+                k |= flag;
+        return k;
+    }
+    bool isIdentStart(char16_t u) const { return u >= 128 || (ascii_[u] & identStart); }
+    bool isIdentUnit(char16_t u) const { return u >= 128 || (ascii_[u] & identUnit); }
+    bool isLoosePrefix(char16_t u) const { return u < 128 && (ascii_[u] & loosePrefix); }
+
+    // A line-comment marker is also the beginning of a longer block-comment opener (Lua's "--"
+    // and "--[["): the scanner then tries the longer opener first.
+    bool blockShadowedByLine = false;
+    // PHP's here-documents open with "<<<" ("<<" is a shift) and need a name that starts with a
+    // letter or "_". The PHP code specification is the here-document language with member
+    // arrows; the shell's "<<" form is the other.
+    bool phpHeredoc = false;
+
+private:
+    std::uint8_t ascii_[128] = {};
+    // Units above 127 that start something besides a word (rare), with their extra classes.
+    std::vector<std::pair<char16_t, std::uint8_t>> wide_;
+};
+
+struct CodeScanTables {
+    CodeScanTables() = default;
+    explicit CodeScanTables(const CodeSpec &spec) : words(spec), units(spec) {}
+    CodeWordTable words;
+    CodeUnitClasses units;
 };
