@@ -189,3 +189,14 @@ TEST(CompiledSpec, CacheGivesOneInstancePerKeyUnderConcurrentUse)
     EXPECT_EQ(CompiledSpec::cached(QStringLiteral("test-php-code"), js).get(), phpSeen[0]);
     EXPECT_TRUE(phpSeen[0]->spec.caseInsensitive);
 }
+
+TEST(SyntaxScanner, CodeLanguagesCompileTheirSpecificationOnceUnderTheirID)
+{
+    SyntaxScanner first, second;
+    first.run(QStringLiteral("let a = 1;"), Languages::typescript());
+    second.run(QStringLiteral("let b = 2;"), Languages::typescript());
+    // The entry exists now: another specification offered under the same key is ignored.
+    const auto entry = CompiledSpec::cached(QStringLiteral("typescript"), *Languages::json().codeSpec());
+    EXPECT_TRUE(entry->spec.capitalizedTypes);
+    EXPECT_TRUE(entry->types.contains(QStringLiteral("Record")));
+}
