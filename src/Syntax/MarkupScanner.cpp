@@ -104,9 +104,6 @@ bool isVoidElement(std::u16string_view name)
     return set.contains(name);
 }
 
-qsizetype scanPHPBlock(SyntaxScanner &sc, qsizetype p, qsizetype to);
-qsizetype scanTag(SyntaxScanner &sc, qsizetype p, qsizetype to, bool php, bool xml, ElementStack &stack);
-
 qsizetype scanPHPBlock(SyntaxScanner &sc, qsizetype p, qsizetype to)
 {
     qsizetype codeStart = p + 2;
