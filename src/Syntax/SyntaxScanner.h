@@ -10,6 +10,7 @@
 //   MarkdownScanner.cpp scanMarkdown
 //   ConfigScanners.cpp  scanINI, scanYAML, scanDiff
 // A scanner's private helpers live in its file as free functions taking the frame.
+#include "Syntax/CodeScanTables.h"
 #include "Syntax/Language.h"
 #include "Syntax/Token.h"
 
@@ -113,6 +114,8 @@ public:
     std::vector<std::pair<std::u16string, std::u16string>> blockComments;
     std::vector<Delimiter> strings;
     UnitSet stringPrefixes, variablePrefixes, identExtra;
+    // The code scanner's word and unit tables, derived once.
+    CodeScanTables tables;
 
     // "+-*/%=&|<>!?^~:"
     static const UnitSet &operatorChars();
@@ -211,4 +214,10 @@ public:
     qsizetype n = 0;
     std::vector<Token> tokens;
     std::vector<FoldRegion> folds;
+
+    // Embedded scans that recurse (markup inside a template script, fenced Markdown inside
+    // Markdown) count their depth here; past maxNesting the embedded text is left plain, so
+    // deeply nested input cannot exhaust the highlight thread's stack.
+    int nesting = 0;
+    static constexpr int maxNesting = 16;
 };

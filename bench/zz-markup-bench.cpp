@@ -1,0 +1,116 @@
+// Scan speed of the markup, style-sheet, Markdown and YAML scanners over large texts, in UTF-16
+// units per second, against a memcpy floor of the same text measured in the same run.
+#include "Syntax/Languages.h"
+#include "Syntax/SyntaxScanner.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+constexpr qsizetype targetUnits = 8 * 1024 * 1024;
+
+template <class F>
+double bestMs(F &&f, int runs = 3)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        const auto t1 = std::chrono::steady_clock::now();
+        best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    return best;
+}
+
+QString repeatBlock(const QString &block)
+{
+    QString text;
+    text.reserve(targetUnits + block.size() * 2);
+    for (int i = 0; text.size() < targetUnits; ++i)
+        text += block.arg(i);
+    return text;
+}
+
+void measure(const char *name, const QString &text, const Language &language)
+{
+    const size_t bytes = size_t(text.size()) * 2;
+    std::vector<char> copy(bytes);
+    const double floorMs = bestMs([&] { std::memcpy(copy.data(), text.utf16(), bytes); });
+
+    size_t tokens = 0, folds = 0;
+    const double scanMs = bestMs([&] {
+        SyntaxScanner scanner;
+        const SyntaxScanner::Result r = scanner.run(text, language);
+        tokens = r.tokens.size();
+        folds = r.folds.size();
+    });
+    const double unitsPerSecond = double(text.size()) / (scanMs / 1000.0);
+    std::printf("%-10s %6.1f M units  %9zu tokens %8zu folds  scan %8.2f ms  %7.1f M units/s  memcpy %6.2f ms  "
+                "(%.0fx memcpy)\n",
+                name, text.size() / 1e6, tokens, folds, scanMs, unitsPerSecond / 1e6, floorMs, scanMs / floorMs);
+}
+}
+
+int main()
+{
+    const QString html = repeatBlock(QStringLiteral(
+        "<section id=\"s%1\" class=\"card big\">\n"
+        "  <!-- card %1 -->\n"
+        "  <h2 title='Título %1'>Sección %1 &amp; más</h2>\n"
+        "  <p>Texto <b>negrita</b> y <a href=\"/p/%1?x=1&amp;y=2\">enlace</a>.<br>\n"
+        "  <img src=\"i%1.png\" alt=\"\"/></p>\n"
+        "  <style>\n"
+        "    #s%1 .title:hover { color: #ff00aa; margin: 0 -2px .5em; }\n"
+        "    @media (max-width: 600px) { #s%1 { display: none !important; } }\n"
+        "  </style>\n"
+        "  <script>\n"
+        "    function show%1(el) { if (el && el.dataset.x > 3) { el.hidden = false; } }\n"
+        "    const re = /ab+c/g, s = 'a</p>b'; // note\n"
+        "  </script>\n"
+        "</section>\n"));
+    const QString markdown = repeatBlock(QStringLiteral(
+        "## Sección %1\n\n"
+        "Texto con **negrita**, *cursiva*, `código` y un [enlace](https://example.org/%1).\n"
+        "- elemento con <kbd>Ctrl</kbd>\n"
+        "- [x] tarea hecha\n"
+        "12. numerado\n"
+        "> cita\n\n"
+        "```css\n.a%1 { color: red; }\n```\n\n"
+        "---\n"));
+    const QString css = repeatBlock(QStringLiteral(
+        "/* bloque %1 */\n"
+        ".nav-%1 > li a:hover, #main .item::before {\n"
+        "  color: #336699;\n"
+        "  margin: 0 auto -10px .5em;\n"
+        "  background: url(img/%1.png) no-repeat, rgba(0, 0, 0, .5);\n"
+        "  font: bold 12px/1.5 'Helvetica Neue', sans-serif !important;\n"
+        "}\n"
+        "@media screen and (max-width: 600px) {\n"
+        "  .nav-%1 { display: none; }\n"
+        "}\n"));
+    const QString yaml = repeatBlock(QStringLiteral(
+        "item%1:\n"
+        "  name: \"Elemento %1\" # nombre\n"
+        "  enabled: yes\n"
+        "  ratio: 3.5\n"
+        "  tags: [a, b]\n"
+        "  base: &b%1 valor\n"
+        "  - ref: *b%1\n"));
+
+    // Script content goes through the code scanner; the variant without scripts measures the
+    // markup and style-sheet scanners alone.
+    QString htmlNoScript = html;
+    htmlNoScript.replace(QStringLiteral("<script>"), QStringLiteral("<div>"))
+        .replace(QStringLiteral("</script>"), QStringLiteral("</div>"));
+    measure("HTML", html, Languages::html());
+    measure("HTML-noJS", htmlNoScript, Languages::html());
+    measure("Markdown", markdown, Languages::markdown());
+    measure("CSS", css, Languages::css());
+    measure("YAML", yaml, Languages::yaml());
+    return 0;
+}
