@@ -1,5 +1,6 @@
 // Scan speed of the markup, style-sheet, Markdown and YAML scanners over large texts, in UTF-16
 // units per second, against a memcpy floor of the same text measured in the same run.
+#include "BenchSupport.h"
 #include "Syntax/Languages.h"
 #include "Syntax/SyntaxScanner.h"
 
@@ -13,19 +14,6 @@
 
 namespace {
 constexpr qsizetype targetUnits = 8 * 1024 * 1024;
-
-template <class F>
-double bestMs(F &&f, int runs = 3)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        const auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
-    }
-    return best;
-}
 
 QString repeatBlock(const QString &block)
 {

@@ -1,4 +1,5 @@
 // Symbol-pattern enumeration and token appending over a large text, against a memcpy floor.
+#include "BenchSupport.h"
 #include "Syntax/Languages.h"
 #include "Syntax/SyntaxScanner.h"
 
@@ -6,21 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
-
-namespace {
-template <class F>
-double bestMs(F &&f, int runs = 3)
-{
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        const auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
-    }
-    return best;
-}
-}
 
 int main()
 {

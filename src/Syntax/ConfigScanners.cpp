@@ -1,4 +1,5 @@
 // The line-oriented scanners: INI, YAML and unified diffs.
+#include "Syntax/ScanChars.h"
 #include "Syntax/SyntaxScanner.h"
 
 #include <array>
@@ -10,10 +11,9 @@
 namespace {
 using T = TokenKind;
 
-constexpr bool isBlank(char16_t u)
-{
-    return u == u'\t' || u == u'\n' || u == u'\f' || u == u'\r' || u == u' ';
-}
+using ScanChars::isDigit;
+using ScanChars::isLetter;
+constexpr auto isBlank = ScanChars::isWhitespace;
 
 qsizetype lineEnd(const SyntaxScanner &sc, qsizetype a, qsizetype to)
 {

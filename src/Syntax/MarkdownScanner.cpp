@@ -1,6 +1,7 @@
 // The Markdown scanner: block constructs line by line, a few inline constructs in ordinary lines,
 // and fenced code handed to the scanner of the fence's language.
 #include "Syntax/Languages.h"
+#include "Syntax/ScanChars.h"
 #include "Syntax/SyntaxScanner.h"
 
 #include <algorithm>
@@ -9,20 +10,11 @@
 namespace {
 using T = TokenKind;
 
-constexpr bool isBlank(char16_t u)
-{
-    return u == u'\t' || u == u'\n' || u == u'\f' || u == u'\r' || u == u' ';
-}
+using ScanChars::isDigit;
+using ScanChars::isLetter;
+constexpr auto isBlank = ScanChars::isWhitespace;
 
-constexpr bool isLetter(char16_t u)
-{
-    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
-}
 
-constexpr bool isDigit(char16_t u)
-{
-    return u >= u'0' && u <= u'9';
-}
 
 // The range holds only `marker` and spaces, and the marker at least three times.
 bool isRepeatLine(const SyntaxScanner &sc, qsizetype a, qsizetype b, char16_t marker)

@@ -1,6 +1,7 @@
 // The CSS and SCSS scanner: no grammar, a small state machine (statement start, selector, value)
 // and a stack of open braces. Inside braces a look-ahead for "{" tells a nested selector from a
 // declaration.
+#include "Syntax/ScanChars.h"
 #include "Syntax/SyntaxScanner.h"
 
 #include <algorithm>
@@ -12,20 +13,11 @@ using T = TokenKind;
 // How far the selector look-ahead reads before deciding for a declaration.
 constexpr qsizetype selectorLookahead = 400;
 
-constexpr bool isBlank(char16_t u)
-{
-    return u == u'\t' || u == u'\n' || u == u'\f' || u == u'\r' || u == u' ';
-}
+using ScanChars::isDigit;
+using ScanChars::isLetter;
+constexpr auto isBlank = ScanChars::isWhitespace;
 
-constexpr bool isLetter(char16_t u)
-{
-    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
-}
 
-constexpr bool isDigit(char16_t u)
-{
-    return u >= u'0' && u <= u'9';
-}
 
 constexpr bool isIdentChar(char16_t u)
 {

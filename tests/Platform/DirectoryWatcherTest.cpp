@@ -9,29 +9,12 @@
 #include <vector>
 
 #include "Platform/DirectoryWatcher.h"
+#include "support/EventLoop.h"
+
+using TestSupport::settle;
+using TestSupport::waitUntil;
 
 namespace {
-
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-// Lets pending events arrive for a while; returns nothing, tests look at what came.
-void settle(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 void writeFile(const QString &path, const QByteArray &bytes = "x")
 {

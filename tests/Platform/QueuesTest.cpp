@@ -9,18 +9,9 @@
 
 #include "Platform/MainQueue.h"
 #include "Platform/SerialQueue.h"
+#include "support/EventLoop.h"
 
-namespace {
-void spinUntil(const std::function<bool()> &done, int ms = 5000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-}
-}
+using TestSupport::waitUntil;
 
 TEST(SerialQueue, RunsTasksInOrderOnOneWorkerThread)
 {
@@ -66,7 +57,7 @@ TEST(MainQueue, AsyncFromAWorkerRunsOnTheMainThread)
             ran = true;
         });
     });
-    spinUntil([&] { return ran.load(); });
+    waitUntil([&] { return ran.load(); });
     EXPECT_TRUE(ran.load());
     EXPECT_TRUE(onMain);
 }
@@ -78,7 +69,7 @@ TEST(DelayedCall, ScheduleReplacesThePendingWork)
     call.schedule(20, [&] { fired.push_back(1); });
     call.schedule(20, [&] { fired.push_back(2); });
     EXPECT_TRUE(call.isPending());
-    spinUntil([&] { return !fired.empty(); });
+    waitUntil([&] { return !fired.empty(); });
     EXPECT_EQ(fired, std::vector<int>{2});
     EXPECT_FALSE(call.isPending());
 

@@ -17,6 +17,7 @@
 #include "Platform/FileOperations.h"
 #include "Platform/UserDefaults.h"
 #include "Workspace/FileExplorer.h"
+#include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 #include "support/Unprivileged.h"
 
@@ -27,27 +28,10 @@ inline void PrintTo(const QString &s, std::ostream *os)
     *os << '"' << s.toStdString() << '"';
 }
 
+using TestSupport::settle;
+using TestSupport::waitUntil;
+
 namespace {
-
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
-void settle(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 class FakeWorkspace : public FileExplorerHost
 {
