@@ -1,0 +1,368 @@
+#include "Platform/FileOperations.h"
+
+#include "Platform/Localization.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <vector>
+
+#ifndef RENAME_NOREPLACE
+#define RENAME_NOREPLACE (1 << 0)
+#endif
+
+namespace FileOperations {
+
+namespace {
+
+bool fail(QString *error, int errnum)
+{
+    if (error)
+        *error = errorText(errnum);
+    return false;
+}
+
+bool fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+int renameNoReplace(const char *from, const char *to)
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 28))
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+#elif defined(SYS_renameat2)
+    return int(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE));
+#else
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
+// mkdir -p that keeps errno for the caller.
+bool makeFolders(const QByteArray &path)
+{
+    struct stat st;
+    if (::stat(path.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return true;
+        errno = EEXIST;
+        return false;
+    }
+    if (errno != ENOENT)
+        return false;
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash > 0 && !makeFolders(path.left(slash)))
+        return false;
+    if (::mkdir(path.constData(), 0777) == 0)
+        return true;
+    if (errno == EEXIST && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return true; // made meanwhile by someone else
+    return false;
+}
+
+bool removeTree(const QByteArray &path)
+{
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(st.st_mode))
+        return ::unlink(path.constData()) == 0;
+    if (DIR *dir = ::opendir(path.constData())) {
+        std::vector<QByteArray> names;
+        while (const struct dirent *e = ::readdir(dir)) {
+            if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0)
+                names.emplace_back(e->d_name);
+        }
+        ::closedir(dir);
+        for (const QByteArray &n : names)
+            removeTree(path + '/' + n);
+    }
+    return ::rmdir(path.constData()) == 0;
+}
+
+bool copyBytes(int in, int out)
+{
+    // The kernel copies without a trip through user space where it can.
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (n == 0)
+            return true;
+        if (n > 0)
+            continue;
+        if (errno == EINTR)
+            continue;
+        if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF)
+            break;
+        return false;
+    }
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n == 0)
+            return true;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer + done, size_t(n - done));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            done += w;
+        }
+    }
+}
+
+bool copyFile(const QByteArray &from, const QByteArray &to, const struct stat &st)
+{
+    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (in < 0)
+        return false;
+    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        const int saved = errno;
+        ::close(in);
+        errno = saved;
+        return false;
+    }
+    bool ok = copyBytes(in, out);
+    int saved = errno;
+    if (ok) {
+        ::fchmod(out, st.st_mode & 07777);
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::futimens(out, times);
+    }
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        saved = errno;
+    }
+    ::close(in);
+    errno = saved;
+    return ok;
+}
+
+bool copyTree(const QByteArray &from, const QByteArray &to, bool *made = nullptr)
+{
+    struct stat st;
+    if (::lstat(from.constData(), &st) != 0)
+        return false;
+    if (S_ISLNK(st.st_mode)) {
+        std::vector<char> target(size_t(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+        const ssize_t n = ::readlink(from.constData(), target.data(), target.size() - 1);
+        if (n < 0)
+            return false;
+        target[size_t(n)] = '\0';
+        if (::symlink(target.data(), to.constData()) != 0)
+            return false;
+        if (made)
+            *made = true;
+        return true;
+    }
+    if (S_ISREG(st.st_mode)) {
+        if (copyFile(from, to, st))
+            return true;
+        // The file was made unless its creation was what failed.
+        if (made && errno != EEXIST)
+            *made = exists(QFile::decodeName(to));
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        errno = EOPNOTSUPP;
+        return false;
+    }
+    if (::mkdir(to.constData(), 0700) != 0)
+        return false;
+    if (made)
+        *made = true;
+    DIR *dir = ::opendir(from.constData());
+    if (!dir)
+        return false;
+    std::vector<QByteArray> names;
+    while (const struct dirent *e = ::readdir(dir)) {
+        if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0)
+            names.emplace_back(e->d_name);
+    }
+    ::closedir(dir);
+    for (const QByteArray &n : names) {
+        if (!copyTree(from + '/' + n, to + '/' + n))
+            return false;
+    }
+    ::chmod(to.constData(), st.st_mode & 07777);
+    return true;
+}
+
+QByteArray realPath(const QByteArray &path)
+{
+    char *resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved)
+        return {};
+    QByteArray out(resolved);
+    ::free(resolved);
+    return out;
+}
+
+}
+
+QString errorText(int errnum)
+{
+    switch (errnum) {
+    case EACCES:
+    case EPERM: return L("Permiso denegado.");
+    case EEXIST:
+    case ENOTEMPTY: return L("Ya existe un ítem con ese nombre.");
+    case ENOENT: return L("El archivo o la carpeta no existe.");
+    case ENOTDIR: return L("Una parte de la ruta no es una carpeta.");
+    case EISDIR: return L("Es una carpeta.");
+    case ENOSPC:
+    case EDQUOT: return L("No queda espacio en el disco.");
+    case EROFS: return L("El disco es de solo lectura.");
+    case ENAMETOOLONG: return L("El nombre es demasiado largo.");
+    case EXDEV: return L("No se puede mover entre discos distintos.");
+    case EBUSY: return L("El ítem está en uso.");
+    case ELOOP: return L("Hay demasiados enlaces simbólicos en la ruta.");
+    case EIO: return L("Error de lectura o escritura del disco.");
+    case EINVAL: return L("La operación no es válida para este ítem.");
+    case EMFILE:
+    case ENFILE: return L("Hay demasiados archivos abiertos.");
+    case EOPNOTSUPP: return L("No se puede copiar este tipo de ítem.");
+    default: break;
+    }
+    return QCoreApplication::translate("ZudeZAR", "Error del sistema: %1.").arg(qt_error_string(errnum));
+}
+
+bool exists(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool isInside(const QString &path, const QString &folder)
+{
+    if (folder == QLatin1String("/"))
+        return path.size() > 1 && path.startsWith(QLatin1Char('/'));
+    return path.size() > folder.size() && path.startsWith(folder) && path.at(folder.size()) == QLatin1Char('/');
+}
+
+QString parentPath(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash <= 0)
+        return QStringLiteral("/");
+    return path.left(slash);
+}
+
+QString childPath(const QString &folder, const QString &name)
+{
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+bool createFile(const QString &path, QString *error)
+{
+    const QByteArray p = QFile::encodeName(path);
+    const qsizetype slash = p.lastIndexOf('/');
+    if (slash > 0 && !makeFolders(p.left(slash)))
+        return fail(error, errno);
+    // O_EXCL: something made meanwhile under that name is never truncated.
+    const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fail(error, errno);
+    ::close(fd);
+    return true;
+}
+
+bool createFolder(const QString &path, QString *error)
+{
+    if (!makeFolders(QFile::encodeName(path)))
+        return fail(error, errno);
+    return true;
+}
+
+bool move(const QString &from, const QString &to, QString *error)
+{
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
+    if (renameNoReplace(f.constData(), t.constData()) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return fail(error, errno);
+    // A file system without the no-replace flag: check first, and for files link and unlink,
+    // which fails rather than replace.
+    struct stat st;
+    if (::lstat(t.constData(), &st) == 0)
+        return fail(error, EEXIST);
+    if (::lstat(f.constData(), &st) != 0)
+        return fail(error, errno);
+    if (!S_ISDIR(st.st_mode)) {
+        if (::link(f.constData(), t.constData()) == 0) {
+            ::unlink(f.constData());
+            return true;
+        }
+        if (errno == EEXIST)
+            return fail(error, errno);
+    }
+    if (::rename(f.constData(), t.constData()) != 0)
+        return fail(error, errno);
+    return true;
+}
+
+bool copy(const QString &from, const QString &to, QString *error)
+{
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
+    struct stat st;
+    if (::lstat(f.constData(), &st) != 0)
+        return fail(error, errno);
+    if (S_ISDIR(st.st_mode)) {
+        // The copy would be listed while it is made and grow without end.
+        const QByteArray source = realPath(f);
+        const QByteArray target = realPath(QFile::encodeName(parentPath(to)));
+        if (!source.isEmpty() && !target.isEmpty()
+            && (target == source || target.startsWith(source == "/" ? source : source + '/')))
+            return fail(error, L("No se puede copiar una carpeta dentro de sí misma."));
+    }
+    if (::lstat(t.constData(), &st) == 0)
+        return fail(error, EEXIST);
+    bool made = false;
+    if (copyTree(f, t, &made))
+        return true;
+    const int saved = errno;
+    // Everything under `to` was made here (it did not exist): take it away again.
+    if (made)
+        removeTree(t);
+    return fail(error, saved);
+}
+
+bool moveToTrash(const QString &path, QString *error)
+{
+    if (QFile::moveToTrash(path))
+        return true;
+    // Qt keeps the reason to itself: find the likely one.
+    const QByteArray p = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(p.constData(), &st) != 0)
+        return fail(error, errno);
+    if (::access(QFile::encodeName(parentPath(path)).constData(), W_OK | X_OK) != 0)
+        return fail(error, errno);
+    return fail(error, L("No hay una papelera disponible para este ítem."));
+}
+
+}

@@ -1,0 +1,35 @@
+#pragma once
+// File operations for the project tree: create, move, copy and trash items without ever
+// replacing an existing one, each failure worded for the user in Spanish.
+#include <QString>
+
+namespace FileOperations {
+
+// A user-facing description of an errno value.
+QString errorText(int errnum);
+
+// True when something (even a dangling symbolic link) is at `path`.
+bool exists(const QString &path);
+
+// True when `path` lies below `folder` (textually: `folder` followed by "/" begins it).
+bool isInside(const QString &path, const QString &folder);
+
+// The folder that holds `path` ("/" for the items at the top).
+QString parentPath(const QString &path);
+// `folder` joined with `name`.
+QString childPath(const QString &folder, const QString &name);
+
+// Creates the folders above `path` as needed, then an empty file; fails on an existing item.
+bool createFile(const QString &path, QString *error);
+// Creates a folder with the folders above it; an existing folder is no failure.
+bool createFolder(const QString &path, QString *error);
+// Moves or renames an item; an existing item at `to` makes it fail.
+bool move(const QString &from, const QString &to, QString *error);
+// Copies a file, a symbolic link or a folder with its contents to `to`, which must not exist.
+// Copying a folder into itself or one of its descendants is refused. On failure nothing of
+// the copy is left behind.
+bool copy(const QString &from, const QString &to, QString *error);
+// Moves an item to the user's trash (freedesktop.org trash specification).
+bool moveToTrash(const QString &path, QString *error);
+
+}
