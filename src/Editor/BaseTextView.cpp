@@ -174,7 +174,7 @@ struct BaseTextView::LineLayout {
 };
 
 BaseTextView::BaseTextView(TextStorage *storage, LineIndex *lines, UndoManager *undo, QWidget *parent)
-    : QAbstractScrollArea(parent), storage_(storage), lines_(lines)
+    : QAbstractScrollArea(parent), storage_(storage), storageAlive_(storage), lines_(lines)
 {
     if (!lines_) {
         ownLines_ = std::make_unique<LineIndex>();
@@ -218,6 +218,8 @@ BaseTextView::BaseTextView(TextStorage *storage, LineIndex *lines, UndoManager *
 
 BaseTextView::~BaseTextView()
 {
+    if (!storageAlive_)
+        return;
     if (changeOpen_) {
         storage_->endEditing();
         if (undo_)
@@ -311,6 +313,22 @@ void BaseTextView::scrollRangeToVisible(TextRange range)
         verticalScrollBar()->setValue(int(vi));
     else if (vi >= top + rows)
         verticalScrollBar()->setValue(int(vi - rows + 1));
+    if (wraps_ && vi >= verticalScrollBar()->value()) {
+        // Wrapped lines take several rows: the top line is the first one from which the
+        // caret's line still fits on the screen.
+        const qreal room = viewport()->height() - insetY_;
+        qreal used = layoutFor(line).height;
+        qint64 first = line;
+        for (qint64 prev = previousVisibleLine(first); prev >= 0; prev = previousVisibleLine(first)) {
+            const qreal h = layoutFor(prev).height;
+            if (used + h > room)
+                break;
+            used += h;
+            first = prev;
+        }
+        if (verticalScrollBar()->value() < visibleIndexOf(first))
+            verticalScrollBar()->setValue(int(visibleIndexOf(first)));
+    }
     if (!wraps_) {
         const LineLayout &l = layoutFor(line);
         const int d = displayIndex(l, range.location);
@@ -378,6 +396,15 @@ bool BaseTextView::shouldChangeText(const TextRanges &ranges, const QStringList 
     changeIsTyping_ = typing;
     changeOpen_ = true;
     storage_->beginEditing();
+    // A caller that asked and then never announced would hold the storage's batch open for
+    // good: like the platform's per-event undo grouping, the change closes with this event.
+    const quint64 generation = ++changeGeneration_;
+    QMetaObject::invokeMethod(this, [this, generation] {
+        if (changeOpen_ && changeGeneration_ == generation) {
+            qWarning("BaseTextView: a change was never announced; closing it");
+            didChangeText();
+        }
+    }, Qt::QueuedConnection);
     return true;
 }
 

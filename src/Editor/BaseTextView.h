@@ -32,11 +32,11 @@
 #include <vector>
 
 #include "Editor/TextRange.h"
+#include "Editor/UndoManager.h"
 
 class LineIndex;
 class QTextLayout;
 class TextStorage;
-class UndoManager;
 
 // Display-only colours of a view, like the platform layout manager's temporary attributes.
 enum class TemporaryAttribute { Foreground, Background, Underline };
@@ -155,6 +155,10 @@ Q_SIGNALS:
     void viewportChanged(); // scrolled, resized or re-laid out
 
 protected:
+    // replaceText() with a choice: a typing change joins the run of typing that undo takes as
+    // one step (for typing behaviours of subclasses such as pairing brackets).
+    bool applyChange(const TextRanges &ranges, const QStringList &replacements, const QString &actionName,
+                     std::optional<TextRanges> selectionAfter, bool typing);
     // Line-granular helpers for subclasses.
     qint64 lineStart(qint64 line) const;
     qint64 lineEnd(qint64 line) const; // before the line feed
@@ -196,8 +200,6 @@ private:
     void onEdited(int mask, TextRange range, qint64 delta);
     void closePendingSelection();
     std::function<void()> selectionMarker(const TextRanges &ranges, bool apply);
-    bool applyChange(const TextRanges &ranges, const QStringList &replacements, const QString &actionName,
-                     std::optional<TextRanges> selectionAfter, bool typing);
     void deleteInDirection(bool forward, bool byWord);
     void setSelections(std::vector<Selection> sels, bool fromTyping = false);
 
@@ -233,7 +235,8 @@ private:
     void extendDragTo(const QPointF &point);
     void autoScroll();
 
-    TextStorage *storage_;
+    TextStorage *storage_; // outlives the view (the document owns it)
+    QPointer<TextStorage> storageAlive_;
     LineIndex *lines_;
     std::unique_ptr<LineIndex> ownLines_;
     QPointer<UndoManager> undo_;
@@ -245,6 +248,7 @@ private:
     // Change protocol state.
     bool changeOpen_ = false;
     bool changeIsTyping_ = false;
+    quint64 changeGeneration_ = 0;
     bool nextChangeIsTyping_ = false;
     bool continuedTyping_ = false;
     quint64 stepBeforeChange_ = 0;
