@@ -90,6 +90,19 @@ TEST_F(BasicEditorViewTest, TypingReportsTheEditAndReadOnlyDocumentsRefuseIt)
     EXPECT_FALSE(ws->backupWork().isPending());
 }
 
+TEST_F(BasicEditorViewTest, EscapeWithOneCaretGoesToTheWorkspace)
+{
+    BaseTextView *view = show("abc");
+    ASSERT_NE(view, nullptr);
+    ws->setFindVisible(true);
+    view->setSelectedRanges({TextRange(0, 0), TextRange(2, 0)});
+    view->doCommand("cancelOperation:");
+    EXPECT_TRUE(ws->findVisible()) << "several carets: Escape only drops the others";
+    EXPECT_EQ(view->selectedRanges().size(), 1);
+    view->doCommand("cancelOperation:");
+    EXPECT_FALSE(ws->findVisible());
+}
+
 TEST_F(BasicEditorViewTest, ClosingTheTabDisposesOfItsEditorButKeepsTheOtherPanes)
 {
     BaseTextView *view = show("shared");
