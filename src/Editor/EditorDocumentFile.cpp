@@ -110,15 +110,16 @@ void writeAtomically(const QString &destination, const QByteArray &bytes)
         ::unlink(temp.constData());
         throwErrno(error, target);
     };
+    if (!writeAll(fd, bytes.constData(), bytes.size()))
+        fail(errno);
     if (existed) {
-        // Owner first: changing it clears the set-id bits that the mode then restores. Only
-        // root may give a file away; anyone may keep the group they belong to.
+        // After the write and in this order, since writing and a new owner both clear the
+        // set-id bits that the mode restores. Only root may give a file away; anyone may keep
+        // a group they belong to. All of it happens before the file takes the old one's place.
         if (::fchown(fd, old.st_uid, old.st_gid) != 0)
             (void)::fchown(fd, uid_t(-1), old.st_gid);
         (void)::fchmod(fd, old.st_mode & 07777);
     }
-    if (!writeAll(fd, bytes.constData(), bytes.size()))
-        fail(errno);
     if (::fsync(fd) != 0 && errno != EINVAL)
         fail(errno);
     if (::close(fd) != 0) {
