@@ -17,7 +17,7 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <system_error>
+#include <exception>
 
 // ---- Enumerations.
 
@@ -626,10 +626,9 @@ bool Workspace::save(EditorDocument &doc)
     try {
         doc.writeLocal(*path, false);
         return true;
-    } catch (const TextCodec::EncodeError &e) {
+    } catch (const std::exception &e) {
+        // An encoding that cannot hold the text or a failed write: the document stays dirty.
         Alerts::error(L("No se pudo guardar ") + QFileInfo(*path).fileName(), QString::fromUtf8(e.what()));
-    } catch (const std::system_error &e) {
-        Alerts::error(L("No se pudo guardar ") + QFileInfo(*path).fileName(), QString::fromLocal8Bit(e.what()));
     }
     return false;
 }

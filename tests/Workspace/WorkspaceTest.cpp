@@ -482,6 +482,21 @@ TEST_F(WorkspaceTest, AutosaveWritesTheFileWhenNoSaveCommandIsInstalled)
     EXPECT_FALSE(a->isDirty());
 }
 
+TEST_F(WorkspaceTest, AFailedWriteIsReportedAndKeepsTheTab)
+{
+    auto doc = makeDocument(DocOrigin::local(dir.filePath("missing-folder/a.txt")), "text");
+    ws->add(doc);
+    doc->setDirty(true);
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0).answer(0); // Guardar, then the error's Aceptar
+    EXPECT_FALSE(ws->close(doc));
+    ASSERT_EQ(alerts.asked().size(), 2u);
+    EXPECT_EQ(alerts.asked()[1].title, "No se pudo guardar a.txt");
+    EXPECT_FALSE(alerts.asked()[1].message.isEmpty());
+    EXPECT_EQ(ws->document(doc->id()), doc);
+    EXPECT_TRUE(doc->isDirty());
+}
+
 TEST_F(WorkspaceTest, EscapeClosesTheFindBarOrClearsTheShownDocumentsHighlights)
 {
     auto a = open("a.txt", nullptr), b = open("b.txt");
