@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -59,6 +59,13 @@ TEST(PlaceholderRootView, ShowsEachPanesDocumentAndFollowsActivation)
     ASSERT_EQ(root->shownWidgets().size(), 2u);
     EXPECT_EQ(root->shownWidgets()[1], ws.activeEditor()->widget());
     QPointer<QWidget> secondEditor = root->shownWidgets()[1];
+
+    // Clicking into the first pane's editor focuses it, which makes that pane the active one.
+    QApplication::setActiveWindow(root.get());
+    root->shownWidgets()[0]->setFocus(Qt::MouseFocusReason);
+    settle();
+    EXPECT_EQ(ws.activePaneID(), ws.panes()[0]->id());
+    EXPECT_EQ(ws.activeEditor()->widget(), root->shownWidgets()[0]);
 
     ws.toggleSplit();
     settle();
