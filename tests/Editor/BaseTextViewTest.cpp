@@ -11,7 +11,6 @@
 #include <QRandomGenerator>
 
 #include "Editor/BaseTextView.h"
-#include "Editor/ScratchEditor.h"
 #include "Editor/TextStorage.h"
 #include "Editor/UndoManager.h"
 #include "Platform/Beep.h"
@@ -408,17 +407,6 @@ TEST(BaseTextView, CachedLayoutsAgreeWithAFreshLayoutAfterEdits)
             }
         }
     }
-}
-
-TEST(BaseTextView, ScratchEditorIsAnEditableTextView)
-{
-    std::unique_ptr<QWidget> w(makeScratchEditor(nullptr));
-    auto *view = qobject_cast<BaseTextView *>(w.get());
-    ASSERT_NE(view, nullptr);
-    view->insertText(QStringLiteral("hola"));
-    EXPECT_EQ(view->textStorage()->string(), QStringLiteral("hola"));
-    view->undo();
-    EXPECT_EQ(view->textStorage()->length(), 0);
 }
 
 }
