@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <future>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -65,6 +67,40 @@ QByteArray resolveLinks(QByteArray path)
     throwErrno(ELOOP, path);
 }
 
+// Encodes `text` in pieces cut after line feeds, a long text on several threads at once.
+// Every encoding of the table is stateless at a line break, so the pieces joined are the bytes
+// of the whole; only the first piece carries the byte-order mark.
+std::vector<QByteArray> encodeInPieces(const QString &text, const TextEncodingOption &option, LineEnding ending,
+                                       bool allowLossy)
+{
+    constexpr qsizetype minPiece = qsizetype(4) << 20;
+    const qsizetype length = text.size();
+    const qsizetype wanted = std::min<qsizetype>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u), length / minPiece);
+    if (wanted <= 1)
+        return {TextCodec::encode(text, option, ending, allowLossy, true)};
+    std::vector<qsizetype> cuts{0};
+    for (qsizetype i = 1; i < wanted; ++i) {
+        const qsizetype lineFeed = text.indexOf(QLatin1Char('\n'), std::max(length * i / wanted, cuts.back()));
+        if (lineFeed < 0)
+            break;
+        if (lineFeed + 1 > cuts.back() && lineFeed + 1 < length)
+            cuts.push_back(lineFeed + 1);
+    }
+    cuts.push_back(length);
+    std::vector<std::future<QByteArray>> jobs;
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const QStringView piece = QStringView(text).mid(cuts[k], cuts[k + 1] - cuts[k]);
+        jobs.push_back(std::async(std::launch::async, [piece, &option, ending, allowLossy, first = k == 0] {
+            return TextCodec::encode(piece, option, ending, allowLossy, first);
+        }));
+    }
+    // get() passes an encoding error on; the other jobs are waited for as `jobs` goes.
+    std::vector<QByteArray> pieces;
+    for (auto &job : jobs)
+        pieces.push_back(job.get());
+    return pieces;
+}
+
 bool writeAll(int fd, const char *data, qsizetype size)
 {
     while (size > 0) {
@@ -83,7 +119,7 @@ bool writeAll(int fd, const char *data, qsizetype size)
 // Writes `bytes` to a new file next to `target` and renames it over `target`, so that the
 // file is either the old one or the new one, never a mix. The new file gets the old one's
 // owner and mode before it takes the old one's place.
-void writeAtomically(const QString &destination, const QByteArray &bytes)
+void writeAtomically(const QString &destination, const std::vector<QByteArray> &pieces)
 {
     const QByteArray target = resolveLinks(QFile::encodeName(destination));
     struct stat old;
@@ -110,8 +146,9 @@ void writeAtomically(const QString &destination, const QByteArray &bytes)
         ::unlink(temp.constData());
         throwErrno(error, target);
     };
-    if (!writeAll(fd, bytes.constData(), bytes.size()))
-        fail(errno);
+    for (const QByteArray &bytes : pieces)
+        if (!writeAll(fd, bytes.constData(), bytes.size()))
+            fail(errno);
     if (existed) {
         // After the write and in this order, since writing and a new owner both clear the
         // set-id bits that the mode restores. Only root may give a file away; anyone may keep
@@ -150,7 +187,7 @@ std::optional<EditorDocument::FileDate> EditorDocument::modificationDate(const Q
     return FileDate(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-QByteArray EditorDocument::encodedData(bool allowLossy)
+QString EditorDocument::textForSaving()
 {
     const Preferences &prefs = Preferences::shared();
     QString text = storage_.string();
@@ -173,15 +210,31 @@ QByteArray EditorDocument::encodedData(bool allowLossy)
             view->didChangeText();
         }
     }
-    return TextCodec::encode(text, encoding_, lineEnding_, allowLossy, true);
+    return text;
+}
+
+QByteArray EditorDocument::encodedData(bool allowLossy)
+{
+    const std::vector<QByteArray> pieces = encodeInPieces(textForSaving(), encoding_, lineEnding_, allowLossy);
+    if (pieces.size() == 1)
+        return pieces.front();
+    qsizetype size = 0;
+    for (const QByteArray &piece : pieces)
+        size += piece.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QByteArray &piece : pieces)
+        bytes += piece;
+    return bytes;
 }
 
 void EditorDocument::writeLocal(const QString &path, bool allowLossy)
 {
-    const QByteArray bytes = encodedData(allowLossy);
+    // The pieces go to the file one after the other, without being joined first.
+    const std::vector<QByteArray> pieces = encodeInPieces(textForSaving(), encoding_, lineEnding_, allowLossy);
     stopWatching();
     try {
-        writeAtomically(path, bytes);
+        writeAtomically(path, pieces);
     } catch (...) {
         startWatching();
         throw;
