@@ -174,7 +174,7 @@ struct BaseTextView::LineLayout {
 };
 
 BaseTextView::BaseTextView(TextStorage *storage, LineIndex *lines, UndoManager *undo, QWidget *parent)
-    : QAbstractScrollArea(parent), storage_(storage), lines_(lines)
+    : QAbstractScrollArea(parent), storage_(storage), storageAlive_(storage), lines_(lines)
 {
     if (!lines_) {
         ownLines_ = std::make_unique<LineIndex>();
@@ -187,6 +187,7 @@ BaseTextView::BaseTextView(TextStorage *storage, LineIndex *lines, UndoManager *
         undo_ = ownUndo_.get();
         storage_->setUndoManager(undo_);
     }
+    knownLineCount_ = lines_->count();
     connect(storage_, &TextStorage::replaced, this, &BaseTextView::onReplaced);
     connect(storage_, &TextStorage::edited, this, &BaseTextView::onEdited);
 
@@ -217,6 +218,8 @@ BaseTextView::BaseTextView(TextStorage *storage, LineIndex *lines, UndoManager *
 
 BaseTextView::~BaseTextView()
 {
+    if (!storageAlive_)
+        return;
     if (changeOpen_) {
         storage_->endEditing();
         if (undo_)
@@ -310,15 +313,34 @@ void BaseTextView::scrollRangeToVisible(TextRange range)
         verticalScrollBar()->setValue(int(vi));
     else if (vi >= top + rows)
         verticalScrollBar()->setValue(int(vi - rows + 1));
+    if (wraps_ && vi >= verticalScrollBar()->value()) {
+        // Wrapped lines take several rows: the top line is the first one from which the
+        // caret's line still fits on the screen.
+        const qreal room = viewport()->height() - insetY_;
+        qreal used = layoutFor(line).height;
+        qint64 first = line;
+        for (qint64 prev = previousVisibleLine(first); prev >= 0; prev = previousVisibleLine(first)) {
+            const qreal h = layoutFor(prev).height;
+            if (used + h > room)
+                break;
+            used += h;
+            first = prev;
+        }
+        if (verticalScrollBar()->value() < visibleIndexOf(first))
+            verticalScrollBar()->setValue(int(visibleIndexOf(first)));
+    }
     if (!wraps_) {
-        if (auto rect = caretRect(range.location)) {
-            const int x = int(rect->x()) + horizontalScrollBar()->value();
+        const LineLayout &l = layoutFor(line);
+        const int d = displayIndex(l, range.location);
+        const QTextLine tl = l.layout.lineForTextPosition(d);
+        if (tl.isValid()) {
+            const int x = int(tl.cursorToX(d));
             const int left = horizontalScrollBar()->value();
             const int width = viewport()->width() - 2 * insetX_;
-            if (x - insetX_ < left)
-                horizontalScrollBar()->setValue(std::max(0, x - insetX_ - width / 4));
-            else if (x - insetX_ > left + width)
-                horizontalScrollBar()->setValue(x - insetX_ - width + width / 4);
+            if (x < left)
+                horizontalScrollBar()->setValue(std::max(0, x - width / 4));
+            else if (x > left + width)
+                horizontalScrollBar()->setValue(x - width + width / 4);
         }
     }
 }
@@ -374,6 +396,15 @@ bool BaseTextView::shouldChangeText(const TextRanges &ranges, const QStringList 
     changeIsTyping_ = typing;
     changeOpen_ = true;
     storage_->beginEditing();
+    // A caller that asked and then never announced would hold the storage's batch open for
+    // good: like the platform's per-event undo grouping, the change closes with this event.
+    const quint64 generation = ++changeGeneration_;
+    QMetaObject::invokeMethod(this, [this, generation] {
+        if (changeOpen_ && changeGeneration_ == generation) {
+            qWarning("BaseTextView: a change was never announced; closing it");
+            didChangeText();
+        }
+    }, Qt::QueuedConnection);
     return true;
 }
 
@@ -668,10 +699,15 @@ void BaseTextView::onReplaced(qint64 location, qint64 removed, qint64 inserted)
             else
                 kept.append(TextRange(h.location + inserted - removed, h.length));
         }
+        if (kept.size() != hidden_.size())
+            layoutsStale_ = true; // lines far from the edit may show again
         hidden_ = kept;
+        hiddenLinesDirty_ = true;
     }
-    hiddenLinesDirty_ = true;
-    invalidateLayout();
+    // Several replacements in one batch: the line numbers of cached layouts can no longer be
+    // followed edit by edit.
+    if (storage_->isEditing())
+        layoutsStale_ = true;
 }
 
 void BaseTextView::onEdited(int mask, TextRange range, qint64 delta)
@@ -679,8 +715,30 @@ void BaseTextView::onEdited(int mask, TextRange range, qint64 delta)
     if ((mask & TextStorage::EditedCharacters) && ownLines_)
         ownLines_->update(range, delta, storage_->content());
     hiddenLinesDirty_ = true;
-    invalidateLayout();
-    topLine_ = std::min(topLine_, lines_->count() - 1);
+    const qint64 count = lines_->count();
+    if (layoutsStale_ || !(mask & TextStorage::EditedCharacters)) {
+        invalidateLayout();
+    } else {
+        // Only the edited lines need a new layout; the cached ones after them move with the
+        // text (their offsets by delta, their numbers by the change in line count).
+        const qint64 first = lines_->line(range.location);
+        const qint64 lastNew = lines_->line(range.end());
+        const qint64 lineDelta = count - knownLineCount_;
+        const qint64 lastOld = lastNew - lineDelta;
+        std::unordered_map<qint64, std::unique_ptr<LineLayout>> kept;
+        for (auto &[line, layout] : layouts_) {
+            if (line < first) {
+                kept.emplace(line, std::move(layout));
+            } else if (line > lastOld) {
+                layout->start += delta;
+                kept.emplace(line + lineDelta, std::move(layout));
+            }
+        }
+        layouts_.swap(kept);
+    }
+    layoutsStale_ = false;
+    knownLineCount_ = count;
+    topLine_ = std::min(topLine_, count - 1);
     updateScrollBars();
     viewport()->update();
 }
@@ -925,7 +983,11 @@ qint64 BaseTextView::lineStart(qint64 line) const { return lines_->range(line, s
 qint64 BaseTextView::lineEnd(qint64 line) const { return lines_->range(line, storage_->length()).end(); }
 qint64 BaseTextView::lineOf(qint64 offset) const { return lines_->line(offset); }
 
-void BaseTextView::invalidateLayout() { layouts_.clear(); }
+void BaseTextView::invalidateLayout()
+{
+    layouts_.clear();
+    layoutsStale_ = false;
+}
 
 qreal BaseTextView::textWidth() const { return std::max<qreal>(20, viewport()->width() - 2 * insetX_); }
 
@@ -1547,7 +1609,7 @@ bool BaseTextView::event(QEvent *event)
     }
     if (event->type() == QEvent::KeyPress) {
         auto *ke = static_cast<QKeyEvent *>(event);
-        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) {
+        if ((ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) && !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
             keyPressEvent(ke); // Tab is text here, not a focus move
             return true;
         }
@@ -1742,7 +1804,3 @@ void BaseTextView::mouseReleaseEvent(QMouseEvent *event)
     QAbstractScrollArea::mouseReleaseEvent(event);
 }
 
-void BaseTextView::wheelEvent(QWheelEvent *event)
-{
-    QAbstractScrollArea::wheelEvent(event);
-}

@@ -32,11 +32,11 @@
 #include <vector>
 
 #include "Editor/TextRange.h"
+#include "Editor/UndoManager.h"
 
 class LineIndex;
 class QTextLayout;
 class TextStorage;
-class UndoManager;
 
 // Display-only colours of a view, like the platform layout manager's temporary attributes.
 enum class TemporaryAttribute { Foreground, Background, Underline };
@@ -155,6 +155,10 @@ Q_SIGNALS:
     void viewportChanged(); // scrolled, resized or re-laid out
 
 protected:
+    // replaceText() with a choice: a typing change joins the run of typing that undo takes as
+    // one step (for typing behaviours of subclasses such as pairing brackets).
+    bool applyChange(const TextRanges &ranges, const QStringList &replacements, const QString &actionName,
+                     std::optional<TextRanges> selectionAfter, bool typing);
     // Line-granular helpers for subclasses.
     qint64 lineStart(qint64 line) const;
     qint64 lineEnd(qint64 line) const; // before the line feed
@@ -171,7 +175,6 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -197,8 +200,6 @@ private:
     void onEdited(int mask, TextRange range, qint64 delta);
     void closePendingSelection();
     std::function<void()> selectionMarker(const TextRanges &ranges, bool apply);
-    bool applyChange(const TextRanges &ranges, const QStringList &replacements, const QString &actionName,
-                     std::optional<TextRanges> selectionAfter, bool typing);
     void deleteInDirection(bool forward, bool byWord);
     void setSelections(std::vector<Selection> sels, bool fromTyping = false);
 
@@ -234,7 +235,8 @@ private:
     void extendDragTo(const QPointF &point);
     void autoScroll();
 
-    TextStorage *storage_;
+    TextStorage *storage_; // outlives the view (the document owns it)
+    QPointer<TextStorage> storageAlive_;
     LineIndex *lines_;
     std::unique_ptr<LineIndex> ownLines_;
     QPointer<UndoManager> undo_;
@@ -246,6 +248,7 @@ private:
     // Change protocol state.
     bool changeOpen_ = false;
     bool changeIsTyping_ = false;
+    quint64 changeGeneration_ = 0;
     bool nextChangeIsTyping_ = false;
     bool continuedTyping_ = false;
     quint64 stepBeforeChange_ = 0;
@@ -274,6 +277,8 @@ private:
     bool hiddenLinesDirty_ = true;
     mutable std::unordered_map<qint64, std::unique_ptr<LineLayout>> layouts_;
     mutable qreal widest_ = 0;
+    bool layoutsStale_ = false;
+    qint64 knownLineCount_ = 1;
     qint64 topLine_ = 0;
 
     // Carets blink; the pre-edit text of an input method is shown at the primary caret only.

@@ -16,6 +16,9 @@ TextStorage::TextStorage(const QString &text, QObject *parent) : QObject(parent)
 
 TextStorage::~TextStorage() = default;
 
+UndoManager *TextStorage::undoManager() const { return undo_; }
+void TextStorage::setUndoManager(UndoManager *undo) { undo_ = undo; }
+
 QChar TextStorage::characterAt(qint64 offset) const
 {
     if (!reader_)

@@ -58,8 +58,8 @@ public:
     void endEditing();
     bool isEditing() const { return batchLevel_ > 0; }
 
-    UndoManager *undoManager() const { return undo_; }
-    void setUndoManager(UndoManager *undo) { undo_ = undo; }
+    UndoManager *undoManager() const;
+    void setUndoManager(UndoManager *undo);
 
 Q_SIGNALS:
     // Sent for every single replacement, at once, even inside a batch: where it happened (in

@@ -5,11 +5,17 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <QRandomGenerator>
 
 #include "Editor/BaseTextView.h"
+#include "Editor/ScratchEditor.h"
 #include "Editor/TextStorage.h"
 #include "Editor/UndoManager.h"
 #include "Platform/Beep.h"
+#include "Syntax/LineIndex.h"
 
 namespace {
 
@@ -360,6 +366,173 @@ TEST(BaseTextView, ClipboardCopiesCutsAndPastesAsNamedSteps)
     EXPECT_EQ(f.storage.string(), QStringLiteral(" twox\ny"));
     EXPECT_EQ(f.undo.undoActionName(), QStringLiteral("Pegar"));
     EXPECT_EQ(f.view->selectedRange(), TextRange(7, 0));
+}
+
+}
+
+namespace {
+
+// Cached line layouts follow edits above, inside and below them: every caret lands where a
+// view laid out from scratch puts it.
+TEST(BaseTextView, CachedLayoutsAgreeWithAFreshLayoutAfterEdits)
+{
+    QString text;
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("line number %1 of the text\n").arg(i);
+    Fixture f(text);
+    f.view->setHiddenRanges({TextRange(40, 3)});
+    QRandomGenerator rng(99);
+    for (int step = 0; step < 60; ++step) {
+        f.view->visibleLines(); // fills the cache
+        const qint64 at = rng.bounded(int(f.storage.length()) + 1);
+        const qint64 removed = std::min<qint64>(rng.bounded(4) == 0 ? rng.bounded(30) : 0, f.storage.length() - at);
+        const QString inserted = rng.bounded(3) == 0 ? QStringLiteral("\nnew\n") : QStringLiteral("xy");
+        if (step % 7 == 0) { // several replacements in one batch
+            f.storage.beginEditing();
+            f.storage.replace(TextRange(at, removed), inserted);
+            f.storage.replace(TextRange(0, 0), QStringLiteral("\n"));
+            f.storage.endEditing();
+        } else {
+            f.storage.replace(TextRange(at, removed), inserted);
+        }
+        RecordingView fresh(&f.storage, nullptr, &f.undo);
+        fresh.resize(f.view->size());
+        fresh.show();
+        fresh.setHiddenRanges(f.view->hiddenRanges());
+        for (qint64 off = 0; off <= f.storage.length(); off += 11) {
+            const auto a = f.view->caretRect(off);
+            const auto b = fresh.caretRect(off);
+            ASSERT_EQ(a.has_value(), b.has_value()) << "step " << step << " offset " << off;
+            if (a) {
+                ASSERT_EQ(*a, *b) << "step " << step << " offset " << off;
+            }
+        }
+    }
+}
+
+TEST(BaseTextView, ScratchEditorIsAnEditableTextView)
+{
+    std::unique_ptr<QWidget> w(makeScratchEditor(nullptr));
+    auto *view = qobject_cast<BaseTextView *>(w.get());
+    ASSERT_NE(view, nullptr);
+    view->insertText(QStringLiteral("hola"));
+    EXPECT_EQ(view->textStorage()->string(), QStringLiteral("hola"));
+    view->undo();
+    EXPECT_EQ(view->textStorage()->length(), 0);
+}
+
+}
+
+namespace {
+
+// The protocol by hand, as document code uses it: ask, replace, announce, name, select.
+TEST(BaseTextView, TheProtocolByHandMakesOneStepWithBothSelections)
+{
+    Fixture f(QStringLiteral("abc"));
+    f.view->setSelectedRange(TextRange(1, 1));
+    f.edits.clear();
+    ASSERT_TRUE(f.view->shouldChangeText(TextRange(0, 3), QStringLiteral("xyz!")));
+    f.storage.replace(TextRange(0, 3), QStringLiteral("xyz!"));
+    EXPECT_TRUE(f.edits.empty()); // announced only by didChangeText
+    f.view->didChangeText();
+    EXPECT_EQ(f.edits.size(), 1u);
+    f.undo.setActionName(QStringLiteral("Recargar"));
+    f.view->setSelectedRange(TextRange(4, 0));
+    EXPECT_EQ(f.undo.undoActionName(), QStringLiteral("Recargar"));
+    f.view->undo();
+    EXPECT_EQ(f.storage.string(), QStringLiteral("abc"));
+    EXPECT_EQ(f.view->selectedRange(), TextRange(1, 1));
+    f.view->redo();
+    EXPECT_EQ(f.view->selectedRange(), TextRange(4, 0));
+
+    // A change that is never announced closes with the event that opened it.
+    ASSERT_TRUE(f.view->shouldChangeText(TextRange(0, 0), QStringLiteral("-")));
+    f.storage.replace(TextRange(0, 0), QStringLiteral("-"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.storage.isEditing());
+    EXPECT_EQ(f.undo.undoCount(), 2);
+}
+
+}
+
+namespace {
+
+TEST(BaseTextView, PagesMoveTheCaretAndTheScreenTogether)
+{
+    QString text;
+    for (int i = 0; i < 500; ++i)
+        text += QStringLiteral("row %1\n").arg(i);
+    Fixture f(text);
+    const auto rows = qint64(f.view->visibleLines().size());
+    ASSERT_GT(rows, 3);
+    f.view->setSelectedRange(TextRange(0, 0));
+    f.view->doCommand(QStringLiteral("pageDown:"));
+    const qint64 line = f.view->lineIndex().line(f.view->selectedRange().location);
+    EXPECT_GE(line, rows - 3);
+    EXPECT_LE(line, rows);
+    EXPECT_GT(f.view->firstVisibleLine(), 0);
+    f.view->doCommand(QStringLiteral("pageUpAndModifySelection:"));
+    EXPECT_EQ(f.view->selectedRange().location, 0);
+    EXPECT_EQ(f.view->firstVisibleLine(), 0);
+    f.view->doCommand(QStringLiteral("moveToEndOfDocument:"));
+    const auto vis = f.view->visibleLines();
+    EXPECT_TRUE(std::any_of(vis.begin(), vis.end(), [](const auto &v) { return v.line == 500; }));
+}
+
+TEST(BaseTextView, WrappedLinesTakeSeveralRowsAndCaretsMoveByRow)
+{
+    const QString longLine = QStringLiteral("word ").repeated(60);
+    Fixture f(longLine + QStringLiteral("\nshort"));
+    f.view->setWrapsLines(true);
+    const auto vis = f.view->visibleLines();
+    ASSERT_GE(vis.size(), 2u);
+    EXPECT_GT(vis[0].height, 2 * f.view->lineHeight());
+    EXPECT_EQ(vis[1].y, vis[0].y + vis[0].height);
+    f.view->setSelectedRange(TextRange(0, 0));
+    f.view->doCommand(QStringLiteral("moveDown:"));
+    const qint64 secondRow = f.view->selectedRange().location;
+    EXPECT_GT(secondRow, 0);
+    EXPECT_LT(secondRow, longLine.size()); // still on the long line, one row down
+    f.view->doCommand(QStringLiteral("moveToEndOfLine:"));
+    EXPECT_LT(f.view->selectedRange().location, longLine.size());
+    f.view->setWrapsLines(false);
+    EXPECT_EQ(f.view->visibleLines()[0].height, f.view->lineHeight());
+}
+
+}
+
+namespace {
+
+TEST(BaseTextView, DraggingBelowTheViewExtendsAndScrolls)
+{
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("row %1\n").arg(i);
+    Fixture f(text);
+    QWidget *vp = f.view->viewport();
+    auto send = [&](QEvent::Type type, const QPointF &p, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, p, vp->mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(vp, &e);
+    };
+    const QPointF start = f.view->caretRect(2)->center();
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, QPointF(start.x(), vp->height() + 30), Qt::LeftButton);
+    const TextRange first = f.view->selectedRange();
+    EXPECT_EQ(first.location, 2);
+    EXPECT_GT(first.length, 0);
+    // The auto-scroll timer keeps going while the pointer stays below the view.
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (f.view->firstVisibleLine() > 2)
+            loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_GT(f.view->firstVisibleLine(), 2);
+    EXPECT_GT(f.view->selectedRange().length, first.length);
+    send(QEvent::MouseButtonRelease, QPointF(start.x(), vp->height() + 30), Qt::NoButton);
 }
 
 }
