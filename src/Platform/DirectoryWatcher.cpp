@@ -55,6 +55,12 @@ QString parentOf(const QString &path)
 
 }
 
+InotifyWatcher &InotifyWatcher::shared()
+{
+    static InotifyWatcher *watcher = new InotifyWatcher;
+    return *watcher;
+}
+
 InotifyWatcher::InotifyWatcher(QObject *parent) : QObject(parent)
 {
     fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -158,7 +164,7 @@ void InotifyWatcher::dispatch(int wd, unsigned mask, const QString &name)
     }
     for (const auto &[s, wanted] : targets) {
         // A callback may have removed a later watch; a removed watch hears nothing more.
-        if (!ended && !(mask & IN_Q_OVERFLOW) && !subscriptions_.contains(s.id))
+        if (!ended && !subscriptions_.contains(s.id))
             continue;
         (*s.callback)(Event{s.id, s.path, name, wanted});
     }

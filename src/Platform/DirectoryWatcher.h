@@ -47,6 +47,10 @@ public:
     };
     using Callback = std::function<void(const Event &)>;
 
+    // Each instance holds one inotify descriptor, of which a user has few (128 by default):
+    // watchers of single files (open documents) share this one. Main thread only.
+    static InotifyWatcher &shared();
+
     explicit InotifyWatcher(QObject *parent = nullptr);
     ~InotifyWatcher() override;
 

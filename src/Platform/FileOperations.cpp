@@ -179,8 +179,10 @@ bool copyTree(const QByteArray &from, const QByteArray &to, bool *made = nullptr
         if (copyFile(from, to, st))
             return true;
         // The file was made unless its creation was what failed.
-        if (made && errno != EEXIST)
+        const int saved = errno;
+        if (made && saved != EEXIST)
             *made = exists(QFile::decodeName(to));
+        errno = saved;
         return false;
     }
     if (!S_ISDIR(st.st_mode)) {

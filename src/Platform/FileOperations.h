@@ -29,7 +29,7 @@ bool move(const QString &from, const QString &to, QString *error);
 // Copying a folder into itself or one of its descendants is refused. On failure nothing of
 // the copy is left behind.
 bool copy(const QString &from, const QString &to, QString *error);
-// Moves an item to the user's trash (freedesktop.org trash specification).
+// Moves an item to the user's trash (the freedesktop.org trash folders).
 bool moveToTrash(const QString &path, QString *error);
 
 }

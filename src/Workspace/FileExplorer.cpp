@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLocale>
 #include <QPointer>
 #include <QThreadPool>
 
@@ -157,6 +158,7 @@ void FileExplorer::load(const FileNodePtr &node)
     }
     QHash<QString, FileNodePtr> current;
     if (node->children_) {
+        current.reserve(qsizetype(node->children_->size()));
         for (const FileNodePtr &c : *node->children_) {
             if (!current.contains(c->path_))
                 current.insert(c->path_, c);
@@ -167,7 +169,12 @@ void FileExplorer::load(const FileNodePtr &node)
         FileNodePtr node;
         QCollatorSortKey key;
     };
-    QCollator collator;
+    // The file browser's order: numbers by value, case ignored. The C locale would compare
+    // code points, so it borrows English rules.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator collator(locale);
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<Item> items;
@@ -437,7 +444,10 @@ void FileExplorer::newFile(const FileNodePtr &node)
         Alerts::error(L("No se pudo crear el archivo"), error);
         return;
     }
+    // A name with "/" made folders too: show them in the target folder.
     refresh(parentPath(path));
+    if (parentPath(path) != folder)
+        refresh(folder);
     if (host_)
         host_->openDocument(path);
 }
