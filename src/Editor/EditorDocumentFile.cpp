@@ -1,7 +1,6 @@
 // The document's local file: the bytes to save, the safe write, the watcher and the reload.
 #include "Editor/EditorDocument.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -24,15 +23,6 @@ constexpr unsigned watchedKinds = InotifyWatcher::written | InotifyWatcher::attr
     | InotifyWatcher::deleted | InotifyWatcher::renamed;
 constexpr unsigned movedKinds = InotifyWatcher::deleted | InotifyWatcher::renamed | InotifyWatcher::gone;
 constexpr int rearmDelayMs = 300;
-
-// One inotify instance serves every document (the kernel allows a user few instances).
-InotifyWatcher &fileWatcher()
-{
-    static QPointer<InotifyWatcher> watcher;
-    if (!watcher)
-        watcher = new InotifyWatcher(QCoreApplication::instance());
-    return *watcher;
-}
 
 [[noreturn]] void throwErrno(int error, const QByteArray &path)
 {
@@ -249,7 +239,7 @@ void EditorDocument::writeLocal(const QString &path, bool allowLossy)
 void EditorDocument::stopWatching()
 {
     if (watchId_ >= 0)
-        fileWatcher().removeWatch(watchId_);
+        InotifyWatcher::shared().removeWatch(watchId_);
     watchId_ = -1;
     pendingWatchKinds_ = 0;
 }
@@ -262,7 +252,7 @@ void EditorDocument::startWatching()
         return;
     fileModificationDate_ = modificationDate(*path);
     QPointer<EditorDocument> self(this);
-    watchId_ = fileWatcher().addWatch(*path, watchedKinds, [self](const InotifyWatcher::Event &event) {
+    watchId_ = InotifyWatcher::shared().addWatch(*path, watchedKinds, [self](const InotifyWatcher::Event &event) {
         if (self && event.watchId == self->watchId_)
             self->onWatchEvent(event.kinds);
     });
