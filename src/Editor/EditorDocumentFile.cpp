@@ -106,7 +106,7 @@ bool writeAll(int fd, const char *data, qsizetype size)
     return true;
 }
 
-// Writes `bytes` to a new file next to `target` and renames it over `target`, so that the
+// Writes the pieces to a new file next to `target` and renames it over `target`, so that the
 // file is either the old one or the new one, never a mix. The new file gets the old one's
 // owner and mode before it takes the old one's place.
 void writeAtomically(const QString &destination, const std::vector<QByteArray> &pieces)
@@ -118,7 +118,8 @@ void writeAtomically(const QString &destination, const std::vector<QByteArray> &
         throwErrno(EISDIR, target);
 
     const QByteArray folder = directoryOf(target);
-    const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
+    // Part of the name only: the whole one and a suffix might pass the length limit of a name.
+    const QByteArray name = target.mid(target.lastIndexOf('/') + 1).left(120);
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

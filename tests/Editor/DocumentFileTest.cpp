@@ -244,6 +244,12 @@ TEST(DocumentFile, OverwritingKeepsModeAndOwner)
     // No temporary file is left behind.
     EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("kept")});
 
+    // A name as long as names may be still has room for the temporary file beside it.
+    const QString longest = folder.path(QString(255, QLatin1Char('n')));
+    writeFile(longest, "old");
+    makeDocument(QStringLiteral("new"))->writeLocal(longest, false);
+    EXPECT_EQ(readFile(longest), QByteArray("new"));
+
     // A new file gets the usual mode of new files.
     const mode_t mask = ::umask(022);
     ::umask(mask);
