@@ -153,9 +153,17 @@ void editHandler()
     }
     doc->setBookmarks(marks);
     doc->setFolded(folds);
-    // The floor: the same storage edits without a document (the snapshot shares the text).
+    // The floors: the same storage edits without a document (the snapshot shares the text),
+    // and those edits with a line index kept up to date, as the handler's first step does.
     TextStorage bare;
     bare.setText(text);
+    TextStorage indexed;
+    indexed.setText(text);
+    LineIndex lines;
+    lines.rebuild(indexed.content());
+    QObject::connect(&indexed, &TextStorage::edited, [&](int, TextRange range, qint64 delta) {
+        lines.update(range, delta, indexed.content());
+    });
 
     struct Run {
         const char *what;
@@ -184,11 +192,14 @@ void editHandler()
         const double withDoc = apply(doc->storage());
         doc->undoManager().enableUndoRegistration();
         const double floor = apply(bare);
-        const double perEdit = (withDoc - floor) / edits * 1e6;
+        const double withIndex = apply(indexed);
+        const auto us = [](double t) { return t / edits * 1e6; };
         std::printf("edit handler, %s, 200 MB, %lld lines, %d bookmarks, %zu folds left:\n", run.what,
                     (long long)doc->lines().count(), int(doc->bookmarks().size()), doc->folded().size());
-        std::printf("  storage edit %.2f us   with document %.2f us   HANDLER %.2f us per edit (aim: under 200 us)\n",
-                    floor / edits * 1e6, withDoc / edits * 1e6, perEdit);
+        std::printf("  storage edit %.2f us   + line index %.2f us   with document %.2f us\n", us(floor),
+                    us(withIndex), us(withDoc));
+        std::printf("  HANDLER %.2f us per edit (aim: under 200 us), of which the line index %.2f us\n",
+                    us(withDoc - floor), us(withIndex - floor));
     }
 }
 

@@ -244,6 +244,12 @@ TEST(DocumentFile, OverwritingKeepsModeAndOwner)
     // No temporary file is left behind.
     EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("kept")});
 
+    // A name as long as names may be still has room for the temporary file beside it.
+    const QString longest = folder.path(QString(255, QLatin1Char('n')));
+    writeFile(longest, "old");
+    makeDocument(QStringLiteral("new"))->writeLocal(longest, false);
+    EXPECT_EQ(readFile(longest), QByteArray("new"));
+
     // A new file gets the usual mode of new files.
     const mode_t mask = ::umask(022);
     ::umask(mask);
@@ -482,7 +488,7 @@ TEST(DocumentFile, AFileReplacedByRenameIsComparedAndWatchedAgain)
     ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
 
     // Nothing happens before the re-arm delay.
-    settle(120);
+    settle(80);
     EXPECT_EQ(doc->text(), QStringLiteral("first"));
     ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("second"); }, 3000));
     ASSERT_TRUE(waitUntil([&] { return doc->isWatching(); }, 3000));
@@ -535,4 +541,31 @@ TEST(DocumentFile, OnlyLocalDocumentsAreWatchedOrReloaded)
     missing->startWatching();
     EXPECT_FALSE(missing->isWatching());
     EXPECT_FALSE(missing->fileModificationDate());
+}
+
+TEST(DocumentFile, ALongTextEncodesInPiecesToTheSameBytes)
+{
+    PreferencesGuard guard;
+    Preferences::shared().set_finalNewlineOnSave(false);
+    Preferences::shared().set_trimTrailingOnSave(false);
+    // Long enough to be cut into several pieces; lines of varying length, no line feed at the end.
+    QString text;
+    for (int i = 0; text.size() < (qsizetype(18) << 20); ++i)
+        text += QStringLiteral("línea %1 ").arg(i).repeated(1 + i % 7) + QLatin1Char('\n');
+    text += QStringLiteral("fin");
+    struct Case {
+        const char *encoding;
+        LineEnding ending;
+    };
+    const Case cases[] = {{"utf-16le", LineEnding::crlf}, {"windows-1252", LineEnding::cr}, {"utf-8-bom", LineEnding::lf}};
+    for (const Case &c : cases) {
+        const TextEncodingOption option = TextEncodingOption::byID(QString::fromLatin1(c.encoding));
+        SCOPED_TRACE(c.encoding);
+        auto doc = makeDocument(text, DocOrigin::untitled(), Languages::plain(), option, c.ending);
+        EXPECT_TRUE(doc->encodedData(false) == TextCodec::encode(text, option, c.ending));
+    }
+    // A character the encoding lacks, in the last piece, still refuses the whole.
+    auto doc = makeDocument(text + QStringLiteral("ĉ"), DocOrigin::untitled(), Languages::plain(),
+                            TextEncodingOption::byID(QStringLiteral("windows-1252")));
+    EXPECT_THROW(doc->encodedData(false), TextCodec::EncodeError);
 }

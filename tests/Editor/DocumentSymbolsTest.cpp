@@ -87,6 +87,19 @@ TEST(DocumentSymbols, PHPSample)
     EXPECT_EQ(seen(symbols), expected);
     ASSERT_FALSE(symbols.empty());
     EXPECT_EQ(php.mid(symbols[0].location, 10), QStringLiteral("Repository"));
+
+    // A long file, whose patterns run side by side, gives the same list for every copy.
+    const QString body = php.mid(6); // without "<?php\n"
+    const int copies = 1200;
+    const QString longFile = QStringLiteral("<?php\n") + body.repeated(copies);
+    const auto many = extract(longFile, Languages::php());
+    ASSERT_EQ(many.size(), expected.size() * copies);
+    const qint64 linesPerCopy = body.count(QLatin1Char('\n'));
+    for (size_t i = 0; i < many.size(); ++i) {
+        const Seen &e = expected[i % expected.size()];
+        const Seen want{e.name, e.kind, e.line + qint64(i / expected.size()) * linesPerCopy, e.indent};
+        ASSERT_EQ(seen({many[i]}).front(), want) << i;
+    }
 }
 
 TEST(DocumentSymbols, JavaScriptSample)
