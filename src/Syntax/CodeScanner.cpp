@@ -166,7 +166,7 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
 
         // 3. Attribute: "#[" up to its matching "]".
         if (c == u'#' && flags.hashAttributes && i + 1 < n && s[i + 1] == u'[') {
-            qsizetype p = i + 2;
+            qsizetype p = std::min(i + 2, to);
             int depth = 1;
             while (p < to && depth > 0 && s[p] != LF) {
                 if (s[p] == u'[')
@@ -367,7 +367,8 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
         }
 
         // 11. Number.
-        if (isDigit(c) || (c == u'.' && i + 1 < n && isDigit(s[i + 1]))) {
+        // (A "." whose digit lies past the range end is no number: it would consume nothing.)
+        if (isDigit(c) || (c == u'.' && i + 1 < to && isDigit(s[i + 1]))) {
             const qsizetype end = scanNumber(i, to);
             append(i, end, TokenKind::number);
             lineStart = false;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <random>
 #include <sstream>
 
 void PrintTo(const Token &t, std::ostream *out)
@@ -390,6 +391,15 @@ TEST(CodeScanner, NothingReachesPastTheRangeEnd)
                 EXPECT_LE(scan.tokens()[k - 1].end(), scan.tokens()[k].start);
         }
     }
+    // A "." whose digit lies past the range end, and an attribute opener cut by the range end:
+    // each once consumed nothing or reached past the end.
+    Scan dot(js(), ".5", {}, {}, 0, 1);
+    EXPECT_TRUE(dot.tokens().empty());
+    EXPECT_EQ(dot.result.end, 1);
+    CodeSpec attributes = Languages::jsCode();
+    attributes.hashAttributes = true;
+    Scan attribute(CompiledSpec(attributes), "#[x]", {}, {}, 0, 1);
+    EXPECT_EQ(attribute.tokens(), (std::vector<Token>{{0, 1, T::preprocessor}}));
 }
 
 TEST(CodeScanner, TrailingCommentAndHelpers)
@@ -430,4 +440,60 @@ TEST(CodeScanner, LanguageDispatchScansCodeLanguages)
     ASSERT_FALSE(r.tokens.empty());
     EXPECT_EQ(r.tokens.front(), (Token{0, 5, T::keyword}));
     EXPECT_EQ(r.folds, (std::vector<FoldRegion>{{32, 33}}));
+}
+
+TEST(CodeScanner, RandomTextKeepsTheTokenInvariants)
+{
+    // Short texts over the units that open, close and escape constructs, scanned over random
+    // sub-ranges with and without stops and resumed strings. Under the sanitizers this also
+    // catches any read outside the buffer.
+    const CompiledSpec lua(*buildCodeSpec({.lineComments = {"--"}, .blockComments = {{"--[[", "]]"}},
+                                           .strings = {{.open = "[[", .close = "]]", .multiline = true}},
+                                           .operators = true}));
+    const CompiledSpec csharp(*buildCodeSpec({.strings = {{.open = "\"", .close = "\"", .escape = '\\'}},
+                                              .stringPrefixes = "@$rR", .identifierExtra = "_",
+                                              .preprocessor = true, .capitalizedTypes = true, .operators = true}));
+    CodeSpec nestedSpec = Languages::jsCode();
+    nestedSpec.nestedComments = true;
+    nestedSpec.hashAttributes = true;
+    nestedSpec.caseInsensitive = true;
+    const CompiledSpec nested(nestedSpec);
+    const CompiledSpec json(*Languages::json().codeSpec());
+    const std::vector<const CompiledSpec *> specs{&js(), &php(), &shell(), &cLike(), &lua, &csharp, &nested, &json};
+    const ScanStop phpStops[] = {ScanStop::phpClose};
+    const ScanStop scriptStops[] = {ScanStop::scriptEnd, ScanStop::phpOpen};
+    const std::vector<ScanStops> stopChoices{{}, phpStops, scriptStops};
+
+    const QString alphabet = QStringLiteral("/*\"'`\\${}[]#@<>?-:.01xeEaZ_ \n\t(),%~;=áé[[]]EOF");
+    std::mt19937 random(7);
+    for (int round = 0; round < 30000; ++round) {
+        QString text;
+        const int length = int(random() % 48);
+        for (int k = 0; k < length; ++k)
+            text += alphabet.at(int(random() % alphabet.size()));
+        const qsizetype to = length == 0 ? 0 : qsizetype(random() % (length + 1));
+        const qsizetype from = to == 0 ? 0 : qsizetype(random() % (to + 1));
+        const CompiledSpec &spec = *specs[random() % specs.size()];
+        const ScanStops stops = stopChoices[random() % stopChoices.size()];
+        std::optional<int> resume;
+        if (random() % 4 == 0 && !spec.strings.empty())
+            resume = int(random() % spec.strings.size());
+
+        Scan scan(spec, text, stops, resume, from, to);
+        const auto where = [&] { return "«" + text.toStdString() + "» [" + std::to_string(from) + "," + std::to_string(to) + ")"; };
+        EXPECT_GE(scan.result.end, from) << where();
+        EXPECT_LE(scan.result.end, to) << where();
+        qsizetype previousEnd = from;
+        for (const Token &t : scan.tokens()) {
+            EXPECT_GE(t.start, previousEnd) << where() << " " << dump(scan.tokens());
+            EXPECT_GT(t.length, 0) << where();
+            previousEnd = t.end();
+        }
+        EXPECT_LE(previousEnd, to) << where() << " " << dump(scan.tokens());
+        for (const FoldRegion &f : scan.folds()) {
+            EXPECT_GE(f.hideStart, from) << where();
+            EXPECT_LE(f.hideStart, f.hideEnd) << where();
+            EXPECT_LE(f.hideEnd, to) << where();
+        }
+    }
 }
