@@ -79,6 +79,7 @@ CompiledSpec::CompiledSpec(const CodeSpec &source)
     stringPrefixes = UnitSet(spec.stringPrefixes);
     variablePrefixes = UnitSet(spec.variablePrefixes);
     identExtra = UnitSet(spec.identifierExtra);
+    words = CodeWordTable(spec);
 }
 
 const UnitSet &CompiledSpec::operatorChars()

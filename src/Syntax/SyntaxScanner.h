@@ -10,6 +10,7 @@
 //   MarkdownScanner.cpp scanMarkdown
 //   ConfigScanners.cpp  scanINI, scanYAML, scanDiff
 // A scanner's private helpers live in its file as free functions taking the frame.
+#include "Syntax/CodeWordTable.h"
 #include "Syntax/Language.h"
 #include "Syntax/Token.h"
 
@@ -113,6 +114,8 @@ public:
     std::vector<std::pair<std::u16string, std::u16string>> blockComments;
     std::vector<Delimiter> strings;
     UnitSet stringPrefixes, variablePrefixes, identExtra;
+    // The six word sets (and regexAfter) merged for the code scanner's single lookup per word.
+    CodeWordTable words;
 
     // "+-*/%=&|<>!?^~:"
     static const UnitSet &operatorChars();

@@ -1,0 +1,298 @@
+#pragma once
+// The text view every editor builds on: one view over a shared TextStorage, with its own
+// selections (several carets), colours and hidden text, so that two views of one document
+// edit the same text while each keeps its own carets, colours and folds.
+//
+// Layout is per view and only for what is on screen: one QTextLayout per visible line, built
+// on demand and cached until the text, the colours, the hidden ranges or the width change.
+// Scrolling is by line: the vertical scroll value is the index of the top line among the
+// lines that are not hidden, so a 5-million-line text scrolls without laying out anything
+// above or below the screen.
+//
+// Editing follows one change protocol: shouldChangeText (permission; a refusal beeps and
+// changes nothing) -> replacements in the storage -> didChangeText (announced once) -> the
+// undo step is named -> the new selection is set. replaceText() runs the whole protocol.
+// The selection before the change and the one set after it are part of the undo step.
+//
+// Keys become named actions with the selector names of the platform text system
+// ("insertNewline:", "moveUp:", "deleteBackward:" ...), all through doCommand(), so a subclass
+// can intercept them and macros can record and replay them; typed text goes to insertText().
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "Editor/TextRange.h"
+#include "Editor/UndoManager.h"
+
+class LineIndex;
+class QTextLayout;
+class TextStorage;
+
+// Display-only colours of a view, like the platform layout manager's temporary attributes.
+enum class TemporaryAttribute { Foreground, Background, Underline };
+
+class BaseTextView : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    // `lines` is the line index the host keeps up to date for `storage` (a document's); without
+    // one the view keeps its own. `undo` is the undo manager shared by the document's views;
+    // without one the storage's is used, or else the view makes its own.
+    explicit BaseTextView(TextStorage *storage, LineIndex *lines = nullptr, UndoManager *undo = nullptr,
+                          QWidget *parent = nullptr);
+    ~BaseTextView() override;
+
+    TextStorage *textStorage() const { return storage_; }
+    const LineIndex &lineIndex() const { return *lines_; }
+    UndoManager *undoManager() const { return undo_; }
+
+    // ---- Selection: several ranges, sorted and without overlaps; the first is the primary.
+    TextRanges selectedRanges() const;
+    TextRange selectedRange() const;
+    virtual void setSelectedRanges(const TextRanges &ranges, bool stillSelecting = false);
+    void setSelectedRange(TextRange range) { setSelectedRanges({range}); }
+    // Selects `range` and scrolls it into view.
+    void scrollRangeToVisible(TextRange range);
+
+    // ---- The change protocol.
+    // Delegate: return false to refuse a change (the view then beeps). Set by the editor view.
+    std::function<bool(const TextRanges &ranges, const QStringList &replacements)> changeGate;
+    virtual bool isEditable() const { return editable_; }
+    void setEditable(bool editable) { editable_ = editable; }
+    // Asks permission for `ranges` to become `replacements` (one string per range). On
+    // permission it opens the undo step and an editing batch of the storage, both closed by
+    // didChangeText(). On refusal it beeps and nothing changes.
+    virtual bool shouldChangeText(const TextRanges &ranges, const QStringList &replacements);
+    bool shouldChangeText(TextRange range, const QString &replacement)
+    {
+        return shouldChangeText(TextRanges{range}, QStringList{replacement});
+    }
+    // Announces the change (the storage's batch ends and its edit notification goes out).
+    virtual void didChangeText();
+    // The whole protocol: permission, every replacement in one batch (ranges are in the
+    // current text and must not overlap), announcement, undo name, selection. Without
+    // `selectionAfter` each replaced range leaves a caret after its new text.
+    bool replaceText(const TextRanges &ranges, const QStringList &replacements, const QString &actionName = {},
+                     std::optional<TextRanges> selectionAfter = std::nullopt);
+
+    // ---- Actions (the selector names in quotes are what doCommand() dispatches).
+    virtual void doCommand(const QString &selector);
+    static const QStringList &commandNames(); // every selector doCommand() knows
+    // Typing and input methods. With `replacementRange` the text replaces that range (input
+    // methods); else it replaces every selection.
+    virtual void insertText(const QString &text, std::optional<TextRange> replacementRange = std::nullopt);
+    virtual void insertNewline();   // "insertNewline:"
+    virtual void insertTab();       // "insertTab:"
+    virtual void insertBacktab();   // "insertBacktab:"
+    virtual void deleteBackward();  // "deleteBackward:"
+    virtual void deleteForward();   // "deleteForward:"
+    virtual void copy();            // "copy:"
+    virtual void cut();             // "cut:"
+    virtual void paste();           // "paste:"
+    virtual void selectAll();       // "selectAll:"
+    virtual void undo();            // "undo:"
+    virtual void redo();            // "redo:"
+    virtual void cancelOperation(); // "cancelOperation:": keeps only the primary selection
+
+    // ---- Display settings.
+    void setTextFont(const QFont &font);
+    QFont textFont() const { return font_; }
+    void setTabWidth(int spaces);
+    void setLineHeightMultiple(qreal multiple);
+    void setWrapsLines(bool wraps);
+    bool wrapsLines() const { return wraps_; }
+    void setScrollsPastEnd(bool past);
+    void setTextInsets(int horizontal, int vertical);
+    void setColors(const QColor &background, const QColor &foreground, const QColor &selection, const QColor &caret);
+    qreal lineHeight() const { return lineHeight_; }
+
+    // ---- Per-view colours over the text; they follow edits, and two views keep their own.
+    void addTemporaryAttribute(TemporaryAttribute kind, const QColor &value, TextRange range);
+    void removeTemporaryAttribute(TemporaryAttribute kind, TextRange range);
+    void removeAllTemporaryAttributes();
+    std::optional<QColor> temporaryAttribute(TemporaryAttribute kind, qint64 offset) const;
+
+    // ---- Per-view hidden text (folds): hidden characters take no space; a line whose
+    // characters are all hidden, line feed included, has no height. Ranges are merged.
+    void setHiddenRanges(const TextRanges &ranges);
+    const TextRanges &hiddenRanges() const { return hidden_; }
+    std::optional<TextRange> hiddenRangeContaining(qint64 offset) const;
+    bool isLineHidden(qint64 line) const;
+
+    // ---- Geometry (viewport coordinates).
+    struct VisibleLine {
+        qint64 line;
+        qreal y;
+        qreal height;
+    };
+    // The lines on screen, top to bottom.
+    std::vector<VisibleLine> visibleLines() const;
+    qint64 firstVisibleLine() const;
+    // The offset nearest to a point of the viewport.
+    qint64 offsetAt(const QPointF &point) const;
+    // The caret rectangle at `offset`, when its line is on screen.
+    std::optional<QRectF> caretRect(qint64 offset) const;
+    // Number of lines that are not hidden (the vertical scroll range is counted in them).
+    qint64 visibleLineCount() const;
+    void scrollToLine(qint64 line); // puts `line` at the top
+    QString preeditText() const { return preedit_; }
+    // Lays out and paints the screen into `painter` (benchmarks, thumbnails).
+    void paintText(QPainter &painter, const QRect &clip);
+
+Q_SIGNALS:
+    void selectionChanged();
+    void textDidChange();
+    void viewportChanged(); // scrolled, resized or re-laid out
+
+protected:
+    // replaceText() with a choice: a typing change joins the run of typing that undo takes as
+    // one step (for typing behaviours of subclasses such as pairing brackets).
+    bool applyChange(const TextRanges &ranges, const QStringList &replacements, const QString &actionName,
+                     std::optional<TextRanges> selectionAfter, bool typing);
+    // Line-granular helpers for subclasses.
+    qint64 lineStart(qint64 line) const;
+    qint64 lineEnd(qint64 line) const; // before the line feed
+    qint64 lineOf(qint64 offset) const;
+    // Word boundaries by ICU around an offset (the word that holds it, or an empty range).
+    TextRange wordRangeAt(qint64 offset) const;
+    void ensureCaretVisible();
+
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    struct Selection {
+        qint64 anchor = 0;
+        qint64 head = 0;
+        qreal goalX = -1; // column kept by vertical moves
+        TextRange range() const { return TextRange::fromBounds(std::min(anchor, head), std::max(anchor, head)); }
+    };
+    struct Run {
+        qint64 end;
+        QColor value;
+    };
+    using RunList = std::map<qint64, Run>; // start -> run; runs do not overlap
+    struct LineLayout;
+
+    // Text changes.
+    void onReplaced(qint64 location, qint64 removed, qint64 inserted);
+    void onEdited(int mask, TextRange range, qint64 delta);
+    void closePendingSelection();
+    std::function<void()> selectionMarker(const TextRanges &ranges, bool apply);
+    void deleteInDirection(bool forward, bool byWord);
+    void setSelections(std::vector<Selection> sels, bool fromTyping = false);
+
+    // Movement.
+    enum class Move { Left, Right, WordLeft, WordRight, Up, Down, LineStart, LineEnd, DocStart, DocEnd, PageUp, PageDown };
+    void move(Move how, bool extend);
+    qint64 moved(qint64 pos, Move how, qreal *goalX) const;
+    qint64 nextCharacter(qint64 pos) const;
+    qint64 previousCharacter(qint64 pos) const;
+    qint64 wordRight(qint64 pos) const;
+    qint64 wordLeft(qint64 pos) const;
+    qint64 verticalMove(qint64 pos, int rows, qreal *goalX) const;
+    qint64 skipHidden(qint64 pos, bool forward) const;
+
+    // Layout.
+    LineLayout &layoutFor(qint64 line) const;
+    void invalidateLayout();
+    void recomputeHiddenLines();
+    qint64 visibleIndexOf(qint64 line) const;
+    qint64 lineAtVisibleIndex(qint64 index) const;
+    qint64 nextVisibleLine(qint64 line) const;   // -1 past the end
+    qint64 previousVisibleLine(qint64 line) const; // -1 before the start
+    void updateScrollBars();
+    int rowsPerPage() const;
+    qreal textWidth() const;
+    QPointF lineOrigin(const VisibleLine &v) const;
+    int displayIndex(const LineLayout &l, qint64 offset) const;
+    qint64 documentOffset(const LineLayout &l, int displayIndex) const;
+    void applyRun(RunList &runs, TextRange range, const std::optional<QColor> &value);
+    static void shiftRuns(RunList &runs, qint64 location, qint64 removed, qint64 inserted);
+
+    // Mouse.
+    void extendDragTo(const QPointF &point);
+    void autoScroll();
+
+    TextStorage *storage_; // outlives the view (the document owns it)
+    QPointer<TextStorage> storageAlive_;
+    LineIndex *lines_;
+    std::unique_ptr<LineIndex> ownLines_;
+    QPointer<UndoManager> undo_;
+    std::unique_ptr<UndoManager> ownUndo_;
+
+    std::vector<Selection> sels_{Selection{}};
+    bool editable_ = true;
+
+    // Change protocol state.
+    bool changeOpen_ = false;
+    bool changeIsTyping_ = false;
+    quint64 changeGeneration_ = 0;
+    bool nextChangeIsTyping_ = false;
+    bool continuedTyping_ = false;
+    quint64 stepBeforeChange_ = 0;
+    quint64 lastChangeStep_ = 0;
+    quint64 stepAwaitingSelection_ = 0; // the step that still needs the selection set after it
+    quint64 typingStep_ = 0;             // the step a run of typing keeps adding to
+    TextRanges typingSelection_;
+    bool settingTypingSelection_ = false;
+    std::optional<std::vector<Selection>> pendingSelections_;
+
+    // Display.
+    QFont font_;
+    int tabWidth_ = 4;
+    qreal lineHeightMultiple_ = 1.0;
+    qreal lineHeight_ = 16;
+    qreal ascent_ = 12;
+    qreal spaceWidth_ = 7;
+    bool wraps_ = false;
+    bool scrollsPastEnd_ = true;
+    int insetX_ = 4, insetY_ = 4;
+    QColor background_, foreground_, selection_, caret_;
+    RunList runs_[3];
+    TextRanges hidden_;
+    std::vector<std::pair<qint64, qint64>> hiddenLines_; // merged [first, last] line intervals
+    std::vector<qint64> hiddenBefore_;                  // hidden lines before each interval
+    bool hiddenLinesDirty_ = true;
+    mutable std::unordered_map<qint64, std::unique_ptr<LineLayout>> layouts_;
+    mutable qreal widest_ = 0;
+    bool layoutsStale_ = false;
+    qint64 knownLineCount_ = 1;
+    qint64 topLine_ = 0;
+
+    // Carets blink; the pre-edit text of an input method is shown at the primary caret only.
+    QTimer blink_;
+    bool caretOn_ = true;
+    QString preedit_;
+    int preeditCursor_ = 0;
+
+    // Mouse selection.
+    int clickCount_ = 0;
+    QPointF lastClickPoint_;
+    qint64 lastClickTime_ = 0;
+    TextRange dragOrigin_;
+    bool dragging_ = false;
+    QPointF dragPoint_;
+    QTimer autoScroll_;
+};

@@ -1,0 +1,121 @@
+// The document's symbol list: the names its language's symbol patterns capture.
+#include "Editor/EditorDocument.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <memory>
+#include <unordered_set>
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+namespace {
+
+constexpr int maxNameCharacters = 90;
+
+bool isHorizontalSpace(QChar c)
+{
+    return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;
+}
+
+QStringView trimmedHorizontally(QStringView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && isHorizontalSpace(s[b]))
+        ++b;
+    while (e > b && isHorizontalSpace(s[e - 1]))
+        --e;
+    return s.mid(b, e - b);
+}
+
+// Cuts a name longer than 90 user-perceived characters to 90 and an ellipsis.
+class NameShortener
+{
+public:
+    QString operator()(QStringView name)
+    {
+        // A name of at most 90 units has at most 90 characters: no need to count.
+        if (name.size() <= maxNameCharacters)
+            return name.toString();
+        if (!breaker_) {
+            UErrorCode status = U_ZERO_ERROR;
+            breaker_.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+            if (U_FAILURE(status))
+                breaker_.reset();
+        }
+        if (!breaker_)
+            return name.toString();
+        const icu::UnicodeString text(false, reinterpret_cast<const UChar *>(name.utf16()), int32_t(name.size()));
+        breaker_->setText(text);
+        int32_t cut = breaker_->first();
+        int count = 0;
+        for (int32_t next = breaker_->next(); next != icu::BreakIterator::DONE; next = breaker_->next()) {
+            if (++count == maxNameCharacters)
+                cut = next;
+            if (count > maxNameCharacters)
+                return name.first(cut).toString() + QChar(0x2026);
+        }
+        return name.toString();
+    }
+
+private:
+    std::unique_ptr<icu::BreakIterator> breaker_;
+};
+
+}
+
+std::vector<DocSymbol> DocSymbol::extract(const QString &text, const Language &language, const LineIndex &lines)
+{
+    std::vector<DocSymbol> result;
+    if (language.symbols.empty())
+        return result;
+    std::unordered_set<qint64> taken;
+    NameShortener shorten;
+    const qint64 length = text.size();
+    for (const SymbolPattern &pattern : language.symbols) {
+        pattern.forEachMatch(text, [&](const SymbolMatch &match) {
+            if (pattern.group > match.groupCount())
+                return true;
+            const auto capture = match.group(pattern.group);
+            if (!capture)
+                return true;
+            const qint64 start = capture->first;
+            if (!taken.insert(start).second)
+                return true;
+            DocSymbol symbol;
+            symbol.name = shorten(trimmedHorizontally(QStringView(text).mid(start, capture->second - start)));
+            symbol.kind = pattern.kind;
+            symbol.line = lines.line(start);
+            symbol.location = start;
+            const qint64 count = lines.count();
+            qint64 offset = count > 0 ? lines.start(std::clamp<qint64>(symbol.line, 0, count - 1)) : 0;
+            int indent = 0;
+            for (; offset < length && offset < start; ++offset) {
+                const QChar c = text[offset];
+                if (c == QLatin1Char('\t'))
+                    indent += 4;
+                else if (c == QLatin1Char(' '))
+                    indent += 1;
+                else
+                    break;
+            }
+            symbol.indent = indent;
+            result.push_back(std::move(symbol));
+            return true;
+        });
+    }
+    std::stable_sort(result.begin(), result.end(),
+                     [](const DocSymbol &a, const DocSymbol &b) { return a.location < b.location; });
+    return result;
+}
+
+const std::vector<DocSymbol> &EditorDocument::symbols()
+{
+    if (symbolsVersion_ != editVersion_) {
+        symbolsCache_ = DocSymbol::extract(storage_.string(), *language_, lines_);
+        symbolsVersion_ = editVersion_;
+    }
+    return symbolsCache_;
+}

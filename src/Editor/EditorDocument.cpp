@@ -1,0 +1,474 @@
+#include "Editor/EditorDocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+
+#include <algorithm>
+
+#include "App/Preferences.h"
+#include "Platform/Localization.h"
+#include "Platform/NotificationCenter.h"
+#include "Syntax/EditorTheme.h"
+
+// ---- RemoteRef and DocOrigin
+
+QJsonObject RemoteRef::toJson() const
+{
+    return QJsonObject{{QStringLiteral("siteID"), siteID.toString(QUuid::WithoutBraces).toUpper()},
+                       {QStringLiteral("path"), path}};
+}
+
+std::optional<RemoteRef> RemoteRef::fromJson(const QJsonObject &object)
+{
+    const QJsonValue id = object.value(QStringLiteral("siteID"));
+    const QJsonValue path = object.value(QStringLiteral("path"));
+    if (!id.isString() || !path.isString())
+        return std::nullopt;
+    const QUuid uuid = QUuid::fromString(id.toString());
+    if (uuid.isNull())
+        return std::nullopt;
+    return RemoteRef{uuid, path.toString()};
+}
+
+size_t qHash(const RemoteRef &ref, size_t seed) noexcept
+{
+    return qHashMulti(seed, ref.siteID, ref.path);
+}
+
+std::optional<QString> DocOrigin::localPath() const
+{
+    if (kind_ != Kind::local)
+        return std::nullopt;
+    return path_;
+}
+
+std::optional<RemoteRef> DocOrigin::remoteRef() const
+{
+    if (kind_ != Kind::remote)
+        return std::nullopt;
+    return ref_;
+}
+
+bool operator==(const DocOrigin &a, const DocOrigin &b)
+{
+    if (a.kind_ != b.kind_)
+        return false;
+    switch (a.kind_) {
+    case DocOrigin::Kind::local:
+        return a.path_ == b.path_;
+    case DocOrigin::Kind::remote:
+        return a.ref_ == b.ref_;
+    case DocOrigin::Kind::untitled:
+        return true;
+    }
+    return false;
+}
+
+size_t qHash(const DocSymbol &symbol, size_t seed) noexcept
+{
+    return qHashMulti(seed, symbol.name, int(symbol.kind), symbol.line, symbol.location, symbol.indent);
+}
+
+DocumentServices &DocumentServices::shared()
+{
+    static DocumentServices services;
+    return services;
+}
+
+// ---- Creation
+
+EditorDocument::EditorDocument(const QString &text, const DocOrigin &origin, const Language &language,
+                               std::optional<TextEncodingOption> encoding, std::optional<LineEnding> lineEnding,
+                               SyntaxHighlighter::Worker worker, QObject *parent)
+    : QObject(parent)
+    , id_(QUuid::createUuid())
+    , origin_(origin)
+    , language_(&language)
+{
+    const Preferences &prefs = Preferences::shared();
+    encoding_ = encoding ? *encoding : TextEncodingOption::byID(prefs.defaultEncoding());
+    lineEnding_ = lineEnding ? *lineEnding : LineEndings::fromRawValue(prefs.defaultLineEnding()).value_or(LineEnding::lf);
+    indentWithTabs_ = !prefs.insertSpaces();
+    indentWidth_ = prefs.tabWidth();
+
+    highlighter_ = std::make_unique<SyntaxHighlighter>(&storage_, lines_, language, std::move(worker));
+    connect(&storage_, &TextStorage::edited, this, &EditorDocument::handleEdit);
+    storage_.setUndoManager(&undo_);
+    undo_.setLevelsOfUndo(0);
+
+    setText(text, true);
+    detectIndentation(text);
+}
+
+EditorDocument::~EditorDocument()
+{
+    stopWatching();
+    // The storage outlives nothing that points back here: drop the edit connection first.
+    disconnect(&storage_, nullptr, this, nullptr);
+}
+
+// ---- Published properties
+
+void EditorDocument::setOrigin(const DocOrigin &origin)
+{
+    if (origin_ == origin)
+        return;
+    origin_ = origin;
+    Q_EMIT originChanged();
+}
+
+void EditorDocument::setUntitledNumber(int number)
+{
+    if (untitledNumber_ == number)
+        return;
+    untitledNumber_ = number;
+    Q_EMIT untitledNumberChanged();
+}
+
+void EditorDocument::setLanguage(const Language &language)
+{
+    language_ = &language;
+    highlighter_->setLanguage(language);
+    symbolsVersion_ = -1;
+    Q_EMIT languageChanged();
+}
+
+void EditorDocument::setEncoding(const TextEncodingOption &encoding)
+{
+    if (encoding_ == encoding)
+        return;
+    encoding_ = encoding;
+    Q_EMIT encodingChanged();
+}
+
+void EditorDocument::setLineEnding(LineEnding ending)
+{
+    if (lineEnding_ == ending)
+        return;
+    lineEnding_ = ending;
+    Q_EMIT lineEndingChanged();
+}
+
+void EditorDocument::setDirty(bool dirty)
+{
+    if (isDirty_ == dirty)
+        return;
+    isDirty_ = dirty;
+    Q_EMIT dirtyChanged(dirty);
+}
+
+void EditorDocument::setReadOnly(bool readOnly)
+{
+    if (readOnly_ == readOnly)
+        return;
+    readOnly_ = readOnly;
+    Q_EMIT readOnlyChanged(readOnly);
+}
+
+void EditorDocument::setStatus(const std::optional<QString> &status)
+{
+    if (status_ == status)
+        return;
+    status_ = status;
+    Q_EMIT statusChanged();
+}
+
+void EditorDocument::setStatusIsError(bool error)
+{
+    if (statusIsError_ == error)
+        return;
+    statusIsError_ = error;
+    Q_EMIT statusChanged();
+}
+
+void EditorDocument::setStatusBusy(bool busy)
+{
+    if (statusBusy_ == busy)
+        return;
+    statusBusy_ = busy;
+    Q_EMIT statusChanged();
+}
+
+void EditorDocument::setExternalChange(bool changed)
+{
+    if (externalChange_ == changed)
+        return;
+    externalChange_ = changed;
+    Q_EMIT externalChangeChanged(changed);
+}
+
+void EditorDocument::setBookmarks(const QSet<qint64> &bookmarks)
+{
+    if (bookmarks_ == bookmarks)
+        return;
+    bookmarks_ = bookmarks;
+    Q_EMIT bookmarksChanged();
+}
+
+void EditorDocument::setIndentWithTabs(bool tabs)
+{
+    if (indentWithTabs_ == tabs)
+        return;
+    indentWithTabs_ = tabs;
+    Q_EMIT indentationChanged();
+}
+
+void EditorDocument::setIndentWidth(int width)
+{
+    if (indentWidth_ == width)
+        return;
+    indentWidth_ = width;
+    Q_EMIT indentationChanged();
+}
+
+void EditorDocument::setGitChanges(const QHash<qint64, GitLineChange> &changes)
+{
+    gitChanges_ = changes;
+    Q_EMIT gitChangesChanged();
+}
+
+void EditorDocument::noteUnsavedChange()
+{
+    ++changeCount_;
+    setDirty(true);
+}
+
+void EditorDocument::markSaved()
+{
+    savedChangeCount_ = changeCount_;
+    setDirty(false);
+}
+
+void EditorDocument::addEditObserver(const QUuid &id, EditObserver observer)
+{
+    editObservers_[id] = std::move(observer);
+}
+
+void EditorDocument::removeEditObserver(const QUuid &id)
+{
+    editObservers_.erase(id);
+}
+
+// ---- Derived values
+
+QString EditorDocument::title() const
+{
+    switch (origin_.kind()) {
+    case DocOrigin::Kind::local:
+        return QFileInfo(*origin_.localPath()).fileName();
+    case DocOrigin::Kind::remote: {
+        QString path = origin_.remoteRef()->path;
+        while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        if (path == QLatin1String("/"))
+            return path;
+        return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    }
+    case DocOrigin::Kind::untitled:
+        break;
+    }
+    if (untitledNumber_ == 1)
+        return L("Sin título");
+    return L("Sin título %1").arg(untitledNumber_);
+}
+
+QString EditorDocument::pathDescription() const
+{
+    switch (origin_.kind()) {
+    case DocOrigin::Kind::local: {
+        const QString path = *origin_.localPath();
+        const QString home = QDir::homePath();
+        if (home.size() > 1 && (path == home || path.startsWith(home + QLatin1Char('/'))))
+            return QLatin1Char('~') + path.mid(home.size());
+        return path;
+    }
+    case DocOrigin::Kind::remote: {
+        const RemoteRef ref = *origin_.remoteRef();
+        std::optional<QString> name;
+        if (const auto &lookup = DocumentServices::shared().remoteSiteName)
+            name = lookup(ref.siteID);
+        return name.value_or(L("remoto")) + QLatin1Char(':') + ref.path;
+    }
+    case DocOrigin::Kind::untitled:
+        break;
+    }
+    return title();
+}
+
+QString EditorDocument::indentUnit() const
+{
+    if (indentWithTabs_)
+        return QStringLiteral("\t");
+    return QString(std::max(1, indentWidth_), QLatin1Char(' '));
+}
+
+void EditorDocument::detectIndentation(QStringView text)
+{
+    if (!Preferences::shared().detectIndentation())
+        return;
+    if (const auto found = TextCodec::detectIndentation(text)) {
+        setIndentWithTabs(found->tabs);
+        setIndentWidth(found->width);
+    }
+}
+
+// ---- Base attributes
+
+BaseAttributes EditorDocument::baseAttributes(const EditorDocument *document)
+{
+    const Preferences &prefs = Preferences::shared();
+    BaseAttributes a;
+    a.font = prefs.editorFont();
+    a.foreground = prefs.theme().foreground;
+    a.tabWidth = document ? document->indentWidth() : prefs.tabWidth();
+    a.tabInterval = QFontMetricsF(a.font).horizontalAdvance(QLatin1Char(' ')) * a.tabWidth;
+    a.lineHeightMultiple = prefs.lineSpacing();
+    return a;
+}
+
+void EditorDocument::refreshBaseAttributes()
+{
+    // Attributes only: the edit notification carries no character change, so the edit
+    // handler leaves every counter alone; the views re-style on the signal.
+    storage_.beginEditing();
+    undo_.disableUndoRegistration();
+    storage_.noteAttributesChanged(TextRange(0, storage_.length()));
+    undo_.enableUndoRegistration();
+    storage_.endEditing();
+    Q_EMIT baseAttributesChanged();
+}
+
+// ---- Whole-text operations
+
+void EditorDocument::setText(const QString &text, bool resetUndo)
+{
+    storage_.beginEditing();
+    // With the history kept, the replacement becomes an undo action of its own: earlier steps
+    // then still find the text they were recorded against.
+    if (resetUndo)
+        undo_.disableUndoRegistration();
+    storage_.setText(text);
+    if (resetUndo)
+        undo_.enableUndoRegistration();
+    storage_.endEditing();
+    lines_.rebuild(storage_.content());
+    if (resetUndo)
+        undo_.removeAllActions();
+    changeCount_ = 0;
+    savedChangeCount_ = 0;
+    setDirty(false);
+    folded_.clear();
+    highlighter_->invalidate();
+}
+
+void EditorDocument::replaceAllPreservingUndo(const QString &text, const QString &actionName)
+{
+    const TextRange all(0, storage_.length());
+    DocumentTextView *view = lastTextView_;
+    if (view && view->textStorage() == &storage_ && view->shouldChangeText(all, text)) {
+        storage_.replace(all, text);
+        view->didChangeText();
+        undo_.setActionName(actionName);
+        return;
+    }
+    storage_.beginEditing();
+    undo_.disableUndoRegistration();
+    storage_.replace(all, text);
+    undo_.enableUndoRegistration();
+    storage_.endEditing();
+    // The earlier steps describe a text that is gone; undoing them would corrupt this one.
+    undo_.removeAllActions();
+}
+
+// ---- The edit handler
+
+void EditorDocument::handleEdit(int mask, TextRange range, qint64 delta)
+{
+    if (!(mask & TextStorage::EditedCharacters))
+        return;
+
+    // 1-2. The line index.
+    const qint64 oldCount = lines_.count();
+    const qint64 editLine = lines_.line(range.location);
+    lines_.update(range, delta, storage_.content());
+    const qint64 newCount = lines_.count();
+
+    // 3. Bookmarks follow the lines below the edit.
+    if (newCount != oldCount && !bookmarks_.isEmpty()) {
+        const qint64 lineDelta = newCount - oldCount;
+        const qint64 removed = std::max<qint64>(0, oldCount - newCount);
+        QSet<qint64> mapped;
+        mapped.reserve(bookmarks_.size());
+        for (const qint64 b : std::as_const(bookmarks_)) {
+            if (b <= editLine)
+                mapped.insert(b);
+            else if (lineDelta < 0 && b <= editLine + removed)
+                mapped.insert(editLine);
+            else
+                mapped.insert(b + lineDelta);
+        }
+        setBookmarks(mapped);
+    }
+
+    // 4. Collapsed folds.
+    if (!folded_.empty())
+        adjustFolds(range, delta);
+
+    // 5. Search highlights.
+    if (!searchHighlights_.isEmpty()) {
+        searchHighlights_.clear();
+        NotificationCenter::shared().post(Notifications::editorDecorationsChanged, this);
+    }
+
+    // 6. Counters and the deferred dirty flag.
+    ++changeCount_;
+    if (!isDirty_ && !dirtyCheckQueued_) {
+        dirtyCheckQueued_ = true;
+        QPointer<EditorDocument> self(this);
+        MainQueue::async([self] {
+            if (!self)
+                return;
+            self->dirtyCheckQueued_ = false;
+            self->setDirty(self->changeCount_ != self->savedChangeCount_);
+        });
+    }
+
+    // 7-8.
+    ++editVersion_;
+    highlighter_->invalidate();
+
+    // 9. A callback may add or remove observers.
+    if (!editObservers_.empty()) {
+        const std::map<QUuid, EditObserver> observers = editObservers_;
+        for (const auto &[id, observer] : observers)
+            if (observer)
+                observer(range, delta);
+    }
+}
+
+void EditorDocument::adjustFolds(TextRange range, qint64 delta)
+{
+    const qint64 L = range.location;
+    const qint64 E = range.location + range.length - delta; // end of the edit in the old text
+    std::vector<FoldRegion> kept;
+    kept.reserve(folded_.size());
+    bool dropped = false;
+    for (const FoldRegion &f : folded_) {
+        if (L >= f.hideEnd) {
+            kept.push_back(f);
+        } else if (f.hideStart < E) {
+            dropped = true;
+        } else {
+            kept.push_back(FoldRegion{std::int32_t(f.hideStart + delta), std::int32_t(f.hideEnd + delta)});
+        }
+    }
+    folded_ = std::move(kept);
+    if (dropped) {
+        QPointer<EditorDocument> self(this);
+        MainQueue::async([self] {
+            if (self && self->onFoldsChanged)
+                self->onFoldsChanged();
+        });
+    }
+}

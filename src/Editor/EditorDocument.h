@@ -1,0 +1,311 @@
+#pragma once
+// One open text buffer: the text storage every view of the document shows, the undo manager
+// they share, the line index and the background highlighter, where the text lives, its
+// language, encoding and line ending, and the state that follows the text through edits
+// (bookmarks, collapsed folds, search highlights, Git marks) and the counters that tell
+// views, highlighter and symbol list when their results are stale.
+//
+// Also the document's relation to its local file (encoding and writing it safely, watching it
+// for outside changes, reading it again) and its symbol list.
+//
+// Main thread only. Published properties announce their changes through the signals below.
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Editor/DocumentTextView.h"
+#include "Editor/TextEncoding.h"
+#include "Editor/TextRange.h"
+#include "Editor/TextStorage.h"
+#include "Editor/UndoManager.h"
+#include "Platform/MainQueue.h"
+#include "Syntax/Language.h"
+#include "Syntax/LineIndex.h"
+#include "Syntax/SyntaxHighlighter.h"
+#include "Syntax/Token.h"
+
+// A file on a configured remote site.
+struct RemoteRef {
+    QUuid siteID;
+    QString path; // absolute, "/"-separated
+
+    friend bool operator==(const RemoteRef &, const RemoteRef &) = default;
+    // Keys "siteID" (the UUID as upper-case text) and "path".
+    QJsonObject toJson() const;
+    static std::optional<RemoteRef> fromJson(const QJsonObject &object);
+};
+
+size_t qHash(const RemoteRef &ref, size_t seed = 0) noexcept;
+
+// Where a document lives: a local file (by its absolute path), a remote file or nowhere yet.
+class DocOrigin
+{
+public:
+    enum class Kind { local, remote, untitled };
+
+    static DocOrigin local(const QString &path) { return DocOrigin(Kind::local, path, {}); }
+    static DocOrigin remote(const RemoteRef &ref) { return DocOrigin(Kind::remote, {}, ref); }
+    static DocOrigin untitled() { return DocOrigin(Kind::untitled, {}, {}); }
+
+    Kind kind() const { return kind_; }
+    bool isLocal() const { return kind_ == Kind::local; }
+    bool isRemote() const { return kind_ == Kind::remote; }
+    bool isUntitled() const { return kind_ == Kind::untitled; }
+    // The path of a local origin, else none.
+    std::optional<QString> localPath() const;
+    std::optional<RemoteRef> remoteRef() const;
+
+    // Same case and equal payloads.
+    friend bool operator==(const DocOrigin &a, const DocOrigin &b);
+
+private:
+    DocOrigin(Kind kind, QString path, RemoteRef ref) : kind_(kind), path_(std::move(path)), ref_(std::move(ref)) {}
+    Kind kind_ = Kind::untitled;
+    QString path_;
+    RemoteRef ref_;
+};
+
+// The Git mark of one line, computed by the Git model and drawn by the gutter.
+enum class GitLineChange { added, modified, deletedAbove };
+
+// One entry of a document's symbol list.
+struct DocSymbol {
+    QString name;       // the captured text, trimmed, cut at 90 user-perceived characters
+    SymbolKind kind = SymbolKind::function;
+    qint64 line = 0;     // 0-based line holding `location`
+    qint64 location = 0; // UTF-16 offset where the name begins; also the identifier
+    int indent = 0;     // columns before the name on its line (tab 4, space 1)
+
+    qint64 id() const { return location; }
+    friend bool operator==(const DocSymbol &, const DocSymbol &) = default;
+
+    // Every name the language's symbol patterns capture, at most one per offset (the earliest
+    // pattern wins), ordered by location.
+    static std::vector<DocSymbol> extract(const QString &text, const Language &language, const LineIndex &lines);
+};
+
+size_t qHash(const DocSymbol &symbol, size_t seed = 0) noexcept;
+
+// What a document needs of subsystems that fill these in when they start.
+struct DocumentServices {
+    // The display name of the remote site with this identifier, or none (the site store).
+    std::function<std::optional<QString>(const QUuid &siteID)> remoteSiteName;
+    // The text with the spaces and tabs at the end of every line removed (the text tools).
+    std::function<QString(const QString &text)> trimTrailing;
+
+    static DocumentServices &shared();
+};
+
+// The font, colour and tab settings every view of a document lays its text out with.
+struct BaseAttributes {
+    QFont font;
+    QColor foreground;
+    int tabWidth = 4;          // columns per tab
+    qreal tabInterval = 0;     // tab width in the editor font, in points
+    qreal lineHeightMultiple = 1;
+};
+
+class EditorDocument : public QObject
+{
+    Q_OBJECT
+public:
+    // The file's content modification time in nanoseconds since the epoch.
+    using FileDate = qint64;
+    struct RemoteStamp {
+        quint64 size = 0;
+        std::optional<qint64> modified; // milliseconds since the epoch
+        friend bool operator==(const RemoteStamp &, const RemoteStamp &) = default;
+    };
+    using EditObserver = std::function<void(TextRange editedRange, qint64 changeInLength)>;
+
+    // `worker` runs the highlighter's scans (tests and benchmarks hold them); the default is
+    // the shared highlight queue.
+    EditorDocument(const QString &text, const DocOrigin &origin, const Language &language,
+                   std::optional<TextEncodingOption> encoding = std::nullopt,
+                   std::optional<LineEnding> lineEnding = std::nullopt, SyntaxHighlighter::Worker worker = {},
+                   QObject *parent = nullptr);
+    ~EditorDocument() override;
+
+    // ---- Identity and the text.
+    QUuid id() const { return id_; }
+    TextStorage &storage() { return storage_; }
+    const TextStorage &storage() const { return storage_; }
+    UndoManager &undoManager() { return undo_; }
+    LineIndex &lines() { return lines_; }
+    const LineIndex &lines() const { return lines_; }
+    SyntaxHighlighter &highlighter() { return *highlighter_; }
+    QString text() const { return storage_.string(); }
+
+    // ---- Published properties.
+    const DocOrigin &origin() const { return origin_; }
+    void setOrigin(const DocOrigin &origin);
+    int untitledNumber() const { return untitledNumber_; }
+    void setUntitledNumber(int number);
+    const Language &language() const { return *language_; }
+    // Hands the language to the highlighter and marks the symbol list stale.
+    void setLanguage(const Language &language);
+    const TextEncodingOption &encoding() const { return encoding_; }
+    void setEncoding(const TextEncodingOption &encoding);
+    LineEnding lineEnding() const { return lineEnding_; }
+    void setLineEnding(LineEnding ending);
+    bool isDirty() const { return isDirty_; }
+    void setDirty(bool dirty);
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly);
+    const std::optional<QString> &status() const { return status_; }
+    void setStatus(const std::optional<QString> &status);
+    bool statusIsError() const { return statusIsError_; }
+    void setStatusIsError(bool error);
+    bool statusBusy() const { return statusBusy_; }
+    void setStatusBusy(bool busy);
+    bool externalChange() const { return externalChange_; }
+    void setExternalChange(bool changed);
+    const QSet<qint64> &bookmarks() const { return bookmarks_; }
+    void setBookmarks(const QSet<qint64> &bookmarks);
+    bool indentWithTabs() const { return indentWithTabs_; }
+    void setIndentWithTabs(bool tabs);
+    int indentWidth() const { return indentWidth_; }
+    void setIndentWidth(int width);
+    const QHash<qint64, GitLineChange> &gitChanges() const { return gitChanges_; }
+    void setGitChanges(const QHash<qint64, GitLineChange> &changes);
+
+    // ---- Counters and per-edit state.
+    qint64 editVersion() const { return editVersion_; }
+    qint64 changeCount() const { return changeCount_; }
+    qint64 savedChangeCount() const { return savedChangeCount_; }
+    // A change that must be saved but is not a character edit (encoding, line ending, text
+    // restored from a backup): raises changeCount and marks the document dirty.
+    void noteUnsavedChange();
+    // The text matches the file or server copy: savedChangeCount takes changeCount, clean.
+    void markSaved();
+    const std::vector<FoldRegion> &folded() const { return folded_; }
+    void setFolded(std::vector<FoldRegion> folded) { folded_ = std::move(folded); }
+    const TextRanges &searchHighlights() const { return searchHighlights_; }
+    void setSearchHighlights(const TextRanges &ranges) { searchHighlights_ = ranges; }
+    // Called once on the next turn when an edit removed collapsed folds.
+    std::function<void()> onFoldsChanged;
+    void addEditObserver(const QUuid &id, EditObserver observer);
+    void removeEditObserver(const QUuid &id);
+    const std::optional<FileDate> &fileModificationDate() const { return fileModificationDate_; }
+    void setFileModificationDate(const std::optional<FileDate> &date) { fileModificationDate_ = date; }
+    const std::optional<RemoteStamp> &remoteStamp() const { return remoteStamp_; }
+    void setRemoteStamp(const std::optional<RemoteStamp> &stamp) { remoteStamp_ = stamp; }
+    DocumentTextView *lastTextView() const { return lastTextView_; }
+    void setLastTextView(DocumentTextView *view) { lastTextView_ = view; }
+
+    // ---- Derived values.
+    QString title() const;
+    QString pathDescription() const;
+    std::optional<QString> fileURL() const { return origin_.localPath(); }
+    std::optional<RemoteRef> remote() const { return origin_.remoteRef(); }
+    QString indentUnit() const;
+
+    // ---- Whole-text operations.
+    // Replaces the whole text without an undo step; `resetUndo` empties the undo history.
+    void setText(const QString &text, bool resetUndo);
+    // Replaces the whole text as one named undo step through the last text view when it still
+    // exists and agrees; otherwise directly, and then the undo history is emptied.
+    void replaceAllPreservingUndo(const QString &text, const QString &actionName);
+    // Takes the indentation the codec finds in `text`, when the preference asks for it.
+    void detectIndentation(QStringView text);
+
+    static BaseAttributes baseAttributes(const EditorDocument *document);
+    // Tells the views to lay the text out again with baseAttributes(this); no character and
+    // no counter changes.
+    void refreshBaseAttributes();
+
+    // ---- The symbol list, extracted again only after an edit or a change of language.
+    const std::vector<DocSymbol> &symbols();
+
+    // ---- The local file.
+    // The bytes to save. With "trimTrailingOnSave" and "finalNewlineOnSave" on it may edit the
+    // text first (undoably). Throws TextCodec::EncodeError when the encoding cannot hold the
+    // text and `allowLossy` is false.
+    QByteArray encodedData(bool allowLossy);
+    // Writes the document to `path` through a temporary file in the same folder that then
+    // replaces it, with the old file's mode and owner; through a symbolic link it writes the
+    // link's target. Throws TextCodec::EncodeError before writing anything, or std::system_error
+    // with the errno of a failed write (nothing of the document changes then).
+    void writeLocal(const QString &path, bool allowLossy);
+    // (Re)starts watching the local file; stops watching for other origins.
+    void startWatching();
+    void stopWatching();
+    bool isWatching() const { return watchId_ >= 0; }
+    // Reacts to a changed modification date: reloads a clean document when the preference
+    // "reloadChangedFiles" is on, else raises externalChange.
+    void checkExternalChange();
+    // Reads the local file again, forcing `encoding` or guessing one; one undo step "Recargar".
+    void reloadFromDisk(const std::optional<TextEncodingOption> &encoding = std::nullopt);
+    // The content modification date of a file, none when it cannot be read.
+    static std::optional<FileDate> modificationDate(const QString &path);
+
+Q_SIGNALS:
+    void originChanged();
+    void untitledNumberChanged();
+    void languageChanged();
+    void encodingChanged();
+    void lineEndingChanged();
+    void dirtyChanged(bool dirty);
+    void readOnlyChanged(bool readOnly);
+    void statusChanged();
+    void externalChangeChanged(bool changed);
+    void bookmarksChanged();
+    void indentationChanged();
+    void gitChangesChanged();
+    // The views lay the text out again with baseAttributes().
+    void baseAttributesChanged();
+
+private:
+    void handleEdit(int mask, TextRange range, qint64 delta);
+    void adjustFolds(TextRange range, qint64 delta);
+    void onWatchEvent(unsigned kinds);
+    void handleWatchEvents();
+
+    QUuid id_;
+    TextStorage storage_;
+    UndoManager undo_;
+    LineIndex lines_;
+    std::unique_ptr<SyntaxHighlighter> highlighter_;
+    DocOrigin origin_;
+    int untitledNumber_ = 1;
+    const Language *language_;
+    TextEncodingOption encoding_;
+    LineEnding lineEnding_ = LineEnding::lf;
+    bool isDirty_ = false;
+    bool readOnly_ = false;
+    std::optional<QString> status_;
+    bool statusIsError_ = false;
+    bool statusBusy_ = false;
+    bool externalChange_ = false;
+    QSet<qint64> bookmarks_;
+    bool indentWithTabs_ = false;
+    int indentWidth_ = 4;
+    QHash<qint64, GitLineChange> gitChanges_;
+    qint64 editVersion_ = 0;
+    std::vector<FoldRegion> folded_;
+    TextRanges searchHighlights_;
+    std::map<QUuid, EditObserver> editObservers_;
+    qint64 changeCount_ = 0;
+    qint64 savedChangeCount_ = 0;
+    std::optional<FileDate> fileModificationDate_;
+    std::optional<RemoteStamp> remoteStamp_;
+    int watchId_ = -1;
+    unsigned pendingWatchKinds_ = 0;
+    DelayedCall rearm_;
+    std::vector<DocSymbol> symbolsCache_;
+    qint64 symbolsVersion_ = -1;
+    QPointer<DocumentTextView> lastTextView_;
+    bool dirtyCheckQueued_ = false;
+};

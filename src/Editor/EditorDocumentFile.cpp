@@ -1,0 +1,294 @@
+// The document's local file: the bytes to save, the safe write, the watcher and the reload.
+#include "Editor/EditorDocument.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+#include "App/Preferences.h"
+#include "Platform/DirectoryWatcher.h"
+#include "Platform/Localization.h"
+
+namespace {
+
+constexpr unsigned watchedKinds = InotifyWatcher::written | InotifyWatcher::attributesChanged
+    | InotifyWatcher::deleted | InotifyWatcher::renamed;
+constexpr unsigned movedKinds = InotifyWatcher::deleted | InotifyWatcher::renamed | InotifyWatcher::gone;
+constexpr int rearmDelayMs = 300;
+
+// One inotify instance serves every document (the kernel allows a user few instances).
+InotifyWatcher &fileWatcher()
+{
+    static QPointer<InotifyWatcher> watcher;
+    if (!watcher)
+        watcher = new InotifyWatcher(QCoreApplication::instance());
+    return *watcher;
+}
+
+[[noreturn]] void throwErrno(int error, const QByteArray &path)
+{
+    throw std::system_error(error, std::generic_category(), path.toStdString());
+}
+
+QByteArray directoryOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    if (slash == 0)
+        return QByteArrayLiteral("/");
+    return path.left(slash);
+}
+
+// The file a path finally names: symbolic links are followed (a dangling link names its
+// missing target, which the write then creates).
+QByteArray resolveLinks(QByteArray path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
+        if (n < 0)
+            throwErrno(errno, path);
+        target.truncate(n);
+        path = target.startsWith('/') ? target : directoryOf(path) + '/' + target;
+    }
+    throwErrno(ELOOP, path);
+}
+
+bool writeAll(int fd, const char *data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(std::min<qsizetype>(size, qsizetype(1) << 30)));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Writes `bytes` to a new file next to `target` and renames it over `target`, so that the
+// file is either the old one or the new one, never a mix. The new file gets the old one's
+// owner and mode before it takes the old one's place.
+void writeAtomically(const QString &destination, const QByteArray &bytes)
+{
+    const QByteArray target = resolveLinks(QFile::encodeName(destination));
+    struct stat old;
+    const bool existed = ::stat(target.constData(), &old) == 0;
+    if (existed && S_ISDIR(old.st_mode))
+        throwErrno(EISDIR, target);
+
+    const QByteArray folder = directoryOf(target);
+    const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder + "/." + name + ".zz-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        // A new file gets the usual mode (the umask applies); an old file's copy starts private.
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existed ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            throwErrno(errno, target);
+    }
+    if (fd < 0)
+        throwErrno(EEXIST, target);
+
+    const auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temp.constData());
+        throwErrno(error, target);
+    };
+    if (existed) {
+        // Owner first: changing it clears the set-id bits that the mode then restores. Only
+        // root may give a file away; anyone may keep the group they belong to.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(fd, uid_t(-1), old.st_gid);
+        (void)::fchmod(fd, old.st_mode & 07777);
+    }
+    if (!writeAll(fd, bytes.constData(), bytes.size()))
+        fail(errno);
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        fail(errno);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temp.constData());
+        throwErrno(error, target);
+    }
+    if (::rename(temp.constData(), target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temp.constData());
+        throwErrno(error, target);
+    }
+    // Make the rename itself durable; a folder that cannot be synced is no failure.
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        (void)::fsync(dir);
+        ::close(dir);
+    }
+}
+
+}
+
+std::optional<EditorDocument::FileDate> EditorDocument::modificationDate(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileDate(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+QByteArray EditorDocument::encodedData(bool allowLossy)
+{
+    const Preferences &prefs = Preferences::shared();
+    QString text = storage_.string();
+    if (prefs.trimTrailingOnSave()) {
+        if (const auto &trim = DocumentServices::shared().trimTrailing) {
+            const QString trimmed = trim(text);
+            if (trimmed != text) {
+                replaceAllPreservingUndo(trimmed, L("Quitar espacios finales"));
+                text = trimmed;
+            }
+        }
+    }
+    if (prefs.finalNewlineOnSave() && !text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) {
+        text += QLatin1Char('\n');
+        DocumentTextView *view = lastTextView_;
+        const TextRange end(storage_.length(), 0);
+        const QString newline(QLatin1Char('\n'));
+        if (view && view->textStorage() == &storage_ && view->shouldChangeText(end, newline)) {
+            storage_.replace(end, newline);
+            view->didChangeText();
+        }
+    }
+    return TextCodec::encode(text, encoding_, lineEnding_, allowLossy, true);
+}
+
+void EditorDocument::writeLocal(const QString &path, bool allowLossy)
+{
+    const QByteArray bytes = encodedData(allowLossy);
+    stopWatching();
+    try {
+        writeAtomically(path, bytes);
+    } catch (...) {
+        startWatching();
+        throw;
+    }
+    setOrigin(DocOrigin::local(path));
+    markSaved();
+    fileModificationDate_ = modificationDate(path);
+    setExternalChange(false);
+    startWatching();
+}
+
+void EditorDocument::stopWatching()
+{
+    if (watchId_ >= 0)
+        fileWatcher().removeWatch(watchId_);
+    watchId_ = -1;
+    pendingWatchKinds_ = 0;
+}
+
+void EditorDocument::startWatching()
+{
+    stopWatching();
+    const std::optional<QString> path = origin_.localPath();
+    if (!path)
+        return;
+    fileModificationDate_ = modificationDate(*path);
+    QPointer<EditorDocument> self(this);
+    watchId_ = fileWatcher().addWatch(*path, watchedKinds, [self](const InotifyWatcher::Event &event) {
+        if (self && event.watchId == self->watchId_)
+            self->onWatchEvent(event.kinds);
+    });
+}
+
+void EditorDocument::onWatchEvent(unsigned kinds)
+{
+    if (kinds & InotifyWatcher::gone)
+        watchId_ = -1; // the kernel ended the watch
+    // The events of one read are taken together, as one set of pending events: a file
+    // replaced by a rename reports its attribute change and its deletion in one go.
+    const bool queued = pendingWatchKinds_ != 0;
+    pendingWatchKinds_ |= kinds;
+    if (queued)
+        return;
+    QPointer<EditorDocument> self(this);
+    MainQueue::async([self] {
+        if (self)
+            self->handleWatchEvents();
+    });
+}
+
+void EditorDocument::handleWatchEvents()
+{
+    const unsigned kinds = pendingWatchKinds_;
+    pendingWatchKinds_ = 0;
+    if (kinds == 0)
+        return; // watching stopped meanwhile
+    if (kinds & movedKinds) {
+        // Whatever has the path in a moment (a new file saved over it, or nothing) is what
+        // gets compared and watched.
+        rearm_.schedule(rearmDelayMs, [this] {
+            checkExternalChange();
+            startWatching();
+        });
+        return;
+    }
+    checkExternalChange();
+}
+
+void EditorDocument::checkExternalChange()
+{
+    const std::optional<QString> path = origin_.localPath();
+    if (!path)
+        return;
+    const std::optional<FileDate> date = modificationDate(*path);
+    if (!date || date == fileModificationDate_)
+        return;
+    // An edit made in this same turn has not raised isDirty yet; its count has.
+    const bool unsaved = isDirty_ || changeCount_ != savedChangeCount_;
+    if (!unsaved && Preferences::shared().reloadChangedFiles())
+        reloadFromDisk();
+    else
+        setExternalChange(true);
+}
+
+void EditorDocument::reloadFromDisk(const std::optional<TextEncodingOption> &encoding)
+{
+    const std::optional<QString> path = origin_.localPath();
+    if (!path)
+        return;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return;
+    file.close();
+    const DecodedText decoded = TextCodec::decode(bytes, encoding);
+
+    QPointer<DocumentTextView> view = lastTextView_;
+    std::optional<qint64> caret;
+    if (view)
+        caret = view->selectedRange().location;
+    replaceAllPreservingUndo(decoded.text, L("Recargar"));
+    setEncoding(decoded.encoding);
+    setLineEnding(decoded.lineEnding);
+    markSaved();
+    fileModificationDate_ = modificationDate(*path);
+    setExternalChange(false);
+    if (caret && view)
+        view->setSelectedRange(TextRange(std::min(*caret, storage_.length()), 0));
+}

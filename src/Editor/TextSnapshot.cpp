@@ -1,0 +1,282 @@
+#include "Editor/TextSnapshot.h"
+
+#include <cstring>
+#include <utility>
+
+namespace TextRope {
+
+// Either a shared QString (a loaded file, a large paste) or an append-only array that the
+// storage fills with typed text. Units that a piece refers to are never written again.
+struct Buffer {
+    QString string;
+    std::unique_ptr<char16_t[]> units;
+};
+
+// A treap ordered by position and heap-ordered by a random priority: expected depth
+// O(log pieces) without any rebalancing bookkeeping, and every operation is a split or a merge,
+// which copy only the nodes on one path.
+struct Node {
+    Piece piece;
+    qint64 total = 0; // units in this subtree
+    quint32 priority = 0;
+    NodePtr left, right;
+};
+
+namespace {
+
+quint32 nextPriority()
+{
+    thread_local quint32 state = 0x9e3779b9u ^ quint32(reinterpret_cast<quintptr>(&state));
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+}
+
+inline qint64 total(const NodePtr &n) { return n ? n->total : 0; }
+
+NodePtr make(NodePtr left, Piece piece, NodePtr right, quint32 priority)
+{
+    auto n = std::make_shared<Node>();
+    n->total = total(left) + piece.length + total(right);
+    n->piece = std::move(piece);
+    n->priority = priority;
+    n->left = std::move(left);
+    n->right = std::move(right);
+    return n;
+}
+
+NodePtr leaf(Piece piece)
+{
+    if (piece.length <= 0)
+        return {};
+    return make({}, std::move(piece), {}, nextPriority());
+}
+
+NodePtr merge(const NodePtr &a, const NodePtr &b)
+{
+    if (!a)
+        return b;
+    if (!b)
+        return a;
+    if (a->priority >= b->priority)
+        return make(a->left, a->piece, merge(a->right, b), a->priority);
+    return make(merge(a, b->left), b->piece, b->right, b->priority);
+}
+
+// Splits into the first `k` units and the rest.
+std::pair<NodePtr, NodePtr> split(const NodePtr &t, qint64 k)
+{
+    if (!t)
+        return {};
+    if (k <= 0)
+        return {NodePtr(), t};
+    if (k >= t->total)
+        return {t, NodePtr()};
+    const qint64 leftLen = total(t->left);
+    const qint64 pieceEnd = leftLen + t->piece.length;
+    if (k <= leftLen) {
+        auto [l, r] = split(t->left, k);
+        return {l, make(r, t->piece, t->right, t->priority)};
+    }
+    if (k >= pieceEnd) {
+        auto [l, r] = split(t->right, k - pieceEnd);
+        return {make(t->left, t->piece, l, t->priority), r};
+    }
+    const qint64 cut = k - leftLen;
+    Piece head{t->piece.buffer, t->piece.data, cut};
+    Piece tail{t->piece.buffer, t->piece.data + cut, t->piece.length - cut};
+    return {merge(t->left, leaf(std::move(head))), merge(leaf(std::move(tail)), t->right)};
+}
+
+// The node whose piece holds `offset` (0 <= offset < total), with the offset of its piece.
+const Node *find(const Node *n, qint64 offset, qint64 *pieceStart)
+{
+    qint64 base = 0;
+    while (n) {
+        const qint64 leftLen = total(n->left);
+        if (offset < base + leftLen) {
+            n = n->left.get();
+            continue;
+        }
+        const qint64 ps = base + leftLen;
+        if (offset < ps + n->piece.length) {
+            *pieceStart = ps;
+            return n;
+        }
+        base = ps + n->piece.length;
+        n = n->right.get();
+    }
+    return nullptr;
+}
+
+bool walk(const Node *n, qint64 base, qint64 from, qint64 to, const std::function<bool(QStringView)> &visit)
+{
+    while (n) {
+        if (from >= base + n->total || to <= base)
+            return true;
+        const qint64 leftLen = total(n->left);
+        if (!walk(n->left.get(), base, from, to, visit))
+            return false;
+        const qint64 ps = base + leftLen;
+        const qint64 pe = ps + n->piece.length;
+        const qint64 s = std::max(from, ps);
+        const qint64 e = std::min(to, pe);
+        if (s < e && !visit(QStringView(n->piece.data + (s - ps), e - s)))
+            return false;
+        base = pe; // the right subtree, without recursion
+        n = n->right.get();
+    }
+    return true;
+}
+
+qint64 countPieces(const Node *n)
+{
+    qint64 c = 0;
+    while (n) {
+        c += 1 + countPieces(n->left.get());
+        n = n->right.get();
+    }
+    return c;
+}
+
+NodePtr growPieceEndingAt(const NodePtr &t, qint64 offset, qint64 extra)
+{
+    const qint64 leftLen = total(t->left);
+    const qint64 pieceEnd = leftLen + t->piece.length;
+    if (offset <= leftLen)
+        return make(growPieceEndingAt(t->left, offset, extra), t->piece, t->right, t->priority);
+    if (offset > pieceEnd)
+        return make(t->left, t->piece, growPieceEndingAt(t->right, offset - pieceEnd, extra), t->priority);
+    Piece grown = t->piece;
+    grown.length += extra;
+    return make(t->left, std::move(grown), t->right, t->priority);
+}
+
+}
+
+std::shared_ptr<const Buffer> newAppendBuffer(qint64 capacity, char16_t **writable)
+{
+    auto b = std::make_shared<Buffer>();
+    b->units.reset(new char16_t[size_t(capacity)]);
+    *writable = b->units.get();
+    return b;
+}
+}
+
+using namespace TextRope;
+
+TextSnapshot::TextSnapshot() = default;
+
+TextSnapshot::TextSnapshot(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    auto buffer = std::make_shared<Buffer>();
+    buffer->string = text;
+    const char16_t *data = reinterpret_cast<const char16_t *>(buffer->string.constData());
+    root_ = leaf(Piece{std::move(buffer), data, text.size()});
+}
+
+TextSnapshot TextSnapshot::fromPiece(Piece piece)
+{
+    return TextSnapshot(leaf(std::move(piece)));
+}
+
+qint64 TextSnapshot::length() const { return total(root_); }
+
+QChar TextSnapshot::at(qint64 offset) const
+{
+    if (offset < 0 || offset >= length())
+        return QChar();
+    qint64 ps = 0;
+    const Node *n = find(root_.get(), offset, &ps);
+    return QChar(n->piece.data[offset - ps]);
+}
+
+QChar TextReader::load(qint64 offset)
+{
+    if (offset < 0 || offset >= snapshot_.length())
+        return QChar();
+    qint64 ps = 0;
+    const Node *n = find(snapshot_.root_.get(), offset, &ps);
+    chunk_ = n->piece.data;
+    chunkStart_ = ps;
+    chunkEnd_ = ps + n->piece.length;
+    return QChar(chunk_[offset - ps]);
+}
+
+void TextSnapshot::forEachChunk(TextRange range, const std::function<bool(QStringView)> &visit) const
+{
+    const TextRange r = range.clamped(length());
+    if (r.isEmpty())
+        return;
+    walk(root_.get(), 0, r.location, r.end(), visit);
+}
+
+void TextSnapshot::copy(TextRange range, QChar *dest) const
+{
+    char16_t *out = reinterpret_cast<char16_t *>(dest);
+    forEachChunk(range, [&out](QStringView chunk) {
+        std::memcpy(out, chunk.utf16(), size_t(chunk.size()) * sizeof(char16_t));
+        out += chunk.size();
+        return true;
+    });
+}
+
+QString TextSnapshot::text(TextRange range) const
+{
+    const TextRange r = range.clamped(length());
+    if (r.isEmpty())
+        return QString();
+    // A range that is exactly a shared string comes back without a copy.
+    qint64 ps = 0;
+    const Node *n = find(root_.get(), r.location, &ps);
+    const Buffer &b = *n->piece.buffer;
+    if (!b.string.isNull() && r.location == ps && n->piece.data == reinterpret_cast<const char16_t *>(b.string.constData())
+        && r.length == b.string.size() && n->piece.length == r.length)
+        return b.string;
+    QString out(r.length, Qt::Uninitialized);
+    copy(r, out.data());
+    return out;
+}
+
+QString TextSnapshot::toString() const { return text(TextRange(0, length())); }
+
+TextSnapshot TextSnapshot::slice(TextRange range) const
+{
+    const TextRange r = range.clamped(length());
+    if (r.isEmpty())
+        return TextSnapshot();
+    if (r.length == length())
+        return *this;
+    auto [head, rest] = split(root_, r.location);
+    auto [mid, tail] = split(rest, r.length);
+    return TextSnapshot(mid);
+}
+
+TextSnapshot TextSnapshot::replaced(TextRange range, const TextSnapshot &insert) const
+{
+    const TextRange r = range.clamped(length());
+    auto [head, rest] = split(root_, r.location);
+    auto [mid, tail] = split(rest, r.length);
+    return TextSnapshot(merge(merge(head, insert.root_), tail));
+}
+
+qint64 TextSnapshot::pieceCount() const { return countPieces(root_.get()); }
+
+const char16_t *TextSnapshot::pieceEndAt(qint64 offset) const
+{
+    if (offset <= 0 || offset > length())
+        return nullptr;
+    qint64 ps = 0;
+    const Node *n = find(root_.get(), offset - 1, &ps);
+    if (ps + n->piece.length != offset)
+        return nullptr;
+    return n->piece.data + n->piece.length;
+}
+
+TextSnapshot TextSnapshot::withPieceEndingAtGrown(qint64 offset, qint64 extra) const
+{
+    return TextSnapshot(growPieceEndingAt(root_, offset, extra));
+}

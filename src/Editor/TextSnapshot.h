@@ -1,0 +1,91 @@
+#pragma once
+// An immutable text value: UTF-16 pieces held in a persistent balanced tree (a rope over a
+// piece table). Copying a snapshot is O(1) and shares everything; slicing and replacing are
+// O(log pieces) and share the untouched parts. Nodes and buffers are never changed once
+// readable, so a snapshot may be read on any thread while the main thread keeps editing
+// the storage it came from.
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <memory>
+
+#include "Editor/TextRange.h"
+
+namespace TextRope {
+struct Buffer;
+struct Node;
+using NodePtr = std::shared_ptr<const Node>;
+struct Piece {
+    std::shared_ptr<const Buffer> buffer; // keeps `data` alive
+    const char16_t *data = nullptr;
+    qint64 length = 0;
+};
+// An append-only buffer of `capacity` units for typed text; `*writable` receives its storage.
+// Units may be written only past every piece already made over it.
+std::shared_ptr<const Buffer> newAppendBuffer(qint64 capacity, char16_t **writable);
+}
+
+class TextSnapshot
+{
+public:
+    TextSnapshot();
+    // Shares the string's buffer; nothing is copied.
+    explicit TextSnapshot(const QString &text);
+
+    qint64 length() const;
+    bool isEmpty() const { return length() == 0; }
+    // The unit at `offset`, or a null QChar outside [0, length).
+    QChar at(qint64 offset) const;
+    // A copy of the units in `range` (clamped to the text).
+    QString text(TextRange range) const;
+    // The whole text as one QString: free when the text is still one untouched string.
+    QString toString() const;
+    // Copies `range` (which must lie inside the text) to `dest`.
+    void copy(TextRange range, QChar *dest) const;
+    // Visits the units of `range` (clamped) piece by piece, in order, without copying;
+    // `visit` returns false to stop early.
+    void forEachChunk(TextRange range, const std::function<bool(QStringView chunk)> &visit) const;
+
+    // The text of `range` as a snapshot of its own, sharing the pieces.
+    TextSnapshot slice(TextRange range) const;
+    // This text with `range` replaced by `insert`.
+    TextSnapshot replaced(TextRange range, const TextSnapshot &insert) const;
+    // Number of pieces (walks the whole tree; for tests and statistics).
+    qint64 pieceCount() const;
+
+    // For TextStorage: a snapshot made of one piece.
+    static TextSnapshot fromPiece(TextRope::Piece piece);
+    // The end of the piece that holds `offset - 1` when that piece ends exactly at `offset`.
+    const char16_t *pieceEndAt(qint64 offset) const;
+    // This text with the piece ending at `offset` grown by `extra` units of its own buffer
+    // (the caller has written them there).
+    TextSnapshot withPieceEndingAtGrown(qint64 offset, qint64 extra) const;
+
+private:
+    friend class TextReader;
+    explicit TextSnapshot(TextRope::NodePtr root) : root_(std::move(root)) {}
+    TextRope::NodePtr root_;
+};
+
+// Reads units one at a time, moving to the next piece only when leaving the current one.
+class TextReader
+{
+public:
+    explicit TextReader(const TextSnapshot &snapshot) : snapshot_(snapshot) {}
+    qint64 length() const { return snapshot_.length(); }
+    QChar at(qint64 offset)
+    {
+        if (offset >= chunkStart_ && offset < chunkEnd_)
+            return QChar(chunk_[offset - chunkStart_]);
+        return load(offset);
+    }
+
+private:
+    QChar load(qint64 offset);
+    TextSnapshot snapshot_;
+    const char16_t *chunk_ = nullptr;
+    qint64 chunkStart_ = 0;
+    qint64 chunkEnd_ = 0;
+};

@@ -1,0 +1,97 @@
+#pragma once
+// The text of one document: UTF-16 units kept as a TextSnapshot (a persistent rope over a
+// piece table), edited by replacing ranges, with editing batches and an edit notification in
+// the shape the document relies on: after each edit (or once at the end of the outermost batch)
+// the edited range in the new text, the change in length and what changed (characters and/or
+// attributes).
+//
+// Reads are cheap: characterAt is a cached tree lookup, text(range) copies only the range, and
+// snapshot() is O(1): the snapshot never changes and may be read on any thread (the
+// background highlighter scans one while the main thread goes on editing).
+//
+// The storage registers the inverse of every replacement with its undo manager, if it has one
+// and registration is on; the removed text is kept as a shared slice, so undoing a 200 MB
+// replacement costs no copy.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+#include "Editor/TextRange.h"
+#include "Editor/TextSnapshot.h"
+
+class UndoManager;
+
+class TextStorage : public QObject
+{
+    Q_OBJECT
+public:
+    // The edited-aspects mask of edited().
+    enum EditedMask { EditedAttributes = 1, EditedCharacters = 2 };
+
+    explicit TextStorage(QObject *parent = nullptr);
+    explicit TextStorage(const QString &text, QObject *parent = nullptr);
+    ~TextStorage() override;
+
+    // Reading (main thread; use snapshot() elsewhere).
+    qint64 length() const { return text_.length(); }
+    QChar characterAt(qint64 offset) const;
+    QString text(TextRange range) const { return text_.text(range); }
+    QString string() const { return text_.toString(); }
+    const TextSnapshot &content() const { return text_; }
+    TextSnapshot snapshot() const { return text_; }
+    // Grows by one with every change of the characters.
+    quint64 version() const { return version_; }
+
+    // Editing. Ranges are clamped into the text.
+    void replace(TextRange range, QStringView text);
+    void replace(TextRange range, const QString &text);
+    void replace(TextRange range, const TextSnapshot &text);
+    // Replaces the whole text, sharing `text`'s buffer (no copy).
+    void setText(const QString &text);
+    // Notes an attributes-only change (no characters changed) for the edit notification.
+    void noteAttributesChanged(TextRange range);
+
+    // Batches nest; edits inside are announced once when the outermost batch ends.
+    void beginEditing();
+    void endEditing();
+    bool isEditing() const { return batchLevel_ > 0; }
+
+    UndoManager *undoManager() const;
+    void setUndoManager(UndoManager *undo);
+
+Q_SIGNALS:
+    // Sent for every single replacement, at once, even inside a batch: where it happened (in
+    // the text before it), how many units went and how many came. Views keep their carets,
+    // colours and hidden ranges in step with it.
+    void replaced(qint64 location, qint64 removedLength, qint64 insertedLength);
+    // The edit notification: once per edit outside a batch, once per outermost batch.
+    // `editedRange` is in the new text; `changeInLength` is new length minus old length.
+    void edited(int editedMask, TextRange editedRange, qint64 changeInLength);
+
+private:
+    void applyReplacement(TextRange range, TextSnapshot newText, qint64 insertedLength);
+    TextSnapshot makeInsert(QStringView text);
+    void noteEdit(int mask, qint64 location, qint64 removed, qint64 inserted);
+    void flush();
+
+    TextSnapshot text_;
+    quint64 version_ = 0;
+    QPointer<UndoManager> undo_;
+
+    // Typed text is appended to the current append buffer, and a piece that ends where the
+    // buffer's filled part ends is grown in place instead of adding a piece per keystroke.
+    std::shared_ptr<const TextRope::Buffer> append_;
+    char16_t *appendUnits_ = nullptr;
+    qint64 appendUsed_ = 0;
+
+    // The pending notification of the current batch.
+    int batchLevel_ = 0;
+    int pendingMask_ = 0;
+    TextRange pendingRange_;
+    qint64 pendingDelta_ = 0;
+
+    // characterAt's last piece, dropped on every edit.
+    mutable std::optional<TextReader> reader_;
+};

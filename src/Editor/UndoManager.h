@@ -1,0 +1,88 @@
+#pragma once
+// Undo and redo as stacks of named steps, each a list of actions run in reverse order.
+// Semantics follow the platform undo manager the editor was designed around:
+// - unlimited levels by default (levelsOfUndo 0);
+// - groups nest, and only the outermost group becomes one step;
+// - an action registered outside any group is a step of its own;
+// - while undoing, registered actions form the redo step (and the other way round);
+// - a new step made outside undo/redo clears the redo stack;
+// - registration can be switched off (counted) during changes that must not be undoable.
+// Steps carry ids so that their maker can come back to the step it closed: to continue a run
+// of typing in the same step, or to add the selection that followed the change.
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class UndoManager : public QObject
+{
+    Q_OBJECT
+public:
+    using Action = std::function<void()>;
+
+    explicit UndoManager(QObject *parent = nullptr);
+    ~UndoManager() override;
+
+    int levelsOfUndo() const { return levels_; }
+    void setLevelsOfUndo(int levels); // 0: unlimited
+
+    void registerUndo(Action action);
+
+    void beginUndoGrouping();
+    void endUndoGrouping();
+    int groupingLevel() const { return level_; }
+
+    // Names the open group, or else the last undo step.
+    void setActionName(const QString &name);
+    QString undoActionName() const;
+    QString redoActionName() const;
+
+    bool canUndo() const;
+    bool canRedo() const;
+    // Both close any group left open first.
+    void undo();
+    void redo();
+    bool isUndoing() const { return undoing_; }
+    bool isRedoing() const { return redoing_; }
+
+    void removeAllActions();
+
+    void disableUndoRegistration() { ++disabled_; }
+    void enableUndoRegistration();
+    bool isUndoRegistrationEnabled() const { return disabled_ == 0; }
+
+    // Id of the step on top of the undo stack (0 when empty).
+    quint64 lastStepId() const;
+    // Reopens the top undo step as the open group when it is `id` and no group is open;
+    // the caller closes it again with endUndoGrouping().
+    bool reopenStep(quint64 id);
+    // Adds an action to the top undo step when it is `id`.
+    bool appendToStep(quint64 id, Action action);
+
+    int undoCount() const { return int(undoStack_.size()); }
+    int redoCount() const { return int(redoStack_.size()); }
+
+Q_SIGNALS:
+    // The stacks or their names changed (menus re-read canUndo and the names).
+    void changed();
+
+private:
+    struct Step {
+        quint64 id = 0;
+        QString name;
+        std::vector<Action> actions;
+    };
+    void push(std::unique_ptr<Step> step);
+    void run(std::vector<std::unique_ptr<Step>> &from, bool undoing);
+
+    std::vector<std::unique_ptr<Step>> undoStack_, redoStack_;
+    std::unique_ptr<Step> open_;
+    int level_ = 0;
+    int disabled_ = 0;
+    int levels_ = 0;
+    bool undoing_ = false;
+    bool redoing_ = false;
+    quint64 nextId_ = 1;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// One hash table holding every word of a code language's word sets with the sets it belongs
+// to, so the code scanner classifies a word with a single probe instead of one lookup per set.
+// The scanner hashes a word's units while it walks over them; the table never builds a string.
+#include <QSet>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct CodeSpec;
+
+class CodeWordTable {
+public:
+    enum Flag : std::uint8_t {
+        keyword = 1,
+        constant = 2,
+        type = 4,
+        builtin = 8,
+        declaration = 16,     // a keyword after which the next word is a function name
+        typeDeclaration = 32, // a keyword after which the next word is a type name
+        regexAfter = 64,      // "/" after this keyword may open a regular expression
+    };
+
+    CodeWordTable() = default;
+    // Words are stored lower-cased when the specification is case-insensitive.
+    explicit CodeWordTable(const CodeSpec &spec);
+
+    static constexpr std::uint32_t seed = 2166136261u;
+    static constexpr std::uint32_t step(std::uint32_t h, char16_t u) { return (h ^ u) * 16777619u; }
+    static std::uint32_t hash(const char16_t *word, size_t length);
+
+    // The flags of a word whose hash (from `step`, starting at `seed`) is given; 0 when absent.
+    std::uint8_t find(const char16_t *word, size_t length, std::uint32_t h) const
+    {
+        if (length > maxLength_ || slots_.empty())
+            return 0;
+        for (std::uint32_t i = mix(h) & mask_;; i = (i + 1) & mask_) {
+            const Slot &slot = slots_[i];
+            if (slot.length == 0)
+                return 0;
+            if (slot.hash == h && slot.length == length
+                && std::char_traits<char16_t>::compare(pool_.data() + slot.offset, word, length) == 0)
+                return slot.flags;
+        }
+    }
+    size_t maxLength() const { return maxLength_; }
+    bool empty() const { return slots_.empty(); }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0; // 0: empty slot
+        std::uint8_t flags = 0;
+    };
+    static constexpr std::uint32_t mix(std::uint32_t h) { return (h ^ (h >> 16)) * 0x45d9f3bu; }
+    void add(const QString &word, std::uint8_t flag);
+    void rehash();
+
+    std::vector<Slot> slots_;
+    std::uint32_t mask_ = 0;
+    size_t count_ = 0;
+    size_t maxLength_ = 0;
+    std::u16string pool_;
+};

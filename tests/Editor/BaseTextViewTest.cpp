@@ -1,0 +1,500 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <QRandomGenerator>
+
+#include "Editor/BaseTextView.h"
+#include "Editor/ScratchEditor.h"
+#include "Editor/TextStorage.h"
+#include "Editor/UndoManager.h"
+#include "Platform/Beep.h"
+#include "Syntax/LineIndex.h"
+
+namespace {
+
+// Records every named action on its way through doCommand().
+class RecordingView : public BaseTextView
+{
+public:
+    using BaseTextView::BaseTextView;
+    using BaseTextView::wordRangeAt;
+    QStringList commands;
+    void doCommand(const QString &selector) override
+    {
+        commands << selector;
+        BaseTextView::doCommand(selector);
+    }
+};
+
+struct Fixture {
+    explicit Fixture(const QString &text = QString()) : storage(text)
+    {
+        storage.setUndoManager(&undo);
+        view = std::make_unique<RecordingView>(&storage, nullptr, &undo);
+        view->resize(500, 300);
+        view->show();
+        QObject::connect(&storage, &TextStorage::edited, [this](int, TextRange r, qint64 d) { edits.push_back({r, d}); });
+    }
+    void key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = QString())
+    {
+        QKeyEvent e(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(view.get(), &e);
+    }
+    void type(const QString &text)
+    {
+        for (QChar c : text)
+            key(0, Qt::NoModifier, QString(c));
+    }
+    TextStorage storage;
+    UndoManager undo;
+    std::unique_ptr<RecordingView> view;
+    std::vector<std::pair<TextRange, qint64>> edits;
+};
+
+TEST(BaseTextView, KeysReachTheirNamedActions)
+{
+    Fixture f(QStringLiteral("one\ntwo"));
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char *selector;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, "insertNewline:"},
+        {Qt::Key_Tab, Qt::NoModifier, "insertTab:"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "insertBacktab:"},
+        {Qt::Key_Backspace, Qt::NoModifier, "deleteBackward:"},
+        {Qt::Key_Delete, Qt::NoModifier, "deleteForward:"},
+        {Qt::Key_Up, Qt::NoModifier, "moveUp:"},
+        {Qt::Key_Down, Qt::ShiftModifier, "moveDownAndModifySelection:"},
+        {Qt::Key_Left, Qt::ControlModifier, "moveWordLeft:"},
+        {Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier, "moveWordRightAndModifySelection:"},
+        {Qt::Key_Home, Qt::NoModifier, "moveToBeginningOfLine:"},
+        {Qt::Key_End, Qt::ControlModifier, "moveToEndOfDocument:"},
+        {Qt::Key_PageDown, Qt::NoModifier, "pageDown:"},
+        {Qt::Key_Escape, Qt::NoModifier, "cancelOperation:"},
+        {Qt::Key_Z, Qt::ControlModifier, "undo:"},
+    };
+    for (const Case &c : cases) {
+        f.view->commands.clear();
+        f.key(c.key, c.mods);
+        EXPECT_EQ(f.view->commands, QStringList{QString::fromLatin1(c.selector)}) << c.selector;
+    }
+    // Typed characters are text, not commands.
+    f.view->commands.clear();
+    f.view->selectAll();
+    f.type(QStringLiteral("hé"));
+    EXPECT_TRUE(f.view->commands.isEmpty());
+    EXPECT_EQ(f.storage.string(), QStringLiteral("hé"));
+}
+
+TEST(BaseTextView, TypingIsOneUndoStepUntilTheCaretJumps)
+{
+    Fixture f(QStringLiteral("0123456789"));
+    f.view->setSelectedRange(TextRange(2, 0));
+    f.type(QStringLiteral("abc"));
+    f.key(Qt::Key_Backspace);
+    EXPECT_EQ(f.storage.string(), QStringLiteral("01ab23456789"));
+    EXPECT_EQ(f.undo.undoCount(), 1);
+    f.view->setSelectedRange(TextRange(10, 2)); // the caret jumps
+    f.type(QStringLiteral("X"));
+    EXPECT_EQ(f.storage.string(), QStringLiteral("01ab234567X"));
+    EXPECT_EQ(f.undo.undoCount(), 2);
+    EXPECT_EQ(f.undo.undoActionName(), QStringLiteral("Escritura"));
+
+    f.view->undo();
+    EXPECT_EQ(f.storage.string(), QStringLiteral("01ab23456789"));
+    EXPECT_EQ(f.view->selectedRange(), TextRange(10, 2)); // the selection before the step
+    f.view->undo();
+    EXPECT_EQ(f.storage.string(), QStringLiteral("0123456789"));
+    EXPECT_EQ(f.view->selectedRange(), TextRange(2, 0));
+    f.view->redo();
+    EXPECT_EQ(f.storage.string(), QStringLiteral("01ab23456789"));
+    EXPECT_EQ(f.view->selectedRange(), TextRange(4, 0)); // the selection after the step
+    f.view->redo();
+    EXPECT_EQ(f.storage.string(), QStringLiteral("01ab234567X"));
+    EXPECT_EQ(f.view->selectedRange(), TextRange(11, 0));
+}
+
+TEST(BaseTextView, AnotherCommandEndsTheTypingStep)
+{
+    Fixture f;
+    f.type(QStringLiteral("ab"));
+    f.view->doCommand(QStringLiteral("moveLeft:"));
+    f.view->doCommand(QStringLiteral("moveRight:"));
+    f.type(QStringLiteral("c"));
+    EXPECT_EQ(f.undo.undoCount(), 2);
+}
+
+TEST(BaseTextView, ReplaceTextNamesTheStepAndSetsTheSelection)
+{
+    Fixture f(QStringLiteral("alpha beta"));
+    f.view->setSelectedRange(TextRange(0, 5));
+    f.edits.clear();
+    ASSERT_TRUE(f.view->replaceText({TextRange(0, 5)}, {QStringLiteral("ALPHA")}, QStringLiteral("Mayúsculas"), TextRanges{TextRange(0, 5)}));
+    EXPECT_EQ(f.undo.undoActionName(), QStringLiteral("Mayúsculas"));
+    EXPECT_EQ(f.view->selectedRange(), TextRange(0, 5));
+    EXPECT_EQ(f.edits.size(), 1u);
+    f.view->undo();
+    EXPECT_EQ(f.storage.string(), QStringLiteral("alpha beta"));
+}
+
+TEST(BaseTextView, SeveralRangesChangeInOneBatchAndOneStep)
+{
+    Fixture f(QStringLiteral("a\nb\nc"));
+    f.view->setSelectedRanges({TextRange(4, 0), TextRange(0, 0), TextRange(2, 0)});
+    EXPECT_EQ(f.view->selectedRanges(), (TextRanges{TextRange(0, 0), TextRange(2, 0), TextRange(4, 0)}));
+    f.edits.clear();
+    f.type(QStringLiteral("-"));
+    EXPECT_EQ(f.storage.string(), QStringLiteral("-a\n-b\n-c"));
+    ASSERT_EQ(f.edits.size(), 1u);
+    EXPECT_EQ(f.edits[0].first, TextRange(0, 7));
+    EXPECT_EQ(f.edits[0].second, 3);
+    EXPECT_EQ(f.view->selectedRanges(), (TextRanges{TextRange(1, 0), TextRange(4, 0), TextRange(7, 0)}));
+    EXPECT_EQ(f.undo.undoCount(), 1);
+    f.key(Qt::Key_Backspace);
+    EXPECT_EQ(f.storage.string(), QStringLiteral("a\nb\nc"));
+    f.view->undo();
+    f.view->undo();
+    EXPECT_EQ(f.storage.string(), QStringLiteral("a\nb\nc"));
+    EXPECT_EQ(f.view->selectedRanges(), (TextRanges{TextRange(0, 0), TextRange(2, 0), TextRange(4, 0)}));
+    f.key(Qt::Key_Escape); // only the primary stays
+    EXPECT_EQ(f.view->selectedRanges(), TextRanges{TextRange(0, 0)});
+}
+
+TEST(BaseTextView, ARefusedChangeBeepsAndLeavesEverythingAlone)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Fixture &)> refuse;
+    };
+    const Case refusals[] = {
+        {"read-only view", [](Fixture &f) { f.view->setEditable(false); }},
+        {"gate refuses", [](Fixture &f) { f.view->changeGate = [](const TextRanges &, const QStringList &) { return false; }; }},
+    };
+    for (const Case &c : refusals) {
+        Fixture f(QStringLiteral("keep me"));
+        f.type(QStringLiteral(">")); // one step in the history
+        f.view->setSelectedRanges({TextRange(1, 2), TextRange(5, 0)});
+        c.refuse(f);
+        const int beeps = Beep::count();
+        f.edits.clear();
+        f.type(QStringLiteral("x"));
+        f.key(Qt::Key_Backspace);
+        f.key(Qt::Key_Return);
+        EXPECT_FALSE(f.view->replaceText({TextRange(0, 1)}, {QString()}, QStringLiteral("Borrar")));
+        EXPECT_EQ(Beep::count(), beeps + 4) << c.name;
+        EXPECT_EQ(f.storage.string(), QStringLiteral(">keep me")) << c.name;
+        EXPECT_EQ(f.view->selectedRanges(), (TextRanges{TextRange(1, 2), TextRange(5, 0)})) << c.name;
+        EXPECT_EQ(f.undo.undoCount(), 1) << c.name;
+        EXPECT_TRUE(f.edits.empty()) << c.name;
+    }
+}
+
+TEST(BaseTextView, TwoViewsEditOneTextWithTheirOwnSelectionColoursAndFolds)
+{
+    Fixture f(QStringLiteral("first\nsecond\nthird\nfourth"));
+    RecordingView other(&f.storage, nullptr, &f.undo);
+    other.resize(500, 300);
+    other.show();
+    other.setSelectedRange(TextRange(13, 5)); // «third»
+    f.view->setSelectedRange(TextRange(0, 0));
+    f.type(QStringLiteral(">>"));
+    EXPECT_EQ(other.selectedRange(), TextRange(15, 5)); // moved with the text
+    EXPECT_EQ(f.view->selectedRange(), TextRange(2, 0));
+
+    f.view->addTemporaryAttribute(TemporaryAttribute::Foreground, Qt::red, TextRange(2, 5));
+    EXPECT_EQ(f.view->temporaryAttribute(TemporaryAttribute::Foreground, 3), QColor(Qt::red));
+    EXPECT_FALSE(other.temporaryAttribute(TemporaryAttribute::Foreground, 3).has_value());
+
+    f.view->setHiddenRanges({TextRange(8, 7)}); // «second\n»
+    EXPECT_EQ(f.view->visibleLineCount(), 3);
+    EXPECT_EQ(other.visibleLineCount(), 4);
+
+    other.setSelectedRange(TextRange(0, 0));
+    other.insertText(QStringLiteral("#"));
+    EXPECT_EQ(f.storage.string(), QStringLiteral("#>>first\nsecond\nthird\nfourth"));
+    EXPECT_EQ(f.view->selectedRange(), TextRange(3, 0));
+    EXPECT_EQ(f.view->temporaryAttribute(TemporaryAttribute::Foreground, 4), QColor(Qt::red)); // colours follow
+    EXPECT_EQ(f.view->hiddenRanges(), TextRanges{TextRange(9, 7)});                          // and so do folds
+}
+
+TEST(BaseTextView, HiddenRangesTakeTheirLinesOutOfTheLayout)
+{
+    QString text;
+    for (int i = 0; i < 10; ++i)
+        text += QStringLiteral("line %1\n").arg(i);
+    Fixture f(text);
+    const auto lineStart = [&](int line) { return qint64(text.indexOf(QStringLiteral("line %1").arg(line))); };
+    // Lines 2 to 4 whole (line feeds included): they vanish; line 5 takes line 2's place.
+    const auto before = f.view->visibleLines();
+    f.view->setHiddenRanges({TextRange::fromBounds(lineStart(2), lineStart(5))});
+    const auto after = f.view->visibleLines();
+    EXPECT_EQ(f.view->visibleLineCount(), 8);
+    ASSERT_GE(after.size(), 4u);
+    EXPECT_EQ(after[2].line, 5);
+    EXPECT_EQ(after[2].y, before[2].y);
+    for (const auto &v : after)
+        EXPECT_FALSE(v.line >= 2 && v.line <= 4);
+    // Moving down from line 1 skips the hidden lines.
+    f.view->setSelectedRange(TextRange(lineStart(1), 0));
+    f.view->doCommand(QStringLiteral("moveDown:"));
+    EXPECT_EQ(f.view->selectedRange(), TextRange(lineStart(5), 0));
+
+    // Hidden characters inside a line take no space, and the line keeps its height.
+    f.view->setHiddenRanges({TextRange(lineStart(7) + 1, 3)}); // «ine» of «line 7»
+    EXPECT_EQ(f.view->visibleLineCount(), 11); // ten lines and the empty one after the last line feed
+    const auto hiddenStart = f.view->caretRect(lineStart(7) + 1);
+    const auto hiddenEnd = f.view->caretRect(lineStart(7) + 4);
+    ASSERT_TRUE(hiddenStart && hiddenEnd);
+    EXPECT_EQ(hiddenStart->x(), hiddenEnd->x());
+}
+
+TEST(BaseTextView, PreeditIsShownButNeverStored)
+{
+    Fixture f(QStringLiteral("ab"));
+    f.view->setSelectedRange(TextRange(1, 0));
+    f.edits.clear();
+    QInputMethodEvent preedit(QStringLiteral("ka"), {});
+    QApplication::sendEvent(f.view.get(), &preedit);
+    EXPECT_EQ(f.view->preeditText(), QStringLiteral("ka"));
+    EXPECT_EQ(f.storage.string(), QStringLiteral("ab"));
+    EXPECT_TRUE(f.edits.empty());
+    const auto withPreedit = f.view->caretRect(1);
+    ASSERT_TRUE(withPreedit.has_value());
+
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("か"));
+    QApplication::sendEvent(f.view.get(), &commit);
+    EXPECT_EQ(f.storage.string(), QStringLiteral("aかb"));
+    EXPECT_TRUE(f.view->preeditText().isEmpty());
+    EXPECT_EQ(f.view->selectedRange(), TextRange(2, 0));
+}
+
+TEST(BaseTextView, WordMovesFollowWordBoundaries)
+{
+    // ICU keeps «a.b» as one word, but «a,b» is two.
+    Fixture f(QStringLiteral("foo bar,baz  qux\nnext"));
+    const std::vector<qint64> right = {3, 7, 11, 16, 21};
+    f.view->setSelectedRange(TextRange(0, 0));
+    for (qint64 expected : right) {
+        f.view->doCommand(QStringLiteral("moveWordRight:"));
+        EXPECT_EQ(f.view->selectedRange().location, expected);
+    }
+    const std::vector<qint64> left = {17, 13, 8, 4, 0};
+    for (qint64 expected : left) {
+        f.view->doCommand(QStringLiteral("moveWordLeft:"));
+        EXPECT_EQ(f.view->selectedRange().location, expected);
+    }
+    f.view->setSelectedRange(TextRange(4, 0));
+    f.view->doCommand(QStringLiteral("moveWordRightAndModifySelection:"));
+    EXPECT_EQ(f.view->selectedRange(), TextRange(4, 3));
+    EXPECT_EQ(f.view->wordRangeAt(9), TextRange(8, 3));
+}
+
+TEST(BaseTextView, NavigationKeysMoveAndExtend)
+{
+    Fixture f(QStringLiteral("abc\nde\nfghij"));
+    struct Step {
+        const char *selector;
+        TextRange expected;
+    };
+    const Step steps[] = {
+        {"moveToEndOfLine:", {3, 0}},
+        {"moveDown:", {6, 0}},            // shorter line: to its end
+        {"moveDown:", {10, 0}},           // the column comes back
+        {"moveUpAndModifySelection:", {6, 4}},
+        {"moveLeft:", {6, 0}},            // collapses to the start
+        {"moveToBeginningOfDocumentAndModifySelection:", {0, 6}},
+        {"moveToEndOfDocument:", {12, 0}},
+        {"moveToBeginningOfLine:", {7, 0}},
+        {"moveRight:", {8, 0}},
+    };
+    f.view->setSelectedRange(TextRange(0, 0));
+    for (const Step &s : steps) {
+        f.view->doCommand(QString::fromLatin1(s.selector));
+        EXPECT_EQ(f.view->selectedRange(), s.expected) << s.selector;
+    }
+}
+
+TEST(BaseTextView, MouseClicksSelectCaretsWordsAndLines)
+{
+    Fixture f(QStringLiteral("hello world\nsecond line"));
+    const QRectF w = *f.view->caretRect(8); // inside «world»
+    const QPointF at(w.x() + 1, w.center().y());
+    QWidget *vp = f.view->viewport();
+    auto send = [&](QEvent::Type type, Qt::KeyboardModifiers mods, const QPointF &p) {
+        QMouseEvent e(type, p, vp->mapToGlobal(p), Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, mods);
+        QApplication::sendEvent(vp, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::NoModifier, at);
+    send(QEvent::MouseButtonRelease, Qt::NoModifier, at);
+    EXPECT_EQ(f.view->selectedRange(), TextRange(8, 0));
+    send(QEvent::MouseButtonDblClick, Qt::NoModifier, at);
+    send(QEvent::MouseButtonRelease, Qt::NoModifier, at);
+    EXPECT_EQ(f.view->selectedRange(), TextRange(6, 5));
+    send(QEvent::MouseButtonPress, Qt::NoModifier, at); // third click: the line
+    send(QEvent::MouseButtonRelease, Qt::NoModifier, at);
+    EXPECT_EQ(f.view->selectedRange(), TextRange(0, 12));
+
+    const QRectF s = *f.view->caretRect(15);
+    const QPointF second(s.x() + 1, s.center().y());
+    f.view->setSelectedRange(TextRange(2, 0));
+    send(QEvent::MouseButtonPress, Qt::ShiftModifier, second);
+    send(QEvent::MouseButtonRelease, Qt::ShiftModifier, second);
+    EXPECT_EQ(f.view->selectedRange(), TextRange(2, 13));
+}
+
+TEST(BaseTextView, ClipboardCopiesCutsAndPastesAsNamedSteps)
+{
+    Fixture f(QStringLiteral("one two"));
+    f.view->setSelectedRange(TextRange(0, 3));
+    f.view->doCommand(QStringLiteral("cut:"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("one"));
+    EXPECT_EQ(f.storage.string(), QStringLiteral(" two"));
+    EXPECT_EQ(f.undo.undoActionName(), QStringLiteral("Cortar"));
+    QApplication::clipboard()->setText(QStringLiteral("x\r\ny"));
+    f.view->setSelectedRange(TextRange(4, 0));
+    f.view->doCommand(QStringLiteral("paste:"));
+    EXPECT_EQ(f.storage.string(), QStringLiteral(" twox\ny"));
+    EXPECT_EQ(f.undo.undoActionName(), QStringLiteral("Pegar"));
+    EXPECT_EQ(f.view->selectedRange(), TextRange(7, 0));
+}
+
+}
+
+namespace {
+
+// Cached line layouts follow edits above, inside and below them: every caret lands where a
+// view laid out from scratch puts it.
+TEST(BaseTextView, CachedLayoutsAgreeWithAFreshLayoutAfterEdits)
+{
+    QString text;
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("line number %1 of the text\n").arg(i);
+    Fixture f(text);
+    f.view->setHiddenRanges({TextRange(40, 3)});
+    QRandomGenerator rng(99);
+    for (int step = 0; step < 60; ++step) {
+        f.view->visibleLines(); // fills the cache
+        const qint64 at = rng.bounded(int(f.storage.length()) + 1);
+        const qint64 removed = std::min<qint64>(rng.bounded(4) == 0 ? rng.bounded(30) : 0, f.storage.length() - at);
+        const QString inserted = rng.bounded(3) == 0 ? QStringLiteral("\nnew\n") : QStringLiteral("xy");
+        if (step % 7 == 0) { // several replacements in one batch
+            f.storage.beginEditing();
+            f.storage.replace(TextRange(at, removed), inserted);
+            f.storage.replace(TextRange(0, 0), QStringLiteral("\n"));
+            f.storage.endEditing();
+        } else {
+            f.storage.replace(TextRange(at, removed), inserted);
+        }
+        RecordingView fresh(&f.storage, nullptr, &f.undo);
+        fresh.resize(f.view->size());
+        fresh.show();
+        fresh.setHiddenRanges(f.view->hiddenRanges());
+        for (qint64 off = 0; off <= f.storage.length(); off += 11) {
+            const auto a = f.view->caretRect(off);
+            const auto b = fresh.caretRect(off);
+            ASSERT_EQ(a.has_value(), b.has_value()) << "step " << step << " offset " << off;
+            if (a) {
+                ASSERT_EQ(*a, *b) << "step " << step << " offset " << off;
+            }
+        }
+    }
+}
+
+TEST(BaseTextView, ScratchEditorIsAnEditableTextView)
+{
+    std::unique_ptr<QWidget> w(makeScratchEditor(nullptr));
+    auto *view = qobject_cast<BaseTextView *>(w.get());
+    ASSERT_NE(view, nullptr);
+    view->insertText(QStringLiteral("hola"));
+    EXPECT_EQ(view->textStorage()->string(), QStringLiteral("hola"));
+    view->undo();
+    EXPECT_EQ(view->textStorage()->length(), 0);
+}
+
+}
+
+namespace {
+
+// The protocol by hand, as document code uses it: ask, replace, announce, name, select.
+TEST(BaseTextView, TheProtocolByHandMakesOneStepWithBothSelections)
+{
+    Fixture f(QStringLiteral("abc"));
+    f.view->setSelectedRange(TextRange(1, 1));
+    f.edits.clear();
+    ASSERT_TRUE(f.view->shouldChangeText(TextRange(0, 3), QStringLiteral("xyz!")));
+    f.storage.replace(TextRange(0, 3), QStringLiteral("xyz!"));
+    EXPECT_TRUE(f.edits.empty()); // announced only by didChangeText
+    f.view->didChangeText();
+    EXPECT_EQ(f.edits.size(), 1u);
+    f.undo.setActionName(QStringLiteral("Recargar"));
+    f.view->setSelectedRange(TextRange(4, 0));
+    EXPECT_EQ(f.undo.undoActionName(), QStringLiteral("Recargar"));
+    f.view->undo();
+    EXPECT_EQ(f.storage.string(), QStringLiteral("abc"));
+    EXPECT_EQ(f.view->selectedRange(), TextRange(1, 1));
+    f.view->redo();
+    EXPECT_EQ(f.view->selectedRange(), TextRange(4, 0));
+
+    // A change that is never announced closes with the event that opened it.
+    ASSERT_TRUE(f.view->shouldChangeText(TextRange(0, 0), QStringLiteral("-")));
+    f.storage.replace(TextRange(0, 0), QStringLiteral("-"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.storage.isEditing());
+    EXPECT_EQ(f.undo.undoCount(), 2);
+}
+
+}
+
+namespace {
+
+TEST(BaseTextView, PagesMoveTheCaretAndTheScreenTogether)
+{
+    QString text;
+    for (int i = 0; i < 500; ++i)
+        text += QStringLiteral("row %1\n").arg(i);
+    Fixture f(text);
+    const auto rows = qint64(f.view->visibleLines().size());
+    ASSERT_GT(rows, 3);
+    f.view->setSelectedRange(TextRange(0, 0));
+    f.view->doCommand(QStringLiteral("pageDown:"));
+    const qint64 line = f.view->lineIndex().line(f.view->selectedRange().location);
+    EXPECT_GE(line, rows - 3);
+    EXPECT_LE(line, rows);
+    EXPECT_GT(f.view->firstVisibleLine(), 0);
+    f.view->doCommand(QStringLiteral("pageUpAndModifySelection:"));
+    EXPECT_EQ(f.view->selectedRange().location, 0);
+    EXPECT_EQ(f.view->firstVisibleLine(), 0);
+    f.view->doCommand(QStringLiteral("moveToEndOfDocument:"));
+    const auto vis = f.view->visibleLines();
+    EXPECT_TRUE(std::any_of(vis.begin(), vis.end(), [](const auto &v) { return v.line == 500; }));
+}
+
+TEST(BaseTextView, WrappedLinesTakeSeveralRowsAndCaretsMoveByRow)
+{
+    const QString longLine = QStringLiteral("word ").repeated(60);
+    Fixture f(longLine + QStringLiteral("\nshort"));
+    f.view->setWrapsLines(true);
+    const auto vis = f.view->visibleLines();
+    ASSERT_GE(vis.size(), 2u);
+    EXPECT_GT(vis[0].height, 2 * f.view->lineHeight());
+    EXPECT_EQ(vis[1].y, vis[0].y + vis[0].height);
+    f.view->setSelectedRange(TextRange(0, 0));
+    f.view->doCommand(QStringLiteral("moveDown:"));
+    const qint64 secondRow = f.view->selectedRange().location;
+    EXPECT_GT(secondRow, 0);
+    EXPECT_LT(secondRow, longLine.size()); // still on the long line, one row down
+    f.view->doCommand(QStringLiteral("moveToEndOfLine:"));
+    EXPECT_LT(f.view->selectedRange().location, longLine.size());
+    f.view->setWrapsLines(false);
+    EXPECT_EQ(f.view->visibleLines()[0].height, f.view->lineHeight());
+}
+
+}

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include <thread>
+
+#include "Editor/TextStorage.h"
+#include "Editor/UndoManager.h"
+
+namespace {
+
+struct Edit {
+    int mask;
+    TextRange range;
+    qint64 delta;
+};
+
+struct Recorder {
+    explicit Recorder(TextStorage &s)
+    {
+        QObject::connect(&s, &TextStorage::edited, [this](int mask, TextRange r, qint64 d) { edits.push_back({mask, r, d}); });
+    }
+    std::vector<Edit> edits;
+};
+
+TEST(TextStorage, ReadsAndReplacements)
+{
+    TextStorage s(QStringLiteral("hello world"));
+    EXPECT_EQ(s.length(), 11);
+    EXPECT_EQ(s.characterAt(4), QLatin1Char('o'));
+    EXPECT_EQ(s.characterAt(11), QChar());
+    EXPECT_EQ(s.characterAt(-1), QChar());
+    s.replace(TextRange(5, 1), QStringLiteral(", "));
+    EXPECT_EQ(s.string(), QStringLiteral("hello, world"));
+    EXPECT_EQ(s.text(TextRange(7, 5)), QStringLiteral("world"));
+    EXPECT_EQ(s.text(TextRange(10, 50)), QStringLiteral("ld")); // clamped
+    s.replace(TextRange(0, 5), QString());
+    EXPECT_EQ(s.string(), QStringLiteral(", world"));
+    EXPECT_EQ(s.characterAt(0), QLatin1Char(','));
+}
+
+TEST(TextStorage, EachEditOutsideABatchIsAnnounced)
+{
+    TextStorage s(QStringLiteral("abcdef"));
+    Recorder rec(s);
+    s.replace(TextRange(2, 2), QStringLiteral("XYZ"));
+    s.replace(TextRange(0, 1), QString());
+    ASSERT_EQ(rec.edits.size(), 2u);
+    EXPECT_EQ(rec.edits[0].mask, TextStorage::EditedCharacters);
+    EXPECT_EQ(rec.edits[0].range, TextRange(2, 3));
+    EXPECT_EQ(rec.edits[0].delta, 1);
+    EXPECT_EQ(rec.edits[1].range, TextRange(0, 0));
+    EXPECT_EQ(rec.edits[1].delta, -1);
+}
+
+// A batch announces once: the union of everything edited, in the final text, and the total
+// change in length.
+TEST(TextStorage, BatchesAnnounceOnceWithUnionRangeAndDelta)
+{
+    struct Step {
+        qint64 location, removed;
+        const char *inserted;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Step> steps;
+        TextRange range;
+        qint64 delta;
+    };
+    const std::vector<Case> cases = {
+        {"carets in ascending order", {{1, 0, "x"}, {4, 0, "x"}, {7, 0, "x"}}, {1, 7}, 3},
+        {"edits given from the end", {{6, 1, ""}, {2, 1, ""}}, {2, 3}, -2},
+        {"edit inside the earlier one", {{2, 0, "1234"}, {3, 2, ""}}, {2, 2}, 2},
+        {"edit swallowing the earlier one", {{4, 0, "zz"}, {2, 6, "Q"}}, {2, 1}, -3},
+        {"edits far apart", {{0, 1, "AB"}, {9, 1, ""}}, {0, 9}, 0},
+    };
+    for (const Case &c : cases) {
+        TextStorage s(QStringLiteral("0123456789"));
+        Recorder rec(s);
+        QString model = s.string();
+        s.beginEditing();
+        s.beginEditing(); // nested
+        for (const Step &st : c.steps) {
+            s.replace(TextRange(st.location, st.removed), QString::fromUtf8(st.inserted));
+            model.replace(st.location, st.removed, QString::fromUtf8(st.inserted));
+        }
+        s.endEditing();
+        EXPECT_TRUE(rec.edits.empty()) << c.name;
+        s.endEditing();
+        ASSERT_EQ(rec.edits.size(), 1u) << c.name;
+        EXPECT_EQ(rec.edits[0].range, c.range) << c.name;
+        EXPECT_EQ(rec.edits[0].delta, c.delta) << c.name;
+        EXPECT_EQ(s.string(), model) << c.name;
+    }
+}
+
+TEST(TextStorage, AttributeOnlyChangesCarryNoCharactersFlag)
+{
+    TextStorage s(QStringLiteral("abc"));
+    Recorder rec(s);
+    const quint64 version = s.version();
+    s.beginEditing();
+    s.noteAttributesChanged(TextRange(0, 3));
+    s.endEditing();
+    ASSERT_EQ(rec.edits.size(), 1u);
+    EXPECT_EQ(rec.edits[0].mask, TextStorage::EditedAttributes);
+    EXPECT_EQ(rec.edits[0].delta, 0);
+    EXPECT_EQ(s.version(), version);
+    s.beginEditing();
+    s.noteAttributesChanged(TextRange(0, 3));
+    s.replace(TextRange(1, 0), QStringLiteral("x"));
+    s.endEditing();
+    EXPECT_EQ(rec.edits[1].mask, TextStorage::EditedAttributes | TextStorage::EditedCharacters);
+}
+
+TEST(TextStorage, SnapshotStaysAsItWasWhileAnotherThreadReadsIt)
+{
+    QString big;
+    for (int i = 0; i < 20000; ++i)
+        big += QStringLiteral("line %1\n").arg(i);
+    TextStorage s(big);
+    const TextSnapshot snap = s.snapshot();
+    QString seen;
+    std::thread reader([&] {
+        for (int round = 0; round < 5; ++round)
+            seen = snap.toString();
+    });
+    for (int i = 0; i < 2000; ++i)
+        s.replace(TextRange(i * 7 % s.length(), 1), QStringLiteral("ab"));
+    reader.join();
+    EXPECT_EQ(seen, big);
+    EXPECT_EQ(snap.toString(), big);
+    EXPECT_NE(s.string(), big);
+}
+
+TEST(TextStorage, RandomEditsMatchAPlainString)
+{
+    QRandomGenerator rng(7);
+    TextStorage s;
+    QString model;
+    qint64 caret = 0;
+    for (int step = 0; step < 5000; ++step) {
+        if (rng.bounded(8) == 0)
+            caret = rng.bounded(model.size() + 1);
+        const qint64 removed = rng.bounded(5) == 0 ? std::min<qint64>(rng.bounded(20), model.size() - caret) : 0;
+        QString inserted;
+        const int n = rng.bounded(20) == 0 ? 5000 : rng.bounded(3);
+        for (int i = 0; i < n; ++i)
+            inserted += QChar(u'a' + rng.bounded(26));
+        s.replace(TextRange(caret, removed), inserted);
+        model.replace(caret, removed, inserted);
+        caret += inserted.size();
+        if (step % 250 == 0) {
+            ASSERT_EQ(s.string(), model) << step;
+            for (qint64 i = 0; i < model.size(); i += 13)
+                ASSERT_EQ(s.characterAt(i), model[i]);
+        }
+    }
+    EXPECT_EQ(s.string(), model);
+    // Typing grows pieces in place instead of adding one per keystroke.
+    EXPECT_LT(s.content().pieceCount(), 5000);
+}
+
+TEST(TextStorage, TypingDoesNotAddAPiecePerKeystroke)
+{
+    TextStorage s(QStringLiteral("0123456789"));
+    for (int i = 0; i < 100; ++i)
+        s.replace(TextRange(5 + i, 0), QStringLiteral("x"));
+    EXPECT_EQ(s.content().pieceCount(), 3);
+    EXPECT_EQ(s.text(TextRange(4, 102)), QStringLiteral("4") + QString(100, QLatin1Char('x')) + QStringLiteral("5"));
+}
+
+TEST(TextStorage, RegistersTheInverseOfEveryReplacement)
+{
+    TextStorage s(QStringLiteral("one two three"));
+    UndoManager undo;
+    s.setUndoManager(&undo);
+    s.replace(TextRange(4, 3), QStringLiteral("2"));
+    s.replace(TextRange(0, 0), QStringLiteral(">"));
+    EXPECT_EQ(s.string(), QStringLiteral(">one 2 three"));
+    undo.undo();
+    EXPECT_EQ(s.string(), QStringLiteral("one 2 three"));
+    undo.undo();
+    EXPECT_EQ(s.string(), QStringLiteral("one two three"));
+    undo.redo();
+    undo.redo();
+    EXPECT_EQ(s.string(), QStringLiteral(">one 2 three"));
+    undo.disableUndoRegistration();
+    s.replace(TextRange(0, 1), QString());
+    undo.enableUndoRegistration();
+    EXPECT_EQ(undo.undoCount(), 2);
+}
+
+}
