@@ -1,6 +1,7 @@
 // zz-text-bench [FILE]: the text engine on a large file (a synthetic 200 MB source file of about
 // 5 million lines when no file is given). Prints one figure per line, "NAME VALUE":
-// bytes, lines, memcpy_ms (copying the decoded UTF-16 text: the floor for any loading),
+// bytes, lines, memcpy_ms (copying the decoded UTF-16 text into fresh memory: the floor for
+// any loading; memcpy_warm_ms into memory already mapped),
 // load_ms (storage + line index), keystroke_ms (median: storage + undo + line index +
 // notification), snapshot_ms (what the main thread pays for the background scan's copy),
 // paint_ms (laying out and painting one screen into an offscreen image), scroll_ms (one page),
@@ -139,6 +140,12 @@ int main(int argc, char **argv)
         (void)sink;
         print("memcpy_ms", ms);
         app.setProperty("memcpy_ms", ms);
+        // The same copy into memory already mapped: the bandwidth alone.
+        auto w0 = Clock::now();
+        std::memcpy(copy.get(), decoded.constData(), n);
+        const double warm = msSince(w0);
+        print("memcpy_warm_ms", warm);
+        app.setProperty("memcpy_warm_ms", warm);
     }
 
     auto t0 = Clock::now();
@@ -150,6 +157,7 @@ int main(int argc, char **argv)
     print("lines", double(lines.count()));
     print("load_ms", loadMs);
     print("load_x_memcpy", loadMs / app.property("memcpy_ms").toDouble());
+    print("load_x_memcpy_warm", loadMs / app.property("memcpy_warm_ms").toDouble());
 
     UndoManager undo;
     storage.setUndoManager(&undo);

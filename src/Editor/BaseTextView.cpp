@@ -313,6 +313,22 @@ void BaseTextView::scrollRangeToVisible(TextRange range)
         verticalScrollBar()->setValue(int(vi));
     else if (vi >= top + rows)
         verticalScrollBar()->setValue(int(vi - rows + 1));
+    if (wraps_ && vi >= verticalScrollBar()->value()) {
+        // Wrapped lines take several rows: the top line is the first one from which the
+        // caret's line still fits on the screen.
+        const qreal room = viewport()->height() - insetY_;
+        qreal used = layoutFor(line).height;
+        qint64 first = line;
+        for (qint64 prev = previousVisibleLine(first); prev >= 0; prev = previousVisibleLine(first)) {
+            const qreal h = layoutFor(prev).height;
+            if (used + h > room)
+                break;
+            used += h;
+            first = prev;
+        }
+        if (verticalScrollBar()->value() < visibleIndexOf(first))
+            verticalScrollBar()->setValue(int(visibleIndexOf(first)));
+    }
     if (!wraps_) {
         const LineLayout &l = layoutFor(line);
         const int d = displayIndex(l, range.location);
