@@ -1,10 +1,12 @@
 #include "App/AppDelegate.h"
 
 #include "App/MainWindow.h"
+#include "App/PlaceholderRootView.h"
 #include "App/WelcomeState.h"
 #include "Platform/Appearance.h"
 #include "Platform/MainQueue.h"
 #include "Platform/UserDefaults.h"
+#include "Workspace/Workspace.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -59,6 +61,7 @@ void AppDelegate::didFinishLaunching()
         requestQuit();
         return false; // quitting closes the window; a cancelled quit leaves it as it was
     };
+    window_->setRootView(new PlaceholderRootView(Workspace::shared()));
     window_->restoreFrame();
     window_->show();
     window_->raise();

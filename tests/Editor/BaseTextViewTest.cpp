@@ -5,6 +5,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <QRandomGenerator>
 
@@ -495,6 +497,42 @@ TEST(BaseTextView, WrappedLinesTakeSeveralRowsAndCaretsMoveByRow)
     EXPECT_LT(f.view->selectedRange().location, longLine.size());
     f.view->setWrapsLines(false);
     EXPECT_EQ(f.view->visibleLines()[0].height, f.view->lineHeight());
+}
+
+}
+
+namespace {
+
+TEST(BaseTextView, DraggingBelowTheViewExtendsAndScrolls)
+{
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("row %1\n").arg(i);
+    Fixture f(text);
+    QWidget *vp = f.view->viewport();
+    auto send = [&](QEvent::Type type, const QPointF &p, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, p, vp->mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(vp, &e);
+    };
+    const QPointF start = f.view->caretRect(2)->center();
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, QPointF(start.x(), vp->height() + 30), Qt::LeftButton);
+    const TextRange first = f.view->selectedRange();
+    EXPECT_EQ(first.location, 2);
+    EXPECT_GT(first.length, 0);
+    // The auto-scroll timer keeps going while the pointer stays below the view.
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (f.view->firstVisibleLine() > 2)
+            loop.quit();
+    });
+    poll.start(20);
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_GT(f.view->firstVisibleLine(), 2);
+    EXPECT_GT(f.view->selectedRange().length, first.length);
+    send(QEvent::MouseButtonRelease, QPointF(start.x(), vp->height() + 30), Qt::NoButton);
 }
 
 }

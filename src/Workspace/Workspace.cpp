@@ -1,0 +1,761 @@
+#include "Workspace/Workspace.h"
+
+#include "App/AppPaths.h"
+#include "App/Preferences.h"
+#include "Editor/TextEncoding.h"
+#include "Platform/Beep.h"
+#include "Platform/Localization.h"
+#include "Platform/NotificationCenter.h"
+#include "Platform/UserDefaults.h"
+#include "Syntax/Languages.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/BasicEditorView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <algorithm>
+#include <system_error>
+
+// ---- Enumerations.
+
+namespace SidebarModes {
+QString rawValue(SidebarMode mode)
+{
+    switch (mode) {
+    case SidebarMode::explorer: return QStringLiteral("explorer");
+    case SidebarMode::remote: return QStringLiteral("remote");
+    case SidebarMode::search: return QStringLiteral("search");
+    case SidebarMode::git: return QStringLiteral("git");
+    case SidebarMode::symbols: return QStringLiteral("symbols");
+    }
+    return {};
+}
+
+std::optional<SidebarMode> fromRawValue(const QString &raw)
+{
+    for (SidebarMode m : allCases)
+        if (rawValue(m) == raw)
+            return m;
+    return std::nullopt;
+}
+
+QString title(SidebarMode mode)
+{
+    switch (mode) {
+    case SidebarMode::explorer: return L("Explorador");
+    case SidebarMode::remote: return L("Servidores");
+    case SidebarMode::search: return L("Buscar en archivos");
+    case SidebarMode::git: return L("Control de código");
+    case SidebarMode::symbols: return L("Lista de funciones");
+    }
+    return {};
+}
+}
+
+namespace BottomPanels {
+QString rawValue(BottomPanel panel)
+{
+    switch (panel) {
+    case BottomPanel::terminal: return QStringLiteral("terminal");
+    case BottomPanel::output: return QStringLiteral("output");
+    case BottomPanel::transfers: return QStringLiteral("transfers");
+    }
+    return {};
+}
+
+std::optional<BottomPanel> fromRawValue(const QString &raw)
+{
+    for (BottomPanel p : allCases)
+        if (rawValue(p) == raw)
+            return p;
+    return std::nullopt;
+}
+
+QString title(BottomPanel panel)
+{
+    switch (panel) {
+    case BottomPanel::terminal: return L("Terminal");
+    case BottomPanel::output: return L("Salida");
+    case BottomPanel::transfers: return L("Transferencias");
+    }
+    return {};
+}
+}
+
+// ---- Pane.
+
+Pane::Pane() : id_(QUuid::createUuid()) {}
+
+void Pane::setTabs(const QList<QUuid> &tabs)
+{
+    if (tabs == tabs_)
+        return;
+    tabs_ = tabs;
+    Q_EMIT tabsChanged();
+}
+
+void Pane::setActiveID(const std::optional<QUuid> &id)
+{
+    if (id == activeID_)
+        return;
+    activeID_ = id;
+    Q_EMIT activeIDChanged();
+}
+
+void Pane::touch(const QUuid &id)
+{
+    history_.removeAll(id);
+    history_.append(id);
+}
+
+// ---- Workspace.
+
+namespace {
+QString canonical(const QUuid &id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+}
+
+Workspace &Workspace::shared()
+{
+    // Kept for the whole run: editors, documents and pending steps may outlive main().
+    static Workspace *workspace = new Workspace(UserDefaults::standard(), Preferences::shared());
+    return *workspace;
+}
+
+Workspace::Workspace(UserDefaults &store, Preferences &preferences, QObject *parent)
+    : QObject(parent), store_(store), preferences_(preferences), editorFactory_([this](const std::shared_ptr<EditorDocument> &d, const QUuid &p) { return makeBasicEditorView(*this, d, p); })
+{
+    scheduleAfter = [](int ms, std::function<void()> work) { MainQueue::after(ms, std::move(work)); };
+    auto first = std::make_shared<Pane>();
+    activePaneID_ = first->id();
+    panes_.push_back(std::move(first));
+    recentFiles_ = store_.stringList(recentFilesKey);
+}
+
+Workspace::~Workspace()
+{
+    // Nothing runs inside the editors now, so they can go at once.
+    auto editors = std::move(editors_);
+    for (auto &[key, editor] : editors) {
+        editor->tearDown();
+        delete editor;
+    }
+}
+
+// ---- Published properties.
+
+#define ZZ_SETTER(Name, field, signal)      \
+    if (field == (Name))                    \
+        return;                             \
+    field = (Name);                         \
+    Q_EMIT signal();
+
+void Workspace::setActivePaneID(const QUuid &id) { ZZ_SETTER(id, activePaneID_, activePaneIDChanged) }
+void Workspace::setSplitVertical(bool v) { ZZ_SETTER(v, splitVertical_, splitVerticalChanged) }
+void Workspace::setSidebarMode(std::optional<SidebarMode> m) { ZZ_SETTER(m, sidebarMode_, sidebarModeChanged) }
+void Workspace::setSidebarWidth(double w) { ZZ_SETTER(w, sidebarWidth_, sidebarWidthChanged) }
+void Workspace::setBottomPanel(std::optional<BottomPanel> p) { ZZ_SETTER(p, bottomPanel_, bottomPanelChanged) }
+void Workspace::setBottomHeight(double h) { ZZ_SETTER(h, bottomHeight_, bottomHeightChanged) }
+void Workspace::setShowPreview(bool s) { ZZ_SETTER(s, showPreview_, showPreviewChanged) }
+void Workspace::setProjectFolders(const QStringList &f) { ZZ_SETTER(f, projectFolders_, projectFoldersChanged) }
+void Workspace::setFindVisible(bool v) { ZZ_SETTER(v, findVisible_, findVisibleChanged) }
+void Workspace::setReplaceVisible(bool v) { ZZ_SETTER(v, replaceVisible_, replaceVisibleChanged) }
+void Workspace::setShowCommandPalette(bool s) { ZZ_SETTER(s, showCommandPalette_, showCommandPaletteChanged) }
+void Workspace::setPaletteMode(PaletteMode m) { ZZ_SETTER(m, paletteMode_, paletteModeChanged) }
+void Workspace::setShowGoToLine(bool s) { ZZ_SETTER(s, showGoToLine_, showGoToLineChanged) }
+void Workspace::setToast(const std::optional<QString> &t) { ZZ_SETTER(t, toast_, toastChanged) }
+void Workspace::setCursor(const CursorInfo &c) { ZZ_SETTER(c, cursor_, cursorChanged) }
+
+#undef ZZ_SETTER
+
+void Workspace::clearOutput()
+{
+    if (output_.empty())
+        return;
+    output_.clear();
+    Q_EMIT outputChanged();
+}
+
+void Workspace::clearRecentFiles()
+{
+    recentFiles_.clear();
+    store_.set(recentFilesKey, QStringList());
+    Q_EMIT recentFilesChanged();
+}
+
+// ---- Lookups.
+
+std::shared_ptr<EditorDocument> Workspace::document(const QUuid &id) const
+{
+    for (const auto &d : documents_)
+        if (d->id() == id)
+            return d;
+    return nullptr;
+}
+
+Pane *Workspace::pane(const QUuid &id) const
+{
+    for (const auto &p : panes_)
+        if (p->id() == id)
+            return p.get();
+    return nullptr;
+}
+
+Pane &Workspace::activePane() const
+{
+    if (Pane *p = pane(activePaneID_))
+        return *p;
+    return *panes_.front();
+}
+
+std::shared_ptr<EditorDocument> Workspace::activeDocument() const
+{
+    const auto &active = activePane().activeID();
+    return active ? document(*active) : nullptr;
+}
+
+PaneEditor *Workspace::activeEditor() const
+{
+    const auto doc = activeDocument();
+    return doc ? cachedEditor(doc->id(), activePane().id()) : nullptr;
+}
+
+PaneEditor *Workspace::cachedEditor(const QUuid &documentID, const QUuid &paneID) const
+{
+    const auto it = editors_.find(editorKey(documentID, paneID));
+    return it == editors_.end() ? nullptr : it->second;
+}
+
+QString Workspace::editorKey(const QUuid &documentID, const QUuid &paneID)
+{
+    return canonical(documentID) + QLatin1Char('|') + canonical(paneID);
+}
+
+std::shared_ptr<Pane> Workspace::sharedPane(const Pane &pane) const
+{
+    for (const auto &p : panes_)
+        if (p.get() == &pane)
+            return p;
+    return nullptr;
+}
+
+bool Workspace::shownElsewhere(const QUuid &documentID, const Pane &pane) const
+{
+    return std::any_of(panes_.begin(), panes_.end(), [&](const auto &p) {
+        return p->id() != pane.id() && p->tabs().contains(documentID);
+    });
+}
+
+// ---- Documents, panes and tabs.
+
+void Workspace::activate(const std::shared_ptr<EditorDocument> &doc, Pane *target)
+{
+    if (!doc)
+        return;
+    const QUuid id = doc->id();
+    if (!target) {
+        for (const auto &p : panes_)
+            if (p->tabs().contains(id)) {
+                target = p.get();
+                break;
+            }
+    }
+    if (!target)
+        target = &activePane();
+    target->setActiveID(id);
+    target->touch(id);
+    setActivePaneID(target->id());
+    Q_EMIT changed();
+
+    // The editor is made and focused once the current event has been handled; the step keeps
+    // the document and the pane alive until then.
+    MainQueue::async([self = QPointer<Workspace>(this), doc, pane = sharedPane(*target)] {
+        if (!self || !pane)
+            return;
+        // A pane merged away or a document closed in the meantime gets no editor: nothing
+        // would ever drop it from the cache.
+        if (!self->sharedPane(*pane) || self->document(doc->id()) != doc)
+            return;
+        PaneEditor *editor = self->editorView(doc, *pane);
+        editor->focusTextView();
+        doc->setLastTextView(editor->textLink());
+        self->selectionDidChange(*editor);
+        if (self->hooks.refreshGitGutter)
+            self->hooks.refreshGitGutter(*doc);
+    });
+}
+
+void Workspace::add(const std::shared_ptr<EditorDocument> &doc, Pane *target, bool activateIt)
+{
+    if (!doc)
+        return;
+    addDocumentSilently(doc);
+    if (!target)
+        target = &activePane();
+    const QUuid id = doc->id();
+    QList<QUuid> tabs = target->tabs();
+    if (!tabs.contains(id)) {
+        const qsizetype at = target->activeID() ? tabs.indexOf(*target->activeID()) : -1;
+        if (at >= 0)
+            tabs.insert(at + 1, id);
+        else
+            tabs.append(id);
+        target->setTabs(tabs);
+    }
+    if (activateIt)
+        activate(doc, target);
+}
+
+void Workspace::addDocumentSilently(const std::shared_ptr<EditorDocument> &doc)
+{
+    if (!doc || document(doc->id()))
+        return;
+    documents_.push_back(doc);
+    Q_EMIT documentsChanged();
+}
+
+std::shared_ptr<EditorDocument> Workspace::newDocument(const QString &text, const Language *language)
+{
+    ++untitledCounter_;
+    auto doc = std::make_shared<EditorDocument>(text, DocOrigin::untitled(), language ? *language : Languages::plain());
+    doc->setUntitledNumber(untitledCounter_);
+    add(doc, nullptr, true);
+    return doc;
+}
+
+PaneEditor *Workspace::editorView(const std::shared_ptr<EditorDocument> &doc, Pane &pane)
+{
+    const QString key = editorKey(doc->id(), pane.id());
+    if (const auto it = editors_.find(key); it != editors_.end())
+        return it->second;
+    PaneEditor *editor = editorFactory_(doc, pane.id());
+    editors_[key] = editor;
+    return editor;
+}
+
+void Workspace::dropEditor(const QUuid &documentID, const QUuid &paneID)
+{
+    const auto it = editors_.find(editorKey(documentID, paneID));
+    if (it == editors_.end())
+        return;
+    PaneEditor *editor = it->second;
+    editors_.erase(it);
+    editor->tearDown();
+    editor->dispose();
+}
+
+void Workspace::appendPane(std::shared_ptr<Pane> pane)
+{
+    panes_.push_back(std::move(pane));
+    Q_EMIT panesChanged();
+}
+
+void Workspace::removePane(const Pane &pane)
+{
+    const auto it = std::find_if(panes_.begin(), panes_.end(), [&](const auto &p) { return p.get() == &pane; });
+    if (it == panes_.end() || panes_.size() < 2)
+        return;
+    panes_.erase(it);
+    Q_EMIT panesChanged();
+}
+
+Pane *Workspace::otherPane(bool creating)
+{
+    for (const auto &p : panes_)
+        if (p->id() != activePaneID_)
+            return p.get();
+    if (!creating)
+        return nullptr;
+    auto pane = std::make_shared<Pane>();
+    Pane *raw = pane.get();
+    appendPane(std::move(pane));
+    return raw;
+}
+
+void Workspace::setPanes(std::vector<std::shared_ptr<Pane>> panes, const QUuid &activePaneID)
+{
+    std::erase(panes, nullptr);
+    if (panes.empty())
+        panes.push_back(std::make_shared<Pane>());
+    panes_ = std::move(panes);
+    Q_EMIT panesChanged();
+    setActivePaneID(activePaneID);
+    if (!pane(activePaneID_))
+        setActivePaneID(panes_.front()->id());
+    Q_EMIT changed();
+}
+
+void Workspace::toggleSplit()
+{
+    if (panes_.size() < 2) {
+        const auto doc = activeDocument();
+        if (!doc)
+            return;
+        add(doc, otherPane(true), true);
+        return;
+    }
+    const std::shared_ptr<Pane> first = panes_.front();
+    QList<QUuid> tabs = first->tabs();
+    for (size_t i = 1; i < panes_.size(); ++i) {
+        const Pane &other = *panes_[i];
+        for (const QUuid &id : other.tabs()) {
+            dropEditor(id, other.id());
+            if (!tabs.contains(id))
+                tabs.append(id);
+        }
+    }
+    first->setTabs(tabs);
+    panes_ = {first};
+    Q_EMIT panesChanged();
+    setActivePaneID(first->id());
+    if (const auto doc = activeDocument())
+        activate(doc, first.get());
+    else
+        Q_EMIT changed();
+}
+
+void Workspace::moveToOtherPane()
+{
+    const auto doc = activeDocument();
+    if (!doc)
+        return;
+    const QUuid id = doc->id();
+    Pane &source = activePane();
+    const std::shared_ptr<Pane> keepSource = sharedPane(source);
+    Pane *target = otherPane(true);
+    add(doc, target, false);
+    dropEditor(id, source.id());
+
+    QList<QUuid> tabs = source.tabs();
+    tabs.removeAll(id);
+    source.setTabs(tabs);
+    QList<QUuid> history = source.history();
+    history.removeAll(id);
+    source.setHistory(history);
+    if (source.activeID() == id) {
+        if (!history.isEmpty())
+            source.setActiveID(history.last());
+        else if (!tabs.isEmpty())
+            source.setActiveID(tabs.last());
+        else
+            source.setActiveID(std::nullopt);
+    }
+    if (tabs.isEmpty() && panes_.size() >= 2)
+        removePane(source);
+    activate(doc, target);
+}
+
+void Workspace::moveTab(const QUuid &documentID, int index, Pane &pane)
+{
+    QList<QUuid> tabs = pane.tabs();
+    const qsizetype from = tabs.indexOf(documentID);
+    if (from < 0)
+        return;
+    tabs.removeAt(from);
+    tabs.insert(std::clamp<qsizetype>(index, 0, tabs.size()), documentID);
+    pane.setTabs(tabs);
+    Q_EMIT changed();
+}
+
+void Workspace::cycleTabs(bool forward)
+{
+    Pane &pane = activePane();
+    const qsizetype n = pane.tabs().size();
+    if (n < 2 || !pane.activeID())
+        return;
+    const qsizetype i = pane.tabs().indexOf(*pane.activeID());
+    if (i < 0)
+        return;
+    const qsizetype next = forward ? (i + 1) % n : (i - 1 + n) % n;
+    if (const auto doc = document(pane.tabs()[next]))
+        activate(doc, &pane);
+}
+
+// ---- Closing.
+
+bool Workspace::close(const std::shared_ptr<EditorDocument> &doc, Pane *target, bool force)
+{
+    if (!doc)
+        return false;
+    const QUuid id = doc->id();
+    if (!target) {
+        if (activePane().tabs().contains(id))
+            target = &activePane();
+        else
+            for (const auto &p : panes_)
+                if (p->tabs().contains(id)) {
+                    target = p.get();
+                    break;
+                }
+    }
+    if (!target)
+        target = &activePane();
+    const std::shared_ptr<Pane> keepPane = sharedPane(*target);
+    Pane &pane = *target;
+
+    const bool elsewhere = shownElsewhere(id, pane);
+    if (!elsewhere && !force && doc->isDirty()) {
+        switch (Alerts::askSave(doc->title())) {
+        case Alerts::SaveChoice::save:
+            if (!save(*doc))
+                return false;
+            break;
+        case Alerts::SaveChoice::dontSave: break;
+        case Alerts::SaveChoice::cancel: return false;
+        }
+    }
+
+    dropEditor(id, pane.id());
+    QList<QUuid> tabs = pane.tabs();
+    tabs.removeAll(id);
+    pane.setTabs(tabs);
+    QList<QUuid> history = pane.history();
+    history.removeAll(id);
+    pane.setHistory(history);
+    if (pane.activeID() == id) {
+        if (!history.isEmpty())
+            pane.setActiveID(history.last());
+        else if (!tabs.isEmpty())
+            pane.setActiveID(tabs.last());
+        else
+            pane.setActiveID(std::nullopt);
+    }
+
+    if (!elsewhere) {
+        const auto before = documents_.size();
+        std::erase_if(documents_, [&](const auto &d) { return d->id() == id; });
+        if (documents_.size() != before)
+            Q_EMIT documentsChanged();
+        doc->stopWatching();
+        if (!doc->origin().isUntitled())
+            closedStack_.push_back(doc->origin());
+        QFile::remove(backupPath(id));
+    }
+
+    if (panes_.size() >= 2 && pane.tabs().isEmpty()) {
+        removePane(pane);
+        setActivePaneID(panes_.front()->id());
+    }
+
+    Pane &active = activePane();
+    if (active.activeID())
+        if (const auto shown = document(*active.activeID()))
+            activate(shown, &active);
+    Q_EMIT changed();
+    return true;
+}
+
+void Workspace::closeOthers(const std::shared_ptr<EditorDocument> &doc, Pane &pane)
+{
+    if (!doc)
+        return;
+    const std::shared_ptr<Pane> keepPane = sharedPane(pane);
+    const QList<QUuid> tabs = pane.tabs();
+    for (const QUuid &id : tabs) {
+        if (id == doc->id())
+            continue;
+        if (const auto other = document(id))
+            if (!close(other, &pane, false))
+                return;
+    }
+}
+
+bool Workspace::closeAll(Pane *only)
+{
+    std::vector<std::shared_ptr<Pane>> visit;
+    if (only)
+        visit.push_back(sharedPane(*only));
+    else
+        visit = panes_;
+    for (const auto &pane : visit) {
+        if (!pane)
+            continue;
+        const QList<QUuid> tabs = pane->tabs();
+        for (const QUuid &id : tabs) {
+            const auto doc = document(id);
+            if (!doc)
+                continue;
+            if (!close(doc, pane.get(), false))
+                return false;
+        }
+    }
+    return true;
+}
+
+void Workspace::closeSaved(Pane &pane)
+{
+    const std::shared_ptr<Pane> keepPane = sharedPane(pane);
+    const QList<QUuid> tabs = pane.tabs();
+    for (const QUuid &id : tabs)
+        if (const auto doc = document(id); doc && !doc->isDirty())
+            close(doc, &pane, false);
+}
+
+void Workspace::reopenClosed()
+{
+    if (closedStack_.empty()) {
+        Beep::play();
+        return;
+    }
+    const DocOrigin origin = closedStack_.back();
+    closedStack_.pop_back();
+    if (const auto path = origin.localPath()) {
+        if (hooks.openFile)
+            hooks.openFile(*path);
+    } else if (const auto ref = origin.remoteRef()) {
+        if (hooks.openRemoteFile)
+            hooks.openRemoteFile(*ref);
+    }
+}
+
+// ---- Saving and backups.
+
+bool Workspace::save(EditorDocument &doc)
+{
+    if (hooks.save)
+        return hooks.save(doc);
+    // Until the file commands take over, only a local file can be written.
+    const auto path = doc.fileURL();
+    if (!path)
+        return false;
+    try {
+        doc.writeLocal(*path, false);
+        return true;
+    } catch (const TextCodec::EncodeError &e) {
+        Alerts::error(L("No se pudo guardar ") + QFileInfo(*path).fileName(), QString::fromUtf8(e.what()));
+    } catch (const std::system_error &e) {
+        Alerts::error(L("No se pudo guardar ") + QFileInfo(*path).fileName(), QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+void Workspace::writeBackups()
+{
+    if (hooks.writeBackups)
+        hooks.writeBackups();
+}
+
+void Workspace::scheduleBackup()
+{
+    if (!preferences_.backupUnsaved())
+        return;
+    backupWork_.schedule(backupDelayMs, [this] { writeBackups(); });
+}
+
+QString Workspace::backupPath(const QUuid &documentID)
+{
+    return QDir(AppPaths::backups()).filePath(canonical(documentID) + QStringLiteral(".txt"));
+}
+
+// ---- Editor hooks.
+
+void Workspace::editorDidFocus(PaneEditor &editor)
+{
+    if (editor.paneID() != activePaneID_ && pane(editor.paneID()))
+        setActivePaneID(editor.paneID());
+    selectionDidChange(editor);
+}
+
+void Workspace::selectionDidChange(PaneEditor &editor)
+{
+    if (editor.paneID() != activePaneID_)
+        return;
+    EditorDocument *doc = editor.document();
+    if (!doc)
+        return;
+    const TextRanges ranges = editor.selectedRanges();
+    const TextRange primary = ranges.isEmpty() ? TextRange() : ranges.front();
+    const LineIndex &lines = doc->lines();
+    const qint64 line = lines.line(primary.location);
+    const qint64 lineStart = lines.count() > 0 ? lines.start(std::clamp<qint64>(line, 0, lines.count() - 1)) : 0;
+    CursorInfo info;
+    info.line = line + 1;
+    info.column = editor.visualColumn(primary.location, lineStart) + 1;
+    info.cursors = std::max<qint64>(ranges.size(), 1);
+    info.selectionLength = 0;
+    for (const TextRange &r : ranges)
+        info.selectionLength += r.length;
+    info.selectedLines = info.selectionLength < 1 ? 0 : lines.line(primary.end()) - line + 1;
+    setCursor(info);
+}
+
+void Workspace::documentDidEdit(EditorDocument &doc)
+{
+    scheduleBackup();
+    if (!preferences_.autoSave() || !doc.fileURL())
+        return;
+    std::weak_ptr<EditorDocument> weak = document(doc.id());
+    autosaveWork_.schedule(autosaveDelayMs, [this, weak] {
+        const auto d = weak.lock();
+        // Closed since: it is no longer ours to save.
+        if (!d || document(d->id()) != d)
+            return;
+        if (d->isDirty() && d->fileURL())
+            save(*d);
+    });
+}
+
+void Workspace::clearSearchHighlights(EditorDocument &doc)
+{
+    doc.setSearchHighlights({});
+    NotificationCenter::shared().post(Notifications::editorDecorationsChanged, &doc);
+}
+
+void Workspace::escapeInEditor()
+{
+    if (findVisible_) {
+        setFindVisible(false);
+        if (hooks.clearAllSearchHighlights) {
+            hooks.clearAllSearchHighlights();
+        } else {
+            for (const auto &doc : std::vector(documents_))
+                if (!doc->searchHighlights().isEmpty())
+                    clearSearchHighlights(*doc);
+        }
+        return;
+    }
+    if (!bottomPanel_)
+        if (const auto doc = activeDocument())
+            clearSearchHighlights(*doc);
+}
+
+// ---- Feedback.
+
+void Workspace::showToast(const QString &message)
+{
+    setToast(message);
+    // Each message clears itself unless a newer one has taken its place.
+    scheduleAfter(toastDurationMs, [self = QPointer<Workspace>(this), message] {
+        if (self && self->toast_ == message)
+            self->setToast(std::nullopt);
+    });
+}
+
+void Workspace::log(const QString &text, bool error, bool show)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString &piece : text.split(QLatin1Char('\n')))
+        output_.push_back(OutputLine{QUuid::createUuid(), piece, error, now});
+    if (output_.size() > size_t(maxOutputLines))
+        output_.erase(output_.begin(), output_.end() - maxOutputLines);
+    Q_EMIT outputChanged();
+    if (show)
+        setBottomPanel(BottomPanel::output);
+}
+
+void Workspace::noteRecent(const QString &path)
+{
+    recentFiles_.removeAll(path);
+    recentFiles_.prepend(path);
+    while (recentFiles_.size() > maxRecentFiles)
+        recentFiles_.removeLast();
+    store_.set(recentFilesKey, recentFiles_);
+    Q_EMIT recentFilesChanged();
+    if (hooks.noteSystemRecent)
+        hooks.noteSystemRecent(path);
+}

@@ -1,0 +1,302 @@
+#pragma once
+// The application model of the main window: every open document, the editor groups (panes)
+// with their tabs, the focused pane, the window's layout and panel state, the caret summary,
+// the output log, the recent files and a transient toast. The views observe it through its
+// signals; commands, search, Git and the remote manager reach it through shared().
+//
+// Main thread only. Nothing here blocks or reports an error: an operation that finds nothing
+// to act on does nothing.
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Editor/EditorDocument.h"
+#include "Platform/MainQueue.h"
+#include "Workspace/PaneEditor.h"
+
+class Language;
+class Preferences;
+class UserDefaults;
+
+enum class SidebarMode { explorer, remote, search, git, symbols };
+namespace SidebarModes {
+inline constexpr SidebarMode allCases[] = {SidebarMode::explorer, SidebarMode::remote, SidebarMode::search,
+                                           SidebarMode::git, SidebarMode::symbols};
+QString rawValue(SidebarMode mode);
+std::optional<SidebarMode> fromRawValue(const QString &raw);
+QString title(SidebarMode mode);
+}
+
+enum class BottomPanel { terminal, output, transfers };
+namespace BottomPanels {
+inline constexpr BottomPanel allCases[] = {BottomPanel::terminal, BottomPanel::output, BottomPanel::transfers};
+QString rawValue(BottomPanel panel);
+std::optional<BottomPanel> fromRawValue(const QString &raw);
+QString title(BottomPanel panel);
+}
+
+// What the command palette lists; the workspace only stores it.
+enum class PaletteMode { commands, files, symbols };
+
+// The caret summary of the focused editor, shown in the status bar.
+struct CursorInfo {
+    qint64 line = 1;            // 1-based line of the primary caret
+    qint64 column = 1;          // 1-based visual column of the primary caret
+    qint64 selectionLength = 0; // all selections together, UTF-16 units
+    qint64 selectedLines = 0;   // lines spanned by the primary selection, 0 without one
+    qint64 cursors = 1;         // number of selections
+    friend bool operator==(const CursorInfo &, const CursorInfo &) = default;
+};
+
+// One line of the output panel.
+struct OutputLine {
+    QUuid id;
+    QString text; // without its line feed
+    bool isError = false;
+    QDateTime date;
+};
+
+// An editor group: document ids in tab order, the shown tab and the activation history.
+class Pane : public QObject
+{
+    Q_OBJECT
+public:
+    Pane();
+
+    QUuid id() const { return id_; }
+
+    const QList<QUuid> &tabs() const { return tabs_; }
+    void setTabs(const QList<QUuid> &tabs);
+    const std::optional<QUuid> &activeID() const { return activeID_; }
+    void setActiveID(const std::optional<QUuid> &id);
+    // Least recently activated first; decides which tab shows when the shown one goes.
+    const QList<QUuid> &history() const { return history_; }
+    void setHistory(const QList<QUuid> &history) { history_ = history; }
+
+    // Records `id` as the most recently activated tab.
+    void touch(const QUuid &id);
+
+Q_SIGNALS:
+    void tabsChanged();
+    void activeIDChanged();
+
+private:
+    QUuid id_;
+    QList<QUuid> tabs_;
+    std::optional<QUuid> activeID_;
+    QList<QUuid> history_;
+};
+
+// What the workspace needs of subsystems that are built around it; each fills its hook in.
+struct WorkspaceHooks {
+    // Saving a document as the save command does; answers whether it was saved.
+    std::function<bool(EditorDocument &document)> save;
+    // Opening a local file as the open command does (reopening a closed file).
+    std::function<void(const QString &path)> openFile;
+    // Opening a remote file through the connection manager.
+    std::function<void(const RemoteRef &ref)> openRemoteFile;
+    // Writes or removes the backup file of every open document.
+    std::function<void()> writeBackups;
+    // Asks the Git model to recompute a document's change marks.
+    std::function<void(EditorDocument &document)> refreshGitGutter;
+    // Closes the find bar's highlights in every document (the find controller).
+    std::function<void()> clearAllSearchHighlights;
+    // Tells the desktop's recent-documents list about a file.
+    std::function<void(const QString &path)> noteSystemRecent;
+};
+
+class Workspace : public QObject
+{
+    Q_OBJECT
+public:
+    static Workspace &shared();
+    static constexpr int maxOutputLines = 5000;
+    static constexpr int maxRecentFiles = 25;
+    static constexpr int backupDelayMs = 3000;
+    static constexpr int autosaveDelayMs = 1500;
+    static constexpr int toastDurationMs = 2500;
+    static inline const QString recentFilesKey = QStringLiteral("recentFiles");
+
+    // A workspace over its own stores (the shared one uses the standard ones).
+    Workspace(UserDefaults &store, Preferences &preferences, QObject *parent = nullptr);
+    ~Workspace() override;
+
+    WorkspaceHooks hooks;
+    // Makes the editors the workspace caches; defaults to the base text view.
+    void setEditorFactory(PaneEditorFactory factory) { editorFactory_ = std::move(factory); }
+    // Runs `work` on the main queue after `ms` (the toast's clearing); tests step it by hand.
+    std::function<void(int ms, std::function<void()> work)> scheduleAfter;
+
+    // ---- Published properties.
+    const std::vector<std::shared_ptr<EditorDocument>> &documents() const { return documents_; }
+    const std::vector<std::shared_ptr<Pane>> &panes() const { return panes_; }
+    QUuid activePaneID() const { return activePaneID_; }
+    void setActivePaneID(const QUuid &id);
+    bool splitVertical() const { return splitVertical_; }
+    void setSplitVertical(bool vertical);
+    std::optional<SidebarMode> sidebarMode() const { return sidebarMode_; }
+    void setSidebarMode(std::optional<SidebarMode> mode);
+    double sidebarWidth() const { return sidebarWidth_; }
+    void setSidebarWidth(double width);
+    std::optional<BottomPanel> bottomPanel() const { return bottomPanel_; }
+    void setBottomPanel(std::optional<BottomPanel> panel);
+    double bottomHeight() const { return bottomHeight_; }
+    void setBottomHeight(double height);
+    bool showPreview() const { return showPreview_; }
+    void setShowPreview(bool show);
+    const QStringList &projectFolders() const { return projectFolders_; }
+    void setProjectFolders(const QStringList &folders);
+    const CursorInfo &cursor() const { return cursor_; }
+    bool findVisible() const { return findVisible_; }
+    void setFindVisible(bool visible);
+    bool replaceVisible() const { return replaceVisible_; }
+    void setReplaceVisible(bool visible);
+    const std::vector<OutputLine> &output() const { return output_; }
+    void clearOutput();
+    bool showCommandPalette() const { return showCommandPalette_; }
+    void setShowCommandPalette(bool show);
+    PaletteMode paletteMode() const { return paletteMode_; }
+    void setPaletteMode(PaletteMode mode);
+    bool showGoToLine() const { return showGoToLine_; }
+    void setShowGoToLine(bool show);
+    const QStringList &recentFiles() const { return recentFiles_; }
+    // Empties the list and stores the empty list.
+    void clearRecentFiles();
+    const std::optional<QString> &toast() const { return toast_; }
+    void setToast(const std::optional<QString> &message);
+
+    // ---- Lookups (no side effects).
+    std::shared_ptr<EditorDocument> document(const QUuid &id) const;
+    Pane &activePane() const;
+    Pane *pane(const QUuid &id) const;
+    std::shared_ptr<EditorDocument> activeDocument() const;
+    // The cached editor of the active document in the active pane; never creates one.
+    PaneEditor *activeEditor() const;
+    // The cached editor of a document in a pane, or none.
+    PaneEditor *cachedEditor(const QUuid &documentID, const QUuid &paneID) const;
+    // "<document id>|<pane id>", both in upper-case canonical form.
+    static QString editorKey(const QUuid &documentID, const QUuid &paneID);
+    int untitledCounter() const { return untitledCounter_; }
+    // The session restore raises the counter to the highest restored number.
+    void setUntitledCounter(int value) { untitledCounter_ = value; }
+    const std::vector<DocOrigin> &closedStack() const { return closedStack_; }
+    DelayedCall &autosaveWork() { return autosaveWork_; }
+    DelayedCall &backupWork() { return backupWork_; }
+
+    // ---- Documents, panes and tabs.
+    // Shows `document` in a pane (the given one, else the first holding it, else the active
+    // one), makes that pane active and focuses its editor on the next turn.
+    void activate(const std::shared_ptr<EditorDocument> &document, Pane *pane = nullptr);
+    // Registers the document and gives it a tab (after the active one) in the pane.
+    void add(const std::shared_ptr<EditorDocument> &document, Pane *pane = nullptr, bool activate = true);
+    void addDocumentSilently(const std::shared_ptr<EditorDocument> &document);
+    // An untitled document with the next number, added to the active pane and activated.
+    std::shared_ptr<EditorDocument> newDocument(const QString &text = {}, const Language *language = nullptr);
+    // The cached editor of the pair, made when missing.
+    PaneEditor *editorView(const std::shared_ptr<EditorDocument> &document, Pane &pane);
+    void toggleSplit();
+    void moveToOtherPane();
+    void moveTab(const QUuid &documentID, int index, Pane &pane);
+    void cycleTabs(bool forward);
+    Pane *otherPane(bool creating);
+    // Replaces the panes wholesale (the session restore); an empty list keeps one new pane.
+    void setPanes(std::vector<std::shared_ptr<Pane>> panes, const QUuid &activePaneID);
+
+    // ---- Closing.
+    // Closes the document's tab in a pane; false when the user cancelled or the save failed.
+    bool close(const std::shared_ptr<EditorDocument> &document, Pane *pane = nullptr, bool force = false);
+    void closeOthers(const std::shared_ptr<EditorDocument> &document, Pane &pane);
+    bool closeAll(Pane *pane = nullptr);
+    void closeSaved(Pane &pane);
+    void reopenClosed();
+
+    // ---- Saving and backups (the file and session parts fill the hooks).
+    bool save(EditorDocument &document);
+    void writeBackups();
+    void scheduleBackup();
+    // The document's backup file: <backups>/<upper-case id>.txt.
+    static QString backupPath(const QUuid &documentID);
+
+    // ---- Editor hooks.
+    void editorDidFocus(PaneEditor &editor);
+    void selectionDidChange(PaneEditor &editor);
+    void documentDidEdit(EditorDocument &document);
+    void escapeInEditor();
+
+    // ---- Feedback.
+    void showToast(const QString &message);
+    // Appends each line of `text`; `show` opens the output panel.
+    void log(const QString &text, bool error = false, bool show = false);
+    void noteRecent(const QString &path);
+
+Q_SIGNALS:
+    // The workspace changed as a whole (after activation, tab moves and closes).
+    void changed();
+    void documentsChanged();
+    void panesChanged();
+    void activePaneIDChanged();
+    void splitVerticalChanged();
+    void sidebarModeChanged();
+    void sidebarWidthChanged();
+    void bottomPanelChanged();
+    void bottomHeightChanged();
+    void showPreviewChanged();
+    void projectFoldersChanged();
+    void cursorChanged();
+    void findVisibleChanged();
+    void replaceVisibleChanged();
+    void outputChanged();
+    void showCommandPaletteChanged();
+    void paletteModeChanged();
+    void showGoToLineChanged();
+    void recentFilesChanged();
+    void toastChanged();
+
+private:
+    void dropEditor(const QUuid &documentID, const QUuid &paneID);
+    void setCursor(const CursorInfo &info);
+    void appendPane(std::shared_ptr<Pane> pane);
+    void removePane(const Pane &pane);
+    std::shared_ptr<Pane> sharedPane(const Pane &pane) const;
+    bool shownElsewhere(const QUuid &documentID, const Pane &pane) const;
+    void clearSearchHighlights(EditorDocument &document);
+
+    UserDefaults &store_;
+    Preferences &preferences_;
+    PaneEditorFactory editorFactory_;
+
+    std::vector<std::shared_ptr<EditorDocument>> documents_;
+    std::vector<std::shared_ptr<Pane>> panes_;
+    QUuid activePaneID_;
+    bool splitVertical_ = true;
+    std::optional<SidebarMode> sidebarMode_ = SidebarMode::explorer;
+    double sidebarWidth_ = 250;
+    std::optional<BottomPanel> bottomPanel_;
+    double bottomHeight_ = 220;
+    bool showPreview_ = false;
+    QStringList projectFolders_;
+    CursorInfo cursor_;
+    bool findVisible_ = false;
+    bool replaceVisible_ = false;
+    std::vector<OutputLine> output_;
+    bool showCommandPalette_ = false;
+    PaletteMode paletteMode_ = PaletteMode::commands;
+    bool showGoToLine_ = false;
+    QStringList recentFiles_;
+    std::optional<QString> toast_;
+
+    std::map<QString, PaneEditor *> editors_; // owned
+    std::vector<DocOrigin> closedStack_;
+    int untitledCounter_ = 0;
+    DelayedCall autosaveWork_;
+    DelayedCall backupWork_;
+};

@@ -1,0 +1,104 @@
+#pragma once
+// Helpers for the document tests: documents whose scans never run, a view over a document,
+// the preferences the document reads put back after each test, and waiting on the event loop.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <functional>
+#include <memory>
+
+#include "App/Preferences.h"
+#include "Editor/BaseTextView.h"
+#include "Editor/EditorDocument.h"
+#include "Editor/TextViewLink.h"
+#include "Syntax/Languages.h"
+
+namespace DocTest {
+
+// Scans are dropped: these tests are about the document, not the colours.
+inline SyntaxHighlighter::Worker heldWorker()
+{
+    return [](std::function<void()>) {};
+}
+
+inline std::unique_ptr<EditorDocument> makeDocument(const QString &text, const DocOrigin &origin = DocOrigin::untitled(),
+                                                    const Language &language = Languages::plain(),
+                                                    std::optional<TextEncodingOption> encoding = std::nullopt,
+                                                    std::optional<LineEnding> lineEnding = std::nullopt)
+{
+    return std::make_unique<EditorDocument>(text, origin, language, encoding, lineEnding, heldWorker());
+}
+
+// Runs the main queue until nothing more is posted right now.
+inline void drain()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+inline void settle(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Puts back every preference a test changed.
+class PreferencesGuard
+{
+public:
+    PreferencesGuard()
+    {
+        Preferences &p = Preferences::shared();
+        trim_ = p.trimTrailingOnSave();
+        finalNewline_ = p.finalNewlineOnSave();
+        reload_ = p.reloadChangedFiles();
+        detect_ = p.detectIndentation();
+        insertSpaces_ = p.insertSpaces();
+        tabWidth_ = p.tabWidth();
+        encoding_ = p.defaultEncoding();
+        lineEnding_ = p.defaultLineEnding();
+    }
+    ~PreferencesGuard()
+    {
+        Preferences &p = Preferences::shared();
+        p.set_trimTrailingOnSave(trim_);
+        p.set_finalNewlineOnSave(finalNewline_);
+        p.set_reloadChangedFiles(reload_);
+        p.set_detectIndentation(detect_);
+        p.set_insertSpaces(insertSpaces_);
+        p.set_tabWidth(tabWidth_);
+        p.set_defaultEncoding(encoding_);
+        p.set_defaultLineEnding(lineEnding_);
+    }
+
+private:
+    bool trim_, finalNewline_, reload_, detect_, insertSpaces_;
+    int tabWidth_;
+    QString encoding_, lineEnding_;
+};
+
+// A text view over a document, made its last text view.
+struct View {
+    explicit View(EditorDocument &doc) : view(&doc.storage(), &doc.lines(), &doc.undoManager())
+    {
+        view.resize(400, 200);
+        doc.setLastTextView(TextViewLink::of(&view));
+    }
+    BaseTextView view;
+};
+
+}

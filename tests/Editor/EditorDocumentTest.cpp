@@ -1,0 +1,403 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonDocument>
+
+#include "DocumentTestSupport.h"
+#include "Platform/Beep.h"
+#include "Platform/Localization.h"
+#include "Platform/NotificationCenter.h"
+#include "Syntax/EditorTheme.h"
+
+using namespace DocTest;
+
+namespace {
+
+// `count` lines "ab": line k starts at 3k and its text ends at 3k + 2.
+QString lines(int count)
+{
+    QString s;
+    for (int i = 0; i < count; ++i)
+        s += QStringLiteral("ab\n");
+    return s;
+}
+
+QSet<qint64> set(std::initializer_list<qint64> values)
+{
+    return QSet<qint64>(values.begin(), values.end());
+}
+
+}
+
+TEST(EditorDocument, CreationLeavesACleanDocumentWithThePreferredSettings)
+{
+    PreferencesGuard guard;
+    Preferences &p = Preferences::shared();
+    p.set_defaultEncoding(QStringLiteral("windows-1252"));
+    p.set_defaultLineEnding(QStringLiteral("crlf"));
+    p.set_insertSpaces(false);
+    p.set_tabWidth(3);
+    p.set_detectIndentation(false);
+
+    auto doc = makeDocument(QStringLiteral("one\n  two\n"));
+    // Setting the text went through the edit handler once; the counters were reset after it.
+    EXPECT_EQ(doc->editVersion(), 1);
+    EXPECT_EQ(doc->changeCount(), 0);
+    EXPECT_EQ(doc->savedChangeCount(), 0);
+    drain();
+    EXPECT_FALSE(doc->isDirty());
+    EXPECT_EQ(doc->encoding().id, QStringLiteral("windows-1252"));
+    EXPECT_EQ(doc->lineEnding(), LineEnding::crlf);
+    EXPECT_TRUE(doc->indentWithTabs());
+    EXPECT_EQ(doc->indentWidth(), 3);
+    EXPECT_EQ(doc->lines().count(), 3);
+    EXPECT_EQ(doc->untitledNumber(), 1);
+    EXPECT_FALSE(doc->undoManager().canUndo());
+    EXPECT_EQ(doc->undoManager().levelsOfUndo(), 0);
+
+    // Unknown preference values fall back; given arguments win.
+    p.set_defaultEncoding(QStringLiteral("klingon"));
+    p.set_defaultLineEnding(QStringLiteral("\r\n"));
+    auto fallback = makeDocument(QString());
+    EXPECT_EQ(fallback->encoding().id, QStringLiteral("utf-8"));
+    EXPECT_EQ(fallback->lineEnding(), LineEnding::lf);
+    auto given = makeDocument(QString(), DocOrigin::untitled(), Languages::plain(),
+                              TextEncodingOption::byID(QStringLiteral("utf-16le")), LineEnding::cr);
+    EXPECT_EQ(given->encoding().id, QStringLiteral("utf-16le"));
+    EXPECT_EQ(given->lineEnding(), LineEnding::cr);
+
+    // Detection, when on, replaces the preference with what the text uses.
+    p.set_detectIndentation(true);
+    p.set_insertSpaces(true);
+    auto detected = makeDocument(QStringLiteral("a\n\tb\n\tc\n"));
+    EXPECT_TRUE(detected->indentWithTabs());
+    auto undetectable = makeDocument(QStringLiteral("a\nb\n"));
+    EXPECT_FALSE(undetectable->indentWithTabs());
+}
+
+TEST(EditorDocument, BookmarksFollowTheLinesBelowAnEdit)
+{
+    struct Case {
+        const char *what;
+        QSet<qint64> before;
+        TextRange replaced;
+        QString with;
+        QSet<qint64> after;
+    };
+    const Case cases[] = {
+        {"two lines typed on line 3", set({3, 10}), TextRange(10, 0), QStringLiteral("\n\n"), set({3, 12})},
+        {"end of line 3 to end of line 6 deleted", set({3, 4, 5, 6, 9}), TextRange(11, 9), QString(), set({3, 6})},
+        {"same number of lines", set({4, 10}), TextRange(15, 2), QStringLiteral("xyz"), set({4, 10})},
+        {"joining lines inside one line's text", set({1, 2}), TextRange(3, 0), QStringLiteral("q"), set({1, 2})},
+        {"first two lines deleted", set({0, 1, 2, 5}), TextRange(0, 6), QString(), set({0, 3})},
+        {"line break typed at the start of the bookmarked line", set({4}), TextRange(12, 0), QStringLiteral("\n"),
+         set({4})},
+        {"several lines pasted", set({2, 7}), TextRange(16, 2), QStringLiteral("1\n2\n3\n4"), set({2, 9})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = makeDocument(lines(20));
+        doc->setBookmarks(c.before);
+        int published = 0;
+        QObject::connect(doc.get(), &EditorDocument::bookmarksChanged, [&] { ++published; });
+        doc->storage().replace(c.replaced, c.with);
+        EXPECT_EQ(doc->bookmarks(), c.after);
+        EXPECT_EQ(published, c.before == c.after ? 0 : 1);
+    }
+}
+
+TEST(EditorDocument, CollapsedFoldsShiftOrDropWithEdits)
+{
+    struct Case {
+        const char *what;
+        TextRange replaced;
+        QString with;
+        std::vector<FoldRegion> after;
+    };
+    const std::vector<FoldRegion> before{{100, 200}, {250, 280}};
+    const Case cases[] = {
+        {"typing before both", TextRange(50, 0), QStringLiteral("a"), {{101, 201}, {251, 281}}},
+        {"typing inside the first", TextRange(150, 0), QStringLiteral("a"), {{251, 281}}},
+        {"typing at the first's end", TextRange(200, 0), QStringLiteral("a"), {{100, 200}, {251, 281}}},
+        {"typing after both", TextRange(290, 0), QStringLiteral("a"), {{100, 200}, {250, 280}}},
+        {"deleting across the first's start", TextRange(90, 20), QString(), {{230, 260}}},
+        {"deleting before both", TextRange(40, 20), QString(), {{80, 180}, {230, 260}}},
+        {"replacing across both", TextRange(190, 70), QStringLiteral("z"), {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = makeDocument(QString(300, QLatin1Char('x')));
+        doc->setFolded(before);
+        int calls = 0;
+        doc->onFoldsChanged = [&] { ++calls; };
+        doc->storage().replace(c.replaced, c.with);
+        EXPECT_EQ(doc->folded(), c.after);
+        // Dropping is reported once, and only on a later turn of the main queue.
+        EXPECT_EQ(calls, 0);
+        drain();
+        const bool dropped = c.after.size() < before.size();
+        EXPECT_EQ(calls, dropped ? 1 : 0);
+    }
+}
+
+TEST(EditorDocument, EditsClearSearchHighlightsAndTellTheViews)
+{
+    auto doc = makeDocument(QStringLiteral("find me, find me"));
+    int posted = 0;
+    auto token = NotificationCenter::shared().observe(Notifications::editorDecorationsChanged, doc.get(),
+                                                      [&](const Notification &) { ++posted; });
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("x"));
+    EXPECT_EQ(posted, 0); // nothing to clear, nothing posted
+    doc->setSearchHighlights({TextRange(1, 4), TextRange(10, 4)});
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("y"));
+    EXPECT_TRUE(doc->searchHighlights().isEmpty());
+    EXPECT_EQ(posted, 1);
+}
+
+TEST(EditorDocument, CharacterEditsMoveTheCountersAndReachTheObservers)
+{
+    auto doc = makeDocument(QStringLiteral("hello\nworld"));
+    drain();
+    const qint64 version = doc->editVersion();
+    const qint64 textVersion = doc->highlighter().textVersion();
+    std::vector<std::pair<TextRange, qint64>> seen;
+    const QUuid observer = QUuid::createUuid();
+    doc->addEditObserver(observer, [&](TextRange r, qint64 d) {
+        // Observers run last: the line index is already up to date.
+        EXPECT_EQ(doc->lines().count(), 3);
+        seen.push_back({r, d});
+    });
+
+    doc->storage().replace(TextRange(5, 1), QStringLiteral("\n\n"));
+    EXPECT_EQ(doc->editVersion(), version + 1);
+    EXPECT_EQ(doc->changeCount(), 1);
+    EXPECT_EQ(doc->highlighter().textVersion(), textVersion + 1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].first, TextRange(5, 2));
+    EXPECT_EQ(seen[0].second, 1);
+    // Dirty only on the next turn.
+    EXPECT_FALSE(doc->isDirty());
+    drain();
+    EXPECT_TRUE(doc->isDirty());
+
+    // Attribute-only changes move nothing.
+    doc->removeEditObserver(observer);
+    doc->markSaved();
+    int restyled = 0;
+    QObject::connect(doc.get(), &EditorDocument::baseAttributesChanged, [&] { ++restyled; });
+    doc->refreshBaseAttributes();
+    doc->storage().noteAttributesChanged(TextRange(0, 3));
+    drain();
+    EXPECT_EQ(restyled, 1);
+    EXPECT_EQ(doc->editVersion(), version + 1);
+    EXPECT_EQ(doc->changeCount(), 1);
+    EXPECT_EQ(doc->highlighter().textVersion(), textVersion + 1);
+    EXPECT_FALSE(doc->isDirty());
+    EXPECT_FALSE(doc->undoManager().undoCount() > 1);
+    EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST(EditorDocument, UndoingBackToTheSavedTextLeavesTheDocumentDirty)
+{
+    auto doc = makeDocument(QStringLiteral("text"));
+    View v(*doc);
+    v.view.setSelectedRange(TextRange(4, 0));
+    v.view.insertText(QStringLiteral("!"));
+    drain();
+    EXPECT_TRUE(doc->isDirty());
+    doc->markSaved(); // as a save does
+    v.view.insertText(QStringLiteral("?"));
+    drain();
+    EXPECT_TRUE(doc->isDirty());
+    while (doc->undoManager().canUndo())
+        doc->undoManager().undo();
+    drain();
+    EXPECT_EQ(doc->text(), QStringLiteral("text"));
+    EXPECT_TRUE(doc->isDirty());
+
+    // A change that is not an edit (a new encoding) also makes it dirty at once.
+    doc->markSaved();
+    doc->noteUnsavedChange();
+    EXPECT_TRUE(doc->isDirty());
+    EXPECT_NE(doc->changeCount(), doc->savedChangeCount());
+}
+
+TEST(EditorDocument, SetTextStartsOver)
+{
+    auto doc = makeDocument(QStringLiteral("one"));
+    doc->storage().replace(TextRange(3, 0), QStringLiteral("\ntwo"));
+    doc->setFolded({{1, 2}});
+    drain();
+    ASSERT_TRUE(doc->isDirty());
+    const qint64 version = doc->editVersion();
+    const qint64 textVersion = doc->highlighter().textVersion();
+
+    doc->setText(QStringLiteral("a\nb\nc"), true);
+    drain();
+    EXPECT_EQ(doc->text(), QStringLiteral("a\nb\nc"));
+    EXPECT_EQ(doc->lines().count(), 3);
+    EXPECT_EQ(doc->changeCount(), 0);
+    EXPECT_FALSE(doc->isDirty());
+    EXPECT_TRUE(doc->folded().empty());
+    EXPECT_FALSE(doc->undoManager().canUndo());
+    EXPECT_EQ(doc->editVersion(), version + 1);
+    EXPECT_EQ(doc->highlighter().textVersion(), textVersion + 2); // the edit, then setText's own
+
+    // Keeping the history keeps it usable: undo goes back through the replacement.
+    doc->storage().replace(TextRange(0, 1), QStringLiteral("A"));
+    doc->setText(QStringLiteral("new"), false);
+    doc->undoManager().undo();
+    EXPECT_EQ(doc->text(), QStringLiteral("A\nb\nc"));
+    doc->undoManager().undo();
+    EXPECT_EQ(doc->text(), QStringLiteral("a\nb\nc"));
+}
+
+TEST(EditorDocument, ReplaceAllIsOneNamedStepThroughTheView)
+{
+    auto doc = makeDocument(QStringLiteral("old text"));
+    View v(*doc);
+    v.view.setSelectedRange(TextRange(0, 0));
+    v.view.insertText(QStringLiteral(">"));
+    const int steps = doc->undoManager().undoCount();
+
+    doc->replaceAllPreservingUndo(QStringLiteral("new\ntext"), QStringLiteral("Reemplazar"));
+    EXPECT_EQ(doc->text(), QStringLiteral("new\ntext"));
+    EXPECT_EQ(doc->lines().count(), 2);
+    EXPECT_EQ(doc->undoManager().undoCount(), steps + 1);
+    EXPECT_EQ(doc->undoManager().undoActionName(), QStringLiteral("Reemplazar"));
+    doc->undoManager().undo();
+    EXPECT_EQ(doc->text(), QStringLiteral(">old text"));
+    doc->undoManager().undo();
+    EXPECT_EQ(doc->text(), QStringLiteral("old text"));
+}
+
+TEST(EditorDocument, ReplaceAllWithoutAViewDropsTheHistoryThatNoLongerFits)
+{
+    struct Case {
+        const char *what;
+        bool view;
+        bool refuse;
+    };
+    const Case cases[] = {{"no view", false, false}, {"view gone", true, false}, {"view refuses", true, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = makeDocument(QStringLiteral("0123456789"));
+        auto v = std::make_unique<View>(*doc);
+        v->view.setSelectedRange(TextRange(10, 0));
+        v->view.insertText(QStringLiteral("abcdef"));
+        ASSERT_TRUE(doc->undoManager().canUndo());
+        const int beeps = Beep::count();
+        if (c.refuse)
+            v->view.changeGate = [](const TextRanges &, const QStringList &) { return false; };
+        else if (c.view)
+            v.reset(); // the link goes with the view
+        else
+            doc->setLastTextView(nullptr);
+        const qint64 changes = doc->changeCount();
+
+        doc->replaceAllPreservingUndo(QStringLiteral("xy"), QStringLiteral("Recargar"));
+        EXPECT_EQ(doc->text(), QStringLiteral("xy"));
+        EXPECT_EQ(doc->changeCount(), changes + 1); // the edit handler ran
+        // The typing step would have deleted 6 units from offset 10 of a 2-unit text.
+        EXPECT_FALSE(doc->undoManager().canUndo());
+        EXPECT_FALSE(doc->undoManager().canRedo());
+        EXPECT_EQ(Beep::count() - beeps, c.refuse ? 1 : 0);
+    }
+}
+
+TEST(EditorDocument, TitlesAndDescriptions)
+{
+    const QUuid known = QUuid::createUuid();
+    DocumentServices::shared().remoteSiteName = [known](const QUuid &id) -> std::optional<QString> {
+        if (id == known)
+            return QStringLiteral("Producción");
+        return std::nullopt;
+    };
+    struct Case {
+        const char *what;
+        DocOrigin origin;
+        int number;
+        QString title;
+        QString description;
+    };
+    const QString home = QDir::homePath();
+    const Case cases[] = {
+        {"untitled 1", DocOrigin::untitled(), 1, QStringLiteral("Sin título"), QStringLiteral("Sin título")},
+        {"untitled 3", DocOrigin::untitled(), 3, QStringLiteral("Sin título 3"), QStringLiteral("Sin título 3")},
+        {"local in home", DocOrigin::local(home + "/src/app.js"), 1, QStringLiteral("app.js"), QStringLiteral("~/src/app.js")},
+        {"local elsewhere", DocOrigin::local(QStringLiteral("/etc/hosts")), 1, QStringLiteral("hosts"),
+         QStringLiteral("/etc/hosts")},
+        {"local beside home", DocOrigin::local(home + "x/a.txt"), 1, QStringLiteral("a.txt"), home + "x/a.txt"},
+        {"remote", DocOrigin::remote({known, QStringLiteral("/var/www/index.php")}), 1, QStringLiteral("index.php"),
+         QStringLiteral("Producción:/var/www/index.php")},
+        {"remote, site deleted", DocOrigin::remote({QUuid::createUuid(), QStringLiteral("/a/b.css")}), 1,
+         QStringLiteral("b.css"), QStringLiteral("remoto:/a/b.css")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = makeDocument(QString(), c.origin);
+        doc->setUntitledNumber(c.number);
+        EXPECT_EQ(doc->title(), c.title);
+        EXPECT_EQ(doc->pathDescription(), c.description);
+    }
+    DocumentServices::shared().remoteSiteName = nullptr;
+    auto unwired = makeDocument(QString(), DocOrigin::remote({known, QStringLiteral("/x")}));
+    EXPECT_EQ(unwired->pathDescription(), QStringLiteral("remoto:/x"));
+}
+
+TEST(EditorDocument, IndentUnit)
+{
+    struct Case {
+        bool tabs;
+        int width;
+        QString unit;
+    };
+    const Case cases[] = {{true, 4, QStringLiteral("\t")}, {false, 4, QStringLiteral("    ")},
+                          {false, 2, QStringLiteral("  ")}, {false, 0, QStringLiteral(" ")}, {false, -3, QStringLiteral(" ")}};
+    auto doc = makeDocument(QString());
+    for (const Case &c : cases) {
+        doc->setIndentWithTabs(c.tabs);
+        doc->setIndentWidth(c.width);
+        EXPECT_EQ(doc->indentUnit(), c.unit) << c.tabs << " " << c.width;
+    }
+}
+
+TEST(EditorDocument, BaseAttributesFollowTheDocumentAndThePreferences)
+{
+    PreferencesGuard guard;
+    Preferences::shared().set_tabWidth(8);
+    auto doc = makeDocument(QString());
+    doc->setIndentWidth(2);
+    const BaseAttributes mine = EditorDocument::baseAttributes(doc.get());
+    const BaseAttributes none = EditorDocument::baseAttributes(nullptr);
+    EXPECT_EQ(mine.tabWidth, 2);
+    EXPECT_EQ(none.tabWidth, 8);
+    EXPECT_NEAR(none.tabInterval, mine.tabInterval * 4, 0.01);
+    EXPECT_EQ(mine.foreground, Preferences::shared().theme().foreground);
+    EXPECT_DOUBLE_EQ(mine.lineHeightMultiple, Preferences::shared().lineSpacing());
+}
+
+TEST(EditorDocument, OriginsAndRemoteReferences)
+{
+    const QUuid site = QUuid::createUuid();
+    EXPECT_EQ(DocOrigin::local(QStringLiteral("/a")), DocOrigin::local(QStringLiteral("/a")));
+    EXPECT_NE(DocOrigin::local(QStringLiteral("/a")), DocOrigin::local(QStringLiteral("/b")));
+    EXPECT_EQ(DocOrigin::untitled(), DocOrigin::untitled());
+    EXPECT_NE(DocOrigin::untitled(), DocOrigin::local(QString()));
+    EXPECT_EQ(DocOrigin::remote({site, QStringLiteral("/a")}), DocOrigin::remote({site, QStringLiteral("/a")}));
+    EXPECT_NE(DocOrigin::remote({site, QStringLiteral("/a")}), DocOrigin::remote({QUuid::createUuid(), QStringLiteral("/a")}));
+    EXPECT_NE(DocOrigin::remote({site, QStringLiteral("/a")}), DocOrigin::local(QStringLiteral("/a")));
+
+    const RemoteRef ref{site, QStringLiteral("/srv/ñ.txt")};
+    const QJsonObject json = ref.toJson();
+    EXPECT_EQ(json.value("siteID").toString(), site.toString(QUuid::WithoutBraces).toUpper());
+    const auto back = RemoteRef::fromJson(QJsonDocument::fromJson(QJsonDocument(json).toJson()).object());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, ref);
+    EXPECT_FALSE(RemoteRef::fromJson(QJsonObject{{"path", "/x"}}));
+    EXPECT_FALSE(RemoteRef::fromJson(QJsonObject{{"siteID", "nonsense"}, {"path", "/x"}}));
+
+    auto doc = makeDocument(QString(), DocOrigin::remote(ref));
+    EXPECT_EQ(doc->remote(), ref);
+    EXPECT_FALSE(doc->fileURL());
+}
