@@ -164,9 +164,9 @@ protected:
         doc.storage().replace(TextRange(doc.storage().length(), 0), text);
         settle();
     }
-    FakeEditor *editor(const EditorDocument &doc, const Pane &pane) const
+    FakeEditor *editor(const EditorDocument &doc, const Pane &pane, const Workspace *in = nullptr) const
     {
-        return static_cast<FakeEditor *>(ws->cachedEditor(doc.id(), pane.id()));
+        return static_cast<FakeEditor *>((in ? in : ws.get())->cachedEditor(doc.id(), pane.id()));
     }
 
     QTemporaryDir dir{QDir::tempPath() + "/zz-files-XXXXXX"};
