@@ -187,6 +187,11 @@ std::shared_ptr<EditorDocument> Workspace::open(const QString &given, std::optio
         return doc;
     }
 
+    // A pipe or a device would block the read or never end it.
+    if (!info.isFile()) {
+        Alerts::error(L("No se pudo leer el archivo"), L("%1 no es un archivo común.").arg(path));
+        return nullptr;
+    }
     if (info.size() > maxOpenSize) {
         Alerts::error(L("Archivo demasiado grande"),
                       info.fileName() + L(" pesa ") + QLocale().formattedDataSize(info.size(), 1, QLocale::DataSizeSIFormat)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +40,8 @@ TEST_F(OpenSave, RefusalsLeaveTheWorkspaceAsItWas)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_TRUE(file.resize(209715201)); // sparse: one byte over the limit
     }
+    const QString fifo = path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
 
     struct Case {
         const char *what;
@@ -49,7 +52,9 @@ TEST_F(OpenSave, RefusalsLeaveTheWorkspaceAsItWas)
     const Case cases[] = {
         {"missing", missing, "No se encontró el archivo", missing},
         {"missing through a dot segment", dir.path() + "/./gone.txt", "No se encontró el archivo", missing},
-        {"too large", big, "Archivo demasiado grande", "big.log pesa 209.7 MB. ZudeZAR abre archivos de hasta 200 MB."},
+        {"too large", big, "Archivo demasiado grande",
+         QString("big.log pesa 209%1 MB. ZudeZAR abre archivos de hasta 200 MB.").arg(QLocale().decimalPoint() + "7")},
+        {"a pipe", fifo, "No se pudo leer el archivo", fifo + " no es un archivo común."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
