@@ -4,6 +4,7 @@
 #include <QChar>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <unordered_set>
 
@@ -66,30 +67,66 @@ private:
 
 }
 
+namespace {
+
+struct Capture {
+    qsizetype start;
+    qsizetype end;
+};
+
+// The captures of one pattern's group, in match order; matches without it are left out.
+std::vector<Capture> capturesOf(const SymbolPattern &pattern, const QString &text)
+{
+    std::vector<Capture> out;
+    pattern.forEachMatch(text, [&](const SymbolMatch &match) {
+        if (pattern.group > match.groupCount())
+            return true;
+        if (const auto capture = match.group(pattern.group))
+            out.push_back({capture->first, capture->second});
+        return true;
+    });
+    return out;
+}
+
+}
+
 std::vector<DocSymbol> DocSymbol::extract(const QString &text, const Language &language, const LineIndex &lines)
 {
     std::vector<DocSymbol> result;
-    if (language.symbols.empty())
+    const std::vector<SymbolPattern> &patterns = language.symbols;
+    if (patterns.empty())
         return result;
+
+    // Each pattern walks the whole text: on a long text they walk it at the same time, and
+    // their captures are then taken in the language's order as before.
+    constexpr qsizetype parallelFrom = qsizetype(1) << 18;
+    std::vector<std::vector<Capture>> captures(patterns.size());
+    if (patterns.size() > 1 && text.size() >= parallelFrom) {
+        std::vector<std::future<std::vector<Capture>>> jobs;
+        for (const SymbolPattern &pattern : patterns)
+            jobs.push_back(std::async(std::launch::async, [&pattern, &text] { return capturesOf(pattern, text); }));
+        for (size_t k = 0; k < jobs.size(); ++k)
+            captures[k] = jobs[k].get();
+    } else {
+        for (size_t k = 0; k < patterns.size(); ++k)
+            captures[k] = capturesOf(patterns[k], text);
+    }
+
     std::unordered_set<qint64> taken;
     NameShortener shorten;
     const qint64 length = text.size();
-    for (const SymbolPattern &pattern : language.symbols) {
-        pattern.forEachMatch(text, [&](const SymbolMatch &match) {
-            if (pattern.group > match.groupCount())
-                return true;
-            const auto capture = match.group(pattern.group);
-            if (!capture)
-                return true;
-            const qint64 start = capture->first;
+    const qint64 count = lines.count();
+    for (size_t k = 0; k < patterns.size(); ++k) {
+        for (const Capture &capture : captures[k]) {
+            const qint64 start = capture.start;
+            // An offset names one symbol: that of the earliest pattern capturing there.
             if (!taken.insert(start).second)
-                return true;
+                continue;
             DocSymbol symbol;
-            symbol.name = shorten(trimmedHorizontally(QStringView(text).mid(start, capture->second - start)));
-            symbol.kind = pattern.kind;
+            symbol.name = shorten(trimmedHorizontally(QStringView(text).mid(start, capture.end - start)));
+            symbol.kind = patterns[k].kind;
             symbol.line = lines.line(start);
             symbol.location = start;
-            const qint64 count = lines.count();
             qint64 offset = count > 0 ? lines.start(std::clamp<qint64>(symbol.line, 0, count - 1)) : 0;
             int indent = 0;
             for (; offset < length && offset < start; ++offset) {
@@ -103,8 +140,7 @@ std::vector<DocSymbol> DocSymbol::extract(const QString &text, const Language &l
             }
             symbol.indent = indent;
             result.push_back(std::move(symbol));
-            return true;
-        });
+        }
     }
     std::stable_sort(result.begin(), result.end(),
                      [](const DocSymbol &a, const DocSymbol &b) { return a.location < b.location; });

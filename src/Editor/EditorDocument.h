@@ -272,6 +272,8 @@ private:
     void adjustFolds(TextRange range, qint64 delta);
     void onWatchEvent(unsigned kinds);
     void handleWatchEvents();
+    // The text to encode, after the trimming and final-newline edits the preferences ask for.
+    QString textForSaving();
 
     QUuid id_;
     TextStorage storage_;

@@ -1,12 +1,13 @@
 // The document's local file: the bytes to save, the safe write, the watcher and the reload.
 #include "Editor/EditorDocument.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <climits>
+#include <future>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -22,15 +23,6 @@ constexpr unsigned watchedKinds = InotifyWatcher::written | InotifyWatcher::attr
     | InotifyWatcher::deleted | InotifyWatcher::renamed;
 constexpr unsigned movedKinds = InotifyWatcher::deleted | InotifyWatcher::renamed | InotifyWatcher::gone;
 constexpr int rearmDelayMs = 300;
-
-// One inotify instance serves every document (the kernel allows a user few instances).
-InotifyWatcher &fileWatcher()
-{
-    static QPointer<InotifyWatcher> watcher;
-    if (!watcher)
-        watcher = new InotifyWatcher(QCoreApplication::instance());
-    return *watcher;
-}
 
 [[noreturn]] void throwErrno(int error, const QByteArray &path)
 {
@@ -65,6 +57,40 @@ QByteArray resolveLinks(QByteArray path)
     throwErrno(ELOOP, path);
 }
 
+// Encodes `text` in pieces cut after line feeds, a long text on several threads at once.
+// Every encoding of the table is stateless at a line break, so the pieces joined are the bytes
+// of the whole; only the first piece carries the byte-order mark.
+std::vector<QByteArray> encodeInPieces(const QString &text, const TextEncodingOption &option, LineEnding ending,
+                                       bool allowLossy)
+{
+    constexpr qsizetype minPiece = qsizetype(4) << 20;
+    const qsizetype length = text.size();
+    const qsizetype wanted = std::min<qsizetype>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u), length / minPiece);
+    if (wanted <= 1)
+        return {TextCodec::encode(text, option, ending, allowLossy, true)};
+    std::vector<qsizetype> cuts{0};
+    for (qsizetype i = 1; i < wanted; ++i) {
+        const qsizetype lineFeed = text.indexOf(QLatin1Char('\n'), std::max(length * i / wanted, cuts.back()));
+        if (lineFeed < 0)
+            break;
+        if (lineFeed + 1 > cuts.back() && lineFeed + 1 < length)
+            cuts.push_back(lineFeed + 1);
+    }
+    cuts.push_back(length);
+    std::vector<std::future<QByteArray>> jobs;
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+        const QStringView piece = QStringView(text).mid(cuts[k], cuts[k + 1] - cuts[k]);
+        jobs.push_back(std::async(std::launch::async, [piece, &option, ending, allowLossy, first = k == 0] {
+            return TextCodec::encode(piece, option, ending, allowLossy, first);
+        }));
+    }
+    // get() passes an encoding error on; the other jobs are waited for as `jobs` goes.
+    std::vector<QByteArray> pieces;
+    for (auto &job : jobs)
+        pieces.push_back(job.get());
+    return pieces;
+}
+
 bool writeAll(int fd, const char *data, qsizetype size)
 {
     while (size > 0) {
@@ -80,10 +106,10 @@ bool writeAll(int fd, const char *data, qsizetype size)
     return true;
 }
 
-// Writes `bytes` to a new file next to `target` and renames it over `target`, so that the
+// Writes the pieces to a new file next to `target` and renames it over `target`, so that the
 // file is either the old one or the new one, never a mix. The new file gets the old one's
 // owner and mode before it takes the old one's place.
-void writeAtomically(const QString &destination, const QByteArray &bytes)
+void writeAtomically(const QString &destination, const std::vector<QByteArray> &pieces)
 {
     const QByteArray target = resolveLinks(QFile::encodeName(destination));
     struct stat old;
@@ -92,7 +118,8 @@ void writeAtomically(const QString &destination, const QByteArray &bytes)
         throwErrno(EISDIR, target);
 
     const QByteArray folder = directoryOf(target);
-    const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
+    // Part of the name only: the whole one and a suffix might pass the length limit of a name.
+    const QByteArray name = target.mid(target.lastIndexOf('/') + 1).left(120);
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -110,15 +137,17 @@ void writeAtomically(const QString &destination, const QByteArray &bytes)
         ::unlink(temp.constData());
         throwErrno(error, target);
     };
+    for (const QByteArray &bytes : pieces)
+        if (!writeAll(fd, bytes.constData(), bytes.size()))
+            fail(errno);
     if (existed) {
-        // Owner first: changing it clears the set-id bits that the mode then restores. Only
-        // root may give a file away; anyone may keep the group they belong to.
+        // After the write and in this order, since writing and a new owner both clear the
+        // set-id bits that the mode restores. Only root may give a file away; anyone may keep
+        // a group they belong to. All of it happens before the file takes the old one's place.
         if (::fchown(fd, old.st_uid, old.st_gid) != 0)
             (void)::fchown(fd, uid_t(-1), old.st_gid);
         (void)::fchmod(fd, old.st_mode & 07777);
     }
-    if (!writeAll(fd, bytes.constData(), bytes.size()))
-        fail(errno);
     if (::fsync(fd) != 0 && errno != EINVAL)
         fail(errno);
     if (::close(fd) != 0) {
@@ -149,7 +178,7 @@ std::optional<EditorDocument::FileDate> EditorDocument::modificationDate(const Q
     return FileDate(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-QByteArray EditorDocument::encodedData(bool allowLossy)
+QString EditorDocument::textForSaving()
 {
     const Preferences &prefs = Preferences::shared();
     QString text = storage_.string();
@@ -172,15 +201,31 @@ QByteArray EditorDocument::encodedData(bool allowLossy)
             view->didChangeText();
         }
     }
-    return TextCodec::encode(text, encoding_, lineEnding_, allowLossy, true);
+    return text;
+}
+
+QByteArray EditorDocument::encodedData(bool allowLossy)
+{
+    const std::vector<QByteArray> pieces = encodeInPieces(textForSaving(), encoding_, lineEnding_, allowLossy);
+    if (pieces.size() == 1)
+        return pieces.front();
+    qsizetype size = 0;
+    for (const QByteArray &piece : pieces)
+        size += piece.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QByteArray &piece : pieces)
+        bytes += piece;
+    return bytes;
 }
 
 void EditorDocument::writeLocal(const QString &path, bool allowLossy)
 {
-    const QByteArray bytes = encodedData(allowLossy);
+    // The pieces go to the file one after the other, without being joined first.
+    const std::vector<QByteArray> pieces = encodeInPieces(textForSaving(), encoding_, lineEnding_, allowLossy);
     stopWatching();
     try {
-        writeAtomically(path, bytes);
+        writeAtomically(path, pieces);
     } catch (...) {
         startWatching();
         throw;
@@ -195,7 +240,7 @@ void EditorDocument::writeLocal(const QString &path, bool allowLossy)
 void EditorDocument::stopWatching()
 {
     if (watchId_ >= 0)
-        fileWatcher().removeWatch(watchId_);
+        InotifyWatcher::shared().removeWatch(watchId_);
     watchId_ = -1;
     pendingWatchKinds_ = 0;
 }
@@ -208,7 +253,7 @@ void EditorDocument::startWatching()
         return;
     fileModificationDate_ = modificationDate(*path);
     QPointer<EditorDocument> self(this);
-    watchId_ = fileWatcher().addWatch(*path, watchedKinds, [self](const InotifyWatcher::Event &event) {
+    watchId_ = InotifyWatcher::shared().addWatch(*path, watchedKinds, [self](const InotifyWatcher::Event &event) {
         if (self && event.watchId == self->watchId_)
             self->onWatchEvent(event.kinds);
     });

@@ -18,89 +18,7 @@ constexpr bool isHexDigit(char16_t u)
 constexpr char16_t lowerASCII(char16_t u) { return (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u; }
 constexpr bool isBlank(char16_t u) { return u == u' ' || u == u'\t' || u == 0x0C || u == u'\r'; }
 
-// What may begin at an ASCII unit, per specification; built at the start of each call.
-enum Starts : std::uint8_t {
-    identStart = 1,
-    identUnit = 2,
-    lineCommentStart = 4,
-    blockCommentStart = 8,
-    stringStart = 16,
-    variableStart = 32,
-    loosePrefix = 64, // a string prefix that is not an identifier start (C#'s "@" and "$")
-    operatorUnit = 128,
-};
-
-struct Classes {
-    std::uint8_t ascii[128] = {};
-    // Units above 127 that start something besides a word (rare): their extra classes.
-    std::vector<std::pair<char16_t, std::uint8_t>> wide;
-    // A line-comment marker is also the beginning of a longer block-comment opener (Lua's
-    // "--" and "--[["): the longer opener is tried first.
-    bool blockShadowedByLine = false;
-
-    explicit Classes(const CompiledSpec &spec)
-    {
-        for (int u = 0; u < 128; ++u) {
-            const auto c = char16_t(u);
-            if (isASCIILetter(c) || c == u'_' || spec.identExtra.contains(c))
-                ascii[u] |= identStart | identUnit;
-            if (isDigit(c))
-                ascii[u] |= identUnit;
-            if (spec.variablePrefixes.contains(c))
-                ascii[u] |= variableStart;
-            if (spec.spec.operators && CompiledSpec::operatorChars().contains(c))
-                ascii[u] |= operatorUnit;
-            if (spec.stringPrefixes.contains(c) && !(ascii[u] & identStart))
-                ascii[u] |= loosePrefix;
-        }
-        const auto mark = [&](char16_t first, std::uint8_t flag, bool bothCases) {
-            if (first >= 128) {
-                wide.emplace_back(first, flag);
-                return;
-            }
-            ascii[first] |= flag;
-            if (bothCases && isASCIILetter(first))
-                ascii[first ^ 0x20] |= flag;
-        };
-        for (const std::u16string &m : spec.lineComments)
-            if (!m.empty())
-                mark(m[0], lineCommentStart, spec.spec.caseInsensitive);
-        for (const auto &[open, close] : spec.blockComments)
-            if (!open.empty())
-                mark(open[0], blockCommentStart, false);
-        for (const CompiledSpec::Delimiter &d : spec.strings)
-            if (!d.open.empty())
-                mark(d.open[0], stringStart, false);
-        for (QChar u : spec.spec.variablePrefixes)
-            if (u.unicode() >= 128)
-                wide.emplace_back(u.unicode(), variableStart);
-        for (const std::u16string &m : spec.lineComments)
-            for (const auto &[open, close] : spec.blockComments)
-                if (!m.empty() && open.size() > m.size() && open.compare(0, m.size(), m) == 0)
-                    blockShadowedByLine = true;
-    }
-
-    std::uint8_t of(char16_t u) const
-    {
-        if (u < 128)
-            return ascii[u];
-        std::uint8_t k = identStart | identUnit;
-        for (const auto &[unit, flag] : wide)
-            if (unit == u)
-                k |= flag;
-        return k;
-    }
-    bool isIdentStart(char16_t u) const { return u >= 128 || (ascii[u] & identStart); }
-    bool isIdentUnit(char16_t u) const { return u >= 128 || (ascii[u] & identUnit); }
-};
-
-// PHP's here-documents open with "<<<" ("<<" is a shift) and are named by an identifier; the
-// PHP code specification is the one with member arrows, which no other here-document language
-// has.
-bool phpStyleHeredoc(const CompiledSpec &spec)
-{
-    return spec.spec.arrowMembers;
-}
+using U = CodeUnitClasses;
 
 // The end of the here-document opened by the "<<" at `start`, or none.
 std::optional<qsizetype> heredocEnd(const SyntaxScanner &f, qsizetype start, qsizetype to, bool php)
@@ -165,12 +83,11 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
 {
     to = std::min(to, n);
     from = std::max<qsizetype>(from, 0);
-    const Classes cls(spec);
+    const CodeUnitClasses &cls = spec.tables.units;
     const CodeSpec &flags = spec.spec;
     const bool hasStops = !stops.empty();
     const bool ci = flags.caseInsensitive;
-    const CodeWordTable &words = spec.words;
-    const bool phpHeredoc = phpStyleHeredoc(spec);
+    const CodeWordTable &words = spec.tables.words;
 
     bool lineStart = true;
     bool regexAllowed = true;
@@ -265,7 +182,7 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
         }
 
         // 4. Line comment (unless a longer block-comment opener starts here).
-        if (k & lineCommentStart) {
+        if (k & U::lineCommentStart) {
             const qsizetype markerLength = lineMarkerAt(i);
             bool shadowed = false;
             if (markerLength > 0 && cls.blockShadowedByLine) {
@@ -293,7 +210,7 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
         }
 
         // 5. Block comment.
-        if (k & blockCommentStart) {
+        if (k & U::blockCommentStart) {
             const int b = blockOpenerAt(i);
             if (b >= 0) {
                 const std::u16string &open = spec.blockComments[size_t(b)].first;
@@ -358,7 +275,7 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
 
         // 7. Here-document.
         if (c == u'<' && flags.heredoc && i + 1 < n && s[i + 1] == u'<') {
-            if (const std::optional<qsizetype> end = heredocEnd(*this, i, to, phpHeredoc)) {
+            if (const std::optional<qsizetype> end = heredocEnd(*this, i, to, cls.phpHeredoc)) {
                 append(i, *end, TokenKind::string);
                 lineStart = false;
                 regexAllowed = false;
@@ -368,7 +285,7 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
         }
 
         // 8. String.
-        if (k & stringStart) {
+        if (k & U::stringStart) {
             const int d = delimiterAt(i);
             if (d >= 0) {
                 const auto [end, stop] =
@@ -391,9 +308,9 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
         }
         // One or two prefix units that are no identifier start ("@", "$", "$@") directly before
         // a quote: the longer opener is tried before the prefix counts as an other unit.
-        if (k & loosePrefix) {
+        if (k & U::loosePrefix) {
             qsizetype open = i + 1;
-            if (open < to && s[open] < 128 && (cls.ascii[s[open]] & loosePrefix))
+            if (open < to && cls.isLoosePrefix(s[open]))
                 ++open;
             const int d = (open < to && (s[open] == u'"' || s[open] == u'\'')) ? delimiterAt(open) : -1;
             if (d >= 0) {
@@ -408,7 +325,7 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
         }
 
         // 9. Variable.
-        if (k & variableStart) {
+        if (k & U::variableStart) {
             const char16_t d = i + 1 < n ? s[i + 1] : char16_t(0);
             const bool hasNext = i + 1 < n;
             qsizetype end = -1;
@@ -460,7 +377,7 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
         }
 
         // 12. Word.
-        if (k & identStart) {
+        if (k & U::identStart) {
             std::uint32_t h = CodeWordTable::step(CodeWordTable::seed, ci ? lowerASCII(c) : c);
             bool wide = c >= 128;
             qsizetype e = i + 1;
@@ -593,7 +510,7 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
                 continue;
             }
         }
-        if (k & operatorUnit)
+        if (k & U::operatorUnit)
             append(i, i + 1, TokenKind::operatorSym);
         lineStart = false;
         regexAllowed = !(c == u')' || c == u']' || c == u'}');

@@ -79,7 +79,7 @@ CompiledSpec::CompiledSpec(const CodeSpec &source)
     stringPrefixes = UnitSet(spec.stringPrefixes);
     variablePrefixes = UnitSet(spec.variablePrefixes);
     identExtra = UnitSet(spec.identifierExtra);
-    words = CodeWordTable(spec);
+    tables = CodeScanTables(spec);
 }
 
 const UnitSet &CompiledSpec::operatorChars()
@@ -90,8 +90,12 @@ const UnitSet &CompiledSpec::operatorChars()
 
 const WordSet &CompiledSpec::regexAfter()
 {
-    static const WordSet set(QSet<QString>{"return", "typeof", "case", "do", "else", "in", "of", "new", "delete",
-                                           "void", "throw", "yield", "await", "instanceof"});
+    static const WordSet set = [] {
+        QSet<QString> words;
+        for (const char *w : regexAfterWords)
+            words.insert(QString::fromLatin1(w));
+        return WordSet(words);
+    }();
     return set;
 }
 

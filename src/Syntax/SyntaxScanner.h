@@ -10,7 +10,7 @@
 //   MarkdownScanner.cpp scanMarkdown
 //   ConfigScanners.cpp  scanINI, scanYAML, scanDiff
 // A scanner's private helpers live in its file as free functions taking the frame.
-#include "Syntax/CodeWordTable.h"
+#include "Syntax/CodeScanTables.h"
 #include "Syntax/Language.h"
 #include "Syntax/Token.h"
 
@@ -114,8 +114,8 @@ public:
     std::vector<std::pair<std::u16string, std::u16string>> blockComments;
     std::vector<Delimiter> strings;
     UnitSet stringPrefixes, variablePrefixes, identExtra;
-    // The six word sets (and regexAfter) merged for the code scanner's single lookup per word.
-    CodeWordTable words;
+    // The code scanner's word and unit tables, derived once.
+    CodeScanTables tables;
 
     // "+-*/%=&|<>!?^~:"
     static const UnitSet &operatorChars();

@@ -1,4 +1,4 @@
-#include "Syntax/CodeWordTable.h"
+#include "Syntax/CodeScanTables.h"
 
 #include "Syntax/Language.h"
 
@@ -25,8 +25,7 @@ CodeWordTable::CodeWordTable(const CodeSpec &spec)
     addAll(spec.builtins, builtin);
     addAll(spec.declarationKeywords, declaration);
     addAll(spec.typeDeclarationKeywords, typeDeclaration);
-    for (const char *w : {"return", "typeof", "case", "do", "else", "in", "of", "new", "delete", "void", "throw",
-                          "yield", "await", "instanceof"})
+    for (const char *w : regexAfterWords)
         add(QString::fromLatin1(w), regexAfter);
 }
 
@@ -79,4 +78,52 @@ void CodeWordTable::rehash()
             }
         }
     }
+}
+
+namespace {
+constexpr bool isASCIILetter(char16_t u) { return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'); }
+}
+
+CodeUnitClasses::CodeUnitClasses(const CodeSpec &spec)
+{
+    static constexpr char16_t operatorChars[] = u"+-*/%=&|<>!?^~:";
+    for (int u = 0; u < 128; ++u) {
+        const auto c = char16_t(u);
+        if (isASCIILetter(c) || c == u'_' || spec.identifierExtra.contains(QChar(c)))
+            ascii_[u] |= identStart | identUnit;
+        if (c >= u'0' && c <= u'9')
+            ascii_[u] |= identUnit;
+        if (spec.variablePrefixes.contains(QChar(c)))
+            ascii_[u] |= variableStart;
+        if (spec.operators && c != 0 && std::char_traits<char16_t>::find(operatorChars, 15, c))
+            ascii_[u] |= operatorUnit;
+        if (spec.stringPrefixes.contains(QChar(c)) && !(ascii_[u] & identStart))
+            ascii_[u] |= loosePrefix;
+    }
+    const auto mark = [&](const QString &opener, std::uint8_t flag, bool bothCases) {
+        if (opener.isEmpty())
+            return;
+        const char16_t first = opener.at(0).unicode();
+        if (first >= 128) {
+            wide_.emplace_back(first, flag);
+            return;
+        }
+        ascii_[first] |= flag;
+        if (bothCases && isASCIILetter(first))
+            ascii_[first ^ 0x20] |= flag;
+    };
+    for (const QString &m : spec.lineComments)
+        mark(m, lineCommentStart, spec.caseInsensitive);
+    for (const auto &[open, close] : spec.blockComments)
+        mark(open, blockCommentStart, false);
+    for (const StringDelimiter &d : spec.strings)
+        mark(d.open, stringStart, false);
+    for (QChar u : spec.variablePrefixes)
+        if (u.unicode() >= 128)
+            wide_.emplace_back(u.unicode(), variableStart);
+    for (const QString &m : spec.lineComments)
+        for (const auto &[open, close] : spec.blockComments)
+            if (!m.isEmpty() && open.size() > m.size() && open.startsWith(m))
+                blockShadowedByLine = true;
+    phpHeredoc = spec.heredoc && spec.arrowMembers;
 }

@@ -1,0 +1,248 @@
+// Scan throughput of the code scanner and keystroke-to-colour latency of the highlighter.
+//
+//   zz-scan-bench FILE...   for each file: detect its language as the editor does, scan the
+//                           whole text several times, print "FILE UNITS TOKENS UNITS_PER_SECOND"
+//   zz-scan-bench           generated JavaScript, C and PHP inputs (scanned with the code
+//                           scanner directly), then the time from a keystroke to the applied
+//                           result for 1 MB and 10 MB documents
+//
+// Throughput is the best of several runs; memcpy over the same buffer is the floor.
+#include "Editor/TextStorage.h"
+#include "Editor/UndoManager.h"
+#include "Syntax/Languages.h"
+#include "Syntax/LineIndex.h"
+#include "Syntax/SyntaxHighlighter.h"
+#include "Syntax/SyntaxScanner.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double>(b - a).count();
+}
+
+// Best time of `runs` calls.
+double best(int runs, const std::function<void()> &work)
+{
+    double fastest = 1e300;
+    for (int r = 0; r < runs; ++r) {
+        const auto t0 = Clock::now();
+        work();
+        fastest = std::min(fastest, seconds(t0, Clock::now()));
+    }
+    return fastest;
+}
+
+double memcpyUnitsPerSecond(const QString &text)
+{
+    std::vector<char16_t> copy(size_t(text.size()));
+    const double t = best(5, [&] {
+        std::memcpy(copy.data(), text.utf16(), copy.size() * sizeof(char16_t));
+        asm volatile("" : : "r"(copy.data()) : "memory");
+    });
+    return double(text.size()) / t;
+}
+
+// The first non-empty line of the first 200 characters, as the document passes it to detection.
+QString firstLine(const QString &text)
+{
+    for (const QString &piece : text.left(200).split(QLatin1Char('\n')))
+        if (!piece.isEmpty())
+            return piece;
+    return {};
+}
+
+int scanFiles(int argc, char **argv)
+{
+    for (int k = 1; k < argc; ++k) {
+        QFile file(QString::fromLocal8Bit(argv[k]));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "%s: cannot read\n", argv[k]);
+            continue;
+        }
+        const QString text = QString::fromUtf8(file.readAll());
+        const Language &language = Languages::detect(QFileInfo(file.fileName()).fileName(), firstLine(text));
+        size_t tokens = 0;
+        const double t = best(5, [&] {
+            SyntaxScanner scanner;
+            tokens = scanner.run(text, language).tokens.size();
+        });
+        std::printf("%s %lld %zu %.0f\n", argv[k], static_cast<long long>(text.size()), tokens, double(text.size()) / t);
+    }
+    return 0;
+}
+
+// ---- Generated inputs ----
+
+QString generate(qsizetype units, const std::function<QString(int, std::mt19937 &)> &piece)
+{
+    std::mt19937 random(42);
+    QString text;
+    text.reserve(units + 4096);
+    for (int i = 0; text.size() < units; ++i)
+        text += piece(i, random);
+    return text;
+}
+
+QString jsPiece(int i, std::mt19937 &r)
+{
+    const int a = int(r() % 1000);
+    return QStringLiteral(
+               "// Module %1: helpers for the view\n"
+               "/**\n * Computes the value of item %1.\n * @param {number[]} items\n */\n"
+               "export function compute%1(items, options = {}) {\n"
+               "  const pattern = /^[a-z_]+\\d*$/i;\n"
+               "  let total = 0x1F + %2 * 3.5e-2, label = \"item-%1\";\n"
+               "  for (let i = 0; i < items.length; i++) {\n"
+               "    if (pattern.test(items[i].name) && items[i] !== 'skip') {\n"
+               "      total += items[i].length / 2;\n"
+               "    } else {\n"
+               "      console.log(`value ${items[i]} at ${i}`);\n"
+               "    }\n"
+               "  }\n"
+               "  return { name: 'compute%1', total, ok: total > %2, when: new Date() };\n"
+               "}\n\n"
+               "class Widget%1 extends Base {\n"
+               "  constructor(el) { super(el); this.count = %2; }\n"
+               "  render() { return this.el.querySelector(\".w-%1\")?.textContent ?? null; }\n"
+               "}\n\n")
+        .arg(i)
+        .arg(a);
+}
+
+QString cPiece(int i, std::mt19937 &r)
+{
+    const int a = int(r() % 1000);
+    return QStringLiteral(
+               "#include <stdio.h>\n"
+               "#define LIMIT_%1 (%2 * 4)\n"
+               "/* A record of table %1. */\n"
+               "struct record_%1 {\n"
+               "    int id;\n"
+               "    const char *name;\n"
+               "    double weight; // kilograms\n"
+               "};\n\n"
+               "static int sum_%1(const struct record_%1 *items, size_t count)\n"
+               "{\n"
+               "    int total = 0;\n"
+               "    for (size_t i = 0; i < count && i < LIMIT_%1; ++i) {\n"
+               "        if (items[i].id > 0x7F && items[i].weight >= 1.5e3)\n"
+               "            total += items[i].id << 2;\n"
+               "        else\n"
+               "            printf(\"skip %d: %s\\n\", items[i].id, items[i].name);\n"
+               "    }\n"
+               "    return total;\n"
+               "}\n\n")
+        .arg(i)
+        .arg(a);
+}
+
+QString phpPiece(int i, std::mt19937 &r)
+{
+    const int a = int(r() % 1000);
+    return QStringLiteral(
+               "/**\n * Repository %1.\n */\n"
+               "final class Repository%1 extends BaseRepository implements Countable\n"
+               "{\n"
+               "    private array $rows = [];\n"
+               "    public const LIMIT = %2;\n\n"
+               "    public function find(int $id): ?array\n"
+               "    {\n"
+               "        // Look the row up by its key.\n"
+               "        $key = \"row-{$id}-$this->prefix\";\n"
+               "        if (isset($this->rows[$key]) && count($this->rows) < self::LIMIT) {\n"
+               "            return $this->rows[$key];\n"
+               "        }\n"
+               "        $sql = 'SELECT * FROM items WHERE id = ?';\n"
+               "        $result = $this->db->query($sql, [$id]) ?? [];\n"
+               "        return array_map(fn($x) => strtoupper($x['name']), $result);\n"
+               "    }\n\n"
+               "    public function count(): int { return count($this->rows) << 1; }\n"
+               "}\n\n")
+        .arg(i)
+        .arg(a);
+}
+
+void measureScanner(const char *name, const CodeSpec &spec, const QString &text)
+{
+    const CompiledSpec compiled(spec);
+    size_t tokens = 0;
+    const double t = best(7, [&] {
+        SyntaxScanner scanner;
+        scanner.s = reinterpret_cast<const char16_t *>(text.utf16());
+        scanner.n = text.size();
+        scanner.tokens.reserve(size_t(text.size() / 6));
+        scanner.scanCode(compiled, 0, text.size(), {}, std::nullopt);
+        tokens = scanner.tokens.size();
+    });
+    const double rate = double(text.size()) / t;
+    const double floor = memcpyUnitsPerSecond(text);
+    std::printf("scan %-10s %6.1f MB  %9zu tokens  %7.1f M units/s  (memcpy %8.1f M units/s, ratio %.3f)\n", name,
+                double(text.size()) * 2 / 1e6, tokens, rate / 1e6, floor / 1e6, rate / floor);
+}
+
+void measureKeystrokes(qsizetype units)
+{
+    const QString text = generate(units, jsPiece);
+    TextStorage storage(text);
+    LineIndex lines;
+    lines.rebuild(storage.content());
+    SyntaxHighlighter highlighter(&storage, lines, Languages::javascript());
+    const auto waitForVersion = [&](qint64 version) {
+        while (highlighter.version() < version) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            QCoreApplication::sendPostedEvents();
+            if (highlighter.version() < version)
+                QThread::usleep(50);
+        }
+    };
+    highlighter.invalidate();
+    waitForVersion(1);
+
+    std::vector<double> ms;
+    const int keystrokes = 15;
+    for (int k = 0; k < keystrokes; ++k) {
+        const qint64 at = storage.length() / 2 + k;
+        const auto t0 = Clock::now();
+        storage.replace(TextRange(at, 0), QStringLiteral("x"));
+        lines.update(TextRange(at, 1), 1, storage.content());
+        highlighter.invalidate();
+        waitForVersion(highlighter.version() + 1);
+        ms.push_back(seconds(t0, Clock::now()) * 1000);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("keystroke-to-colour %5.1f MB  median %7.2f ms  max %7.2f ms  (%zu tokens)\n",
+                double(units) * 2 / 1e6, ms[ms.size() / 2], ms.back(), highlighter.tokens().size());
+}
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 1)
+        return scanFiles(argc, argv);
+
+    const qsizetype size = 8 * 1024 * 1024; // units: 16 MB of UTF-16
+    const CodeSpec *c = Languages::c().codeSpec();
+    measureScanner("javascript", *Languages::javascript().codeSpec(), generate(size, jsPiece));
+    measureScanner("c", c ? *c : CodeSpec{}, generate(size, cPiece));
+    measureScanner("php", Languages::phpCode(), generate(size, phpPiece));
+    measureKeystrokes(500000);  // 1 MB of UTF-16
+    measureKeystrokes(5000000); // 10 MB
+    return 0;
+}

@@ -1,0 +1,571 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+#include "DocumentTestSupport.h"
+#include "Platform/Localization.h"
+#include "support/Unprivileged.h"
+
+using namespace DocTest;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return f.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes, bool append = false)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | (append ? QIODevice::Append : QIODevice::Truncate)));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 07777;
+}
+
+// Modification times move in clock ticks: wait one out before changing a file behind the
+// document's back, so that the change shows in the date.
+void nextTick()
+{
+    settle(30);
+}
+
+// A temporary folder anyone may enter (the unprivileged child must reach into it).
+struct Folder {
+    Folder() { ::chmod(QFile::encodeName(dir.path()).constData(), 0755); }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QStringList entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    QTemporaryDir dir;
+};
+
+// A document opened from a file, as opening does: text decoded, file watched.
+std::unique_ptr<EditorDocument> openDocument(const QString &path)
+{
+    const DecodedText decoded = TextCodec::decode(readFile(path));
+    auto doc = makeDocument(decoded.text, DocOrigin::local(path), Languages::plain(), decoded.encoding, decoded.lineEnding);
+    doc->startWatching();
+    return doc;
+}
+
+}
+
+TEST(DocumentFile, WritesLineEndingEncodingAndMarkAndReadsThemBack)
+{
+    PreferencesGuard guard;
+    Preferences::shared().set_finalNewlineOnSave(false);
+    Preferences::shared().set_trimTrailingOnSave(false);
+    struct Case {
+        const char *encoding;
+        LineEnding ending;
+        QByteArray bytes;
+    };
+    const QString text = QStringLiteral("uno\ndós\n");
+    const Case cases[] = {
+        {"utf-8", LineEnding::lf, QByteArray("uno\nd\xc3\xb3s\n")},
+        {"utf-8", LineEnding::crlf, QByteArray("uno\r\nd\xc3\xb3s\r\n")},
+        {"utf-8", LineEnding::cr, QByteArray("uno\rd\xc3\xb3s\r")},
+        {"utf-8-bom", LineEnding::lf, QByteArray("\xef\xbb\xbfuno\nd\xc3\xb3s\n")},
+        {"utf-8-bom", LineEnding::crlf, QByteArray("\xef\xbb\xbfuno\r\nd\xc3\xb3s\r\n")},
+        {"windows-1252", LineEnding::crlf, QByteArray("uno\r\nd\xf3s\r\n")},
+        {"utf-16le", LineEnding::cr, QByteArray("\xff\xfeu\0n\0o\0\r\0d\0\xf3\0s\0\r\0", 18)},
+        {"utf-16be", LineEnding::crlf, QByteArray("\xfe\xff\0u\0n\0o\0\r\0\n\0d\0\xf3\0s\0\r\0\n", 22)},
+    };
+    Folder folder;
+    for (const Case &c : cases) {
+        const TextEncodingOption option = TextEncodingOption::byID(QString::fromLatin1(c.encoding));
+        SCOPED_TRACE(qPrintable(option.id + " " + LineEndings::rawValue(c.ending)));
+        const QString path = folder.path(QStringLiteral("round-trip.txt"));
+        auto doc = makeDocument(text, DocOrigin::untitled(), Languages::plain(), option, c.ending);
+        doc->writeLocal(path, false);
+        EXPECT_EQ(readFile(path), c.bytes);
+        EXPECT_EQ(doc->text(), text); // memory keeps its line feeds
+        EXPECT_EQ(doc->origin(), DocOrigin::local(path));
+
+        auto back = makeDocument(QString(), DocOrigin::local(path));
+        back->reloadFromDisk(option);
+        EXPECT_EQ(back->text(), text);
+        EXPECT_EQ(back->encoding(), option);
+        EXPECT_EQ(back->lineEnding(), c.ending);
+        // Guessing finds the marked encodings by themselves.
+        if (option.bom) {
+            auto guessed = makeDocument(QString(), DocOrigin::local(path));
+            guessed->reloadFromDisk();
+            EXPECT_EQ(guessed->encoding(), option);
+            EXPECT_EQ(guessed->text(), text);
+        }
+    }
+}
+
+TEST(DocumentFile, TrimmingIsOneUndoableStepAndHappensOnce)
+{
+    PreferencesGuard guard;
+    Preferences::shared().set_trimTrailingOnSave(true);
+    Preferences::shared().set_finalNewlineOnSave(false);
+    // A stand-in for the text tools' transform.
+    DocumentServices::shared().trimTrailing = [](const QString &text) {
+        QStringList lines = text.split(QLatin1Char('\n'));
+        for (QString &l : lines)
+            while (l.endsWith(QLatin1Char(' ')) || l.endsWith(QLatin1Char('\t')))
+                l.chop(1);
+        return lines.join(QLatin1Char('\n'));
+    };
+    Folder folder;
+    const QString path = folder.path(QStringLiteral("trim.txt"));
+    auto doc = makeDocument(QStringLiteral("a  \nb\t\nc"));
+    View v(*doc);
+    const int steps = doc->undoManager().undoCount();
+    doc->writeLocal(path, false);
+    EXPECT_EQ(readFile(path), QByteArray("a\nb\nc"));
+    EXPECT_EQ(doc->text(), QStringLiteral("a\nb\nc"));
+    EXPECT_EQ(doc->undoManager().undoCount(), steps + 1);
+    EXPECT_EQ(doc->undoManager().undoActionName(), L("Quitar espacios finales"));
+    doc->writeLocal(path, false);
+    EXPECT_EQ(doc->undoManager().undoCount(), steps + 1);
+    doc->undoManager().undo();
+    EXPECT_EQ(doc->text(), QStringLiteral("a  \nb\t\nc"));
+    DocumentServices::shared().trimTrailing = nullptr;
+}
+
+TEST(DocumentFile, FinalNewline)
+{
+    PreferencesGuard guard;
+    Preferences::shared().set_finalNewlineOnSave(true);
+    Preferences::shared().set_trimTrailingOnSave(false);
+    struct Case {
+        const char *what;
+        QString text;
+        const char *encoding;
+        bool view;
+        QByteArray bytes;
+        QString textAfter;
+    };
+    const Case cases[] = {
+        {"empty", QString(), "utf-8", true, QByteArray(), QString()},
+        {"empty with a mark", QString(), "utf-8-bom", true, QByteArray("\xef\xbb\xbf"), QString()},
+        {"already ends in a line feed", QStringLiteral("x\n"), "utf-8", true, QByteArray("x\n"), QStringLiteral("x\n")},
+        {"through the view", QStringLiteral("x"), "utf-8", true, QByteArray("x\n"), QStringLiteral("x\n")},
+        {"without a view", QStringLiteral("x"), "utf-8", false, QByteArray("x\n"), QStringLiteral("x")},
+    };
+    Folder folder;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.path(QStringLiteral("final.txt"));
+        auto doc = makeDocument(c.text, DocOrigin::untitled(), Languages::plain(),
+                                TextEncodingOption::byID(QString::fromLatin1(c.encoding)));
+        std::unique_ptr<View> v;
+        if (c.view)
+            v = std::make_unique<View>(*doc);
+        doc->writeLocal(path, false);
+        EXPECT_EQ(readFile(path), c.bytes);
+        EXPECT_EQ(doc->text(), c.textAfter);
+        if (c.textAfter != c.text) {
+            // An undoable edit, and the document counts as saved with it.
+            EXPECT_TRUE(doc->undoManager().canUndo());
+            EXPECT_EQ(doc->changeCount(), doc->savedChangeCount());
+        }
+    }
+}
+
+TEST(DocumentFile, LossyEncodingIsRefusedBeforeAnythingIsWritten)
+{
+    PreferencesGuard guard;
+    Preferences::shared().set_finalNewlineOnSave(true);
+    Folder folder;
+    const QString path = folder.path(QStringLiteral("latin.txt"));
+    writeFile(path, "old\n");
+    auto doc = openDocument(path);
+    View v(*doc);
+    const auto date = doc->fileModificationDate();
+    doc->setEncoding(TextEncodingOption::byID(QStringLiteral("iso-8859-1")));
+    doc->replaceAllPreservingUndo(QStringLiteral("ĉu"), QStringLiteral("Pegar"));
+
+    try {
+        doc->writeLocal(path, false);
+        FAIL() << "no error";
+    } catch (const TextCodec::EncodeError &e) {
+        EXPECT_EQ(e.name(), doc->encoding().name);
+    }
+    EXPECT_EQ(readFile(path), QByteArray("old\n"));
+    EXPECT_EQ(EditorDocument::modificationDate(path), date);
+    EXPECT_TRUE(doc->isWatching());
+    EXPECT_EQ(doc->text(), QStringLiteral("ĉu\n")); // the final newline stays
+    EXPECT_NE(doc->changeCount(), doc->savedChangeCount());
+
+    doc->writeLocal(path, true);
+    EXPECT_EQ(readFile(path), QByteArray("?u\n"));
+    EXPECT_EQ(doc->changeCount(), doc->savedChangeCount());
+}
+
+TEST(DocumentFile, OverwritingKeepsModeAndOwner)
+{
+    const mode_t modes[] = {0755, 0600, 0640, 0444, 02775};
+    Folder folder;
+    for (const mode_t mode : modes) {
+        SCOPED_TRACE(mode);
+        const QString path = folder.path(QStringLiteral("kept"));
+        QFile::remove(path);
+        writeFile(path, "old");
+        // As root the file belongs to someone else, which only root can keep.
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), TestSupport::nobodyID, TestSupport::nobodyID), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0); // after chown, which drops set-id bits
+        struct stat before;
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+
+        auto doc = makeDocument(QStringLiteral("new"), DocOrigin::local(path));
+        doc->writeLocal(path, false);
+        EXPECT_EQ(readFile(path), QByteArray("new"));
+        struct stat after;
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_NE(after.st_ino, before.st_ino); // replaced, not rewritten in place
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+    }
+    // No temporary file is left behind.
+    EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("kept")});
+
+    // A name as long as names may be still has room for the temporary file beside it.
+    const QString longest = folder.path(QString(255, QLatin1Char('n')));
+    writeFile(longest, "old");
+    makeDocument(QStringLiteral("new"))->writeLocal(longest, false);
+    EXPECT_EQ(readFile(longest), QByteArray("new"));
+
+    // A new file gets the usual mode of new files.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    const QString fresh = folder.path(QStringLiteral("fresh"));
+    makeDocument(QStringLiteral("x"))->writeLocal(fresh, false);
+    EXPECT_EQ(modeOf(fresh), 0666 & ~mask);
+}
+
+TEST(DocumentFile, WriteFailureLeavesFileAndDocumentAsTheyWere)
+{
+    // The folder refuses new entries: the temporary file cannot be made. Run as an ordinary
+    // user, since root would be let through.
+    Folder folder;
+    const QString locked = folder.path(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(locked));
+    const QString path = locked + QStringLiteral("/f.txt");
+    writeFile(path, "old");
+    ::chmod(QFile::encodeName(path).constData(), 0666);
+    ::chmod(QFile::encodeName(locked).constData(), 0555);
+
+    const QString report = TestSupport::runUnprivileged([path] {
+        auto doc = makeDocument(QStringLiteral("old"), DocOrigin::local(path));
+        doc->startWatching();
+        doc->storage().replace(TextRange(0, 3), QStringLiteral("new"));
+        QString code = QStringLiteral("none");
+        try {
+            doc->writeLocal(path, false);
+        } catch (const std::system_error &e) {
+            code = QString::number(e.code().value());
+        }
+        return QStringLiteral("%1 unsaved=%2 watching=%3 origin=%4")
+            .arg(code)
+            .arg(doc->changeCount() != doc->savedChangeCount())
+            .arg(doc->isWatching())
+            .arg(doc->origin() == DocOrigin::local(path));
+    });
+    ::chmod(QFile::encodeName(locked).constData(), 0755);
+    EXPECT_EQ(report, QStringLiteral("%1 unsaved=1 watching=1 origin=1").arg(EACCES));
+    EXPECT_EQ(readFile(path), QByteArray("old"));
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("f.txt")});
+}
+
+TEST(DocumentFile, WritingThroughALinkWritesItsTargetAndKeepsTheLink)
+{
+    struct Case {
+        const char *what;
+        QString link;    // relative to the folder
+        QString points;  // what the link holds
+        QString target;  // the file finally written, relative to the folder
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"absolute", QStringLiteral("a/link"), QStringLiteral("@/b/file"), QStringLiteral("b/file"), true},
+        {"relative", QStringLiteral("a/link"), QStringLiteral("../b/file"), QStringLiteral("b/file"), true},
+        {"chain", QStringLiteral("a/link"), QStringLiteral("link2"), QStringLiteral("b/file"), true},
+        {"dangling", QStringLiteral("a/link"), QStringLiteral("../b/missing"), QStringLiteral("b/missing"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder;
+        QDir(folder.dir.path()).mkpath(QStringLiteral("a"));
+        QDir(folder.dir.path()).mkpath(QStringLiteral("b"));
+        const QString target = folder.path(c.target);
+        if (c.targetExists) {
+            writeFile(target, "old");
+            ::chmod(QFile::encodeName(target).constData(), 0600);
+        }
+        QString points = c.points;
+        points.replace(QLatin1Char('@'), folder.dir.path());
+        const QString link = folder.path(c.link);
+        ASSERT_EQ(::symlink(QFile::encodeName(points).constData(), QFile::encodeName(link).constData()), 0);
+        if (points == QLatin1String("link2")) {
+            ASSERT_EQ(::symlink("../b/file", QFile::encodeName(folder.path(QStringLiteral("a/link2"))).constData()), 0);
+        }
+
+        auto doc = makeDocument(QStringLiteral("new"), DocOrigin::local(link));
+        doc->writeLocal(link, false);
+        char held[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(link).constData(), held, sizeof held);
+        ASSERT_GT(n, 0) << "the link is gone";
+        EXPECT_EQ(QFile::decodeName(QByteArray(held, n)), points);
+        EXPECT_EQ(readFile(target), QByteArray("new"));
+        if (c.targetExists) {
+            EXPECT_EQ(modeOf(target), 0600u);
+        }
+        EXPECT_EQ(doc->origin(), DocOrigin::local(link));
+        EXPECT_TRUE(doc->isWatching());
+    }
+}
+
+TEST(DocumentFile, SavingUnderANewNameMovesTheDocumentAndItsWatch)
+{
+    Folder folder;
+    const QString first = folder.path(QStringLiteral("first.txt"));
+    const QString second = folder.path(QStringLiteral("second.txt"));
+    writeFile(first, "one");
+    auto doc = openDocument(first);
+    doc->storage().replace(TextRange(3, 0), QStringLiteral(" two"));
+    drain();
+    doc->writeLocal(second, false);
+    drain();
+    EXPECT_EQ(doc->origin(), DocOrigin::local(second));
+    EXPECT_FALSE(doc->isDirty());
+    EXPECT_EQ(doc->title(), QStringLiteral("second.txt"));
+
+    nextTick();
+    writeFile(first, "changed behind our back");
+    settle(100);
+    EXPECT_EQ(doc->text(), QStringLiteral("one two"));
+    EXPECT_FALSE(doc->externalChange());
+    writeFile(second, "\nmore", true);
+    ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("one two\nmore"); }));
+}
+
+TEST(DocumentFile, OurOwnSaveIsNoOutsideChange)
+{
+    Folder folder;
+    const QString path = folder.path(QStringLiteral("own.txt"));
+    writeFile(path, "a");
+    auto doc = openDocument(path);
+    doc->storage().replace(TextRange(1, 0), QStringLiteral("b"));
+    drain();
+    const int steps = doc->undoManager().undoCount();
+    doc->writeLocal(path, false);
+    settle(150);
+    EXPECT_FALSE(doc->externalChange());
+    EXPECT_EQ(doc->undoManager().undoCount(), steps);
+    EXPECT_TRUE(doc->isWatching());
+}
+
+TEST(DocumentFile, OutsideChangesReloadACleanDocumentAndFlagTheOthers)
+{
+    PreferencesGuard guard;
+    struct Case {
+        const char *what;
+        bool edited;
+        bool reloadPreference;
+        bool touchOnly;
+        bool reloads;
+    };
+    const Case cases[] = {
+        {"clean, appended", false, true, false, true},
+        {"clean, touched", false, true, true, true},
+        {"unsaved changes", true, true, false, false},
+        {"preference off", false, false, false, false},
+        {"preference off, touched", false, false, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Preferences::shared().set_reloadChangedFiles(c.reloadPreference);
+        Folder folder;
+        const QString path = folder.path(QStringLiteral("watched.txt"));
+        writeFile(path, "0123456789");
+        auto doc = openDocument(path);
+        View v(*doc);
+        v.view.setSelectedRange(TextRange(4, 0));
+        if (c.edited) {
+            v.view.insertText(QStringLiteral("x"));
+            drain();
+        }
+        const QString before = doc->text();
+        const int steps = doc->undoManager().undoCount();
+
+        nextTick();
+        if (c.touchOnly)
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0), 0);
+        else
+            writeFile(path, "abc", true);
+        const QString onDisk = QString::fromUtf8(readFile(path));
+        ASSERT_TRUE(waitUntil([&] { return doc->externalChange() || doc->undoManager().undoCount() != steps; }));
+        drain();
+
+        if (c.reloads) {
+            EXPECT_EQ(doc->text(), onDisk);
+            EXPECT_FALSE(doc->externalChange());
+            EXPECT_FALSE(doc->isDirty());
+            EXPECT_EQ(doc->fileModificationDate(), EditorDocument::modificationDate(path));
+            EXPECT_EQ(v.view.selectedRange(), TextRange(4, 0)); // the caret stays
+            EXPECT_EQ(doc->undoManager().undoActionName(), L("Recargar"));
+            doc->undoManager().undo();
+            EXPECT_EQ(doc->text(), before);
+        } else {
+            EXPECT_EQ(doc->text(), before);
+            EXPECT_TRUE(doc->externalChange());
+            // The baseline stays: a later change raises the flag again after it is cleared.
+            doc->setExternalChange(false);
+            nextTick();
+            writeFile(path, "d", true);
+            ASSERT_TRUE(waitUntil([&] { return doc->externalChange(); }));
+        }
+    }
+}
+
+TEST(DocumentFile, ReloadKeepsTheCaretWithinTheNewText)
+{
+    Folder folder;
+    const QString path = folder.path(QStringLiteral("shrinks.txt"));
+    writeFile(path, "a long first version");
+    auto doc = openDocument(path);
+    View v(*doc);
+    v.view.setSelectedRange(TextRange(15, 3));
+    writeFile(path, "short");
+    doc->reloadFromDisk();
+    EXPECT_EQ(doc->text(), QStringLiteral("short"));
+    EXPECT_EQ(v.view.selectedRange(), TextRange(5, 0));
+
+    // A forced encoding decodes with it, and the document takes it.
+    writeFile(path, "d\xf3s\r\n");
+    doc->reloadFromDisk(TextEncodingOption::byID(QStringLiteral("windows-1252")));
+    EXPECT_EQ(doc->text(), QStringLiteral("dós\n"));
+    EXPECT_EQ(doc->encoding().id, QStringLiteral("windows-1252"));
+    EXPECT_EQ(doc->lineEnding(), LineEnding::crlf);
+
+    // Without a view the reload replaces the text directly.
+    doc->setLastTextView(nullptr);
+    writeFile(path, "plain");
+    doc->reloadFromDisk();
+    EXPECT_EQ(doc->text(), QStringLiteral("plain"));
+    EXPECT_FALSE(doc->undoManager().canUndo());
+
+    // An unreadable file changes nothing.
+    QFile::remove(path);
+    doc->reloadFromDisk();
+    EXPECT_EQ(doc->text(), QStringLiteral("plain"));
+}
+
+TEST(DocumentFile, AFileReplacedByRenameIsComparedAndWatchedAgain)
+{
+    Folder folder;
+    const QString path = folder.path(QStringLiteral("renamed.txt"));
+    writeFile(path, "first");
+    auto doc = openDocument(path);
+    nextTick();
+    const QString other = folder.path(QStringLiteral("incoming.tmp"));
+    writeFile(other, "second");
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+
+    // Nothing happens before the re-arm delay.
+    settle(80);
+    EXPECT_EQ(doc->text(), QStringLiteral("first"));
+    ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("second"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return doc->isWatching(); }, 3000));
+
+    // The new file is the one watched now.
+    nextTick();
+    writeFile(path, " again", true);
+    ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("second again"); }));
+}
+
+TEST(DocumentFile, DeletingTheFileStopsTheWatchAndARecreatedFileIsWatched)
+{
+    Folder folder;
+    const QString path = folder.path(QStringLiteral("gone.txt"));
+    writeFile(path, "content");
+    {
+        auto doc = openDocument(path);
+        ASSERT_TRUE(doc->isWatching());
+        QFile::remove(path);
+        settle(600);
+        EXPECT_EQ(doc->text(), QStringLiteral("content"));
+        EXPECT_FALSE(doc->externalChange());
+        EXPECT_FALSE(doc->isWatching());
+    }
+    {
+        writeFile(path, "content");
+        auto doc = openDocument(path);
+        nextTick();
+        QFile::remove(path);
+        writeFile(path, "recreated"); // within the re-arm delay
+        ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("recreated"); }, 3000));
+        EXPECT_TRUE(doc->isWatching());
+        nextTick();
+        writeFile(path, "!", true);
+        ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("recreated!"); }));
+    }
+}
+
+TEST(DocumentFile, OnlyLocalDocumentsAreWatchedOrReloaded)
+{
+    auto untitled = makeDocument(QStringLiteral("x"));
+    untitled->startWatching();
+    EXPECT_FALSE(untitled->isWatching());
+    untitled->reloadFromDisk();
+    untitled->checkExternalChange();
+    EXPECT_EQ(untitled->text(), QStringLiteral("x"));
+    EXPECT_FALSE(untitled->externalChange());
+
+    auto missing = makeDocument(QStringLiteral("y"), DocOrigin::local(QStringLiteral("/nonexistent/zz/file")));
+    missing->startWatching();
+    EXPECT_FALSE(missing->isWatching());
+    EXPECT_FALSE(missing->fileModificationDate());
+}
+
+TEST(DocumentFile, ALongTextEncodesInPiecesToTheSameBytes)
+{
+    PreferencesGuard guard;
+    Preferences::shared().set_finalNewlineOnSave(false);
+    Preferences::shared().set_trimTrailingOnSave(false);
+    // Long enough to be cut into several pieces; lines of varying length, no line feed at the end.
+    QString text;
+    for (int i = 0; text.size() < (qsizetype(18) << 20); ++i)
+        text += QStringLiteral("línea %1 ").arg(i).repeated(1 + i % 7) + QLatin1Char('\n');
+    text += QStringLiteral("fin");
+    struct Case {
+        const char *encoding;
+        LineEnding ending;
+    };
+    const Case cases[] = {{"utf-16le", LineEnding::crlf}, {"windows-1252", LineEnding::cr}, {"utf-8-bom", LineEnding::lf}};
+    for (const Case &c : cases) {
+        const TextEncodingOption option = TextEncodingOption::byID(QString::fromLatin1(c.encoding));
+        SCOPED_TRACE(c.encoding);
+        auto doc = makeDocument(text, DocOrigin::untitled(), Languages::plain(), option, c.ending);
+        EXPECT_TRUE(doc->encodedData(false) == TextCodec::encode(text, option, c.ending));
+    }
+    // A character the encoding lacks, in the last piece, still refuses the whole.
+    auto doc = makeDocument(text + QStringLiteral("ĉ"), DocOrigin::untitled(), Languages::plain(),
+                            TextEncodingOption::byID(QStringLiteral("windows-1252")));
+    EXPECT_THROW(doc->encodedData(false), TextCodec::EncodeError);
+}

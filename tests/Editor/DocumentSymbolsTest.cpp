@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "DocumentTestSupport.h"
+
+using namespace DocTest;
+
+namespace {
+
+struct Pattern {
+    const char *regex;
+    SymbolKind kind;
+    int group;
+};
+
+Language languageWith(std::initializer_list<Pattern> patterns)
+{
+    Language l;
+    l.id = QStringLiteral("symbols-test");
+    for (const Pattern &p : patterns) {
+        auto compiled = SymbolPattern::compile(QString::fromUtf8(p.regex), p.kind, p.group);
+        EXPECT_TRUE(compiled) << p.regex;
+        if (compiled)
+            l.symbols.push_back(*compiled);
+    }
+    return l;
+}
+
+std::vector<DocSymbol> extract(const QString &text, const Language &language)
+{
+    LineIndex lines;
+    lines.rebuild(QStringView(text));
+    return DocSymbol::extract(text, language, lines);
+}
+
+// name, kind, line, indent: the location is checked apart where it matters.
+struct Seen {
+    QString name;
+    SymbolKind kind;
+    qint64 line;
+    int indent;
+    friend bool operator==(const Seen &, const Seen &) = default;
+};
+
+std::vector<Seen> seen(const std::vector<DocSymbol> &symbols)
+{
+    std::vector<Seen> out;
+    for (const DocSymbol &s : symbols)
+        out.push_back({s.name, s.kind, s.line, s.indent});
+    return out;
+}
+
+void PrintTo(const Seen &s, std::ostream *os)
+{
+    *os << s.name.toStdString() << "/" << SymbolKinds::rawValue(s.kind).toStdString() << "@" << s.line << "+" << s.indent;
+}
+
+}
+
+TEST(DocumentSymbols, PHPSample)
+{
+    const QString php = QStringLiteral(
+        "<?php\n"
+        "namespace App;\n"
+        "\n"
+        "abstract class Repository\n"
+        "{\n"
+        "    public function find($id)\n"
+        "    {\n"
+        "    }\n"
+        "\n"
+        "    private static function &cache()\n"
+        "    {\n"
+        "    }\n"
+        "}\n"
+        "\n"
+        "function helper($x) {\n"
+        "\treturn $x;\n"
+        "}\n"
+        "\n"
+        "interface Shape {}\n");
+    const std::vector<Seen> expected{
+        {"Repository", SymbolKind::type, 3, 0},  {"find", SymbolKind::method, 5, 4},
+        {"cache", SymbolKind::method, 9, 4},     {"helper", SymbolKind::function, 14, 0},
+        {"Shape", SymbolKind::type, 18, 0},
+    };
+    const auto symbols = extract(php, Languages::php());
+    EXPECT_EQ(seen(symbols), expected);
+    ASSERT_FALSE(symbols.empty());
+    EXPECT_EQ(php.mid(symbols[0].location, 10), QStringLiteral("Repository"));
+
+    // A long file, whose patterns run side by side, gives the same list for every copy.
+    const QString body = php.mid(6); // without "<?php\n"
+    const int copies = 1200;
+    const QString longFile = QStringLiteral("<?php\n") + body.repeated(copies);
+    const auto many = extract(longFile, Languages::php());
+    ASSERT_EQ(many.size(), expected.size() * copies);
+    const qint64 linesPerCopy = body.count(QLatin1Char('\n'));
+    for (size_t i = 0; i < many.size(); ++i) {
+        const Seen &e = expected[i % expected.size()];
+        const Seen want{e.name, e.kind, e.line + qint64(i / expected.size()) * linesPerCopy, e.indent};
+        ASSERT_EQ(seen({many[i]}).front(), want) << i;
+    }
+}
+
+TEST(DocumentSymbols, JavaScriptSample)
+{
+    const QString js = QStringLiteral(
+        "export default class Widget {\n"
+        "  constructor(el) {\n"
+        "    this.el = el;\n"
+        "  }\n"
+        "  async render(data) {\n"
+        "    if (data) {\n"
+        "      return 1;\n"
+        "    }\n"
+        "  }\n"
+        "}\n"
+        "\n"
+        "function* gen() {}\n"
+        "const add = (a, b) => a + b;\n"
+        "let handler = async function () {};\n");
+    const std::vector<Seen> expected{
+        {"Widget", SymbolKind::type, 0, 0},     {"constructor", SymbolKind::method, 1, 2},
+        {"render", SymbolKind::method, 4, 2},   {"gen", SymbolKind::function, 11, 0},
+        {"add", SymbolKind::function, 12, 0},   {"handler", SymbolKind::function, 13, 0},
+    };
+    EXPECT_EQ(seen(extract(js, Languages::javascript())), expected);
+}
+
+TEST(DocumentSymbols, PythonSample)
+{
+    // The class and def patterns of the Python definition.
+    const Language python = languageWith({{R"(^\s*class\s+(\w+))", SymbolKind::type, 1},
+                                          {R"(^\s*(?:async\s+)?def\s+(\w+))", SymbolKind::function, 1}});
+    const QString py = QStringLiteral(
+        "class Greeter:\n"
+        "    def __init__(self, name):\n"
+        "        self.name = name\n"
+        "\n"
+        "    async def greet(self):\n"
+        "        pass\n"
+        "\n"
+        "def main():\n"
+        "\t  def inner():\n"
+        "\t\treturn Greeter('x')\n");
+    const std::vector<Seen> expected{
+        {"Greeter", SymbolKind::type, 0, 0}, {"__init__", SymbolKind::function, 1, 4},
+        {"greet", SymbolKind::function, 4, 4}, {"main", SymbolKind::function, 7, 0},
+        {"inner", SymbolKind::function, 8, 6},
+    };
+    EXPECT_EQ(seen(extract(py, python)), expected);
+}
+
+TEST(DocumentSymbols, PatternRulesAndNames)
+{
+    const QString longName(100, QLatin1Char('n'));
+    const QString ninety(90, QLatin1Char('n'));
+    QString accents, accents90;
+    for (int i = 0; i < 95; ++i)
+        accents += QStringLiteral("e\u0301");
+    for (int i = 0; i < 90; ++i)
+        accents90 += QStringLiteral("e\u0301");
+    struct Case {
+        const char *what;
+        Language language;
+        QString text;
+        std::vector<Seen> expected;
+    };
+    const Case cases[] = {
+        {"no patterns", Languages::plain(), QStringLiteral("def x"), {}},
+        {"earlier pattern wins an offset",
+         languageWith({{R"(^def (\w+))", SymbolKind::method, 1}, {R"(def (\w+))", SymbolKind::function, 1}}),
+         QStringLiteral("def a\n  def b"),
+         {{"a", SymbolKind::method, 0, 0}, {"b", SymbolKind::function, 1, 2}}},
+        {"order of the language, not of the matches",
+         languageWith({{R"(def (\w+))", SymbolKind::function, 1}, {R"(^def (\w+))", SymbolKind::method, 1}}),
+         QStringLiteral("def a"),
+         {{"a", SymbolKind::function, 0, 0}}},
+        {"optional group that did not take part", languageWith({{R"(^(?:fn (\w+))?;)", SymbolKind::function, 1}}),
+         QStringLiteral("fn a;\n;\nfn b;"),
+         {{"a", SymbolKind::function, 0, 0}, {"b", SymbolKind::function, 2, 0}}},
+        {"group beyond the pattern's", languageWith({{R"(^(\w+))", SymbolKind::function, 2}}), QStringLiteral("abc"), {}},
+        {"whole match as group 0", languageWith({{R"(#\w+)", SymbolKind::section, 0}}), QStringLiteral("x #top"),
+         {{"#top", SymbolKind::section, 0, 0}}},
+        {"sorted by position whatever the pattern order",
+         languageWith({{R"(^ +(\w+))", SymbolKind::variable, 1}, {R"(^(\w+))", SymbolKind::function, 1}}),
+         QStringLiteral("a\n b\nc"),
+         {{"a", SymbolKind::function, 0, 0}, {"b", SymbolKind::variable, 1, 1}, {"c", SymbolKind::function, 2, 0}}},
+        {"100 characters", languageWith({{R"(^name: (.*)$)", SymbolKind::variable, 1}}), "name: " + longName,
+         {{ninety + QChar(0x2026), SymbolKind::variable, 0, 0}}},
+        {"90 characters", languageWith({{R"(^name: (.*)$)", SymbolKind::variable, 1}}), "name: " + ninety,
+         {{ninety, SymbolKind::variable, 0, 0}}},
+        {"95 accented letters of two units each", languageWith({{R"(^name: (.*)$)", SymbolKind::variable, 1}}),
+         "name: " + accents, {{accents90 + QChar(0x2026), SymbolKind::variable, 0, 0}}},
+        {"90 accented letters", languageWith({{R"(^name: (.*)$)", SymbolKind::variable, 1}}), "name: " + accents90,
+         {{accents90, SymbolKind::variable, 0, 0}}},
+        {"horizontal space trimmed, line breaks kept", languageWith({{R"(\[([^\]]*)\])", SymbolKind::section, 1}}),
+         QStringLiteral("[ \u2003name\t\u00a0]\n[\nnext ]"),
+         {{"name", SymbolKind::section, 0, 0}, {"\nnext", SymbolKind::section, 1, 0}}},
+        {"indent counts tabs as 4 and stops at other characters",
+         languageWith({{R"((\w+)\()", SymbolKind::function, 1}}), QStringLiteral("\t  f(\n  x g("),
+         {{"f", SymbolKind::function, 0, 6}, {"g", SymbolKind::function, 1, 2}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(seen(extract(c.text, c.language)), c.expected);
+    }
+
+    const auto first = extract(QStringLiteral("go()"), languageWith({{R"((\w+)\()", SymbolKind::function, 1}}));
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].location, 0);
+    EXPECT_EQ(first[0].id(), 0);
+}
+
+TEST(DocumentSymbols, TheListIsExtractedAgainOnlyAfterAnEditOrANewLanguage)
+{
+    auto doc = makeDocument(QStringLiteral("<?php\nfunction a() {}\n"), DocOrigin::untitled(), Languages::php());
+    ASSERT_EQ(doc->symbols().size(), 1u);
+    const DocSymbol *cached = doc->symbols().data();
+
+    doc->refreshBaseAttributes();
+    doc->storage().noteAttributesChanged(TextRange(0, 5));
+    EXPECT_EQ(doc->symbols().data(), cached);
+
+    doc->storage().replace(TextRange(doc->storage().length(), 0), QStringLiteral("function b() {}\n"));
+    ASSERT_EQ(doc->symbols().size(), 2u);
+    EXPECT_EQ(doc->symbols()[1].name, QStringLiteral("b"));
+    EXPECT_EQ(doc->symbols()[1].line, 2);
+
+    doc->setLanguage(Languages::plain());
+    EXPECT_TRUE(doc->symbols().empty());
+    doc->setLanguage(Languages::php());
+    EXPECT_EQ(doc->symbols().size(), 2u);
+}

@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include "Editor/TextStorage.h"
+#include "Editor/UndoManager.h"
+#include "Syntax/Languages.h"
+#include "Syntax/LineIndex.h"
+#include "Syntax/SyntaxHighlighter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <deque>
+#include <memory>
+
+namespace {
+using T = TokenKind;
+
+void flushMainQueue()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// A worker the test holds: jobs wait until the test runs them.
+struct HeldWorker {
+    std::deque<std::function<void()>> jobs;
+    int submitted = 0;
+
+    SyntaxHighlighter::Worker worker()
+    {
+        return [this](std::function<void()> job) {
+            jobs.push_back(std::move(job));
+            ++submitted;
+        };
+    }
+    // Runs the oldest job and delivers its result to the main thread.
+    void finishOne()
+    {
+        ASSERT_FALSE(jobs.empty());
+        std::function<void()> job = std::move(jobs.front());
+        jobs.pop_front();
+        job();
+        flushMainQueue();
+    }
+};
+
+// A document as the highlighter sees it: storage, line index and a highlighter.
+struct Doc {
+    TextStorage storage;
+    LineIndex lines;
+    HeldWorker held;
+    std::unique_ptr<SyntaxHighlighter> highlighter;
+
+    explicit Doc(const QString &text, const Language &language = Languages::javascript())
+        : storage(text)
+    {
+        lines.rebuild(storage.content());
+        highlighter = std::make_unique<SyntaxHighlighter>(&storage, lines, language, held.worker());
+    }
+    void replace(qint64 location, qint64 length, const QString &text)
+    {
+        storage.replace(TextRange(location, length), text);
+        lines.update(TextRange(location, text.size()), text.size() - length, storage.content());
+        highlighter->invalidate();
+    }
+    // Scans and applies, as a document does after loading.
+    void load()
+    {
+        highlighter->invalidate();
+        held.finishOne();
+    }
+};
+}
+
+TEST(SyntaxHighlighter, TenEditsDuringOneScanGiveExactlyOneMoreScan)
+{
+    Doc doc("let a = 1;\n");
+    int updates = 0;
+    doc.highlighter->addObserver(QUuid::createUuid(), [&] { ++updates; });
+    doc.highlighter->invalidate();
+    EXPECT_TRUE(doc.highlighter->isScanning());
+    EXPECT_EQ(doc.held.submitted, 1);
+    for (int k = 0; k < 10; ++k)
+        doc.replace(doc.storage.length(), 0, "x");
+    EXPECT_EQ(doc.held.submitted, 1);
+    EXPECT_TRUE(doc.highlighter->isScanOwed());
+
+    doc.held.finishOne(); // the stale result is discarded and one new scan starts
+    EXPECT_EQ(doc.highlighter->version(), 0);
+    EXPECT_TRUE(doc.highlighter->tokens().empty());
+    EXPECT_EQ(updates, 0);
+    EXPECT_EQ(doc.held.submitted, 2);
+    EXPECT_FALSE(doc.highlighter->isScanOwed());
+
+    doc.held.finishOne();
+    EXPECT_EQ(doc.highlighter->version(), 1);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(doc.held.submitted, 2);
+    EXPECT_FALSE(doc.highlighter->isScanning());
+    ASSERT_FALSE(doc.highlighter->tokens().empty());
+    EXPECT_EQ(doc.highlighter->tokens().back(), (Token{11, 10, T::plain})); // the ten x's
+}
+
+TEST(SyntaxHighlighter, EditUndoneDuringAScanStillDiscardsTheResult)
+{
+    Doc doc("a");
+    doc.highlighter->invalidate();
+    doc.replace(1, 0, "b");
+    doc.replace(1, 1, "");
+    doc.held.finishOne();
+    EXPECT_EQ(doc.highlighter->version(), 0);
+    EXPECT_EQ(doc.held.submitted, 2);
+    doc.held.finishOne();
+    EXPECT_EQ(doc.highlighter->version(), 1);
+    EXPECT_TRUE(doc.held.jobs.empty());
+}
+
+TEST(SyntaxHighlighter, LanguageChangesScanOnlyForAnotherId)
+{
+    Doc doc("{\"a\": 1}");
+    doc.highlighter->setLanguage(Languages::javascript());
+    EXPECT_EQ(doc.highlighter->textVersion(), 0);
+    EXPECT_EQ(doc.held.submitted, 0);
+    doc.highlighter->setLanguage(Languages::json());
+    EXPECT_EQ(doc.highlighter->textVersion(), 1);
+    EXPECT_EQ(doc.held.submitted, 1);
+    doc.held.finishOne();
+    ASSERT_FALSE(doc.highlighter->tokens().empty());
+    EXPECT_EQ(doc.highlighter->tokens().front(), (Token{1, 3, T::property}));
+}
+
+TEST(SyntaxHighlighter, ObserversAndGoneObjects)
+{
+    Doc doc("x");
+    const QUuid a = QUuid::createUuid();
+    const QUuid b = QUuid::createUuid();
+    int calls = 0;
+    doc.highlighter->addObserver(a, [&] { ++calls; });
+    doc.highlighter->addObserver(b, [&] { calls += 10; });
+    doc.highlighter->addObserver(b, [&] { calls += 100; }); // replaces
+    doc.load();
+    EXPECT_EQ(calls, 101);
+    doc.highlighter->removeObserver(b);
+    doc.replace(0, 0, "y");
+    doc.held.finishOne();
+    EXPECT_EQ(calls, 102);
+
+    // A result arriving after the highlighter is gone is dropped.
+    doc.replace(0, 0, "z");
+    doc.highlighter.reset();
+    doc.held.finishOne();
+
+    // Without storage nothing is scanned.
+    auto storage = std::make_unique<TextStorage>(QStringLiteral("q"));
+    LineIndex lines;
+    HeldWorker held;
+    SyntaxHighlighter orphan(storage.get(), lines, Languages::javascript(), held.worker());
+    storage.reset();
+    orphan.invalidate();
+    EXPECT_EQ(held.submitted, 0);
+    EXPECT_FALSE(orphan.isScanning());
+    EXPECT_FALSE(orphan.token(0));
+    EXPECT_FALSE(orphan.fold(0));
+}
+
+TEST(SyntaxHighlighter, LiteralLookups)
+{
+    Doc empty("x");
+    EXPECT_FALSE(empty.highlighter->token(0)); // no tokens yet
+    EXPECT_EQ(empty.highlighter->firstToken(0), 0);
+
+    // x  =  "ab"/*c*/ "d"
+    Doc doc("x = \"ab\"/*c*/ 'd'");
+    doc.load();
+    struct Case {
+        qint64 offset;
+        bool literal;
+    };
+    for (const Case &c : {Case{0, false}, Case{1, false} /* between tokens */, Case{4, true} /* first unit */,
+                          Case{7, true}, Case{8, true} /* just past the string: a comment starts */,
+                          Case{13, false} /* just past the comment: a blank */, Case{14, true}, Case{17, false},
+                          Case{-1, false}}) {
+        EXPECT_EQ(doc.highlighter->isInsideLiteral(c.offset), c.literal) << c.offset;
+    }
+    EXPECT_EQ(doc.highlighter->token(5), (Token{4, 4, T::string}));
+    EXPECT_EQ(doc.highlighter->firstToken(3), 2);
+    EXPECT_EQ(doc.highlighter->firstToken(4), 2);
+    EXPECT_EQ(doc.highlighter->firstToken(100), qsizetype(doc.highlighter->tokens().size()));
+}
+
+TEST(SyntaxHighlighter, LookupsClampToTheCurrentText)
+{
+    // Tokens and folds of the last scan, then the text shrinks before the next result.
+    Doc doc("function f() {\n  a\n}\n");
+    doc.load();
+    ASSERT_EQ(doc.highlighter->folds(), (std::vector<FoldRegion>{{14, 19}}));
+    EXPECT_EQ(doc.highlighter->fold(0), (FoldRegion{14, 19}));
+
+    doc.replace(5, doc.storage.length() - 5, ""); // "funct", scan in flight
+    EXPECT_EQ(doc.highlighter->token(3), (Token{0, 5, T::keyword}));
+    EXPECT_FALSE(doc.highlighter->token(5));
+    EXPECT_FALSE(doc.highlighter->token(9));
+    EXPECT_FALSE(doc.highlighter->isInsideLiteral(17));
+    EXPECT_EQ(doc.highlighter->tokenLimit(), 1);
+    EXPECT_EQ(doc.highlighter->firstToken(8), 1);
+    EXPECT_FALSE(doc.highlighter->fold(0));
+
+    doc.held.finishOne();
+    EXPECT_EQ(doc.highlighter->tokens(), (std::vector<Token>{{0, 5, T::plain}}));
+    EXPECT_TRUE(doc.highlighter->folds().empty());
+}
+
+TEST(SyntaxHighlighter, FoldByLine)
+{
+    Doc doc("if (a) {\n  b\n}\nc {\n\n}");
+    doc.load();
+    const std::vector<FoldRegion> expected{{8, 13}, {18, 20}};
+    ASSERT_EQ(doc.highlighter->folds(), expected);
+    EXPECT_EQ(doc.highlighter->fold(0), expected[0]);
+    EXPECT_FALSE(doc.highlighter->fold(1));
+    EXPECT_FALSE(doc.highlighter->fold(2));
+    EXPECT_EQ(doc.highlighter->fold(3), expected[1]);
+    EXPECT_FALSE(doc.highlighter->fold(5)); // last line
+    EXPECT_FALSE(doc.highlighter->fold(99));
+    EXPECT_FALSE(doc.highlighter->fold(-1));
+}
+
+TEST(SyntaxHighlighter, FilterFolds)
+{
+    struct Case {
+        const char *name;
+        const char *text;
+        std::vector<FoldRegion> raw;
+        std::vector<FoldRegion> kept;
+    };
+    const Case cases[] = {
+        {"closing bracket on the next line", "{\n}", {{1, 2}}, {}},
+        {"one line between", "{\nx\n}", {{1, 4}}, {{1, 4}}},
+        {"empty and reversed regions", "{\nx\n}", {{3, 3}, {4, 1}}, {}},
+        {"region past the text", "{\nx\n}", {{1, 40}}, {}},
+        {"longer region of one line wins", "ab\nc\nd\ne", {{1, 6}, {2, 8}}, {{2, 8}}},
+        {"equal length: the first stays", "ab\nc\nd\ne", {{1, 6}, {2, 7}}, {{1, 6}}},
+        {"ordered by hideStart", "a\nb\nc\nd\ne\nf", {{6, 10}, {1, 5}}, {{1, 5}, {6, 10}}},
+        {"ends at a line feed", "a\nb\nc", {{1, 3}}, {{1, 3}}},
+        {"ends in the text's last line", "a\nb\nc", {{1, 5}}, {{1, 5}}},
+    };
+    for (const Case &c : cases) {
+        Doc doc(QString::fromUtf8(c.text));
+        EXPECT_EQ(doc.highlighter->filterFolds(c.raw), c.kept) << c.name;
+    }
+}
+
+TEST(SyntaxHighlighter, IndentationFolds)
+{
+    struct Case {
+        const char *text;
+        std::vector<FoldRegion> regions;
+    };
+    const Case cases[] = {
+        {"def f():\n    a\n    b\nc", {{8, 20}}},
+        {"if x:\n\ny", {}},
+        {"def f():\n    a\n    b", {{8, 20}}}, // no final line feed: up to the end
+        {"a\n  b\n    c\n  d\ne", {{5, 11}, {1, 15}}},
+        {"a\n  b\n\n\n", {{1, 5}}},              // trailing blank lines stay outside
+        {"a\n\tb\n    c", {{1, 10}}},             // a tab counts four
+        {"a\n  b\n\n  c\nd", {{1, 10}}},          // blank lines inside are hidden
+        {"", {}},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(SyntaxHighlighter::indentFolds(reinterpret_cast<const char16_t *>(text.utf16()), text.size()),
+                  c.regions)
+            << c.text;
+    }
+}
+
+TEST(SyntaxHighlighter, SharedQueueScansIndentFoldingLanguages)
+{
+    const std::shared_ptr<const Language> language = buildLanguage({
+        .id = "indented",
+        .name = "indented",
+        .kind = LanguageKind::Case::code,
+        .code = CodeSpecRecord{.keywords = {"def"}, .lineComments = {"#"}, .identifierExtra = "_"},
+        .indentFolding = true,
+    });
+    TextStorage storage(QStringLiteral("def f():\n    a\n    b\nc"));
+    LineIndex lines;
+    lines.rebuild(storage.content());
+    SyntaxHighlighter highlighter(&storage, lines, *language);
+    highlighter.invalidate();
+    QElapsedTimer timer;
+    timer.start();
+    while (highlighter.version() == 0 && timer.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    ASSERT_EQ(highlighter.version(), 1);
+    EXPECT_EQ(highlighter.tokens().front(), (Token{0, 3, T::keyword}));
+    EXPECT_EQ(highlighter.folds(), (std::vector<FoldRegion>{{8, 20}}));
+    EXPECT_EQ(highlighter.fold(0), (FoldRegion{8, 20}));
+}
