@@ -81,8 +81,10 @@ protected:
     void focusInEvent(QFocusEvent *event) override
     {
         BaseTextView::focusInEvent(event);
-        if (workspace_)
-            workspace_->editorDidFocus(*this);
+        if (!workspace_)
+            return;
+        held->setLastTextView(textLink());
+        workspace_->editorDidFocus(*this);
     }
 
     void cancelOperation() override

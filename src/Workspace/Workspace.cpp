@@ -17,7 +17,7 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <system_error>
+#include <exception>
 
 // ---- Enumerations.
 
@@ -626,10 +626,9 @@ bool Workspace::save(EditorDocument &doc)
     try {
         doc.writeLocal(*path, false);
         return true;
-    } catch (const TextCodec::EncodeError &e) {
+    } catch (const std::exception &e) {
+        // An encoding that cannot hold the text or a failed write: the document stays dirty.
         Alerts::error(L("No se pudo guardar ") + QFileInfo(*path).fileName(), QString::fromUtf8(e.what()));
-    } catch (const std::system_error &e) {
-        Alerts::error(L("No se pudo guardar ") + QFileInfo(*path).fileName(), QString::fromLocal8Bit(e.what()));
     }
     return false;
 }
@@ -739,8 +738,8 @@ void Workspace::showToast(const QString &message)
 void Workspace::log(const QString &text, bool error, bool show)
 {
     const QDateTime now = QDateTime::currentDateTime();
-    for (const QString &piece : text.split(QLatin1Char('\n')))
-        output_.push_back(OutputLine{QUuid::createUuid(), piece, error, now});
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        output_.push_back(OutputLine{QUuid::createUuid(), line, error, now});
     if (output_.size() > size_t(maxOutputLines))
         output_.erase(output_.begin(), output_.end() - maxOutputLines);
     Q_EMIT outputChanged();

@@ -1,0 +1,125 @@
+// The workspace with its default editors (the base text view over the document): the caret
+// summary from real selections, focus, edits and disposal.
+#include "WorkspaceFixture.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include "Editor/BaseTextView.h"
+
+using namespace WorkspaceTesting;
+
+namespace {
+
+class BasicEditorViewTest : public WorkspaceFixture
+{
+protected:
+    BasicEditorViewTest() { ws = std::make_unique<Workspace>(store, prefs); }
+
+    // Opens `text` with its editor made and returns the editor's text view.
+    BaseTextView *show(const QString &text, int tabWidth = 4)
+    {
+        auto doc = makeDocument(DocOrigin::local(dir.filePath("f.txt")), text);
+        doc->setIndentWidth(tabWidth);
+        ws->add(doc);
+        settle();
+        EXPECT_NE(ws->activeEditor(), nullptr);
+        return ws->activeEditor() ? dynamic_cast<BaseTextView *>(ws->activeEditor()->widget()) : nullptr;
+    }
+};
+
+TEST_F(BasicEditorViewTest, CaretSummaryFollowsTheSelection)
+{
+    struct Case {
+        const char *what;
+        QString text;
+        TextRanges selection;
+        CursorInfo expected; // line, column, selection length, selected lines, cursors
+    };
+    const Case cases[] = {
+        {"caret at the start", "abc", {TextRange(0, 0)}, {1, 1, 0, 0, 1}},
+        {"after a leading tab", "\tx", {TextRange(1, 0)}, {1, 5, 0, 0, 1}},
+        {"tab after two characters", "ab\tx", {TextRange(3, 0)}, {1, 5, 0, 0, 1}},
+        {"second line", "one\ntwo", {TextRange(6, 0)}, {2, 3, 0, 0, 1}},
+        {"whole three-line text", "a\nb\nc", {TextRange(0, 5)}, {1, 1, 5, 3, 1}},
+        {"ending after a line feed counts the next line", "a\nb\nc", {TextRange(0, 4)}, {1, 1, 4, 3, 1}},
+        {"three carets", "aaaa\nbbbb\ncccc", {TextRange(1, 0), TextRange(6, 0), TextRange(11, 0)}, {1, 2, 0, 0, 3}},
+        {"three selections: lines of the primary only", "aaaa\nbbbb\ncccc",
+         {TextRange(0, 2), TextRange(5, 3), TextRange(10, 4)}, {1, 1, 9, 1, 3}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BaseTextView *view = show(c.text);
+        ASSERT_NE(view, nullptr);
+        view->setSelectedRanges(c.selection);
+        EXPECT_EQ(ws->cursor(), c.expected) << "line " << ws->cursor().line << " column " << ws->cursor().column
+                                            << " length " << ws->cursor().selectionLength << " lines "
+                                            << ws->cursor().selectedLines << " cursors " << ws->cursor().cursors;
+        ws->close(ws->activeDocument(), nullptr, true);
+        settle();
+    }
+}
+
+TEST_F(BasicEditorViewTest, ACaretMoveThatChangesNothingIsNotAnnounced)
+{
+    BaseTextView *view = show("abc\ndef");
+    ASSERT_NE(view, nullptr);
+    view->setSelectedRange(TextRange(5, 0));
+    SignalCounter changes(*ws, &Workspace::cursorChanged);
+    view->setSelectedRange(TextRange(5, 0));
+    EXPECT_EQ(changes.count, 0);
+    view->setSelectedRange(TextRange(6, 0));
+    EXPECT_EQ(changes.count, 1);
+}
+
+TEST_F(BasicEditorViewTest, TypingReportsTheEditAndReadOnlyDocumentsRefuseIt)
+{
+    prefs.set_backupUnsaved(true);
+    BaseTextView *view = show("");
+    ASSERT_NE(view, nullptr);
+    const auto doc = ws->activeDocument();
+    EXPECT_EQ(doc->lastTextView()->textStorage(), &doc->storage()) << "set by the activation";
+    view->insertText("x");
+    EXPECT_EQ(doc->text(), "x");
+    EXPECT_TRUE(ws->backupWork().isPending()) << "the edit reached the workspace";
+    ws->backupWork().cancel();
+
+    doc->setReadOnly(true);
+    view->insertText("y");
+    EXPECT_EQ(doc->text(), "x");
+    EXPECT_FALSE(ws->backupWork().isPending());
+}
+
+TEST_F(BasicEditorViewTest, EscapeWithOneCaretGoesToTheWorkspace)
+{
+    BaseTextView *view = show("abc");
+    ASSERT_NE(view, nullptr);
+    ws->setFindVisible(true);
+    view->setSelectedRanges({TextRange(0, 0), TextRange(2, 0)});
+    view->doCommand("cancelOperation:");
+    EXPECT_TRUE(ws->findVisible()) << "several carets: Escape only drops the others";
+    EXPECT_EQ(view->selectedRanges().size(), 1);
+    view->doCommand("cancelOperation:");
+    EXPECT_FALSE(ws->findVisible());
+}
+
+TEST_F(BasicEditorViewTest, ClosingTheTabDisposesOfItsEditorButKeepsTheOtherPanes)
+{
+    BaseTextView *view = show("shared");
+    ASSERT_NE(view, nullptr);
+    const auto doc = ws->activeDocument();
+    ws->toggleSplit();
+    settle();
+    QPointer<QWidget> first(view);
+    QPointer<QWidget> second(ws->activeEditor()->widget());
+    ASSERT_NE(first, second);
+    ws->close(doc, &pane(0), true);
+    settle();
+    EXPECT_TRUE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    // The remaining editor still edits the document.
+    static_cast<BaseTextView *>(second.data())->insertText("!");
+    EXPECT_EQ(doc->text(), "!shared");
+}
+
+}
