@@ -418,23 +418,27 @@ void restoreCaret(Workspace &workspace, const std::shared_ptr<EditorDocument> &s
 
 }
 
-void Workspace::writeBackupFiles()
+bool Workspace::writeBackupFiles()
 {
+    bool complete = true;
     for (const auto &doc : documents_) {
         const QString path = backupPath(doc->id());
         if (doc->isDirty() || (doc->origin().isUntitled() && doc->storage().length() > 0)) {
-            // Text that is not valid UTF-16 cannot be kept as UTF-8: the old backup stays.
+            // Text that cannot be kept as UTF-8 (a lone surrogate) leaves the old backup in place.
             QByteArray bytes;
             try {
                 bytes = TextCodec::encode(doc->text(), TextEncodingOption::utf8(), LineEnding::lf, false, false);
             } catch (const TextCodec::EncodeError &) {
+                complete = false;
                 continue;
             }
-            writeAtomically(path, bytes);
+            if (!writeAtomically(path, bytes))
+                complete = false;
         } else {
             QFile::remove(path);
         }
     }
+    return complete;
 }
 
 bool Workspace::writeSessionFile()
@@ -499,10 +503,10 @@ bool Workspace::writeSessionFile()
 
 void Workspace::saveSession()
 {
-    writeBackupFiles();
-    if (!writeSessionFile())
+    const bool backedUp = writeBackupFiles();
+    if (!writeSessionFile() || !backedUp)
         return;
-    // The session now names the current documents and their backups are written: the
+    // The session now names the current documents and all their backups are written: the
     // backups the last launch restored from are no longer needed.
     for (const QString &path : std::as_const(restoredBackups_))
         QFile::remove(path);

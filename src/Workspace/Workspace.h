@@ -272,7 +272,8 @@ public:
 
 private:
     bool saveByOrigin(EditorDocument &document);
-    void writeBackupFiles();
+    // False when some backup could not be written.
+    bool writeBackupFiles();
     bool writeSessionFile();
     // Backups the last launch restored from; removed once a newer session is written.
     QStringList restoredBackups_;

@@ -458,3 +458,27 @@ TEST_F(SessionTest, NothingIsRestoredWhenTheUserSaidSo)
     auto w2 = restored();
     EXPECT_TRUE(w2->documents().empty());
 }
+
+TEST_F(SessionTest, RestoredBackupsStayWhileANewBackupCannotBeWritten)
+{
+    SessionData s = baseSession();
+    auto d = entry("untitled", std::nullopt, true);
+    s.docs = {d};
+    s.panes = {{{d.id}, d.id}};
+    writeSession(s);
+    writeBackup(d.id, "rescate");
+    auto w = restored();
+    ASSERT_EQ(w->documents().size(), 1u);
+
+    // Text UTF-8 cannot hold (a lone surrogate) gets no backup: the old ones are kept.
+    auto broken = w->newDocument();
+    broken->storage().replace(TextRange(0, 0), QString(QChar(0xD800)));
+    settle();
+    ASSERT_TRUE(broken->isDirty());
+    w->saveSession();
+    EXPECT_TRUE(QFile::exists(Workspace::backupPath(d.id)));
+
+    broken->storage().replace(TextRange(0, 1), "ok");
+    w->saveSession();
+    EXPECT_FALSE(QFile::exists(Workspace::backupPath(d.id)));
+}
