@@ -6,7 +6,10 @@
 #include "Platform/Appearance.h"
 #include "Platform/MainQueue.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/Localization.h"
+#include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
+#include "Workspace/WorkspaceFiles.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -23,6 +26,12 @@ AppDelegate::AppDelegate()
 {
     if (!instance)
         instance = this;
+    openPath = [this](const QString &path) { workspace().open(path); };
+}
+
+Workspace &AppDelegate::workspace() const
+{
+    return workspace_ ? *workspace_ : Workspace::shared();
 }
 
 AppDelegate::~AppDelegate()
@@ -36,6 +45,7 @@ void AppDelegate::willFinishLaunching()
     // Writing to a child whose pipe has closed must fail, not end the program.
     std::signal(SIGPIPE, SIG_IGN);
     Preferences::shared(); // registers the defaults and loads the stored values
+    workspace().installFileOperations();
     applyAppearance();
 }
 
@@ -56,6 +66,7 @@ void AppDelegate::applyAppearance()
 
 void AppDelegate::didFinishLaunching()
 {
+    workspace().restoreSession();
     window_ = std::make_unique<MainWindow>(UserDefaults::standard());
     window_->shouldClose = [this] {
         requestQuit();
@@ -74,7 +85,8 @@ void AppDelegate::didFinishLaunching()
         if (openPath)
             openPath(path);
 
-    WelcomeState::shared().setVisible(true);
+    if (workspace().documents().empty() && workspace().projectFolders().isEmpty())
+        WelcomeState::shared().setVisible(true);
 
     preferencesObserver_ = NotificationCenter::shared().observe(Notifications::preferencesChanged, [this](const Notification &) {
         applyAppearance();
@@ -82,6 +94,7 @@ void AppDelegate::didFinishLaunching()
 
     sessionTimer_ = new QTimer(this);
     sessionTimer_->setInterval(30 * 1000);
+    connect(sessionTimer_, &QTimer::timeout, this, [this] { workspace().saveSession(); });
     sessionTimer_->start();
 }
 
@@ -102,6 +115,43 @@ void AppDelegate::open(const QStringList &paths)
 
 bool AppDelegate::shouldTerminate()
 {
+    Workspace &ws = workspace();
+    const Preferences &prefs = Preferences::shared();
+    // With both on, unsaved text survives in the backups and the session written below.
+    if (!(prefs.restoreSession() && prefs.backupUnsaved())) {
+        const auto documents = ws.documents();
+        for (const auto &doc : documents) {
+            if (!doc->isDirty())
+                continue;
+            ws.activate(doc);
+            switch (Alerts::askSave(doc->title())) {
+            case Alerts::SaveChoice::cancel: return false;
+            case Alerts::SaveChoice::dontSave: continue;
+            case Alerts::SaveChoice::save: break;
+            }
+            if (const auto path = doc->fileURL()) {
+                if (!ws.writeLocal(*doc, *path))
+                    return false;
+            } else if (doc->origin().isRemote()) {
+                if (const auto &upload = FileServices::shared().upload)
+                    upload(*doc); // not awaited: the busy check below warns
+            } else if (!ws.saveAs(*doc)) {
+                return false;
+            }
+        }
+    }
+    for (const auto &doc : ws.documents()) {
+        if (!doc->statusBusy())
+            continue;
+        const Alerts::Response answer = Alerts::run({Alerts::Kind::choose, Alerts::Style::warning,
+                                                     L("Hay archivos subiéndose a un servidor"),
+                                                     L("Si salís ahora puede que no terminen de subirse."),
+                                                     {L("Salir igualmente"), L("Cancelar")}, {}, {}});
+        if (answer.button != 0)
+            return false;
+        break;
+    }
+    ws.saveSession();
     return true;
 }
 

@@ -14,6 +14,7 @@
 
 class MainWindow;
 class QTimer;
+class Workspace;
 
 class AppDelegate : public QObject
 {
@@ -39,7 +40,7 @@ public:
 
     // Subsystems add their termination clean-up here; failures are theirs to ignore.
     void addTerminationStep(std::function<void()> step);
-    // What opening one handed-over path does (the workspace sets it).
+    // What opening one handed-over path does (by default the workspace's open).
     std::function<void(const QString &path)> openPath;
 
     MainWindow *window() const { return window_.get(); }
@@ -48,7 +49,12 @@ public:
 
     void applyAppearance();
 
+    // The workspace the delegate restores, opens into and quits; the shared one unless set.
+    Workspace &workspace() const;
+    void setWorkspace(Workspace *workspace) { workspace_ = workspace; }
+
 private:
+    Workspace *workspace_ = nullptr;
     std::unique_ptr<MainWindow> window_;
     QStringList pendingOpen_;
     bool launched_ = false;

@@ -238,6 +238,49 @@ public:
     void log(const QString &text, bool error = false, bool show = false);
     void noteRecent(const QString &path);
 
+    // Opening, saving and file commands (WorkspaceFiles.cpp)
+    // Points hooks.save, hooks.openFile and hooks.writeBackups at the operations below.
+    void installFileOperations();
+    // Opens a file as a document (activating it when open already) or adds a folder as a
+    // project folder; `line` and `column` are 0-based. None for a folder or a refusal.
+    std::shared_ptr<EditorDocument> open(const QString &path, std::optional<qint64> line = std::nullopt,
+                                         qint64 column = 0, Pane *pane = nullptr, bool activate = true);
+    void openPanel();
+    void openFolderPanel();
+    void addProjectFolder(const QString &path);
+    void removeProjectFolder(const QString &path);
+    // The project folder holding `path`, none when no folder does (a folder is not in itself).
+    std::optional<QString> projectRoot(const QString &path) const;
+    bool saveAs(EditorDocument &document);
+    void saveAll();
+    // Writes the document to `path`, asking or reporting when that fails.
+    bool writeLocal(EditorDocument &document, const QString &path);
+    void saveCopy(EditorDocument &document);
+    void revert(EditorDocument &document);
+    void renameFile(EditorDocument &document);
+    void revealInFinder(EditorDocument &document);
+    void copyPath(EditorDocument &document);
+    void printDocument(EditorDocument &document);
+    void reopen(EditorDocument &document, const TextEncodingOption &encoding);
+    void convert(EditorDocument &document, const TextEncodingOption &encoding);
+    void setLineEnding(EditorDocument &document, LineEnding ending);
+    // Session and backups (Session.cpp): backups, then "session.json".
+    void saveSession();
+    void restoreSession();
+    // The editor of the document in the first pane holding it, made when missing.
+    PaneEditor *editorIfLoaded(const std::shared_ptr<EditorDocument> &document);
+
+private:
+    bool saveByOrigin(EditorDocument &document);
+    // False when some backup could not be written.
+    bool writeBackupFiles();
+    bool writeSessionFile();
+    // Backups the last launch restored from; removed once a newer session is written.
+    QStringList restoredBackups_;
+    // End of opening, saving and file commands.
+
+public:
+
 Q_SIGNALS:
     // The workspace changed as a whole (after activation, tab moves and closes).
     void changed();

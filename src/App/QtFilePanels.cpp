@@ -1,0 +1,119 @@
+// The program's file panels: Qt's own file dialogs (so that hidden files follow the
+// preference on every desktop), the freedesktop file manager over D-Bus for revealing a file,
+// and Qt Print Support for printing.
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QUrl>
+
+#include "Platform/Localization.h"
+#include "Workspace/WorkspaceFiles.h"
+
+namespace {
+
+class QtFilePanels : public FilePanels
+{
+public:
+    QStringList chooseToOpen(const OpenOptions &options) override
+    {
+        QFileDialog dialog(QApplication::activeWindow(), options.message);
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        if (!options.files) {
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        } else {
+            dialog.setFileMode(options.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+        }
+        setHidden(dialog, options.showHidden);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles();
+    }
+
+    std::optional<QString> chooseToSave(const SaveOptions &options) override
+    {
+        QFileDialog dialog(QApplication::activeWindow());
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (!options.directory.isEmpty())
+            dialog.setDirectory(options.directory);
+        dialog.selectFile(options.proposedName);
+        setHidden(dialog, options.showHidden);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first();
+    }
+
+    void reveal(const QString &path) override
+    {
+        QDBusInterface manager(QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+                               QStringLiteral("org.freedesktop.FileManager1"), QDBusConnection::sessionBus());
+        if (manager.isValid()) {
+            manager.setTimeout(3000);
+            const QDBusMessage reply = manager.call(QStringLiteral("ShowItems"),
+                                                    QStringList{QUrl::fromLocalFile(path).toString()}, QString());
+            if (reply.type() == QDBusMessage::ReplyMessage)
+                return;
+        }
+        // No file manager offers to select items: show the folder that holds the file.
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    }
+
+    void print(const QString &title, const QString &text) override
+    {
+        // Settings chosen once are kept for the next print, as the shared print settings are.
+        static QPrinter printer(QPrinter::HighResolution);
+        printer.setDocName(title);
+        QPrintDialog dialog(&printer, QApplication::activeWindow());
+        dialog.setWindowModality(Qt::ApplicationModal);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        QTextDocument document;
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSizeF(9);
+        document.setDefaultFont(font);
+        document.setPlainText(text);
+        // Lines wrap at the paper's width less 36 points on each side.
+        printer.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+        document.print(&printer);
+    }
+
+private:
+    static void setHidden(QFileDialog &dialog, bool hidden)
+    {
+        QDir::Filters filters = QDir::AllDirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot;
+        if (hidden)
+            filters |= QDir::Hidden;
+        dialog.setFilter(filters);
+    }
+};
+
+FilePanels *replacement = nullptr;
+
+}
+
+FilePanels &FilePanels::shared()
+{
+    if (replacement)
+        return *replacement;
+    static QtFilePanels panels;
+    return panels;
+}
+
+void FilePanels::setShared(FilePanels *panels)
+{
+    replacement = panels;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The contents of "session.json": the open documents with their tabs in the panes, the active
+// pane, the project folders and the window layout. Compact JSON; identifiers as upper-case
+// UUID text; optional keys are left out rather than written as null. A missing required key
+// or a value of the wrong type makes the whole file unreadable.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <optional>
+
+struct SessionData {
+    struct Doc {
+        QUuid id;
+        QString kind; // "local", "remote" or "untitled"
+        std::optional<QString> path;
+        std::optional<QUuid> siteID;
+        QString language;
+        QString encoding;
+        QString lineEnding;
+        qint64 selection = 0;
+        qint64 scrollLine = 0;
+        bool dirty = false;
+        std::optional<QList<qint64>> bookmarks;
+        std::optional<qint64> untitledNumber;
+        friend bool operator==(const Doc &, const Doc &) = default;
+    };
+    struct PaneData {
+        QList<QUuid> tabs;
+        std::optional<QUuid> active;
+        friend bool operator==(const PaneData &, const PaneData &) = default;
+    };
+
+    QList<Doc> docs;
+    QList<PaneData> panes;
+    qint64 activePane = 0;
+    QStringList folders;
+    std::optional<QString> sidebar;
+    double sidebarWidth = 0;
+    std::optional<QString> bottom;
+    double bottomHeight = 0;
+    bool splitVertical = false;
+
+    friend bool operator==(const SessionData &, const SessionData &) = default;
+
+    QByteArray toJson() const;
+    // None when the bytes are not a session of this shape.
+    static std::optional<SessionData> fromJson(const QByteArray &bytes);
+
+    // "session.json" in the application's support folder.
+    static QString filePath();
+    // The upper-case hyphenated text of an identifier, without braces.
+    static QString uuidText(const QUuid &id);
+};

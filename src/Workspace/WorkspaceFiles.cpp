@@ -1,0 +1,532 @@
+// The workspace's side of files on this machine: opening files and project folders, saving
+// with every failure of the write turned into a question or a message, and the commands that
+// act on one document's file.
+#include "Workspace/WorkspaceFiles.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+#include "App/Preferences.h"
+#include "Platform/FileOperations.h"
+#include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
+#include "Syntax/Languages.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/Workspace.h"
+
+FileServices &FileServices::shared()
+{
+    static FileServices services;
+    return services;
+}
+
+namespace {
+
+constexpr qint64 maxOpenSize = 209715200;
+
+// Absolute, with "." and ".." segments resolved; links are left alone.
+QString standardized(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString fileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+// The first piece of `text` between line feeds that is not empty.
+QString firstNonEmptyLine(QStringView text)
+{
+    for (const QStringView piece : text.tokenize(u'\n', Qt::SkipEmptyParts))
+        return piece.toString();
+    return {};
+}
+
+// A warning-style question; true when the first button was pressed.
+bool confirm(const QString &title, const QString &message, const QString &yes)
+{
+    const Alerts::Response r = Alerts::run({Alerts::Kind::choose, Alerts::Style::warning, title, message,
+                                            {yes, L("Cancelar")}, {}, {}});
+    return r.button == 0;
+}
+
+QString describe(const std::exception &error)
+{
+    if (const auto *encode = dynamic_cast<const TextCodec::EncodeError *>(&error))
+        return encode->errorDescription();
+    if (const auto *system = dynamic_cast<const std::system_error *>(&error))
+        return FileOperations::errorText(system->code().value());
+    return QString::fromLocal8Bit(error.what());
+}
+
+// Writes `bytes` to a new file beside `path` that then replaces it; answers 0 or the errno.
+int writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temp = target + ".zz-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    qsizetype done = 0;
+    int error = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        done += n;
+    }
+    if (!error && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (!error && ::rename(temp.constData(), target.constData()) != 0)
+        error = errno;
+    if (error)
+        ::unlink(temp.constData());
+    return error;
+}
+
+// The name save as proposes for an untitled document.
+QString suggestedName(const EditorDocument &doc)
+{
+    const Language &language = doc.language();
+    const QString extension = language.extensions.isEmpty() ? QStringLiteral("txt") : language.extensions.first();
+    static const QRegularExpression unwanted(QStringLiteral("[^A-Za-z0-9áéíóúñÁÉÍÓÚÑ _-]"));
+    QString line = firstNonEmptyLine(doc.text()).trimmed();
+    line.remove(unwanted);
+    const bool usable = !line.isEmpty() && line.size() <= 40 && language.id == QLatin1String("plain");
+    return (usable ? line : QStringLiteral("sin-titulo")) + QLatin1Char('.') + extension;
+}
+
+bool canRead(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+void reportUnreadable(const QString &path)
+{
+    Alerts::error(L("No se pudo leer el archivo"), L("Revisá los permisos de %1.").arg(path));
+}
+
+}
+
+void Workspace::installFileOperations()
+{
+    hooks.save = [this](EditorDocument &document) { return saveByOrigin(document); };
+    hooks.openFile = [this](const QString &path) { open(path); };
+    // Backups and the session are written together, so that a crash never leaves a backup
+    // that the session on disk does not name.
+    hooks.writeBackups = [this] { saveSession(); };
+}
+
+// ---- Opening.
+
+std::shared_ptr<EditorDocument> Workspace::open(const QString &given, std::optional<qint64> line, qint64 column,
+                                                Pane *pane, bool activateIt)
+{
+    const QString path = standardized(given);
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        Alerts::error(L("No se encontró el archivo"), path);
+        if (recentFiles_.removeAll(path) > 0)
+            Q_EMIT recentFilesChanged();
+        return nullptr;
+    }
+    if (info.isDir()) {
+        addProjectFolder(path);
+        return nullptr;
+    }
+
+    const auto goToLine = [this, line, column] {
+        if (!line)
+            return;
+        MainQueue::async([self = QPointer<Workspace>(this), target = *line, column] {
+            PaneEditor *editor = self ? self->activeEditor() : nullptr;
+            if (!editor)
+                return;
+            if (auto *navigation = dynamic_cast<EditorNavigation *>(editor)) {
+                navigation->goToLine(target, column);
+                return;
+            }
+            EditorDocument *doc = editor->document();
+            DocumentTextView *view = editor->textLink();
+            if (!doc || !view)
+                return;
+            const TextRange range = doc->lines().range(std::max<qint64>(target, 0), doc->storage().length());
+            view->setSelectedRange(TextRange(range.location + std::clamp<qint64>(column, 0, range.length), 0));
+        });
+    };
+
+    for (const auto &doc : documents_) {
+        const auto file = doc->fileURL();
+        if (!file || standardized(*file) != path)
+            continue;
+        if (pane && !pane->tabs().contains(doc->id()))
+            add(doc, pane, activateIt); // shown where it was asked for
+        else if (activateIt)
+            activate(doc, pane);
+        goToLine();
+        return doc;
+    }
+
+    // A pipe or a device would block the read or never end it.
+    if (!info.isFile()) {
+        Alerts::error(L("No se pudo leer el archivo"), L("%1 no es un archivo común.").arg(path));
+        return nullptr;
+    }
+    if (info.size() > maxOpenSize) {
+        Alerts::error(L("Archivo demasiado grande"),
+                      info.fileName() + L(" pesa ") + QLocale().formattedDataSize(info.size(), 1, QLocale::DataSizeSIFormat)
+                          + L(". ZudeZAR abre archivos de hasta 200 MB."));
+        return nullptr;
+    }
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        reportUnreadable(path);
+        return nullptr;
+    }
+    file.close();
+
+    const DecodedText decoded = TextCodec::decode(bytes);
+    if (decoded.looksBinary
+        && !confirm(info.fileName() + L(" parece un archivo binario"),
+                    L("Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo."),
+                    L("Abrir igualmente")))
+        return nullptr;
+
+    const Language &language = Languages::detect(info.fileName(), firstNonEmptyLine(QStringView(decoded.text).left(200)));
+    auto doc = std::make_shared<EditorDocument>(decoded.text, DocOrigin::local(path), language, decoded.encoding,
+                                                decoded.lineEnding);
+    if (decoded.looksBinary) {
+        doc->setReadOnly(true);
+    } else if (::access(QFile::encodeName(path).constData(), W_OK) != 0) {
+        doc->setReadOnly(true);
+        doc->setStatus(L("Solo lectura"));
+    }
+    doc->startWatching();
+
+    Pane &target = pane ? *pane : activePane();
+    if (target.activeID() && documents_.size() == 1) {
+        const auto blank = document(*target.activeID());
+        if (blank && blank->origin().isUntitled() && !blank->isDirty() && blank->storage().length() == 0)
+            close(blank, &target, true);
+    }
+    add(doc, &target, activateIt);
+    noteRecent(path);
+    goToLine();
+    return doc;
+}
+
+void Workspace::openPanel()
+{
+    FilePanels::OpenOptions options;
+    options.message = L("Elegí archivos para editar o una carpeta para abrirla como proyecto");
+    options.files = true;
+    options.folders = true;
+    options.multiple = true;
+    options.showHidden = preferences_.showHiddenFiles();
+    for (const QString &path : FilePanels::shared().chooseToOpen(options))
+        open(path);
+}
+
+void Workspace::openFolderPanel()
+{
+    FilePanels::OpenOptions options;
+    options.message = L("Elegí una carpeta de proyecto");
+    options.files = false;
+    options.folders = true;
+    options.multiple = true;
+    for (const QString &path : FilePanels::shared().chooseToOpen(options))
+        addProjectFolder(path);
+}
+
+void Workspace::addProjectFolder(const QString &given)
+{
+    const QString path = standardized(given);
+    if (!projectFolders_.contains(path))
+        setProjectFolders(QStringList(projectFolders_) << path);
+    setSidebarMode(SidebarMode::explorer);
+    noteRecent(path);
+    if (const auto &changed = FileServices::shared().repositoryChanged)
+        changed();
+    saveSession();
+}
+
+void Workspace::removeProjectFolder(const QString &path)
+{
+    QStringList folders = projectFolders_;
+    if (folders.removeAll(path) > 0)
+        setProjectFolders(folders);
+    if (const auto &changed = FileServices::shared().repositoryChanged)
+        changed();
+    saveSession();
+}
+
+std::optional<QString> Workspace::projectRoot(const QString &path) const
+{
+    for (const QString &folder : projectFolders_) {
+        const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+        if (path.startsWith(prefix))
+            return folder;
+    }
+    return std::nullopt;
+}
+
+// ---- Saving.
+
+bool Workspace::saveByOrigin(EditorDocument &doc)
+{
+    if (const auto path = doc.fileURL())
+        return writeLocal(doc, *path);
+    if (doc.origin().isRemote()) {
+        const auto &upload = FileServices::shared().upload;
+        if (!upload)
+            return false;
+        upload(doc);
+        return true;
+    }
+    return saveAs(doc);
+}
+
+bool Workspace::saveAs(EditorDocument &doc)
+{
+    FilePanels::SaveOptions options;
+    options.proposedName = doc.origin().isUntitled() ? suggestedName(doc) : doc.title();
+    if (const auto file = doc.fileURL())
+        options.directory = QFileInfo(*file).absolutePath();
+    else if (!projectFolders_.isEmpty())
+        options.directory = projectFolders_.first();
+    options.showHidden = preferences_.showHiddenFiles();
+    const std::optional<QString> chosen = FilePanels::shared().chooseToSave(options);
+    if (!chosen || chosen->isEmpty())
+        return false;
+    const QString path = standardized(*chosen);
+    if (!writeLocal(doc, path))
+        return false;
+    if (doc.language().id == QLatin1String("plain"))
+        doc.setLanguage(Languages::detect(fileName(path), doc.text().left(120)));
+    doc.startWatching();
+    return true;
+}
+
+void Workspace::saveAll()
+{
+    const auto documents = documents_; // a save may add or close nothing, but stay safe
+    for (const auto &doc : documents) {
+        if (!doc->isDirty())
+            continue;
+        if (const auto path = doc->fileURL()) {
+            writeLocal(*doc, *path);
+        } else if (doc->origin().isRemote()) {
+            if (const auto &upload = FileServices::shared().upload)
+                upload(*doc);
+        } else {
+            saveAs(*doc);
+        }
+    }
+}
+
+bool Workspace::writeLocal(EditorDocument &doc, const QString &path)
+{
+    const auto succeeded = [&] {
+        if (doc.readOnly()) {
+            doc.setReadOnly(false);
+            doc.setStatus(std::nullopt);
+        }
+        noteRecent(path);
+        if (const auto &saved = FileServices::shared().fileSaved)
+            saved(path);
+        writeBackups();
+        return true;
+    };
+    try {
+        doc.writeLocal(path, false);
+        return succeeded();
+    } catch (const TextCodec::EncodeError &error) {
+        const int choice = Alerts::choose(L("No se puede guardar en %1").arg(doc.encoding().name),
+                                          error.errorDescription() + L(" ¿Qué querés hacer?"),
+                                          {L("Guardar como UTF-8"), L("Guardar con pérdida"), L("Cancelar")});
+        if (choice == 0) {
+            doc.setEncoding(TextEncodingOption::utf8());
+            return writeLocal(doc, path);
+        }
+        if (choice != 1)
+            return false;
+        try {
+            doc.writeLocal(path, true);
+            return succeeded();
+        } catch (const std::exception &again) {
+            Alerts::error(L("No se pudo guardar"), describe(again));
+            return false;
+        }
+    } catch (const std::system_error &error) {
+        const int code = error.code().value();
+        if (code == EACCES || code == EPERM || code == EROFS) {
+            if (confirm(L("No tenés permiso para escribir %1").arg(fileName(path)), L("¿Guardar una copia en otro lugar?"),
+                        L("Guardar como…")))
+                return saveAs(doc);
+            return false;
+        }
+        Alerts::error(L("No se pudo guardar %1").arg(fileName(path)), describe(error));
+        return false;
+    }
+}
+
+// ---- File commands.
+
+void Workspace::saveCopy(EditorDocument &doc)
+{
+    FilePanels::SaveOptions options;
+    options.proposedName = L("Copia de %1").arg(doc.title());
+    if (const auto file = doc.fileURL())
+        options.directory = QFileInfo(*file).absolutePath();
+    options.showHidden = preferences_.showHiddenFiles();
+    const std::optional<QString> chosen = FilePanels::shared().chooseToSave(options);
+    if (!chosen || chosen->isEmpty())
+        return;
+    QByteArray bytes;
+    try {
+        bytes = doc.encodedData(false);
+    } catch (const TextCodec::EncodeError &error) {
+        Alerts::error(L("No se pudo guardar la copia"), error.errorDescription());
+        return;
+    }
+    if (const int error = writeAtomically(standardized(*chosen), bytes))
+        Alerts::error(L("No se pudo guardar la copia"), FileOperations::errorText(error));
+}
+
+void Workspace::revert(EditorDocument &doc)
+{
+    if (const auto path = doc.fileURL()) {
+        if (doc.isDirty()
+            && !confirm(L("¿Descartar los cambios de %1?").arg(doc.title()),
+                        L("Se volverá a cargar la versión guardada en disco."), L("Descartar")))
+            return;
+        // Reloading from a file that is gone or unreadable would silently keep the edits.
+        if (!canRead(*path)) {
+            reportUnreadable(*path);
+            return;
+        }
+        doc.reloadFromDisk();
+    } else if (const auto ref = doc.remote()) {
+        if (doc.isDirty()
+            && !confirm(L("¿Descartar los cambios de %1?").arg(doc.title()), L("Se volverá a descargar del servidor."),
+                        L("Descartar")))
+            return;
+        if (const auto &reload = FileServices::shared().reloadRemote)
+            reload(doc, *ref, std::nullopt);
+    }
+}
+
+void Workspace::renameFile(EditorDocument &doc)
+{
+    const auto path = doc.fileURL();
+    if (!path)
+        return;
+    const QString current = fileName(*path);
+    const std::optional<QString> name = Alerts::prompt(L("Renombrar archivo"), L("Nuevo nombre:"), current, QString());
+    if (!name || name->isEmpty() || *name == current)
+        return;
+    // A name is one path component: no moving the file elsewhere through the rename.
+    if (name->contains(QLatin1Char('/')) || *name == QLatin1String(".") || *name == QLatin1String("..")) {
+        Alerts::error(L("No se pudo renombrar"), L("El nombre no puede contener «/» ni ser «.» o «..»."));
+        return;
+    }
+    const QString target = FileOperations::childPath(FileOperations::parentPath(*path), *name);
+    QString error;
+    if (!FileOperations::move(*path, target, &error)) {
+        Alerts::error(L("No se pudo renombrar"), error);
+        return;
+    }
+    doc.setOrigin(DocOrigin::local(target));
+    doc.setLanguage(Languages::detect(*name, doc.text().left(120)));
+    doc.startWatching();
+}
+
+void Workspace::revealInFinder(EditorDocument &doc)
+{
+    if (const auto path = doc.fileURL())
+        FilePanels::shared().reveal(*path);
+}
+
+void Workspace::copyPath(EditorDocument &doc)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    if (const auto path = doc.fileURL())
+        clipboard->setText(*path);
+    else if (const auto ref = doc.remote())
+        clipboard->setText(ref->path);
+}
+
+void Workspace::printDocument(EditorDocument &doc)
+{
+    if (!activeEditor())
+        return;
+    FilePanels::shared().print(doc.title(), doc.text());
+}
+
+void Workspace::reopen(EditorDocument &doc, const TextEncodingOption &encoding)
+{
+    if (const auto path = doc.fileURL()) {
+        if (doc.isDirty()
+            && !confirm(L("¿Volver a abrir con %1?").arg(encoding.name), L("Se perderán los cambios sin guardar."),
+                        L("Volver a abrir")))
+            return;
+        if (!canRead(*path)) {
+            reportUnreadable(*path);
+            return;
+        }
+        doc.reloadFromDisk(encoding);
+    } else if (const auto ref = doc.remote()) {
+        if (const auto &reload = FileServices::shared().reloadRemote)
+            reload(doc, *ref, encoding);
+    } else {
+        doc.setEncoding(encoding);
+    }
+}
+
+void Workspace::convert(EditorDocument &doc, const TextEncodingOption &encoding)
+{
+    bool fits = true;
+    try {
+        TextCodec::encode(doc.text(), encoding, LineEnding::lf, false, false);
+    } catch (const TextCodec::EncodeError &) {
+        fits = false;
+    }
+    if (!fits
+        && !confirm(L("Hay caracteres que no existen en %1").arg(encoding.name),
+                    L("Al guardar se reemplazarán por \"?\"."), L("Convertir igualmente")))
+        return;
+    doc.setEncoding(encoding);
+    doc.noteUnsavedChange();
+}
+
+void Workspace::setLineEnding(EditorDocument &doc, LineEnding ending)
+{
+    if (doc.lineEnding() == ending)
+        return;
+    doc.setLineEnding(ending);
+    doc.noteUnsavedChange();
+}

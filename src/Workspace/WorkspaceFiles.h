@@ -1,0 +1,80 @@
+#pragma once
+// What opening, saving, the file commands and the session need from outside the model: the
+// open and save panels, the desktop's file viewer and printing (FilePanels, replaced by tests),
+// the Git model and the connection manager (FileServices, filled in by those subsystems when
+// they start), and what an editor offers beyond PaneEditor for moving to a line and scrolling
+// (EditorNavigation). No widget header here.
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+#include "Editor/EditorDocument.h"
+
+class FilePanels
+{
+public:
+    struct OpenOptions {
+        QString message;
+        bool files = true;
+        bool folders = false;
+        bool multiple = true;
+        bool showHidden = false;
+    };
+    struct SaveOptions {
+        QString proposedName;
+        QString directory; // empty: the panel's own choice
+        bool showHidden = false;
+    };
+
+    virtual ~FilePanels() = default;
+    // The chosen paths; empty when cancelled.
+    virtual QStringList chooseToOpen(const OpenOptions &options) = 0;
+    // The chosen path; none when cancelled.
+    virtual std::optional<QString> chooseToSave(const SaveOptions &options) = 0;
+    // Shows the file selected in the desktop's file manager.
+    virtual void reveal(const QString &path) = 0;
+    // Prints plain text under a job title (the print dialog first).
+    virtual void print(const QString &title, const QString &text) = 0;
+
+    // The program's panels (Qt dialogs) unless a replacement is installed.
+    static FilePanels &shared();
+    // Installs a replacement (tests); nullptr goes back to the program's panels.
+    static void setShared(FilePanels *panels);
+};
+
+// Calls into the Git model and the connection manager. An empty hook means that subsystem is
+// absent: nothing is told, no remote site is known and no remote document is uploaded.
+struct FileServices {
+    // Git: a local file was written (drops cached index text, automatic upload, refresh).
+    std::function<void(const QString &path)> fileSaved;
+    // Git: the project folders or the restored documents changed.
+    std::function<void()> repositoryChanged;
+
+    // Connection manager: starts uploading a remote document; reports on its own.
+    std::function<void(EditorDocument &document)> upload;
+    // Connection manager: downloads a remote document again, with an encoding or guessing.
+    std::function<void(EditorDocument &document, const RemoteRef &ref, const std::optional<TextEncodingOption> &encoding)>
+        reloadRemote;
+    // Connection manager: whether the site store knows the site.
+    std::function<bool(const QUuid &siteID)> siteExists;
+    // Connection manager: the text of its local copy of a remote file, none when absent or
+    // unreadable.
+    std::function<std::optional<QString>(const RemoteRef &ref)> cachedRemoteText;
+
+    static FileServices &shared();
+};
+
+// Offered by editors that can move to a line and report or set the first visible line.
+class EditorNavigation
+{
+public:
+    virtual ~EditorNavigation() = default;
+    // 0-based line and column, clamped by the editor.
+    virtual void goToLine(qint64 line, qint64 column) = 0;
+    virtual qint64 firstVisibleLine() const = 0;
+    // Puts `line` at the top.
+    virtual void scrollToLine(qint64 line) = 0;
+};

@@ -1,0 +1,168 @@
+// Launch and quit as they touch the workspace: the session restored at launch, the welcome
+// flag, the save questions, the upload warning and the session written on the way out.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "App/AppDelegate.h"
+#include "App/AppPaths.h"
+#include "App/Preferences.h"
+#include "App/WelcomeState.h"
+#include "Platform/UserDefaults.h"
+#include "Syntax/Languages.h"
+#include "Workspace/Session.h"
+#include "Workspace/Workspace.h"
+#include "support/TestEnvironment.h"
+
+using TestSupport::ScriptedAlerts;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class QuitSequence : public ::testing::Test
+{
+protected:
+    QuitSequence() : store(dir.filePath("defaults.conf")), prefs(store), ws(std::make_unique<Workspace>(store, prefs))
+    {
+        QFile::remove(SessionData::filePath());
+        ws->installFileOperations();
+        delegate.setWorkspace(ws.get());
+    }
+    ~QuitSequence() override
+    {
+        Preferences::shared().set_restoreSession(true);
+        Preferences::shared().set_backupUnsaved(true);
+        ws.reset();
+        settle();
+        // Other tests of this program launch over the shared workspace: leave them no session.
+        QFile::remove(SessionData::filePath());
+    }
+
+    std::shared_ptr<EditorDocument> dirtyFile(const QString &name)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("viejo");
+        auto doc = std::make_shared<EditorDocument>("nuevo", DocOrigin::local(path), Languages::plain());
+        doc->noteUnsavedChange();
+        ws->add(doc, nullptr, false);
+        return doc;
+    }
+    QByteArray read(const QString &name) const
+    {
+        QFile file(dir.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    UserDefaults store;
+    Preferences prefs;
+    std::unique_ptr<Workspace> ws;
+    AppDelegate delegate;
+};
+
+}
+
+TEST_F(QuitSequence, WithBackupsOnUnsavedDocumentsAreKeptWithoutAQuestion)
+{
+    const auto doc = dirtyFile("a.txt");
+    EXPECT_TRUE(delegate.shouldTerminate());
+    EXPECT_EQ(read("a.txt"), "viejo");
+    QFile backup(Workspace::backupPath(doc->id()));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), "nuevo");
+    EXPECT_TRUE(QFile::exists(SessionData::filePath()));
+}
+
+TEST_F(QuitSequence, EachDirtyDocumentIsAskedAboutUntilCancel)
+{
+    Preferences::shared().set_backupUnsaved(false);
+    dirtyFile("a.txt");
+    dirtyFile("b.txt");
+    dirtyFile("c.txt");
+    {
+        ScriptedAlerts script;
+        script.answer(0).answer(2); // save the first, cancel at the second
+        EXPECT_FALSE(delegate.shouldTerminate());
+        ASSERT_EQ(script.asked().size(), 2u);
+        EXPECT_EQ(script.asked()[0].title, "¿Guardar los cambios de \"a.txt\"?");
+        EXPECT_EQ(script.asked()[1].title, "¿Guardar los cambios de \"b.txt\"?");
+    }
+    EXPECT_EQ(read("a.txt"), "nuevo");
+    EXPECT_EQ(read("b.txt"), "viejo");
+
+    // Skipping the rest lets the application quit; the skipped files stay as they were.
+    ScriptedAlerts script;
+    script.answer(1).answer(1);
+    EXPECT_TRUE(delegate.shouldTerminate());
+    EXPECT_EQ(script.asked().size(), 2u);
+    EXPECT_EQ(read("c.txt"), "viejo");
+}
+
+TEST_F(QuitSequence, UploadsInProgressWarnOnce)
+{
+    for (const char *name : {"a.txt", "b.txt"}) {
+        auto doc = std::make_shared<EditorDocument>("x", DocOrigin::remote({QUuid::createUuid(), QString("/") + name}),
+                                                    Languages::plain());
+        doc->setStatusBusy(true);
+        ws->add(doc, nullptr, false);
+    }
+    for (int answer : {1, 0}) {
+        ScriptedAlerts script;
+        script.answer(answer);
+        EXPECT_EQ(delegate.shouldTerminate(), answer == 0);
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].title, "Hay archivos subiéndose a un servidor");
+        EXPECT_EQ(script.asked()[0].message, "Si salís ahora puede que no terminen de subirse.");
+        EXPECT_EQ(script.asked()[0].buttons, (QStringList{"Salir igualmente", "Cancelar"}));
+    }
+}
+
+TEST_F(QuitSequence, LaunchRestoresTheSessionAndShowsWelcomeOnlyWhenEmpty)
+{
+    const QString path = dir.filePath("kept.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("guardado");
+    file.close();
+    ws->open(path);
+    ws->saveSession();
+    ws = std::make_unique<Workspace>(store, prefs);
+    ws->installFileOperations();
+    delegate.setWorkspace(ws.get());
+
+    QStringList opened;
+    delegate.openPath = [&](const QString &p) { opened << p; };
+    WelcomeState::shared().setVisible(false);
+    delegate.willFinishLaunching();
+    delegate.open({dir.filePath("later.txt")});
+    delegate.didFinishLaunching();
+    settle();
+    ASSERT_EQ(ws->documents().size(), 1u);
+    EXPECT_EQ(ws->documents()[0]->text(), "guardado");
+    EXPECT_EQ(opened, QStringList{dir.filePath("later.txt")}); // after the restore
+    EXPECT_FALSE(WelcomeState::shared().visible());
+
+    AppDelegate empty;
+    auto blank = std::make_unique<Workspace>(store, prefs);
+    prefs.set_restoreSession(false);
+    empty.setWorkspace(blank.get());
+    empty.willFinishLaunching();
+    empty.didFinishLaunching();
+    settle();
+    EXPECT_TRUE(WelcomeState::shared().visible());
+    WelcomeState::shared().setVisible(false);
+}

@@ -1,0 +1,291 @@
+// The commands that act on one document's file: revert, reopen with another encoding,
+// convert, line ending, rename, save a copy, copy path, reveal and print.
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include "FilesFixture.h"
+#include "support/TestEnvironment.h"
+
+using namespace FilesTesting;
+using TestSupport::ScriptedAlerts;
+
+namespace {
+
+class FileCommands : public FilesFixture
+{
+protected:
+    std::shared_ptr<EditorDocument> openFile(const QString &name, const QByteArray &bytes)
+    {
+        const auto doc = ws->open(write(name, bytes));
+        settle();
+        return doc;
+    }
+    std::shared_ptr<EditorDocument> remoteDocument(const QString &text)
+    {
+        auto doc = std::make_shared<EditorDocument>(text, DocOrigin::remote({QUuid::createUuid(), "/www/r.txt"}),
+                                                    Languages::plain());
+        ws->add(doc);
+        return doc;
+    }
+};
+
+}
+
+TEST_F(FileCommands, RevertAsksBeforeDroppingUnsavedEdits)
+{
+    const auto doc = openFile("r.txt", "en disco");
+    write("r.txt", "cambiado afuera");
+    ws->revert(*doc); // clean: no question
+    EXPECT_EQ(doc->text(), "cambiado afuera");
+
+    type(*doc, " y editado");
+    {
+        ScriptedAlerts script;
+        script.answer(1);
+        ws->revert(*doc);
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].title, "¿Descartar los cambios de r.txt?");
+        EXPECT_EQ(script.asked()[0].message, "Se volverá a cargar la versión guardada en disco.");
+        EXPECT_EQ(script.asked()[0].buttons, (QStringList{"Descartar", "Cancelar"}));
+        EXPECT_EQ(script.asked()[0].style, Alerts::Style::warning);
+    }
+    EXPECT_EQ(doc->text(), "cambiado afuera y editado");
+    EXPECT_TRUE(doc->isDirty());
+    {
+        ScriptedAlerts script;
+        script.answer(0);
+        ws->revert(*doc);
+    }
+    EXPECT_EQ(doc->text(), "cambiado afuera");
+    EXPECT_FALSE(doc->isDirty());
+
+    // A file that went away cannot be reverted to: the edits stay and the user is told.
+    type(*doc, "!");
+    QFile::remove(path("r.txt"));
+    {
+        ScriptedAlerts script;
+        script.answer(0).answer(0);
+        ws->revert(*doc);
+        ASSERT_EQ(script.asked().size(), 2u);
+        EXPECT_EQ(script.asked()[1].title, "No se pudo leer el archivo");
+    }
+    EXPECT_EQ(doc->text(), "cambiado afuera!");
+
+    // A remote document asks the connection manager; untitled ones are left alone.
+    int reloads = 0;
+    FileServices::shared().reloadRemote = [&](EditorDocument &, const RemoteRef &ref, const std::optional<TextEncodingOption> &enc) {
+        ++reloads;
+        EXPECT_EQ(ref.path, "/www/r.txt");
+        EXPECT_FALSE(enc);
+    };
+    const auto remote = remoteDocument("remoto");
+    type(*remote, "!");
+    {
+        ScriptedAlerts script;
+        script.answer(0);
+        ws->revert(*remote);
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].message, "Se volverá a descargar del servidor.");
+    }
+    EXPECT_EQ(reloads, 1);
+    auto untitled = ws->newDocument("nada");
+    ws->revert(*untitled);
+    EXPECT_EQ(untitled->text(), "nada");
+}
+
+TEST_F(FileCommands, ReopenWithAnotherEncodingAsksOnlyForDirtyLocalFiles)
+{
+    const auto doc = openFile("latin.txt", "a\xf1o"); // guessed as windows-1252
+    const TextEncodingOption latin1 = TextEncodingOption::byID("iso-8859-1");
+    type(*doc, "s");
+    {
+        ScriptedAlerts script;
+        script.answer(1);
+        ws->reopen(*doc, latin1);
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].title, "¿Volver a abrir con " + latin1.name + "?");
+        EXPECT_EQ(script.asked()[0].message, "Se perderán los cambios sin guardar.");
+        EXPECT_EQ(script.asked()[0].buttons, (QStringList{"Volver a abrir", "Cancelar"}));
+    }
+    EXPECT_EQ(doc->text(), "años");
+    {
+        ScriptedAlerts script;
+        script.answer(0);
+        ws->reopen(*doc, latin1);
+    }
+    EXPECT_EQ(doc->text(), "año");
+    EXPECT_EQ(doc->encoding().id, "iso-8859-1");
+    EXPECT_FALSE(doc->isDirty());
+
+    // Remote: reloaded at once with the encoding; untitled: only the encoding changes.
+    std::optional<TextEncodingOption> asked;
+    FileServices::shared().reloadRemote = [&](EditorDocument &, const RemoteRef &, const std::optional<TextEncodingOption> &enc) {
+        asked = enc;
+    };
+    const auto remote = remoteDocument("r");
+    type(*remote, "!");
+    ws->reopen(*remote, latin1);
+    EXPECT_EQ(asked, latin1);
+    auto untitled = ws->newDocument("x");
+    ws->reopen(*untitled, TextEncodingOption::byID("windows-1252"));
+    EXPECT_EQ(untitled->encoding().id, "windows-1252");
+    EXPECT_FALSE(untitled->isDirty());
+}
+
+TEST_F(FileCommands, ConvertAsksWhenCharactersWouldBeLost)
+{
+    struct Case {
+        const char *encoding;
+        int answer; // -1: no question expected
+        bool converted;
+    };
+    const Case cases[] = {
+        {"ascii", 1, false},
+        {"ascii", 0, true},
+        {"iso-8859-1", -1, true},
+        {"utf-8", -1, true}, // the same encoding still counts as a change
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.encoding) + " " + std::to_string(c.answer));
+        const auto doc = openFile("conv.txt", "ma\xc3\xb1" "ana");
+        ASSERT_EQ(doc->encoding().id, "utf-8");
+        const TextEncodingOption target = TextEncodingOption::byID(c.encoding);
+        ScriptedAlerts script;
+        if (c.answer >= 0)
+            script.answer(c.answer);
+        ws->convert(*doc, target);
+        if (c.answer >= 0) {
+            ASSERT_EQ(script.asked().size(), 1u);
+            EXPECT_EQ(script.asked()[0].title, "Hay caracteres que no existen en " + target.name);
+            EXPECT_EQ(script.asked()[0].message, "Al guardar se reemplazarán por \"?\".");
+            EXPECT_EQ(script.asked()[0].buttons, (QStringList{"Convertir igualmente", "Cancelar"}));
+        }
+        EXPECT_EQ(doc->encoding().id, c.converted ? QString(c.encoding) : QString("utf-8"));
+        EXPECT_EQ(doc->isDirty(), c.converted);
+        EXPECT_EQ(doc->text(), "mañana");
+        ws->close(doc, nullptr, true);
+    }
+}
+
+TEST_F(FileCommands, LineEndingChangesOnlyWhenDifferent)
+{
+    const auto doc = openFile("le.txt", "a\r\nb\r\n");
+    ASSERT_EQ(doc->lineEnding(), LineEnding::crlf);
+    ws->setLineEnding(*doc, LineEnding::crlf);
+    EXPECT_FALSE(doc->isDirty());
+    ws->setLineEnding(*doc, LineEnding::lf);
+    EXPECT_TRUE(doc->isDirty());
+    EXPECT_EQ(doc->text(), "a\nb\n");
+    ASSERT_TRUE(ws->save(*doc));
+    EXPECT_EQ(read(path("le.txt")), "a\nb\n");
+}
+
+TEST_F(FileCommands, RenameMovesTheFileAndDetectsTheLanguage)
+{
+    const auto doc = openFile("notes.txt", "print(1)\n");
+    write("taken.txt", "ocupado");
+    struct Case {
+        const char *what;
+        std::optional<QString> answer; // none: cancelled
+        QString error;                 // empty: no error shown
+    };
+    const Case cases[] = {
+        {"cancelled", std::nullopt, {}},
+        {"empty", QString(), {}},
+        {"same name", QString("notes.txt"), {}},
+        {"name taken", QString("taken.txt"), "No se pudo renombrar"},
+        {"a path, not a name", QString("../escape.txt"), "No se pudo renombrar"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedAlerts script;
+        script.answer(c.answer ? 0 : 1, c.answer.value_or(QString()));
+        if (!c.error.isEmpty())
+            script.answer(0);
+        ws->renameFile(*doc);
+        EXPECT_EQ(script.asked()[0].title, "Renombrar archivo");
+        EXPECT_EQ(script.asked()[0].message, "Nuevo nombre:");
+        EXPECT_EQ(script.asked()[0].fieldValue, "notes.txt");
+        EXPECT_EQ(script.asked().size(), c.error.isEmpty() ? 1u : 2u);
+        if (!c.error.isEmpty()) {
+            EXPECT_EQ(script.asked()[1].title, c.error);
+        }
+        EXPECT_EQ(*doc->fileURL(), path("notes.txt"));
+        EXPECT_EQ(read(path("notes.txt")), "print(1)\n");
+        EXPECT_EQ(read(path("taken.txt")), "ocupado");
+    }
+    EXPECT_FALSE(QFile::exists(dir.path() + "/../escape.txt"));
+
+    ScriptedAlerts script;
+    script.answer(0, "script.py");
+    ws->renameFile(*doc);
+    EXPECT_EQ(*doc->fileURL(), path("script.py"));
+    EXPECT_EQ(doc->language().id, "python");
+    EXPECT_TRUE(doc->isWatching());
+    EXPECT_FALSE(QFile::exists(path("notes.txt")));
+    EXPECT_EQ(read(path("script.py")), "print(1)\n");
+}
+
+TEST_F(FileCommands, SaveACopyLeavesTheDocumentAsItIs)
+{
+    const auto doc = openFile("orig.txt", "uno\r\n");
+    type(*doc, "dos");
+    panels.saveAnswers = {path("copia.txt"), path("no-such-folder/c.txt")};
+    ws->saveCopy(*doc);
+    EXPECT_EQ(panels.saved[0].proposedName, "Copia de orig.txt");
+    EXPECT_EQ(read(path("copia.txt")), "uno\r\ndos");
+    EXPECT_EQ(*doc->fileURL(), path("orig.txt"));
+    EXPECT_TRUE(doc->isDirty());
+    EXPECT_EQ(read(path("orig.txt")), "uno\r\n");
+
+    {
+        ScriptedAlerts script;
+        script.answer(0);
+        ws->saveCopy(*doc);
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].title, "No se pudo guardar la copia");
+        EXPECT_FALSE(script.asked()[0].message.isEmpty());
+    }
+
+    // Text the encoding cannot hold is not written with losses.
+    auto euro = ws->newDocument(QString::fromUtf8("€"));
+    euro->setEncoding(TextEncodingOption::byID("iso-8859-1"));
+    panels.saveAnswers = {path("euro.txt")};
+    ScriptedAlerts script;
+    script.answer(0);
+    ws->saveCopy(*euro);
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(script.asked()[0].title, "No se pudo guardar la copia");
+    EXPECT_FALSE(QFile::exists(path("euro.txt")));
+}
+
+TEST_F(FileCommands, CopyPathRevealAndPrint)
+{
+    const auto local = openFile("p.txt", "texto");
+    const auto remote = remoteDocument("r");
+    auto untitled = ws->newDocument("u");
+    QClipboard *clipboard = QGuiApplication::clipboard();
+
+    ws->copyPath(*local);
+    EXPECT_EQ(clipboard->text(), path("p.txt"));
+    ws->copyPath(*remote);
+    EXPECT_EQ(clipboard->text(), "/www/r.txt");
+    ws->copyPath(*untitled);
+    EXPECT_EQ(clipboard->text(), "");
+
+    ws->revealInFinder(*untitled);
+    ws->revealInFinder(*local);
+    EXPECT_EQ(panels.revealed, QStringList{path("p.txt")});
+
+    // Printing needs an active editor.
+    auto bare = makeWorkspace();
+    bare->printDocument(*local);
+    EXPECT_TRUE(panels.printed.empty());
+    ws->activate(local);
+    settle();
+    ws->printDocument(*local);
+    ASSERT_EQ(panels.printed.size(), 1u);
+    EXPECT_EQ(panels.printed[0], (std::pair<QString, QString>{"p.txt", "texto"}));
+}

@@ -1,0 +1,412 @@
+// Opening files and folders, the refusals and the binary question, replacing the blank
+// untitled tab, save as and its proposed names, and every failure of the write step.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "FilesFixture.h"
+#include "support/TestEnvironment.h"
+#include "support/Unprivileged.h"
+
+using namespace FilesTesting;
+using TestSupport::ScriptedAlerts;
+
+namespace {
+
+std::string describe(const Alerts::Request &r)
+{
+    return (r.title + " | " + r.message + " | " + r.buttons.join(", ")).toStdString();
+}
+
+class OpenSave : public FilesFixture
+{
+};
+
+}
+
+TEST_F(OpenSave, RefusalsLeaveTheWorkspaceAsItWas)
+{
+    const QString missing = path("gone.txt");
+    ws->noteRecent(missing);
+    ws->noteRecent(path("other.txt"));
+
+    const QString big = path("big.log");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(209715201)); // sparse: one byte over the limit
+    }
+    const QString fifo = path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+
+    struct Case {
+        const char *what;
+        QString path;
+        QString title;
+        QString message;
+    };
+    const Case cases[] = {
+        {"missing", missing, "No se encontró el archivo", missing},
+        {"missing through a dot segment", dir.path() + "/./gone.txt", "No se encontró el archivo", missing},
+        {"too large", big, "Archivo demasiado grande",
+         QString("big.log pesa 209%1 MB. ZudeZAR abre archivos de hasta 200 MB.").arg(QLocale().decimalPoint() + "7")},
+        {"a pipe", fifo, "No se pudo leer el archivo", fifo + " no es un archivo común."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedAlerts script;
+        script.answer(0);
+        EXPECT_EQ(ws->open(c.path), nullptr);
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].title, c.title);
+        EXPECT_EQ(script.asked()[0].message, c.message);
+        EXPECT_TRUE(ws->documents().empty());
+    }
+    EXPECT_EQ(ws->recentFiles(), QStringList{path("other.txt")});
+}
+
+TEST_F(OpenSave, UnreadableFileIsRefusedAsAnUnprivilegedUser)
+{
+    const QString secret = write("secret.txt", "clave");
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0), 0);
+    const QString result = TestSupport::runUnprivileged([&] {
+        ScriptedAlerts script;
+        script.answer(0);
+        const auto doc = ws->open(secret);
+        return QString("%1 %2 | %3").arg(doc ? "opened" : "none").arg(ws->documents().size()).arg(QString::fromStdString(describe(script.asked().at(0))));
+    });
+    EXPECT_EQ(result, "none 0 | No se pudo leer el archivo | Revisá los permisos de " + secret + ". | Aceptar");
+}
+
+TEST_F(OpenSave, BinaryContentIsOpenedReadOnlyOnlyWhenTheUserInsists)
+{
+    const QString bin = write("blob.dat", QByteArray("abc\0def", 7));
+    {
+        ScriptedAlerts script;
+        script.answer(1);
+        EXPECT_EQ(ws->open(bin), nullptr);
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(describe(script.asked()[0]),
+                  "blob.dat parece un archivo binario | Abrirlo como texto puede mostrar caracteres extraños y, si lo "
+                  "guardás, dañarlo. | Abrir igualmente, Cancelar");
+        EXPECT_EQ(script.asked()[0].style, Alerts::Style::warning);
+        EXPECT_TRUE(ws->documents().empty());
+    }
+    ScriptedAlerts script;
+    script.answer(0);
+    const auto doc = ws->open(bin);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(doc->readOnly());
+    EXPECT_EQ(doc->status(), std::nullopt);
+    EXPECT_EQ(ws->recentFiles().first(), bin);
+}
+
+TEST_F(OpenSave, UnwritableFileOpensReadOnlyUntilSavedElsewhere)
+{
+    const QString locked = write("locked.txt", "hola\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0444), 0);
+    QDir().mkpath(path("mine"));
+    TestSupport::giveToNobody(path("mine"));
+    const QString copy = path("mine/copia.txt");
+    panels.saveAnswers = {copy};
+    const QString result = TestSupport::runUnprivileged([&] {
+        const auto doc = ws->open(locked);
+        if (!doc)
+            return QString("not opened");
+        QString out = QString("%1 %2").arg(doc->readOnly()).arg(doc->status().value_or("-"));
+        const bool saved = ws->saveAs(*doc);
+        out += QString(" | %1 %2 %3 %4").arg(saved).arg(doc->readOnly()).arg(doc->status().value_or("-")).arg(*doc->fileURL());
+        return out;
+    });
+    EXPECT_EQ(result, "1 Solo lectura | 1 0 - " + copy);
+    EXPECT_EQ(read(copy), "hola\n");
+}
+
+TEST_F(OpenSave, AnOpenFileIsActivatedNotReadAgain)
+{
+    const QString file = write("a.txt", "uno");
+    const auto doc = ws->open(file);
+    ASSERT_NE(doc, nullptr);
+    write("a.txt", "cambiado");
+    EXPECT_EQ(ws->open(dir.path() + "/sub/../a.txt"), doc);
+    EXPECT_EQ(ws->open(dir.path() + "/./a.txt"), doc);
+    EXPECT_EQ(ws->documents().size(), 1u);
+    EXPECT_EQ(doc->text(), "uno");
+
+    // Asked for in a pane that lacks its tab, the document gets a tab there.
+    Pane *other = ws->otherPane(true);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(ws->open(file, std::nullopt, 0, other), doc);
+    EXPECT_TRUE(other->tabs().contains(doc->id()));
+    EXPECT_EQ(other->activeID(), doc->id());
+    EXPECT_EQ(ws->activePaneID(), other->id());
+}
+
+TEST_F(OpenSave, OpeningReplacesOnlyALoneBlankUntitledTab)
+{
+    const QString a = write("a.txt", "a");
+    const QString b = write("b.txt", "b");
+
+    const auto blank = ws->newDocument();
+    const auto doc = ws->open(a);
+    ASSERT_EQ(ws->documents().size(), 1u);
+    EXPECT_EQ(ws->documents()[0], doc);
+    EXPECT_EQ(ws->activePane().tabs(), QList<QUuid>{doc->id()});
+
+    // A second document anywhere keeps the blank tab.
+    const auto blank2 = ws->newDocument();
+    ws->open(b);
+    EXPECT_EQ(ws->documents().size(), 3u);
+    EXPECT_NE(ws->document(blank2->id()), nullptr);
+
+    // A blank tab with text typed in it, or dirty, is kept too.
+    auto fresh = makeWorkspace();
+    const auto typed = fresh->newDocument("x");
+    fresh->open(a);
+    EXPECT_EQ(fresh->documents().size(), 2u);
+}
+
+TEST_F(OpenSave, FoldersBecomeProjectFoldersOnce)
+{
+    QDir().mkpath(path("app"));
+    int told = 0;
+    FileServices::shared().repositoryChanged = [&] { ++told; };
+    ws->setSidebarMode(std::nullopt);
+    EXPECT_EQ(ws->open(path("app")), nullptr);
+    EXPECT_EQ(ws->open(path("app/.")), nullptr);
+    EXPECT_EQ(ws->projectFolders(), QStringList{path("app")});
+    EXPECT_EQ(ws->sidebarMode(), SidebarMode::explorer);
+    EXPECT_EQ(ws->recentFiles().first(), path("app"));
+    EXPECT_EQ(told, 2);
+    EXPECT_TRUE(QFile::exists(SessionData::filePath()));
+
+    ws->removeProjectFolder(path("app"));
+    EXPECT_TRUE(ws->projectFolders().isEmpty());
+    EXPECT_EQ(told, 3);
+}
+
+TEST_F(OpenSave, ProjectRootIsTheFolderHoldingThePath)
+{
+    ws->setProjectFolders({"/p/web", "/p/app"});
+    struct Case {
+        const char *path;
+        std::optional<QString> root;
+    };
+    const Case cases[] = {
+        {"/p/app/src/main.js", QString("/p/app")},
+        {"/p/web/index.html", QString("/p/web")},
+        {"/p/app", std::nullopt},
+        {"/p/app2/x.js", std::nullopt},
+        {"/q/x.js", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ws->projectRoot(c.path), c.root) << c.path;
+}
+
+TEST_F(OpenSave, OpeningAtALineMovesTheCaretOnceTheEditorExists)
+{
+    const QString file = write("l.txt", QByteArray("x\n").repeated(20));
+    const auto doc = ws->open(file, 9, 0);
+    ASSERT_NE(doc, nullptr);
+    settle();
+    FakeEditor *e = editor(*doc, ws->activePane());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->wentTo, (std::pair<qint64, qint64>{9, 0}));
+}
+
+TEST_F(OpenSave, SaveAsProposesANameFromTheText)
+{
+    struct Case {
+        const char *text;
+        const char *language;
+        const char *proposed;
+    };
+    const Case cases[] = {
+        {"\n\n  Hola: mundo!  \nmás", "plain", "Hola mundo.txt"},
+        {"Año ñandú_2-b", "plain", "Año ñandú_2-b.txt"},
+        {"12345678901234567890123456789012345678901", "plain", "sin-titulo.txt"},
+        {"1234567890123456789012345678901234567890", "plain", "1234567890123456789012345678901234567890.txt"},
+        {"!!!", "plain", "sin-titulo.txt"},
+        {"", "plain", "sin-titulo.txt"},
+        {"hola mundo", "php", "sin-titulo.php"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        auto doc = ws->newDocument(QString::fromUtf8(c.text), Languages::byID(c.language));
+        panels.saved.clear();
+        EXPECT_FALSE(ws->saveAs(*doc));
+        ASSERT_EQ(panels.saved.size(), 1u);
+        EXPECT_EQ(panels.saved[0].proposedName, QString::fromUtf8(c.proposed));
+        EXPECT_TRUE(doc->origin().isUntitled());
+    }
+}
+
+TEST_F(OpenSave, SaveAsWritesAndDetectsThePlainLanguageOnly)
+{
+    QDir().mkpath(path("proj"));
+    ws->setProjectFolders({path("proj")});
+    auto plain = ws->newDocument("import os\n");
+    type(*plain, "print(1)\n");
+    panels.saveAnswers = {path("proj/run.py")};
+    ASSERT_TRUE(ws->saveAs(*plain));
+    EXPECT_EQ(panels.saved.back().directory, path("proj"));
+    EXPECT_EQ(plain->language().id, "python");
+    EXPECT_EQ(*plain->fileURL(), path("proj/run.py"));
+    EXPECT_FALSE(plain->isDirty());
+    EXPECT_TRUE(plain->isWatching());
+    EXPECT_EQ(read(path("proj/run.py")), "import os\nprint(1)\n");
+    EXPECT_EQ(ws->recentFiles().first(), path("proj/run.py"));
+
+    auto php = ws->newDocument("<?php echo 1;", Languages::byID("php"));
+    panels.saveAnswers = {path("notas.txt")};
+    ASSERT_TRUE(ws->saveAs(*php));
+    EXPECT_EQ(php->language().id, "php");
+
+    // Save as of a file proposes its own name in its own folder.
+    panels.saveAnswers = {std::nullopt};
+    EXPECT_FALSE(ws->saveAs(*php));
+    EXPECT_EQ(panels.saved.back().proposedName, "notas.txt");
+    EXPECT_EQ(panels.saved.back().directory, dir.path());
+}
+
+TEST_F(OpenSave, SavingByOrigin)
+{
+    int uploads = 0;
+    int gitTold = 0;
+    FileServices::shared().upload = [&](EditorDocument &) { ++uploads; };
+    FileServices::shared().fileSaved = [&](const QString &) { ++gitTold; };
+
+    auto remote = std::make_shared<EditorDocument>("r", DocOrigin::remote({QUuid::createUuid(), "/www/i.php"}), Languages::plain());
+    ws->add(remote);
+    EXPECT_TRUE(ws->save(*remote));
+    EXPECT_EQ(uploads, 1);
+
+    // An untitled document goes through the save panel; cancelling keeps it untitled and dirty.
+    auto untitled = ws->newDocument();
+    type(*untitled, "texto");
+    EXPECT_FALSE(ws->save(*untitled));
+    EXPECT_TRUE(untitled->origin().isUntitled());
+    EXPECT_TRUE(untitled->isDirty());
+
+    // Save all: one panel per dirty untitled document, in order; clean files are not written.
+    const QString cleanPath = write("clean.txt", "limpio");
+    const auto clean = ws->open(cleanPath);
+    const QString dirtyPath = write("dirty.txt", "sucio");
+    const auto dirty = ws->open(dirtyPath);
+    type(*dirty, "!");
+    auto second = ws->newDocument();
+    type(*second, "otro");
+    write("clean.txt", "cambiado afuera");
+    panels.saved.clear();
+    panels.saveAnswers = {std::nullopt, path("second.txt")};
+    ws->saveAll();
+    ASSERT_EQ(panels.saved.size(), 2u);
+    EXPECT_EQ(panels.saved[0].proposedName, "texto.txt");
+    EXPECT_EQ(panels.saved[1].proposedName, "otro.txt");
+    EXPECT_EQ(read(dirtyPath), "sucio!");
+    EXPECT_EQ(read(cleanPath), "cambiado afuera");
+    EXPECT_EQ(read(path("second.txt")), "otro");
+    EXPECT_EQ(uploads, 1); // the remote document was not dirty
+    EXPECT_EQ(gitTold, 2);
+}
+
+TEST_F(OpenSave, EncodingThatCannotHoldTheTextAsksWhatToDo)
+{
+    struct Case {
+        int answer;
+        bool saved;
+        QByteArray onDisk;
+        QString encoding;
+    };
+    const Case cases[] = {
+        {0, true, "precio: \xe2\x82\xac" "5", "utf-8"},
+        {1, true, "precio: ?5", "iso-8859-1"},
+        {2, false, "viejo", "iso-8859-1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        const QString file = write("euro.txt", "viejo");
+        auto doc = std::make_shared<EditorDocument>(QString::fromUtf8("precio: €5"), DocOrigin::local(file),
+                                                    Languages::plain(), TextEncodingOption::byID("iso-8859-1"));
+        doc->noteUnsavedChange();
+        ScriptedAlerts script;
+        script.answer(c.answer);
+        EXPECT_EQ(ws->writeLocal(*doc, file), c.saved);
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(describe(script.asked()[0]),
+                  "No se puede guardar en ISO-8859-1 (Latin-1) | El texto tiene caracteres que no existen en la "
+                  "codificación ISO-8859-1 (Latin-1). ¿Qué querés hacer? | Guardar como UTF-8, Guardar con pérdida, "
+                  "Cancelar");
+        EXPECT_EQ(read(file), c.onDisk);
+        EXPECT_EQ(doc->encoding().id, c.encoding);
+        EXPECT_EQ(doc->isDirty(), !c.saved);
+    }
+}
+
+TEST_F(OpenSave, WriteErrorsAreReported)
+{
+    QDir().mkpath(path("folder.txt"));
+    struct Case {
+        const char *what;
+        QString target;
+        QString title;
+    };
+    const Case cases[] = {
+        {"no such folder", path("missing/x.txt"), "No se pudo guardar x.txt"},
+        {"a folder in the way", path("folder.txt"), "No se pudo guardar folder.txt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = ws->newDocument("texto");
+        type(*doc, "!");
+        ScriptedAlerts script;
+        script.answer(0);
+        EXPECT_FALSE(ws->writeLocal(*doc, c.target));
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].title, c.title);
+        EXPECT_FALSE(script.asked()[0].message.isEmpty());
+        EXPECT_TRUE(doc->origin().isUntitled());
+        EXPECT_TRUE(doc->isDirty());
+    }
+}
+
+TEST_F(OpenSave, NoWritePermissionOffersSaveAsAsAnUnprivilegedUser)
+{
+    QDir().mkpath(path("locked"));
+    const QString target = write("locked/x.txt", "original");
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0444), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path("locked")).constData(), 0555), 0);
+    QDir().mkpath(path("mine"));
+    TestSupport::giveToNobody(path("mine"));
+    const QString elsewhere = path("mine/x.txt");
+
+    struct Case {
+        int answer;
+        QString expected;
+    };
+    const Case cases[] = {
+        {1, "0 " + target},
+        {0, "1 " + elsewhere},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.answer);
+        panels.saveAnswers = {elsewhere};
+        const QString result = TestSupport::runUnprivileged([&] {
+            auto doc = std::make_shared<EditorDocument>("nuevo", DocOrigin::local(target), Languages::plain());
+            doc->noteUnsavedChange();
+            ScriptedAlerts script;
+            script.answer(c.answer);
+            const bool saved = ws->writeLocal(*doc, target);
+            const Alerts::Request &asked = script.asked().at(0);
+            return QString("%1 %2 | %3").arg(saved).arg(*doc->fileURL()).arg(QString::fromStdString(describe(asked)));
+        });
+        EXPECT_EQ(result, c.expected + " | No tenés permiso para escribir x.txt | ¿Guardar una copia en otro lugar? | "
+                                       "Guardar como…, Cancelar");
+        EXPECT_EQ(read(target), "original");
+    }
+    EXPECT_EQ(read(elsewhere), "nuevo");
+}

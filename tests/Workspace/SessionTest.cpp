@@ -1,0 +1,484 @@
+// The session file's shape, the round trip through a new workspace, the restore rules per
+// kind of document, and unsaved text surviving a crash at any point between writes.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "FilesFixture.h"
+#include "support/TestEnvironment.h"
+
+using namespace FilesTesting;
+
+namespace {
+
+class SessionTest : public FilesFixture
+{
+protected:
+    static void writeSession(const SessionData &session)
+    {
+        QFile file(SessionData::filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(session.toJson());
+    }
+    static void writeBackup(const QUuid &id, const QByteArray &text)
+    {
+        QFile file(Workspace::backupPath(id));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    static SessionData baseSession()
+    {
+        SessionData s;
+        s.sidebarWidth = 250;
+        s.bottomHeight = 220;
+        return s;
+    }
+    static SessionData::Doc entry(const QString &kind, const std::optional<QString> &path, bool dirty,
+                                  const QString &encoding = "utf-8")
+    {
+        SessionData::Doc d;
+        d.id = QUuid::createUuid();
+        d.kind = kind;
+        d.path = path;
+        d.language = "plain";
+        d.encoding = encoding;
+        d.lineEnding = "lf";
+        d.dirty = dirty;
+        return d;
+    }
+    // A new workspace restoring what is on disk, its deferred steps run.
+    std::unique_ptr<Workspace> restored()
+    {
+        auto w = makeWorkspace();
+        w->restoreSession();
+        settle();
+        return w;
+    }
+    static QStringList texts(const Workspace &w)
+    {
+        QStringList out;
+        for (const auto &d : w.documents())
+            out << d->text();
+        return out;
+    }
+};
+
+}
+
+TEST_F(SessionTest, FileShapeIsCompactWithUpperCaseIdsAndNoNulls)
+{
+    SessionData s = baseSession();
+    auto untitled = entry("untitled", std::nullopt, true);
+    untitled.bookmarks = QList<qint64>{};
+    untitled.untitledNumber = 2;
+    auto remote = entry("remote", "/www/a.php", false);
+    remote.siteID = QUuid::createUuid();
+    s.docs = {untitled, remote};
+    s.panes = {{{untitled.id, remote.id}, untitled.id}, {{remote.id}, std::nullopt}};
+    s.folders = {"/home/u/p"};
+    s.bottom = "output";
+    const QByteArray json = s.toJson();
+    EXPECT_FALSE(json.contains('\n'));
+    EXPECT_FALSE(json.contains("null"));
+    EXPECT_TRUE(json.contains(SessionData::uuidText(untitled.id).toUtf8()));
+    EXPECT_EQ(SessionData::uuidText(untitled.id), untitled.id.toString(QUuid::WithoutBraces).toUpper());
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
+    EXPECT_FALSE(root.contains("sidebar"));
+    EXPECT_EQ(root["bottom"].toString(), "output");
+    const QJsonObject first = root["docs"].toArray()[0].toObject();
+    EXPECT_FALSE(first.contains("path"));
+    EXPECT_FALSE(first.contains("siteID"));
+    EXPECT_TRUE(first["bookmarks"].isArray());
+    EXPECT_FALSE(root["panes"].toArray()[1].toObject().contains("active"));
+    EXPECT_EQ(SessionData::fromJson(json), s);
+}
+
+TEST_F(SessionTest, MalformedFilesAreUnreadableAsAWhole)
+{
+    const QByteArray good = baseSession().toJson();
+    ASSERT_TRUE(SessionData::fromJson(good));
+    const QByteArray doc = R"({"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","kind":"local","language":"plain",)"
+                           R"("encoding":"utf-8","lineEnding":"lf","selection":0,"scrollLine":0,"dirty":false})";
+    const auto withDoc = [&](QByteArray d) {
+        return R"({"docs":[)" + d + R"(],"panes":[],"activePane":0,"folders":[],"sidebarWidth":1,"bottomHeight":1,"splitVertical":true})";
+    };
+    ASSERT_TRUE(SessionData::fromJson(withDoc(doc)));
+    const QByteArray cases[] = {
+        "",
+        "[]",
+        R"({"docs":[],"panes":[],"activePane":0,"folders":[],"sidebarWidth":1,"bottomHeight":1})",
+        R"({"docs":[],"panes":[],"activePane":"0","folders":[],"sidebarWidth":1,"bottomHeight":1,"splitVertical":true})",
+        R"({"docs":[],"panes":[],"activePane":0.5,"folders":[],"sidebarWidth":1,"bottomHeight":1,"splitVertical":true})",
+        R"({"docs":[],"panes":[],"activePane":0,"folders":[1],"sidebarWidth":1,"bottomHeight":1,"splitVertical":true})",
+        R"({"docs":[],"panes":[],"activePane":0,"folders":[],"sidebar":null,"sidebarWidth":1,"bottomHeight":1,"splitVertical":true})",
+        R"({"docs":[],"panes":[{"tabs":["no-uuid"]}],"activePane":0,"folders":[],"sidebarWidth":1,"bottomHeight":1,"splitVertical":true})",
+        withDoc(QByteArray(doc).replace(R"("dirty":false)", R"("dirty":0)")),
+        withDoc(QByteArray(doc).replace(R"("kind":"local",)", "")),
+        withDoc(QByteArray(doc).replace(R"("scrollLine":0,)", R"("scrollLine":0,"bookmarks":[1,"2"],)")),
+    };
+    for (const QByteArray &c : cases)
+        EXPECT_FALSE(SessionData::fromJson(c)) << c.toStdString();
+}
+
+TEST_F(SessionTest, RoundTripBringsBackDocumentsPanesLayoutAndCarets)
+{
+    QDir().mkpath(path("proj"));
+    ws->addProjectFolder(path("proj"));
+    const QString aPath = write("proj/a.txt", "uno\ndos\ntres\n");
+    const QString bPath = write("proj/b.php", "<?php\n");
+    const auto a = ws->open(aPath);
+    const auto b = ws->open(bPath);
+    auto untitled = ws->newDocument("borrador");
+    untitled->setUntitledNumber(4);
+    ws->newDocument(); // empty: not kept
+    type(*a, "cuatro");
+    a->setBookmarks({0, 2});
+    Pane *second = ws->otherPane(true);
+    ws->add(b, second, true);
+    settle();
+    ASSERT_NE(editor(*a, *ws->panes()[0]), nullptr);
+    editor(*a, *ws->panes()[0])->link.selection = TextRange(5, 3);
+    editor(*a, *ws->panes()[0])->top = 2;
+    ws->setSidebarMode(SidebarMode::git);
+    ws->setSidebarWidth(321);
+    ws->setBottomPanel(BottomPanel::terminal);
+    ws->setBottomHeight(150);
+    ws->setSplitVertical(false);
+    ws->activate(a);
+    settle();
+    ws->saveSession();
+
+    auto w = restored();
+    ASSERT_EQ(w->documents().size(), 3u);
+    EXPECT_EQ(texts(*w), (QStringList{"uno\ndos\ntres\ncuatro", "<?php\n", "borrador"}));
+    const auto &ra = w->documents()[0];
+    EXPECT_EQ(*ra->fileURL(), aPath);
+    EXPECT_TRUE(ra->isDirty());
+    EXPECT_EQ(ra->bookmarks(), (QSet<qint64>{0, 2}));
+    EXPECT_EQ(w->documents()[1]->language().id, "php");
+    EXPECT_FALSE(w->documents()[1]->isDirty());
+    EXPECT_EQ(w->documents()[2]->untitledNumber(), 4);
+    EXPECT_GE(w->untitledCounter(), 4);
+
+    ASSERT_EQ(w->panes().size(), 2u);
+    const Pane &p0 = *w->panes()[0];
+    const Pane &p1 = *w->panes()[1];
+    EXPECT_EQ(p0.tabs().size(), 3); // a, b, the untitled one
+    EXPECT_EQ(p1.tabs(), QList<QUuid>{w->documents()[1]->id()});
+    EXPECT_EQ(w->activePaneID(), p0.id());
+    EXPECT_EQ(p0.activeID(), ra->id());
+    EXPECT_EQ(w->projectFolders(), QStringList{path("proj")});
+    EXPECT_EQ(w->sidebarMode(), SidebarMode::git);
+    EXPECT_EQ(w->sidebarWidth(), 321);
+    EXPECT_EQ(w->bottomPanel(), BottomPanel::terminal);
+    EXPECT_EQ(w->bottomHeight(), 150);
+    EXPECT_FALSE(w->splitVertical());
+
+    FakeEditor *e = editor(*ra, p0, w.get());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->link.selection, TextRange(5, 0)); // only the start of a selection is kept
+    EXPECT_EQ(e->top, 2);
+}
+
+TEST_F(SessionTest, CaretAndScrollAreClampedToTheText)
+{
+    const QString file = write("c.txt", "ab\ncd");
+    SessionData s = baseSession();
+    auto d = entry("local", file, false);
+    d.selection = 99;
+    d.scrollLine = 40;
+    s.docs = {d};
+    s.panes = {{{d.id}, d.id}};
+    writeSession(s);
+    auto w = restored();
+    ASSERT_EQ(w->documents().size(), 1u);
+    FakeEditor *e = editor(*w->documents()[0], w->activePane(), w.get());
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->link.selection, TextRange(5, 0));
+    EXPECT_EQ(e->top, 1);
+}
+
+TEST_F(SessionTest, UnsavedTextSurvivesACrashBetweenBackupAndSessionWrite)
+{
+    const QString file = write("notas.txt", "guardado");
+    const auto doc = ws->open(file);
+    settle();
+    ws->saveSession(); // the session says: clean
+    const QByteArray cleanSession = read(SessionData::filePath());
+
+    type(*doc, " y sin guardar");
+    ws->writeBackups(); // what the backup timer does 3 s after the edit
+    ASSERT_EQ(backupFiles(), QStringList{SessionData::uuidText(doc->id()) + ".txt"});
+    // The crash: the session on disk is the one written while the document was clean.
+    QFile::remove(SessionData::filePath());
+    QFile session(SessionData::filePath());
+    ASSERT_TRUE(session.open(QIODevice::WriteOnly));
+    session.write(cleanSession);
+    session.close();
+    ws.reset();
+
+    auto first = restored();
+    ASSERT_EQ(first->documents().size(), 1u);
+    EXPECT_EQ(first->documents()[0]->text(), "guardado y sin guardar");
+    EXPECT_TRUE(first->documents()[0]->isDirty());
+    EXPECT_EQ(read(file), "guardado");
+
+    // Crashing again before anything new is written still finds the backup.
+    first.reset();
+    auto second = restored();
+    ASSERT_EQ(second->documents().size(), 1u);
+    EXPECT_EQ(second->documents()[0]->text(), "guardado y sin guardar");
+
+    // Once the new session and its backup are on disk, the old backup goes.
+    second->saveSession();
+    EXPECT_EQ(backupFiles(), QStringList{SessionData::uuidText(second->documents()[0]->id()) + ".txt"});
+    second.reset();
+    auto third = restored();
+    ASSERT_EQ(third->documents().size(), 1u);
+    EXPECT_EQ(third->documents()[0]->text(), "guardado y sin guardar");
+}
+
+TEST_F(SessionTest, BackupsFollowTheDocumentsState)
+{
+    const QString file = write("f.txt", "x");
+    const auto doc = ws->open(file);
+    auto untitled = ws->newDocument("nota");
+    auto blank = ws->newDocument();
+    ws->writeBackups();
+    EXPECT_EQ(backupFiles(), QStringList{SessionData::uuidText(untitled->id()) + ".txt"});
+    type(*doc, "y");
+    ws->writeBackups();
+    EXPECT_EQ(backupFiles().size(), 2);
+    EXPECT_EQ(read(Workspace::backupPath(doc->id())), "xy");
+    ASSERT_TRUE(ws->save(*doc)); // a save removes the backup of the now clean text
+    EXPECT_EQ(backupFiles(), QStringList{SessionData::uuidText(untitled->id()) + ".txt"});
+    (void)blank;
+}
+
+TEST_F(SessionTest, RestoreRulesPerKindOfDocument)
+{
+    const QString same = write("same.txt", "igual");
+    const QString differs = write("differs.txt", "en disco");
+    const QString cleanGone = path("clean-gone.txt");
+    const QString dirtyGone = path("dirty-gone.txt");
+    const QString plain = write("plain.txt", "simple");
+
+    SessionData s = baseSession();
+    auto dSame = entry("local", same, false);            // stale backup equal to the file
+    auto dDiffers = entry("local", differs, false);      // backup newer than the session
+    auto dCleanGone = entry("local", cleanGone, false);  // no file, no backup: skipped
+    auto dDirtyGone = entry("local", dirtyGone, true);   // no file, backup: comes back
+    auto dNoPath = entry("local", std::nullopt, false);  // skipped
+    auto dUntitled = entry("untitled", std::nullopt, true);
+    dUntitled.untitledNumber = 7;
+    dUntitled.language = "no-such-language";
+    auto dOther = entry("scratch", std::nullopt, true);  // unknown kind: untitled
+    dOther.untitledNumber = 3;
+    auto dNoBackup = entry("untitled", std::nullopt, true); // skipped
+    auto dRemote = entry("remote", "/www/x.php", false);     // no connection manager: skipped
+    dRemote.siteID = QUuid::createUuid();
+    auto dPlain = entry("local", plain, false);
+    dPlain.language = "nope";
+    s.docs = {dSame, dDiffers, dCleanGone, dDirtyGone, dNoPath, dUntitled, dOther, dNoBackup, dRemote, dPlain};
+    s.panes = {{{}, std::nullopt}};
+    for (const auto &d : s.docs)
+        s.panes[0].tabs.push_back(d.id);
+    writeSession(s);
+    writeBackup(dSame.id, "igual");
+    writeBackup(dDiffers.id, "editado");
+    writeBackup(dDirtyGone.id, "rescatado");
+    writeBackup(dUntitled.id, "sin título");
+    writeBackup(dOther.id, "otro");
+    writeBackup(dRemote.id, "remoto");
+
+    auto w = restored();
+    EXPECT_EQ(texts(*w), (QStringList{"igual", "editado", "rescatado", "sin título", "otro", "simple"}));
+    const auto &docs = w->documents();
+    ASSERT_EQ(docs.size(), 6u);
+    EXPECT_FALSE(docs[0]->isDirty());
+    EXPECT_TRUE(docs[1]->isDirty());
+    EXPECT_TRUE(docs[2]->isDirty());
+    EXPECT_EQ(*docs[2]->fileURL(), dirtyGone);
+    EXPECT_TRUE(docs[3]->origin().isUntitled());
+    EXPECT_EQ(docs[3]->language().id, "plain");
+    EXPECT_TRUE(docs[4]->origin().isUntitled());
+    EXPECT_EQ(w->untitledCounter(), 7);
+    EXPECT_EQ(docs[5]->language().id, "plain");
+    EXPECT_EQ(w->panes()[0]->activeID(), docs[5]->id()); // no "active": the last tab
+
+    // The backups stay until the next session write; the skipped remote entry's stays after it.
+    EXPECT_EQ(backupFiles().size(), 6);
+    w->saveSession();
+    QStringList expected{SessionData::uuidText(dRemote.id) + ".txt"};
+    for (const auto &d : docs)
+        if (d->isDirty() || d->origin().isUntitled())
+            expected << SessionData::uuidText(d->id()) + ".txt";
+    expected.sort();
+    EXPECT_EQ(backupFiles(), expected);
+}
+
+TEST_F(SessionTest, RemoteDocumentsComeFromTheConnectionManagersCopy)
+{
+    const QUuid site = QUuid::createUuid();
+    FileServices::shared().siteExists = [&](const QUuid &id) { return id == site; };
+    FileServices::shared().cachedRemoteText = [&](const RemoteRef &ref) -> std::optional<QString> {
+        if (ref.path == "/www/cached.php")
+            return QString("copia");
+        return std::nullopt;
+    };
+    SessionData s = baseSession();
+    auto cached = entry("remote", "/www/cached.php", false);
+    cached.siteID = site;
+    auto backedUp = entry("remote", "/www/edited.php", true);
+    backedUp.siteID = site;
+    auto missing = entry("remote", "/www/none.php", false);
+    missing.siteID = site;
+    s.docs = {cached, backedUp, missing};
+    s.panes = {{{cached.id, backedUp.id, missing.id}, std::nullopt}};
+    writeSession(s);
+    writeBackup(backedUp.id, "editado");
+
+    auto w = restored();
+    ASSERT_EQ(w->documents().size(), 2u);
+    EXPECT_EQ(w->documents()[0]->text(), "copia");
+    EXPECT_EQ(w->documents()[0]->status(), "Copia local — volvé a cargar para ver la versión del servidor");
+    EXPECT_FALSE(w->documents()[0]->isDirty());
+    EXPECT_EQ(w->documents()[1]->text(), "editado");
+    EXPECT_TRUE(w->documents()[1]->isDirty());
+    EXPECT_EQ(w->documents()[1]->remote()->path, "/www/edited.php");
+}
+
+TEST_F(SessionTest, GuessedEncodingsComeBack)
+{
+    // UTF-16 without a byte-order mark is only ever guessed; a restart keeps it, whether the
+    // file is read again or the text comes from a backup.
+    const QString wide = write("wide.txt", QByteArray("h\0o\0l\0a\0\n\0", 10));
+    SessionData s = baseSession();
+    auto clean = entry("local", wide, false, "utf-16le-nobom");
+    auto dirty = entry("local", wide, true, "utf-16be-nobom");
+    for (const auto &d : {clean, dirty}) {
+        s.docs = {d};
+        s.panes = {{{d.id}, std::nullopt}};
+        writeSession(s);
+        writeBackup(dirty.id, "hola mundo\n");
+        auto w = restored();
+        ASSERT_EQ(w->documents().size(), 1u);
+        EXPECT_EQ(w->documents()[0]->encoding().id, d.encoding);
+        EXPECT_EQ(w->documents()[0]->text(), d.dirty ? "hola mundo\n" : "hola\n");
+    }
+
+    // An unknown identifier: the re-read file detects its own; a backup takes the fallback.
+    auto reread = entry("local", write("latin.txt", "a\xf1o"), false, "klingon");
+    auto backed = entry("local", path("latin.txt"), true, "klingon");
+    s.docs = {reread};
+    s.panes = {{{reread.id}, std::nullopt}};
+    writeSession(s);
+    auto r1 = restored();
+    ASSERT_EQ(r1->documents().size(), 1u);
+    EXPECT_EQ(r1->documents()[0]->encoding().id, "windows-1252");
+    EXPECT_EQ(r1->documents()[0]->text(), "año");
+    s.docs = {backed};
+    s.panes = {{{backed.id}, std::nullopt}};
+    writeSession(s);
+    writeBackup(backed.id, "año nuevo");
+    auto r2 = restored();
+    ASSERT_EQ(r2->documents().size(), 1u);
+    EXPECT_EQ(r2->documents()[0]->encoding().id, "utf-8");
+}
+
+TEST_F(SessionTest, LayoutIsClampedAndPanesWithoutDocumentsDisappear)
+{
+    const QString file = write("a.txt", "a");
+    struct Case {
+        double width, height;
+        const char *sidebar;
+        qint64 activePane;
+        double expectWidth, expectHeight;
+        std::optional<SidebarMode> expectSidebar;
+    };
+    const Case cases[] = {
+        {50, 20, "search", 0, 160, 100, SidebarMode::search},
+        {1000, 900, "bogus", 7, 600, 700, std::nullopt},
+        {300, 300, nullptr, -2, 300, 300, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.width);
+        SessionData s = baseSession();
+        auto d = entry("local", file, false);
+        auto lost = entry("local", path("lost.txt"), false);
+        s.docs = {d, lost};
+        s.panes = {{{lost.id}, lost.id}, {{d.id}, lost.id}};
+        s.activePane = c.activePane;
+        s.sidebarWidth = c.width;
+        s.bottomHeight = c.height;
+        if (c.sidebar)
+            s.sidebar = QString(c.sidebar);
+        writeSession(s);
+        auto w = restored();
+        EXPECT_EQ(w->sidebarWidth(), c.expectWidth);
+        EXPECT_EQ(w->bottomHeight(), c.expectHeight);
+        EXPECT_EQ(w->sidebarMode(), c.expectSidebar);
+        ASSERT_EQ(w->panes().size(), 1u);
+        EXPECT_EQ(w->activePane().activeID(), w->documents().at(0)->id());
+    }
+
+    // Nothing restorable: the workspace keeps its panes and documents.
+    SessionData s = baseSession();
+    auto lost = entry("local", path("lost.txt"), false);
+    s.docs = {lost};
+    s.panes = {{{lost.id}, std::nullopt}};
+    writeSession(s);
+    const auto kept = ws->open(file);
+    const QUuid paneID = ws->activePaneID();
+    int told = 0;
+    FileServices::shared().repositoryChanged = [&] { ++told; };
+    ws->restoreSession();
+    EXPECT_EQ(ws->documents().size(), 1u);
+    EXPECT_EQ(ws->activePaneID(), paneID);
+    EXPECT_EQ(told, 0);
+}
+
+TEST_F(SessionTest, NothingIsRestoredWhenTheUserSaidSo)
+{
+    const QString file = write("a.txt", "a");
+    ws->open(file);
+    ws->saveSession();
+    prefs.set_restoreSession(false);
+    auto w = restored();
+    EXPECT_TRUE(w->documents().empty());
+    prefs.set_restoreSession(true);
+
+    // An unreadable session leaves the workspace as it started too.
+    QFile session(SessionData::filePath());
+    ASSERT_TRUE(session.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    session.write("{\"docs\":");
+    session.close();
+    auto w2 = restored();
+    EXPECT_TRUE(w2->documents().empty());
+}
+
+TEST_F(SessionTest, RestoredBackupsStayWhileANewBackupCannotBeWritten)
+{
+    SessionData s = baseSession();
+    auto d = entry("untitled", std::nullopt, true);
+    s.docs = {d};
+    s.panes = {{{d.id}, d.id}};
+    writeSession(s);
+    writeBackup(d.id, "rescate");
+    auto w = restored();
+    ASSERT_EQ(w->documents().size(), 1u);
+
+    // Text UTF-8 cannot hold (a lone surrogate) gets no backup: the old ones are kept.
+    auto broken = w->newDocument();
+    broken->storage().replace(TextRange(0, 0), QString(QChar(0xD800)));
+    settle();
+    ASSERT_TRUE(broken->isDirty());
+    w->saveSession();
+    EXPECT_TRUE(QFile::exists(Workspace::backupPath(d.id)));
+
+    broken->storage().replace(TextRange(0, 1), "ok");
+    w->saveSession();
+    EXPECT_FALSE(QFile::exists(Workspace::backupPath(d.id)));
+}
