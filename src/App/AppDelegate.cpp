@@ -9,6 +9,7 @@
 #include "Platform/Localization.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
+#include "Workspace/WorkspaceExplorerHost.h"
 #include "Workspace/WorkspaceFiles.h"
 
 #include <QApplication>
@@ -36,6 +37,8 @@ Workspace &AppDelegate::workspace() const
 
 AppDelegate::~AppDelegate()
 {
+    if (explorerHost_ && FileExplorer::shared().host() == explorerHost_.get())
+        FileExplorer::shared().setHost(nullptr);
     if (instance == this)
         instance = nullptr;
 }
@@ -67,12 +70,15 @@ void AppDelegate::applyAppearance()
 void AppDelegate::didFinishLaunching()
 {
     workspace().restoreSession();
+    explorerHost_ = std::make_unique<WorkspaceExplorerHost>(workspace());
+    FileExplorer::shared().setHost(explorerHost_.get());
+    FileExplorer::shared().reloadRoots();
     window_ = std::make_unique<MainWindow>(UserDefaults::standard());
     window_->shouldClose = [this] {
         requestQuit();
         return false; // quitting closes the window; a cancelled quit leaves it as it was
     };
-    window_->setRootView(new PlaceholderRootView(Workspace::shared()));
+    window_->setRootView(new PlaceholderRootView(workspace()));
     window_->restoreFrame();
     window_->show();
     window_->raise();

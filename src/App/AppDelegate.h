@@ -13,6 +13,7 @@
 #include "Platform/NotificationCenter.h"
 
 class MainWindow;
+class WorkspaceExplorerHost;
 class QTimer;
 class Workspace;
 
@@ -55,6 +56,7 @@ public:
 
 private:
     Workspace *workspace_ = nullptr;
+    std::unique_ptr<WorkspaceExplorerHost> explorerHost_;
     std::unique_ptr<MainWindow> window_;
     QStringList pendingOpen_;
     bool launched_ = false;
