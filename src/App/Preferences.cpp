@@ -3,6 +3,7 @@
 #include "Platform/Appearance.h"
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
+#include "Platform/RawValue.h"
 #include "Platform/UserDefaults.h"
 
 #include <QFontDatabase>
@@ -23,10 +24,7 @@ QString rawValue(AppearanceMode m)
 
 std::optional<AppearanceMode> fromRawValue(const QString &raw)
 {
-    for (AppearanceMode m : allCases)
-        if (rawValue(m) == raw)
-            return m;
-    return std::nullopt;
+    return caseForRawValue(allCases, raw, rawValue);
 }
 
 QString label(AppearanceMode m)

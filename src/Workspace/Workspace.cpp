@@ -6,6 +6,7 @@
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
+#include "Platform/RawValue.h"
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
@@ -36,10 +37,7 @@ QString rawValue(SidebarMode mode)
 
 std::optional<SidebarMode> fromRawValue(const QString &raw)
 {
-    for (SidebarMode m : allCases)
-        if (rawValue(m) == raw)
-            return m;
-    return std::nullopt;
+    return caseForRawValue(allCases, raw, rawValue);
 }
 
 QString title(SidebarMode mode)
@@ -68,10 +66,7 @@ QString rawValue(BottomPanel panel)
 
 std::optional<BottomPanel> fromRawValue(const QString &raw)
 {
-    for (BottomPanel p : allCases)
-        if (rawValue(p) == raw)
-            return p;
-    return std::nullopt;
+    return caseForRawValue(allCases, raw, rawValue);
 }
 
 QString title(BottomPanel panel)
