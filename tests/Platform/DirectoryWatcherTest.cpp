@@ -189,3 +189,29 @@ TEST(DirectoryWatcher, QuietFoldersCostNothing)
     settle(300);
     EXPECT_EQ(batches, 1);
 }
+
+TEST(DirectoryWatcher, FirstChangeAfterAQuietSpellIsReportedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a"), b = dir.filePath("b");
+    QDir().mkpath(a);
+    QDir().mkpath(b);
+    DirectoryWatcher watcher(2000);
+    watcher.setFolders({a, b});
+    std::vector<QSet<QString>> batches;
+    QObject::connect(&watcher, &DirectoryWatcher::foldersChanged, [&](const QSet<QString> &f) { batches.push_back(f); });
+    QElapsedTimer clock;
+    clock.start();
+    writeFile(a + "/one");
+    ASSERT_TRUE(waitUntil([&] { return !batches.empty(); }, 1500)) << "held back for the latency";
+    EXPECT_EQ(batches[0], QSet<QString>{a});
+
+    // Within the latency that follows, changes are gathered and reported when it ends.
+    writeFile(b + "/two");
+    writeFile(a + "/three");
+    settle(300);
+    EXPECT_EQ(batches.size(), 1u);
+    ASSERT_TRUE(waitUntil([&] { return batches.size() == 2; }));
+    EXPECT_GE(clock.elapsed(), 1500);
+    EXPECT_EQ(batches[1], (QSet<QString>{a, b}));
+}
