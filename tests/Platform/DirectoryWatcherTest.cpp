@@ -196,22 +196,26 @@ TEST(DirectoryWatcher, FirstChangeAfterAQuietSpellIsReportedAtOnce)
     const QString a = dir.filePath("a"), b = dir.filePath("b");
     QDir().mkpath(a);
     QDir().mkpath(b);
-    DirectoryWatcher watcher(2000);
-    watcher.setFolders({a, b});
-    std::vector<QSet<QString>> batches;
-    QObject::connect(&watcher, &DirectoryWatcher::foldersChanged, [&](const QSet<QString> &f) { batches.push_back(f); });
-    QElapsedTimer clock;
-    clock.start();
-    writeFile(a + "/one");
-    ASSERT_TRUE(waitUntil([&] { return !batches.empty(); }, 1500)) << "held back for the latency";
-    EXPECT_EQ(batches[0], QSet<QString>{a});
+    for (const int latency : {60000, 200}) {
+        SCOPED_TRACE(latency);
+        DirectoryWatcher watcher(latency);
+        watcher.setFolders({a, b});
+        std::vector<QSet<QString>> batches;
+        QObject::connect(&watcher, &DirectoryWatcher::foldersChanged,
+                         [&](const QSet<QString> &f) { batches.push_back(f); });
+        writeFile(a + "/one");
+        ASSERT_TRUE(waitUntil([&] { return !batches.empty(); })) << "held back for the latency";
+        EXPECT_EQ(batches[0], QSet<QString>{a});
 
-    // Within the latency that follows, changes are gathered and reported when it ends.
-    writeFile(b + "/two");
-    writeFile(a + "/three");
-    settle(300);
-    EXPECT_EQ(batches.size(), 1u);
-    ASSERT_TRUE(waitUntil([&] { return batches.size() == 2; }));
-    EXPECT_GE(clock.elapsed(), 1500);
-    EXPECT_EQ(batches[1], (QSet<QString>{a, b}));
+        // The changes that follow within the latency are gathered into one batch.
+        writeFile(b + "/two");
+        writeFile(a + "/three");
+        if (latency > 1000) {
+            settle(300);
+            EXPECT_EQ(batches.size(), 1u);
+            watcher.flush();
+        }
+        ASSERT_TRUE(waitUntil([&] { return batches.size() == 2; }));
+        EXPECT_EQ(batches[1], (QSet<QString>{a, b}));
+    }
 }
