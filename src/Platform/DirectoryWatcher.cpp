@@ -201,11 +201,20 @@ DirectoryWatcher::DirectoryWatcher(int latencyMs, QObject *parent) : QObject(par
 {
     latency_->setSingleShot(true);
     latency_->setInterval(latencyMs);
-    connect(latency_, &QTimer::timeout, this, &DirectoryWatcher::flush);
-    connect(&inotify_, &InotifyWatcher::batchFinished, this, [this] {
-        // The first batch of a quiet period opens the window; later ones join it.
-        if (!pending_.isEmpty() && !latency_->isActive())
-            latency_->start();
+    // The first change after a quiet spell goes out at once and opens a window of `latencyMs`;
+    // what arrives within it goes out when it ends, and opens the next one.
+    const auto deliver = [this] {
+        if (pending_.isEmpty())
+            return;
+        latency_->start();
+        QSet<QString> batch;
+        batch.swap(pending_);
+        Q_EMIT foldersChanged(batch);
+    };
+    connect(latency_, &QTimer::timeout, this, deliver);
+    connect(&inotify_, &InotifyWatcher::batchFinished, this, [this, deliver] {
+        if (!latency_->isActive())
+            deliver();
     });
 }
 

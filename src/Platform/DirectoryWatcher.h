@@ -92,8 +92,8 @@ private:
 };
 
 // Watches a set of folders (not their subfolders) and reports, on the main thread, the set of
-// folders whose entries changed. Events are gathered for `latencyMs` after the first one of a
-// quiet period, so a burst arrives as one batch.
+// folders whose entries changed. The first change after a quiet spell is reported at once;
+// the changes that follow are gathered for `latencyMs`, so a burst arrives in few batches.
 class DirectoryWatcher : public QObject
 {
     Q_OBJECT

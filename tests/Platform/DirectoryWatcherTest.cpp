@@ -189,3 +189,33 @@ TEST(DirectoryWatcher, QuietFoldersCostNothing)
     settle(300);
     EXPECT_EQ(batches, 1);
 }
+
+TEST(DirectoryWatcher, FirstChangeAfterAQuietSpellIsReportedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a"), b = dir.filePath("b");
+    QDir().mkpath(a);
+    QDir().mkpath(b);
+    for (const int latency : {60000, 200}) {
+        SCOPED_TRACE(latency);
+        DirectoryWatcher watcher(latency);
+        watcher.setFolders({a, b});
+        std::vector<QSet<QString>> batches;
+        QObject::connect(&watcher, &DirectoryWatcher::foldersChanged,
+                         [&](const QSet<QString> &f) { batches.push_back(f); });
+        writeFile(a + "/one");
+        ASSERT_TRUE(waitUntil([&] { return !batches.empty(); })) << "held back for the latency";
+        EXPECT_EQ(batches[0], QSet<QString>{a});
+
+        // The changes that follow within the latency are gathered into one batch.
+        writeFile(b + "/two");
+        writeFile(a + "/three");
+        if (latency > 1000) {
+            settle(300);
+            EXPECT_EQ(batches.size(), 1u);
+            watcher.flush();
+        }
+        ASSERT_TRUE(waitUntil([&] { return batches.size() == 2; }));
+        EXPECT_EQ(batches[1], (QSet<QString>{a, b}));
+    }
+}
