@@ -220,7 +220,8 @@ CodeScanResult SyntaxScanner::scanCSS(bool scss, qsizetype from, qsizetype to, S
                 p = end;
             } else if (isNameStart(c) || c == u'-') {
                 const qsizetype end = runWhile(*this, p + 1, to, isIdentChar);
-                if (end < to && s[end] == u'(') {
+                // The "(" may lie just past the range; the tokens still stop at `to`.
+                if (at(end) == u'(') {
                     append(p, end, T::builtin);
                     const bool isURL = end - p == 3 && (s[p] | 0x20) == u'u' && (s[p + 1] | 0x20) == u'r' &&
                                        (s[p + 2] | 0x20) == u'l';

@@ -91,6 +91,31 @@ TEST(StyleScanner, StopsOnlyBetweenTokens)
     EXPECT_EQ(p.stop, 1);
 }
 
+// A range that ends right after a word: the "(" beyond the range still makes it a function
+// name, and nothing is coloured past the range end.
+TEST(StyleScanner, FunctionNameAtTheRangeEnd)
+{
+    struct Case {
+        QString text;
+        Strings tokens;
+    };
+    const Case cases[] = {
+        {"a { b: rgba(0) }", {"tag:a", "property:b", "builtin:rgba"}},
+        {"a { b: url(x) }", {"tag:a", "property:b", "builtin:url"}},
+        {"a { b: red }", {"tag:a", "property:b", "constant:re"}},
+    };
+    for (const Case &c : cases) {
+        const qsizetype to = c.text.indexOf(c.text.contains('(') ? "(" : "d ");
+        SyntaxScanner scanner;
+        scanner.s = reinterpret_cast<const char16_t *>(c.text.utf16());
+        scanner.n = c.text.size();
+        const CodeScanResult r = scanner.scanCSS(false, 0, to, {});
+        EXPECT_EQ(render(c.text, scanner.tokens), c.tokens) << c.text.toStdString();
+        EXPECT_EQ(r.end, to) << c.text.toStdString();
+        EXPECT_TRUE(ScanTable::wellFormed(scanner.tokens, to)) << c.text.toStdString();
+    }
+}
+
 TEST(StyleScanner, DeepBracesScanWithoutCrashing)
 {
     const int depth = 100000;
