@@ -572,8 +572,7 @@ void Workspace::restoreSession()
         for (qint64 line : entry.bookmarks.value_or(QList<qint64>()))
             marks.insert(line);
         doc->setBookmarks(marks);
-        if (doc->origin().isUntitled())
-            highestUntitled = std::max(highestUntitled, doc->untitledNumber());
+        highestUntitled = std::max(highestUntitled, doc->untitledNumber());
         restored[entry.id] = {doc, backup ? std::optional(backupFile) : std::nullopt, entry.selection, entry.scrollLine};
     }
     untitledCounter_ = std::max(untitledCounter_, highestUntitled);
