@@ -329,7 +329,8 @@ std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, cons
     const bool exists = info.exists();
 
     std::optional<DecodedText> decoded;
-    if (exists) {
+    // A pipe or a device in the file's place would block the read, and the launch with it.
+    if (exists && info.isFile()) {
         if (const auto bytes = readFile(path))
             decoded = TextCodec::decode(*bytes, TextEncodingOption::find(entry.encoding));
     }

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <sys/stat.h>
+
 #include "FilesFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -281,7 +283,10 @@ TEST_F(SessionTest, RestoreRulesPerKindOfDocument)
     dRemote.siteID = QUuid::createUuid();
     auto dPlain = entry("local", plain, false);
     dPlain.language = "nope";
-    s.docs = {dSame, dDiffers, dCleanGone, dDirtyGone, dNoPath, dUntitled, dOther, dNoBackup, dRemote, dPlain};
+    const QString fifo = path("now-a-pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    auto dPipe = entry("local", fifo, false);            // would block the read: skipped
+    s.docs = {dSame, dDiffers, dCleanGone, dDirtyGone, dNoPath, dUntitled, dOther, dNoBackup, dRemote, dPlain, dPipe};
     s.panes = {{{}, std::nullopt}};
     for (const auto &d : s.docs)
         s.panes[0].tabs.push_back(d.id);
