@@ -15,17 +15,43 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <algorithm>
+#include <memory>
+
 #include "Platform/Localization.h"
 #include "Workspace/WorkspaceFiles.h"
 
 namespace {
+
+// Qt's dialog picks either files or folders. This one returns a folder chosen with the accept
+// button as well, rather than entering it; activating a folder in the list still enters it.
+class FilesAndFoldersDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        const bool allThere = !chosen.isEmpty()
+                              && std::all_of(chosen.begin(), chosen.end(), [](const QString &path) { return QFileInfo::exists(path); });
+        if (allThere && std::any_of(chosen.begin(), chosen.end(), [](const QString &path) { return QFileInfo(path).isDir(); }))
+            QDialog::accept();
+        else
+            QFileDialog::accept();
+    }
+};
 
 class QtFilePanels : public FilePanels
 {
 public:
     QStringList chooseToOpen(const OpenOptions &options) override
     {
-        QFileDialog dialog(QApplication::activeWindow(), options.message);
+        std::unique_ptr<QFileDialog> owned = options.files && options.folders
+                                                 ? std::make_unique<FilesAndFoldersDialog>(QApplication::activeWindow(), options.message)
+                                                 : std::make_unique<QFileDialog>(QApplication::activeWindow(), options.message);
+        QFileDialog &dialog = *owned;
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         if (!options.files) {

@@ -329,7 +329,8 @@ std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, cons
     const bool exists = info.exists();
 
     std::optional<DecodedText> decoded;
-    if (exists) {
+    // A pipe or a device in the file's place would block the read, and the launch with it.
+    if (exists && info.isFile()) {
         if (const auto bytes = readFile(path))
             decoded = TextCodec::decode(*bytes, TextEncodingOption::find(entry.encoding));
     }
@@ -572,8 +573,7 @@ void Workspace::restoreSession()
         for (qint64 line : entry.bookmarks.value_or(QList<qint64>()))
             marks.insert(line);
         doc->setBookmarks(marks);
-        if (doc->origin().isUntitled())
-            highestUntitled = std::max(highestUntitled, doc->untitledNumber());
+        highestUntitled = std::max(highestUntitled, doc->untitledNumber());
         restored[entry.id] = {doc, backup ? std::optional(backupFile) : std::nullopt, entry.selection, entry.scrollLine};
     }
     untitledCounter_ = std::max(untitledCounter_, highestUntitled);

@@ -117,6 +117,9 @@ QString suggestedName(const EditorDocument &doc)
 
 bool canRead(const QString &path)
 {
+    // Opening a pipe blocks until someone writes to it.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly);
 }

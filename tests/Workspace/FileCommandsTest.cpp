@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <sys/stat.h>
+
 #include "FilesFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -72,6 +74,19 @@ TEST_F(FileCommands, RevertAsksBeforeDroppingUnsavedEdits)
         EXPECT_EQ(script.asked()[1].title, "No se pudo leer el archivo");
     }
     EXPECT_EQ(doc->text(), "cambiado afuera!");
+
+    // Nor to a pipe in its place, which would block the read.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("r.txt")).constData(), 0644), 0);
+    for (const auto &command : {+[](Workspace &w, EditorDocument &d) { w.revert(d); },
+                                +[](Workspace &w, EditorDocument &d) { w.reopen(d, TextEncodingOption::utf8()); }}) {
+        ScriptedAlerts script;
+        script.answer(0).answer(0);
+        command(*ws, *doc);
+        ASSERT_EQ(script.asked().size(), 2u);
+        EXPECT_EQ(script.asked()[1].title, "No se pudo leer el archivo");
+    }
+    EXPECT_EQ(doc->text(), "cambiado afuera!");
+    QFile::remove(path("r.txt"));
 
     // A remote document asks the connection manager; untitled ones are left alone.
     int reloads = 0;

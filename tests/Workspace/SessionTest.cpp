@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <sys/stat.h>
+
 #include "FilesFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -281,7 +283,10 @@ TEST_F(SessionTest, RestoreRulesPerKindOfDocument)
     dRemote.siteID = QUuid::createUuid();
     auto dPlain = entry("local", plain, false);
     dPlain.language = "nope";
-    s.docs = {dSame, dDiffers, dCleanGone, dDirtyGone, dNoPath, dUntitled, dOther, dNoBackup, dRemote, dPlain};
+    const QString fifo = path("now-a-pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    auto dPipe = entry("local", fifo, false);            // would block the read: skipped
+    s.docs = {dSame, dDiffers, dCleanGone, dDirtyGone, dNoPath, dUntitled, dOther, dNoBackup, dRemote, dPlain, dPipe};
     s.panes = {{{}, std::nullopt}};
     for (const auto &d : s.docs)
         s.panes[0].tabs.push_back(d.id);
@@ -317,6 +322,44 @@ TEST_F(SessionTest, RestoreRulesPerKindOfDocument)
             expected << SessionData::uuidText(d->id()) + ".txt";
     expected.sort();
     EXPECT_EQ(backupFiles(), expected);
+}
+
+TEST_F(SessionTest, UntitledCounterRisesToTheHighestNumberOfAnyRestoredDocument)
+{
+    const QString file = write("a.txt", "a");
+    struct Case {
+        const char *what;
+        std::vector<std::pair<QString, qint64>> docs; // kind and stored untitled number
+        int before;
+        int expected;
+    };
+    const Case cases[] = {
+        // A file's document carries the number every document starts with.
+        {"a local file only", {{"local", 5}}, 0, 1},
+        {"two untitled", {{"untitled", 3}, {"untitled", 7}}, 0, 7},
+        {"a higher counter stays", {{"untitled", 3}}, 9, 9},
+        {"nothing restorable", {{"local-gone", 4}}, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SessionData s = baseSession();
+        s.panes = {{{}, std::nullopt}};
+        for (const auto &[kind, number] : c.docs) {
+            auto d = kind == "local-gone" ? entry("local", path("gone.txt"), false)
+                                          : entry(kind, kind == "local" ? std::optional(file) : std::nullopt, true);
+            d.untitledNumber = number;
+            if (kind == "untitled")
+                writeBackup(d.id, "texto");
+            s.docs.push_back(d);
+            s.panes[0].tabs.push_back(d.id);
+        }
+        writeSession(s);
+        auto w = makeWorkspace();
+        w->setUntitledCounter(c.before);
+        w->restoreSession();
+        settle();
+        EXPECT_EQ(w->untitledCounter(), c.expected);
+    }
 }
 
 TEST_F(SessionTest, RemoteDocumentsComeFromTheConnectionManagersCopy)

@@ -1,0 +1,58 @@
+// The program's own open panel, driven as a user would: choose an item and press the accept
+// button.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "Workspace/WorkspaceFiles.h"
+
+namespace {
+
+// Chooses `path` in the modal panel once it shows and accepts; closes the panel if it is still
+// open after that, so that a panel that refuses the choice cannot hang the test.
+void chooseWhenShown(const QString &path)
+{
+    QTimer::singleShot(0, [path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+        QTimer::singleShot(0, [still = QPointer<QFileDialog>(dialog)] {
+            if (still && still->isVisible())
+                still->reject();
+        });
+    });
+}
+
+}
+
+TEST(QtFilePanels, OpenPanelReturnsAChosenFileOrFolder)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("proj");
+    QFile file(dir.filePath("a.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    FilePanels::setShared(nullptr);
+    FilePanels::OpenOptions options;
+    options.files = true;
+    options.folders = true;
+    for (const QString &chosen : {dir.filePath("a.txt"), dir.filePath("proj")}) {
+        SCOPED_TRACE(chosen.toStdString());
+        chooseWhenShown(chosen);
+        EXPECT_EQ(FilePanels::shared().chooseToOpen(options), QStringList{chosen});
+    }
+
+    // A panel for files only still enters a chosen folder instead of returning it.
+    options.folders = false;
+    chooseWhenShown(dir.filePath("proj"));
+    EXPECT_EQ(FilePanels::shared().chooseToOpen(options), QStringList{});
+}
