@@ -272,8 +272,10 @@ qsizetype scanTag(SyntaxScanner &sc, qsizetype p, qsizetype to, bool php, bool x
         } else if (php && isPHPOpen(sc, u)) {
             // The PHP block is the value; the loop turns it into one.
         } else {
+            // A PHP block ends an unquoted value as it ends a name or a quoted value's text;
+            // otherwise its "?>" would be taken for the end of the tag.
             qsizetype end = u;
-            while (end < to && !isTagBlank(sc.s[end]) && sc.s[end] != u'>')
+            while (end < to && !isTagBlank(sc.s[end]) && sc.s[end] != u'>' && !(php && isPHPOpen(sc, end)))
                 ++end;
             sc.append(u, end, T::string);
             if (attributeIsType)

@@ -128,6 +128,8 @@ TEST(MarkupScanner, EmbeddedPHPAndScript)
          {" ?> "}},
         {"'?>' in a string does not", php, "<?php '?>' ?>", {"meta:<?php", "string:'?>'", "meta:?>"}, {}},
         {"PHP block without '?>' runs to the end", php, "<?PHP '<b>", {"meta:<?PHP", "string:'<b>"}, {}},
+        {"PHP block inside an unquoted value", php, "<a href=x<?= $u ?>>y</a>",
+         {"tag:<a", "attribute:href", "string:x", "meta:<?=", "variable:$u", "meta:?>", "tag:>", "tag:</a>"}, {"y"}},
     };
     for (const Case &c : cases)
         check(c);
