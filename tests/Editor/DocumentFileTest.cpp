@@ -525,6 +525,23 @@ TEST(DocumentFile, DeletingTheFileStopsTheWatchAndARecreatedFileIsWatched)
         writeFile(path, "!", true);
         ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("recreated!"); }));
     }
+    {
+        // Another program keeps the old file open: its deletion shows only as a change of
+        // its link count, and the file made in its place is the one watched afterwards.
+        writeFile(path, "content");
+        auto doc = openDocument(path);
+        const int holder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(holder, 0);
+        nextTick();
+        QFile::remove(path);
+        writeFile(path, "recreated");
+        ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("recreated"); }, 3000));
+        nextTick();
+        writeFile(path, "!", true);
+        const bool seen = waitUntil([&] { return doc->text() == QStringLiteral("recreated!"); });
+        ::close(holder);
+        EXPECT_TRUE(seen);
+    }
 }
 
 TEST(DocumentFile, OnlyLocalDocumentsAreWatchedOrReloaded)
