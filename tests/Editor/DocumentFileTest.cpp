@@ -357,11 +357,10 @@ TEST(DocumentFile, SavingUnderANewNameMovesTheDocumentAndItsWatch)
 
     nextTick();
     writeFile(first, "changed behind our back");
-    settle(100);
-    EXPECT_EQ(doc->text(), QStringLiteral("one two"));
-    EXPECT_FALSE(doc->externalChange());
     writeFile(second, "\nmore", true);
+    // Had the old file still been watched, its change would have come first.
     ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("one two\nmore"); }));
+    EXPECT_FALSE(doc->externalChange());
 }
 
 TEST(DocumentFile, OurOwnSaveIsNoOutsideChange)
@@ -485,13 +484,14 @@ TEST(DocumentFile, AFileReplacedByRenameIsComparedAndWatchedAgain)
     nextTick();
     const QString other = folder.path(QStringLiteral("incoming.tmp"));
     writeFile(other, "second");
+    QElapsedTimer sinceRename;
+    sinceRename.start();
     ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
 
-    // Nothing happens before the re-arm delay.
-    settle(80);
-    EXPECT_EQ(doc->text(), QStringLiteral("first"));
-    ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("second"); }, 3000));
-    ASSERT_TRUE(waitUntil([&] { return doc->isWatching(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("second"); }));
+    // Not before the re-arm delay (a coarse timer may end a little early).
+    EXPECT_GE(sinceRename.elapsed(), 250);
+    ASSERT_TRUE(waitUntil([&] { return doc->isWatching(); }));
 
     // The new file is the one watched now.
     nextTick();
@@ -508,7 +508,9 @@ TEST(DocumentFile, DeletingTheFileStopsTheWatchAndARecreatedFileIsWatched)
         auto doc = openDocument(path);
         ASSERT_TRUE(doc->isWatching());
         QFile::remove(path);
-        settle(600);
+        // The re-arm has run once the baseline date is gone with the file.
+        ASSERT_TRUE(waitUntil([&] { return !doc->isWatching() && !doc->fileModificationDate(); }));
+        drain();
         EXPECT_EQ(doc->text(), QStringLiteral("content"));
         EXPECT_FALSE(doc->externalChange());
         EXPECT_FALSE(doc->isWatching());
@@ -519,7 +521,7 @@ TEST(DocumentFile, DeletingTheFileStopsTheWatchAndARecreatedFileIsWatched)
         nextTick();
         QFile::remove(path);
         writeFile(path, "recreated"); // within the re-arm delay
-        ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("recreated"); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("recreated"); }));
         EXPECT_TRUE(doc->isWatching());
         nextTick();
         writeFile(path, "!", true);
@@ -535,7 +537,7 @@ TEST(DocumentFile, DeletingTheFileStopsTheWatchAndARecreatedFileIsWatched)
         nextTick();
         QFile::remove(path);
         writeFile(path, "recreated");
-        ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("recreated"); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("recreated"); }));
         nextTick();
         writeFile(path, "!", true);
         const bool seen = waitUntil([&] { return doc->text() == QStringLiteral("recreated!"); });
