@@ -298,8 +298,10 @@ void EditorDocument::handleWatchEvents()
     if (kinds == 0)
         return; // watching stopped meanwhile
     // The kernel reports the deletion of a file that another program still holds open only
-    // as a change of its link count; the path then names another file or none.
-    const bool unlinked = (kinds & InotifyWatcher::attributesChanged) && !pathNamesWatchedFile();
+    // as a change of its link count, and a full event queue loses events; the path may then
+    // name another file or none.
+    const bool unlinked = (kinds & (InotifyWatcher::attributesChanged | InotifyWatcher::overflow))
+        && !pathNamesWatchedFile();
     if ((kinds & movedKinds) || unlinked) {
         // Whatever has the path in a moment (a new file saved over it, or nothing) is what
         // gets compared and watched.

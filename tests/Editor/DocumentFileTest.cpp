@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "DocumentTestSupport.h"
+#include "Platform/DirectoryWatcher.h"
 #include "Platform/Localization.h"
 #include "support/Unprivileged.h"
 
@@ -544,6 +545,46 @@ TEST(DocumentFile, DeletingTheFileStopsTheWatchAndARecreatedFileIsWatched)
         ::close(holder);
         EXPECT_TRUE(seen);
     }
+}
+
+TEST(DocumentFile, AfterLostEventsTheFileNowAtThePathIsWatched)
+{
+    QFile limitFile(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));
+    ASSERT_TRUE(limitFile.open(QIODevice::ReadOnly));
+    const int limit = limitFile.readAll().trimmed().toInt();
+    ASSERT_GT(limit, 0);
+    if (limit > 1000000)
+        GTEST_SKIP() << "the event queue holds " << limit << " events: too many to fill";
+
+    Folder folder;
+    const QString path = folder.path(QStringLiteral("watched.txt"));
+    writeFile(path, "first");
+    auto doc = openDocument(path);
+    const QString busy = folder.path(QStringLiteral("busy.txt"));
+    writeFile(busy, "");
+    const int busyWatch = InotifyWatcher::shared().addWatch(
+        busy, InotifyWatcher::written | InotifyWatcher::attributesChanged, [](const InotifyWatcher::Event &) {});
+    ASSERT_GE(busyWatch, 0);
+    nextTick();
+    const QString other = folder.path(QStringLiteral("incoming.tmp"));
+    writeFile(other, "second");
+
+    // Another watch on the shared queue fills it, so that the replacement's events are lost.
+    const int fd = ::open(QFile::encodeName(busy).constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    for (int i = 0; i <= limit / 2 + 16; ++i) {
+        // Alternating kinds, since the kernel merges an event into an equal one before it.
+        ASSERT_EQ(::write(fd, "x", 1), 1);
+        ASSERT_EQ(::fchmod(fd, (i % 2) ? 0644 : 0600), 0);
+    }
+    ::close(fd);
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+
+    ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("second"); }));
+    InotifyWatcher::shared().removeWatch(busyWatch);
+    nextTick();
+    writeFile(path, " again", true);
+    EXPECT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("second again"); }));
 }
 
 TEST(DocumentFile, OnlyLocalDocumentsAreWatchedOrReloaded)
