@@ -272,6 +272,8 @@ private:
     void adjustFolds(TextRange range, qint64 delta);
     void onWatchEvent(unsigned kinds);
     void handleWatchEvents();
+    // Whether the path still names the file the watch was put on.
+    bool pathNamesWatchedFile() const;
     // The text to encode, after the trimming and final-newline edits the preferences ask for.
     QString textForSaving();
 
@@ -304,6 +306,9 @@ private:
     std::optional<FileDate> fileModificationDate_;
     std::optional<RemoteStamp> remoteStamp_;
     int watchId_ = -1;
+    // Device and inode of the watched file.
+    quint64 watchedDevice_ = 0;
+    quint64 watchedInode_ = 0;
     unsigned pendingWatchKinds_ = 0;
     DelayedCall rearm_;
     std::vector<DocSymbol> symbolsCache_;

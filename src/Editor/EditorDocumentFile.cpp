@@ -257,6 +257,21 @@ void EditorDocument::startWatching()
         if (self && event.watchId == self->watchId_)
             self->onWatchEvent(event.kinds);
     });
+    struct stat st;
+    if (watchId_ >= 0 && ::stat(QFile::encodeName(*path).constData(), &st) == 0) {
+        watchedDevice_ = quint64(st.st_dev);
+        watchedInode_ = quint64(st.st_ino);
+    } else {
+        watchedDevice_ = watchedInode_ = 0;
+    }
+}
+
+bool EditorDocument::pathNamesWatchedFile() const
+{
+    const std::optional<QString> path = origin_.localPath();
+    struct stat st;
+    return path && ::stat(QFile::encodeName(*path).constData(), &st) == 0 && quint64(st.st_dev) == watchedDevice_
+        && quint64(st.st_ino) == watchedInode_;
 }
 
 void EditorDocument::onWatchEvent(unsigned kinds)
@@ -282,7 +297,12 @@ void EditorDocument::handleWatchEvents()
     pendingWatchKinds_ = 0;
     if (kinds == 0)
         return; // watching stopped meanwhile
-    if (kinds & movedKinds) {
+    // The kernel reports the deletion of a file that another program still holds open only
+    // as a change of its link count, and a full event queue loses events; the path may then
+    // name another file or none.
+    const bool unlinked = (kinds & (InotifyWatcher::attributesChanged | InotifyWatcher::overflow))
+        && !pathNamesWatchedFile();
+    if ((kinds & movedKinds) || unlinked) {
         // Whatever has the path in a moment (a new file saved over it, or nothing) is what
         // gets compared and watched.
         rearm_.schedule(rearmDelayMs, [this] {

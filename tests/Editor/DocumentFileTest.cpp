@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "DocumentTestSupport.h"
+#include "Platform/DirectoryWatcher.h"
 #include "Platform/Localization.h"
 #include "support/Unprivileged.h"
 
@@ -357,11 +358,10 @@ TEST(DocumentFile, SavingUnderANewNameMovesTheDocumentAndItsWatch)
 
     nextTick();
     writeFile(first, "changed behind our back");
-    settle(100);
-    EXPECT_EQ(doc->text(), QStringLiteral("one two"));
-    EXPECT_FALSE(doc->externalChange());
     writeFile(second, "\nmore", true);
+    // Had the old file still been watched, its change would have come first.
     ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("one two\nmore"); }));
+    EXPECT_FALSE(doc->externalChange());
 }
 
 TEST(DocumentFile, OurOwnSaveIsNoOutsideChange)
@@ -485,13 +485,14 @@ TEST(DocumentFile, AFileReplacedByRenameIsComparedAndWatchedAgain)
     nextTick();
     const QString other = folder.path(QStringLiteral("incoming.tmp"));
     writeFile(other, "second");
+    QElapsedTimer sinceRename;
+    sinceRename.start();
     ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
 
-    // Nothing happens before the re-arm delay.
-    settle(80);
-    EXPECT_EQ(doc->text(), QStringLiteral("first"));
-    ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("second"); }, 3000));
-    ASSERT_TRUE(waitUntil([&] { return doc->isWatching(); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("second"); }));
+    // Not before the re-arm delay (a coarse timer may end a little early).
+    EXPECT_GE(sinceRename.elapsed(), 250);
+    ASSERT_TRUE(waitUntil([&] { return doc->isWatching(); }));
 
     // The new file is the one watched now.
     nextTick();
@@ -508,7 +509,9 @@ TEST(DocumentFile, DeletingTheFileStopsTheWatchAndARecreatedFileIsWatched)
         auto doc = openDocument(path);
         ASSERT_TRUE(doc->isWatching());
         QFile::remove(path);
-        settle(600);
+        // The re-arm has run once the baseline date is gone with the file.
+        ASSERT_TRUE(waitUntil([&] { return !doc->isWatching() && !doc->fileModificationDate(); }));
+        drain();
         EXPECT_EQ(doc->text(), QStringLiteral("content"));
         EXPECT_FALSE(doc->externalChange());
         EXPECT_FALSE(doc->isWatching());
@@ -519,12 +522,69 @@ TEST(DocumentFile, DeletingTheFileStopsTheWatchAndARecreatedFileIsWatched)
         nextTick();
         QFile::remove(path);
         writeFile(path, "recreated"); // within the re-arm delay
-        ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("recreated"); }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("recreated"); }));
         EXPECT_TRUE(doc->isWatching());
         nextTick();
         writeFile(path, "!", true);
         ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("recreated!"); }));
     }
+    {
+        // Another program keeps the old file open: its deletion shows only as a change of
+        // its link count, and the file made in its place is the one watched afterwards.
+        writeFile(path, "content");
+        auto doc = openDocument(path);
+        const int holder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(holder, 0);
+        nextTick();
+        QFile::remove(path);
+        writeFile(path, "recreated");
+        ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("recreated"); }));
+        nextTick();
+        writeFile(path, "!", true);
+        const bool seen = waitUntil([&] { return doc->text() == QStringLiteral("recreated!"); });
+        ::close(holder);
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST(DocumentFile, AfterLostEventsTheFileNowAtThePathIsWatched)
+{
+    QFile limitFile(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));
+    ASSERT_TRUE(limitFile.open(QIODevice::ReadOnly));
+    const int limit = limitFile.readAll().trimmed().toInt();
+    ASSERT_GT(limit, 0);
+    if (limit > 1000000)
+        GTEST_SKIP() << "the event queue holds " << limit << " events: too many to fill";
+
+    Folder folder;
+    const QString path = folder.path(QStringLiteral("watched.txt"));
+    writeFile(path, "first");
+    auto doc = openDocument(path);
+    const QString busy = folder.path(QStringLiteral("busy.txt"));
+    writeFile(busy, "");
+    const int busyWatch = InotifyWatcher::shared().addWatch(
+        busy, InotifyWatcher::written | InotifyWatcher::attributesChanged, [](const InotifyWatcher::Event &) {});
+    ASSERT_GE(busyWatch, 0);
+    nextTick();
+    const QString other = folder.path(QStringLiteral("incoming.tmp"));
+    writeFile(other, "second");
+
+    // Another watch on the shared queue fills it, so that the replacement's events are lost.
+    const int fd = ::open(QFile::encodeName(busy).constData(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    for (int i = 0; i <= limit / 2 + 16; ++i) {
+        // Alternating kinds, since the kernel merges an event into an equal one before it.
+        ASSERT_EQ(::write(fd, "x", 1), 1);
+        ASSERT_EQ(::fchmod(fd, (i % 2) ? 0644 : 0600), 0);
+    }
+    ::close(fd);
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+
+    ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("second"); }));
+    InotifyWatcher::shared().removeWatch(busyWatch);
+    nextTick();
+    writeFile(path, " again", true);
+    EXPECT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("second again"); }));
 }
 
 TEST(DocumentFile, OnlyLocalDocumentsAreWatchedOrReloaded)

@@ -36,7 +36,8 @@ inline void drain()
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
+// Generous: file events reach a loaded machine late, and a met condition returns at once.
+inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 30000)
 {
     QElapsedTimer clock;
     clock.start();
