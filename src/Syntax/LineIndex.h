@@ -61,8 +61,7 @@ private:
         qint64 index;
     };
 
-    void beginRebuild();
-    void pushStart(qint64 value);
+    template <class Scan> void fill(Scan &&scan);
     qint64 countAtMost(qint64 value) const; // number of starts <= value
     Place placeOfLine(qint64 line) const;   // line == count(): just past the last entry
     void shiftFrom(qint64 line, qint64 delta);
