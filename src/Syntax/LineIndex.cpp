@@ -53,46 +53,41 @@ LineIndex::LineIndex()
 
 LineIndex::~LineIndex() = default;
 
-// Fills the blocks afresh with the starts `scan` passes to its callback, in order.
-template <class Scan> void LineIndex::fill(Scan &&scan)
+void LineIndex::beginRebuild()
 {
     blocks_.clear();
     size_ = 0;
-    std::vector<qint64> *current = nullptr;
-    qint64 room = 0;
-    const auto push = [&](qint64 value) {
-        if (room == 0) {
-            Block b;
-            b.line = size_;
-            b.first = value;
-            b.starts.reserve(size_t(blockSize));
-            blocks_.push_back(std::move(b));
-            current = &blocks_.back().starts;
-            room = blockSize;
-        }
-        current->push_back(value);
-        --room;
-        ++size_;
-    };
-    push(0);
-    scan(push);
+    pushStart(0);
+}
+
+void LineIndex::pushStart(qint64 value)
+{
+    if (blocks_.empty() || qint64(blocks_.back().starts.size()) == blockSize) {
+        Block b;
+        b.line = size_;
+        b.first = value;
+        b.starts.reserve(size_t(blockSize));
+        blocks_.push_back(std::move(b));
+    }
+    blocks_.back().starts.push_back(value);
+    ++size_;
 }
 
 void LineIndex::rebuild(QStringView text)
 {
-    fill([&](auto &&push) { findLineFeeds(text, 0, [&](qint64 p) { push(p + 1); }); });
+    beginRebuild();
+    findLineFeeds(text, 0, [this](qint64 p) { pushStart(p + 1); });
 }
 
 void LineIndex::rebuild(const TextSnapshot &text)
 {
     // The pieces are scanned in place: no copy of the text, whatever its size.
-    fill([&](auto &&push) {
-        qint64 base = 0;
-        text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
-            findLineFeeds(chunk, base, [&](qint64 p) { push(p + 1); });
-            base += chunk.size();
-            return true;
-        });
+    beginRebuild();
+    qint64 base = 0;
+    text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
+        findLineFeeds(chunk, base, [this](qint64 p) { pushStart(p + 1); });
+        base += chunk.size();
+        return true;
     });
 }
 

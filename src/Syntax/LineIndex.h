@@ -61,7 +61,8 @@ private:
         qint64 index;
     };
 
-    template <class Scan> void fill(Scan &&scan);
+    void beginRebuild();
+    void pushStart(qint64 value);
     qint64 countAtMost(qint64 value) const; // number of starts <= value
     Place placeOfLine(qint64 line) const;   // line == count(): just past the last entry
     void shiftFrom(qint64 line, qint64 delta);
