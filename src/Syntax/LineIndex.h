@@ -5,10 +5,10 @@
 //
 // The starts live in blocks of a few thousand entries, each with a shift that applies to all of
 // its entries, and each knowing its first line and its first start. An edit rewrites entries of
-// one or two blocks and moves the later blocks by their shift and first-line fields only, so its
-// cost is bounded by the block size plus the number of blocks (under a thousand for 5 million
-// lines) wherever it happens, and lookups are a search over the blocks and one inside a block;
-// the answers are those of the plain sorted list.
+// one or two blocks and moves the later blocks through their own fields only, so its cost is
+// bounded by the block size plus the number of blocks (about 1,300 for 5 million lines)
+// wherever it happens, and lookups are a search over the blocks and one inside a block; the
+// answers are those of the plain sorted list.
 //
 // Shared by a document and its highlighter by reference; main thread only.
 #include <QList>
