@@ -9,6 +9,10 @@
 
 #include <sys/mman.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_err.h>
 
@@ -345,6 +349,59 @@ std::shared_ptr<const SingleByteTable> singleByteTable(const QByteArray &charset
     auto it = cache.find(charset);
     if (it == cache.end())
         it = cache.emplace(charset, buildSingleByteTable(charset)).first;
+    return it->second;
+}
+
+// The other direction for the same character sets: the byte of every UTF-16 unit, taken from
+// the converter one unit at a time. `hard` marks the units it writes as no single byte
+// (unassigned, surrogates, anything unusual); those go back to ICU one character at a time.
+struct SingleByteEncodeTable {
+    static constexpr uint16_t hard = 0x100;
+    std::array<uint16_t, 65536> byte{};
+    bool asciiIdentity = true; // units below 0x80 are their own bytes
+};
+
+std::shared_ptr<const SingleByteEncodeTable> buildSingleByteEncodeTable(const QByteArray &charset)
+{
+    if (!singleByteTable(charset))
+        return nullptr;
+    Converter cnv = openConverter(charset);
+    if (!cnv)
+        return nullptr;
+    UErrorCode err = U_ZERO_ERROR;
+    ucnv_setFromUCallBack(cnv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
+    if (U_FAILURE(err))
+        return nullptr;
+    auto table = std::make_shared<SingleByteEncodeTable>();
+    for (int u = 0; u < 65536; ++u) {
+        uint16_t &entry = table->byte[size_t(u)];
+        entry = SingleByteEncodeTable::hard;
+        if (u >= 0xD800 && u <= 0xDFFF)
+            continue;
+        const UChar unit = UChar(u);
+        const UChar *source = &unit;
+        char out[4];
+        char *target = out;
+        err = U_ZERO_ERROR;
+        ucnv_fromUnicode(cnv.get(), &target, out + 4, &source, &unit + 1, nullptr, true, &err);
+        if (U_SUCCESS(err) && target - out == 1)
+            entry = uint8_t(out[0]);
+        else
+            ucnv_resetFromUnicode(cnv.get());
+        if (u < 0x80 && entry != u)
+            table->asciiIdentity = false;
+    }
+    return table;
+}
+
+std::shared_ptr<const SingleByteEncodeTable> singleByteEncodeTable(const QByteArray &charset)
+{
+    static std::mutex mutex;
+    static std::map<QByteArray, std::shared_ptr<const SingleByteEncodeTable>> cache;
+    std::lock_guard lock(mutex);
+    auto it = cache.find(charset);
+    if (it == cache.end())
+        it = cache.emplace(charset, buildSingleByteEncodeTable(charset)).first;
     return it->second;
 }
 
@@ -749,35 +806,147 @@ bool feed(QStringView text, QStringView lineBreak, ChunkEncoder &encoder)
     return encoder.finish();
 }
 
+// The option's converter set up for saving: it stops at a character it cannot write, or
+// writes "?" for it when `allowLossy`.
+Converter openEncoder(const TextEncodingOption &option, bool allowLossy)
+{
+    Converter cnv = openConverter(option.encoding);
+    if (!cnv)
+        throw TextCodec::EncodeError::lossy(option.name);
+    UErrorCode err = U_ZERO_ERROR;
+    if (allowLossy) {
+        ucnv_setFromUCallBack(cnv.get(), UCNV_FROM_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr, &err);
+        ucnv_setSubstString(cnv.get(), u"?", 1, &err);
+    } else {
+        ucnv_setFromUCallBack(cnv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
+    }
+    if (U_FAILURE(err))
+        throw TextCodec::EncodeError::lossy(option.name);
+    return cnv;
+}
+
+// Writes the bytes of units [0, n) of `s` while the table has a byte for each; returns how
+// many it wrote: n, or the index of the first unit marked hard.
+qsizetype tableEncodeRun(const char16_t *s, qsizetype n, uint8_t *dst, const SingleByteEncodeTable &table)
+{
+    qsizetype i = 0;
+#ifdef __SSE2__
+    if (table.asciiIdentity) {
+        // Sixteen units below 0x80 at a time are their own bytes; any other block goes
+        // through the table.
+        const __m128i notASCII = _mm_set1_epi16(short(0xFF80));
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 16 <= n; i += 16) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i + 8));
+            const __m128i high = _mm_and_si128(_mm_or_si128(a, b), notASCII);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, zero)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_packus_epi16(a, b));
+                continue;
+            }
+            uint16_t any = 0;
+            for (qsizetype k = i; k < i + 16; ++k) {
+                const uint16_t v = table.byte[s[k]];
+                dst[k] = uint8_t(v);
+                any |= v;
+            }
+            if (any & SingleByteEncodeTable::hard)
+                break; // the loop below stops at the hard unit
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint16_t v = table.byte[s[i]];
+        if (v & SingleByteEncodeTable::hard)
+            return i;
+        dst[i] = uint8_t(v);
+    }
+    return n;
+}
+
+// The single-byte character sets through their table, each "\n" written as `lineBreak`; the
+// characters the table leaves out go through ICU one by one, so the bytes and the failures
+// are the converter's own.
+QByteArray tableEncode(QStringView text, const SingleByteEncodeTable &table, QStringView lineBreak,
+                       const QByteArray &bom, const TextEncodingOption &option, bool allowLossy)
+{
+    const bool expand = lineBreak != u"\n";
+    char breakBytes[2] = {};
+    const qsizetype breakLength = std::min<qsizetype>(lineBreak.size(), 2);
+    for (qsizetype k = 0; k < breakLength; ++k)
+        breakBytes[k] = char(table.byte[lineBreak[k].unicode()]);
+
+    ByteSink sink(bom.size() + text.size() + (expand ? text.size() / 16 : 0) + 16);
+    sink.append(bom);
+    Converter cnv; // opened at the first character the table leaves out
+    const char16_t *s = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype pos = 0;
+    while (pos < n) {
+        qsizetype end = n;
+        if (expand) {
+            end = text.indexOf(u'\n', pos);
+            if (end < 0)
+                end = n;
+        }
+        while (pos < end) {
+            auto *dst = reinterpret_cast<uint8_t *>(sink.reserve(end - pos));
+            const qsizetype done = tableEncodeRun(s + pos, end - pos, dst, table);
+            sink.setUsed(sink.used() + done);
+            pos += done;
+            if (pos == end)
+                break;
+            const qsizetype units =
+                QChar::isHighSurrogate(s[pos]) && pos + 1 < end && QChar::isLowSurrogate(s[pos + 1]) ? 2 : 1;
+            if (!cnv)
+                cnv = openEncoder(option, allowLossy);
+            ucnv_resetFromUnicode(cnv.get());
+            const UChar *source = reinterpret_cast<const UChar *>(s + pos);
+            char *target = sink.reserve(64);
+            char *start = target;
+            UErrorCode err = U_ZERO_ERROR;
+            ucnv_fromUnicode(cnv.get(), &target, start + 64, &source, source + units, nullptr, true, &err);
+            if (U_FAILURE(err))
+                throw TextCodec::EncodeError::lossy(option.name);
+            sink.setUsed(sink.used() + (target - start));
+            pos += units;
+        }
+        if (pos < n) { // at a line feed
+            sink.append(QByteArrayView(breakBytes, breakLength));
+            ++pos;
+        }
+    }
+    return sink.take();
+}
+
 }
 
 QByteArray TextCodec::encode(QStringView text, const TextEncodingOption &option, LineEnding lineEnding,
-                             bool allowLossy, bool withBOM)
+                             bool allowLossy, bool withBOM, bool fast)
 {
     const QByteArray bom = withBOM ? option.bomBytes() : QByteArray();
+    const QStringView lineBreak = LineEndings::lineBreak(lineEnding);
     const bool wide = option.encoding.startsWith("UTF-16");
+    if (fast && !wide && !isUTF8(option.encoding)) {
+        const auto table = singleByteEncodeTable(option.encoding);
+        const auto writable = [&](QStringView units) {
+            for (QChar c : units)
+                if (table->byte[c.unicode()] & SingleByteEncodeTable::hard)
+                    return false;
+            return true;
+        };
+        if (table && writable(lineBreak))
+            return tableEncode(text, *table, lineBreak, bom, option, allowLossy);
+    }
+
     ByteSink sink(bom.size() + (wide ? 2 : 1) * (text.size() + text.size() / 16) + 16);
     sink.append(bom);
-
     std::unique_ptr<ChunkEncoder> encoder;
-    if (isUTF8(option.encoding) && !allowLossy) {
+    if (isUTF8(option.encoding) && !allowLossy)
         encoder = std::make_unique<UTF8Encoder>(sink);
-    } else {
-        Converter cnv = openConverter(option.encoding);
-        if (!cnv)
-            throw EncodeError::lossy(option.name);
-        UErrorCode err = U_ZERO_ERROR;
-        if (allowLossy) {
-            ucnv_setFromUCallBack(cnv.get(), UCNV_FROM_U_CALLBACK_SUBSTITUTE, nullptr, nullptr, nullptr, &err);
-            ucnv_setSubstString(cnv.get(), u"?", 1, &err);
-        } else {
-            ucnv_setFromUCallBack(cnv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
-        }
-        if (U_FAILURE(err))
-            throw EncodeError::lossy(option.name);
-        encoder = std::make_unique<ICUEncoder>(sink, std::move(cnv));
-    }
-    if (!feed(text, LineEndings::lineBreak(lineEnding), *encoder))
+    else
+        encoder = std::make_unique<ICUEncoder>(sink, openEncoder(option, allowLossy));
+    if (!feed(text, lineBreak, *encoder))
         throw EncodeError::lossy(option.name);
     return sink.take();
 }

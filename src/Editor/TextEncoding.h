@@ -133,8 +133,11 @@ public:
     // The bytes to save: the option's mark (when `withBOM`), then the text with each "\n"
     // written as `lineEnding`, in the option's character set. Throws EncodeError::lossy when a
     // character cannot be represented, unless `allowLossy`, which writes "?" for each instead.
+    // `fast` allows the single-byte table routine, which gives the same results as the ICU
+    // converters; false forces the plain ICU path (tests compare both).
     static QByteArray encode(QStringView text, const TextEncodingOption &option,
-                             LineEnding lineEnding = LineEnding::lf, bool allowLossy = false, bool withBOM = true);
+                             LineEnding lineEnding = LineEnding::lf, bool allowLossy = false, bool withBOM = true,
+                             bool fast = true);
 
     // Converts bytes with a character set, failing (none) on anything it cannot convert.
     // `fast` allows the SIMD UTF-8 and single-byte table routines, which give the same

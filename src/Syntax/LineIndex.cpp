@@ -1,9 +1,7 @@
 #include "Syntax/LineIndex.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <new>
-#include <vector>
+#include <algorithm>
+#include <iterator>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -38,104 +36,105 @@ template <class Found> void findLineFeeds(QStringView chunk, qint64 base, Found 
 
 }
 
+namespace {
+
+// Blocks are filled to `blockSize` entries; an edit lets one grow up to twice that before it is
+// cut, and a block below a quarter of it joins a neighbour.
+constexpr qint64 blockSize = 4096;
+constexpr qint64 maxBlock = 2 * blockSize;
+constexpr qint64 minBlock = blockSize / 4;
+
+}
+
 LineIndex::LineIndex()
 {
     rebuild(QStringView());
 }
 
-LineIndex::~LineIndex() { std::free(data_); }
+LineIndex::~LineIndex() = default;
 
-void LineIndex::beginRebuild(qint64 length)
+void LineIndex::beginRebuild()
 {
-    std::free(data_);
-    data_ = nullptr;
-    capacity_ = length > 29 ? length / 30 + 1 : 1; // room for one line per 30 units
-    data_ = static_cast<qint64 *>(std::malloc(size_t(capacity_) * sizeof(qint64)));
-    if (!data_)
-        throw std::bad_alloc();
+    blocks_.clear();
     size_ = 0;
     pushStart(0);
 }
 
 void LineIndex::pushStart(qint64 value)
 {
-    if (size_ == capacity_) {
-        const qint64 grown = capacity_ + capacity_ / 2 + 16;
-        auto *p = static_cast<qint64 *>(std::realloc(data_, size_t(grown) * sizeof(qint64)));
-        if (!p)
-            throw std::bad_alloc();
-        data_ = p;
-        capacity_ = grown;
+    if (blocks_.empty() || qint64(blocks_.back().starts.size()) == blockSize) {
+        Block b;
+        b.line = size_;
+        b.first = value;
+        b.starts.reserve(size_t(blockSize));
+        blocks_.push_back(std::move(b));
     }
-    data_[size_++] = value;
-}
-
-void LineIndex::endRebuild()
-{
-    gapStart_ = size_;
-    gapLength_ = capacity_ - size_;
-    stepIndex_ = size_ - 1;
-    stepAmount_ = 0;
+    blocks_.back().starts.push_back(value);
+    ++size_;
 }
 
 void LineIndex::rebuild(QStringView text)
 {
-    beginRebuild(text.size());
+    beginRebuild();
     findLineFeeds(text, 0, [this](qint64 p) { pushStart(p + 1); });
-    endRebuild();
 }
 
 void LineIndex::rebuild(const TextSnapshot &text)
 {
     // The pieces are scanned in place: no copy of the text, whatever its size.
-    beginRebuild(text.length());
+    beginRebuild();
     qint64 base = 0;
     text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
         findLineFeeds(chunk, base, [this](qint64 p) { pushStart(p + 1); });
         base += chunk.size();
         return true;
     });
-    endRebuild();
+}
+
+LineIndex::Place LineIndex::placeOfLine(qint64 line) const
+{
+    // The last block whose first line is at most `line`.
+    const auto it = std::upper_bound(blocks_.begin(), blocks_.end(), line,
+                                     [](qint64 l, const Block &b) { return l < b.line; });
+    const size_t b = size_t(std::max<std::ptrdiff_t>(0, it - blocks_.begin() - 1));
+    return {b, line - blocks_[b].line};
 }
 
 qint64 LineIndex::start(qint64 line) const
 {
-    return rawAt(line) + (line > stepIndex_ ? stepAmount_ : 0);
+    const Place p = placeOfLine(line);
+    const Block &b = blocks_[p.block];
+    return b.starts[size_t(p.index)] + b.shift;
 }
 
 QList<qint64> LineIndex::starts() const
 {
     QList<qint64> out;
     out.reserve(size_);
-    for (qint64 i = 0; i < size_; ++i)
-        out.append(start(i));
+    for (const Block &b : blocks_)
+        for (qint64 s : b.starts)
+            out.append(s + b.shift);
     return out;
 }
 
 qint64 LineIndex::countAtMost(qint64 value) const
 {
-    qint64 lo = 0, hi = size_;
-    while (lo < hi) {
-        const qint64 mid = lo + (hi - lo) / 2;
-        if (start(mid) <= value)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return lo;
+    const auto it = std::upper_bound(blocks_.begin(), blocks_.end(), value,
+                                     [](qint64 v, const Block &b) { return v < b.first; });
+    if (it == blocks_.begin())
+        return 0;
+    const Block &b = *(it - 1);
+    const auto in = std::upper_bound(b.starts.begin(), b.starts.end(), value - b.shift);
+    return b.line + (in - b.starts.begin());
 }
 
 qint64 LineIndex::line(qint64 offset) const
 {
-    if (size_ == 0)
-        return 0;
     return std::max<qint64>(0, countAtMost(offset) - 1);
 }
 
 TextRange LineIndex::range(qint64 line, qint64 length) const
 {
-    if (size_ == 0)
-        return TextRange(0, std::max<qint64>(0, length));
     if (line < 0)
         return TextRange(start(0), 0);
     const qint64 s = start(std::min(line, size_ - 1));
@@ -143,108 +142,135 @@ TextRange LineIndex::range(qint64 line, qint64 length) const
     return TextRange(s, std::max<qint64>(0, e - s));
 }
 
-void LineIndex::addRaw(qint64 from, qint64 to, qint64 delta)
+void LineIndex::renumberFrom(size_t block)
 {
-    const qint64 a = std::min(to, gapStart_);
-    for (qint64 i = from; i < a; ++i)
-        data_[i] += delta;
-    for (qint64 i = std::max(from, gapStart_); i < to; ++i)
-        data_[i + gapLength_] += delta;
-}
-
-void LineIndex::applyStepUpTo(qint64 index)
-{
-    if (index <= stepIndex_)
-        return;
-    if (stepAmount_ != 0)
-        addRaw(stepIndex_ + 1, index + 1, stepAmount_);
-    stepIndex_ = index;
-}
-
-void LineIndex::addToStartsFrom(qint64 index, qint64 delta)
-{
-    if (index >= size_ || delta == 0)
-        return;
-    const qint64 p = index - 1; // starts above p move
-    if (stepAmount_ == 0) {
-        stepIndex_ = p;
-        stepAmount_ = delta;
-    } else if (p >= stepIndex_) {
-        applyStepUpTo(p);
-        stepAmount_ += delta;
-    } else if (p >= stepIndex_ - size_ / 10) {
-        // Just before the step: take the step back over the few starts in between.
-        addRaw(p + 1, stepIndex_ + 1, -stepAmount_);
-        stepIndex_ = p;
-        stepAmount_ += delta;
-    } else {
-        applyStepUpTo(size_ - 1);
-        stepIndex_ = p;
-        stepAmount_ = delta;
+    qint64 line = block == 0 ? 0 : blocks_[block - 1].line + qint64(blocks_[block - 1].starts.size());
+    for (size_t b = block; b < blocks_.size(); ++b) {
+        blocks_[b].line = line;
+        line += qint64(blocks_[b].starts.size());
     }
 }
 
-void LineIndex::moveGap(qint64 to)
+void LineIndex::shiftFrom(qint64 line, qint64 delta)
 {
-    if (to < gapStart_)
-        std::memmove(data_ + to + gapLength_, data_ + to, size_t(gapStart_ - to) * sizeof(qint64));
-    else if (to > gapStart_)
-        std::memmove(data_ + gapStart_, data_ + gapStart_ + gapLength_, size_t(to - gapStart_) * sizeof(qint64));
-    gapStart_ = to;
+    if (line >= size_ || delta == 0)
+        return;
+    const Place p = placeOfLine(line);
+    Block &first = blocks_[p.block];
+    if (p.index == 0) {
+        first.shift += delta;
+        first.first += delta;
+    } else {
+        for (auto it = first.starts.begin() + p.index; it != first.starts.end(); ++it)
+            *it += delta;
+    }
+    for (size_t b = p.block + 1; b < blocks_.size(); ++b) {
+        blocks_[b].shift += delta;
+        blocks_[b].first += delta;
+    }
 }
 
-void LineIndex::reserveGap(qint64 n)
+void LineIndex::mergeWithNext(size_t block)
 {
-    if (gapLength_ >= n)
-        return;
-    const qint64 grown = capacity_ + (n - gapLength_) + std::max<qint64>(64, size_ / 16);
-    auto *p = static_cast<qint64 *>(std::realloc(data_, size_t(grown) * sizeof(qint64)));
-    if (!p)
-        throw std::bad_alloc();
-    data_ = p;
-    const qint64 tail = capacity_ - gapStart_ - gapLength_;
-    std::memmove(data_ + grown - tail, data_ + gapStart_ + gapLength_, size_t(tail) * sizeof(qint64));
-    gapLength_ += grown - capacity_;
-    capacity_ = grown;
+    Block &a = blocks_[block];
+    Block &b = blocks_[block + 1];
+    const qint64 rebase = b.shift - a.shift;
+    a.starts.reserve(a.starts.size() + b.starts.size());
+    for (qint64 s : b.starts)
+        a.starts.push_back(s + rebase);
+    blocks_.erase(blocks_.begin() + std::ptrdiff_t(block) + 1);
 }
 
-void LineIndex::splice(qint64 from, qint64 to, const qint64 *values, qint64 n)
+void LineIndex::splitIfLarge(size_t block)
 {
-    if (from == to && n == 0)
+    const qint64 n = qint64(blocks_[block].starts.size());
+    if (n <= maxBlock)
         return;
-    // Every entry touched here, and the new ones, must hold their true values.
-    applyStepUpTo(to - 1);
-    moveGap(from);
-    gapLength_ += to - from;
-    reserveGap(n);
-    if (n > 0)
-        std::memcpy(data_ + gapStart_, values, size_t(n) * sizeof(qint64));
-    gapStart_ += n;
-    gapLength_ -= n;
-    size_ += n - (to - from);
-    stepIndex_ += n - (to - from);
+    // Pieces of equal size between blockSize and maxBlock, cut in one pass.
+    const qint64 pieces = n / blockSize;
+    std::vector<Block> tail(size_t(pieces - 1));
+    Block &b = blocks_[block];
+    qint64 from = n / pieces;
+    for (qint64 k = 1; k < pieces; ++k) {
+        const qint64 to = n * (k + 1) / pieces;
+        Block &t = tail[size_t(k - 1)];
+        t.shift = b.shift;
+        t.starts.assign(b.starts.begin() + from, b.starts.begin() + to);
+        t.first = t.starts.front() + t.shift;
+        from = to;
+    }
+    b.starts.resize(size_t(n / pieces));
+    b.starts.shrink_to_fit();
+    blocks_.insert(blocks_.begin() + std::ptrdiff_t(block) + 1, std::make_move_iterator(tail.begin()),
+                   std::make_move_iterator(tail.end()));
+}
+
+// Mends blocks `block` and `block + 1` after a splice: no empty block, none too small while it
+// has a neighbour, none too large.
+void LineIndex::rebalance(size_t block)
+{
+    for (size_t k = std::min(block + 1, blocks_.size() - 1) + 1; k-- > block;)
+        if (blocks_[k].starts.empty() && blocks_.size() > 1)
+            blocks_.erase(blocks_.begin() + std::ptrdiff_t(k));
+    block = std::min(block, blocks_.size() - 1);
+    for (size_t b = block; b < blocks_.size() && b <= block + 1; ++b)
+        blocks_[b].first = blocks_[b].starts.front() + blocks_[b].shift;
+    const auto small = [this](size_t b) { return qint64(blocks_[b].starts.size()) < minBlock; };
+    if (block + 1 < blocks_.size() && (small(block) || small(block + 1)))
+        mergeWithNext(block);
+    if (block > 0 && small(block)) {
+        --block;
+        mergeWithNext(block);
+    }
+    splitIfLarge(block); // the blocks keep their first starts: a merge or a cut changes none
+    renumberFrom(block);
+}
+
+void LineIndex::splice(qint64 from, qint64 to, const std::vector<qint64> &values)
+{
+    if (from == to && values.empty())
+        return;
+    const Place a = placeOfLine(from);
+    const Place z = placeOfLine(to);
+    Block &first = blocks_[a.block];
+    if (z.block == a.block) {
+        first.starts.erase(first.starts.begin() + a.index, first.starts.begin() + z.index);
+    } else {
+        // The tail of the first block, the blocks in between and the head of the last one.
+        first.starts.resize(size_t(a.index));
+        Block &last = blocks_[z.block];
+        last.starts.erase(last.starts.begin(), last.starts.begin() + z.index);
+        blocks_.erase(blocks_.begin() + std::ptrdiff_t(a.block) + 1, blocks_.begin() + std::ptrdiff_t(z.block));
+    }
+    Block &into = blocks_[a.block];
+    const auto at = into.starts.insert(into.starts.begin() + a.index, values.begin(), values.end());
+    for (auto it = at; it != at + std::ptrdiff_t(values.size()); ++it)
+        *it -= into.shift;
+    size_ += qint64(values.size()) - (to - from);
+    rebalance(a.block);
+}
+
+void LineIndex::apply(qint64 location, qint64 end, qint64 delta, const std::vector<qint64> &added)
+{
+    // Starts up to the edit stay, those inside the old text go, the ones after it move.
+    const qint64 oldEnd = end - delta;
+    const qint64 lo = countAtMost(location);
+    const qint64 hi = std::max(lo, countAtMost(oldEnd));
+    shiftFrom(hi, delta);
+    splice(lo, hi, added);
 }
 
 void LineIndex::update(TextRange edited, qint64 delta, QStringView text)
 {
     const TextRange r = edited.clamped(text.size());
-    const qint64 end = r.end();
-    const qint64 oldEnd = end - delta;
-    const qint64 lo = countAtMost(r.location);
-    const qint64 hi = std::max(lo, countAtMost(oldEnd));
     std::vector<qint64> added;
     findLineFeeds(text.mid(r.location, r.length), r.location, [&added](qint64 p) { added.push_back(p + 1); });
-    addToStartsFrom(hi, delta);
-    splice(lo, hi, added.data(), qint64(added.size()));
+    apply(r.location, r.end(), delta, added);
 }
 
 void LineIndex::update(TextRange edited, qint64 delta, const TextSnapshot &text)
 {
     const TextRange r = edited.clamped(text.length());
-    const qint64 end = r.end();
-    const qint64 oldEnd = end - delta;
-    const qint64 lo = countAtMost(r.location);
-    const qint64 hi = std::max(lo, countAtMost(oldEnd));
     std::vector<qint64> added;
     qint64 base = r.location;
     text.forEachChunk(r, [&](QStringView chunk) {
@@ -252,6 +278,5 @@ void LineIndex::update(TextRange edited, qint64 delta, const TextSnapshot &text)
         base += chunk.size();
         return true;
     });
-    addToStartsFrom(hi, delta);
-    splice(lo, hi, added.data(), qint64(added.size()));
+    apply(r.location, r.end(), delta, added);
 }

@@ -3,17 +3,19 @@
 // carriage return is not a line break). Answers which line holds an offset and the range of a
 // line, and is patched after every edit.
 //
-// The starts live in a gap buffer, and a shift that an edit applies to every later start is
-// kept pending as one (index, amount) step, the way Scintilla partitions its line starts:
-// starts after the step index are stored without the step amount. Edits near the previous one
-// move the step over only the starts in between, so typing on a 5-million-line text touches a
-// handful of entries instead of all the later ones; the answers are those of the plain list.
+// The starts live in blocks of a few thousand entries, each with a shift that applies to all of
+// its entries, and each knowing its first line and its first start. An edit rewrites entries of
+// one or two blocks and moves the later blocks through their own fields only, so its cost is
+// bounded by the block size plus the number of blocks (about 1,300 for 5 million lines)
+// wherever it happens, and lookups are a search over the blocks and one inside a block; the
+// answers are those of the plain sorted list.
 //
 // Shared by a document and its highlighter by reference; main thread only.
 #include <QList>
 #include <QStringView>
 
 #include <cstddef>
+#include <vector>
 
 #include "Editor/TextRange.h"
 
@@ -47,26 +49,30 @@ public:
     QList<qint64> starts() const;
 
 private:
-    void beginRebuild(qint64 length);
-    void pushStart(qint64 value);
-    void endRebuild();
-    qint64 rawAt(qint64 i) const { return i < gapStart_ ? data_[i] : data_[i + gapLength_]; }
-    qint64 &rawRef(qint64 i) { return i < gapStart_ ? data_[i] : data_[i + gapLength_]; }
-    qint64 countAtMost(qint64 value) const; // number of starts <= value
-    void applyStepUpTo(qint64 index);
-    void addToStartsFrom(qint64 index, qint64 delta);
-    void splice(qint64 from, qint64 to, const qint64 *values, qint64 n);
-    void moveGap(qint64 to);
-    void reserveGap(qint64 n);
-    void addRaw(qint64 from, qint64 to, qint64 delta);
+    // start = stored value + shift, for every entry of the block.
+    struct Block {
+        qint64 line = 0;  // the index of its first entry
+        qint64 first = 0; // its first start
+        qint64 shift = 0;
+        std::vector<qint64> starts;
+    };
+    struct Place {
+        size_t block;
+        qint64 index;
+    };
 
-    // Entries [0, gapStart_) and [gapStart_ + gapLength_, capacity_) hold the starts.
-    qint64 *data_ = nullptr;
-    qint64 capacity_ = 0;
+    void beginRebuild();
+    void pushStart(qint64 value);
+    qint64 countAtMost(qint64 value) const; // number of starts <= value
+    Place placeOfLine(qint64 line) const;   // line == count(): just past the last entry
+    void shiftFrom(qint64 line, qint64 delta);
+    void splice(qint64 from, qint64 to, const std::vector<qint64> &values);
+    void rebalance(size_t block);
+    void mergeWithNext(size_t block);
+    void splitIfLarge(size_t block);
+    void renumberFrom(size_t block);
+    void apply(qint64 location, qint64 end, qint64 delta, const std::vector<qint64> &added);
+
+    std::vector<Block> blocks_; // never empty, and no block is empty
     qint64 size_ = 0;
-    qint64 gapStart_ = 0;
-    qint64 gapLength_ = 0;
-    // Starts with an index above stepIndex_ lack stepAmount_.
-    qint64 stepIndex_ = 0;
-    qint64 stepAmount_ = 0;
 };

@@ -575,6 +575,73 @@ TEST(TextCodec, LossyEncoding)
     EXPECT_THROW(TextCodec::encode("a\n" + high, TextEncodingOption::byID("euc-kr"), LineEnding::crlf), TextCodec::EncodeError);
 }
 
+namespace {
+
+// The bytes of one encoding, or none when it refuses the text.
+std::optional<QByteArray> tryEncode(QStringView text, const TextEncodingOption &option, LineEnding ending, bool lossy,
+                                    bool fast)
+{
+    try {
+        return TextCodec::encode(text, option, ending, lossy, true, fast);
+    } catch (const TextCodec::EncodeError &e) {
+        EXPECT_EQ(e.name(), option.name);
+        return std::nullopt;
+    }
+}
+
+}
+
+// The single-byte table routine against ICU itself: each BMP unit alone (written or refused),
+// all of them in one text with "?" for the rest, and surrogates paired, lone and cut by line
+// breaks, in every line ending.
+TEST(TextCodec, SingleByteEncodingMatchesICU)
+{
+    const char *const singleByte[] = {"windows-1252", "iso-8859-1", "iso-8859-15",  "macroman",
+                                      "ascii",        "windows-1250", "iso-8859-2", "windows-1251",
+                                      "koi8-r",       "windows-1253", "windows-1254"};
+    QString everyUnit(65536, Qt::Uninitialized);
+    for (int u = 0; u < 65536; ++u)
+        everyUnit[u] = QChar(char16_t(u)); // D800..DBFF and DC00..DFFF meet in one pair
+    QString pairs;
+    for (char32_t cp = 0x10000; cp <= 0x10FFFF; cp += 0x1FF)
+        pairs += QString::fromUcs4(&cp, 1) + QLatin1Char(cp % 3 ? 'x' : '\n');
+    pairs += QString::fromUcs4(U"\U0010FFFF", 1);
+    const QChar high(char16_t(0xD83D)), low(char16_t(0xDE00));
+    const QString lone[] = {QString(high), QString(low), QString("a") + high + "\n" + low + "b",
+                            QString(low) + high, QString("é\n") + high, QString(high) + high + low + "ñ"};
+
+    const QList<TextEncodingOption> &all = TextEncodingOption::all();
+    for (const TextEncodingOption &option : all) {
+        SCOPED_TRACE(option.id.toStdString());
+        const bool single = std::find(std::begin(singleByte), std::end(singleByte), option.id) != std::end(singleByte);
+        for (LineEnding ending : LineEndings::allCases) {
+            const auto fast = tryEncode(everyUnit, option, ending, true, true);
+            ASSERT_TRUE(fast.has_value());
+            EXPECT_TRUE(fast == tryEncode(everyUnit, option, ending, true, false)) << int(ending);
+            if (!single)
+                continue;
+            for (bool lossy : {false, true}) {
+                EXPECT_TRUE(tryEncode(pairs, option, ending, lossy, true) == tryEncode(pairs, option, ending, lossy, false));
+                for (const QString &text : lone)
+                    EXPECT_TRUE(tryEncode(text, option, ending, lossy, true) == tryEncode(text, option, ending, lossy, false))
+                        << show(text.toHtmlEscaped()) << lossy << int(ending);
+            }
+        }
+        if (!single)
+            continue;
+        // Each unit alone, in a line, where a refusal and its bytes both count.
+        int written = 0;
+        for (int u = 0; u < 65536; ++u) {
+            const QString text = QStringLiteral("a") + QChar(char16_t(u)) + QStringLiteral("\n");
+            const auto fast = tryEncode(text, option, LineEnding::lf, false, true);
+            const auto plain = tryEncode(text, option, LineEnding::lf, false, false);
+            ASSERT_TRUE(fast == plain) << "U+" << std::hex << u;
+            written += fast.has_value();
+        }
+        EXPECT_GE(written, 128); // the table is not empty
+    }
+}
+
 TEST(TextCodec, EncodeErrorMessage)
 {
     const auto e = TextCodec::EncodeError::lossy("ASCII");

@@ -3,6 +3,9 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <functional>
+#include <string>
+
 #include "Editor/TextSnapshot.h"
 #include "Syntax/LineIndex.h"
 
@@ -125,6 +128,131 @@ TEST(LineIndex, RandomEditsMatchRebuild)
                 ASSERT_EQ(index.line(off), text.left(off).count(QLatin1Char('\n')));
         }
     }
+}
+
+// Every lookup of `index` against the plain list of a full rebuild of `text`.
+void expectMatchesRebuild(const LineIndex &index, const QString &text, const std::string &what)
+{
+    const QList<qint64> expected = startsOf(text);
+    ASSERT_EQ(index.starts(), expected) << what;
+    ASSERT_EQ(index.count(), expected.size()) << what;
+    for (qint64 i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(index.start(i), expected[i]) << what << " line " << i;
+        ASSERT_EQ(index.line(expected[i]), i) << what << " line " << i;
+        if (i > 0) {
+            ASSERT_EQ(index.line(expected[i] - 1), i - 1) << what << " line " << i;
+        }
+    }
+    const qint64 last = expected.size() - 1;
+    ASSERT_EQ(index.line(text.size() + 5), last) << what;
+    ASSERT_EQ(index.range(last, text.size()), TextRange(expected[last], text.size() - expected[last])) << what;
+}
+
+QString manyLines(int count, QRandomGenerator &rng, int shortest = 0)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QString(shortest + rng.bounded(4), QLatin1Char('a')) + QLatin1Char('\n');
+    return text;
+}
+
+// Texts of tens of thousands of lines, so the index holds many blocks: edits next to every
+// thousandth line (where block borders lie), deletions and pastes of thousands of lines at once,
+// a block typed full of line breaks and one emptied line by line, then large random edits.
+TEST(LineIndex, BlockBordersAndLargeEditsMatchRebuild)
+{
+    QRandomGenerator rng(77);
+    QString text = manyLines(40000, rng, 1);
+    LineIndex index;
+    index.rebuild(text);
+    TextSnapshot snapshot(text);
+    LineIndex fromSnapshot;
+    fromSnapshot.rebuild(snapshot);
+    expectMatchesRebuild(index, text, "rebuilt");
+
+    const auto edit = [&](qint64 at, qint64 removed, const QString &inserted) {
+        removed = std::min<qint64>(removed, text.size() - at);
+        text.replace(at, removed, inserted);
+        snapshot = snapshot.replaced(TextRange(at, removed), TextSnapshot(inserted));
+        index.update(TextRange(at, inserted.size()), inserted.size() - removed, text);
+        fromSnapshot.update(TextRange(at, inserted.size()), inserted.size() - removed, snapshot);
+    };
+    const auto lineStart = [&](qint64 line) { return startsOf(text).value(line, text.size()); };
+
+    // At the end of every line, last line first, a letter deleted (odd lines) or two typed:
+    // edits that move only the lines after them, wherever a block begins or ends.
+    qint64 lineFeed = text.size() - 1;
+    for (qint64 line = 39999; line >= 0; --line) {
+        if (line % 2) {
+            edit(lineFeed - 1, 1, QString());
+            --lineFeed;
+        } else {
+            edit(lineFeed, 0, QStringLiteral("xy"));
+        }
+        lineFeed = lineFeed > 0 ? text.lastIndexOf(QLatin1Char('\n'), lineFeed - 1) : -1;
+    }
+    ASSERT_EQ(lineFeed, -1);
+    expectMatchesRebuild(index, text, "a letter on every line");
+
+    // Around every 1024th line: a break typed just before and just after a line's start, and
+    // the line feed ending the line before it deleted.
+    for (qint64 line = 1024; line < 40000; line += 1024) {
+        for (const qint64 near : {line - 1, line, line + 1}) {
+            edit(lineStart(near), 0, QStringLiteral("\n"));
+            edit(lineStart(near) + 1, 0, QStringLiteral("b\nc"));
+            edit(lineStart(near) - 1, 1, QString());
+        }
+        if (line % 8192 == 0)
+            expectMatchesRebuild(index, text, "borders up to line " + std::to_string(line));
+    }
+    expectMatchesRebuild(index, text, "after the borders");
+    ASSERT_EQ(fromSnapshot.starts(), index.starts());
+
+    struct Step {
+        const char *what;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"delete 10000 lines across blocks", [&] { edit(lineStart(5000), lineStart(15000) - lineStart(5000), QString()); }},
+        {"delete from mid-line over 9000 lines",
+         [&] { edit(lineStart(3000) + 1, lineStart(12000) + 1 - lineStart(3000) - 1, QStringLiteral("z")); }},
+        {"paste 20000 lines in one go", [&] { edit(lineStart(7000) + 1, 0, manyLines(20000, rng)); }},
+        {"replace 30000 lines by 25000", [&] { edit(lineStart(1), lineStart(30001) - lineStart(1), manyLines(25000, rng)); }},
+        {"type 9000 line breaks at one place",
+         [&] {
+             const qint64 at = lineStart(20000);
+             for (int i = 0; i < 9000; ++i)
+                 edit(at + i, 0, QStringLiteral("\n"));
+         }},
+        {"empty a block line by line",
+         [&] {
+             const qint64 at = lineStart(10000);
+             for (int i = 0; i < 5000; ++i)
+                 edit(at, text.indexOf(QLatin1Char('\n'), at) + 1 - at, QString());
+         }},
+        {"delete everything after line 0", [&] { edit(lineStart(1), text.size(), QString()); }},
+        {"paste 30000 lines into a one-line text", [&] { edit(1, 0, manyLines(30000, rng)); }},
+        {"delete the whole text", [&] { edit(0, text.size(), QString()); }},
+        {"paste 30000 lines into an empty text", [&] { edit(0, 0, manyLines(30000, rng)); }},
+    };
+    for (const Step &step : steps) {
+        step.run();
+        expectMatchesRebuild(index, text, step.what);
+        ASSERT_EQ(fromSnapshot.starts(), index.starts()) << step.what;
+    }
+
+    // Random edits of every size, from one unit to thousands of lines.
+    for (int round = 0; round < 300; ++round) {
+        const qint64 at = rng.bounded(text.size() + 1);
+        const int kind = rng.bounded(4);
+        const qint64 removed = kind == 0 ? rng.bounded(20000) : kind == 1 ? rng.bounded(5) : 0;
+        const QString inserted = kind == 2 ? manyLines(rng.bounded(6000), rng) : QStringLiteral("x\ny");
+        edit(at, removed, inserted);
+        if (round % 30 == 29)
+            expectMatchesRebuild(index, text, "random round " + std::to_string(round));
+    }
+    expectMatchesRebuild(index, text, "random rounds");
+    ASSERT_EQ(fromSnapshot.starts(), index.starts());
 }
 
 }
