@@ -9,6 +9,7 @@
 //                             and line-feed counting, with the peak resident memory of the
 //                             process (PEAK, the file's bytes included) and what decoding
 //                             added to it (NEW), both as multiples of the file size.
+#include "BenchSupport.h"
 #include "Editor/TextEncoding.h"
 
 #include <QFile>
@@ -25,28 +26,12 @@
 
 namespace {
 
-double seconds(const std::function<void()> &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The best of a few runs: other work on the machine only ever makes a run slower.
-double best(int runs, const std::function<void()> &work)
-{
-    double t = 1e9;
-    for (int i = 0; i < runs; ++i)
-        t = std::min(t, seconds(work));
-    return t;
-}
-
 volatile unsigned char sink;
 
 // Copying into a fresh buffer, as every decode writes into fresh memory.
 double memcpySeconds(const QByteArray &bytes)
 {
-    return best(3, [&] {
+    return bestSeconds(3, [&] {
         char *dst = static_cast<char *>(std::malloc(size_t(bytes.size())));
         std::memcpy(dst, bytes.constData(), size_t(bytes.size()));
         sink = static_cast<unsigned char>(dst[bytes.size() / 2]);
@@ -58,7 +43,7 @@ double memcpySeconds(const QByteArray &bytes)
 double warmMemcpySeconds(const QByteArray &bytes)
 {
     QByteArray dst(bytes.size(), '\0');
-    return best(3, [&] {
+    return bestSeconds(3, [&] {
         std::memcpy(dst.data(), bytes.constData(), size_t(bytes.size()));
         sink = static_cast<unsigned char>(dst[bytes.size() / 2]);
     });
@@ -66,7 +51,7 @@ double warmMemcpySeconds(const QByteArray &bytes)
 
 double countLineFeedsSeconds(const QByteArray &bytes, qsizetype *count)
 {
-    return best(3, [&] {
+    return bestSeconds(3, [&] {
         qsizetype n = 0;
         const char *p = bytes.constData();
         const char *end = p + bytes.size();
@@ -192,11 +177,11 @@ int generated()
         const long long hwm = statusKB("VmHWM:");
         const double peak = double(hwm) * 1024.0 / double(bytes.size());
         const double added = double(hwm - before) * 1024.0 / double(bytes.size());
-        decode = std::min(decode, best(2, [&] { TextCodec::decode(bytes, std::nullopt, {}); }));
+        decode = std::min(decode, bestSeconds(2, [&] { TextCodec::decode(bytes, std::nullopt, {}); }));
 
         const DecodedText d = TextCodec::decode(bytes, std::nullopt, {});
         QByteArray back;
-        const double encode = best(3, [&] {
+        const double encode = bestSeconds(3, [&] {
             back = TextCodec::encode(d.text, d.encoding, LineEnding::crlf);
         });
         if (in.ending == LineEnding::crlf && back != bytes)

@@ -10,6 +10,7 @@
 // 3. The edit handler on a 200 MB document with 1000 bookmarks and 1000 collapsed folds:
 //    the time of an edit through the document minus the same edit on a bare text storage.
 //    Typing at one place and edits at random places (the line index's worst case) apart.
+#include "BenchSupport.h"
 #include "App/Preferences.h"
 #include "Editor/EditorDocument.h"
 #include "Syntax/Languages.h"
@@ -27,22 +28,6 @@
 #include <unistd.h>
 
 namespace {
-
-double seconds(const std::function<void()> &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The best of a few runs: other work on the machine only ever makes a run slower.
-double best(int runs, const std::function<void()> &work)
-{
-    double t = 1e9;
-    for (int i = 0; i < runs; ++i)
-        t = std::min(t, seconds(work));
-    return t;
-}
 
 void writeBytes(const QByteArray &path, const QByteArray &bytes, bool sync)
 {
@@ -112,12 +97,12 @@ void saving(const QString &folder)
                                                 LineEnding::crlf, [](std::function<void()>) {});
     const QString path = folder + QStringLiteral("/saved.txt");
     QByteArray encoded;
-    const double encode = best(3, [&] { encoded = doc->encodedData(false); });
-    const double save = best(3, [&] { doc->writeLocal(path, false); });
+    const double encode = bestSeconds(3, [&] { encoded = doc->encodedData(false); });
+    const double save = bestSeconds(3, [&] { doc->writeLocal(path, false); });
     doc->stopWatching();
     const QByteArray floorPath = QFile::encodeName(folder + QStringLiteral("/floor.txt"));
-    const double plain = best(3, [&] { writeBytes(floorPath, encoded, false); });
-    const double synced = best(3, [&] { writeBytes(floorPath, encoded, true); });
+    const double plain = bestSeconds(3, [&] { writeBytes(floorPath, encoded, false); });
+    const double synced = bestSeconds(3, [&] { writeBytes(floorPath, encoded, true); });
     std::printf("save %lld units -> %lld bytes (windows-1252, CRLF)\n", (long long)text.size(), (long long)encoded.size());
     std::printf("  encodedData %.3f s   writeLocal %.3f s   write(2) %.3f s   write(2)+fsync %.3f s\n", encode, save,
                 plain, synced);
@@ -129,9 +114,9 @@ void symbols()
     const QString text = php(qsizetype(10) << 20);
     LineIndex lines;
     lines.rebuild(QStringView(text));
-    const double floor = best(3, [&] { lines.rebuild(QStringView(text)); });
+    const double floor = bestSeconds(3, [&] { lines.rebuild(QStringView(text)); });
     std::vector<DocSymbol> found;
-    const double t = best(3, [&] { found = DocSymbol::extract(text, Languages::php(), lines); });
+    const double t = bestSeconds(3, [&] { found = DocSymbol::extract(text, Languages::php(), lines); });
     std::printf("symbols of %lld units of PHP: %zu symbols\n", (long long)text.size(), found.size());
     std::printf("  extract %.3f s (%.1f MB/s of text)   line-index pass %.4f s   EXTRACT/INDEX %.1fx\n", t,
                 double(text.size()) * 2 / t / 1e6, floor, t / floor);
