@@ -89,9 +89,12 @@ public:
         saved.push_back(options);
         if (saveAnswers.empty())
             return std::nullopt;
-        std::optional<QString> answer = saveAnswers.front();
+        const bool cancelled = !saveAnswers.front().has_value();
+        const QString path = saveAnswers.front().value_or(QString());
         saveAnswers.pop_front();
-        return answer;
+        if (cancelled)
+            return std::nullopt;
+        return path;
     }
     void reveal(const QString &path) override { revealed << path; }
     void print(const QString &title, const QString &text) override { printed.push_back({title, text}); }
