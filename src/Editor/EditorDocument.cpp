@@ -343,6 +343,7 @@ void EditorDocument::refreshBaseAttributes()
 
 void EditorDocument::setText(const QString &text, bool resetUndo)
 {
+    settingText_ = true;
     storage_.beginEditing();
     // With the history kept, the replacement becomes an undo action of its own: earlier steps
     // then still find the text they were recorded against.
@@ -352,6 +353,7 @@ void EditorDocument::setText(const QString &text, bool resetUndo)
     if (resetUndo)
         undo_.enableUndoRegistration();
     storage_.endEditing();
+    settingText_ = false;
     lines_.rebuild(storage_.content());
     if (resetUndo)
         undo_.removeAllActions();
@@ -436,7 +438,10 @@ void EditorDocument::handleEdit(int mask, TextRange range, qint64 delta)
 
     // 7-8.
     ++editVersion_;
-    highlighter_->invalidate();
+    if (settingText_)
+        highlighter_->noteTextChanged(); // a scan started now would be stale before it ends
+    else
+        highlighter_->invalidate();
 
     // 9. A callback may add or remove observers.
     if (!editObservers_.empty()) {

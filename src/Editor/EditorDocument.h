@@ -315,4 +315,5 @@ private:
     qint64 symbolsVersion_ = -1;
     QPointer<DocumentTextView> lastTextView_;
     bool dirtyCheckQueued_ = false;
+    bool settingText_ = false; // setText asks for the scan itself, once, at its end
 };

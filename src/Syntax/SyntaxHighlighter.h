@@ -43,6 +43,9 @@ public:
 
     // Called by the document after every change of its text (loading, replacing, editing).
     void invalidate();
+    // Raises the text version without asking for a scan, for a change that a later
+    // `invalidate()` in the same operation covers.
+    void noteTextChanged() { ++textVersion_; }
 
     const Language &language() const { return *language_; }
     // A language with another id raises the text version and rescans; the same id changes nothing.

@@ -401,3 +401,20 @@ TEST(EditorDocument, OriginsAndRemoteReferences)
     EXPECT_EQ(doc->remote(), ref);
     EXPECT_FALSE(doc->fileURL());
 }
+
+// Setting the text raises the text version twice (the edit and the reset) but must ask the
+// worker for one scan only: a scan started between the two would be stale when it ends, and
+// on a large file that is a whole wasted pass.
+TEST(EditorDocument, SettingTheTextScansOnce)
+{
+    std::vector<std::function<void()>> jobs;
+    EditorDocument doc(QStringLiteral("<?php echo 1;\n"), DocOrigin::untitled(), Languages::php(), std::nullopt,
+                       std::nullopt, [&](std::function<void()> job) { jobs.push_back(std::move(job)); });
+    EXPECT_EQ(doc.highlighter().textVersion(), 2);
+    ASSERT_EQ(jobs.size(), 1u);
+    jobs[0]();
+    drain();
+    EXPECT_EQ(jobs.size(), 1u) << "the first scan was stale and had to be repeated";
+    EXPECT_FALSE(doc.highlighter().tokens().empty());
+    EXPECT_FALSE(doc.highlighter().isScanning());
+}
