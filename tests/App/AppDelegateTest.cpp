@@ -6,14 +6,9 @@
 #include "App/MainWindow.h"
 #include "Platform/Appearance.h"
 #include "Platform/NotificationCenter.h"
+#include "support/EventLoop.h"
 
-namespace {
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-}
+using TestSupport::flushEvents;
 
 TEST(AppDelegate, PathsHandedOverWhileLaunchingOpenAfterLaunchInOrder)
 {
@@ -33,7 +28,7 @@ TEST(AppDelegate, PathsHandedOverWhileLaunchingOpenAfterLaunchInOrder)
     EXPECT_EQ(d.window()->windowTitle(), "ZudeZAR");
     d.open({"/d"});
     EXPECT_EQ(opened.last(), "/d");
-    settle();
+    flushEvents();
 }
 
 TEST(AppDelegate, AppearanceChangePostsOneExtraNotification)
@@ -41,29 +36,29 @@ TEST(AppDelegate, AppearanceChangePostsOneExtraNotification)
     AppDelegate d;
     d.willFinishLaunching();
     d.didFinishLaunching();
-    settle();
+    flushEvents();
     int notes = 0;
     auto token = NotificationCenter::shared().observe(Notifications::preferencesChanged, [&](const Notification &) { ++notes; });
 
     Preferences::shared().set_wordWrap(true); // not the appearance: only the write's own notification
-    settle();
+    flushEvents();
     EXPECT_EQ(notes, 1);
 
     notes = 0;
     Preferences::shared().set_appearance(AppearanceMode::light);
-    settle();
+    flushEvents();
     EXPECT_EQ(notes, 2);
     EXPECT_EQ(Appearance::applied(), Appearance::Look::Light);
 
     notes = 0;
     Preferences::shared().set_appearance(AppearanceMode::dark);
-    settle();
+    flushEvents();
     EXPECT_EQ(notes, 2);
     EXPECT_TRUE(Appearance::effectiveIsDark());
 
     Preferences::shared().set_appearance(AppearanceMode::system);
     Preferences::shared().set_wordWrap(false);
-    settle();
+    flushEvents();
 }
 
 TEST(AppDelegate, TerminationStepsRunOnceInOrder)

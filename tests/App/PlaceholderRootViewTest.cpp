@@ -11,16 +11,11 @@
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Workspace.h"
+#include "support/EventLoop.h"
+
+using TestSupport::flushEvents;
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 std::shared_ptr<EditorDocument> document(const QString &text)
 {
@@ -43,19 +38,19 @@ TEST(PlaceholderRootView, ShowsEachPanesDocumentAndFollowsActivation)
     auto a = document("a"), b = document("b");
     ws.add(a);
     ws.add(b);
-    settle();
+    flushEvents();
     ASSERT_EQ(root->shownWidgets().size(), 1u);
     EXPECT_EQ(root->shownWidgets()[0], ws.activeEditor()->widget());
     EXPECT_TRUE(ws.activeEditor()->widget()->isVisible());
     EXPECT_EQ(ws.activeEditor()->document(), b.get());
 
     ws.activate(a);
-    settle();
+    flushEvents();
     EXPECT_EQ(root->shownWidgets()[0], ws.activeEditor()->widget());
     EXPECT_EQ(ws.activeEditor()->document(), a.get());
 
     ws.toggleSplit();
-    settle();
+    flushEvents();
     ASSERT_EQ(root->shownWidgets().size(), 2u);
     EXPECT_EQ(root->shownWidgets()[1], ws.activeEditor()->widget());
     QPointer<QWidget> secondEditor = root->shownWidgets()[1];
@@ -63,22 +58,22 @@ TEST(PlaceholderRootView, ShowsEachPanesDocumentAndFollowsActivation)
     // Clicking into the first pane's editor focuses it, which makes that pane the active one.
     QApplication::setActiveWindow(root.get());
     root->shownWidgets()[0]->setFocus(Qt::MouseFocusReason);
-    settle();
+    flushEvents();
     EXPECT_EQ(ws.activePaneID(), ws.panes()[0]->id());
     EXPECT_EQ(ws.activeEditor()->widget(), root->shownWidgets()[0]);
 
     ws.toggleSplit();
-    settle();
+    flushEvents();
     ASSERT_EQ(root->shownWidgets().size(), 1u);
     EXPECT_TRUE(secondEditor.isNull()) << "merged away";
 
     // The editors belong to the workspace: the root view going away leaves them alive.
     QPointer<QWidget> editor = ws.activeEditor()->widget();
     root.reset();
-    settle();
+    flushEvents();
     EXPECT_FALSE(editor.isNull());
     ws.close(a, nullptr, true);
-    settle();
+    flushEvents();
     EXPECT_TRUE(editor.isNull());
 }
 

@@ -17,19 +17,13 @@
 #include "Syntax/Languages.h"
 #include "Workspace/Session.h"
 #include "Workspace/Workspace.h"
+#include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 
+using TestSupport::flushEvents;
 using TestSupport::ScriptedAlerts;
 
 namespace {
-
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 class QuitSequence : public ::testing::Test
 {
@@ -45,7 +39,7 @@ protected:
         Preferences::shared().set_restoreSession(true);
         Preferences::shared().set_backupUnsaved(true);
         ws.reset();
-        settle();
+        flushEvents();
         // Other tests of this program launch over the shared workspace: leave them no session.
         QFile::remove(SessionData::filePath());
     }
@@ -150,7 +144,7 @@ TEST_F(QuitSequence, LaunchRestoresTheSessionAndShowsWelcomeOnlyWhenEmpty)
     delegate.willFinishLaunching();
     delegate.open({dir.filePath("later.txt")});
     delegate.didFinishLaunching();
-    settle();
+    flushEvents();
     ASSERT_EQ(ws->documents().size(), 1u);
     EXPECT_EQ(ws->documents()[0]->text(), "guardado");
     EXPECT_EQ(opened, QStringList{dir.filePath("later.txt")}); // after the restore
@@ -162,7 +156,7 @@ TEST_F(QuitSequence, LaunchRestoresTheSessionAndShowsWelcomeOnlyWhenEmpty)
     empty.setWorkspace(blank.get());
     empty.willFinishLaunching();
     empty.didFinishLaunching();
-    settle();
+    flushEvents();
     EXPECT_TRUE(WelcomeState::shared().visible());
     WelcomeState::shared().setVisible(false);
 }

@@ -349,9 +349,9 @@ TEST(DocumentFile, SavingUnderANewNameMovesTheDocumentAndItsWatch)
     writeFile(first, "one");
     auto doc = openDocument(first);
     doc->storage().replace(TextRange(3, 0), QStringLiteral(" two"));
-    drain();
+    flushEvents();
     doc->writeLocal(second, false);
-    drain();
+    flushEvents();
     EXPECT_EQ(doc->origin(), DocOrigin::local(second));
     EXPECT_FALSE(doc->isDirty());
     EXPECT_EQ(doc->title(), QStringLiteral("second.txt"));
@@ -371,7 +371,7 @@ TEST(DocumentFile, OurOwnSaveIsNoOutsideChange)
     writeFile(path, "a");
     auto doc = openDocument(path);
     doc->storage().replace(TextRange(1, 0), QStringLiteral("b"));
-    drain();
+    flushEvents();
     const int steps = doc->undoManager().undoCount();
     doc->writeLocal(path, false);
     settle(150);
@@ -408,7 +408,7 @@ TEST(DocumentFile, OutsideChangesReloadACleanDocumentAndFlagTheOthers)
         v.view.setSelectedRange(TextRange(4, 0));
         if (c.edited) {
             v.view.insertText(QStringLiteral("x"));
-            drain();
+            flushEvents();
         }
         const QString before = doc->text();
         const int steps = doc->undoManager().undoCount();
@@ -420,7 +420,7 @@ TEST(DocumentFile, OutsideChangesReloadACleanDocumentAndFlagTheOthers)
             writeFile(path, "abc", true);
         const QString onDisk = QString::fromUtf8(readFile(path));
         ASSERT_TRUE(waitUntil([&] { return doc->externalChange() || doc->undoManager().undoCount() != steps; }));
-        drain();
+        flushEvents();
 
         if (c.reloads) {
             EXPECT_EQ(doc->text(), onDisk);
@@ -511,7 +511,7 @@ TEST(DocumentFile, DeletingTheFileStopsTheWatchAndARecreatedFileIsWatched)
         QFile::remove(path);
         // The re-arm has run once the baseline date is gone with the file.
         ASSERT_TRUE(waitUntil([&] { return !doc->isWatching() && !doc->fileModificationDate(); }));
-        drain();
+        flushEvents();
         EXPECT_EQ(doc->text(), QStringLiteral("content"));
         EXPECT_FALSE(doc->externalChange());
         EXPECT_FALSE(doc->isWatching());

@@ -12,8 +12,13 @@
 #include "Editor/EditorDocument.h"
 #include "Editor/TextViewLink.h"
 #include "Syntax/Languages.h"
+#include "support/EventLoop.h"
 
 namespace DocTest {
+
+using TestSupport::flushEvents;
+using TestSupport::settle;
+using TestSupport::waitUntil;
 
 // Scans are dropped: these tests are about the document, not the colours.
 inline SyntaxHighlighter::Worker heldWorker()
@@ -27,34 +32,6 @@ inline std::unique_ptr<EditorDocument> makeDocument(const QString &text, const D
                                                     std::optional<LineEnding> lineEnding = std::nullopt)
 {
     return std::make_unique<EditorDocument>(text, origin, language, encoding, lineEnding, heldWorker());
-}
-
-// Runs the main queue until nothing more is posted right now.
-inline void drain()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-// Generous: file events reach a loaded machine late, and a met condition returns at once.
-inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
-
-inline void settle(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // Puts back every preference a test changed.

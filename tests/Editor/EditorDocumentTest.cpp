@@ -44,7 +44,7 @@ TEST(EditorDocument, CreationLeavesACleanDocumentWithThePreferredSettings)
     EXPECT_EQ(doc->editVersion(), 1);
     EXPECT_EQ(doc->changeCount(), 0);
     EXPECT_EQ(doc->savedChangeCount(), 0);
-    drain();
+    flushEvents();
     EXPECT_FALSE(doc->isDirty());
     EXPECT_EQ(doc->encoding().id, QStringLiteral("windows-1252"));
     EXPECT_EQ(doc->lineEnding(), LineEnding::crlf);
@@ -134,7 +134,7 @@ TEST(EditorDocument, CollapsedFoldsShiftOrDropWithEdits)
         EXPECT_EQ(doc->folded(), c.after);
         // Dropping is reported once, and only on a later turn of the main queue.
         EXPECT_EQ(calls, 0);
-        drain();
+        flushEvents();
         const bool dropped = c.after.size() < before.size();
         EXPECT_EQ(calls, dropped ? 1 : 0);
     }
@@ -157,7 +157,7 @@ TEST(EditorDocument, EditsClearSearchHighlightsAndTellTheViews)
 TEST(EditorDocument, CharacterEditsMoveTheCountersAndReachTheObservers)
 {
     auto doc = makeDocument(QStringLiteral("hello\nworld"));
-    drain();
+    flushEvents();
     const qint64 version = doc->editVersion();
     const qint64 textVersion = doc->highlighter().textVersion();
     std::vector<std::pair<TextRange, qint64>> seen;
@@ -177,7 +177,7 @@ TEST(EditorDocument, CharacterEditsMoveTheCountersAndReachTheObservers)
     EXPECT_EQ(seen[0].second, 1);
     // Dirty only on the next turn.
     EXPECT_FALSE(doc->isDirty());
-    drain();
+    flushEvents();
     EXPECT_TRUE(doc->isDirty());
 
     // Attribute-only changes move nothing.
@@ -187,7 +187,7 @@ TEST(EditorDocument, CharacterEditsMoveTheCountersAndReachTheObservers)
     QObject::connect(doc.get(), &EditorDocument::baseAttributesChanged, [&] { ++restyled; });
     doc->refreshBaseAttributes();
     doc->storage().noteAttributesChanged(TextRange(0, 3));
-    drain();
+    flushEvents();
     EXPECT_EQ(restyled, 1);
     EXPECT_EQ(doc->editVersion(), version + 1);
     EXPECT_EQ(doc->changeCount(), 1);
@@ -203,15 +203,15 @@ TEST(EditorDocument, UndoingBackToTheSavedTextLeavesTheDocumentDirty)
     View v(*doc);
     v.view.setSelectedRange(TextRange(4, 0));
     v.view.insertText(QStringLiteral("!"));
-    drain();
+    flushEvents();
     EXPECT_TRUE(doc->isDirty());
     doc->markSaved(); // as a save does
     v.view.insertText(QStringLiteral("?"));
-    drain();
+    flushEvents();
     EXPECT_TRUE(doc->isDirty());
     while (doc->undoManager().canUndo())
         doc->undoManager().undo();
-    drain();
+    flushEvents();
     EXPECT_EQ(doc->text(), QStringLiteral("text"));
     EXPECT_TRUE(doc->isDirty());
 
@@ -227,13 +227,13 @@ TEST(EditorDocument, SetTextStartsOver)
     auto doc = makeDocument(QStringLiteral("one"));
     doc->storage().replace(TextRange(3, 0), QStringLiteral("\ntwo"));
     doc->setFolded({{1, 2}});
-    drain();
+    flushEvents();
     ASSERT_TRUE(doc->isDirty());
     const qint64 version = doc->editVersion();
     const qint64 textVersion = doc->highlighter().textVersion();
 
     doc->setText(QStringLiteral("a\nb\nc"), true);
-    drain();
+    flushEvents();
     EXPECT_EQ(doc->text(), QStringLiteral("a\nb\nc"));
     EXPECT_EQ(doc->lines().count(), 3);
     EXPECT_EQ(doc->changeCount(), 0);
@@ -413,7 +413,7 @@ TEST(EditorDocument, SettingTheTextScansOnce)
     EXPECT_EQ(doc.highlighter().textVersion(), 2);
     ASSERT_EQ(jobs.size(), 1u);
     jobs[0]();
-    drain();
+    flushEvents();
     EXPECT_EQ(jobs.size(), 1u) << "the first scan was stale and had to be repeated";
     EXPECT_FALSE(doc.highlighter().tokens().empty());
     EXPECT_FALSE(doc.highlighter().isScanning());

@@ -22,7 +22,7 @@ protected:
         auto doc = makeDocument(DocOrigin::local(dir.filePath("f.txt")), text);
         doc->setIndentWidth(tabWidth);
         ws->add(doc);
-        settle();
+        flushEvents();
         EXPECT_NE(ws->activeEditor(), nullptr);
         return ws->activeEditor() ? dynamic_cast<BaseTextView *>(ws->activeEditor()->widget()) : nullptr;
     }
@@ -56,7 +56,7 @@ TEST_F(BasicEditorViewTest, CaretSummaryFollowsTheSelection)
                                             << " length " << ws->cursor().selectionLength << " lines "
                                             << ws->cursor().selectedLines << " cursors " << ws->cursor().cursors;
         ws->close(ws->activeDocument(), nullptr, true);
-        settle();
+        flushEvents();
     }
 }
 
@@ -109,12 +109,12 @@ TEST_F(BasicEditorViewTest, ClosingTheTabDisposesOfItsEditorButKeepsTheOtherPane
     ASSERT_NE(view, nullptr);
     const auto doc = ws->activeDocument();
     ws->toggleSplit();
-    settle();
+    flushEvents();
     QPointer<QWidget> first(view);
     QPointer<QWidget> second(ws->activeEditor()->widget());
     ASSERT_NE(first, second);
     ws->close(doc, &pane(0), true);
-    settle();
+    flushEvents();
     EXPECT_TRUE(first.isNull());
     ASSERT_FALSE(second.isNull());
     // The remaining editor still edits the document.

@@ -21,7 +21,7 @@ protected:
     std::shared_ptr<EditorDocument> openFile(const QString &name, const QByteArray &bytes)
     {
         const auto doc = ws->open(write(name, bytes));
-        settle();
+        flushEvents();
         return doc;
     }
     std::shared_ptr<EditorDocument> remoteDocument(const QString &text)
@@ -299,7 +299,7 @@ TEST_F(FileCommands, CopyPathRevealAndPrint)
     bare->printDocument(*local);
     EXPECT_TRUE(panels.printed.empty());
     ws->activate(local);
-    settle();
+    flushEvents();
     ws->printDocument(*local);
     ASSERT_EQ(panels.printed.size(), 1u);
     EXPECT_EQ(panels.printed[0], (std::pair<QString, QString>{"p.txt", "texto"}));

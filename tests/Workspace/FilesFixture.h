@@ -22,6 +22,7 @@
 #include "Workspace/Session.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
+#include "support/EventLoop.h"
 
 inline void PrintTo(const QString &s, std::ostream *os)
 {
@@ -30,13 +31,7 @@ inline void PrintTo(const QString &s, std::ostream *os)
 
 namespace FilesTesting {
 
-inline void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using TestSupport::flushEvents;
 
 // The text view handle of a fake editor: it keeps a selection and edits nothing itself.
 class FakeTextLink : public DocumentTextView
@@ -123,7 +118,7 @@ protected:
     ~FilesFixture() override
     {
         ws.reset();
-        settle();
+        flushEvents();
         FilePanels::setShared(nullptr);
         FileServices::shared() = {};
     }
@@ -165,7 +160,7 @@ protected:
     static void type(EditorDocument &doc, const QString &text)
     {
         doc.storage().replace(TextRange(doc.storage().length(), 0), text);
-        settle();
+        flushEvents();
     }
     FakeEditor *editor(const EditorDocument &doc, const Pane &pane, const Workspace *in = nullptr) const
     {

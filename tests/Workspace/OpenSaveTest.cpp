@@ -212,7 +212,7 @@ TEST_F(OpenSave, OpeningAtALineMovesTheCaretOnceTheEditorExists)
     const QString file = write("l.txt", QByteArray("x\n").repeated(20));
     const auto doc = ws->open(file, 9, 0);
     ASSERT_NE(doc, nullptr);
-    settle();
+    flushEvents();
     FakeEditor *e = editor(*doc, ws->activePane());
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->wentTo, (std::pair<qint64, qint64>{9, 0}));

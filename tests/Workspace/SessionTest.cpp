@@ -55,7 +55,7 @@ protected:
     {
         auto w = makeWorkspace();
         w->restoreSession();
-        settle();
+        flushEvents();
         return w;
     }
     static QStringList texts(const Workspace &w)
@@ -139,7 +139,7 @@ TEST_F(SessionTest, RoundTripBringsBackDocumentsPanesLayoutAndCarets)
     a->setBookmarks({0, 2});
     Pane *second = ws->otherPane(true);
     ws->add(b, second, true);
-    settle();
+    flushEvents();
     ASSERT_NE(editor(*a, *ws->panes()[0]), nullptr);
     editor(*a, *ws->panes()[0])->link.selection = TextRange(5, 3);
     editor(*a, *ws->panes()[0])->top = 2;
@@ -149,7 +149,7 @@ TEST_F(SessionTest, RoundTripBringsBackDocumentsPanesLayoutAndCarets)
     ws->setBottomHeight(150);
     ws->setSplitVertical(false);
     ws->activate(a);
-    settle();
+    flushEvents();
     ws->saveSession();
 
     auto w = restored();
@@ -206,7 +206,7 @@ TEST_F(SessionTest, UnsavedTextSurvivesACrashBetweenBackupAndSessionWrite)
 {
     const QString file = write("notas.txt", "guardado");
     const auto doc = ws->open(file);
-    settle();
+    flushEvents();
     ws->saveSession(); // the session says: clean
     const QByteArray cleanSession = read(SessionData::filePath());
 
@@ -357,7 +357,7 @@ TEST_F(SessionTest, UntitledCounterRisesToTheHighestNumberOfAnyRestoredDocument)
         auto w = makeWorkspace();
         w->setUntitledCounter(c.before);
         w->restoreSession();
-        settle();
+        flushEvents();
         EXPECT_EQ(w->untitledCounter(), c.expected);
     }
 }
@@ -516,7 +516,7 @@ TEST_F(SessionTest, RestoredBackupsStayWhileANewBackupCannotBeWritten)
     // Text UTF-8 cannot hold (a lone surrogate) gets no backup: the old ones are kept.
     auto broken = w->newDocument();
     broken->storage().replace(TextRange(0, 0), QString(QChar(0xD800)));
-    settle();
+    flushEvents();
     ASSERT_TRUE(broken->isDirty());
     w->saveSession();
     EXPECT_TRUE(QFile::exists(Workspace::backupPath(d.id)));

@@ -16,17 +16,11 @@
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Workspace.h"
+#include "support/EventLoop.h"
 
 namespace WorkspaceTesting {
 
-// Runs the deferred steps (activation, dirtiness) and pending deletions.
-inline void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using TestSupport::flushEvents;
 
 // Counts the emissions of one signal while it lives.
 struct SignalCounter : QObject {
@@ -82,7 +76,7 @@ protected:
     ~WorkspaceFixture() override
     {
         ws.reset();
-        settle();
+        flushEvents();
     }
 
     void useFakeEditors()

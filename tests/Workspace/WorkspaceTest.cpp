@@ -135,7 +135,7 @@ TEST_F(WorkspaceTest, TabAndPaneOperationsKeepTheInvariants)
     for (const Step &step : script) {
         SCOPED_TRACE(step.what);
         step.run();
-        settle();
+        flushEvents();
         EXPECT_EQ(describe(), step.expected);
         expectInvariants(*ws, editorLog.get());
     }
@@ -150,14 +150,14 @@ TEST_F(WorkspaceTest, ActivationMakesTheEditorOnTheNextTurnAndFocusesIt)
     EXPECT_EQ(ws->activeEditor(), nullptr) << "made on the next turn";
     int refreshed = 0;
     ws->hooks.refreshGitGutter = [&](EditorDocument &d) { refreshed += &d == a.get(); };
-    settle();
+    flushEvents();
     auto *editor = dynamic_cast<FakeEditor *>(ws->activeEditor());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->focused, 1);
     EXPECT_EQ(refreshed, 1);
     // Activating again repeats the steps on the same editor.
     ws->activate(a);
-    settle();
+    flushEvents();
     EXPECT_EQ(ws->activeEditor(), editor);
     EXPECT_EQ(editor->focused, 2);
     EXPECT_EQ(editorLog->made, 1);
@@ -167,7 +167,7 @@ TEST_F(WorkspaceTest, NoEditorIsMadeForADocumentClosedBeforeItsActivationRan)
 {
     auto a = open("a.txt");
     ws->close(a);
-    settle();
+    flushEvents();
     EXPECT_EQ(editorLog->made, 0);
 }
 
@@ -195,9 +195,9 @@ TEST_F(WorkspaceTest, ClosingTheShownTabShowsTheMostRecentlyActivatedOne)
 TEST_F(WorkspaceTest, SplitGivesEachPaneItsOwnEditorAndMergeTearsTheSecondOnesDown)
 {
     auto a = open("a.txt");
-    settle();
+    flushEvents();
     ws->toggleSplit();
-    settle();
+    flushEvents();
     ASSERT_EQ(ws->panes().size(), 2u);
     EXPECT_EQ(ws->activePaneID(), pane(1).id());
     PaneEditor *first = ws->cachedEditor(a->id(), pane(0).id());
@@ -207,10 +207,10 @@ TEST_F(WorkspaceTest, SplitGivesEachPaneItsOwnEditorAndMergeTearsTheSecondOnesDo
     EXPECT_EQ(ws->activeEditor(), second);
 
     auto b = open("b.txt"); // in the second pane only
-    settle();
+    flushEvents();
     const QString secondPane = pane(1).id().toString();
     ws->toggleSplit();
-    settle();
+    flushEvents();
     ASSERT_EQ(ws->panes().size(), 1u);
     EXPECT_EQ(pane(0).tabs(), ids({a, b}));
     EXPECT_EQ(pane(0).activeID(), a->id()) << "the first pane keeps its shown tab";
@@ -227,10 +227,10 @@ TEST_F(WorkspaceTest, MovingTheOnlyTabOfTheSecondPaneRemovesThatPane)
     EXPECT_EQ(ws->activePaneID(), pane(0).id()) << "creating a pane does not focus it";
     EXPECT_EQ(ws->otherPane(true), second) << "never a third pane";
     auto b = open("b.txt", second);
-    settle();
+    flushEvents();
     ASSERT_EQ(ws->activePaneID(), second->id());
     ws->moveToOtherPane();
-    settle();
+    flushEvents();
     ASSERT_EQ(ws->panes().size(), 1u);
     EXPECT_EQ(pane(0).tabs(), ids({a, b}));
     EXPECT_EQ(pane(0).activeID(), b->id());
@@ -296,7 +296,7 @@ TEST_F(WorkspaceTest, TheSaveQuestionsThreeAnswers)
             EXPECT_EQ(pane(0).activeID(), doc->id()) << "nothing changed";
         }
         ws->close(doc, nullptr, true);
-        settle();
+        flushEvents();
         expectInvariants(*ws, editorLog.get());
     }
 }
@@ -472,7 +472,7 @@ TEST_F(WorkspaceTest, AutosaveWritesTheFileWhenNoSaveCommandIsInstalled)
     prefs.set_autoSave(true);
     auto a = open("a.txt");
     a->storage().replace(TextRange(0, 0), QStringLiteral("written"));
-    settle(); // the document becomes dirty on the next turn
+    flushEvents(); // the document becomes dirty on the next turn
     ASSERT_TRUE(a->isDirty());
     ws->documentDidEdit(*a);
     ws->autosaveWork().fire();
@@ -532,7 +532,7 @@ TEST_F(WorkspaceTest, FocusingTheOtherPanesEditorMakesItActive)
 {
     auto a = open("a.txt");
     ws->toggleSplit();
-    settle();
+    flushEvents();
     auto *left = dynamic_cast<FakeEditor *>(ws->cachedEditor(a->id(), pane(0).id()));
     ASSERT_NE(left, nullptr);
     left->selection = {TextRange(0, 0), TextRange(0, 0)};
