@@ -2,6 +2,7 @@
 
 #include "App/Preferences.h"
 #include "Platform/Localization.h"
+#include "Platform/RawValue.h"
 
 #include <QHashFunctions>
 #include <QStringDecoder>
@@ -162,10 +163,7 @@ QString rawValue(LineEnding ending)
 
 std::optional<LineEnding> fromRawValue(const QString &raw)
 {
-    for (LineEnding ending : allCases)
-        if (rawValue(ending) == raw)
-            return ending;
-    return std::nullopt;
+    return caseForRawValue(allCases, raw, rawValue);
 }
 
 QString label(LineEnding ending)
