@@ -1,4 +1,5 @@
 #include "App/WelcomeState.h"
+#include "Platform/Published.h"
 
 WelcomeState &WelcomeState::shared()
 {
@@ -8,8 +9,6 @@ WelcomeState &WelcomeState::shared()
 
 void WelcomeState::setVisible(bool v)
 {
-    if (visible_ == v)
-        return;
-    visible_ = v;
-    Q_EMIT visibleChanged(v);
+    if (assignIfChanged(visible_, v))
+        Q_EMIT visibleChanged(v);
 }

@@ -9,6 +9,7 @@
 #include "App/Preferences.h"
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
+#include "Platform/Published.h"
 #include "Syntax/EditorTheme.h"
 
 // ---- RemoteRef and DocOrigin
@@ -112,18 +113,14 @@ EditorDocument::~EditorDocument()
 
 void EditorDocument::setOrigin(const DocOrigin &origin)
 {
-    if (origin_ == origin)
-        return;
-    origin_ = origin;
-    Q_EMIT originChanged();
+    if (assignIfChanged(origin_, origin))
+        Q_EMIT originChanged();
 }
 
 void EditorDocument::setUntitledNumber(int number)
 {
-    if (untitledNumber_ == number)
-        return;
-    untitledNumber_ = number;
-    Q_EMIT untitledNumberChanged();
+    if (assignIfChanged(untitledNumber_, number))
+        Q_EMIT untitledNumberChanged();
 }
 
 void EditorDocument::setLanguage(const Language &language)
@@ -136,90 +133,68 @@ void EditorDocument::setLanguage(const Language &language)
 
 void EditorDocument::setEncoding(const TextEncodingOption &encoding)
 {
-    if (encoding_ == encoding)
-        return;
-    encoding_ = encoding;
-    Q_EMIT encodingChanged();
+    if (assignIfChanged(encoding_, encoding))
+        Q_EMIT encodingChanged();
 }
 
 void EditorDocument::setLineEnding(LineEnding ending)
 {
-    if (lineEnding_ == ending)
-        return;
-    lineEnding_ = ending;
-    Q_EMIT lineEndingChanged();
+    if (assignIfChanged(lineEnding_, ending))
+        Q_EMIT lineEndingChanged();
 }
 
 void EditorDocument::setDirty(bool dirty)
 {
-    if (isDirty_ == dirty)
-        return;
-    isDirty_ = dirty;
-    Q_EMIT dirtyChanged(dirty);
+    if (assignIfChanged(isDirty_, dirty))
+        Q_EMIT dirtyChanged(dirty);
 }
 
 void EditorDocument::setReadOnly(bool readOnly)
 {
-    if (readOnly_ == readOnly)
-        return;
-    readOnly_ = readOnly;
-    Q_EMIT readOnlyChanged(readOnly);
+    if (assignIfChanged(readOnly_, readOnly))
+        Q_EMIT readOnlyChanged(readOnly);
 }
 
 void EditorDocument::setStatus(const std::optional<QString> &status)
 {
-    if (status_ == status)
-        return;
-    status_ = status;
-    Q_EMIT statusChanged();
+    if (assignIfChanged(status_, status))
+        Q_EMIT statusChanged();
 }
 
 void EditorDocument::setStatusIsError(bool error)
 {
-    if (statusIsError_ == error)
-        return;
-    statusIsError_ = error;
-    Q_EMIT statusChanged();
+    if (assignIfChanged(statusIsError_, error))
+        Q_EMIT statusChanged();
 }
 
 void EditorDocument::setStatusBusy(bool busy)
 {
-    if (statusBusy_ == busy)
-        return;
-    statusBusy_ = busy;
-    Q_EMIT statusChanged();
+    if (assignIfChanged(statusBusy_, busy))
+        Q_EMIT statusChanged();
 }
 
 void EditorDocument::setExternalChange(bool changed)
 {
-    if (externalChange_ == changed)
-        return;
-    externalChange_ = changed;
-    Q_EMIT externalChangeChanged(changed);
+    if (assignIfChanged(externalChange_, changed))
+        Q_EMIT externalChangeChanged(changed);
 }
 
 void EditorDocument::setBookmarks(const QSet<qint64> &bookmarks)
 {
-    if (bookmarks_ == bookmarks)
-        return;
-    bookmarks_ = bookmarks;
-    Q_EMIT bookmarksChanged();
+    if (assignIfChanged(bookmarks_, bookmarks))
+        Q_EMIT bookmarksChanged();
 }
 
 void EditorDocument::setIndentWithTabs(bool tabs)
 {
-    if (indentWithTabs_ == tabs)
-        return;
-    indentWithTabs_ = tabs;
-    Q_EMIT indentationChanged();
+    if (assignIfChanged(indentWithTabs_, tabs))
+        Q_EMIT indentationChanged();
 }
 
 void EditorDocument::setIndentWidth(int width)
 {
-    if (indentWidth_ == width)
-        return;
-    indentWidth_ = width;
-    Q_EMIT indentationChanged();
+    if (assignIfChanged(indentWidth_, width))
+        Q_EMIT indentationChanged();
 }
 
 void EditorDocument::setGitChanges(const QHash<qint64, GitLineChange> &changes)

@@ -4,6 +4,7 @@
 #include "Platform/DirectoryWatcher.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
+#include "Platform/Published.h"
 #include "Platform/UserDefaults.h"
 #include "Workspace/Alerts.h"
 
@@ -141,10 +142,8 @@ QStringList FileExplorer::projectFolders() const
 
 void FileExplorer::setSelection(const std::optional<QString> &path)
 {
-    if (selection_ == path)
-        return;
-    selection_ = path;
-    Q_EMIT selectionChanged();
+    if (assignIfChanged(selection_, path))
+        Q_EMIT selectionChanged();
 }
 
 // --- Listing and flattening --------------------------------------------------------------

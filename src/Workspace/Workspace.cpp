@@ -6,6 +6,7 @@
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
+#include "Platform/Published.h"
 #include "Platform/RawValue.h"
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
@@ -86,18 +87,14 @@ Pane::Pane() : id_(QUuid::createUuid()) {}
 
 void Pane::setTabs(const QList<QUuid> &tabs)
 {
-    if (tabs == tabs_)
-        return;
-    tabs_ = tabs;
-    Q_EMIT tabsChanged();
+    if (assignIfChanged(tabs_, tabs))
+        Q_EMIT tabsChanged();
 }
 
 void Pane::setActiveID(const std::optional<QUuid> &id)
 {
-    if (id == activeID_)
-        return;
-    activeID_ = id;
-    Q_EMIT activeIDChanged();
+    if (assignIfChanged(activeID_, id))
+        Q_EMIT activeIDChanged();
 }
 
 void Pane::touch(const QUuid &id)
@@ -144,29 +141,21 @@ Workspace::~Workspace()
 
 // ---- Published properties.
 
-#define ZZ_SETTER(Name, field, signal)      \
-    if (field == (Name))                    \
-        return;                             \
-    field = (Name);                         \
-    Q_EMIT signal();
-
-void Workspace::setActivePaneID(const QUuid &id) { ZZ_SETTER(id, activePaneID_, activePaneIDChanged) }
-void Workspace::setSplitVertical(bool v) { ZZ_SETTER(v, splitVertical_, splitVerticalChanged) }
-void Workspace::setSidebarMode(std::optional<SidebarMode> m) { ZZ_SETTER(m, sidebarMode_, sidebarModeChanged) }
-void Workspace::setSidebarWidth(double w) { ZZ_SETTER(w, sidebarWidth_, sidebarWidthChanged) }
-void Workspace::setBottomPanel(std::optional<BottomPanel> p) { ZZ_SETTER(p, bottomPanel_, bottomPanelChanged) }
-void Workspace::setBottomHeight(double h) { ZZ_SETTER(h, bottomHeight_, bottomHeightChanged) }
-void Workspace::setShowPreview(bool s) { ZZ_SETTER(s, showPreview_, showPreviewChanged) }
-void Workspace::setProjectFolders(const QStringList &f) { ZZ_SETTER(f, projectFolders_, projectFoldersChanged) }
-void Workspace::setFindVisible(bool v) { ZZ_SETTER(v, findVisible_, findVisibleChanged) }
-void Workspace::setReplaceVisible(bool v) { ZZ_SETTER(v, replaceVisible_, replaceVisibleChanged) }
-void Workspace::setShowCommandPalette(bool s) { ZZ_SETTER(s, showCommandPalette_, showCommandPaletteChanged) }
-void Workspace::setPaletteMode(PaletteMode m) { ZZ_SETTER(m, paletteMode_, paletteModeChanged) }
-void Workspace::setShowGoToLine(bool s) { ZZ_SETTER(s, showGoToLine_, showGoToLineChanged) }
-void Workspace::setToast(const std::optional<QString> &t) { ZZ_SETTER(t, toast_, toastChanged) }
-void Workspace::setCursor(const CursorInfo &c) { ZZ_SETTER(c, cursor_, cursorChanged) }
-
-#undef ZZ_SETTER
+void Workspace::setActivePaneID(const QUuid &id) { if (assignIfChanged(activePaneID_, id)) Q_EMIT activePaneIDChanged(); }
+void Workspace::setSplitVertical(bool v) { if (assignIfChanged(splitVertical_, v)) Q_EMIT splitVerticalChanged(); }
+void Workspace::setSidebarMode(std::optional<SidebarMode> m) { if (assignIfChanged(sidebarMode_, m)) Q_EMIT sidebarModeChanged(); }
+void Workspace::setSidebarWidth(double w) { if (assignIfChanged(sidebarWidth_, w)) Q_EMIT sidebarWidthChanged(); }
+void Workspace::setBottomPanel(std::optional<BottomPanel> p) { if (assignIfChanged(bottomPanel_, p)) Q_EMIT bottomPanelChanged(); }
+void Workspace::setBottomHeight(double h) { if (assignIfChanged(bottomHeight_, h)) Q_EMIT bottomHeightChanged(); }
+void Workspace::setShowPreview(bool s) { if (assignIfChanged(showPreview_, s)) Q_EMIT showPreviewChanged(); }
+void Workspace::setProjectFolders(const QStringList &f) { if (assignIfChanged(projectFolders_, f)) Q_EMIT projectFoldersChanged(); }
+void Workspace::setFindVisible(bool v) { if (assignIfChanged(findVisible_, v)) Q_EMIT findVisibleChanged(); }
+void Workspace::setReplaceVisible(bool v) { if (assignIfChanged(replaceVisible_, v)) Q_EMIT replaceVisibleChanged(); }
+void Workspace::setShowCommandPalette(bool s) { if (assignIfChanged(showCommandPalette_, s)) Q_EMIT showCommandPaletteChanged(); }
+void Workspace::setPaletteMode(PaletteMode m) { if (assignIfChanged(paletteMode_, m)) Q_EMIT paletteModeChanged(); }
+void Workspace::setShowGoToLine(bool s) { if (assignIfChanged(showGoToLine_, s)) Q_EMIT showGoToLineChanged(); }
+void Workspace::setToast(const std::optional<QString> &t) { if (assignIfChanged(toast_, t)) Q_EMIT toastChanged(); }
+void Workspace::setCursor(const CursorInfo &c) { if (assignIfChanged(cursor_, c)) Q_EMIT cursorChanged(); }
 
 void Workspace::clearOutput()
 {
