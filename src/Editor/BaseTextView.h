@@ -166,6 +166,10 @@ protected:
     // Word boundaries by ICU around an offset (the word that holds it, or an empty range).
     TextRange wordRangeAt(qint64 offset) const;
     void ensureCaretVisible();
+    // Painting hooks, in viewport coordinates: the first runs over the filled background before
+    // any text, the second after the text, selections and carets.
+    virtual void drawBeneathText(QPainter &painter, const QRect &clip);
+    virtual void drawAboveText(QPainter &painter, const QRect &clip);
 
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

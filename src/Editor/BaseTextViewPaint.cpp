@@ -1,0 +1,68 @@
+#include "Editor/BaseTextView.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "Editor/BaseTextViewLayout.h"
+
+void BaseTextView::paintText(QPainter &painter, const QRect &clip)
+{
+    painter.fillRect(clip, background_);
+    drawBeneathText(painter, clip);
+    painter.setPen(foreground_);
+    const bool showCarets = caretOn_ && (hasFocus() || !isVisible());
+    for (const VisibleLine &v : visibleLines()) {
+        if (v.y > clip.bottom() || v.y + v.height < clip.top())
+            continue;
+        const LineLayout &l = layoutFor(v.line);
+        const QPointF origin = lineOrigin(v);
+        QList<QTextLayout::FormatRange> selections;
+        const qint64 ls = l.start, le = l.start + l.length;
+        for (const Selection &s : sels_) {
+            const TextRange r = s.range();
+            if (r.isEmpty() || r.end() < ls || r.location > le)
+                continue;
+            const int a = displayIndex(l, std::max(r.location, ls));
+            const int b = displayIndex(l, std::min(r.end(), le));
+            if (b > a) {
+                QTextLayout::FormatRange f;
+                f.start = a;
+                f.length = b - a;
+                f.format.setBackground(selection_);
+                selections.append(f);
+            }
+            if (l.hasLineFeed && r.location <= le && r.end() > le) {
+                // The selected line feed: a space-wide mark after the line's text.
+                const QTextLine last = l.layout.lineAt(l.layout.lineCount() - 1);
+                painter.fillRect(QRectF(origin.x() + last.naturalTextWidth(), origin.y() + (l.layout.lineCount() - 1) * lineHeight_,
+                                        spaceWidth_, lineHeight_),
+                                 selection_);
+            }
+        }
+        l.layout.draw(&painter, origin, selections);
+        if (!showCarets)
+            continue;
+        for (size_t i = 0; i < sels_.size(); ++i) {
+            const qint64 h = sels_[i].head;
+            if (h < ls || h > le || (i > 0 && h == sels_[i - 1].head))
+                continue;
+            if (auto rect = caretRect(h))
+                painter.fillRect(*rect, caret_);
+        }
+    }
+    if (widest_ > horizontalScrollBar()->maximum() + viewport()->width() - 2 * insetX_ && !wraps_)
+        QMetaObject::invokeMethod(this, [this] { updateScrollBars(); }, Qt::QueuedConnection);
+    drawAboveText(painter, clip);
+}
+
+void BaseTextView::drawBeneathText(QPainter &, const QRect &) {}
+void BaseTextView::drawAboveText(QPainter &, const QRect &) {}
+
+void BaseTextView::paintEvent(QPaintEvent *event)
+{
+    if (layouts_.size() > 4000)
+        layouts_.clear();
+    QPainter painter(viewport());
+    paintText(painter, event->rect());
+}

@@ -1,0 +1,419 @@
+#include "Editor/BaseTextView.h"
+
+#include <QScrollBar>
+#include <QTextBoundaryFinder>
+
+#include <unicode/brkiter.h>
+#include <unicode/rbbi.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+
+#include "Editor/BaseTextViewLayout.h"
+#include "Editor/TextStorage.h"
+#include "Syntax/LineIndex.h"
+
+using namespace BaseTextViewDetail;
+
+namespace {
+
+icu::BreakIterator *wordBreaker()
+{
+    thread_local std::unique_ptr<icu::BreakIterator> it = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> b(icu::BreakIterator::createWordInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status))
+            b.reset();
+        return b;
+    }();
+    return it.get();
+}
+
+} // namespace
+
+namespace BaseTextViewDetail {
+
+TextRanges normalized(TextRanges ranges, qint64 length)
+{
+    for (TextRange &r : ranges)
+        r = r.clamped(length);
+    std::stable_sort(ranges.begin(), ranges.end(), [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
+    TextRanges out;
+    for (const TextRange &r : ranges) {
+        if (!out.isEmpty()) {
+            TextRange &last = out.last();
+            // Overlapping selections merge; carets at one place become one.
+            if (r.location < last.end() || (r.location == last.end() && (r.isEmpty() || last.isEmpty()) && r.location == last.location)
+                || (r == last)) {
+                last = last.united(r);
+                continue;
+            }
+        }
+        out.append(r);
+    }
+    if (out.isEmpty())
+        out.append(TextRange(0, 0));
+    return out;
+}
+
+} // namespace BaseTextViewDetail
+
+// ---------------------------------------------------------------------------------------------
+// Selection
+
+TextRanges BaseTextView::selectedRanges() const
+{
+    TextRanges out;
+    out.reserve(qsizetype(sels_.size()));
+    for (const Selection &s : sels_)
+        out.append(s.range());
+    return out;
+}
+
+TextRange BaseTextView::selectedRange() const { return sels_.front().range(); }
+
+void BaseTextView::setSelections(std::vector<Selection> sels, bool fromTyping)
+{
+    TextRanges ranges;
+    for (const Selection &s : sels)
+        ranges.append(s.range());
+    // Keep the direction (anchor and head) of each range when the ranges come through as given.
+    pendingSelections_ = std::move(sels);
+    settingTypingSelection_ = fromTyping;
+    setSelectedRanges(ranges, dragging_);
+    settingTypingSelection_ = false;
+    pendingSelections_.reset();
+}
+
+void BaseTextView::setSelectedRanges(const TextRanges &ranges, bool stillSelecting)
+{
+    Q_UNUSED(stillSelecting);
+    const TextRanges norm = normalized(ranges, storage_->length());
+    std::vector<Selection> next;
+    if (pendingSelections_) {
+        for (const Selection &s : *pendingSelections_) {
+            Selection c = s;
+            c.anchor = std::clamp<qint64>(c.anchor, 0, storage_->length());
+            c.head = std::clamp<qint64>(c.head, 0, storage_->length());
+            next.push_back(c);
+        }
+        std::stable_sort(next.begin(), next.end(), [](const Selection &a, const Selection &b) { return a.range().location < b.range().location; });
+        TextRanges got;
+        for (const Selection &s : next)
+            got.append(s.range());
+        if (got != norm)
+            next.clear();
+    }
+    if (next.empty())
+        for (const TextRange &r : norm)
+            next.push_back(Selection{r.location, r.end(), -1});
+    const bool changed = selectedRanges() != norm;
+    sels_ = std::move(next);
+
+    if (stepAwaitingSelection_ && undo_) {
+        undo_->appendToStep(stepAwaitingSelection_, selectionMarker(norm, false));
+        stepAwaitingSelection_ = 0;
+    }
+    if (settingTypingSelection_) {
+        typingStep_ = lastChangeStep_;
+        typingSelection_ = norm;
+    } else {
+        typingStep_ = 0;
+    }
+    caretOn_ = true;
+    if (blink_.interval() > 0 && hasFocus())
+        blink_.start();
+    if (!preedit_.isEmpty())
+        invalidateLayout();
+    viewport()->update();
+    if (changed)
+        Q_EMIT selectionChanged();
+}
+
+void BaseTextView::scrollRangeToVisible(TextRange range)
+{
+    const qint64 line = lineOf(range.location);
+    if (isLineHidden(line))
+        return;
+    const qint64 vi = visibleIndexOf(line);
+    const int top = verticalScrollBar()->value();
+    const int rows = rowsPerPage();
+    if (vi < top)
+        verticalScrollBar()->setValue(int(vi));
+    else if (vi >= top + rows)
+        verticalScrollBar()->setValue(int(vi - rows + 1));
+    if (wraps_ && vi >= verticalScrollBar()->value()) {
+        // Wrapped lines take several rows: the top line is the first one from which the
+        // caret's line still fits on the screen.
+        const qreal room = viewport()->height() - insetY_;
+        qreal used = layoutFor(line).height;
+        qint64 first = line;
+        for (qint64 prev = previousVisibleLine(first); prev >= 0; prev = previousVisibleLine(first)) {
+            const qreal h = layoutFor(prev).height;
+            if (used + h > room)
+                break;
+            used += h;
+            first = prev;
+        }
+        if (verticalScrollBar()->value() < visibleIndexOf(first))
+            verticalScrollBar()->setValue(int(visibleIndexOf(first)));
+    }
+    if (!wraps_) {
+        const LineLayout &l = layoutFor(line);
+        const int d = displayIndex(l, range.location);
+        const QTextLine tl = l.layout.lineForTextPosition(d);
+        if (tl.isValid()) {
+            const int x = int(tl.cursorToX(d));
+            const int left = horizontalScrollBar()->value();
+            const int width = viewport()->width() - 2 * insetX_;
+            if (x < left)
+                horizontalScrollBar()->setValue(std::max(0, x - width / 4));
+            else if (x > left + width)
+                horizontalScrollBar()->setValue(x - width + width / 4);
+        }
+    }
+}
+
+void BaseTextView::ensureCaretVisible()
+{
+    const Selection &p = sels_.front();
+    scrollRangeToVisible(TextRange(p.head, 0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Movement
+
+qint64 BaseTextView::skipHidden(qint64 pos, bool forward) const
+{
+    if (auto h = hiddenRangeContaining(pos); h && pos != h->location)
+        return forward ? h->end() : h->location;
+    return pos;
+}
+
+qint64 BaseTextView::nextCharacter(qint64 pos) const
+{
+    const qint64 len = storage_->length();
+    if (pos >= len)
+        return len;
+    // One grapheme: a surrogate pair or a character with its combining marks stays whole.
+    const qint64 from = pos, to = std::min(len, pos + 64);
+    const QString window = storage_->text(TextRange::fromBounds(from, to));
+    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, window);
+    f.setPosition(0);
+    const qsizetype n = f.toNextBoundary();
+    return skipHidden(from + (n > 0 ? n : 1), true);
+}
+
+qint64 BaseTextView::previousCharacter(qint64 pos) const
+{
+    if (pos <= 0)
+        return 0;
+    const qint64 from = std::max<qint64>(0, pos - 64);
+    const QString window = storage_->text(TextRange::fromBounds(from, pos));
+    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, window);
+    f.setPosition(window.size());
+    const qsizetype n = f.toPreviousBoundary();
+    const qint64 p = from + (n >= 0 ? n : window.size() - 1);
+    if (auto h = hiddenRangeContaining(p); h && p > h->location)
+        return h->location;
+    return p;
+}
+
+qint64 BaseTextView::wordRight(qint64 pos) const
+{
+    icu::BreakIterator *bi = wordBreaker();
+    const qint64 len = storage_->length();
+    for (int guard = 0; guard < 10000 && pos < len; ++guard) {
+        const qint64 line = lineOf(pos);
+        const qint64 le = lineEnd(line);
+        if (pos >= le) {
+            pos = le + 1; // over the line feed, on to the next line's first word
+            continue;
+        }
+        const qint64 we = std::min(le, pos + wordWindow);
+        const QString text = storage_->text(TextRange::fromBounds(pos, we));
+        if (!bi)
+            return we;
+        icu::UnicodeString u(false, reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
+        bi->setText(u);
+        for (int32_t b = bi->following(0); b != icu::BreakIterator::DONE; b = bi->next())
+            if (bi->getRuleStatus() != UBRK_WORD_NONE)
+                return pos + b;
+        pos = we;
+    }
+    return std::min(pos, len);
+}
+
+qint64 BaseTextView::wordLeft(qint64 pos) const
+{
+    icu::BreakIterator *bi = wordBreaker();
+    for (int guard = 0; guard < 10000 && pos > 0; ++guard) {
+        const qint64 line = lineOf(pos);
+        const qint64 ls = lineStart(line);
+        if (pos <= ls) {
+            pos = ls - 1;
+            continue;
+        }
+        const qint64 ws = std::max(ls, pos - wordWindow);
+        const QString text = storage_->text(TextRange::fromBounds(ws, pos));
+        if (!bi)
+            return ws;
+        icu::UnicodeString u(false, reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
+        bi->setText(u);
+        int32_t found = -1;
+        int32_t prev = bi->first();
+        for (int32_t b = bi->next(); b != icu::BreakIterator::DONE; b = bi->next()) {
+            if (bi->getRuleStatus() != UBRK_WORD_NONE)
+                found = prev;
+            prev = b;
+        }
+        if (found >= 0)
+            return ws + found;
+        pos = ws;
+    }
+    return std::max<qint64>(pos, 0);
+}
+
+TextRange BaseTextView::wordRangeAt(qint64 offset) const
+{
+    const qint64 len = storage_->length();
+    if (len == 0)
+        return TextRange(0, 0);
+    offset = std::clamp<qint64>(offset, 0, len);
+    const qint64 line = lineOf(offset);
+    const qint64 ls = lineStart(line), le = lineEnd(line);
+    if (ls == le)
+        return TextRange(offset, 0);
+    if (offset >= le)
+        offset = le - 1;
+    const qint64 ws = std::max(ls, offset - wordWindow), we = std::min(le, offset + wordWindow);
+    const QString text = storage_->text(TextRange::fromBounds(ws, we));
+    icu::BreakIterator *bi = wordBreaker();
+    if (!bi)
+        return TextRange(offset, 1);
+    icu::UnicodeString u(false, reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
+    bi->setText(u);
+    const int32_t rel = int32_t(offset - ws);
+    int32_t e = bi->following(rel);
+    int32_t s = bi->preceding(rel + 1);
+    if (s == icu::BreakIterator::DONE)
+        s = 0;
+    if (e == icu::BreakIterator::DONE)
+        e = int32_t(text.size());
+    return TextRange::fromBounds(ws + s, ws + e);
+}
+
+qint64 BaseTextView::verticalMove(qint64 pos, int rows, qreal *goalX) const
+{
+    qint64 line = lineOf(pos);
+    if (isLineHidden(line)) {
+        const qint64 next = nextVisibleLine(line);
+        line = next >= 0 ? next : std::max<qint64>(0, previousVisibleLine(line));
+    }
+    const LineLayout *l = &layoutFor(line);
+    int d = displayIndex(*l, pos);
+    QTextLine tl = l->layout.lineForTextPosition(d);
+    int row = tl.isValid() ? tl.lineNumber() : 0;
+    if (*goalX < 0)
+        *goalX = tl.isValid() ? tl.cursorToX(d) : 0;
+    while (rows != 0) {
+        if (rows < 0) {
+            if (row > 0) {
+                --row;
+            } else {
+                const qint64 prev = previousVisibleLine(line);
+                if (prev < 0)
+                    return 0;
+                line = prev;
+                l = &layoutFor(line);
+                row = l->layout.lineCount() - 1;
+            }
+            ++rows;
+        } else {
+            if (row < l->layout.lineCount() - 1) {
+                ++row;
+            } else {
+                const qint64 next = nextVisibleLine(line);
+                if (next < 0)
+                    return storage_->length();
+                line = next;
+                l = &layoutFor(line);
+                row = 0;
+            }
+            --rows;
+        }
+    }
+    const QTextLine target = l->layout.lineAt(std::max(0, row));
+    return documentOffset(*l, target.isValid() ? target.xToCursor(*goalX) : 0);
+}
+
+qint64 BaseTextView::moved(qint64 pos, Move how, qreal *goalX) const
+{
+    switch (how) {
+    case Move::Left: return previousCharacter(pos);
+    case Move::Right: return nextCharacter(pos);
+    case Move::WordLeft: return wordLeft(pos);
+    case Move::WordRight: return wordRight(pos);
+    case Move::Up: return verticalMove(pos, -1, goalX);
+    case Move::Down: return verticalMove(pos, 1, goalX);
+    case Move::PageUp: return verticalMove(pos, -(rowsPerPage() - 1), goalX);
+    case Move::PageDown: return verticalMove(pos, rowsPerPage() - 1, goalX);
+    case Move::DocStart: return 0;
+    case Move::DocEnd: return storage_->length();
+    case Move::LineStart:
+    case Move::LineEnd: {
+        // The visual row with wrapping, the line without.
+        const qint64 line = lineOf(pos);
+        const LineLayout &l = layoutFor(line);
+        const QTextLine tl = l.layout.lineForTextPosition(displayIndex(l, pos));
+        if (!tl.isValid())
+            return how == Move::LineStart ? lineStart(line) : lineEnd(line);
+        if (how == Move::LineStart)
+            return documentOffset(l, tl.textStart());
+        const int end = tl.textStart() + tl.textLength();
+        const bool lastRow = tl.lineNumber() == l.layout.lineCount() - 1;
+        return lastRow ? lineEnd(line) : documentOffset(l, std::max(tl.textStart(), end - 1));
+    }
+    }
+    return pos;
+}
+
+void BaseTextView::move(Move how, bool extend)
+{
+    const bool vertical = how == Move::Up || how == Move::Down || how == Move::PageUp || how == Move::PageDown;
+    const int scrollBefore = verticalScrollBar()->value();
+    std::vector<Selection> next;
+    for (Selection s : sels_) {
+        const TextRange r = s.range();
+        qreal goal = vertical ? s.goalX : -1;
+        qint64 head;
+        if (!extend && !r.isEmpty() && (how == Move::Left || how == Move::Right))
+            head = how == Move::Left ? r.location : r.end(); // collapse
+        else
+            head = moved(extend ? s.head : ((how == Move::Up || how == Move::PageUp) ? r.location : (vertical ? r.end() : s.head)), how, &goal);
+        next.push_back(Selection{extend ? s.anchor : head, head, vertical ? goal : -1});
+    }
+    // Carets that met become one.
+    std::stable_sort(next.begin(), next.end(), [](const Selection &a, const Selection &b) { return a.range().location < b.range().location; });
+    std::vector<Selection> merged;
+    for (const Selection &s : next) {
+        if (!merged.empty()) {
+            Selection &m = merged.back();
+            const TextRange a = m.range(), b = s.range();
+            if (b.location < a.end() || b == a) {
+                const TextRange u = a.united(b);
+                const bool forward = s.head >= s.anchor;
+                m.anchor = forward ? u.location : u.end();
+                m.head = forward ? u.end() : u.location;
+                continue;
+            }
+        }
+        merged.push_back(s);
+    }
+    setSelections(std::move(merged));
+    if (how == Move::PageUp || how == Move::PageDown) {
+        const int rows = rowsPerPage() - 1;
+        verticalScrollBar()->setValue(scrollBefore + (how == Move::PageUp ? -rows : rows));
+    }
+    ensureCaretVisible();
+}
