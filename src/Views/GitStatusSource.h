@@ -1,0 +1,53 @@
+#pragma once
+// What the window's views read of the Git model: the repository root, the status entries, the
+// branch with its distance from upstream, the local branches, and the two branch actions. The
+// Git model implements it; until then the inert source answers "no repository" and does
+// nothing. Main thread only; each signal says which part changed.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// One entry of the repository's short status.
+struct GitChange {
+    QString path;         // repository-relative, "/"-separated
+    QChar index;          // the index column of git's short status (' ', 'M', 'A', '?', ...)
+    QChar worktree;       // the work-tree column
+    // The path followed directly by both letters.
+    QString id() const { return path + index + worktree; }
+    friend bool operator==(const GitChange &, const GitChange &) = default;
+};
+
+class GitStatusSource : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // The repository's top folder; none without a repository.
+    virtual std::optional<QString> root() const { return std::nullopt; }
+    virtual const std::vector<GitChange> &changes() const;
+    // The current branch; empty without a repository or a branch.
+    virtual QString branch() const { return {}; }
+    // Commits ahead of and behind the upstream branch.
+    virtual int ahead() const { return 0; }
+    virtual int behind() const { return 0; }
+    // Local branch names, in the model's order.
+    virtual QStringList branches() const { return {}; }
+    // Saves the open documents and checks the branch out; reports its own failures.
+    virtual void checkout(const QString &branch) { Q_UNUSED(branch); }
+    // Asks for a name and creates the branch from the current one; reports its own failures.
+    virtual void createBranch() {}
+
+    // A source that answers "no repository" and does nothing.
+    static GitStatusSource &inert();
+
+Q_SIGNALS:
+    void rootChanged();
+    void changesChanged();
+    // The branch name, ahead or behind changed.
+    void branchChanged();
+    void branchesChanged();
+};

@@ -1,0 +1,183 @@
+#include "Views/SymbolImage.h"
+
+#include <QCache>
+#include <QFile>
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <map>
+
+namespace {
+
+// Symbol name → icon of the set: "name" is icons/outline/name.svg, "filled/name" the filled one.
+// Keep one entry per line, sorted by symbol name.
+const std::map<QString, QString> &table()
+{
+    static const std::map<QString, QString> entries = {
+        {QStringLiteral("arrow.clockwise"), QStringLiteral("refresh")},
+        {QStringLiteral("arrow.down.circle"), QStringLiteral("circle-arrow-down")},
+        {QStringLiteral("arrow.triangle.branch"), QStringLiteral("git-branch")},
+        {QStringLiteral("doc"), QStringLiteral("file")},
+        {QStringLiteral("doc.badge.plus"), QStringLiteral("file-plus")},
+        {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("filled/alert-triangle")},
+        {QStringLiteral("eye"), QStringLiteral("eye")},
+        {QStringLiteral("folder"), QStringLiteral("folder")},
+        {QStringLiteral("gearshape"), QStringLiteral("settings")},
+        {QStringLiteral("globe"), QStringLiteral("world")},
+        {QStringLiteral("list.bullet.indent"), QStringLiteral("list-tree")},
+        {QStringLiteral("lock.fill"), QStringLiteral("filled/lock")},
+        {QStringLiteral("magnifyingglass"), QStringLiteral("search")},
+        {QStringLiteral("network"), QStringLiteral("network")},
+        {QStringLiteral("pencil.and.scribble"), QStringLiteral("writing")},
+        {QStringLiteral("record.circle"), QStringLiteral("circle-dot")},
+        {QStringLiteral("server.rack"), QStringLiteral("server")},
+        {QStringLiteral("terminal"), QStringLiteral("terminal-2")},
+        {QStringLiteral("xmark"), QStringLiteral("x")},
+    };
+    return entries;
+}
+
+struct Key {
+    QString name;
+    QRgb color;
+    int size;
+    qreal ratio;
+    friend bool operator==(const Key &, const Key &) = default;
+};
+
+size_t qHash(const Key &k, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, k.name, k.color, k.size, k.ratio);
+}
+
+QCache<Key, QPixmap> &pixmapCache()
+{
+    static QCache<Key, QPixmap> cache(512);
+    return cache;
+}
+
+// The SVG text of each icon, read once.
+const QByteArray &svgText(const QString &path)
+{
+    static QHash<QString, QByteArray> texts;
+    auto it = texts.find(path);
+    if (it == texts.end()) {
+        QFile file(path);
+        it = texts.insert(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return *it;
+}
+
+class SymbolIconEngine final : public QIconEngine
+{
+public:
+    SymbolIconEngine(QString name, QColor color) : name_(std::move(name)), color_(color) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = std::min(rect.width(), rect.height());
+        const QPixmap pm = SymbolImage::pixmap(name_, colorFor(mode), side, painter->device()->devicePixelRatioF());
+        if (pm.isNull())
+            return;
+        const QRect target(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2, side, side);
+        painter->drawPixmap(target, pm);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        return SymbolImage::pixmap(name_, colorFor(mode), std::min(size.width(), size.height()), scale);
+    }
+
+    QIconEngine *clone() const override { return new SymbolIconEngine(name_, color_); }
+    QString key() const override { return QStringLiteral("ZudeZARSymbol"); }
+
+private:
+    QColor colorFor(QIcon::Mode mode) const
+    {
+        if (mode != QIcon::Disabled)
+            return color_;
+        QColor faded = color_;
+        faded.setAlphaF(color_.alphaF() * 0.35);
+        return faded;
+    }
+
+    QString name_;
+    QColor color_;
+};
+
+}
+
+namespace SymbolImage {
+
+QString resourcePath(const QString &name)
+{
+    const auto &entries = table();
+    const auto it = entries.find(name);
+    if (it == entries.end())
+        return {};
+    const QString &icon = it->second;
+    if (icon.startsWith(QLatin1String("filled/")))
+        return QStringLiteral(":/icons/") + icon + QStringLiteral(".svg");
+    return QStringLiteral(":/icons/outline/") + icon + QStringLiteral(".svg");
+}
+
+QStringList names()
+{
+    QStringList list;
+    for (const auto &[name, icon] : table())
+        list << name;
+    return list;
+}
+
+QPixmap pixmap(const QString &name, const QColor &color, int size, qreal ratio)
+{
+    if (size <= 0 || ratio <= 0)
+        return {};
+    const Key key{name, color.rgba(), size, ratio};
+    auto &cache = pixmapCache();
+    if (const QPixmap *hit = cache.object(key))
+        return *hit;
+
+    const QString path = resourcePath(name);
+    if (path.isEmpty())
+        return {};
+    QByteArray svg = svgText(path);
+    if (svg.isEmpty())
+        return {};
+    // The colour goes in opaque and its alpha is applied to the finished image, so strokes
+    // that overlap do not show darker where they cross.
+    svg.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return {};
+    const int device = std::max(1, qRound(size * ratio));
+    QImage image(device, device, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, device, device));
+        if (color.alpha() < 255) {
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            painter.fillRect(image.rect(), QColor(0, 0, 0, color.alpha()));
+        }
+    }
+    QPixmap result = QPixmap::fromImage(std::move(image));
+    result.setDevicePixelRatio(ratio);
+    cache.insert(key, new QPixmap(result));
+    return result;
+}
+
+QIcon icon(const QString &name, const QColor &color)
+{
+    return QIcon(new SymbolIconEngine(name, color));
+}
+
+}

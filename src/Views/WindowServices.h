@@ -1,0 +1,79 @@
+#pragma once
+// What the main window's frame needs of views and windows that other parts of the program
+// build: each is a hook that stays empty until its part fills it in at start-up. A control
+// whose hook is empty is disabled; a region whose factory is empty stays empty. Factories
+// return a new widget each call; the frame owns it from then on.
+//
+// The Git model and the connection manager are reached through two sources with inert
+// defaults. Main thread only.
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+#include "Views/GitStatusSource.h"
+#include "Views/RemoteStatusSource.h"
+#include "Workspace/Workspace.h"
+
+class QWidget;
+
+struct WindowServices {
+    // ---- Tabs and sidebars.
+    // The tab strip of a pane; the strip follows which pane is active itself.
+    std::function<QWidget *(Workspace &workspace, Pane &pane)> makeTabBar;
+    // The sidebar's content for a mode; made anew on every change of mode.
+    std::function<QWidget *(Workspace &workspace, SidebarMode mode)> makeSidebar;
+
+    // ---- Settings window: shows it or brings it forward.
+    std::function<void()> showSettings;
+
+    // ---- Find bar (shown over the active pane's editor) and the go-to-line field.
+    std::function<QWidget *(Workspace &workspace)> makeFindBar;
+    std::function<QWidget *(Workspace &workspace)> makeGoToLine;
+    // ---- Command palette, made fresh each time it is shown.
+    std::function<QWidget *(Workspace &workspace, PaletteMode mode)> makeCommandPalette;
+
+    // ---- Comparison window of two texts under their titles.
+    std::function<void(const QString &left, const QString &leftTitle, const QString &right,
+                       const QString &rightTitle)>
+        compare;
+    // ---- Clone-repository window.
+    std::function<void()> showClone;
+    // ---- Site manager window: a new site, or the site to select.
+    std::function<void(bool newSite, const std::optional<QUuid> &select)> showSiteManager;
+
+    // ---- Bottom panel, terminals, preview and the local server.
+    std::function<QWidget *(Workspace &workspace, BottomPanel panel)> makeBottomPanel;
+    // Whether a terminal session exists.
+    std::function<bool()> hasTerminalSession;
+    // Starts a local terminal in the default folder; the terminal part shows its panel.
+    std::function<void()> newLocalTerminal;
+    // The preview column's content.
+    std::function<QWidget *()> makePreviewPane;
+    // Renders the preview at once.
+    std::function<void()> renderPreviewNow;
+    // The URL of the running local server; none while it is stopped. The server posts
+    // Notifications::localServerChanged when this answer changes.
+    std::function<std::optional<QUrl>()> localServerURL;
+
+    // ---- Sources, never null.
+    GitStatusSource *git = &GitStatusSource::inert();
+    RemoteStatusSource *remote = &RemoteStatusSource::inert();
+
+    // The one the program fills in; tests make their own.
+    static WindowServices &shared();
+};
+
+namespace WindowActions {
+// Whether the terminal button and command can act.
+bool canToggleTerminal(const WindowServices &services);
+// The terminal toggle: hides the bottom panel when it shows the terminal; otherwise starts a
+// terminal when none exists and shows the terminal panel (in place of another panel).
+void toggleTerminal(Workspace &workspace, const WindowServices &services);
+}
+
+namespace Notifications {
+inline const QString localServerChanged = QStringLiteral("ZudeZARLocalServerChanged");
+}

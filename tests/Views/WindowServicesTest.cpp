@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "App/Preferences.h"
+#include "Platform/UserDefaults.h"
+#include "Views/WindowServices.h"
+#include "Workspace/Workspace.h"
+
+namespace {
+
+TEST(WindowActions, TerminalToggleStartsOneSessionAndReplacesOtherPanels)
+{
+    QTemporaryDir dir;
+    UserDefaults store(dir.filePath("d.conf"));
+    Preferences prefs(store);
+    Workspace ws(store, prefs);
+    WindowServices services;
+    EXPECT_FALSE(WindowActions::canToggleTerminal(services));
+    WindowActions::toggleTerminal(ws, services);
+    EXPECT_EQ(ws.bottomPanel(), std::nullopt) << "no terminal part: nothing happens";
+
+    int sessions = 0;
+    services.hasTerminalSession = [&] { return sessions > 0; };
+    services.newLocalTerminal = [&] { ++sessions; };
+    ASSERT_TRUE(WindowActions::canToggleTerminal(services));
+
+    const struct {
+        std::optional<BottomPanel> before;
+        std::optional<BottomPanel> after;
+        int sessionsAfter;
+    } clicks[] = {
+        {std::nullopt, BottomPanel::terminal, 1},         // starts a terminal and shows it
+        {BottomPanel::terminal, std::nullopt, 1},         // hides the panel, the session stays
+        {std::nullopt, BottomPanel::terminal, 1},         // shows it again without a new session
+        {BottomPanel::output, BottomPanel::terminal, 1},  // takes the output panel's place
+        {BottomPanel::transfers, BottomPanel::terminal, 1},
+    };
+    for (const auto &click : clicks) {
+        ws.setBottomPanel(click.before);
+        WindowActions::toggleTerminal(ws, services);
+        EXPECT_EQ(ws.bottomPanel(), click.after);
+        EXPECT_EQ(sessions, click.sessionsAfter);
+    }
+}
+
+TEST(WindowServices, SourcesDefaultToInertOnes)
+{
+    WindowServices services;
+    ASSERT_NE(services.git, nullptr);
+    ASSERT_NE(services.remote, nullptr);
+    EXPECT_EQ(services.git->root(), std::nullopt);
+    EXPECT_TRUE(services.git->changes().empty());
+    EXPECT_TRUE(services.git->branch().isEmpty());
+    EXPECT_TRUE(services.remote->sites().empty());
+    EXPECT_TRUE(services.remote->connected().isEmpty());
+    bool answered = false;
+    services.remote->home(QUuid::createUuid(), [&](const RemoteStatusSource::HomeResult &result) {
+        answered = true;
+        EXPECT_FALSE(result.folder);
+        EXPECT_FALSE(result.error.isEmpty());
+    });
+    EXPECT_TRUE(answered);
+}
+
+}
