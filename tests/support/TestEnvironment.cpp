@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "Platform/UrlOpener.h"
+
 namespace TestSupport {
 
 void setUpPrivateHome(const QString &home)
@@ -56,6 +58,27 @@ ScriptedAlerts &ScriptedAlerts::answer(int button, const QString &field)
 {
     answers_.push_back({button, field});
     return *this;
+}
+
+void installFailingUrlOpener()
+{
+    UrlOpener::setOpener([](const QUrl &url) {
+        ADD_FAILURE() << "unexpected page opened: " << url.toString().toStdString();
+        return false;
+    });
+}
+
+RecordedUrls::RecordedUrls()
+{
+    UrlOpener::setOpener([this](const QUrl &url) {
+        urls_.append(url);
+        return true;
+    });
+}
+
+RecordedUrls::~RecordedUrls()
+{
+    installFailingUrlOpener();
 }
 
 }

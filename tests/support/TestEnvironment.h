@@ -2,6 +2,7 @@
 // Test helpers shared by every test program.
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <deque>
 
@@ -15,6 +16,22 @@ void setUpPrivateHome(const QString &home);
 // Every dialog fails the running test unless a ScriptedAlerts is in scope.
 void installFailingAlertResponder();
 void removeAlertResponder();
+
+// Every page or file handed to the desktop fails the running test unless a RecordedUrls is in
+// scope: no test opens a browser.
+void installFailingUrlOpener();
+
+// Records the addresses handed to the desktop instead of opening them.
+class RecordedUrls
+{
+public:
+    RecordedUrls();
+    ~RecordedUrls(); // restores the failing opener
+    const QList<QUrl> &urls() const { return urls_; }
+
+private:
+    QList<QUrl> urls_;
+};
 
 // Answers dialogs from a script, in order, and records what was asked.
 // Running out of answers fails the test and answers the last (cancelling) button.

@@ -1,7 +1,8 @@
 // Test entry point shared by every test program.
 // Each process gets its own HOME and XDG folders under the build tree, Qt runs offscreen
 // unless the test environment asks otherwise, and every dialog must be answered by a
-// scripted responder: one that nobody scripted fails the test instead of waiting for a click.
+// scripted responder: one that nobody scripted fails the test instead of waiting for a click;
+// likewise a page handed to the desktop fails the test unless a recorder takes it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("ZudeZAR"));
     QApplication::setApplicationName(QStringLiteral("ZudeZAR"));
     TestSupport::installFailingAlertResponder();
+    TestSupport::installFailingUrlOpener();
 
     const int rc = RUN_ALL_TESTS();
     TestSupport::removeAlertResponder();

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <pthread.h>
+
+#include "Platform/WorkerPool.h"
+#include "Platform/UrlOpener.h"
+#include "support/EventLoop.h"
+#include "support/TestEnvironment.h"
+
+using TestSupport::waitUntil;
+
+TEST(WorkerPool, ATaskThatBlocksStallsNoOther)
+{
+    WorkerPool pool(QStringLiteral("zudezar.test"));
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool release = false;
+    std::atomic<int> done{0};
+    pool.async([&] {
+        std::unique_lock lock(mutex);
+        cv.wait(lock, [&] { return release; });
+        ++done;
+    });
+    char name[16] = {};
+    pool.async([&] {
+        pthread_getname_np(pthread_self(), name, sizeof name);
+        ++done;
+    });
+    EXPECT_TRUE(waitUntil([&] { return done.load() == 1; }));
+    EXPECT_STREQ(name, "zudezar.test");
+    EXPECT_EQ(pool.threadCount(), 2);
+    {
+        std::lock_guard lock(mutex);
+        release = true;
+    }
+    cv.notify_all();
+    EXPECT_TRUE(waitUntil([&] { return done.load() == 2; }));
+}
+
+TEST(WorkerPool, IdleThreadsAreReusedAndEnd)
+{
+    WorkerPool pool(QStringLiteral("zudezar.test"), 50);
+    std::atomic<int> done{0};
+    pool.async([&] { ++done; });
+    EXPECT_TRUE(waitUntil([&] { return done.load() == 1 && pool.threadCount() == 1; }));
+    pool.async([&] { ++done; });
+    EXPECT_TRUE(waitUntil([&] { return done.load() == 2; }));
+    EXPECT_LE(pool.threadCount(), 1);
+    EXPECT_TRUE(waitUntil([&] { return pool.threadCount() == 0; }));
+}
+
+TEST(UrlOpener, AnInstalledOpenerTakesThePlaceOfTheDesktop)
+{
+    TestSupport::RecordedUrls recorded;
+    EXPECT_TRUE(UrlOpener::hasOpener());
+    EXPECT_TRUE(UrlOpener::open(QUrl(QStringLiteral("https://example.org/a b"))));
+    ASSERT_EQ(recorded.urls().size(), 1);
+    EXPECT_EQ(recorded.urls().front().path(), QStringLiteral("/a b"));
+}
