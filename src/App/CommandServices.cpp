@@ -1,0 +1,7 @@
+#include "App/CommandServices.h"
+
+CommandServices &CommandServices::shared()
+{
+    static CommandServices services;
+    return services;
+}
