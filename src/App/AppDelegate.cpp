@@ -2,6 +2,7 @@
 
 #include "App/MainWindow.h"
 #include "App/PlaceholderRootView.h"
+#include "App/QuitSignals.h"
 #include "App/WelcomeState.h"
 #include "Platform/Appearance.h"
 #include "Platform/MainQueue.h"
@@ -28,6 +29,7 @@ AppDelegate::AppDelegate()
     if (!instance)
         instance = this;
     openPath = [this](const QString &path) { workspace().open(path); };
+    quitApplication = [] { QCoreApplication::quit(); };
 }
 
 Workspace &AppDelegate::workspace() const
@@ -47,6 +49,8 @@ void AppDelegate::willFinishLaunching()
 {
     // Writing to a child whose pipe has closed must fail, not end the program.
     std::signal(SIGPIPE, SIG_IGN);
+    if (!quitSignals_)
+        quitSignals_ = std::make_unique<QuitSignals>([this](int) { terminateWithoutQuestions(); });
     Preferences::shared(); // registers the defaults and loads the stored values
     workspace().installFileOperations();
     applyAppearance();
@@ -90,6 +94,10 @@ void AppDelegate::didFinishLaunching()
     for (const QString &path : queued)
         if (openPath)
             openPath(path);
+    const QStringList refusals = pendingRefusals_;
+    pendingRefusals_.clear();
+    for (const QString &message : refusals)
+        Alerts::error(LaunchArguments::refusedTitle(), message);
 
     if (workspace().documents().empty() && workspace().projectFolders().isEmpty())
         WelcomeState::shared().setVisible(true);
@@ -102,6 +110,9 @@ void AppDelegate::didFinishLaunching()
     sessionTimer_->setInterval(30 * 1000);
     connect(sessionTimer_, &QTimer::timeout, this, [this] { workspace().saveSession(); });
     sessionTimer_->start();
+
+    if (quitRequested_)
+        terminateWithoutQuestions();
 }
 
 void AppDelegate::open(const QStringList &paths)
@@ -114,17 +125,35 @@ void AppDelegate::open(const QStringList &paths)
         if (openPath)
             openPath(path);
     if (window_) {
+        // Out of the task bar if it was minimised, then in front.
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+        window_->show();
         window_->raise();
         window_->activateWindow();
     }
+}
+
+void AppDelegate::open(const LaunchArguments &arguments)
+{
+    if (!launched_) {
+        pendingRefusals_ << arguments.refused;
+        pendingOpen_ << arguments.paths;
+        return;
+    }
+    for (const QString &message : arguments.refused)
+        Alerts::error(LaunchArguments::refusedTitle(), message);
+    open(arguments.paths);
 }
 
 bool AppDelegate::shouldTerminate()
 {
     Workspace &ws = workspace();
     const Preferences &prefs = Preferences::shared();
-    // With both on, unsaved text survives in the backups and the session written below.
-    if (!(prefs.restoreSession() && prefs.backupUnsaved())) {
+    // With both on, unsaved text survives in the backups and the session, so nothing is asked;
+    // unless they cannot be written (a full or unwritable data folder): then the questions
+    // are asked as if the settings were off.
+    const bool keptAside = prefs.restoreSession() && prefs.backupUnsaved() && ws.saveSession();
+    if (!keptAside) {
         const auto documents = ws.documents();
         for (const auto &doc : documents) {
             if (!doc->isDirty())
@@ -180,5 +209,24 @@ void AppDelegate::requestQuit()
     if (!shouldTerminate())
         return;
     willTerminate();
-    QCoreApplication::quit();
+    if (quitApplication)
+        quitApplication();
+}
+
+void AppDelegate::terminateWithoutQuestions()
+{
+    if (terminated_)
+        return; // a second signal while the first one is being handled
+    if (!launched_ && !quitRequested_) {
+        // Until launch has finished the workspace is not yet the session's: quit right after.
+        quitRequested_ = true;
+        return;
+    }
+    // Launched, or a second signal during a launch that does not finish: then the session on
+    // disk is left as it was rather than replaced by a half-restored one.
+    if (launched_)
+        workspace().saveSession();
+    willTerminate();
+    if (quitApplication)
+        quitApplication();
 }

@@ -9,10 +9,12 @@
 #include <optional>
 #include <vector>
 
+#include "App/LaunchArguments.h"
 #include "App/Preferences.h"
 #include "Platform/NotificationCenter.h"
 
 class MainWindow;
+class QuitSignals;
 class WorkspaceExplorerHost;
 class QTimer;
 class Workspace;
@@ -25,12 +27,17 @@ public:
     AppDelegate();
     ~AppDelegate() override;
 
-    // Ignore SIGPIPE, build the menu bar, apply the appearance.
+    // Ignore SIGPIPE, handle the signals that end the program, build the menu bar, apply the
+    // appearance.
     void willFinishLaunching();
     // Restore the session, create and show the window, open queued paths, start the timers.
     void didFinishLaunching();
-    // Paths handed over by the system: queued while launching, opened at once afterwards.
+    // Paths handed over by the system: queued while launching, opened at once afterwards;
+    // either way the window is raised afterwards (with no path, that is all that happens).
     void open(const QStringList &paths);
+    // The arguments of this launch or of a later one: their paths as above, and a message for
+    // each name that cannot be opened.
+    void open(const LaunchArguments &arguments);
 
     // The quit sequence; answers whether the application may terminate.
     bool shouldTerminate();
@@ -38,6 +45,12 @@ public:
     void willTerminate();
     // Closes the window and quits when the quit sequence agrees.
     void requestQuit();
+    // SIGTERM, SIGHUP or SIGINT: writes the backups and the session without asking anything,
+    // runs the termination steps and quits. A signal that comes before launch has finished
+    // takes effect when it has.
+    void terminateWithoutQuestions();
+    // Ends the event loop (tests watch it instead).
+    std::function<void()> quitApplication;
 
     // Subsystems add their termination clean-up here; failures are theirs to ignore.
     void addTerminationStep(std::function<void()> step);
@@ -59,10 +72,13 @@ private:
     std::unique_ptr<WorkspaceExplorerHost> explorerHost_;
     std::unique_ptr<MainWindow> window_;
     QStringList pendingOpen_;
+    QStringList pendingRefusals_;
     bool launched_ = false;
     bool terminated_ = false;
+    bool quitRequested_ = false;
     std::optional<AppearanceMode> lastAppearance_;
     NotificationCenter::Token preferencesObserver_;
     QTimer *sessionTimer_ = nullptr;
     std::vector<std::function<void()>> terminationSteps_;
+    std::unique_ptr<QuitSignals> quitSignals_;
 };

@@ -8,9 +8,12 @@
 #include <QStandardPaths>
 
 namespace {
+// The folders hold unsaved text and copies of remote files: only their owner may enter them,
+// including folders an earlier version made open to everyone.
 QString makeFolder(QString path)
 {
     QDir().mkpath(path); // already there or not creatable: callers report their own errors
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
 }
 }
@@ -33,7 +36,8 @@ QString backups()
 QString remoteCache()
 {
     static const QString path = makeFolder(
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/dev.quorsoft.zudezar/Remote"));
+        makeFolder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/dev.quorsoft.zudezar"))
+        + QStringLiteral("/Remote"));
     return path;
 }
 

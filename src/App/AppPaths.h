@@ -1,5 +1,6 @@
 #pragma once
-// The per-user folders and files of the application, computed once and created on first use.
+// The per-user folders and files of the application, computed once and created on first use,
+// private to their owner (0700).
 #include <QString>
 
 namespace AppPaths {

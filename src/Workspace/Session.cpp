@@ -13,7 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <climits>
@@ -23,6 +22,7 @@
 #include "App/Preferences.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Platform/SafeFile.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
@@ -282,16 +282,10 @@ std::optional<QString> readBackup(const QString &path)
     return TextCodec::convert(bytes, QByteArrayLiteral("UTF-8"));
 }
 
+// Backups and the session hold unsaved text: readable by their owner only.
 bool writeAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SafeFile::writeAtomically(path, bytes, 0600) == 0;
 }
 
 std::optional<QByteArray> readFile(const QString &path)
@@ -502,16 +496,19 @@ bool Workspace::writeSessionFile()
     return writeAtomically(SessionData::filePath(), session.toJson());
 }
 
-void Workspace::saveSession()
+bool Workspace::saveSession()
 {
     const bool backedUp = writeBackupFiles();
-    if (!writeSessionFile() || !backedUp)
-        return;
+    if (!writeSessionFile())
+        return false;
+    if (!backedUp)
+        return false;
     // The session now names the current documents and all their backups are written: the
     // backups the last launch restored from are no longer needed.
     for (const QString &path : std::as_const(restoredBackups_))
         QFile::remove(path);
     restoredBackups_.clear();
+    return true;
 }
 
 PaneEditor *Workspace::editorIfLoaded(const std::shared_ptr<EditorDocument> &document)
@@ -611,8 +608,9 @@ void Workspace::restoreSession()
         if (pane->activeID())
             if (const auto doc = document(*pane->activeID()))
                 editorView(doc, *pane);
+    // In the pane that was active, so that its shown tab stays the one the session named.
     if (const auto doc = activeDocument())
-        activate(doc, nullptr);
+        activate(doc, &activePane());
     if (const auto &changed = FileServices::shared().repositoryChanged)
         changed();
 

@@ -264,8 +264,9 @@ public:
     void reopen(EditorDocument &document, const TextEncodingOption &encoding);
     void convert(EditorDocument &document, const TextEncodingOption &encoding);
     void setLineEnding(EditorDocument &document, LineEnding ending);
-    // Session and backups (Session.cpp): backups, then "session.json".
-    void saveSession();
+    // Session and backups (Session.cpp): backups, then "session.json". False when a backup or
+    // the session could not be written.
+    bool saveSession();
     void restoreSession();
     // The editor of the document in the first pane holding it, made when missing.
     PaneEditor *editorIfLoaded(const std::shared_ptr<EditorDocument> &document);

@@ -37,8 +37,12 @@ TEST(AppPaths, FoldersFollowXdgAndAreCreated)
     EXPECT_EQ(AppPaths::backups(), AppPaths::support() + "/Backups");
     EXPECT_EQ(AppPaths::remoteCache(), qEnvironmentVariable("XDG_CACHE_HOME") + "/dev.quorsoft.zudezar/Remote");
     EXPECT_TRUE(AppPaths::support().startsWith(home));
-    for (const QString &dir : {AppPaths::support(), AppPaths::backups(), AppPaths::remoteCache()})
+    // Private: they hold unsaved text and copies of remote files.
+    for (const QString &dir : {AppPaths::support(), AppPaths::backups(), AppPaths::remoteCache(),
+                               QFileInfo(AppPaths::remoteCache()).path()}) {
         EXPECT_TRUE(QFileInfo(dir).isDir()) << dir.toStdString();
+        EXPECT_EQ(modeOf(dir), mode_t(0700)) << dir.toStdString();
+    }
 }
 
 TEST(AppPaths, AskpassIsInstalledFromTheResources)

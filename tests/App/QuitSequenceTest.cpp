@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <memory>
 
 #include "App/AppDelegate.h"
@@ -159,4 +161,75 @@ TEST_F(QuitSequence, LaunchRestoresTheSessionAndShowsWelcomeOnlyWhenEmpty)
     flushEvents();
     EXPECT_TRUE(WelcomeState::shared().visible());
     WelcomeState::shared().setVisible(false);
+}
+
+TEST_F(QuitSequence, WhenBackupsCannotBeWrittenTheQuestionsAreAsked)
+{
+    // Root writes through permission bits, so the data folder is blocked by what stands in the
+    // way: a file where the backups folder should be, or a folder where the session file goes.
+    const QString backups = AppPaths::backups();
+    const QString session = SessionData::filePath();
+    struct Case {
+        const char *what;
+        QString blocked;
+    };
+    const Case cases[] = {{"backups folder", backups}, {"session file", session}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString aside = c.blocked + ".aside";
+        QFile::remove(session);
+        ASSERT_TRUE(!QFileInfo::exists(c.blocked) || QDir().rename(c.blocked, aside));
+        if (c.blocked == backups) {
+            QFile stone(backups);
+            ASSERT_TRUE(stone.open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(session));
+        }
+        const auto doc = dirtyFile("a.txt");
+        {
+            ScriptedAlerts script;
+            script.answer(2); // "Cancelar": nothing is lost, the program stays
+            EXPECT_FALSE(delegate.shouldTerminate());
+            ASSERT_EQ(script.asked().size(), 1u);
+            EXPECT_EQ(script.asked()[0].title, "¿Guardar los cambios de \"a.txt\"?");
+        }
+        {
+            ScriptedAlerts script;
+            script.answer(0);
+            EXPECT_TRUE(delegate.shouldTerminate());
+            EXPECT_EQ(read("a.txt"), "nuevo");
+        }
+        ws->close(doc, nullptr, true);
+        if (c.blocked == backups)
+            QFile::remove(backups);
+        else
+            QDir(session).removeRecursively();
+        if (QFileInfo::exists(aside)) {
+            ASSERT_TRUE(QDir().rename(aside, c.blocked));
+        }
+    }
+}
+
+TEST_F(QuitSequence, TerminationSignalsKeepUnsavedTextWithoutAsking)
+{
+    int quits = 0;
+    delegate.quitApplication = [&] { ++quits; };
+    delegate.willFinishLaunching();
+    delegate.didFinishLaunching();
+    const auto doc = ws->newDocument();
+    doc->storage().replace(TextRange(0, 0), "sin guardar");
+    flushEvents();
+    ASSERT_TRUE(doc->isDirty());
+
+    ::raise(SIGTERM);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return quits > 0; }));
+    EXPECT_TRUE(QFile::exists(SessionData::filePath()));
+    QFile backup(Workspace::backupPath(doc->id()));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), "sin guardar");
+
+    // The terminal closing after the first request asks for nothing more.
+    ::raise(SIGHUP);
+    TestSupport::settle(50);
+    EXPECT_EQ(quits, 1);
 }

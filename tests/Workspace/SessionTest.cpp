@@ -525,3 +525,22 @@ TEST_F(SessionTest, RestoredBackupsStayWhileANewBackupCannotBeWritten)
     w->saveSession();
     EXPECT_FALSE(QFile::exists(Workspace::backupPath(d.id)));
 }
+
+TEST_F(SessionTest, TheActivePaneComesBackWithEachPanesShownTab)
+{
+    // The document shown in the second, active pane is also a tab of the first pane.
+    const QString shared = write("shared.txt", "compartido");
+    const QString other = write("other.txt", "otro");
+    SessionData s = baseSession();
+    auto dShared = entry("local", shared, false);
+    auto dOther = entry("local", other, false);
+    s.docs = {dShared, dOther};
+    s.panes = {{{dShared.id, dOther.id}, dOther.id}, {{dShared.id}, dShared.id}};
+    s.activePane = 1;
+    writeSession(s);
+    auto w = restored();
+    ASSERT_EQ(w->panes().size(), 2u);
+    EXPECT_EQ(w->activePaneID(), w->panes()[1]->id());
+    EXPECT_EQ(w->document(*w->panes()[0]->activeID())->text(), "otro");
+    EXPECT_EQ(w->document(*w->panes()[1]->activeID())->text(), "compartido");
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What a launch hands over: the file and folder names of the command line (or of a launch
+// that passed them to the running instance), as the bytes they were given. Relative names are
+// taken from the launch's working folder and "file://" URIs (what desktop entries may pass)
+// are decoded. A name whose bytes are not UTF-8 is refused: the program's paths are text, and
+// the text that stands for such a name would name another file.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct LaunchArguments {
+    QStringList paths;   // absolute, in the order given
+    // Why each refused name cannot be opened, worded for the user (title: refusedTitle()).
+    QStringList refused;
+
+    static QString refusedTitle();
+
+    static LaunchArguments from(const QList<QByteArray> &arguments, const QByteArray &workingFolder);
+    // The path a "file:" URI names, as bytes; none for another kind of URI or a remote host.
+    static std::optional<QByteArray> pathOfFileURI(const QByteArray &uri);
+};

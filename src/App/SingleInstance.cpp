@@ -1,0 +1,316 @@
+#include "App/SingleInstance.h"
+
+#include <QFile>
+#include <QHash>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QThread>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+#include "Platform/MainQueue.h"
+
+namespace {
+
+const QByteArray magic = QByteArrayLiteral("zudezar-open 1\n");
+const QByteArray answer = QByteArrayLiteral("ok\n");
+constexpr qsizetype maxMessage = qsizetype(16) << 20;
+
+// A folder that only this user may enter: made when missing, refused when it is a link,
+// belongs to someone else or is open to others.
+bool privateFolder(const QByteArray &path, bool create)
+{
+    if (create && ::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+        && (st.st_mode & 077) == 0;
+}
+
+// Waits for `fd` to be ready for `events` until `deadline`.
+bool waitFor(int fd, short events, std::chrono::steady_clock::time_point deadline)
+{
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd p{fd, events, 0};
+        const int n = ::poll(&p, 1, int(left.count()));
+        if (n > 0)
+            return true;
+        if (n < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+bool peerIsThisUser(qintptr descriptor)
+{
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    return ::getsockopt(int(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0
+        && credentials.uid == ::getuid();
+}
+
+// Accepts launches on its own thread and answers each once its message is complete.
+class Listener : public QObject
+{
+public:
+    Listener(SingleInstance::Received received) : received_(std::move(received)) {}
+
+    bool start(const QString &path)
+    {
+        server_ = new QLocalServer(this);
+        server_->setSocketOptions(QLocalServer::UserAccessOption);
+        QLocalServer::removeServer(path); // a socket whose program is gone (we hold the lock)
+        if (!server_->listen(path))
+            return false;
+        connect(server_, &QLocalServer::newConnection, this, &Listener::accept);
+        return true;
+    }
+
+    void stop()
+    {
+        if (server_)
+            server_->close();
+        for (QLocalSocket *socket : server_ ? server_->findChildren<QLocalSocket *>() : QList<QLocalSocket *>())
+            socket->abort();
+        delete server_;
+        server_ = nullptr;
+        buffers_.clear();
+    }
+
+private:
+    void accept()
+    {
+        while (QLocalSocket *socket = server_->nextPendingConnection()) {
+            if (!peerIsThisUser(socket->socketDescriptor())) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            read(socket);
+        }
+    }
+
+    void read(QLocalSocket *socket)
+    {
+        QByteArray &buffer = buffers_[socket];
+        buffer += socket->readAll();
+        QList<QByteArray> arguments;
+        QByteArray folder;
+        const SingleInstance::Parse parsed = buffer.size() > maxMessage ? SingleInstance::Parse::invalid
+                                                                         : SingleInstance::decode(buffer, &arguments, &folder);
+        if (parsed == SingleInstance::Parse::incomplete)
+            return;
+        buffers_.remove(socket);
+        if (parsed == SingleInstance::Parse::complete) {
+            MainQueue::async([received = received_, arguments, folder] { received(arguments, folder); });
+            socket->write(answer);
+            socket->flush();
+        }
+        socket->disconnectFromServer();
+    }
+
+    SingleInstance::Received received_;
+    QLocalServer *server_ = nullptr;
+    QHash<QLocalSocket *, QByteArray> buffers_;
+};
+
+}
+
+QString SingleInstance::defaultSocketPath()
+{
+    const QString name = QStringLiteral("/zudezar-%1").arg(::getuid());
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && privateFolder(runtime, false))
+        return QFile::decodeName(runtime) + name + QStringLiteral(".sock");
+    const QByteArray fallback = QFile::encodeName(QStringLiteral("/tmp") + name);
+    if (privateFolder(fallback, true))
+        return QFile::decodeName(fallback) + name + QStringLiteral(".sock");
+    return {};
+}
+
+SingleInstance::SingleInstance(QString socketPath, QObject *parent) : QObject(parent), socketPath_(std::move(socketPath))
+{
+}
+
+SingleInstance::~SingleInstance()
+{
+    close();
+    releaseLock();
+}
+
+void SingleInstance::close()
+{
+    if (!thread_)
+        return;
+    // Closing the server removes the socket file; the listener goes once its thread has ended.
+    QMetaObject::invokeMethod(listener_, [listener = static_cast<Listener *>(listener_)] { listener->stop(); },
+                              Qt::BlockingQueuedConnection);
+    thread_->quit();
+    thread_->wait();
+    delete listener_;
+    listener_ = nullptr;
+    delete thread_;
+    thread_ = nullptr;
+}
+
+void SingleInstance::releaseLock()
+{
+    if (lockFd_ >= 0)
+        ::close(lockFd_);
+    lockFd_ = -1;
+}
+
+QByteArray SingleInstance::encode(const QList<QByteArray> &arguments, const QByteArray &workingFolder)
+{
+    QByteArray out = magic;
+    out += QByteArray::number(arguments.size() + 1) + '\n';
+    out += QByteArray::number(workingFolder.size()) + '\n' + workingFolder;
+    for (const QByteArray &argument : arguments)
+        out += QByteArray::number(argument.size()) + '\n' + argument;
+    return out;
+}
+
+SingleInstance::Parse SingleInstance::decode(const QByteArray &message, QList<QByteArray> *arguments,
+                                             QByteArray *workingFolder)
+{
+    if (message.size() < magic.size())
+        return magic.startsWith(message) ? Parse::incomplete : Parse::invalid;
+    if (!message.startsWith(magic))
+        return Parse::invalid;
+    qsizetype at = magic.size();
+    // A decimal number ended by a line feed.
+    const auto number = [&](qint64 *value) -> Parse {
+        const qsizetype end = message.indexOf('\n', at);
+        if (end < 0)
+            return message.size() - at > 12 ? Parse::invalid : Parse::incomplete;
+        bool ok = false;
+        *value = message.mid(at, end - at).toLongLong(&ok);
+        if (!ok || *value < 0 || end == at)
+            return Parse::invalid;
+        at = end + 1;
+        return Parse::complete;
+    };
+    qint64 count = 0;
+    if (const Parse p = number(&count); p != Parse::complete)
+        return p;
+    if (count < 1 || count > maxMessage)
+        return Parse::invalid;
+    QList<QByteArray> items;
+    for (qint64 i = 0; i < count; ++i) {
+        qint64 length = 0;
+        if (const Parse p = number(&length); p != Parse::complete)
+            return p;
+        if (length > maxMessage)
+            return Parse::invalid;
+        if (message.size() - at < length)
+            return Parse::incomplete;
+        items << message.mid(at, length);
+        at += length;
+    }
+    if (at != message.size())
+        return Parse::invalid;
+    *workingFolder = items.takeFirst();
+    *arguments = items;
+    return Parse::complete;
+}
+
+bool SingleInstance::handOver(const QList<QByteArray> &arguments, const QByteArray &workingFolder, int timeoutMs)
+{
+    const QByteArray path = QFile::encodeName(socketPath_);
+    sockaddr_un address{};
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
+        return false; // no usable socket: this launch simply runs on its own
+
+    // Launches decide one at a time: the one that finds no answer keeps the lock until it listens.
+    const QByteArray lockPath = path + ".lock";
+    lockFd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs) * 2;
+    if (lockFd_ >= 0) {
+        while (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > deadline) {
+                releaseLock(); // go on without the lock rather than not at all
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        if (errno != EINPROGRESS && errno != EAGAIN)
+            return false; // nobody listens (ECONNREFUSED, ENOENT)
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (!waitFor(fd, POLLOUT, until) || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
+            return false;
+    }
+    const QByteArray message = encode(arguments, workingFolder);
+    for (qsizetype done = 0; done < message.size();) {
+        if (!waitFor(fd, POLLOUT, until))
+            return false;
+        const ssize_t n = ::send(fd, message.constData() + done, size_t(message.size() - done), MSG_NOSIGNAL);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    QByteArray reply;
+    while (reply.size() < answer.size()) {
+        if (!waitFor(fd, POLLIN, until))
+            return false;
+        char buffer[16];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
+        if (n <= 0)
+            return false;
+        reply.append(buffer, n);
+    }
+    if (reply != answer)
+        return false;
+    releaseLock();
+    return true;
+}
+
+bool SingleInstance::listen(Received received)
+{
+    if (thread_ || socketPath_.isEmpty())
+        return false;
+    thread_ = new QThread;
+    thread_->setObjectName(QStringLiteral("zudezar.instance"));
+    auto *listener = new Listener(std::move(received));
+    listener->moveToThread(thread_);
+    thread_->start();
+    bool listening = false;
+    QMetaObject::invokeMethod(
+        listener, [&] { listening = listener->start(socketPath_); }, Qt::BlockingQueuedConnection);
+    listener_ = listener;
+    releaseLock();
+    if (!listening)
+        close();
+    return listening;
+}

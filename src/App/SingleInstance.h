@@ -1,0 +1,58 @@
+#pragma once
+// One running program per user. A launch first offers its arguments to the running instance
+// over a local socket in $XDG_RUNTIME_DIR and ends when that instance took them; otherwise it
+// becomes the running instance and listens for later launches. A socket that nobody answers
+// (left by a program that was killed) is taken over.
+//
+// The socket is the user's own: its folder is private (0700), the socket file too, and the
+// running instance accepts messages only from processes of the same user.
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QThread;
+
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    using Received = std::function<void(const QList<QByteArray> &arguments, const QByteArray &workingFolder)>;
+
+    // "$XDG_RUNTIME_DIR/zudezar-<uid>.sock"; without a usable runtime folder, the same name in
+    // a private folder "zudezar-<uid>" of /tmp. Empty when neither can be used.
+    static QString defaultSocketPath();
+
+    explicit SingleInstance(QString socketPath = defaultSocketPath(), QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    const QString &socketPath() const { return socketPath_; }
+
+    // Offers the arguments (and the folder relative names start from) to the running instance.
+    // True when it took them: this launch has nothing more to do. False when no instance
+    // answered within `timeoutMs`; this process is then the one to listen, and launches that
+    // come meanwhile wait until it does. Needs no application object.
+    bool handOver(const QList<QByteArray> &arguments, const QByteArray &workingFolder, int timeoutMs = 5000);
+
+    // Listens for later launches; `received` runs on the main thread for each. Answering is
+    // done on a thread of its own, so a launch is answered even while the main thread is busy.
+    bool listen(Received received);
+    bool isListening() const { return thread_ != nullptr; }
+    // Stops listening and removes the socket: a launch from now on runs on its own.
+    void close();
+
+    // The message a launch sends, and reading one back (none while incomplete or invalid).
+    static QByteArray encode(const QList<QByteArray> &arguments, const QByteArray &workingFolder);
+    enum class Parse { incomplete, invalid, complete };
+    static Parse decode(const QByteArray &message, QList<QByteArray> *arguments, QByteArray *workingFolder);
+
+private:
+    void releaseLock();
+
+    QString socketPath_;
+    int lockFd_ = -1;
+    QThread *thread_ = nullptr;
+    QObject *listener_ = nullptr; // lives in thread_
+};

@@ -1,0 +1,55 @@
+#pragma once
+// Whole-file reads and writes without the traps of a path that may name anything: a read takes
+// only a regular file, never blocks on a pipe or device, stops at a size limit and tells
+// whether the file changed while it was read; a write goes to a new file beside the target
+// that then replaces it in one step.
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <sys/types.h>
+
+namespace SafeFile {
+
+// What identifies one version of a file: its size, content modification time and inode.
+struct Stamp {
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds since the epoch
+    quint64 device = 0;
+    quint64 inode = 0;
+    friend bool operator==(const Stamp &, const Stamp &) = default;
+};
+
+enum class ReadStatus {
+    ok,
+    missing,    // nothing at the path (or a folder above it is missing)
+    notRegular, // a folder, pipe, device or socket; or a symbolic link when links are refused
+    tooLarge,   // more bytes than the limit; `stamp` holds the size
+    unreadable, // no permission or an input error; `error` holds the errno
+    changing,   // the file changed while it was read: the bytes are not one version of it
+};
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::unreadable;
+    QByteArray bytes; // only with `ok`
+    Stamp stamp;      // of the descriptor read, taken after the read
+    int error = 0;
+    bool ok() const { return status == ReadStatus::ok; }
+};
+
+// The files the program opens as documents: 209,715,200 bytes (200 MiB).
+inline constexpr qint64 maxDocumentSize = 209715200;
+
+// Reads a regular file of at most `maxSize` bytes. With `followLinks` false a symbolic link at
+// the path itself is refused as not regular.
+ReadResult read(const QString &path, qint64 maxSize = maxDocumentSize, bool followLinks = true);
+
+// The stamp of what the path names now (links followed), none when nothing is there.
+std::optional<Stamp> stampOf(const QString &path);
+
+// Writes `bytes` to a new file beside `path`, created with `mode` (less the umask), syncs it
+// and renames it over `path`; a symbolic link at `path` is replaced, not followed. Answers 0 or
+// the errno of the step that failed; on failure the target is untouched and nothing is left.
+int writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode);
+
+}

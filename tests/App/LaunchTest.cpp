@@ -1,0 +1,135 @@
+// What a launch hands over: names turned into paths (or refused), the message that carries
+// them to the running program, and the delegate reporting the names it cannot open.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "App/AppDelegate.h"
+#include "App/LaunchArguments.h"
+#include "App/SingleInstance.h"
+#include "support/EventLoop.h"
+#include "support/TestEnvironment.h"
+
+using TestSupport::flushEvents;
+using TestSupport::waitUntil;
+
+TEST(LaunchArguments, NamesBecomeAbsolutePathsOrAreRefused)
+{
+    struct Case {
+        const char *what;
+        QByteArray argument;
+        QString path;  // empty: refused
+    };
+    const Case cases[] = {
+        {"relative", "src/a.txt", "/home/ana/src/a.txt"},
+        {"absolute", "/etc/hosts", "/etc/hosts"},
+        {"spaces and a line feed", "/tmp/a b\nc.txt", "/tmp/a b\nc.txt"},
+        {"missing files are opening's to report", "/no/such/file", "/no/such/file"},
+        {"file URI", "file:///tmp/a%20b.txt", "/tmp/a b.txt"},
+        {"file URI with this host", "file://localhost/tmp/x", "/tmp/x"},
+        {"file URI in UTF-8", "file:///tmp/a%C3%B1o.txt", "/tmp/año.txt"},
+        {"not UTF-8", "/tmp/malo\xff.txt", ""},
+        {"not UTF-8 behind an escape", "file:///tmp/malo%FF.txt", ""},
+        {"a NUL behind an escape", "file:///tmp/a%00b", ""},
+        {"another machine", "file://server/share/a.txt", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const LaunchArguments a = LaunchArguments::from({c.argument}, "/home/ana");
+        if (c.path.isEmpty()) {
+            EXPECT_TRUE(a.paths.isEmpty());
+            EXPECT_EQ(a.refused.size(), 1);
+        } else {
+            EXPECT_EQ(a.paths, QStringList{c.path});
+            EXPECT_TRUE(a.refused.isEmpty());
+        }
+    }
+}
+
+TEST(LaunchArguments, TheDelegateReportsRefusedNamesOnceLaunched)
+{
+    AppDelegate d;
+    QStringList opened;
+    d.openPath = [&](const QString &p) { opened << p; };
+    d.willFinishLaunching();
+    d.open(LaunchArguments::from({"/tmp/bien.txt", "/tmp/malo\xff.txt"}, "/"));
+    TestSupport::ScriptedAlerts script;
+    script.answer(0);
+    d.didFinishLaunching();
+    EXPECT_EQ(opened, QStringList{"/tmp/bien.txt"});
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(script.asked()[0].title, "No se puede abrir");
+    EXPECT_TRUE(script.asked()[0].message.contains("no es texto UTF-8 válido")) << script.asked()[0].message.toStdString();
+    flushEvents();
+}
+
+TEST(SingleInstance, MessagesSurviveTheirBytesAndRefuseGarbage)
+{
+    const QList<QByteArray> arguments{"a.txt", QByteArray("b\0c\n\xff", 5), ""};
+    const QByteArray message = SingleInstance::encode(arguments, "/home/ana");
+    QList<QByteArray> back;
+    QByteArray folder;
+    ASSERT_EQ(SingleInstance::decode(message, &back, &folder), SingleInstance::Parse::complete);
+    EXPECT_EQ(back, arguments);
+    EXPECT_EQ(folder, "/home/ana");
+    for (qsizetype cut : {qsizetype(0), qsizetype(3), qsizetype(20), message.size() - 1})
+        EXPECT_EQ(SingleInstance::decode(message.left(cut), &back, &folder), SingleInstance::Parse::incomplete) << cut;
+    for (const QByteArray &bad : {QByteArray("GET / HTTP/1.1\r\n"), message + "x", QByteArray("zudezar-open 1\n-1\n"),
+                                  QByteArray("zudezar-open 1\n0\n"), QByteArray("zudezar-open 1\n1\n99999999999999\n")})
+        EXPECT_EQ(SingleInstance::decode(bad, &back, &folder), SingleInstance::Parse::invalid) << bad.toStdString();
+}
+
+TEST(SingleInstance, ALaunchHandsOverToTheListenerOrTakesAStaleSocketOver)
+{
+    QTemporaryDir dir;
+    const QString socket = dir.filePath("zz.sock");
+    QList<QByteArray> received;
+    QByteArray receivedFolder;
+    SingleInstance running(socket);
+    EXPECT_FALSE(running.handOver({}, "/", 500)); // nobody there yet
+    ASSERT_TRUE(running.listen([&](const QList<QByteArray> &arguments, const QByteArray &folder) {
+        received = arguments;
+        receivedFolder = folder;
+    }));
+
+    SingleInstance later(socket);
+    EXPECT_TRUE(later.handOver({"uno.txt", "dos.txt"}, "/trabajo"));
+    ASSERT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
+    EXPECT_EQ(received, (QList<QByteArray>{"uno.txt", "dos.txt"}));
+    EXPECT_EQ(receivedFolder, "/trabajo");
+
+    // Gone: the socket file goes with it, and the next launch becomes the running one.
+    running.close();
+    EXPECT_FALSE(QFile::exists(socket));
+    // A socket file nobody answers on (its program was killed) is taken over.
+    const QByteArray name = QFile::encodeName(socket);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    ::close(fd);
+    SingleInstance next(socket);
+    EXPECT_FALSE(next.handOver({"tres.txt"}, "/", 500));
+    EXPECT_TRUE(next.listen([](const QList<QByteArray> &, const QByteArray &) {}));
+    EXPECT_TRUE(SingleInstance(socket).handOver({}, "/"));
+}
+
+TEST(SingleInstance, TheSocketLivesInThePrivateRuntimeFolder)
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    EXPECT_EQ(SingleInstance::defaultSocketPath(), runtime + QString("/zudezar-%1.sock").arg(::getuid()));
+    // A runtime folder others may enter is not used.
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    const QString fallback = SingleInstance::defaultSocketPath();
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(fallback, QString("/tmp/zudezar-%1/zudezar-%1.sock").arg(::getuid()));
+}

@@ -1,0 +1,191 @@
+// The real program, started as the user starts it: two launches on one home, signals that end
+// it, and what it leaves in its data folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include "support/EventLoop.h"
+
+using TestSupport::waitUntil;
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 07777;
+}
+
+class Program : public ::testing::Test
+{
+protected:
+    Program()
+    {
+        ::chmod(QFile::encodeName(home.path()).constData(), 0700);
+        QDir(home.path()).mkpath("runtime");
+        ::chmod(QFile::encodeName(path("runtime")).constData(), 0700);
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_RUNTIME_DIR", path("runtime"));
+        env.insert("XDG_DATA_HOME", path("data"));
+        env.insert("XDG_CONFIG_HOME", path("config"));
+        env.insert("XDG_CACHE_HOME", path("cache"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+    ~Program() override
+    {
+        for (QProcess *p : processes) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+            delete p;
+        }
+    }
+
+    QString path(const QString &name) const { return home.filePath(name); }
+    QString support() const { return path("data/ZudeZAR"); }
+    QString socket() const { return path("runtime/zudezar-%1.sock").arg(::getuid()); }
+
+    QProcess *launch(const QStringList &arguments)
+    {
+        auto *p = new QProcess;
+        processes << p;
+        p->setProcessEnvironment(env);
+        p->setWorkingDirectory(home.path());
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QStringLiteral(ZUDEZAR_BUILD_DIR "/src/zudezar"), arguments);
+        EXPECT_TRUE(p->waitForStarted(10000));
+        return p;
+    }
+    // A running program listens once its socket accepts connections.
+    bool listening() const
+    {
+        const QByteArray name = QFile::encodeName(socket());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        const bool ok = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+        ::close(fd);
+        return ok;
+    }
+    static bool finishes(QProcess *p, int expectedCode = 0)
+    {
+        if (!waitUntil([p] { return p->state() == QProcess::NotRunning; }, 60000))
+            return false;
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), expectedCode);
+        return true;
+    }
+    void writeFile(const QString &name, const QByteArray &bytes, mode_t mode = 0644)
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        ::chmod(QFile::encodeName(path(name)).constData(), mode);
+    }
+    QJsonObject session() const
+    {
+        QFile f(support() + "/session.json");
+        return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+    }
+    static QStringList paths(const QJsonObject &session)
+    {
+        QStringList out;
+        for (const QJsonValue &d : session["docs"].toArray())
+            out << d.toObject()["path"].toString();
+        return out;
+    }
+
+    QTemporaryDir home{QDir::tempPath() + "/zz-program-XXXXXX"};
+    QProcessEnvironment env;
+    QList<QProcess *> processes;
+};
+
+}
+
+TEST_F(Program, ALaunchHandsItsFilesToTheRunningProgramAndATermSignalKeepsItsWork)
+{
+    // Folders and files of an earlier version, open to everyone.
+    QDir().mkpath(support() + "/Backups");
+    for (const QString &folder : {path("data/ZudeZAR"), support() + "/Backups"})
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    const QString untitledID = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
+    writeFile("data/ZudeZAR/session.json",
+              R"({"docs":[{"id":")" + untitledID.toUtf8()
+                  + R"(","kind":"untitled","language":"plain","encoding":"utf-8","lineEnding":"lf","selection":0,)"
+                    R"("scrollLine":0,"dirty":true,"untitledNumber":1}],"panes":[{"tabs":[")"
+                  + untitledID.toUtf8()
+                  + R"("]}],"activePane":0,"folders":[],"sidebarWidth":250,"bottomHeight":220,"splitVertical":true})");
+    writeFile("data/ZudeZAR/Backups/" + untitledID + ".txt", "texto rescatado");
+    writeFile("a.txt", "uno");
+    writeFile("b c.txt", "dos");
+
+    QProcess *first = launch({});
+    ASSERT_TRUE(waitUntil([&] { return listening(); }, 60000));
+    EXPECT_EQ(modeOf(socket()) & 077, 0u);
+
+    QProcess *second = launch({"a.txt", "file://" + QUrl::toPercentEncoding(path("b c.txt"), "/")});
+    ASSERT_TRUE(finishes(second));
+    QProcess *third = launch({}); // only brings the window forward
+    ASSERT_TRUE(finishes(third));
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    ::kill(pid_t(first->processId()), SIGTERM);
+    ASSERT_TRUE(finishes(first));
+
+    const QJsonObject saved = session();
+    EXPECT_EQ(paths(saved), (QStringList{"", path("a.txt"), path("b c.txt")}));
+    const QString keptID = saved["docs"].toArray()[0].toObject()["id"].toString();
+    const QString backup = support() + "/Backups/" + keptID + ".txt";
+    QFile kept(backup);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << backup.toStdString();
+    EXPECT_EQ(kept.readAll(), "texto rescatado");
+    for (const QString &item : {support(), support() + "/Backups"})
+        EXPECT_EQ(modeOf(item), 0700u) << item.toStdString();
+    for (const QString &item : {support() + "/session.json", backup})
+        EXPECT_EQ(modeOf(item), 0600u) << item.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(socket()));
+}
+
+TEST_F(Program, ASocketNobodyAnswersIsTakenOver)
+{
+    // What a killed program leaves: the socket file, with nobody behind it.
+    {
+        const QByteArray name = QFile::encodeName(socket());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        ::close(fd);
+        ASSERT_TRUE(QFileInfo::exists(socket()));
+        ASSERT_FALSE(listening());
+    }
+    writeFile("a.txt", "uno");
+    QProcess *first = launch({});
+    ASSERT_TRUE(waitUntil([&] { return listening(); }, 60000));
+    QProcess *second = launch({path("a.txt")});
+    ASSERT_TRUE(finishes(second));
+    ::kill(pid_t(first->processId()), SIGHUP);
+    ASSERT_TRUE(finishes(first));
+    EXPECT_EQ(paths(session()), QStringList{path("a.txt")});
+}
