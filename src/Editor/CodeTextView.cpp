@@ -1,0 +1,500 @@
+#include "Editor/CodeTextView.h"
+
+#include <QFontMetricsF>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+#include "App/Preferences.h"
+#include "Editor/CompletionController.h"
+#include "Editor/EditorActions.h"
+#include "Editor/EditorDocument.h"
+#include "Editor/TagScanner.h"
+#include "Editor/TypingAids.h"
+#include "Platform/Beep.h"
+#include "Syntax/Languages.h"
+
+namespace {
+
+bool isQuote(char16_t c) { return c == u'"' || c == u'\'' || c == u'`'; }
+bool isCloser(char16_t c) { return c == u')' || c == u']' || c == u'}'; }
+
+// The partner of an opening bracket or a quote.
+std::optional<QChar> pairFor(char16_t c)
+{
+    switch (c) {
+    case u'(': return QChar(u')');
+    case u'[': return QChar(u']');
+    case u'{': return QChar(u'}');
+    case u'"':
+    case u'\'':
+    case u'`': return QChar(c);
+    default: return std::nullopt;
+    }
+}
+
+bool isOneOf(std::optional<QChar> c, const char16_t *set)
+{
+    if (!c)
+        return false;
+    for (; *set; ++set)
+        if (c->unicode() == *set)
+            return true;
+    return false;
+}
+
+// Letters and numbers in the Unicode sense, by code point.
+bool isLetter(char32_t c) { return QChar::isLetter(c); }
+bool isLetterOrNumber(char32_t c) { return QChar::isLetterOrNumber(c); }
+
+// The code point starting at `i` of `s` and its length in units.
+std::pair<char32_t, qsizetype> codePointAt(QStringView s, qsizetype i)
+{
+    const char16_t u = s[i].unicode();
+    if (QChar::isHighSurrogate(u) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode()))
+        return {QChar::surrogateToUcs4(u, s[i + 1].unicode()), 2};
+    return {u, 1};
+}
+
+} // namespace
+
+EditorActions &EditorActions::shared()
+{
+    static EditorActions actions;
+    return actions;
+}
+
+TypingAids &TypingAids::shared()
+{
+    static TypingAids aids;
+    return aids;
+}
+
+QString CodeTextView::normalizedLineBreaks(QString text)
+{
+    if (text.contains(QLatin1Char('\r'))) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction and set-up
+
+CodeTextView::CodeTextView(EditorDocument &document, QWidget *parent)
+    : BaseTextView(&document.storage(), &document.lines(), &document.undoManager(), parent),
+      document_(&document),
+      theme_(Preferences::shared().theme())
+{
+}
+
+CodeTextView::CodeTextView(TextStorage *storage, LineIndex *lines, UndoManager *undo, QWidget *parent)
+    : BaseTextView(storage, lines, undo, parent), theme_(Preferences::shared().theme())
+{
+}
+
+CodeTextView::~CodeTextView() = default;
+
+void CodeTextView::configure() { setTextInsets(4, 4); }
+
+void CodeTextView::applyTheme(const EditorTheme &theme)
+{
+    theme_ = theme;
+    const BaseAttributes attributes = EditorDocument::baseAttributes(document_);
+    charWidth_ = QFontMetricsF(Preferences::shared().editorFont()).horizontalAdvance(QLatin1Char(' '));
+    setTextFont(attributes.font);
+    setTabWidth(attributes.tabWidth);
+    setLineHeightMultiple(attributes.lineHeightMultiple);
+    setColors(theme.background, attributes.foreground, theme.selection, theme.caret);
+    viewport()->update();
+}
+
+CompletionController &CodeTextView::completion()
+{
+    if (!completion_)
+        completion_ = std::make_unique<CompletionController>(this);
+    return *completion_;
+}
+
+bool CodeTextView::isCompletionShown() const { return completion_ && completion_->isShown(); }
+
+// ---------------------------------------------------------------------------------------------
+// Helper queries
+
+std::optional<QChar> CodeTextView::charAt(qint64 offset) const
+{
+    if (offset < 0 || offset >= textStorage()->length())
+        return std::nullopt;
+    return textStorage()->characterAt(offset);
+}
+
+bool CodeTextView::isIdentChar(std::optional<QChar> c)
+{
+    if (!c)
+        return false;
+    const char16_t u = c->unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u'$' || u == u'_'
+           || u > 127;
+}
+
+const Language &CodeTextView::language() const { return document_ ? document_->language() : Languages::plain(); }
+
+int CodeTextView::tabWidth() const { return document_ ? document_->indentWidth() : Preferences::shared().tabWidth(); }
+
+QString CodeTextView::indentUnit() const
+{
+    return document_ ? document_->indentUnit() : Preferences::shared().indentUnit();
+}
+
+QString CodeTextView::leadingWhitespace(TextRange range) const
+{
+    const TextRange r = range.clamped(textStorage()->length());
+    qint64 n = 0;
+    textStorage()->content().forEachChunk(r, [&n](QStringView chunk) {
+        for (QChar c : chunk) {
+            if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
+                return false;
+            ++n;
+        }
+        return true;
+    });
+    return textStorage()->text(TextRange(r.location, n));
+}
+
+qint64 CodeTextView::visualColumn(qint64 offset, qint64 lineStart) const
+{
+    const qint64 w = std::max(1, tabWidth());
+    qint64 column = 0;
+    textStorage()->content().forEachChunk(TextRange::fromBounds(lineStart, std::max(lineStart, offset)), [&](QStringView chunk) {
+        for (QChar c : chunk)
+            column = c == QLatin1Char('\t') ? (column / w + 1) * w : column + 1;
+        return true;
+    });
+    return column;
+}
+
+TextRange CodeTextView::lineRangeAt(qint64 offset) const
+{
+    const qint64 length = textStorage()->length();
+    const qint64 line = lineOf(std::clamp<qint64>(offset, 0, length));
+    const qint64 start = lineStart(line);
+    const qint64 end = line + 1 < lineIndex().count() ? lineStart(line + 1) : length;
+    return TextRange::fromBounds(start, end);
+}
+
+TextRange CodeTextView::selectedLinesRange() const
+{
+    const TextRange sel = selectedRange();
+    if (sel.isEmpty())
+        return lineRangeAt(sel.location);
+    return TextRange::fromBounds(lineRangeAt(sel.location).location, lineRangeAt(sel.end() - 1).end());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The change protocol and macro recording
+
+bool CodeTextView::shouldChangeText(const TextRanges &ranges, const QStringList &replacements)
+{
+    const bool allowed = BaseTextView::shouldChangeText(ranges, replacements);
+    if (!allowed)
+        ++refusals_;
+    return allowed;
+}
+
+void CodeTextView::recordInsert(const QString &text) const
+{
+    if (const auto &record = TypingAids::shared().recordInsert)
+        record(text);
+}
+
+void CodeTextView::recordCommand(const QString &selector) const
+{
+    if (const auto &record = TypingAids::shared().recordCommand)
+        record(selector);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Typing
+
+void CodeTextView::insertText(const QString &input, std::optional<TextRange> replacementRange)
+{
+    const QString text = normalizedLineBreaks(input);
+    // Plain typing (not an input method replacing text) is what a macro replays.
+    if (!replacementRange)
+        recordInsert(text);
+    if (replacementRange) {
+        BaseTextView::insertText(text, replacementRange);
+        return;
+    }
+    insertTextUnrecorded(text);
+}
+
+void CodeTextView::insertTextUnrecorded(const QString &text)
+{
+    const TextRanges ranges = selectedRanges();
+    if (ranges.size() > 1) {
+        insertInAll(ranges, text);
+        completion().textDidInsert(text);
+        return;
+    }
+    if (text.size() != 1) {
+        BaseTextView::insertText(text);
+        return;
+    }
+    if (typeUnit(text.front()))
+        return;
+    BaseTextView::insertText(text);
+    completion().textDidInsert(text);
+}
+
+bool CodeTextView::typeUnit(QChar c)
+{
+    const TextRange sel = selectedRange();
+    const qint64 J = sel.location, K = sel.length;
+    const std::optional<QChar> next = charAt(J + K);
+    const std::optional<QChar> prev = charAt(J - 1);
+    const Preferences &prefs = Preferences::shared();
+    const Language &lang = language();
+    const char16_t u = c.unicode();
+
+    if (prefs.autoCloseBrackets() && lang.id != QLatin1String("plain")) {
+        const bool quote = isQuote(u);
+        // Stepping over the closer that is already there.
+        if (K == 0 && next == c && (isCloser(u) || (quote && isAutoPairedQuote(J)))) {
+            setSelectedRange(TextRange(J + 1, 0));
+            return true;
+        }
+        if (const std::optional<QChar> partner = pairFor(u)) {
+            if (K > 0) {
+                const QString wrapped = QString(c) + textStorage()->text(sel) + *partner;
+                applyChange({sel}, {wrapped}, QString(), TextRanges{TextRange(J + 1, K)}, false);
+                return true;
+            }
+            bool pair;
+            if (!quote) {
+                pair = !next || isOneOf(next, u" \t\n)]};,\"'");
+            } else {
+                pair = (!next || isOneOf(next, u" \t\n)]};,")) && !isIdentChar(prev) && prev != c
+                       && !(u == u'\'' && lang.id == QLatin1String("markdown"))
+                       && (!document_ || !document_->highlighter().isInsideLiteral(std::max<qint64>(J - 1, 0))
+                           || isOneOf(prev, u" (="));
+            }
+            if (pair) {
+                applyChange({TextRange(J, 0)}, {QString(c) + *partner}, QString(), TextRanges{TextRange(J + 1, 0)}, true);
+                return true;
+            }
+        }
+    }
+
+    if (prefs.autoCloseTags() && K == 0) {
+        const bool markup = lang.kind.tag == LanguageKind::Case::markup;
+        if (u == u'>' && (markup || lang.id == QLatin1String("markdown"))) {
+            if (const std::optional<QString> name = openTagBeforeCaret(J)) {
+                applyChange({TextRange(J, 0)}, {QStringLiteral("></") + *name + QLatin1Char('>')}, QString(),
+                            TextRanges{TextRange(J + 1, 0)}, true);
+                return true;
+            }
+        }
+        if (u == u'/' && prev == QChar(u'<') && markup) {
+            if (const std::optional<QString> name = unclosedTag(J - 1)) {
+                const QString text = QLatin1Char('/') + *name + (next == QChar(u'>') ? QString() : QStringLiteral(">"));
+                applyChange({TextRange(J, 0)}, {text}, QString(), TextRanges{TextRange(J + text.size(), 0)}, true);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CodeTextView::isAutoPairedQuote(qint64 loc) const
+{
+    const std::optional<QChar> c = charAt(loc);
+    if (!c)
+        return false;
+    qint64 count = 0;
+    textStorage()->content().forEachChunk(TextRange::fromBounds(lineRangeAt(loc).location, loc), [&](QStringView chunk) {
+        count += chunk.count(*c);
+        return true;
+    });
+    return count % 2 == 1;
+}
+
+std::optional<QString> CodeTextView::openTagBeforeCaret(qint64 loc) const
+{
+    const qint64 from = std::max(lineRangeAt(loc).location, loc - 2000);
+    const QString text = textStorage()->text(TextRange::fromBounds(from, loc));
+    const qsizetype lt = text.lastIndexOf(QLatin1Char('<'));
+    if (lt < 0)
+        return std::nullopt;
+    const QStringView rest = QStringView(text).mid(lt + 1);
+    if (rest.isEmpty() || !isLetter(codePointAt(rest, 0).first) || rest.contains(QLatin1Char('>')))
+        return std::nullopt;
+    // "->", "?>" and "=>" are operators, not the end of a tag.
+    const QChar before = text.back();
+    if (before == QLatin1Char('-') || before == QLatin1Char('?') || before == QLatin1Char('='))
+        return std::nullopt;
+    // An odd number of quotes: the caret is inside an attribute value.
+    if (rest.count(QLatin1Char('"')) % 2 != 0 || rest.count(QLatin1Char('\'')) % 2 != 0)
+        return std::nullopt;
+    qsizetype n = 0;
+    while (n < rest.size()) {
+        const auto [cp, len] = codePointAt(rest, n);
+        if (!(isLetterOrNumber(cp) || cp == U'-' || cp == U':' || cp == U'.' || cp == U'_'))
+            break;
+        n += len;
+    }
+    const QString name = rest.left(n).toString();
+    if (name.isEmpty())
+        return std::nullopt;
+    const Language &lang = language();
+    if (lang.id != QLatin1String("xml") && Languages::voidElements().contains(name.toLower()))
+        return std::nullopt;
+    if (lang.id == QLatin1String("php") && document_) {
+        if (const std::optional<Token> t = document_->highlighter().token(std::max<qint64>(loc - 1, 0)))
+            if (t->kind == TokenKind::variable || t->kind == TokenKind::operatorSym)
+                return std::nullopt;
+    }
+    return name;
+}
+
+std::optional<QString> CodeTextView::unclosedTag(qint64 before) const
+{
+    const qint64 from = std::max<qint64>(0, before - 60000);
+    const QString text = textStorage()->text(TextRange::fromBounds(from, before));
+    const bool xml = language().id == QLatin1String("xml");
+    QStringList stack;
+    for (const TagMatch &m : scanTags(text)) {
+        if (m.selfClosing)
+            continue;
+        const QString name = text.mid(m.nameStart, m.nameLength);
+        if (!xml && Languages::voidElements().contains(name.toLower()))
+            continue;
+        if (!m.closing) {
+            stack.append(name);
+            continue;
+        }
+        const qsizetype found = stack.lastIndexOf(name);
+        if (found >= 0)
+            stack.resize(found);
+    }
+    if (stack.isEmpty())
+        return std::nullopt;
+    return stack.back();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deleting
+
+void CodeTextView::deleteBackward()
+{
+    recordCommand(QStringLiteral("deleteBackward:"));
+    const TextRanges ranges = selectedRanges();
+    if (ranges.size() > 1) {
+        deleteInAll(ranges, false);
+        return;
+    }
+    const TextRange sel = ranges.front();
+    const qint64 J = sel.location;
+    if (sel.isEmpty() && J > 0) {
+        const std::optional<QChar> prev = charAt(J - 1), next = charAt(J);
+        if (Preferences::shared().autoCloseBrackets() && prev && next && pairFor(prev->unicode()) == next) {
+            // An empty pair goes as a whole.
+            if (applyChange({TextRange(J - 1, 2)}, {QString()}, QString(), TextRanges{TextRange(J - 1, 0)}, true)
+                && isCompletionShown())
+                completion().dismiss();
+            return;
+        }
+        if (!document_ || !document_->indentWithTabs()) {
+            const qint64 ls = lineRangeAt(J).location;
+            bool spaces = J > ls;
+            textStorage()->content().forEachChunk(TextRange::fromBounds(ls, J), [&spaces](QStringView chunk) {
+                for (QChar c : chunk)
+                    if (c != QLatin1Char(' '))
+                        return spaces = false;
+                return true;
+            });
+            if (spaces) {
+                // Back to the previous tab stop.
+                const qint64 w = std::max(1, tabWidth());
+                const qint64 n = (J - ls) % w == 0 ? w : (J - ls) % w;
+                applyChange({TextRange(J - n, n)}, {QString()}, QString(), TextRanges{TextRange(J - n, 0)}, true);
+                return;
+            }
+        }
+    }
+    BaseTextView::deleteBackward();
+    if (isCompletionShown())
+        completion().show(false);
+}
+
+void CodeTextView::deleteForward()
+{
+    recordCommand(QStringLiteral("deleteForward:"));
+    const TextRanges ranges = selectedRanges();
+    if (ranges.size() > 1) {
+        deleteInAll(ranges, true);
+        return;
+    }
+    BaseTextView::deleteForward();
+}
+
+void CodeTextView::deleteInAll(const TextRanges &ranges, bool forward)
+{
+    TextRanges sorted = ranges;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
+    const qint64 length = textStorage()->length();
+    TextRanges deletions;
+    for (const TextRange &r : sorted) {
+        TextRange d = r;
+        if (r.isEmpty()) {
+            const qint64 loc = r.location;
+            if (forward)
+                d = loc < length ? TextRange(loc, 1) : TextRange(loc, 0);
+            else // a caret at the start of its line joins nothing
+                d = (loc > 0 && charAt(loc - 1) != QChar(u'\n')) ? TextRange(loc - 1, 1) : TextRange(loc, 0);
+        }
+        // A caret at the edge of a selection may reach into it: one deletion covers both.
+        if (!deletions.isEmpty() && d.location < deletions.back().end())
+            deletions.back() = deletions.back().united(d);
+        else
+            deletions.append(d);
+    }
+    if (std::all_of(deletions.begin(), deletions.end(), [](const TextRange &d) { return d.isEmpty(); }))
+        return;
+    applyChange(deletions, QStringList(deletions.size(), QString()), QString(), std::nullopt, true);
+}
+
+void CodeTextView::insertInAll(const TextRanges &ranges, const QString &text)
+{
+    applyChange(ranges, QStringList(ranges.size(), text), QString(), std::nullopt, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The editor's actions
+
+void CodeTextView::goToDefinition()
+{
+    if (const auto &action = EditorActions::shared().goToDefinition)
+        action();
+    else
+        Beep::play();
+}
+
+void CodeTextView::findSelectionInFiles()
+{
+    if (const auto &action = EditorActions::shared().findSelectionInFiles)
+        action();
+    else
+        Beep::play();
+}
+
+void CodeTextView::formatDocument()
+{
+    if (const auto &action = EditorActions::shared().format)
+        action(false);
+    else
+        Beep::play();
+}
+
+void CodeTextView::complete() { completion().show(true); }

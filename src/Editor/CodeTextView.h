@@ -1,0 +1,164 @@
+#pragma once
+// The text view of the code editor: the base view over a document's storage, line index and
+// shared undo manager, with the typing aids of a code editor (pairs, stepping over closers,
+// wrapping, closing tags, indentation on Return and Tab, soft tabs, completion), the line and
+// caret commands, comment toggling and bracket matching.
+//
+// Every edit goes through the base's change protocol (replaceText/applyChange): the editor
+// view's change gate may refuse it (a read-only document, with one beep), several ranges are
+// one batch, one notification and one undo step, and the selection is set last.
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "Editor/BaseTextView.h"
+#include "Editor/CommentStyle.h"
+#include "Syntax/EditorTheme.h"
+
+class CompletionController;
+class EditorDocument;
+class Language;
+
+class CodeTextView : public BaseTextView
+{
+    Q_OBJECT
+public:
+    using CommentStyle = ::CommentStyle;
+
+    // The view of a document: its storage, line index and undo manager.
+    explicit CodeTextView(EditorDocument &document, QWidget *parent = nullptr);
+    // A view without a document: behaviours fall back to the preferences.
+    explicit CodeTextView(TextStorage *storage, LineIndex *lines = nullptr, UndoManager *undo = nullptr,
+                          QWidget *parent = nullptr);
+    ~CodeTextView() override;
+
+    EditorDocument *document() const { return document_; }
+    // The hosting editor view (set by it; weak).
+    QWidget *editorView() const { return editorView_; }
+    void setEditorView(QWidget *view) { editorView_ = view; }
+
+    // What the hosting editor view provides. `escapeInEditor` runs for Escape at one caret with
+    // no completion popup (the workspace closes the find bar or clears highlights);
+    // `showMessage` shows a short message to the user (the workspace's toast).
+    std::function<void()> escapeInEditor;
+    std::function<void(const QString &message)> showMessage;
+
+    // ---- Set-up.
+    // Once, after the host has set the document and itself: the 4 x 4 text insets.
+    void configure();
+    // Colours, the editor font's space width and the document's text attributes.
+    void applyTheme(const EditorTheme &theme);
+    const EditorTheme &theme() const { return theme_; }
+    qreal charWidth() const { return charWidth_; }
+
+    // The completion popup of this view, made on first use.
+    CompletionController &completion();
+    bool isCompletionShown() const;
+
+    // ---- Helper queries.
+    // The UTF-16 unit at `offset`, none outside the text.
+    std::optional<QChar> charAt(qint64 offset) const;
+    // Digits, ASCII letters, "$", "_" and every unit above 127.
+    static bool isIdentChar(std::optional<QChar> c);
+    // The document's language, plain text without a document.
+    const Language &language() const;
+    // The document's indentation width, else the preference (as stored: may be below 1).
+    int tabWidth() const;
+    // The document's indentation unit, else the preferences'.
+    QString indentUnit() const;
+    // The run of spaces and tabs at the start of `range`, never past its end.
+    QString leadingWhitespace(TextRange range) const;
+    // The display column of `offset` from `lineStart`, a tab advancing to the next tab stop.
+    qint64 visualColumn(qint64 offset, qint64 lineStart) const;
+    // The whole lines, line breaks included, that the primary selection touches; a non-empty
+    // selection that ends just after a line break does not take in the next line.
+    TextRange selectedLinesRange() const;
+    // The whole line holding `offset`, with its line break.
+    TextRange lineRangeAt(qint64 offset) const;
+    using BaseTextView::lineOf;
+    using BaseTextView::lineStart;
+    using BaseTextView::wordRangeAt;
+
+    // ---- Typing, deleting and the keys (overrides of the base's actions).
+    void insertText(const QString &text, std::optional<TextRange> replacementRange = std::nullopt) override;
+    void insertNewline() override;
+    void insertTab() override;
+    void insertBacktab() override;
+    void deleteBackward() override;
+    void deleteForward() override;
+    void paste() override;
+    void doCommand(const QString &selector) override;
+    void setSelectedRanges(const TextRanges &ranges, bool stillSelecting = false) override;
+    bool shouldChangeText(const TextRanges &ranges, const QStringList &replacements) override;
+    using BaseTextView::shouldChangeText;
+    // "complete:": the completion popup on demand.
+    void complete();
+    // The same text at every range; each leaves a caret after its text.
+    void insertInAll(const TextRanges &ranges, const QString &text);
+    // Deletes every range, or the unit beside each caret (never joining lines backwards).
+    void deleteInAll(const TextRanges &ranges, bool forward);
+    // Every selector doCommand() knows: the base's and "complete:".
+    static const QStringList &commandNames();
+    // "\r\n" and lone "\r" as "\n", the only line break of text in memory.
+    static QString normalizedLineBreaks(QString text);
+    // Edits refused so far (macro replay stops at a refusal).
+    quint64 refusalCount() const { return refusals_; }
+
+    // ---- Line and caret commands (EditorCommands.cpp). Each edit is one named undo step.
+    void transformSelection(bool wholeDocumentIfEmpty, bool linesMode, const QString &name,
+                            const std::function<QString(const QString &)> &transform);
+    void insertAtCaret(const QString &text);
+    void duplicateSelectionOrLine();
+    void deleteLines();
+    void moveLines(bool up);
+    void joinLines();
+    void shiftLines(bool right);
+    void selectNextOccurrence();
+    void selectAllOccurrences();
+    void splitSelectionIntoLines();
+    void addCursor(bool below);
+    void goToMatchingBracket();
+    // True when an expansion was found and its edit attempted (also when refused).
+    bool expandEmmet();
+    bool expandSnippet();
+
+    // ---- Comments and brackets.
+    std::optional<CommentStyle> commentStyle(qint64 location) const;
+    std::optional<qint64> matchingBracket(qint64 offset) const;
+    // The bracket next to the single caret (the one before it wins) and its partner.
+    std::optional<std::pair<qint64, qint64>> bracketPairAtCaret() const;
+
+public Q_SLOTS:
+    // The editor's actions (context menu and commands).
+    void goToDefinition();
+    void findSelectionInFiles();
+    void toggleComment();
+    void formatDocument();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void recordInsert(const QString &text) const;
+    void recordCommand(const QString &selector) const;
+    // insertText without the macro recording (Tab's own indentation).
+    void insertTextUnrecorded(const QString &text);
+    bool typeUnit(QChar c);
+    bool isAutoPairedQuote(qint64 loc) const;
+    std::optional<QString> openTagBeforeCaret(qint64 loc) const;
+    std::optional<QString> unclosedTag(qint64 before) const;
+    std::optional<QString> openTagEndingAt(qint64 q) const;
+    void insertIndentedNewline();
+    QString tabIndentation(qint64 at) const;
+
+    QPointer<EditorDocument> document_;
+    QPointer<QWidget> editorView_;
+    EditorTheme theme_;
+    qreal charWidth_ = 7;
+    std::unique_ptr<CompletionController> completion_;
+    quint64 refusals_ = 0;
+};

@@ -1,0 +1,234 @@
+// Comment syntax at a place (with the embedded languages of markup), comment toggling, and
+// bracket matching outside strings, comments and regular expressions.
+#include "Editor/CodeTextView.h"
+
+#include <algorithm>
+
+#include "Editor/CommentMarkerIndex.h"
+#include "Editor/EditorDocument.h"
+#include "Platform/Beep.h"
+#include "Platform/Localization.h"
+#include "Syntax/Language.h"
+
+namespace {
+
+// Spaces, tabs and the other Unicode space separators.
+bool isBlankUnit(QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; }
+
+QString trimmedBlanks(const QString &s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && isBlankUnit(s[a]))
+        ++a;
+    while (b > a && isBlankUnit(s[b - 1]))
+        --b;
+    return s.mid(a, b - a);
+}
+
+bool isBlankLine(const QString &line)
+{
+    return std::all_of(line.begin(), line.end(), isBlankUnit);
+}
+
+// The search window of bracket matching, each way.
+constexpr qint64 bracketLimit = 300000;
+
+} // namespace
+
+std::optional<CommentStyle> CodeTextView::commentStyle(qint64 location) const
+{
+    if (!document_)
+        return std::nullopt;
+    const Language &lang = language();
+    if (lang.kind.tag == LanguageKind::Case::markup) {
+        const CommentMarkerIndex &markers = CommentMarkerIndex::of(*textStorage());
+        const qint64 end = std::clamp<qint64>(location, 0, textStorage()->length());
+        // Inside when the last opener comes after the last closer, or there is no closer.
+        const auto inside = [&](qint64 open, qint64 close) { return (close >= 0 && close < open) || (close < 0 && open >= 0); };
+        using M = CommentMarkerIndex;
+        if (lang.kind.php) {
+            const qint64 open = std::max(markers.lastEndingBy(M::phpOpen, end), markers.lastEndingBy(M::phpShortOpen, end));
+            if (inside(open, markers.lastEndingBy(M::phpClose, end)))
+                return CommentStyle::line(QStringLiteral("//"));
+        }
+        if (inside(markers.lastEndingBy(M::scriptOpen, end), markers.lastEndingBy(M::scriptClose, end)))
+            return CommentStyle::line(QStringLiteral("//"));
+        if (inside(markers.lastEndingBy(M::styleOpen, end), markers.lastEndingBy(M::styleClose, end)))
+            return CommentStyle::block(QStringLiteral("/*"), QStringLiteral("*/"));
+        return CommentStyle::block(QStringLiteral("<!--"), QStringLiteral("-->"));
+    }
+    if (lang.lineComment)
+        return CommentStyle::line(*lang.lineComment);
+    if (lang.blockComment)
+        return CommentStyle::block(lang.blockComment->first, lang.blockComment->second);
+    return std::nullopt;
+}
+
+void CodeTextView::toggleComment()
+{
+    const TextRange R = selectedLinesRange();
+    const std::optional<CommentStyle> style = commentStyle(R.location);
+    if (!style) {
+        Beep::play();
+        return;
+    }
+    const QString T = textStorage()->text(R);
+    const bool ending = T.endsWith(QLatin1Char('\n'));
+    QStringList lines = T.split(QLatin1Char('\n'));
+    if (ending)
+        lines.removeLast();
+
+    QString result;
+    if (style->isBlock()) {
+        const QString &O = style->open, &C = style->close;
+        QString J = lines.join(QLatin1Char('\n'));
+        const QString trimmed = J.trimmed();
+        if (trimmed.startsWith(O) && trimmed.endsWith(C)) {
+            const qsizetype o = J.indexOf(O);
+            J.remove(o, O.size() + (o + O.size() < J.size() && J[o + O.size()] == QLatin1Char(' ') ? 1 : 0));
+            const qsizetype c = J.lastIndexOf(C);
+            if (c >= 0) {
+                const bool space = c > 0 && J[c - 1] == QLatin1Char(' ');
+                J.remove(c - (space ? 1 : 0), C.size() + (space ? 1 : 0));
+            }
+            result = J;
+        } else {
+            qsizetype n = 0;
+            while (n < J.size() && (J[n] == QLatin1Char(' ') || J[n] == QLatin1Char('\t')))
+                ++n;
+            result = J.left(n) + O + QLatin1Char(' ') + J.mid(n) + QLatin1Char(' ') + C;
+        }
+    } else {
+        const QString K = trimmedBlanks(style->open);
+        bool anyCode = false, allCommented = true;
+        for (const QString &line : lines) {
+            if (isBlankLine(line))
+                continue;
+            anyCode = true;
+            qsizetype n = 0;
+            while (n < line.size() && isBlankUnit(line[n]))
+                ++n;
+            if (!QStringView(line).mid(n).startsWith(K))
+                allCommented = false;
+        }
+        if (anyCode && allCommented) {
+            for (QString &line : lines) {
+                const qsizetype at = line.indexOf(K);
+                if (at < 0)
+                    continue;
+                const qsizetype after = at + K.size();
+                line.remove(at, K.size() + (after < line.size() && line[after] == QLatin1Char(' ') ? 1 : 0));
+            }
+        } else {
+            // The markers of a block stand in one column: that of its least indented line.
+            qsizetype column = -1;
+            for (const QString &line : lines) {
+                if (isBlankLine(line))
+                    continue;
+                qsizetype n = 0;
+                while (n < line.size() && (line[n] == QLatin1Char(' ') || line[n] == QLatin1Char('\t')))
+                    ++n;
+                column = column < 0 ? n : std::min(column, n);
+            }
+            column = std::max<qsizetype>(column, 0);
+            for (QString &line : lines)
+                if (!isBlankLine(line))
+                    line = line.left(column) + K + QLatin1Char(' ') + line.mid(column);
+        }
+        result = lines.join(QLatin1Char('\n'));
+    }
+    if (ending)
+        result.append(QLatin1Char('\n'));
+    const qint64 selected = std::max<qint64>(0, result.size() - (ending ? 1 : 0));
+    // A refused toggle keeps the selection as it was.
+    applyChange({R}, {result}, L("Comentar"), TextRanges{TextRange(R.location, selected)}, false);
+}
+
+std::optional<qint64> CodeTextView::matchingBracket(qint64 i) const
+{
+    const TextStorage &storage = *textStorage();
+    const qint64 length = storage.length();
+    if (i < 0 || i >= length)
+        return std::nullopt;
+    const char16_t c = storage.characterAt(i).unicode();
+    const SyntaxHighlighter *highlighter = document_ ? &document_->highlighter() : nullptr;
+    if (highlighter && highlighter->isInsideLiteral(i))
+        return std::nullopt;
+    char16_t p;
+    bool forward;
+    switch (c) {
+    case u'(': p = u')'; forward = true; break;
+    case u'[': p = u']'; forward = true; break;
+    case u'{': p = u'}'; forward = true; break;
+    case u')': p = u'('; forward = false; break;
+    case u']': p = u'['; forward = false; break;
+    case u'}': p = u'{'; forward = false; break;
+    default: return std::nullopt;
+    }
+
+    // Literal tokens are followed alongside the walk: the token that may hold j is the first
+    // one ending after j, which only moves one way as j does.
+    static const std::vector<Token> noTokens;
+    const std::vector<Token> &tokens = highlighter ? highlighter->tokens() : noTokens;
+    const qsizetype tokenCount = qsizetype(tokens.size());
+    qsizetype k = std::partition_point(tokens.begin(), tokens.end(), [i](const Token &t) { return t.end() <= i; }) - tokens.begin();
+    const auto inLiteral = [&](qint64 j) {
+        if (forward) {
+            while (k < tokenCount && tokens[size_t(k)].end() <= j)
+                ++k;
+        } else {
+            while (k > 0 && tokens[size_t(k - 1)].end() > j)
+                --k;
+        }
+        return k < tokenCount && tokens[size_t(k)].start <= j && TokenKinds::isLiteral(tokens[size_t(k)].kind);
+    };
+
+    const TextSnapshot text = storage.snapshot();
+    const TextRange window = forward ? TextRange::fromBounds(i, std::min(i + bracketLimit, length))
+                                     : TextRange::fromBounds(std::max<qint64>(0, i - bracketLimit), i + 1);
+    std::vector<std::pair<qint64, QStringView>> chunks;
+    qint64 at = window.location;
+    text.forEachChunk(window, [&](QStringView chunk) {
+        chunks.push_back({at, chunk});
+        at += chunk.size();
+        return true;
+    });
+    qint64 depth = 0;
+    const auto visit = [&](qint64 j, char16_t u) {
+        if (u != c && u != p)
+            return false;
+        if (inLiteral(j))
+            return false;
+        depth += u == c ? 1 : -1;
+        return depth == 0;
+    };
+    if (forward) {
+        for (const auto &[start, chunk] : chunks) {
+            const char16_t *units = reinterpret_cast<const char16_t *>(chunk.utf16());
+            for (qsizetype n = 0; n < chunk.size(); ++n)
+                if ((units[n] == c || units[n] == p) && visit(start + n, units[n]))
+                    return start + n;
+        }
+    } else {
+        for (auto it = chunks.rbegin(); it != chunks.rend(); ++it) {
+            const char16_t *units = reinterpret_cast<const char16_t *>(it->second.utf16());
+            for (qsizetype n = it->second.size() - 1; n >= 0; --n)
+                if ((units[n] == c || units[n] == p) && visit(it->first + n, units[n]))
+                    return it->first + n;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<qint64, qint64>> CodeTextView::bracketPairAtCaret() const
+{
+    const TextRanges ranges = selectedRanges();
+    if (ranges.size() != 1 || !ranges.front().isEmpty())
+        return std::nullopt;
+    const qint64 k = ranges.front().location;
+    if (const std::optional<qint64> m = matchingBracket(k - 1))
+        return std::pair{k - 1, *m};
+    if (const std::optional<qint64> m = matchingBracket(k))
+        return std::pair{k, *m};
+    return std::nullopt;
+}

@@ -1,0 +1,424 @@
+// The line and caret commands of the code text view, and the expansion of abbreviations and
+// snippets before the caret. Each edit is one undo step with a Spanish name; a refused edit
+// changes neither the text nor the selection.
+#include "Editor/CodeTextView.h"
+
+#include <algorithm>
+
+#include "Editor/EditorDocument.h"
+#include "Editor/TextSearch.h"
+#include "Editor/TypingAids.h"
+#include "Platform/Beep.h"
+#include "Platform/Localization.h"
+#include "Syntax/Language.h"
+
+namespace {
+
+bool endsWithLineFeed(const QString &s) { return s.endsWith(QLatin1Char('\n')); }
+
+// Splits at every "\n"; with a final "\n" the empty piece after it is dropped.
+QStringList splitLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (endsWithLineFeed(text))
+        lines.removeLast();
+    return lines;
+}
+
+bool isSpaceOrTab(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+QStringView trimmedSpacesAndTabs(QStringView s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && isSpaceOrTab(s[a]))
+        ++a;
+    while (b > a && isSpaceOrTab(s[b - 1]))
+        --b;
+    return s.mid(a, b - a);
+}
+
+const QString caretMarker = QStringLiteral("\x1f" "caret" "\x1f");
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Transforms and insertion
+
+void CodeTextView::transformSelection(bool wholeDocumentIfEmpty, bool linesMode, const QString &name,
+                                      const std::function<QString(const QString &)> &transform)
+{
+    const qint64 length = textStorage()->length();
+    TextRanges targets;
+    for (const TextRange &r : selectedRanges())
+        if (!r.isEmpty())
+            targets.append(r);
+    bool wholeText = false;
+    if (!targets.isEmpty()) {
+        if (linesMode)
+            targets = {selectedLinesRange()};
+    } else if (wholeDocumentIfEmpty || linesMode) {
+        targets = {TextRange(0, length)};
+        wholeText = true;
+    } else {
+        const TextRange word = wordRangeAt(selectedRange().location);
+        if (word.isEmpty()) {
+            Beep::play();
+            return;
+        }
+        targets = {word};
+    }
+    std::stable_sort(targets.begin(), targets.end(), [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
+    QStringList replacements;
+    for (const TextRange &t : targets)
+        replacements << transform(textStorage()->text(t));
+    TextRanges after;
+    qint64 delta = 0;
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        after.append(TextRange(targets[i].location + delta, replacements[i].size()));
+        delta += replacements[i].size() - targets[i].length;
+    }
+    // The whole text, taken because nothing was selected, ends with a caret where it was.
+    if (wholeText)
+        after = {TextRange(std::min<qint64>(selectedRange().location, replacements.front().size()), 0)};
+    applyChange(targets, replacements, name, after, false);
+}
+
+void CodeTextView::insertAtCaret(const QString &text)
+{
+    const TextRange sel = selectedRange();
+    applyChange({sel}, {text}, QString(), TextRanges{TextRange(sel.location + text.size(), 0)}, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line commands
+
+void CodeTextView::duplicateSelectionOrLine()
+{
+    const TextRange sel = selectedRange();
+    if (sel.isEmpty()) {
+        const TextRange line = lineRangeAt(std::min(sel.location, textStorage()->length()));
+        QString copy = textStorage()->text(line);
+        if (!endsWithLineFeed(copy))
+            copy.prepend(QLatin1Char('\n')); // the last line of a text without a final line break
+        applyChange({TextRange(line.end(), 0)}, {copy}, L("Duplicar línea"),
+                    TextRanges{TextRange(sel.location + copy.size(), 0)}, false);
+        return;
+    }
+    applyChange({TextRange(sel.end(), 0)}, {textStorage()->text(sel)}, L("Duplicar"), TextRanges{TextRange(sel.end(), sel.length)},
+                false);
+}
+
+void CodeTextView::deleteLines()
+{
+    TextRange lines = selectedLinesRange();
+    const qint64 length = textStorage()->length();
+    // The last line of a text without a final line break takes the line break before it.
+    if (lines.location > 0 && lines.end() == length && !(lines.length > 0 && charAt(lines.end() - 1) == QChar(u'\n')))
+        lines = TextRange(lines.location - 1, lines.length + 1);
+    applyChange({lines}, {QString()}, L("Eliminar línea"), TextRanges{TextRange(lines.location, 0)}, false);
+}
+
+void CodeTextView::moveLines(bool up)
+{
+    const TextRange block = selectedLinesRange();
+    const TextRange sel = selectedRange();
+    const qint64 length = textStorage()->length();
+    const qint64 P = block.location, Q = block.length;
+    if (up) {
+        if (P == 0)
+            return;
+        const TextRange above = lineRangeAt(std::min(length, P - 1));
+        QString b = textStorage()->text(block), a = textStorage()->text(above);
+        if (!endsWithLineFeed(b)) {
+            b.append(QLatin1Char('\n'));
+            a.chop(1);
+        }
+        applyChange({TextRange(above.location, Q + above.length)}, {b + a}, L("Mover líneas"),
+                    TextRanges{TextRange(sel.location - above.length, sel.length)}, false);
+    } else {
+        if (P + Q >= length)
+            return;
+        const TextRange below = lineRangeAt(std::min(length, P + Q));
+        QString b = textStorage()->text(block), c = textStorage()->text(below);
+        if (!endsWithLineFeed(c)) {
+            c.append(QLatin1Char('\n'));
+            b.chop(1);
+        }
+        const qint64 location = std::min(length, sel.location + c.size());
+        applyChange({TextRange(P, Q + below.length)}, {c + b}, L("Mover líneas"),
+                    TextRanges{TextRange(location, std::min(sel.length, length - location))}, false);
+    }
+    ensureCaretVisible();
+}
+
+void CodeTextView::joinLines()
+{
+    TextRange lines = selectedLinesRange();
+    const qint64 length = textStorage()->length();
+    if (selectedRange().isEmpty() && lines.end() < length)
+        lines.length += lineRangeAt(lines.end()).length; // the next line joins too
+    const QString text = textStorage()->text(lines);
+    const bool ending = endsWithLineFeed(text);
+    QStringList pieces;
+    const QStringList split = splitLines(text);
+    for (qsizetype i = 0; i < split.size(); ++i) {
+        QStringView piece = split[i];
+        if (i == 0) {
+            while (!piece.isEmpty() && piece.back().isSpace())
+                piece.chop(1);
+        } else {
+            piece = trimmedSpacesAndTabs(piece);
+        }
+        if (!piece.isEmpty())
+            pieces << piece.toString();
+    }
+    QString joined = pieces.join(QLatin1Char(' '));
+    if (ending)
+        joined.append(QLatin1Char('\n'));
+    const qint64 caret = lines.location + joined.size() - (ending ? 1 : 0);
+    applyChange({lines}, {joined}, L("Unir líneas"), TextRanges{TextRange(caret, 0)}, false);
+}
+
+void CodeTextView::shiftLines(bool right)
+{
+    const TextRange lines = selectedLinesRange();
+    const TextRange sel = selectedRange();
+    const QString text = textStorage()->text(lines);
+    const bool ending = endsWithLineFeed(text);
+    const QString unit = indentUnit();
+    const qint64 width = std::max(1, tabWidth());
+    QStringList shifted = splitLines(text);
+    for (QString &line : shifted) {
+        if (right) {
+            if (!line.isEmpty())
+                line.prepend(unit);
+        } else if (line.startsWith(QLatin1Char('\t'))) {
+            line.remove(0, 1);
+        } else {
+            qsizetype n = 0;
+            while (n < line.size() && n < width && line[n] == QLatin1Char(' '))
+                ++n;
+            line.remove(0, n);
+        }
+    }
+    QString result = shifted.join(QLatin1Char('\n'));
+    if (ending)
+        result.append(QLatin1Char('\n'));
+    const qint64 M = result.size(), P = lines.location, Q = lines.length;
+    TextRange after;
+    if (!sel.isEmpty())
+        after = TextRange(P, ending ? M - 1 : M);
+    else
+        after = TextRange(std::max(P, std::min(P + M, sel.location + M - Q)), 0);
+    applyChange({lines}, {result}, right ? L("Aumentar sangría") : L("Reducir sangría"), TextRanges{after}, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Carets
+
+void CodeTextView::selectNextOccurrence()
+{
+    const TextRanges ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return;
+    TextRange G = ranges.front();
+    for (const TextRange &r : ranges)
+        if (r.location > G.location)
+            G = r;
+    if (G.isEmpty()) {
+        const TextRange word = wordRangeAt(G.location);
+        if (!word.isEmpty())
+            setSelectedRange(word);
+        return;
+    }
+    const TextSnapshot text = textStorage()->snapshot();
+    const QString needle = text.text(G);
+    qint64 found = findText(text, needle, TextRange::fromBounds(G.end(), text.length()));
+    if (found < 0)
+        found = findText(text, needle, TextRange(0, G.location));
+    const TextRange match(found, G.length);
+    if (found < 0 || ranges.contains(match)) {
+        Beep::play();
+        return;
+    }
+    setSelectedRanges(ranges + TextRanges{match});
+    scrollRangeToVisible(match);
+}
+
+void CodeTextView::selectAllOccurrences()
+{
+    TextRange sel = selectedRange();
+    if (sel.isEmpty())
+        sel = wordRangeAt(sel.location);
+    if (sel.isEmpty())
+        return;
+    const TextSnapshot text = textStorage()->snapshot();
+    const QString needle = text.text(sel);
+    TextRanges matches;
+    forEachMatch(text, needle, TextRange(0, text.length()), [&matches, &needle](qint64 at) {
+        matches.append(TextRange(at, needle.size()));
+        return matches.size() < 5001;
+    });
+    if (!matches.isEmpty())
+        setSelectedRanges(matches);
+}
+
+void CodeTextView::splitSelectionIntoLines()
+{
+    const TextRange sel = selectedRange();
+    if (sel.isEmpty())
+        return;
+    TextRanges carets;
+    qint64 line = lineOf(sel.location);
+    const qint64 count = lineIndex().count();
+    while (true) {
+        const qint64 next = line + 1 < count ? lineStart(line + 1) : -1;
+        if (next < 0 || next > sel.end()) {
+            carets.append(TextRange(sel.end(), 0));
+            break;
+        }
+        carets.append(TextRange(next - 1, 0)); // before this line's line break
+        if (next == sel.end())
+            break;
+        ++line;
+    }
+    setSelectedRanges(carets);
+}
+
+void CodeTextView::addCursor(bool below)
+{
+    const TextRanges ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return;
+    qint64 X = ranges.front().location;
+    for (const TextRange &r : ranges)
+        X = below ? std::max(X, r.location) : std::min(X, r.location);
+    const qint64 length = textStorage()->length();
+    const TextRange R = lineRangeAt(X);
+    const qint64 column = X - R.location;
+    TextRange target;
+    if (below) {
+        if (R.end() == length) {
+            if (length == 0 || charAt(length - 1) != QChar(u'\n'))
+                return;
+            target = TextRange(length, 0); // the empty last line
+        } else {
+            target = lineRangeAt(R.end());
+        }
+    } else {
+        if (R.location == 0)
+            return;
+        target = lineRangeAt(R.location - 1);
+    }
+    const qint64 n = target.length - (charAt(target.end() - 1) == QChar(u'\n') && target.length > 0 ? 1 : 0);
+    setSelectedRanges(ranges + TextRanges{TextRange(target.location + std::min(n, column), 0)});
+}
+
+void CodeTextView::goToMatchingBracket()
+{
+    const std::optional<std::pair<qint64, qint64>> pair = bracketPairAtCaret();
+    if (!pair) {
+        Beep::play();
+        return;
+    }
+    const auto [p, q] = *pair;
+    const qint64 caret = p < q ? q + 1 : q;
+    setSelectedRange(TextRange(caret, 0));
+    scrollRangeToVisible(TextRange(caret, 0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Abbreviations and snippets
+
+bool CodeTextView::expandEmmet()
+{
+    if (!document_)
+        return false;
+    const TypingAids &aids = TypingAids::shared();
+    const qint64 J = selectedRange().location;
+    const TextRange R = lineRangeAt(std::min(J, textStorage()->length()));
+    const QString prefix = textStorage()->text(TextRange::fromBounds(R.location, std::max(R.location, J)));
+    const Language &lang = language();
+    if (lang.kind.tag == LanguageKind::Case::css) {
+        if (!aids.cssAbbreviation || !aids.expandCSS)
+            return false;
+        const std::optional<TypingAids::Found> found = aids.cssAbbreviation(prefix);
+        if (!found)
+            return false;
+        const std::optional<QString> expansion = aids.expandCSS(found->abbreviation);
+        if (!expansion)
+            return false;
+        const TextRange range(R.location + found->start, found->abbreviation.size());
+        applyChange({range}, {*expansion}, L("Emmet"), TextRanges{TextRange(range.location + expansion->size(), 0)}, false);
+        return true;
+    }
+    if (lang.kind.tag != LanguageKind::Case::markup || !aids.abbreviation || !aids.expand)
+        return false;
+    if (const std::optional<CommentStyle> style = commentStyle(J); style && style->isLine())
+        return false;
+    if (const std::optional<Token> t = document_->highlighter().token(std::max<qint64>(J - 1, 0))) {
+        if (t->kind == TokenKind::string || t->kind == TokenKind::comment || t->kind == TokenKind::attribute)
+            return false;
+    }
+    const std::optional<TypingAids::Found> found = aids.abbreviation(prefix);
+    if (!found)
+        return false;
+    const TypingAids::Expansion expansion =
+        aids.expand(found->abbreviation, leadingWhitespace(R), indentUnit(), lang.id == QLatin1String("xml"));
+    switch (expansion.outcome) {
+    case TypingAids::Expansion::Outcome::nothing:
+        return false;
+    case TypingAids::Expansion::Outcome::tooLarge:
+        // Found but refused: nothing changes, and Tab inserts no tab either.
+        Beep::play();
+        if (showMessage)
+            showMessage(expansion.message);
+        return true;
+    case TypingAids::Expansion::Outcome::expanded:
+        break;
+    }
+    QString text = expansion.text;
+    const qsizetype marker = text.indexOf(caretMarker);
+    text.remove(caretMarker);
+    const qint64 caret = marker >= 0 ? marker : text.size();
+    const TextRange range(R.location + found->start, found->abbreviation.size());
+    applyChange({range}, {text}, L("Emmet"), TextRanges{TextRange(range.location + caret, 0)}, false);
+    return true;
+}
+
+bool CodeTextView::expandSnippet()
+{
+    if (!document_ || !TypingAids::shared().snippetBody)
+        return false;
+    const qint64 J = selectedRange().location;
+    const TextRange R = lineRangeAt(std::min(J, textStorage()->length()));
+    const QString prefix = textStorage()->text(TextRange::fromBounds(R.location, std::max(R.location, J)));
+    // The key: letters, digits (of any script), "_" and "!" that end the prefix.
+    qsizetype start = prefix.size();
+    while (start > 0) {
+        qsizetype len = 1;
+        char32_t c = prefix[start - 1].unicode();
+        if (QChar::isLowSurrogate(c) && start > 1 && prefix[start - 2].isHighSurrogate()) {
+            c = QChar::surrogateToUcs4(prefix[start - 2], prefix[start - 1]);
+            len = 2;
+        }
+        if (!(QChar::isLetterOrNumber(c) || c == U'_' || c == U'!'))
+            break;
+        start -= len;
+    }
+    const QString key = prefix.mid(start);
+    if (key.isEmpty())
+        return false;
+    const std::optional<QString> body = TypingAids::shared().snippetBody(key, language(), commentStyle(J));
+    if (!body)
+        return false;
+    QString text = *body;
+    text.replace(QLatin1Char('\t'), indentUnit());
+    text.replace(QLatin1Char('\n'), QLatin1Char('\n') + leadingWhitespace(R));
+    const qsizetype marker = text.indexOf(QLatin1String("$0"));
+    text.remove(QStringLiteral("$0"));
+    const qint64 caret = marker >= 0 ? marker : text.size();
+    const TextRange range(J - key.size(), key.size());
+    applyChange({range}, {text}, L("Fragmento"), TextRanges{TextRange(range.location + caret, 0)}, false);
+    return true;
+}
