@@ -220,6 +220,7 @@ void BaseTextView::onReplaced(qint64 location, qint64 removed, qint64 inserted)
     }
     for (RunList &runs : runs_)
         shiftRuns(runs, location, removed, inserted);
+    topOffset_ = mapOffset(topOffset_, location, removed, inserted);
     if (!hidden_.isEmpty()) {
         // A hidden range that the edit touches is shown again; later ones move with the text.
         const qint64 oldEnd = location + removed;
@@ -258,13 +259,15 @@ void BaseTextView::onEdited(int mask, TextRange range, qint64 delta)
         const qint64 lastNew = lines_->line(range.end());
         const qint64 lineDelta = count - knownLineCount_;
         const qint64 lastOld = lastNew - lineDelta;
-        std::unordered_map<qint64, std::unique_ptr<LineLayout>> kept;
-        for (auto &[line, layout] : layouts_) {
-            if (line < first) {
-                kept.emplace(line, std::move(layout));
-            } else if (line > lastOld) {
+        std::unordered_map<PieceKey, std::unique_ptr<LineLayout>, PieceKeyHash> kept;
+        for (auto &[key, layout] : layouts_) {
+            if (key.line < first) {
+                kept.emplace(key, std::move(layout));
+            } else if (key.line > lastOld) {
                 layout->start += delta;
-                kept.emplace(line + lineDelta, std::move(layout));
+                layout->lineStart += delta;
+                layout->line += lineDelta;
+                kept.emplace(PieceKey{key.line + lineDelta, key.slice}, std::move(layout));
             }
         }
         layouts_.swap(kept);

@@ -5,9 +5,13 @@
 //
 // Layout is per view and only for what is on screen: one QTextLayout per visible line, built
 // on demand and cached until the text, the colours, the hidden ranges or the width change.
-// Scrolling is by line: the vertical scroll value is the index of the top line among the
-// lines that are not hidden, so a 5-million-line text scrolls without laying out anything
-// above or below the screen.
+// A long line (a minified file) is laid out in slices of a few thousand units: without
+// wrapping, a window of slices around the visible columns, placed at their nominal column;
+// with wrapping, each slice wraps on its own and the line's rows follow slice after slice.
+// The scroll position is a line and the first unit of its top row, so a wrapped line taller
+// than the screen scrolls row by row. The vertical scroll bar counts the lines that are not
+// hidden, so a 5-million-line text scrolls without laying out anything above or below the
+// screen.
 //
 // Editing follows one change protocol: shouldChangeText (permission; a refusal beeps and
 // changes nothing) -> replacements in the storage -> didChangeText (announced once) -> the
@@ -130,21 +134,48 @@ public:
     bool isLineHidden(qint64 line) const;
 
     // ---- Geometry (viewport coordinates).
+    // A laid-out piece of a line on screen: the whole line, or one slice (wrapping) or window
+    // of slices (not wrapping) of a long line. `y` is the top of the piece's first row, above
+    // the viewport when the screen starts inside it; `start` and `length` are its characters.
     struct VisibleLine {
         qint64 line;
         qreal y;
         qreal height;
+        qint64 start = 0;
+        qint64 length = 0;
+        bool startsLine = true; // the piece holds the line's first row
     };
-    // The lines on screen, top to bottom.
+    // The pieces on screen, top to bottom.
     std::vector<VisibleLine> visibleLines() const;
     qint64 firstVisibleLine() const;
     // The offset nearest to a point of the viewport.
     qint64 offsetAt(const QPointF &point) const;
-    // The caret rectangle at `offset`, when its line is on screen.
+    // The caret rectangle at `offset`, when it is on screen.
     std::optional<QRectF> caretRect(qint64 offset) const;
+    // The rectangle of the row holding `offset`, across the viewport: exact on screen, and for
+    // lines off screen from the line height alone (no layout).
+    QRectF rowRect(qint64 offset) const;
+    // Where column 0 of the text lies: the left inset less the horizontal scroll, the top inset.
+    QPointF textOrigin() const;
+    qreal spaceWidth() const { return spaceWidth_; }
+    int tabWidth() const { return tabWidth_; }
     // Number of lines that are not hidden (the vertical scroll range is counted in them).
     qint64 visibleLineCount() const;
     void scrollToLine(qint64 line); // puts `line` at the top
+    // The top of the screen: a line and the first unit of its top row.
+    struct ScrollPosition {
+        qint64 line = 0;
+        qint64 offset = 0;
+        friend bool operator==(const ScrollPosition &, const ScrollPosition &) = default;
+    };
+    ScrollPosition scrollPosition() const { return {topLine_, topOffset_}; }
+    // Puts the row holding `offset` at the top (within the scroll limits).
+    void scrollToOffset(qint64 offset);
+    // Scrolls by rows of text (negative: up), never past the limits.
+    void scrollByRows(qint64 rows);
+    // Room at the viewport's left edge for a widget beside the text (a gutter).
+    void setLeftMargin(int width);
+    int leftMargin() const { return viewportMargins().left(); }
     QString preeditText() const { return preedit_; }
     // Lays out and paints the screen into `painter` (benchmarks, thumbnails).
     void paintText(QPainter &painter, const QRect &clip);
@@ -181,6 +212,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void scrollContentsBy(int dx, int dy) override;
@@ -218,8 +250,45 @@ private:
     qint64 verticalMove(qint64 pos, int rows, qreal *goalX) const;
     qint64 skipHidden(qint64 pos, bool forward) const;
 
-    // Layout.
-    LineLayout &layoutFor(qint64 line) const;
+    // Layout. A line is laid out whole, or, when long, in slices; a piece is the layout of a
+    // whole line or of the slices [slice, slice + count) of a long one.
+    struct PieceKey {
+        qint64 line;
+        qint64 slice;
+        friend bool operator==(const PieceKey &, const PieceKey &) = default;
+    };
+    struct PieceKeyHash {
+        size_t operator()(const PieceKey &k) const noexcept { return std::hash<qint64>()(k.line * 1000003 + k.slice); }
+    };
+    // A row of text: a line, the slice of it that is laid out (0 for short lines), the row in it.
+    struct Row {
+        qint64 line = 0;
+        qint64 slice = 0;
+        int row = 0;
+    };
+    LineLayout &piece(qint64 line, qint64 slice) const;
+    // The piece showing `offset` (for a long line without wrapping, the window on screen when
+    // it holds the offset).
+    LineLayout &pieceAt(qint64 line, qint64 offset) const;
+    // Without wrapping: the piece of a line that covers content x `x`.
+    LineLayout &pieceForX(qint64 line, qreal x) const;
+    const LineLayout &layoutOf(const VisibleLine &v) const;
+    qint64 sliceCount(qint64 lineLength) const;
+    qint64 sliceBoundary(qint64 lineStart, qint64 lineLength, qint64 slice) const;
+    qint64 sliceOf(qint64 lineStart, qint64 lineLength, qint64 offset) const;
+    qint64 windowSlice(qint64 line) const; // the first slice of the window on screen
+    qint64 windowSlices() const;           // slices a window holds at the current width
+    Row rowAt(qint64 line, qint64 offset) const;
+    qint64 rowStart(const Row &row) const;
+    std::optional<Row> nextRow(const Row &row) const;
+    std::optional<Row> previousRow(const Row &row) const;
+    Row topRow() const;
+    static bool rowBefore(const Row &a, const Row &b);
+    // Whether the text from `row` to the end fills what must stay below the top row.
+    bool roomBelow(const Row &row) const;
+    int rowsKeptBelowTop() const;
+    void setTop(qint64 line, qint64 offset);
+    void clampTop();
     void invalidateLayout();
     void recomputeHiddenLines();
     qint64 visibleIndexOf(qint64 line) const;
@@ -230,8 +299,11 @@ private:
     int rowsPerPage() const;
     qreal textWidth() const;
     QPointF lineOrigin(const VisibleLine &v) const;
+    std::optional<QRectF> caretRectIn(const VisibleLine &v, qint64 offset) const;
     int displayIndex(const LineLayout &l, qint64 offset) const;
     qint64 documentOffset(const LineLayout &l, int displayIndex) const;
+    // Content x (from column 0 of the text) of `offset` in a piece.
+    qreal contentX(const LineLayout &l, qint64 offset) const;
     void applyRun(RunList &runs, TextRange range, const std::optional<QColor> &value);
     static void shiftRuns(RunList &runs, qint64 location, qint64 removed, qint64 inserted);
 
@@ -279,11 +351,15 @@ private:
     std::vector<std::pair<qint64, qint64>> hiddenLines_; // merged [first, last] line intervals
     std::vector<qint64> hiddenBefore_;                  // hidden lines before each interval
     bool hiddenLinesDirty_ = true;
-    mutable std::unordered_map<qint64, std::unique_ptr<LineLayout>> layouts_;
+    mutable std::unordered_map<PieceKey, std::unique_ptr<LineLayout>, PieceKeyHash> layouts_;
     mutable qreal widest_ = 0;
     bool layoutsStale_ = false;
     qint64 knownLineCount_ = 1;
     qint64 topLine_ = 0;
+    qint64 topOffset_ = 0;         // first unit of the top row (in topLine_)
+    bool settingScrollBar_ = false; // the scroll bar follows topLine_, not the reverse
+    qreal wheelRows_ = 0;           // part of a row left over from fine wheel steps
+    qint64 windowSlices_ = 3;       // slices in the windows laid out now
 
     // Carets blink; the pre-edit text of an input method is shown at the primary caret only.
     QTimer blink_;

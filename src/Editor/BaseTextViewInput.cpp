@@ -4,8 +4,10 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Editor/BaseTextViewLayout.h"
 #include "Editor/TextStorage.h"
@@ -155,12 +157,12 @@ void BaseTextView::doCommand(const QString &selector)
         {"undo:", [](BaseTextView *v) { v->undo(); }},
         {"redo:", [](BaseTextView *v) { v->redo(); }},
         {"cancelOperation:", [](BaseTextView *v) { v->cancelOperation(); }},
-        {"scrollLineUp:", [](BaseTextView *v) { v->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); }},
-        {"scrollLineDown:", [](BaseTextView *v) { v->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
-        {"scrollPageUp:", [](BaseTextView *v) { v->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub); }},
-        {"scrollPageDown:", [](BaseTextView *v) { v->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd); }},
-        {"scrollToBeginningOfDocument:", [](BaseTextView *v) { v->verticalScrollBar()->setValue(0); }},
-        {"scrollToEndOfDocument:", [](BaseTextView *v) { v->verticalScrollBar()->setValue(v->verticalScrollBar()->maximum()); }},
+        {"scrollLineUp:", [](BaseTextView *v) { v->scrollByRows(-1); }},
+        {"scrollLineDown:", [](BaseTextView *v) { v->scrollByRows(1); }},
+        {"scrollPageUp:", [](BaseTextView *v) { v->scrollByRows(-v->rowsPerPage()); }},
+        {"scrollPageDown:", [](BaseTextView *v) { v->scrollByRows(v->rowsPerPage()); }},
+        {"scrollToBeginningOfDocument:", [](BaseTextView *v) { v->scrollToLine(0); }},
+        {"scrollToEndOfDocument:", [](BaseTextView *v) { v->scrollToOffset(v->textStorage()->length()); }},
     };
     static const QSet<QString> typingCommands = {"insertNewline:", "insertTab:", "deleteBackward:", "deleteForward:"};
     if (!typingCommands.contains(selector))
@@ -378,7 +380,9 @@ QVariant BaseTextView::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     const Selection &p = sels_.front();
     const qint64 line = lineOf(p.head);
-    const qint64 ls = lineStart(line);
+    // Input methods see the caret's line, or a window of it around the caret on a long line.
+    const qint64 around = std::max(lineStart(line), p.head - surroundingWindow);
+    const qint64 aroundEnd = std::min(lineEnd(line), p.head + surroundingWindow);
     switch (query) {
     case Qt::ImEnabled: return isEditable();
     case Qt::ImFont: return font_;
@@ -386,9 +390,9 @@ QVariant BaseTextView::inputMethodQuery(Qt::InputMethodQuery query) const
         const QRectF r = caretRect(p.head).value_or(QRectF(insetX_, insetY_, 2, lineHeight_));
         return r.translated(viewport()->pos());
     }
-    case Qt::ImCursorPosition: return int(std::min<qint64>(p.head - ls, layoutLimit));
-    case Qt::ImAnchorPosition: return int(std::clamp<qint64>(p.anchor - ls, 0, layoutLimit));
-    case Qt::ImSurroundingText: return storage_->text(TextRange(ls, std::min(lineEnd(line) - ls, layoutLimit)));
+    case Qt::ImCursorPosition: return int(p.head - around);
+    case Qt::ImAnchorPosition: return int(std::clamp<qint64>(p.anchor, around, aroundEnd) - around);
+    case Qt::ImSurroundingText: return storage_->text(TextRange::fromBounds(around, aroundEnd));
     case Qt::ImCurrentSelection: return storage_->text(p.range());
     case Qt::ImHints: return int(Qt::ImhMultiLine | Qt::ImhNoAutoUppercase);
     default: return QAbstractScrollArea::inputMethodQuery(query);
@@ -413,6 +417,23 @@ void BaseTextView::focusOutEvent(QFocusEvent *event)
 
 // ---------------------------------------------------------------------------------------------
 // Mouse
+
+void BaseTextView::wheelEvent(QWheelEvent *event)
+{
+    // Vertical wheel steps scroll by rows (so a wrapped line taller than the screen can be read);
+    // sideways and modified steps keep the scroll area's handling.
+    const QPoint angle = event->angleDelta();
+    if (event->modifiers() != Qt::NoModifier || std::abs(angle.x()) > std::abs(angle.y())) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const QPoint pixels = event->pixelDelta();
+    wheelRows_ += !pixels.isNull() ? -pixels.y() / lineHeight_ : -angle.y() / 120.0 * QApplication::wheelScrollLines();
+    const qint64 whole = qint64(wheelRows_);
+    wheelRows_ -= qreal(whole);
+    scrollByRows(whole);
+    event->accept();
+}
 
 void BaseTextView::mousePressEvent(QMouseEvent *event)
 {
@@ -498,11 +519,10 @@ void BaseTextView::autoScroll()
         autoScroll_.stop();
         return;
     }
-    QScrollBar *v = verticalScrollBar();
     if (dragPoint_.y() < 0)
-        v->setValue(v->value() - 1);
+        scrollByRows(-1);
     else if (dragPoint_.y() > viewport()->height())
-        v->setValue(v->value() + 1);
+        scrollByRows(1);
     extendDragTo(QPointF(dragPoint_.x(), std::clamp<qreal>(dragPoint_.y(), 0, viewport()->height() - 1)));
 }
 

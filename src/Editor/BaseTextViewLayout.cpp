@@ -167,41 +167,109 @@ void BaseTextView::invalidateLayout()
 {
     layouts_.clear();
     layoutsStale_ = false;
+    windowSlices_ = windowSlices();
 }
 
 qreal BaseTextView::textWidth() const { return std::max<qreal>(20, viewport()->width() - 2 * insetX_); }
 
-BaseTextView::LineLayout &BaseTextView::layoutFor(qint64 line) const
+qint64 BaseTextView::windowSlices() const
 {
-    auto found = layouts_.find(line);
+    // Enough slices to cover the viewport from any scroll position inside the first one, with
+    // room for slice ends that moved back to a space.
+    return qint64(std::ceil(textWidth() / (sliceUnits * std::max<qreal>(1, spaceWidth_)))) + 2;
+}
+
+qint64 BaseTextView::sliceCount(qint64 lineLength) const
+{
+    return lineLength > longLine ? (lineLength + sliceUnits - 1) / sliceUnits : 1;
+}
+
+qint64 BaseTextView::sliceBoundary(qint64 lineStart, qint64 lineLength, qint64 slice) const
+{
+    const qint64 n = sliceCount(lineLength);
+    if (slice <= 0)
+        return lineStart;
+    if (slice >= n)
+        return lineStart + lineLength;
+    const qint64 nominal = lineStart + slice * sliceUnits;
+    const QString before = storage_->text(TextRange(nominal - sliceBreakLookBack, sliceBreakLookBack));
+    for (qsizetype i = before.size(); i > 0; --i) {
+        const QChar c = before.at(i - 1);
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t'))
+            return nominal - sliceBreakLookBack + i;
+    }
+    // No space near: cut anywhere but inside a surrogate pair.
+    return (!before.isEmpty() && before.back().isHighSurrogate()) ? nominal - 1 : nominal;
+}
+
+qint64 BaseTextView::sliceOf(qint64 lineStart, qint64 lineLength, qint64 offset) const
+{
+    const qint64 n = sliceCount(lineLength);
+    if (n == 1)
+        return 0;
+    qint64 k = std::clamp<qint64>((offset - lineStart) / sliceUnits, 0, n - 1);
+    // A boundary lies at or shortly before its nominal place, so the offset may belong to the next slice.
+    if (k + 1 < n && offset >= sliceBoundary(lineStart, lineLength, k + 1))
+        ++k;
+    return k;
+}
+
+qint64 BaseTextView::windowSlice(qint64 line) const
+{
+    const qint64 n = sliceCount(lines_->range(line, storage_->length()).length);
+    if (n == 1 || wraps_)
+        return 0;
+    const qreal sliceWidth = sliceUnits * std::max<qreal>(1, spaceWidth_);
+    return std::clamp<qint64>(qint64(horizontalScrollBar()->value() / sliceWidth), 0, n - 1);
+}
+
+BaseTextView::LineLayout &BaseTextView::piece(qint64 line, qint64 slice) const
+{
+    const TextRange r = lines_->range(line, storage_->length());
+    const qint64 n = sliceCount(r.length);
+    slice = std::clamp<qint64>(slice, 0, n - 1);
+    auto found = layouts_.find(PieceKey{line, slice});
     if (found != layouts_.end())
         return *found->second;
     auto made = std::make_unique<LineLayout>();
     LineLayout &l = *made;
-    const TextRange r = lines_->range(line, storage_->length());
-    l.start = r.location;
-    l.length = std::min(r.length, layoutLimit);
-    l.hasLineFeed = line + 1 < lines_->count();
+    l.line = line;
+    l.lineStart = r.location;
+    l.lineLength = r.length;
+    l.slice = slice;
+    if (n == 1) {
+        l.start = r.location;
+        l.length = r.length;
+    } else {
+        // Wrapping: one slice, whose rows follow the previous slice's. Otherwise a window of
+        // slices placed at the nominal column of its first character.
+        const qint64 last = wraps_ ? slice + 1 : std::min(n, slice + windowSlices_);
+        l.start = sliceBoundary(r.location, r.length, slice);
+        l.length = sliceBoundary(r.location, r.length, last) - l.start;
+        if (!wraps_)
+            l.x = (l.start - r.location) * spaceWidth_;
+    }
+    l.hasLineFeed = l.endsLine() && line + 1 < lines_->count();
 
-    // Visible pieces of the line: hidden characters take no space.
+    // Visible pieces of the text: hidden characters take no space.
     QString display;
     auto it = std::upper_bound(hidden_.begin(), hidden_.end(), l.start, [](qint64 o, const TextRange &h) { return o < h.end(); });
-    if (it != hidden_.end() && it->location < l.start + l.length) {
+    if (it != hidden_.end() && it->location < l.end()) {
         qint64 pos = l.start;
         int disp = 0;
-        for (; it != hidden_.end() && it->location < l.start + l.length; ++it) {
+        for (; it != hidden_.end() && it->location < l.end(); ++it) {
             if (it->location > pos) {
-                const qint64 n = it->location - pos;
-                l.segments.push_back({pos - l.start, disp, int(n)});
-                display += storage_->text(TextRange(pos, n));
-                disp += int(n);
+                const qint64 count = it->location - pos;
+                l.segments.push_back({pos - l.start, disp, int(count)});
+                display += storage_->text(TextRange(pos, count));
+                disp += int(count);
             }
             pos = std::max(pos, it->end());
         }
-        if (pos < l.start + l.length) {
-            const qint64 n = l.start + l.length - pos;
-            l.segments.push_back({pos - l.start, disp, int(n)});
-            display += storage_->text(TextRange(pos, n));
+        if (pos < l.end()) {
+            const qint64 count = l.end() - pos;
+            l.segments.push_back({pos - l.start, disp, int(count)});
+            display += storage_->text(TextRange(pos, count));
         }
         if (l.segments.empty())
             l.segments.push_back({l.length, 0, 0});
@@ -218,9 +286,9 @@ BaseTextView::LineLayout &BaseTextView::layoutFor(qint64 line) const
     l.layout.setTextOption(opt);
     l.layout.setCacheEnabled(true);
 
-    // Colours of this view over the line.
+    // Colours of this view over the piece.
     QList<QTextLayout::FormatRange> formats;
-    const qint64 ls = l.start, le = l.start + l.length;
+    const qint64 ls = l.start, le = l.end();
     for (int k = 0; k < 3; ++k) {
         const RunList &runs = runs_[k];
         auto ri = runs.upper_bound(ls);
@@ -249,7 +317,7 @@ BaseTextView::LineLayout &BaseTextView::layoutFor(qint64 line) const
 
     // The pre-edit text of an input method shows at the primary caret without entering the text.
     const qint64 head = sels_.front().head;
-    if (!preedit_.isEmpty() && head >= l.start && head <= l.start + l.length) {
+    if (!preedit_.isEmpty() && l.shows(head)) {
         l.layout.setPreeditArea(displayIndex(l, head), preedit_);
         l.preedit = true;
     }
@@ -268,8 +336,44 @@ BaseTextView::LineLayout &BaseTextView::layoutFor(qint64 line) const
     }
     l.layout.endLayout();
     l.height = std::max(1, rows) * lineHeight_;
-    widest_ = std::max(widest_, l.width + spaceWidth_);
-    return *layouts_.emplace(line, std::move(made)).first->second;
+    // A long line's width is nominal: its slices are not all laid out.
+    widest_ = std::max(widest_, (n > 1 && !wraps_ ? r.length * spaceWidth_ : l.width) + spaceWidth_);
+    return *layouts_.emplace(PieceKey{line, slice}, std::move(made)).first->second;
+}
+
+BaseTextView::LineLayout &BaseTextView::pieceAt(qint64 line, qint64 offset) const
+{
+    const TextRange r = lines_->range(line, storage_->length());
+    const qint64 n = sliceCount(r.length);
+    if (n == 1)
+        return piece(line, 0);
+    if (!wraps_) {
+        const qint64 w = windowSlice(line);
+        const qint64 from = sliceBoundary(r.location, r.length, w);
+        const qint64 to = sliceBoundary(r.location, r.length, std::min(n, w + windowSlices_));
+        if (offset >= from && (offset < to || (offset == to && to == r.end())))
+            return piece(line, w);
+    }
+    return piece(line, sliceOf(r.location, r.length, offset));
+}
+
+BaseTextView::LineLayout &BaseTextView::pieceForX(qint64 line, qreal x) const
+{
+    const TextRange r = lines_->range(line, storage_->length());
+    const qint64 n = sliceCount(r.length);
+    if (n == 1 || wraps_)
+        return piece(line, 0);
+    LineLayout &shown = piece(line, windowSlice(line));
+    if (x >= shown.x && x < shown.x + shown.length * spaceWidth_)
+        return shown;
+    const qreal sliceWidth = sliceUnits * std::max<qreal>(1, spaceWidth_);
+    return piece(line, std::clamp<qint64>(qint64(x / sliceWidth), 0, n - 1));
+}
+
+const BaseTextView::LineLayout &BaseTextView::layoutOf(const VisibleLine &v) const
+{
+    const TextRange r = lines_->range(v.line, storage_->length());
+    return piece(v.line, sliceOf(r.location, r.length, v.start));
 }
 
 int BaseTextView::displayIndex(const LineLayout &l, qint64 offset) const
@@ -302,30 +406,218 @@ qint64 BaseTextView::documentOffset(const LineLayout &l, int displayIndex) const
     return l.start + hit->docStart + std::min(d - hit->displayStart, hit->length);
 }
 
+qreal BaseTextView::contentX(const LineLayout &l, qint64 offset) const
+{
+    const int d = displayIndex(l, offset);
+    const QTextLine tl = l.layout.lineForTextPosition(d);
+    return l.x + (tl.isValid() ? tl.cursorToX(d) : 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows and the scroll position
+
+BaseTextView::Row BaseTextView::rowAt(qint64 line, qint64 offset) const
+{
+    if (!wraps_)
+        return Row{line, 0, 0};
+    const LineLayout &l = pieceAt(line, offset);
+    const QTextLine tl = l.layout.lineForTextPosition(displayIndex(l, offset));
+    return Row{line, l.slice, tl.isValid() ? tl.lineNumber() : 0};
+}
+
+qint64 BaseTextView::rowStart(const Row &row) const
+{
+    if (!wraps_)
+        return lineStart(row.line);
+    const LineLayout &l = piece(row.line, row.slice);
+    const QTextLine tl = l.layout.lineAt(std::clamp(row.row, 0, l.rows() - 1));
+    return tl.isValid() ? documentOffset(l, tl.textStart()) : l.start;
+}
+
+std::optional<BaseTextView::Row> BaseTextView::nextRow(const Row &row) const
+{
+    if (wraps_) {
+        const LineLayout &l = piece(row.line, row.slice);
+        if (row.row + 1 < l.rows())
+            return Row{row.line, row.slice, row.row + 1};
+        if (!l.endsLine())
+            return Row{row.line, l.slice + 1, 0};
+    }
+    const qint64 next = nextVisibleLine(row.line);
+    if (next < 0)
+        return std::nullopt;
+    return Row{next, 0, 0};
+}
+
+std::optional<BaseTextView::Row> BaseTextView::previousRow(const Row &row) const
+{
+    if (wraps_) {
+        if (row.row > 0)
+            return Row{row.line, row.slice, row.row - 1};
+        if (row.slice > 0) {
+            const LineLayout &l = piece(row.line, row.slice - 1);
+            return Row{row.line, l.slice, l.rows() - 1};
+        }
+    }
+    const qint64 prev = previousVisibleLine(row.line);
+    if (prev < 0)
+        return std::nullopt;
+    if (!wraps_)
+        return Row{prev, 0, 0};
+    const LineLayout &l = piece(prev, sliceCount(lines_->range(prev, storage_->length()).length) - 1);
+    return Row{prev, l.slice, l.rows() - 1};
+}
+
+bool BaseTextView::rowBefore(const Row &a, const Row &b)
+{
+    if (a.line != b.line)
+        return a.line < b.line;
+    if (a.slice != b.slice)
+        return a.slice < b.slice;
+    return a.row < b.row;
+}
+
+BaseTextView::Row BaseTextView::topRow() const
+{
+    qint64 line = std::clamp<qint64>(topLine_, 0, lines_->count() - 1);
+    qint64 offset = topOffset_;
+    if (isLineHidden(line)) {
+        const qint64 next = nextVisibleLine(line);
+        line = next >= 0 ? next : std::max<qint64>(0, previousVisibleLine(line));
+        offset = lineStart(line);
+    }
+    const TextRange r = lines_->range(line, storage_->length());
+    if (offset < r.location || offset > r.end())
+        offset = r.location;
+    return rowAt(line, offset);
+}
+
+int BaseTextView::rowsKeptBelowTop() const
+{
+    // Past the end, the end of the text may rise to a small margin below the top; otherwise
+    // the text keeps filling the screen.
+    if (scrollsPastEnd_ && viewport()->height() > pastEndMargin)
+        return std::max(1, int(std::ceil((pastEndMargin - 2 * insetY_) / lineHeight_)));
+    return rowsPerPage();
+}
+
+bool BaseTextView::roomBelow(const Row &row) const
+{
+    const int keep = rowsKeptBelowTop();
+    if (!wraps_)
+        return visibleLineCount() - visibleIndexOf(row.line) >= keep;
+    std::optional<Row> r = row;
+    for (int i = 1; i < keep; ++i) {
+        r = nextRow(*r);
+        if (!r)
+            return false;
+    }
+    return true;
+}
+
+void BaseTextView::setTop(qint64 line, qint64 offset)
+{
+    const bool changed = line != topLine_ || offset != topOffset_;
+    topLine_ = line;
+    topOffset_ = offset;
+    settingScrollBar_ = true;
+    verticalScrollBar()->setValue(int(std::min<qint64>(visibleIndexOf(line), INT_MAX)));
+    settingScrollBar_ = false;
+    if (changed) {
+        viewport()->update();
+        Q_EMIT viewportChanged();
+    }
+}
+
+void BaseTextView::clampTop()
+{
+    const Row top = topRow();
+    Row t = top;
+    while (!roomBelow(t)) {
+        const auto prev = previousRow(t);
+        if (!prev)
+            break;
+        t = *prev;
+    }
+    if (rowBefore(t, top) || t.line != topLine_)
+        setTop(t.line, rowStart(t));
+}
+
+void BaseTextView::scrollByRows(qint64 rows)
+{
+    Row r = topRow();
+    for (qint64 i = 0; i < rows; ++i) {
+        const auto next = nextRow(r);
+        if (!next || !roomBelow(*next))
+            break;
+        r = *next;
+    }
+    for (qint64 i = 0; i > rows; --i) {
+        const auto prev = previousRow(r);
+        if (!prev)
+            break;
+        r = *prev;
+    }
+    setTop(r.line, rowStart(r));
+}
+
+void BaseTextView::scrollToOffset(qint64 offset)
+{
+    offset = std::clamp<qint64>(offset, 0, storage_->length());
+    qint64 line = lineOf(offset);
+    if (isLineHidden(line)) {
+        const qint64 next = nextVisibleLine(line);
+        line = next >= 0 ? next : std::max<qint64>(0, previousVisibleLine(line));
+        offset = lineStart(line);
+    }
+    setTop(line, rowStart(rowAt(line, offset)));
+    clampTop();
+}
+
+void BaseTextView::scrollToLine(qint64 line)
+{
+    line = std::clamp<qint64>(line, 0, lines_->count() - 1);
+    scrollToOffset(lineStart(line));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Geometry
+
 std::vector<BaseTextView::VisibleLine> BaseTextView::visibleLines() const
 {
     std::vector<VisibleLine> out;
-    qint64 line = topLine_;
-    if (line < 0 || line >= lines_->count())
+    if (topLine_ < 0 || topLine_ >= lines_->count())
         return out;
-    if (isLineHidden(line))
-        line = nextVisibleLine(line);
-    qreal y = insetY_;
+    if (isLineHidden(topLine_) && nextVisibleLine(topLine_) < 0 && previousVisibleLine(topLine_) < 0)
+        return out; // everything is hidden
+    const Row top = topRow();
+    qreal y = insetY_ - top.row * lineHeight_;
     const qreal bottom = viewport()->height();
-    while (line >= 0 && y < bottom) {
-        const LineLayout &l = layoutFor(line);
-        out.push_back({line, y, l.height});
+    std::optional<Row> at = Row{top.line, top.slice, 0};
+    while (at && y < bottom) {
+        const LineLayout &l = piece(at->line, wraps_ ? at->slice : windowSlice(at->line));
+        out.push_back({at->line, y, l.height, l.start, l.length, !wraps_ || l.slice == 0});
         y += l.height;
-        line = nextVisibleLine(line);
+        if (wraps_ && !l.endsLine()) {
+            at = Row{at->line, l.slice + 1, 0};
+        } else {
+            const qint64 next = nextVisibleLine(at->line);
+            at = next >= 0 ? std::optional<Row>(Row{next, 0, 0}) : std::nullopt;
+        }
     }
     return out;
 }
 
 qint64 BaseTextView::firstVisibleLine() const { return topLine_; }
 
+QPointF BaseTextView::textOrigin() const
+{
+    return QPointF(insetX_ - (wraps_ ? 0 : horizontalScrollBar()->value()), insetY_);
+}
+
 QPointF BaseTextView::lineOrigin(const VisibleLine &v) const
 {
-    return QPointF(insetX_ - (wraps_ ? 0 : horizontalScrollBar()->value()), v.y);
+    return QPointF(textOrigin().x() + layoutOf(v).x, v.y);
 }
 
 int BaseTextView::rowsPerPage() const { return std::max(1, int((viewport()->height() - insetY_) / lineHeight_)); }
@@ -333,7 +625,8 @@ int BaseTextView::rowsPerPage() const { return std::max(1, int((viewport()->heig
 void BaseTextView::updateScrollBars()
 {
     const qint64 count = visibleLineCount();
-    const qint64 max = scrollsPastEnd_ ? count - 1 : count - rowsPerPage();
+    // With wrapping a line may take many rows: the rows themselves keep the end in view.
+    const qint64 max = wraps_ ? count - 1 : count - rowsKeptBelowTop();
     QScrollBar *v = verticalScrollBar();
     v->setRange(0, int(std::clamp<qint64>(max, 0, INT_MAX)));
     v->setPageStep(rowsPerPage());
@@ -342,24 +635,31 @@ void BaseTextView::updateScrollBars()
     if (wraps_) {
         h->setRange(0, 0);
     } else {
-        h->setRange(0, std::max(0, int(widest_) + 2 * insetX_ - viewport()->width()));
+        h->setRange(0, int(std::clamp<qreal>(widest_ + 2 * insetX_ - viewport()->width(), 0, INT_MAX)));
         h->setPageStep(viewport()->width());
         h->setSingleStep(int(spaceWidth_ * 2));
     }
-    topLine_ = lineAtVisibleIndex(v->value());
+    const qint64 line = lineAtVisibleIndex(v->value());
+    if (line != topLine_) {
+        topLine_ = line;
+        topOffset_ = lineStart(line);
+    }
+    if (wraps_)
+        clampTop();
 }
 
-void BaseTextView::scrollContentsBy(int, int)
+void BaseTextView::scrollContentsBy(int, int dy)
 {
-    topLine_ = lineAtVisibleIndex(verticalScrollBar()->value());
+    if (!settingScrollBar_ && dy != 0) {
+        // The scroll bar moved by itself (dragged, clicked): its value is the top line.
+        topLine_ = lineAtVisibleIndex(verticalScrollBar()->value());
+        topOffset_ = lineStart(topLine_);
+        if (wraps_)
+            clampTop();
+    }
     viewport()->update();
-    Q_EMIT viewportChanged();
-}
-
-void BaseTextView::scrollToLine(qint64 line)
-{
-    verticalScrollBar()->setValue(int(visibleIndexOf(std::clamp<qint64>(line, 0, lines_->count() - 1))));
-    topLine_ = lineAtVisibleIndex(verticalScrollBar()->value());
+    if (!settingScrollBar_)
+        Q_EMIT viewportChanged();
 }
 
 qint64 BaseTextView::offsetAt(const QPointF &point) const
@@ -373,7 +673,7 @@ qint64 BaseTextView::offsetAt(const QPointF &point) const
             v = &c;
             break;
         }
-    const LineLayout &l = layoutFor(v->line);
+    const LineLayout &l = layoutOf(*v);
     const QPointF local = point - lineOrigin(*v);
     QTextLine tl = l.layout.lineAt(0);
     for (int i = 0; i < l.layout.lineCount(); ++i) {
@@ -384,29 +684,57 @@ qint64 BaseTextView::offsetAt(const QPointF &point) const
     return documentOffset(l, tl.xToCursor(local.x()));
 }
 
+std::optional<QRectF> BaseTextView::caretRectIn(const VisibleLine &v, qint64 offset) const
+{
+    const LineLayout &l = layoutOf(v);
+    if (!l.shows(offset))
+        return std::nullopt;
+    int d = displayIndex(l, offset);
+    if (l.preedit && offset == sels_.front().head)
+        d += preeditCursor_;
+    const QTextLine tl = l.layout.lineForTextPosition(d);
+    if (!tl.isValid())
+        return std::nullopt;
+    const QPointF o = lineOrigin(v);
+    return QRectF(o.x() + tl.cursorToX(d), o.y() + tl.lineNumber() * lineHeight_, 2, lineHeight_);
+}
+
 std::optional<QRectF> BaseTextView::caretRect(qint64 offset) const
 {
     const qint64 line = lineOf(offset);
-    for (const VisibleLine &v : visibleLines()) {
-        if (v.line != line)
-            continue;
-        const LineLayout &l = layoutFor(line);
-        int d = displayIndex(l, offset);
-        if (l.preedit && offset == sels_.front().head)
-            d += preeditCursor_;
-        const QTextLine tl = l.layout.lineForTextPosition(d);
-        if (!tl.isValid())
-            return std::nullopt;
-        const QPointF o = lineOrigin(v);
-        return QRectF(o.x() + tl.cursorToX(d), o.y() + tl.lineNumber() * lineHeight_, 2, lineHeight_);
-    }
+    for (const VisibleLine &v : visibleLines())
+        if (v.line == line)
+            if (auto r = caretRectIn(v, offset))
+                return r;
     return std::nullopt;
+}
+
+QRectF BaseTextView::rowRect(qint64 offset) const
+{
+    offset = std::clamp<qint64>(offset, 0, storage_->length());
+    const qint64 line = lineOf(offset);
+    const qreal width = viewport()->width();
+    const std::vector<VisibleLine> vis = visibleLines();
+    for (const VisibleLine &v : vis)
+        if (v.line == line)
+            if (auto r = caretRectIn(v, offset))
+                return QRectF(0, r->y(), width, lineHeight_);
+    // Off screen: every line counts one row.
+    qreal y = insetY_ + (visibleIndexOf(line) - visibleIndexOf(topLine_)) * lineHeight_;
+    if (!vis.empty() && line > vis.back().line)
+        y = vis.back().y + vis.back().height + (visibleIndexOf(line) - visibleIndexOf(vis.back().line) - 1) * lineHeight_;
+    return QRectF(0, y, width, lineHeight_);
+}
+
+void BaseTextView::setLeftMargin(int width)
+{
+    setViewportMargins(std::max(0, width), 0, 0, 0);
 }
 
 void BaseTextView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    if (wraps_)
+    if (wraps_ || windowSlices() != windowSlices_)
         invalidateLayout();
     updateScrollBars();
     Q_EMIT viewportChanged();

@@ -15,10 +15,10 @@ void BaseTextView::paintText(QPainter &painter, const QRect &clip)
     for (const VisibleLine &v : visibleLines()) {
         if (v.y > clip.bottom() || v.y + v.height < clip.top())
             continue;
-        const LineLayout &l = layoutFor(v.line);
+        const LineLayout &l = layoutOf(v);
         const QPointF origin = lineOrigin(v);
         QList<QTextLayout::FormatRange> selections;
-        const qint64 ls = l.start, le = l.start + l.length;
+        const qint64 ls = l.start, le = l.end();
         for (const Selection &s : sels_) {
             const TextRange r = s.range();
             if (r.isEmpty() || r.end() < ls || r.location > le)
@@ -45,9 +45,9 @@ void BaseTextView::paintText(QPainter &painter, const QRect &clip)
             continue;
         for (size_t i = 0; i < sels_.size(); ++i) {
             const qint64 h = sels_[i].head;
-            if (h < ls || h > le || (i > 0 && h == sels_[i - 1].head))
+            if (!l.shows(h) || (i > 0 && h == sels_[i - 1].head))
                 continue;
-            if (auto rect = caretRect(h))
+            if (auto rect = caretRectIn(v, h))
                 painter.fillRect(*rect, caret_);
         }
     }

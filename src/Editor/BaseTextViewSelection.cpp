@@ -132,45 +132,38 @@ void BaseTextView::setSelectedRanges(const TextRanges &ranges, bool stillSelecti
 
 void BaseTextView::scrollRangeToVisible(TextRange range)
 {
-    const qint64 line = lineOf(range.location);
+    const qint64 pos = std::clamp<qint64>(range.location, 0, storage_->length());
+    const qint64 line = lineOf(pos);
     if (isLineHidden(line))
         return;
-    const qint64 vi = visibleIndexOf(line);
-    const int top = verticalScrollBar()->value();
-    const int rows = rowsPerPage();
-    if (vi < top)
-        verticalScrollBar()->setValue(int(vi));
-    else if (vi >= top + rows)
-        verticalScrollBar()->setValue(int(vi - rows + 1));
-    if (wraps_ && vi >= verticalScrollBar()->value()) {
-        // Wrapped lines take several rows: the top line is the first one from which the
-        // caret's line still fits on the screen.
+    const Row caret = rowAt(line, pos);
+    const Row top = topRow();
+    if (rowBefore(caret, top)) {
+        setTop(line, rowStart(caret));
+    } else {
+        // The highest top from which the caret's row still fits on the screen.
         const qreal room = viewport()->height() - insetY_;
-        qreal used = layoutFor(line).height;
-        qint64 first = line;
-        for (qint64 prev = previousVisibleLine(first); prev >= 0; prev = previousVisibleLine(first)) {
-            const qreal h = layoutFor(prev).height;
-            if (used + h > room)
+        qreal used = lineHeight_;
+        Row first = caret;
+        while (const auto prev = previousRow(first)) {
+            if (used + lineHeight_ > room)
                 break;
-            used += h;
-            first = prev;
+            used += lineHeight_;
+            first = *prev;
         }
-        if (verticalScrollBar()->value() < visibleIndexOf(first))
-            verticalScrollBar()->setValue(int(visibleIndexOf(first)));
+        if (rowBefore(top, first))
+            setTop(first.line, rowStart(first));
     }
     if (!wraps_) {
-        const LineLayout &l = layoutFor(line);
-        const int d = displayIndex(l, range.location);
-        const QTextLine tl = l.layout.lineForTextPosition(d);
-        if (tl.isValid()) {
-            const int x = int(tl.cursorToX(d));
-            const int left = horizontalScrollBar()->value();
-            const int width = viewport()->width() - 2 * insetX_;
-            if (x < left)
-                horizontalScrollBar()->setValue(std::max(0, x - width / 4));
-            else if (x > left + width)
-                horizontalScrollBar()->setValue(x - width + width / 4);
-        }
+        const qreal x = contentX(pieceAt(line, pos), pos);
+        if (x > horizontalScrollBar()->maximum())
+            updateScrollBars(); // the line may be wider than any laid out so far
+        const qreal left = horizontalScrollBar()->value();
+        const qreal width = viewport()->width() - 2 * insetX_;
+        if (x < left)
+            horizontalScrollBar()->setValue(int(std::clamp<qreal>(x - width / 4, 0, INT_MAX)));
+        else if (x > left + width)
+            horizontalScrollBar()->setValue(int(std::clamp<qreal>(x - width + width / 4, 0, INT_MAX)));
     }
 }
 
@@ -309,42 +302,26 @@ qint64 BaseTextView::verticalMove(qint64 pos, int rows, qreal *goalX) const
     if (isLineHidden(line)) {
         const qint64 next = nextVisibleLine(line);
         line = next >= 0 ? next : std::max<qint64>(0, previousVisibleLine(line));
+        pos = lineStart(line);
     }
-    const LineLayout *l = &layoutFor(line);
-    int d = displayIndex(*l, pos);
-    QTextLine tl = l->layout.lineForTextPosition(d);
-    int row = tl.isValid() ? tl.lineNumber() : 0;
     if (*goalX < 0)
-        *goalX = tl.isValid() ? tl.cursorToX(d) : 0;
-    while (rows != 0) {
-        if (rows < 0) {
-            if (row > 0) {
-                --row;
-            } else {
-                const qint64 prev = previousVisibleLine(line);
-                if (prev < 0)
-                    return 0;
-                line = prev;
-                l = &layoutFor(line);
-                row = l->layout.lineCount() - 1;
-            }
-            ++rows;
-        } else {
-            if (row < l->layout.lineCount() - 1) {
-                ++row;
-            } else {
-                const qint64 next = nextVisibleLine(line);
-                if (next < 0)
-                    return storage_->length();
-                line = next;
-                l = &layoutFor(line);
-                row = 0;
-            }
-            --rows;
-        }
+        *goalX = contentX(pieceAt(line, pos), pos);
+    Row row = rowAt(line, pos);
+    for (; rows < 0; ++rows) {
+        const auto prev = previousRow(row);
+        if (!prev)
+            return 0;
+        row = *prev;
     }
-    const QTextLine target = l->layout.lineAt(std::max(0, row));
-    return documentOffset(*l, target.isValid() ? target.xToCursor(*goalX) : 0);
+    for (; rows > 0; --rows) {
+        const auto next = nextRow(row);
+        if (!next)
+            return storage_->length();
+        row = *next;
+    }
+    const LineLayout &l = wraps_ ? piece(row.line, row.slice) : pieceForX(row.line, *goalX);
+    const QTextLine target = l.layout.lineAt(std::clamp(row.row, 0, l.rows() - 1));
+    return documentOffset(l, target.isValid() ? target.xToCursor(*goalX - l.x) : 0);
 }
 
 qint64 BaseTextView::moved(qint64 pos, Move how, qreal *goalX) const
@@ -364,14 +341,20 @@ qint64 BaseTextView::moved(qint64 pos, Move how, qreal *goalX) const
     case Move::LineEnd: {
         // The visual row with wrapping, the line without.
         const qint64 line = lineOf(pos);
-        const LineLayout &l = layoutFor(line);
+        if (!wraps_) {
+            if (how == Move::LineEnd)
+                return lineEnd(line);
+            const LineLayout &first = piece(line, 0);
+            return documentOffset(first, 0);
+        }
+        const LineLayout &l = pieceAt(line, pos);
         const QTextLine tl = l.layout.lineForTextPosition(displayIndex(l, pos));
         if (!tl.isValid())
             return how == Move::LineStart ? lineStart(line) : lineEnd(line);
         if (how == Move::LineStart)
             return documentOffset(l, tl.textStart());
         const int end = tl.textStart() + tl.textLength();
-        const bool lastRow = tl.lineNumber() == l.layout.lineCount() - 1;
+        const bool lastRow = tl.lineNumber() == l.layout.lineCount() - 1 && l.endsLine();
         return lastRow ? lineEnd(line) : documentOffset(l, std::max(tl.textStart(), end - 1));
     }
     }
@@ -381,7 +364,6 @@ qint64 BaseTextView::moved(qint64 pos, Move how, qreal *goalX) const
 void BaseTextView::move(Move how, bool extend)
 {
     const bool vertical = how == Move::Up || how == Move::Down || how == Move::PageUp || how == Move::PageDown;
-    const int scrollBefore = verticalScrollBar()->value();
     std::vector<Selection> next;
     for (Selection s : sels_) {
         const TextRange r = s.range();
@@ -413,7 +395,7 @@ void BaseTextView::move(Move how, bool extend)
     setSelections(std::move(merged));
     if (how == Move::PageUp || how == Move::PageDown) {
         const int rows = rowsPerPage() - 1;
-        verticalScrollBar()->setValue(scrollBefore + (how == Move::PageUp ? -rows : rows));
+        scrollByRows(how == Move::PageUp ? -rows : rows);
     }
     ensureCaretVisible();
 }
