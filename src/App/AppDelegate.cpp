@@ -4,6 +4,7 @@
 #include "App/PlaceholderRootView.h"
 #include "App/QuitSignals.h"
 #include "App/WelcomeState.h"
+#include "Editor/MacroRecorder.h"
 #include "Platform/Appearance.h"
 #include "Platform/MainQueue.h"
 #include "Platform/UserDefaults.h"
@@ -14,6 +15,7 @@
 #include "Workspace/WorkspaceFiles.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <csignal>
@@ -53,6 +55,12 @@ void AppDelegate::willFinishLaunching()
         quitSignals_ = std::make_unique<QuitSignals>([this](int) { terminateWithoutQuestions(); });
     Preferences::shared(); // registers the defaults and loads the stored values
     workspace().installFileOperations();
+    // Problems with the saved keyboard macros reach the user as a toast and in the log.
+    MacroRecorder::setDefaultReporter([self = QPointer<AppDelegate>(this)](const QString &message) {
+        Workspace &ws = self ? self->workspace() : Workspace::shared();
+        ws.log(message, true);
+        ws.showToast(message);
+    });
     applyAppearance();
 }
 

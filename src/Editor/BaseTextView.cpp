@@ -115,7 +115,7 @@ void BaseTextView::closePendingSelection()
 bool BaseTextView::shouldChangeText(const TextRanges &ranges, const QStringList &replacements)
 {
     if (!isEditable() || (changeGate && !changeGate(ranges, replacements))) {
-        Beep::play();
+        refuse();
         return false;
     }
     if (changeOpen_)
@@ -142,6 +142,12 @@ bool BaseTextView::shouldChangeText(const TextRanges &ranges, const QStringList 
         }
     }, Qt::QueuedConnection);
     return true;
+}
+
+void BaseTextView::refuse()
+{
+    ++refusedEdits_;
+    Beep::play();
 }
 
 void BaseTextView::didChangeText()

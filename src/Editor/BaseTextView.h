@@ -83,6 +83,8 @@ public:
     }
     // Announces the change (the storage's batch ends and its edit notification goes out).
     virtual void didChangeText();
+    // How many changes this view has refused (each with a beep) since it was made.
+    quint64 refusedEdits() const { return refusedEdits_; }
     // The whole protocol: permission, every replacement in one batch (ranges are in the
     // current text and must not overlap), announcement, undo name, selection. Without
     // `selectionAfter` each replaced range leaves a caret after its new text.
@@ -320,6 +322,8 @@ private:
 
     std::vector<Selection> sels_{Selection{}};
     bool editable_ = true;
+    quint64 refusedEdits_ = 0;
+    void refuse(); // counts a refused change and beeps
 
     // Change protocol state.
     bool changeOpen_ = false;

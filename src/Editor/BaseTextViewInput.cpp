@@ -245,7 +245,7 @@ void BaseTextView::cut()
     if (ranges.isEmpty())
         return;
     if (!isEditable() || (changeGate && !changeGate(ranges, QStringList(ranges.size(), QString())))) {
-        Beep::play();
+        refuse();
         return;
     }
     copy();
@@ -270,7 +270,11 @@ void BaseTextView::selectAll() { setSelectedRange(TextRange(0, storage_->length(
 
 void BaseTextView::undo()
 {
-    if (!isEditable() || !undo_->canUndo()) {
+    if (!isEditable()) {
+        refuse();
+        return;
+    }
+    if (!undo_->canUndo()) {
         Beep::play();
         return;
     }
@@ -285,7 +289,11 @@ void BaseTextView::undo()
 
 void BaseTextView::redo()
 {
-    if (!isEditable() || !undo_->canRedo()) {
+    if (!isEditable()) {
+        refuse();
+        return;
+    }
+    if (!undo_->canRedo()) {
         Beep::play();
         return;
     }

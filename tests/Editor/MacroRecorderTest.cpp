@@ -1,0 +1,402 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include "Editor/MacroFile.h"
+#include "Editor/MacroRecorder.h"
+#include "MacroTestSupport.h"
+#include "Platform/Beep.h"
+#include "support/Unprivileged.h"
+
+namespace {
+
+using Steps = QList<MacroStep>;
+
+MacroStep ins(const char *text) { return MacroStep::insert(QString::fromUtf8(text)); }
+MacroStep cmd(const char *name) { return MacroStep::command(QString::fromLatin1(name)); }
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// A recorder over a file in a fresh folder, keeping what it reports.
+struct RecorderFixture {
+    RecorderFixture() : path(dir.filePath(QStringLiteral("macros.json"))) {}
+    std::unique_ptr<MacroRecorder> open()
+    {
+        return std::make_unique<MacroRecorder>(path, [this](const QString &m) { reports << m; });
+    }
+    // Files beside macros.json that hold set-aside macros.
+    QStringList asideFiles() const
+    {
+        QStringList out;
+        for (const QString &name : QDir(dir.path()).entryList({QStringLiteral("macros.unreadable-*.json")}, QDir::AllEntries))
+            out << dir.filePath(name);
+        return out;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    QStringList reports;
+};
+
+const QUuid idA = QUuid::fromString(QStringLiteral("6ba7b810-9dad-11d1-80b4-00c04fd430c8"));
+const QUuid idB = QUuid::fromString(QStringLiteral("00000000-0000-4000-8000-0000000000ff"));
+
+}
+
+// ---- Recording.
+
+TEST(MacroRecorder, RecordsMergingConsecutiveInsertions)
+{
+    RecorderFixture f;
+    auto r = f.open();
+    int changes = 0;
+    QObject::connect(r.get(), &MacroRecorder::currentChanged, [&] { ++changes; });
+
+    r->record(ins("ignored")); // not recording
+    EXPECT_TRUE(r->current().isEmpty());
+
+    r->setIsRecording(true);
+    for (const MacroStep &s : {ins("a"), ins("b"), ins("c"), cmd("insertNewline:"), ins("d"), ins("e\n"),
+                               cmd("deleteBackward:"), cmd("undo:"), cmd("redo:"), cmd("moveDown:")})
+        r->record(s);
+    EXPECT_EQ(r->current(), Steps({ins("abc"), cmd("insertNewline:"), ins("de\n"), cmd("deleteBackward:"), cmd("moveDown:")}));
+    EXPECT_EQ(changes, 8); // undo and redo are left out
+
+    r->setIsRecording(false);
+    r->record(ins("late"));
+    EXPECT_EQ(r->current().size(), 5);
+}
+
+TEST(MacroRecorder, ReplayIsNotRecorded)
+{
+    RecorderFixture f;
+    auto r = f.open();
+    ScriptedTarget target;
+    // The view records what reaches it, as the code view does while the user types.
+    target.onStep = [&] { r->record(ins("x")); };
+    r->setIsRecording(true);
+    r->record(ins("typed"));
+    r->play(std::nullopt, target, 3);
+    EXPECT_EQ(r->current(), Steps({ins("typed")}));
+    EXPECT_EQ(target.log, QStringList({"begin", "insert typed", "insert typed", "insert typed", "end"}));
+    EXPECT_FALSE(r->replaying());
+    r->record(ins("!"));
+    EXPECT_EQ(r->current(), Steps({ins("typed!")}));
+}
+
+// ---- Replay.
+
+TEST(MacroReplay, TimesBelowOnePlayOnce)
+{
+    struct Case {
+        int times;
+        const char *text;
+    };
+    for (const Case &c : {Case{-5, "ab"}, {0, "ab"}, {1, "ab"}, {3, "ababab"}}) {
+        RecorderFixture f;
+        auto r = f.open();
+        ViewFixture v;
+        r->play(Steps({ins("a"), ins("b")}), *v.target, c.times);
+        EXPECT_EQ(v.text(), c.text) << c.times;
+    }
+}
+
+TEST(MacroReplay, AnyCountIsOneUndoStepNamedMacro)
+{
+    for (int times : {1, 7, 200}) {
+        RecorderFixture f;
+        auto r = f.open();
+        ViewFixture v(QStringLiteral("uno\ndos\n"));
+        v.view->insertText(QStringLiteral("> ")); // an earlier step of its own
+        const int before = v.undo.undoCount();
+        const QString start = v.text();
+        r->play(Steps({ins("x"), cmd("insertNewline:"), cmd("moveLeft:"), ins("yz"), cmd("deleteBackward:")}), *v.target, times);
+        EXPECT_NE(v.text(), start);
+        EXPECT_EQ(v.undo.undoCount(), before + 1) << times;
+        EXPECT_EQ(v.undo.undoActionName(), "Macro");
+        EXPECT_EQ(v.undo.groupingLevel(), 0);
+        v.view->undo();
+        EXPECT_EQ(v.text(), start) << times;
+    }
+}
+
+TEST(MacroReplay, NamesOutsideTheCommandTableAreSkipped)
+{
+    RecorderFixture f;
+    auto r = f.open();
+    ViewFixture v;
+    const int beeps = Beep::count();
+    r->play(Steps({ins("a"), cmd("bogus:"), cmd("insertNewline:"), cmd("terminate:"), cmd("undo:"), ins("b"),
+                   MacroStep::insert({})}),
+            *v.target);
+    EXPECT_EQ(v.text(), "a\nb");
+    EXPECT_EQ(Beep::count(), beeps);
+
+    // Only what the view's table knows reaches it.
+    ScriptedTarget target;
+    r->play(Steps({cmd("complete:"), cmd("selectAll:"), cmd("moveDown:")}), target);
+    EXPECT_EQ(target.log, QStringList({"begin", "complete:", "moveDown:", "end"}));
+}
+
+TEST(MacroReplay, NothingToReplayBeeps)
+{
+    RecorderFixture f;
+    auto r = f.open();
+    ScriptedTarget target;
+    const int beeps = Beep::count();
+    r->play(std::nullopt, target, 5);
+    r->playToEnd(Steps(), target);
+    EXPECT_EQ(Beep::count(), beeps + 2);
+    EXPECT_TRUE(target.log.isEmpty());
+}
+
+TEST(MacroReplay, StopsAtTheFirstRefusedEdit)
+{
+    RecorderFixture f;
+    auto r = f.open();
+    {
+        // Read-only text: one beep, not one per pass.
+        ViewFixture v(QStringLiteral("texto"));
+        v.view->setEditable(false);
+        const int beeps = Beep::count();
+        r->play(Steps({ins("a"), cmd("deleteBackward:")}), *v.target, 100000);
+        EXPECT_EQ(Beep::count(), beeps + 1);
+        EXPECT_EQ(v.text(), "texto");
+        EXPECT_FALSE(v.undo.canUndo());
+        EXPECT_FALSE(r->replaying());
+    }
+    {
+        // A gate that says no after a while: what was done stays, as one undo step.
+        ViewFixture v;
+        v.view->changeGate = [&](const TextRanges &, const QStringList &) { return v.storage.length() < 6; };
+        const int beeps = Beep::count();
+        r->playToEnd(Steps({ins("ab")}), *v.target); // the caret sits at the end: nothing runs
+        EXPECT_EQ(v.text(), "");
+        r->play(Steps({ins("ab")}), *v.target, 50);
+        EXPECT_EQ(v.text(), "ababab");
+        EXPECT_EQ(Beep::count(), beeps + 1);
+        EXPECT_EQ(v.undo.undoActionName(), "Macro");
+        v.view->undo();
+        EXPECT_EQ(v.text(), "");
+    }
+}
+
+TEST(MacroReplay, ToTheEndStopsWhenTheCaretStalls)
+{
+    RecorderFixture f;
+    auto r = f.open();
+    {
+        // Down one line per pass: stops on the last line once the caret no longer moves.
+        ViewFixture v(QStringLiteral("a\nb\nc"));
+        r->playToEnd(Steps({ins("x"), cmd("moveDown:"), cmd("moveToBeginningOfLine:")}), *v.target);
+        EXPECT_EQ(v.text(), "xa\nxb\nxc");
+        EXPECT_EQ(v.undo.undoCount(), 1);
+        v.view->undo();
+        EXPECT_EQ(v.text(), "a\nb\nc");
+    }
+    {
+        // Reaching the end of the text stops it.
+        ViewFixture v(QStringLiteral("abc"));
+        r->playToEnd(Steps({cmd("moveRight:")}), *v.target);
+        EXPECT_EQ(v.view->selectedRange().location, 3);
+    }
+    {
+        // A macro that never moves the caret runs exactly once.
+        ScriptedTarget t;
+        t.length = 10;
+        r->playToEnd(Steps({cmd("moveDown:")}), t);
+        EXPECT_EQ(t.log.count(QStringLiteral("moveDown:")), 1);
+    }
+    {
+        // A caret that always moves on is stopped by the cap.
+        ScriptedTarget t;
+        t.length = std::numeric_limits<qint64>::max();
+        t.onStep = [&] { ++t.caret; };
+        r->playToEnd(Steps({cmd("moveDown:")}), t);
+        EXPECT_EQ(t.caret, MacroRecorder::maxPassesToEnd);
+    }
+}
+
+// ---- The file.
+
+TEST(MacroFile, ExactBytesAndRoundTrip)
+{
+    const QList<SavedMacro> macros = {
+        {idA, QStringLiteral("Uno"), {ins("a\"b\\c\n\t\x1f"), cmd("deleteBackward:")}},
+        {idB, QStringLiteral("Dos/ñ"), {}},
+    };
+    const QByteArray expected = "[{\"id\":\"6BA7B810-9DAD-11D1-80B4-00C04FD430C8\",\"name\":\"Uno\",\"steps\":["
+                                "{\"insert\":{\"_0\":\"a\\\"b\\\\c\\n\\t\\u001f\"}},{\"command\":{\"_0\":\"deleteBackward:\"}}]},"
+                                "{\"id\":\"00000000-0000-4000-8000-0000000000FF\",\"name\":\"Dos/\xC3\xB1\",\"steps\":[]}]";
+    EXPECT_EQ(MacroFile::encode(macros), expected);
+
+    RecorderFixture f;
+    {
+        auto r = f.open();
+        EXPECT_TRUE(r->saved().isEmpty());
+        EXPECT_FALSE(QFile::exists(f.path)); // a missing file is not written at load
+        int changes = 0;
+        QObject::connect(r.get(), &MacroRecorder::savedChanged, [&] { ++changes; });
+        r->setSaved(macros);
+        EXPECT_EQ(changes, 1);
+    }
+    EXPECT_EQ(readAll(f.path), expected);
+    auto again = f.open();
+    EXPECT_EQ(again->saved(), macros);
+    EXPECT_TRUE(f.reports.isEmpty());
+
+    // Ids are read in either case and written in upper case; other keys are ignored.
+    writeFile(f.path, "[{\"id\":\"6ba7b810-9dad-11d1-80b4-00c04fd430c8\",\"extra\":1,\"name\":\"Uno\",\"steps\":"
+                      "[{\"insert\":{\"_0\":\"a\",\"x\":2},\"y\":3}]}]");
+    auto lower = f.open();
+    ASSERT_EQ(lower->saved().size(), 1);
+    EXPECT_EQ(lower->saved()[0].id, idA);
+    EXPECT_TRUE(readAll(f.path).contains("6BA7B810-9DAD-11D1-80B4-00C04FD430C8"));
+    EXPECT_TRUE(f.asideFiles().isEmpty());
+}
+
+TEST(MacroFile, BadMacrosAreSetAsideVerbatim)
+{
+    const QByteArray good1 = "{\"id\":\"6BA7B810-9DAD-11D1-80B4-00C04FD430C8\",\"name\":\"Uno\",\"steps\":[{\"insert\":{\"_0\":\"a\"}}]}";
+    const QByteArray good2 = "{\"id\":\"00000000-0000-4000-8000-0000000000FF\",\"name\":\"Dos\",\"steps\":[{\"command\":{\"_0\":\"nadaQueVer:\"}}]}";
+    // Each of these loses only itself.
+    const QByteArray bad[] = {
+        "{\"id\":\"00000000-0000-4000-8000-000000000001\",\"name\":\"Ambas\",\"steps\":"
+        "[{\"insert\":{\"_0\":\"a\"},  \"command\":{\"_0\":\"b:\"}}]}",
+        "{\"id\":\"00000000-0000-4000-8000-000000000002\",\"name\":\"Ninguna\",\"steps\":[{}]}",
+        "{ \"id\" : \"no-es-un-uuid\", \"name\":\"x\",\"steps\":[] }",
+        "{\"id\":\"{00000000-0000-4000-8000-000000000003}\",\"name\":\"llaves\",\"steps\":[]}",
+        "{\"id\":7,\"name\":\"x\",\"steps\":[]}",
+        "{\"id\":\"00000000-0000-4000-8000-000000000004\",\"steps\":[]}",
+        "{\"id\":\"00000000-0000-4000-8000-000000000005\",\"name\":\"x\",\"steps\":{}}",
+        "{\"id\":\"00000000-0000-4000-8000-000000000006\",\"name\":\"x\",\"steps\":[{\"insert\":\"a\"}]}",
+        "{\"id\":\"00000000-0000-4000-8000-000000000007\",\"name\":\"x\",\"steps\":[{\"command\":{\"_0\":3}}]}",
+        "\"texto [con] {llaves}, y \\\"comillas\\\"\"",
+        "[1, 2]",
+        "null",
+    };
+    for (const QByteArray &b : bad) {
+        RecorderFixture f;
+        writeFile(f.path, "[\n  " + good1 + ",\n  " + b + " ,\n" + good2 + "\n]\n");
+        auto r = f.open();
+        ASSERT_EQ(r->saved().size(), 2) << b.constData();
+        EXPECT_EQ(r->saved()[0].name, "Uno");
+        EXPECT_EQ(r->saved()[1].steps, Steps({cmd("nadaQueVer:")})); // unknown names load
+        const QStringList aside = f.asideFiles();
+        ASSERT_EQ(aside.size(), 1) << b.constData();
+        EXPECT_EQ(readAll(aside[0]), "[" + b + "]");
+        EXPECT_EQ(readAll(f.path), MacroFile::encode(r->saved()));
+        ASSERT_EQ(f.reports.size(), 1);
+        EXPECT_EQ(f.reports[0], QStringLiteral("Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».").arg(aside[0]));
+        // Saving more never brings the bad one back into play, nor drops the copy.
+        r->setSaved(r->saved().mid(0, 1));
+        EXPECT_EQ(readAll(aside[0]), "[" + b + "]");
+    }
+}
+
+TEST(MacroFile, UnreadableFilesAreRenamedAside)
+{
+    const QByteArray huge = "[{\"id\":\"6BA7B810-9DAD-11D1-80B4-00C04FD430C8\",\"name\":\"x\",\"steps\":[{\"insert\":{\"_0\":\""
+                            + QByteArray(3 << 20, 'z') + "\"}}";
+    for (const QByteArray &content : {QByteArray("no es JSON"), QByteArray("{\"id\":1}"), QByteArray(""),
+                                      QByteArray("[{\"id\":"), huge}) {
+        RecorderFixture f;
+        writeFile(f.path, content);
+        auto r = f.open();
+        EXPECT_TRUE(r->saved().isEmpty());
+        EXPECT_FALSE(QFile::exists(f.path)); // renamed, not rewritten
+        const QStringList aside = f.asideFiles();
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(readAll(aside[0]), content);
+        EXPECT_EQ(f.reports.size(), 1);
+
+        r->setSaved({{idA, QStringLiteral("Nueva"), {ins("a")}}});
+        EXPECT_EQ(f.open()->saved().size(), 1);
+        EXPECT_EQ(readAll(aside[0]), content);
+    }
+    {
+        // Something that is no file at all, and a name already taken beside it.
+        RecorderFixture f;
+        ASSERT_TRUE(QDir().mkpath(f.path + QStringLiteral("/dentro")));
+        auto first = f.open();
+        EXPECT_EQ(f.asideFiles().size(), 1);
+        ASSERT_TRUE(QDir().mkpath(f.path));
+        auto second = f.open(); // within the same second: another name
+        EXPECT_EQ(f.asideFiles().size(), 2);
+        EXPECT_EQ(f.reports.size(), 2);
+    }
+}
+
+TEST(MacroFile, WriteFailuresAreReported)
+{
+    QTemporaryDir dir;
+    const QString notAFolder = dir.filePath(QStringLiteral("archivo"));
+    writeFile(notAFolder, "x");
+    QStringList reports;
+    MacroRecorder r(notAFolder + QStringLiteral("/macros.json"), [&](const QString &m) { reports << m; });
+    EXPECT_TRUE(reports.isEmpty());
+    const QList<SavedMacro> macros = {{idA, QStringLiteral("Uno"), {ins("a")}}};
+    r.setSaved(macros);
+    EXPECT_EQ(r.saved(), macros); // kept in memory
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0], QStringLiteral("No se pudieron guardar las macros: Una parte de la ruta no es una carpeta."));
+}
+
+TEST(MacroFile, AFileThatCannotBeSetAsideIsLeftAlone)
+{
+    // As an unprivileged user in a folder it may not change: the bad macro cannot be copied
+    // out, so the file must not be rewritten with the good ones only.
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("soporte"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/macros.json");
+    const QByteArray content = "[{\"id\":\"6BA7B810-9DAD-11D1-80B4-00C04FD430C8\",\"name\":\"Uno\",\"steps\":[]},{\"id\":5}]";
+    writeFile(path, content);
+    ::chmod(QFile::encodeName(path).constData(), 0666);
+    ::chmod(QFile::encodeName(folder).constData(), 0555);
+    TestSupport::giveToNobody(dir.path());
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    const QString result = TestSupport::runUnprivileged([&] {
+        QStringList reports;
+        MacroRecorder r(path, [&](const QString &m) { reports << m; });
+        QList<SavedMacro> saved = r.saved();
+        saved.append({idB, QStringLiteral("Dos"), {}});
+        r.setSaved(saved);
+        return QString::number(r.saved().size()) + u'|' + reports.join(u'|');
+    });
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    const QStringList parts = result.split(u'|');
+    ASSERT_EQ(parts.size(), 3) << result.toStdString();
+    EXPECT_EQ(parts[0], "2");
+    EXPECT_TRUE(parts[1].startsWith(QStringLiteral("Las macros guardadas no se pudieron leer ni apartar"))) << result.toStdString();
+    EXPECT_TRUE(parts[2].startsWith(QStringLiteral("No se pudieron guardar las macros: "))) << result.toStdString();
+    EXPECT_EQ(readAll(path), content);
+}
+
+TEST(MacroFile, ReportsWaitForTheProgramReporter)
+{
+    RecorderFixture f;
+    writeFile(f.path, "roto");
+    MacroRecorder r(f.path); // no reporter of its own
+    QStringList reports;
+    MacroRecorder::setDefaultReporter([&](const QString &m) { reports << m; });
+    MacroRecorder::setDefaultReporter({});
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].startsWith(QStringLiteral("Algunas macros guardadas no se pudieron leer")));
+}
