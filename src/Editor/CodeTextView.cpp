@@ -9,8 +9,8 @@
 #include "Editor/CompletionController.h"
 #include "Editor/EditorActions.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/MacroRecorder.h"
 #include "Editor/TagScanner.h"
-#include "Editor/TypingAids.h"
 #include "Platform/Beep.h"
 #include "Syntax/Languages.h"
 
@@ -62,12 +62,6 @@ EditorActions &EditorActions::shared()
 {
     static EditorActions actions;
     return actions;
-}
-
-TypingAids &TypingAids::shared()
-{
-    static TypingAids aids;
-    return aids;
 }
 
 QString CodeTextView::normalizedLineBreaks(QString text)
@@ -194,24 +188,14 @@ TextRange CodeTextView::selectedLinesRange() const
 // ---------------------------------------------------------------------------------------------
 // The change protocol and macro recording
 
-bool CodeTextView::shouldChangeText(const TextRanges &ranges, const QStringList &replacements)
-{
-    const bool allowed = BaseTextView::shouldChangeText(ranges, replacements);
-    if (!allowed)
-        ++refusals_;
-    return allowed;
-}
-
 void CodeTextView::recordInsert(const QString &text) const
 {
-    if (const auto &record = TypingAids::shared().recordInsert)
-        record(text);
+    MacroRecorder::shared().record(MacroStep::insert(text));
 }
 
 void CodeTextView::recordCommand(const QString &selector) const
 {
-    if (const auto &record = TypingAids::shared().recordCommand)
-        record(selector);
+    MacroRecorder::shared().record(MacroStep::command(selector));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,13 +16,14 @@
 
 #include "Editor/BaseTextView.h"
 #include "Editor/CommentStyle.h"
+#include "Editor/MacroTarget.h"
 #include "Syntax/EditorTheme.h"
 
 class CompletionController;
 class EditorDocument;
 class Language;
 
-class CodeTextView : public BaseTextView
+class CodeTextView : public BaseTextView, public MacroTarget
 {
     Q_OBJECT
 public:
@@ -92,8 +93,6 @@ public:
     void paste() override;
     void doCommand(const QString &selector) override;
     void setSelectedRanges(const TextRanges &ranges, bool stillSelecting = false) override;
-    bool shouldChangeText(const TextRanges &ranges, const QStringList &replacements) override;
-    using BaseTextView::shouldChangeText;
     // "complete:": the completion popup on demand.
     void complete();
     // The same text at every range; each leaves a caret after its text.
@@ -104,8 +103,6 @@ public:
     static const QStringList &commandNames();
     // "\r\n" and lone "\r" as "\n", the only line break of text in memory.
     static QString normalizedLineBreaks(QString text);
-    // Edits refused so far (macro replay stops at a refusal).
-    quint64 refusalCount() const { return refusals_; }
 
     // ---- Line and caret commands (EditorCommands.cpp). Each edit is one named undo step.
     void transformSelection(bool wholeDocumentIfEmpty, bool linesMode, const QString &name,
@@ -124,6 +121,20 @@ public:
     // True when an expansion was found and its edit attempted (also when refused).
     bool expandEmmet();
     bool expandSnippet();
+
+    // ---- Keyboard macros (CodeTextViewMacros.cpp): a replay types and runs commands here.
+    void macroInsertText(const QString &text) override;
+    bool macroKnowsCommand(const QString &selector) const override;
+    void macroDoCommand(const QString &selector) override;
+    UndoManager *macroUndoManager() const override;
+    qint64 macroSelectionStart() const override;
+    qint64 macroTextLength() const override;
+    quint64 macroRefusedEdits() const override;
+    void macroReplayWillBegin() override;
+    void macroReplayDidEnd() override;
+    // While a macro replays the completion popup stays closed, so that every key replays as
+    // it was recorded instead of moving in a list.
+    bool isReplayingMacro() const { return replayingMacro_; }
 
     // ---- Comments and brackets.
     std::optional<CommentStyle> commentStyle(qint64 location) const;
@@ -160,5 +171,5 @@ private:
     EditorTheme theme_;
     qreal charWidth_ = 7;
     std::unique_ptr<CompletionController> completion_;
-    quint64 refusals_ = 0;
+    bool replayingMacro_ = false;
 };

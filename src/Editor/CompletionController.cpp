@@ -251,6 +251,10 @@ void CompletionController::textDidInsert(const QString &text)
 
 void CompletionController::show(bool force)
 {
+    if (textView_ && textView_->isReplayingMacro()) {
+        dismiss();
+        return;
+    }
     EditorDocument *doc = textView_ ? textView_->document() : nullptr;
     const std::optional<TextRange> prefix = currentPrefix();
     if (!doc || !prefix) {

@@ -6,8 +6,9 @@
 #include <algorithm>
 
 #include "Editor/EditorDocument.h"
+#include "Editor/Emmet.h"
+#include "Editor/Snippets.h"
 #include "Editor/TextSearch.h"
-#include "Editor/TypingAids.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Syntax/Language.h"
@@ -36,8 +37,6 @@ QStringView trimmedSpacesAndTabs(QStringView s)
         --b;
     return s.mid(a, b - a);
 }
-
-const QString caretMarker = QStringLiteral("\x1f" "caret" "\x1f");
 
 } // namespace
 
@@ -334,25 +333,22 @@ bool CodeTextView::expandEmmet()
 {
     if (!document_)
         return false;
-    const TypingAids &aids = TypingAids::shared();
     const qint64 J = selectedRange().location;
     const TextRange R = lineRangeAt(std::min(J, textStorage()->length()));
     const QString prefix = textStorage()->text(TextRange::fromBounds(R.location, std::max(R.location, J)));
     const Language &lang = language();
     if (lang.kind.tag == LanguageKind::Case::css) {
-        if (!aids.cssAbbreviation || !aids.expandCSS)
-            return false;
-        const std::optional<TypingAids::Found> found = aids.cssAbbreviation(prefix);
+        const std::optional<Emmet::Found> found = Emmet::cssAbbreviation(prefix);
         if (!found)
             return false;
-        const std::optional<QString> expansion = aids.expandCSS(found->abbreviation);
+        const std::optional<QString> expansion = Emmet::expandCSS(found->abbreviation);
         if (!expansion)
             return false;
-        const TextRange range(R.location + found->start, found->abbreviation.size());
+        const TextRange range(R.location + found->offset, found->abbreviation.size());
         applyChange({range}, {*expansion}, L("Emmet"), TextRanges{TextRange(range.location + expansion->size(), 0)}, false);
         return true;
     }
-    if (lang.kind.tag != LanguageKind::Case::markup || !aids.abbreviation || !aids.expand)
+    if (lang.kind.tag != LanguageKind::Case::markup)
         return false;
     if (const std::optional<CommentStyle> style = commentStyle(J); style && style->isLine())
         return false;
@@ -360,65 +356,41 @@ bool CodeTextView::expandEmmet()
         if (t->kind == TokenKind::string || t->kind == TokenKind::comment || t->kind == TokenKind::attribute)
             return false;
     }
-    const std::optional<TypingAids::Found> found = aids.abbreviation(prefix);
+    const std::optional<Emmet::Found> found = Emmet::abbreviation(prefix);
     if (!found)
         return false;
-    const TypingAids::Expansion expansion =
-        aids.expand(found->abbreviation, leadingWhitespace(R), indentUnit(), lang.id == QLatin1String("xml"));
-    switch (expansion.outcome) {
-    case TypingAids::Expansion::Outcome::nothing:
+    const Emmet::Expansion expansion =
+        Emmet::expand(found->abbreviation, leadingWhitespace(R), indentUnit(), lang.id == QLatin1String("xml"));
+    switch (expansion.status) {
+    case Emmet::Expansion::Status::nothing:
         return false;
-    case TypingAids::Expansion::Outcome::tooLarge:
+    case Emmet::Expansion::Status::tooLarge:
         // Found but refused: nothing changes, and Tab inserts no tab either.
         Beep::play();
         if (showMessage)
-            showMessage(expansion.message);
+            showMessage(Emmet::refusalMessage(expansion.limit));
         return true;
-    case TypingAids::Expansion::Outcome::expanded:
+    case Emmet::Expansion::Status::expanded:
         break;
     }
-    QString text = expansion.text;
-    const qsizetype marker = text.indexOf(caretMarker);
-    text.remove(caretMarker);
-    const qint64 caret = marker >= 0 ? marker : text.size();
-    const TextRange range(R.location + found->start, found->abbreviation.size());
-    applyChange({range}, {text}, L("Emmet"), TextRanges{TextRange(range.location + caret, 0)}, false);
+    const CaretText placed = CaretText::fromMarked(expansion.text, Emmet::caretMarker);
+    const TextRange range(R.location + found->offset, found->abbreviation.size());
+    applyChange({range}, {placed.text}, L("Emmet"), TextRanges{TextRange(range.location + placed.caret, 0)}, false);
     return true;
 }
 
 bool CodeTextView::expandSnippet()
 {
-    if (!document_ || !TypingAids::shared().snippetBody)
+    if (!document_)
         return false;
     const qint64 J = selectedRange().location;
     const TextRange R = lineRangeAt(std::min(J, textStorage()->length()));
     const QString prefix = textStorage()->text(TextRange::fromBounds(R.location, std::max(R.location, J)));
-    // The key: letters, digits (of any script), "_" and "!" that end the prefix.
-    qsizetype start = prefix.size();
-    while (start > 0) {
-        qsizetype len = 1;
-        char32_t c = prefix[start - 1].unicode();
-        if (QChar::isLowSurrogate(c) && start > 1 && prefix[start - 2].isHighSurrogate()) {
-            c = QChar::surrogateToUcs4(prefix[start - 2], prefix[start - 1]);
-            len = 2;
-        }
-        if (!(QChar::isLetterOrNumber(c) || c == U'_' || c == U'!'))
-            break;
-        start -= len;
-    }
-    const QString key = prefix.mid(start);
-    if (key.isEmpty())
+    const std::optional<Snippets::Expansion> e = Snippets::expand(prefix, language(), commentStyle(J), indentUnit());
+    if (!e)
         return false;
-    const std::optional<QString> body = TypingAids::shared().snippetBody(key, language(), commentStyle(J));
-    if (!body)
-        return false;
-    QString text = *body;
-    text.replace(QLatin1Char('\t'), indentUnit());
-    text.replace(QLatin1Char('\n'), QLatin1Char('\n') + leadingWhitespace(R));
-    const qsizetype marker = text.indexOf(QLatin1String("$0"));
-    text.remove(QStringLiteral("$0"));
-    const qint64 caret = marker >= 0 ? marker : text.size();
-    const TextRange range(J - key.size(), key.size());
-    applyChange({range}, {text}, L("Fragmento"), TextRanges{TextRange(range.location + caret, 0)}, false);
+    const TextRange range = TextRange::fromBounds(R.location + e->start, J);
+    applyChange({range}, {e->insertion.text}, L("Fragmento"), TextRanges{TextRange(range.location + e->insertion.caret, 0)},
+                false);
     return true;
 }

@@ -39,8 +39,8 @@ QString reason(int errnum, const QString &fallback)
     return text;
 }
 
-// On the desktop undo and redo are menu commands: they never reach the view's command table,
-// and run inside a replay they would tear its one undo step apart.
+// Undo and redo are menu commands, never recorded; run inside a replay (from a file) they would
+// tear its one undo step apart.
 bool isUndoCommand(const QString &name) { return name == u"undo:" || name == u"redo:"; }
 
 }
@@ -135,8 +135,6 @@ void MacroRecorder::setSaved(const QList<SavedMacro> &macros)
 void MacroRecorder::record(const MacroStep &step)
 {
     if (!isRecording_ || replaying_)
-        return;
-    if (!step.isInsert() && isUndoCommand(step.text))
         return;
     if (step.isInsert() && !current_.isEmpty() && current_.last().isInsert())
         current_.last().text += step.text;

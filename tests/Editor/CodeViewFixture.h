@@ -11,7 +11,6 @@
 #include "Editor/CodeTextView.h"
 #include "Editor/CompletionController.h"
 #include "Editor/EditorDocument.h"
-#include "Editor/TypingAids.h"
 #include "Platform/Beep.h"
 #include "Syntax/Languages.h"
 #include "support/EventLoop.h"

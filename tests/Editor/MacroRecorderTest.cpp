@@ -73,10 +73,10 @@ TEST(MacroRecorder, RecordsMergingConsecutiveInsertions)
 
     r->setIsRecording(true);
     for (const MacroStep &s : {ins("a"), ins("b"), ins("c"), cmd("insertNewline:"), ins("d"), ins("e\n"),
-                               cmd("deleteBackward:"), cmd("undo:"), cmd("redo:"), cmd("moveDown:")})
+                               cmd("deleteBackward:"), cmd("moveDown:")})
         r->record(s);
     EXPECT_EQ(r->current(), Steps({ins("abc"), cmd("insertNewline:"), ins("de\n"), cmd("deleteBackward:"), cmd("moveDown:")}));
-    EXPECT_EQ(changes, 8); // undo and redo are left out
+    EXPECT_EQ(changes, 8);
 
     r->setIsRecording(false);
     r->record(ins("late"));
