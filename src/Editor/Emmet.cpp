@@ -1,4 +1,5 @@
 #include "Editor/Emmet.h"
+#include "Editor/EmmetTables.h"
 
 #include <QHash>
 #include <QSet>
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 #include "Platform/Localization.h"
 #include "Syntax/Languages.h"
@@ -17,10 +19,8 @@ namespace Emmet {
 
 namespace {
 
-struct Pair {
-    const char *key;
-    const char *value;
-};
+using Tables::Pair;
+using Tables::firstCodePoint;
 
 constexpr Pair aliasTable[] = {
     {"bq", "blockquote"}, {"btn", "button"},    {"ftr", "footer"},    {"hdr", "header"},
@@ -141,23 +141,15 @@ std::vector<Attribute> toAttributes(const std::vector<AttrSpec> &specs)
     return out;
 }
 
-QHash<QString, QString> pairHash(const Pair *begin, const Pair *end)
-{
-    QHash<QString, QString> h;
-    for (const Pair *p = begin; p != end; ++p)
-        h.insert(QString::fromLatin1(p->key), QString::fromLatin1(p->value));
-    return h;
-}
-
 const QHash<QString, QString> &aliases()
 {
-    static const QHash<QString, QString> h = pairHash(std::begin(aliasTable), std::end(aliasTable));
+    static const QHash<QString, QString> h = Tables::hashOf(aliasTable);
     return h;
 }
 
 const QHash<QString, QString> &implicitNames()
 {
-    static const QHash<QString, QString> h = pairHash(std::begin(implicitNameTable), std::end(implicitNameTable));
+    static const QHash<QString, QString> h = Tables::hashOf(implicitNameTable);
     return h;
 }
 
@@ -208,15 +200,6 @@ const QHash<QString, Element> &namedSnippets()
 // Characters
 
 bool isSpace(QChar c) { return c == u' ' || c == u'\t'; }
-
-char32_t firstCodePoint(QStringView s)
-{
-    if (s.isEmpty())
-        return 0;
-    if (s.size() > 1 && s[0].isHighSurrogate() && s[1].isLowSurrogate())
-        return QChar::surrogateToUcs4(s[0], s[1]);
-    return s[0].unicode();
-}
 
 bool isLetter(char32_t c) { return QChar::isLetter(c); }
 bool isAlnum(char32_t c) { return QChar::isLetter(c) || QChar::isNumber(c); }
@@ -561,13 +544,11 @@ int countElements(const Nodes &nodes)
 class Output
 {
 public:
-    explicit Output(const QString &indent) : indent_(indent) {}
+    explicit Output(const QString &indent) : lineBreak_(u'\n' + indent) {}
     void newLine()
     {
-        if (lines_++ > 0) {
-            add(u"\n");
-            add(indent_);
-        }
+        if (lines_++ > 0)
+            add(lineBreak_);
     }
     void add(QStringView s)
     {
@@ -583,7 +564,7 @@ public:
     QString take() { return std::move(text_); }
 
 private:
-    const QString &indent_;
+    const QString lineBreak_;
     QString text_;
     int lines_ = 0;
     bool full_ = false;
@@ -608,6 +589,16 @@ public:
     }
 
 private:
+    // What a node's name comes to: the element, its table attributes and its tag texts.
+    struct Resolved {
+        QString parentName; // the parent it was resolved under
+        QString name;
+        std::vector<Attribute> attrs;
+        bool isVoid = false;
+        QString open;  // "<name"
+        QString close; // "</name>"
+    };
+
     static QString implicitName(const QString &parentName)
     {
         if (parentName.isEmpty())
@@ -616,6 +607,40 @@ private:
         if (auto it = implicitNames().constFind(lower); it != implicitNames().constEnd())
             return *it;
         return inlineTags().contains(lower) ? QStringLiteral("span") : QStringLiteral("div");
+    }
+
+    static void resolve(Resolved &r, const Node &node, const QString &parentName, int index)
+    {
+        r.parentName = parentName;
+        r.name = number(node.name, index);
+        r.attrs.clear();
+        if (auto snippet = namedSnippets().constFind(r.name.toLower()); snippet != namedSnippets().constEnd()) {
+            r.name = snippet->name;
+            r.attrs = snippet->attrs;
+        } else {
+            if (r.name.isEmpty())
+                r.name = implicitName(parentName);
+            else if (auto alias = aliases().constFind(r.name); alias != aliases().constEnd())
+                r.name = *alias;
+            if (auto d = defaultAttrs().constFind(r.name.toLower()); d != defaultAttrs().constEnd())
+                r.attrs = d->attrs;
+        }
+        r.isVoid = Languages::voidElements().contains(r.name.toLower());
+        r.open = u'<' + r.name;
+        r.close = QStringLiteral("</") + r.name + u'>';
+    }
+
+    // Repetitions of a node whose name holds no "$" resolve alike: once per node and parent.
+    const Resolved &resolved(const Node &node, const QString &parentName, int index)
+    {
+        if (node.name.contains(u'$')) {
+            resolve(scratch_, node, parentName, index);
+            return scratch_;
+        }
+        auto [it, added] = cache_.try_emplace(&node);
+        if (added || it->second.parentName != parentName)
+            resolve(it->second, node, parentName, index);
+        return it->second;
     }
 
     static void set(std::vector<Attribute> &attrs, const QString &name, std::optional<QString> value, qsizetype insertAt)
@@ -628,10 +653,11 @@ private:
         attrs.insert(attrs.begin() + std::min<qsizetype>(insertAt, qsizetype(attrs.size())), Attribute{name, std::move(value)});
     }
 
-    void indentation(int depth)
+    const QString &indentation(int depth)
     {
-        for (int d = 0; d < depth; ++d)
-            out_.add(unit_);
+        while (qsizetype(indents_.size()) <= depth)
+            indents_.push_back(unit_.repeated(qsizetype(indents_.size())));
+        return indents_[size_t(depth)];
     }
 
     void caretOr(const QString &content)
@@ -644,43 +670,8 @@ private:
         }
     }
 
-    // `inlined`: written into the parent's line (one-line form), with no line of its own.
-    void renderElement(const Node &node, const QString &parentName, int depth, int index, bool inlined)
+    void writeAttributes(const std::vector<Attribute> &attrs)
     {
-        QString name = number(node.name, index);
-        QString lower = name.toLower();
-        std::vector<Attribute> attrs;
-        if (auto snippet = namedSnippets().constFind(lower); snippet != namedSnippets().constEnd()) {
-            name = snippet->name;
-            attrs = snippet->attrs;
-        } else {
-            if (name.isEmpty())
-                name = implicitName(parentName);
-            else if (auto alias = aliases().constFind(name); alias != aliases().constEnd())
-                name = *alias;
-            lower = name.toLower();
-            if (auto d = defaultAttrs().constFind(lower); d != defaultAttrs().constEnd())
-                attrs = d->attrs;
-        }
-        if (!node.id.isEmpty())
-            set(attrs, QStringLiteral("id"), number(node.id, index), 0);
-        if (!node.classes.isEmpty()) {
-            QStringList numbered;
-            numbered.reserve(node.classes.size());
-            for (const QString &c : node.classes)
-                numbered.append(number(c, index));
-            set(attrs, QStringLiteral("class"), numbered.join(u' '), node.id.isEmpty() ? 0 : 1);
-        }
-        for (const Attribute &a : node.attrs)
-            set(attrs, a.name, a.value ? std::optional<QString>(number(*a.value, index)) : std::nullopt,
-                std::numeric_limits<qsizetype>::max());
-
-        if (!inlined) {
-            out_.newLine();
-            indentation(depth);
-        }
-        out_.add(u'<');
-        out_.add(name);
         for (const Attribute &a : attrs) {
             out_.add(u' ');
             out_.add(a.name);
@@ -694,8 +685,37 @@ private:
                 out_.add(u'"');
             }
         }
+    }
+
+    // `inlined`: written into the parent's line (one-line form), with no line of its own.
+    void renderElement(const Node &node, const QString &parentName, int depth, int index, bool inlined)
+    {
+        const Resolved &r = resolved(node, parentName, index);
+        if (!inlined) {
+            out_.newLine();
+            out_.add(indentation(depth));
+        }
+        out_.add(r.open);
+        if (node.id.isEmpty() && node.classes.isEmpty() && node.attrs.empty()) {
+            writeAttributes(r.attrs);
+        } else {
+            std::vector<Attribute> attrs = r.attrs;
+            if (!node.id.isEmpty())
+                set(attrs, QStringLiteral("id"), number(node.id, index), 0);
+            if (!node.classes.isEmpty()) {
+                QStringList numbered;
+                numbered.reserve(node.classes.size());
+                for (const QString &c : node.classes)
+                    numbered.append(number(c, index));
+                set(attrs, QStringLiteral("class"), numbered.join(u' '), node.id.isEmpty() ? 0 : 1);
+            }
+            for (const Attribute &a : node.attrs)
+                set(attrs, a.name, a.value ? std::optional<QString>(number(*a.value, index)) : std::nullopt,
+                    std::numeric_limits<qsizetype>::max());
+            writeAttributes(attrs);
+        }
         const bool hasChildren = !node.children.empty();
-        if (!hasChildren && !node.text && Languages::voidElements().contains(name.toLower())) {
+        if (!hasChildren && !node.text && r.isVoid) {
             out_.add(xml_ ? QStringView(u" />") : QStringView(u">"));
             return;
         }
@@ -703,28 +723,33 @@ private:
         const QString content = node.text ? number(*node.text, index) : QString();
         if (hasChildren) {
             const Node &child = *node.children.front();
-            const QString written = aliases().value(child.name, child.name);
             if (node.children.size() == 1 && child.repeatCount == 1 && !child.isGroup && child.children.empty()
-                && inlineTags().contains(written) && content.isEmpty()) {
+                && content.isEmpty() && inlineTags().contains(aliases().value(child.name, child.name))) {
+                const QString name = r.name; // `r` may be resolved again inside
+                const QString close = r.close;
                 renderElement(child, name, 0, index, true);
-            } else {
-                out_.add(content);
-                render(node.children, name, depth + 1, index);
-                out_.newLine();
-                indentation(depth);
+                out_.add(close);
+                return;
             }
-        } else {
-            caretOr(content);
+            const QString name = r.name, close = r.close;
+            out_.add(content);
+            render(node.children, name, depth + 1, index);
+            out_.newLine();
+            out_.add(indentation(depth));
+            out_.add(close);
+            return;
         }
-        out_.add(u"</");
-        out_.add(name);
-        out_.add(u'>');
+        caretOr(content);
+        out_.add(r.close);
     }
 
     const QString &unit_;
     bool xml_;
     Output &out_;
     bool caretPlaced_ = false;
+    std::unordered_map<const Node *, Resolved> cache_;
+    Resolved scratch_;
+    std::vector<QString> indents_;
 };
 
 Expansion refused(Limit limit) { return {Expansion::Status::tooLarge, {}, limit}; }

@@ -1,6 +1,7 @@
 // Style-sheet abbreviations: a property abbreviation and its values ("m10-20", "d:f", "c#f")
 // become one declaration.
 #include "Editor/Emmet.h"
+#include "Editor/EmmetTables.h"
 
 #include <QHash>
 
@@ -10,10 +11,8 @@ namespace Emmet {
 
 namespace {
 
-struct Pair {
-    const char *key;
-    const char *value;
-};
+using Tables::Pair;
+using Tables::firstCodePoint;
 
 constexpr Pair cssPropTable[] = {
     {"m", "margin"},          {"mt", "margin-top"},      {"mr", "margin-right"},   {"mb", "margin-bottom"},
@@ -51,50 +50,21 @@ constexpr Pair defaultValueTable[] = {
     {"color", "#000"}, {"background-color", "#fff"}, {"border", "1px solid #000"}, {"z-index", "1"}, {"opacity", "1"},
 };
 
-template <size_t N>
-QHash<QString, QString> hashOf(const Pair (&table)[N])
-{
-    QHash<QString, QString> h;
-    for (const Pair &p : table)
-        h.insert(QString::fromLatin1(p.key), QString::fromLatin1(p.value));
-    return h;
-}
+struct StyleTables {
+    QHash<QString, QString> props, keywords, units, defaults;
+};
 
-const QHash<QString, QString> &cssProps()
+const StyleTables &tables()
 {
-    static const QHash<QString, QString> h = hashOf(cssPropTable);
-    return h;
-}
-
-const QHash<QString, QString> &cssKeywords()
-{
-    static const QHash<QString, QString> h = hashOf(cssKeywordTable);
-    return h;
-}
-
-const QHash<QString, QString> &units()
-{
-    static const QHash<QString, QString> h = hashOf(unitTable);
-    return h;
-}
-
-const QHash<QString, QString> &defaultValues()
-{
-    static const QHash<QString, QString> h = hashOf(defaultValueTable);
-    return h;
+    static const StyleTables t{Tables::hashOf(cssPropTable), Tables::hashOf(cssKeywordTable), Tables::hashOf(unitTable),
+                               Tables::hashOf(defaultValueTable)};
+    return t;
 }
 
 bool isUnitless(const QString &property)
 {
     return std::any_of(std::begin(unitlessTable), std::end(unitlessTable),
                        [&](const char *p) { return property == QLatin1String(p); });
-}
-
-char32_t firstCodePoint(QStringView s)
-{
-    if (s.size() > 1 && s[0].isHighSurrogate() && s[1].isLowSurrogate())
-        return QChar::surrogateToUcs4(s[0], s[1]);
-    return s.isEmpty() ? 0 : s[0].unicode();
 }
 
 QString declaration(const QString &property, const QString &value)
@@ -112,7 +82,7 @@ QString valueOf(const QString &token, bool negative, const QString &property)
     if (unitPart.isEmpty())
         unit = isUnitless(property) ? QString() : QStringLiteral("px");
     else
-        unit = units().value(unitPart, unitPart);
+        unit = tables().units.value(unitPart, unitPart);
     QString v = negative ? QStringLiteral("-") : QString();
     v += numberPart;
     if (numberPart != u"0")
@@ -144,10 +114,10 @@ std::optional<QString> expandCSS(const QString &abbr)
 {
     if (abbr.contains(u':')) {
         const QStringList pieces = abbr.split(u':', Qt::SkipEmptyParts);
-        const auto property = cssProps().constFind(pieces.value(0));
-        if (pieces.size() < 2 || property == cssProps().constEnd())
+        const auto property = tables().props.constFind(pieces.value(0));
+        if (pieces.size() < 2 || property == tables().props.constEnd())
             return std::nullopt;
-        return declaration(*property, cssKeywords().value(pieces[1], pieces[1]));
+        return declaration(*property, tables().keywords.value(pieces[1], pieces[1]));
     }
 
     // The longest known property abbreviation among the leading letters.
@@ -155,15 +125,15 @@ std::optional<QString> expandCSS(const QString &abbr)
     while (letters < abbr.size() && abbr[letters].isLetter())
         ++letters;
     qsizetype cut = letters;
-    while (cut > 0 && !cssProps().contains(abbr.left(cut)))
+    while (cut > 0 && !tables().props.contains(abbr.left(cut)))
         --cut;
     if (cut == 0)
         return std::nullopt;
-    const QString property = cssProps().value(abbr.left(cut));
+    const QString property = tables().props.value(abbr.left(cut));
     const QString rest = abbr.mid(cut);
 
     if (rest.isEmpty())
-        return declaration(property, defaultValues().value(property));
+        return declaration(property, tables().defaults.value(property));
     if (rest.startsWith(u'#')) {
         QString colour = rest.mid(1);
         if (colour.size() == 1 || colour.size() == 2)

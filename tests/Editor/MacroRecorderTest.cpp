@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -399,4 +403,73 @@ TEST(MacroFile, ReportsWaitForTheProgramReporter)
     MacroRecorder::setDefaultReporter({});
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].startsWith(QStringLiteral("Algunas macros guardadas no se pudieron leer")));
+}
+
+TEST(MacroFile, ReadsAndWritesWhatTheStandardJsonCodecDoes)
+{
+    // Texts with every kind of character the writer treats apart, against Qt's own codec.
+    QRandomGenerator random(17);
+    const char16_t alphabet[] = {u'a', u'"', u'\\', u'/', u'\n', u'\t', u'\r', u'\b', u'\f', 0x01, 0x1f, 0x7f,
+                                 u'é', u'€', 0xFFFF, u' ', u'{', u'['};
+    QList<SavedMacro> macros;
+    for (int m = 0; m < 50; ++m) {
+        SavedMacro macro{QUuid::createUuid(), {}, {}};
+        const auto text = [&] {
+            QString t;
+            for (int n = int(random.bounded(12)); n > 0; --n)
+                t += random.bounded(10) == 0 ? QStringLiteral("\U0001F600") : QString(QChar(alphabet[random.bounded(int(std::size(alphabet)))]));
+            return t;
+        };
+        macro.name = text();
+        for (int s = int(random.bounded(6)); s > 0; --s)
+            macro.steps.append(random.bounded(2) ? MacroStep::insert(text()) : MacroStep::command(text()));
+        macros.append(macro);
+    }
+    QJsonArray list;
+    for (const SavedMacro &m : macros) {
+        QJsonArray steps;
+        for (const MacroStep &s : m.steps)
+            steps.append(QJsonObject{{s.isInsert() ? "insert" : "command", QJsonObject{{"_0", s.text}}}});
+        list.append(QJsonObject{{"id", m.id.toString(QUuid::WithoutBraces).toUpper()}, {"name", m.name}, {"steps", steps}});
+    }
+    const QByteArray standard = QJsonDocument(list).toJson(QJsonDocument::Compact);
+    EXPECT_EQ(MacroFile::encode(macros), standard);
+    const auto decoded = MacroFile::decode(QJsonDocument(list).toJson(QJsonDocument::Indented));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->macros, macros);
+
+    // Escapes in keys and values, and a lone surrogate, which has no UTF-8 form.
+    const auto escaped = MacroFile::decode("[{\"\\u0069d\":\"6ba7b810-9dad-11d1-80b4-00c04fd430c8\",\"name\":\"\\ud83d\\ude00\\/\","
+                                           "\"steps\":[{\"insert\":{\"_0\":\"\\ud800x\"}}]}]");
+    ASSERT_TRUE(escaped);
+    ASSERT_EQ(escaped->macros.size(), 1);
+    EXPECT_EQ(escaped->macros[0].name, QStringLiteral("\U0001F600/"));
+    const QList<SavedMacro> lone = {{idA, QStringLiteral("x"), {MacroStep::insert(QString(QChar(0xD800)) + u'x')}}};
+    EXPECT_EQ(escaped->macros[0].steps, lone[0].steps);
+    EXPECT_EQ(MacroFile::decode(MacroFile::encode(lone))->macros, lone);
+}
+
+TEST(MacroFile, OnlyJsonArraysAreRead)
+{
+    const QByteArray notArrays[] = {
+        "", "{}", "\"[]\"", "[", "[1,]", "[,]", "[01]", "[1.]", "[-]", "[1e]", "[tru]", "[\"a\x01\"]", "[\"\\x\"]",
+        "[\"\\u12\"]", "[] x", "[][]", "\xEF\xBB\xBF[]", "[{\"id\" 1}]", "[{\"id\":1,}]", "[{1:2}]",
+        "[" + QByteArray(600, '[') + QByteArray(600, ']') + "]",
+    };
+    for (const QByteArray &b : notArrays)
+        EXPECT_FALSE(MacroFile::decode(b)) << b.left(40).constData();
+    const QByteArray arrays[] = {
+        "[]", " [ ] \n", "[1, -0.5e+3, true, false, null, \"\", {}, []]",
+        "[{\"x\":[{\"y\":{\"z\":[1,2,{\"w\":null}]}}]}]",
+        "[" + QByteArray(400, '[') + QByteArray(400, ']') + "]",
+    };
+    for (const QByteArray &b : arrays) {
+        const auto d = MacroFile::decode(b);
+        ASSERT_TRUE(d) << b.left(40).constData();
+        EXPECT_TRUE(d->macros.isEmpty());
+    }
+    // Text that is not UTF-8 costs its macro only.
+    const auto d = MacroFile::decode("[{\"id\":\"6BA7B810-9DAD-11D1-80B4-00C04FD430C8\",\"name\":\"\xFF\",\"steps\":[]}]");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->rejectedCount, 1);
 }
