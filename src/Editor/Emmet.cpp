@@ -298,6 +298,12 @@ Parser::Parser(const QString &abbreviation) : text_(abbreviation)
 {
     bounds_.reserve(size_t(text_.size()) + 1);
     bounds_.push_back(0);
+    // Printable ASCII is one cluster per unit.
+    if (std::all_of(text_.cbegin(), text_.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; })) {
+        for (qsizetype i = 1; i <= text_.size(); ++i)
+            bounds_.push_back(i);
+        return;
+    }
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text_);
     while (finder.toNextBoundary() > 0)
         bounds_.push_back(finder.position());
@@ -709,9 +715,20 @@ private:
                     numbered.append(number(c, index));
                 set(attrs, QStringLiteral("class"), numbered.join(u' '), node.id.isEmpty() ? 0 : 1);
             }
-            for (const Attribute &a : node.attrs)
-                set(attrs, a.name, a.value ? std::optional<QString>(number(*a.value, index)) : std::nullopt,
-                    std::numeric_limits<qsizetype>::max());
+            // Written attributes replace an entry of the same name, else come last; looked up
+            // by name, since a line may hold thousands of them.
+            QHash<QString, size_t> byName;
+            for (size_t i = 0; i < attrs.size(); ++i)
+                byName.insert(attrs[i].name, i);
+            for (const Attribute &a : node.attrs) {
+                std::optional<QString> value = a.value ? std::optional<QString>(number(*a.value, index)) : std::nullopt;
+                if (const auto it = byName.constFind(a.name); it != byName.constEnd()) {
+                    attrs[*it].value = std::move(value);
+                } else {
+                    byName.insert(a.name, attrs.size());
+                    attrs.push_back(Attribute{a.name, std::move(value)});
+                }
+            }
             writeAttributes(attrs);
         }
         const bool hasChildren = !node.children.empty();

@@ -124,7 +124,14 @@ std::optional<QString> expandCSS(const QString &abbr)
     qsizetype letters = 0;
     while (letters < abbr.size() && abbr[letters].isLetter())
         ++letters;
-    qsizetype cut = letters;
+    // No key is longer than a few letters: start there, not at the end of a long run.
+    static const qsizetype longestKey = [] {
+        qsizetype n = 0;
+        for (const Pair &p : cssPropTable)
+            n = std::max(n, qsizetype(qstrlen(p.key)));
+        return n;
+    }();
+    qsizetype cut = std::min(letters, longestKey);
     while (cut > 0 && !tables().props.contains(abbr.left(cut)))
         --cut;
     if (cut == 0)

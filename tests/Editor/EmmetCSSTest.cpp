@@ -85,6 +85,9 @@ TEST(EmmetCSS, WritesTheDeclaration)
         {"m-", nullptr},                 // a sign and no value
         {"m--", nullptr},
     };
+    // A megabyte of letters is looked up from its longest possible key, not from its end.
+    EXPECT_FALSE(Emmet::expandCSS(QString(1 << 20, u'q')));
+    EXPECT_EQ(Emmet::expandCSS(QStringLiteral("m") + QString(1 << 20, u'q'))->size(), (1 << 20) + 9);
     for (const Case &c : cases) {
         const auto d = Emmet::expandCSS(QString::fromUtf8(c.abbr));
         if (!c.declaration) {

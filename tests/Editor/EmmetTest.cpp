@@ -311,11 +311,11 @@ TEST(EmmetLimits, RefusesWhatIsTooLarge)
         {QStringLiteral("((((a*500)*500)*500)*500)*500"), Limit::elements}, // saturates, never overflows
         {chain100, std::nullopt},
         {chain100 + QStringLiteral(">a"), Limit::depth},
-        {QStringLiteral("a>").repeated(500000) + QStringLiteral("a"), Limit::depth},
+        {QStringLiteral("a>").repeated(50000) + QStringLiteral("a"), Limit::depth},
         {QStringLiteral("(a>").repeated(19) + QStringLiteral("a>").repeated(90) + QStringLiteral("a") + QString(19, u')'), Limit::depth},
         {QStringLiteral("p{") + QString(1000000, u'$') + u'}', Limit::characters},
-        {QStringLiteral("p{") + QString(600000, u'x') + QStringLiteral("}*2"), Limit::characters},
-        {QStringLiteral("p{") + QString(999990, u'x') + u'}', std::nullopt},
+        {QStringLiteral("p{") + QString(100000, u'x') + QStringLiteral("}*11"), Limit::characters},
+        {QStringLiteral("p{") + QString(99990, u'x') + QStringLiteral("}*10"), std::nullopt}, // 999,979 units
     };
     for (const Case &c : cases) {
         const Emmet::Expansion e = Emmet::expand(c.abbr, {}, four, false);
@@ -328,6 +328,17 @@ TEST(EmmetLimits, RefusesWhatIsTooLarge)
             EXPECT_LE(e.text.size(), Emmet::maxCharacters);
         }
     }
+    // Long lines: tens of thousands of attributes, or one name written again and again.
+    QString distinct;
+    for (int i = 0; i < 40000; ++i)
+        distinct += QStringLiteral(" k") + QString::number(i);
+    const Emmet::Expansion many = Emmet::expand(QStringLiteral("a[") + distinct + u']', {}, four, false);
+    ASSERT_TRUE(many.expanded());
+    EXPECT_TRUE(many.text.endsWith(QStringLiteral(" k39999></a>")));
+    EXPECT_TRUE(Emmet::expand(QStringLiteral("a[") + distinct + QStringLiteral("]*4"), {}, four, false).tooLarge());
+    const Emmet::Expansion same = Emmet::expand(QStringLiteral("a[") + QStringLiteral("x=$ ").repeated(50000) + QStringLiteral("]*3"), {}, four, false);
+    EXPECT_EQ(str(shown(same)), "<a href=\"|\" x=\"1\"></a>\n<a href=\"\" x=\"2\"></a>\n<a href=\"\" x=\"3\"></a>");
+
     // The indentation of the current line counts too.
     EXPECT_TRUE(Emmet::expand(QStringLiteral("p*20"), QString(100000, u' '), four, false).tooLarge());
     EXPECT_TRUE(Emmet::expand(QStringLiteral("!"), QString(200000, u' '), four, false).tooLarge());
