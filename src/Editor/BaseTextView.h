@@ -67,6 +67,10 @@ public:
     void setSelectedRange(TextRange range) { setSelectedRanges({range}); }
     // Selects `range` and scrolls it into view.
     void scrollRangeToVisible(TextRange range);
+    // While held, scrolling into view only remembers the range; the last release scrolls to
+    // the latest one (a macro replay moves the caret thousands of times and shows it once).
+    void holdScrolling() { ++scrollHolds_; }
+    void releaseScrolling();
 
     // ---- The change protocol.
     // Delegate: return false to refuse a change (the view then beeps). Set by the editor view.
@@ -323,6 +327,8 @@ private:
     std::vector<Selection> sels_{Selection{}};
     bool editable_ = true;
     quint64 refusedEdits_ = 0;
+    int scrollHolds_ = 0;
+    std::optional<TextRange> heldScroll_;
     void refuse(); // counts a refused change and beeps
 
     // Change protocol state.

@@ -8,6 +8,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "Editor/BaseTextViewLayout.h"
 #include "Editor/TextStorage.h"
@@ -130,8 +131,19 @@ void BaseTextView::setSelectedRanges(const TextRanges &ranges, bool stillSelecti
         Q_EMIT selectionChanged();
 }
 
+void BaseTextView::releaseScrolling()
+{
+    if (scrollHolds_ == 0 || --scrollHolds_ > 0 || !heldScroll_)
+        return;
+    scrollRangeToVisible(*std::exchange(heldScroll_, std::nullopt));
+}
+
 void BaseTextView::scrollRangeToVisible(TextRange range)
 {
+    if (scrollHolds_ > 0) {
+        heldScroll_ = range;
+        return;
+    }
     const qint64 pos = std::clamp<qint64>(range.location, 0, storage_->length());
     const qint64 line = lineOf(pos);
     if (isLineHidden(line))

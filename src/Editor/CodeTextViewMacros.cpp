@@ -28,8 +28,13 @@ quint64 CodeTextView::macroRefusedEdits() const { return refusedEdits(); }
 void CodeTextView::macroReplayWillBegin()
 {
     replayingMacro_ = true;
+    holdScrolling();
     if (isCompletionShown())
         completion().dismiss();
 }
 
-void CodeTextView::macroReplayDidEnd() { replayingMacro_ = false; }
+void CodeTextView::macroReplayDidEnd()
+{
+    replayingMacro_ = false;
+    releaseScrolling();
+}

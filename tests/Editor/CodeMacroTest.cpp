@@ -140,3 +140,20 @@ TEST(CodeMacros, ATooLargeAbbreviationChangesNothing)
     EXPECT_EQ(Beep::count(), before.beeps + 1);
     EXPECT_EQ(messages, QStringList({Emmet::refusalMessage(Emmet::Limit::elements)}));
 }
+
+TEST(CodeMacros, TheCaretIsScrolledIntoViewOnceTheReplayEnds)
+{
+    PreferencesGuard guard;
+    CodeView v(QStringLiteral("|") + QStringLiteral("línea\n").repeated(500));
+    v.view->show();
+    MacroRecorder::shared().play(Steps({cmd("moveDown:")}), *v.view, 300);
+    EXPECT_EQ(v.view->selectedRange().location, 300 * 6);
+    const auto lines = v.view->visibleLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LE(lines.front().line, 300);
+    EXPECT_GE(lines.back().line, 300);
+    // Scrolling by hand afterwards is not held back.
+    v.view->setSelectedRange(TextRange(0, 0));
+    v.view->scrollRangeToVisible(TextRange(0, 0));
+    EXPECT_EQ(v.view->visibleLines().front().line, 0);
+}
