@@ -5,6 +5,7 @@
 #include "App/QuitSignals.h"
 #include "App/WelcomeState.h"
 #include "Editor/MacroRecorder.h"
+#include "Git/GitManager.h"
 #include "Platform/Appearance.h"
 #include "Platform/MainQueue.h"
 #include "Platform/UserDefaults.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QWindow>
 #include <QTimer>
 
 #include <csignal>
@@ -61,6 +63,7 @@ void AppDelegate::willFinishLaunching()
         ws.log(message, true);
         ws.showToast(message);
     });
+    GitManager::shared().install();
     applyAppearance();
 }
 
@@ -92,6 +95,11 @@ void AppDelegate::didFinishLaunching()
     };
     window_->setRootView(new PlaceholderRootView(workspace()));
     window_->restoreFrame();
+    // The repository may have changed while the user was in another program.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
+        if (focused && window_ && focused == window_->windowHandle())
+            GitManager::shared().refresh();
+    });
     window_->show();
     window_->raise();
     window_->activateWindow();

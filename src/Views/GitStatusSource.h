@@ -17,6 +17,9 @@ struct GitChange {
     QChar worktree;       // the work-tree column
     // The path followed directly by both letters.
     QString id() const { return path + index + worktree; }
+    // The Spanish word of a status letter ("Modificado", "Sin seguimiento"…); empty for a
+    // space or any letter without one.
+    static QString label(QChar letter);
     friend bool operator==(const GitChange &, const GitChange &) = default;
 };
 

@@ -1,0 +1,234 @@
+#pragma once
+// The program's one model of the Git repository that holds the project: its root, the current
+// branch and how it stands against its upstream, the changed files, the local branches and the
+// recent history; the change marks of the open documents; and the user's Git operations.
+//
+// Everything runs git as a child process (GitManager::run) on the threads of the pool
+// "zudezar.git", one thread per child, so a git that hangs keeps `busy` on but blocks nothing
+// else. Results come back to the main thread through callbacks; the model is read and changed
+// on the main thread only.
+#include <QByteArray>
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Editor/EditorDocument.h"
+#include "Git/GitStatus.h"
+#include "Platform/ChildProcess.h"
+#include "Views/GitStatusSource.h"
+
+class GitWatcher;
+class Preferences;
+class Workspace;
+
+// The outcome of one git child process.
+struct GitResult {
+    // The exit status; -1 when git could not be started or there is no repository.
+    int status = -1;
+    QByteArray outData;
+    QByteArray errData;
+    // Decoded as UTF-8, invalid bytes replaced by U+FFFD.
+    QString out() const { return QString::fromUtf8(outData); }
+    QString err() const { return QString::fromUtf8(errData); }
+};
+
+class GitManager : public GitStatusSource
+{
+    Q_OBJECT
+public:
+    static GitManager &shared();
+
+    static inline const QString defaultGitPath = QStringLiteral("/usr/bin/git");
+    static constexpr int gutterDelayMs = 600;
+    static constexpr int indexFreshMs = 30 * 1000;
+    static constexpr int logLength = 60;
+    static constexpr int maxMarkedLines = 29999;
+
+    // A model over a workspace and its settings; `watch` false leaves the repository's folders
+    // unwatched (tests drive refreshes by hand).
+    GitManager(Workspace &workspace, Preferences &preferences, bool watch = true, QObject *parent = nullptr);
+    ~GitManager() override;
+
+    // Fills the hooks of the workspace, the file services, the project tree and the window.
+    void install();
+
+    // ---- Runner.
+    // The git executable every run starts; tests point it elsewhere.
+    static QString gitPath();
+    static void setGitPath(const QString &path);
+    using ResultHandler = std::function<void(const GitResult &result)>;
+    // The child's environment: ours without any inherited "ZUDEZAR_ASKPASS_*", git's prompts
+    // sent to the askpass script, English messages, then `extraEnv`.
+    static ChildEnvironment environment(const QMap<QString, QString> &extraEnv = {});
+    // Runs git with `args` in `folder` on the calling thread.
+    static GitResult runNow(const QStringList &args, const QString &folder, const QByteArray &input = {},
+                            const QMap<QString, QString> &extraEnv = {});
+    // Runs git on the pool and hands the result to `done` on the main thread, unless
+    // `context` is gone by then.
+    static void run(const QStringList &args, const QString &folder, const QByteArray &input,
+                    const QMap<QString, QString> &extraEnv, QObject *context, ResultHandler done);
+    // Runs git in the repository root, with the remote's credentials when `network`, and echoes
+    // the command and its outcome into the output panel. Status -1 and "No hay repositorio"
+    // without a root.
+    void git(const QStringList &args, const QByteArray &input, bool network, ResultHandler done);
+    // A user's operation: `busy` while git runs, the alert titled `title` when it fails, then
+    // a refresh; `done` learns whether git succeeded.
+    void perform(const QString &title, const QStringList &args, bool network = false, const QByteArray &input = {},
+                 std::function<void(bool ok)> done = {});
+
+    // ---- Published state.
+    std::optional<QString> root() const override { return root_; }
+    const std::vector<GitChange> &changes() const override { return changes_; }
+    QString branch() const override { return branch_; }
+    QString upstream() const { return upstream_; }
+    int ahead() const override { return ahead_; }
+    int behind() const override { return behind_; }
+    QStringList branches() const override { return branches_; }
+    const std::vector<GitCommit> &log() const { return log_; }
+    bool busy() const { return busy_; }
+    void setBusy(bool busy);
+    const QString &message() const { return message_; }
+    void setMessage(const QString &message);
+    const std::optional<QString> &lastError() const { return lastError_; }
+    void setLastError(const std::optional<QString> &error);
+    // Whether git was executable when the model was made.
+    bool available() const { return available_; }
+    // What the source-control view shows instead of the repository when git is missing.
+    static QString unavailableNotice();
+
+    // ---- The repository.
+    // Re-reads status, branches and history, then asks for new change marks of every open
+    // document. Requests while one runs are served together by one more refresh.
+    void refresh(std::function<void()> done = {});
+    // Detects the repository root again (the active file's folder first, then the project
+    // folders), then refreshes.
+    void repositoryChanged(std::function<void()> done = {});
+    // The path relative to the root (symbolic links resolved); none outside it.
+    std::optional<QString> relativePath(const QString &path) const;
+    bool refreshing() const { return refreshing_; }
+
+    // ---- Change marks.
+    // The marks of `current` against `old` by line: added, modified, or deleted above. Either
+    // text beyond maxMarkedLines lines gives none; past the difference's work budget the
+    // marks are coarse.
+    static QHash<qint64, GitLineChange> lineChanges(QStringView old, QStringView current,
+                                                    std::uint64_t budget = 40'000'000);
+    // Asks for new marks of a document 0.6 s from now (a newer request replaces it), or
+    // clears them when it is not a file of the repository.
+    void refreshGutter(EditorDocument &document);
+    // The file's staged text decoded with `encoding`, reused for 30 s; none when it has none.
+    void indexText(const QString &path, const TextEncodingOption &encoding,
+                   std::function<void(std::optional<QString>)> done);
+    // A local file was written: its staged text is dropped, the remote manager is told, and a
+    // file of the repository refreshes the model.
+    void fileSaved(const QString &path);
+    // Runs the pending mark requests now (tests).
+    void fireGutterWork();
+
+    // ---- Local operations.
+    void stage(const QStringList &paths, std::function<void(bool)> done = {});
+    void stageAll(std::function<void(bool)> done = {});
+    void unstage(const QStringList &paths, std::function<void(bool)> done = {});
+    // Commits `message` (amending the last commit); `done` learns whether it committed.
+    void commit(bool amend, std::function<void(bool)> done = {});
+    void checkout(const QString &branch) override { checkout(branch, {}); }
+    void checkout(const QString &branch, std::function<void(bool)> done);
+    void createBranch() override { createBranch({}); }
+    void createBranch(std::function<void(bool)> done);
+    void stash(std::function<void(bool)> done = {});
+    void stashPop(std::function<void(bool)> done = {});
+    void initRepository(std::function<void(bool)> done = {});
+    // Clones into a new folder inside `parent`; `done` gets that folder, or none.
+    void clone(const QString &url, const QString &parent, std::function<void(std::optional<QString>)> done = {});
+    // The file's text at HEAD, decoded with `encoding` (line breaks become "\n") or, without
+    // one, as UTF-8 exactly as git gave it; none when it has none.
+    void headText(const QString &path, const std::optional<TextEncodingOption> &encoding,
+                  std::function<void(std::optional<QString>)> done);
+    // One line for a toast about the 0-based `line`, blamed against `contents` (the editor's
+    // text, encoded as the file is) when given; none when git knows nothing.
+    void blame(const QString &path, qint64 line, const std::optional<QByteArray> &contents,
+               std::function<void(std::optional<QString>)> done);
+    // Throws away the change of one file after asking: an untracked file goes to the trash,
+    // anything else is checked out from the index.
+    void discard(const GitChange &change, std::function<void()> done = {});
+
+    // ---- Remote operations and web pages.
+    void push(std::function<void(bool)> done = {});
+    void pull(std::function<void(bool)> done = {});
+    void fetch(std::function<void(bool)> done = {});
+    // The web address of the "origin" remote, or none.
+    void webURL(std::function<void(std::optional<QUrl>)> done);
+    // The page of a file (at the 0-based line), or of the repository.
+    void openOnWeb(const std::optional<QString> &file, std::optional<qint64> line, std::function<void()> done = {});
+    void openPullRequest(std::function<void()> done = {});
+
+    // The web address of a remote address: user information and SSH ports dropped, scp-like
+    // "user@host:path" accepted, a final ".git" removed; none unless it becomes http(s).
+    static std::optional<QUrl> webAddress(const QString &remote);
+    // The folder a clone of `url` goes to: the text after the last "/" or ":" once trailing
+    // "/" and a final "/.git" are dropped, without one trailing ".git"; empty when unusable.
+    static QString cloneName(const QString &url);
+    // "ZudeZAR 2024-05-01 12:34:56 +0000" for that instant.
+    static QString stashMessage(const QDateTime &now);
+
+Q_SIGNALS:
+    void logChanged();
+    void busyChanged();
+    void messageChanged();
+    void lastErrorChanged();
+
+private:
+    void startRefresh();
+    void finishRefresh();
+    void applyRefresh(const GitResult &status, const GitResult &branches, const GitResult &log);
+    void setRoot(const std::optional<QString> &root);
+    void detectNext(std::shared_ptr<QStringList> candidates, quint64 generation, std::function<void()> done);
+    void computeMarks(const QPointer<EditorDocument> &document, const QString &path);
+    void reloadCleanDocuments();
+    void echo(const QStringList &args, const GitResult &result, bool network);
+    void performCommit(const QStringList &args, const QByteArray &input, std::function<void(bool)> done);
+    void openComparePage(const QUrl &base, std::function<void()> done);
+
+    Workspace &workspace_;
+    Preferences &preferences_;
+    std::unique_ptr<GitWatcher> watcher_;
+
+    std::optional<QString> root_;
+    std::vector<GitChange> changes_;
+    QString branch_;
+    QString upstream_;
+    int ahead_ = 0;
+    int behind_ = 0;
+    QStringList branches_;
+    std::vector<GitCommit> log_;
+    bool busy_ = false;
+    QString message_;
+    std::optional<QString> lastError_;
+    bool available_ = false;
+
+    bool refreshing_ = false;
+    bool refreshAgain_ = false;
+    std::vector<std::function<void()>> refreshWaiters_; // served by the running refresh
+    std::vector<std::function<void()>> nextWaiters_;    // served by the one after it
+    quint64 detectGeneration_ = 0;
+
+    struct CachedText {
+        QString text;
+        QString encodingID;
+        qint64 readAt = 0; // milliseconds since the epoch
+    };
+    QHash<QString, CachedText> indexCache_;
+    std::map<QUuid, std::unique_ptr<DelayedCall>> gutterWork_;
+    QHash<QUuid, quint64> gutterSequence_;
+};

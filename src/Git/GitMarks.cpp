@@ -1,0 +1,233 @@
+// The change marks of open documents: when they are computed, the staged text they compare
+// against, and the line comparison itself.
+#include "Git/GitManager.h"
+
+#include "App/Preferences.h"
+#include "Git/GitPool.h"
+#include "Git/GitServices.h"
+#include "Tools/MyersDiff.h"
+#include "Workspace/Workspace.h"
+
+#include <QDateTime>
+
+#include <deque>
+#include <map>
+
+namespace {
+
+// Lines split at every line feed; a line holding anything beyond ASCII is compared in its
+// composed form, so canonically equivalent lines are equal.
+struct Lines {
+    std::vector<QStringView> views;
+    std::deque<QString> composed;
+
+    explicit Lines(QStringView text)
+    {
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype end = text.indexOf(u'\n', start);
+            const QStringView line = text.mid(start, (end < 0 ? text.size() : end) - start);
+            views.push_back(line);
+            if (end < 0)
+                break;
+            start = end + 1;
+        }
+    }
+
+    void compose()
+    {
+        for (QStringView &line : views) {
+            const bool ascii = std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x80; });
+            if (ascii)
+                continue;
+            QString normal = line.toString().normalized(QString::NormalizationForm_C);
+            if (normal != line) {
+                composed.push_back(std::move(normal));
+                line = composed.back();
+            }
+        }
+    }
+};
+
+using Marks = std::map<qint64, GitLineChange>;
+
+// When the difference is too costly: the common first and last lines stay unmarked and the
+// lines between are modified, added, or, where lines were only removed, deleted above.
+Marks coarseMarks(const std::vector<int> &a, const std::vector<int> &b)
+{
+    Marks marks;
+    const auto ends = MyersDiff::commonEnds(a, b);
+    const qsizetype oldMiddle = qsizetype(a.size()) - ends.prefix - ends.suffix;
+    const qsizetype newMiddle = qsizetype(b.size()) - ends.prefix - ends.suffix;
+    if (newMiddle > 0) {
+        const GitLineChange kind = oldMiddle > 0 ? GitLineChange::modified : GitLineChange::added;
+        for (qsizetype line = ends.prefix; line < ends.prefix + newMiddle; ++line)
+            marks[line] = kind;
+    } else if (oldMiddle > 0) {
+        marks[ends.prefix] = GitLineChange::deletedAbove;
+    }
+    return marks;
+}
+
+Marks scriptMarks(const MyersDiff::Script &script)
+{
+    Marks marks;
+    for (int line : script.inserted)
+        marks[line] = GitLineChange::added;
+    // Each removed line lands where it now stands: its old index, plus the insertions before
+    // that index, minus the removals before it.
+    size_t insertedBefore = 0;
+    std::vector<qint64> positions;
+    positions.reserve(script.removed.size());
+    for (size_t i = 0; i < script.removed.size(); ++i) {
+        const int r = script.removed[i];
+        while (insertedBefore < script.inserted.size() && script.inserted[insertedBefore] < r)
+            ++insertedBefore;
+        positions.push_back(std::max<qint64>(0, qint64(r) + qint64(insertedBefore) - qint64(i)));
+    }
+    for (qint64 p : positions) {
+        const auto it = marks.find(p);
+        if (it == marks.end())
+            marks[p] = GitLineChange::deletedAbove;
+        else if (it->second == GitLineChange::added)
+            it->second = GitLineChange::modified;
+    }
+    // Insertions that directly follow a modified line belong to it.
+    std::vector<qint64> starts;
+    for (const auto &[line, kind] : marks)
+        if (kind == GitLineChange::modified)
+            starts.push_back(line);
+    for (qint64 start : starts)
+        for (auto it = marks.find(start + 1); it != marks.end() && it->second == GitLineChange::added;
+             it = marks.find(it->first + 1))
+            it->second = GitLineChange::modified;
+    return marks;
+}
+
+}
+
+QHash<qint64, GitLineChange> GitManager::lineChanges(QStringView old, QStringView current, std::uint64_t budget)
+{
+    Lines a(old), b(current);
+    if (a.views.size() > size_t(maxMarkedLines) || b.views.size() > size_t(maxMarkedLines))
+        return {};
+    a.compose();
+    b.compose();
+    const MyersDiff::Keys keys = MyersDiff::intern(a.views, b.views);
+    const auto script = MyersDiff::diff(keys.a, keys.b, budget);
+    const Marks marks = script ? scriptMarks(*script) : coarseMarks(keys.a, keys.b);
+    QHash<qint64, GitLineChange> result;
+    const qint64 lineCount = qint64(b.views.size());
+    for (const auto &[line, kind] : marks)
+        if (line < lineCount)
+            result.insert(line, kind);
+    return result;
+}
+
+void GitManager::refreshGutter(EditorDocument &document)
+{
+    const auto path = document.fileURL();
+    if (!preferences_.gitGutter() || !path || !root_ || !relativePath(*path)) {
+        if (!document.gitChanges().isEmpty())
+            document.setGitChanges({});
+        return;
+    }
+    std::unique_ptr<DelayedCall> &work = gutterWork_[document.id()];
+    if (!work)
+        work = std::make_unique<DelayedCall>();
+    work->schedule(gutterDelayMs, [this, doc = QPointer<EditorDocument>(&document), file = *path] {
+        computeMarks(doc, file);
+    });
+}
+
+void GitManager::fireGutterWork()
+{
+    std::vector<DelayedCall *> pending;
+    for (const auto &[id, work] : gutterWork_)
+        if (work->isPending())
+            pending.push_back(work.get());
+    for (DelayedCall *work : pending)
+        work->fire();
+}
+
+void GitManager::computeMarks(const QPointer<EditorDocument> &document, const QString &path)
+{
+    if (!document)
+        return;
+    // A computation started later always wins over one that finishes later.
+    const quint64 sequence = ++gutterSequence_[document->id()];
+    const TextSnapshot text = document->storage().snapshot();
+    const auto current = [this, document, sequence] {
+        return document && gutterSequence_.value(document->id()) == sequence;
+    };
+    indexText(path, document->encoding(), [this, document, path, text, current](std::optional<QString> staged) {
+        if (!current())
+            return;
+        if (!staged) {
+            // An untracked file is added from its first line to its last.
+            const auto relative = relativePath(path);
+            const bool untracked = relative && std::any_of(changes_.begin(), changes_.end(), [&](const GitChange &c) {
+                                       return c.path == *relative && c.index == u'?';
+                                   });
+            if (untracked) {
+                QHash<qint64, GitLineChange> all;
+                const qint64 count = document->lines().count();
+                all.reserve(count);
+                for (qint64 line = 0; line < count; ++line)
+                    all.insert(line, GitLineChange::added);
+                document->setGitChanges(all);
+            }
+            return;
+        }
+        std::function<QHash<qint64, GitLineChange>()> compare = [old = std::move(*staged), text] {
+            return lineChanges(old, text.toString());
+        };
+        GitPool::async<QHash<qint64, GitLineChange>>(this, std::move(compare),
+                                                    [document, current](QHash<qint64, GitLineChange> marks) {
+                                                        if (current())
+                                                            document->setGitChanges(marks);
+                                                    });
+    });
+}
+
+void GitManager::indexText(const QString &path, const TextEncodingOption &encoding,
+                           std::function<void(std::optional<QString>)> done)
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const auto cached = indexCache_.constFind(path);
+    if (cached != indexCache_.constEnd() && now - cached->readAt < indexFreshMs && cached->encodingID == encoding.id) {
+        done(cached->text);
+        return;
+    }
+    const auto relative = relativePath(path);
+    if (!root_ || !relative) {
+        done(std::nullopt);
+        return;
+    }
+    std::function<std::optional<QString>()> read = [program = gitPath(), root = *root_, relative = *relative,
+                                                     env = environment(), encoding,
+                                                     settings = TextCodec::Settings::current()]() -> std::optional<QString> {
+        const GitResult result =
+            GitPool::execute(program, {QStringLiteral("show"), QLatin1Char(':') + relative}, root, {}, env);
+        if (result.status != 0)
+            return std::nullopt;
+        // The staged bytes are in the file's own encoding; line breaks become "\n".
+        return TextCodec::decode(result.outData, encoding, settings).text;
+    };
+    GitPool::async<std::optional<QString>>(this, std::move(read),
+                                           [this, path, encodingID = encoding.id, done](std::optional<QString> text) {
+                                               if (text)
+                                                   indexCache_.insert(path, {*text, encodingID,
+                                                                             QDateTime::currentMSecsSinceEpoch()});
+                                               done(std::move(text));
+                                           });
+}
+
+void GitManager::fileSaved(const QString &path)
+{
+    indexCache_.remove(path);
+    if (const auto &saved = GitServices::shared().localFileSaved)
+        saved(path);
+    if (relativePath(path))
+        refresh();
+}

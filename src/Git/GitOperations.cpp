@@ -1,0 +1,333 @@
+// The user's local Git operations, the HEAD text and blame of a file, and discarding a change.
+#include "Git/GitManager.h"
+
+#include "Git/GitPool.h"
+#include "Git/GitServices.h"
+#include "Platform/FileOperations.h"
+#include "Platform/Localization.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/Workspace.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace {
+
+std::function<void(bool)> orNothing(std::function<void(bool)> done)
+{
+    return done ? std::move(done) : [](bool) {};
+}
+
+}
+
+void GitManager::reloadCleanDocuments()
+{
+    for (const auto &document : std::vector(workspace_.documents()))
+        if (!document->isDirty() && document->origin().isLocal())
+            document->reloadFromDisk();
+}
+
+void GitManager::stage(const QStringList &paths, std::function<void(bool)> done)
+{
+    perform(L("Git: no se pudo preparar los cambios"), QStringList{QStringLiteral("add"), QStringLiteral("--")} + paths,
+            false, {}, std::move(done));
+}
+
+void GitManager::stageAll(std::function<void(bool)> done)
+{
+    perform(L("Git: no se pudo preparar los cambios"), {QStringLiteral("add"), QStringLiteral("-A")}, false, {},
+            std::move(done));
+}
+
+void GitManager::unstage(const QStringList &paths, std::function<void(bool)> done)
+{
+    perform(L("Git: no se pudo quitar del índice"),
+            QStringList{QStringLiteral("reset"), QStringLiteral("-q"), QStringLiteral("HEAD"), QStringLiteral("--")} + paths,
+            false, {}, std::move(done));
+}
+
+void GitManager::commit(bool amend, std::function<void(bool)> done)
+{
+    done = orNothing(std::move(done));
+    const QString text = message_.trimmed();
+    if (text.isEmpty() && !amend) {
+        Alerts::error(L("Falta el mensaje"), L("Escribí un mensaje para el commit."));
+        done(false);
+        return;
+    }
+    workspace_.saveAll();
+    QStringList args{QStringLiteral("commit")};
+    if (amend)
+        args << QStringLiteral("--amend");
+    // Amending without a message keeps the last one; "-F -" with nothing on its input would
+    // make git give up.
+    if (amend && text.isEmpty())
+        args << QStringLiteral("--no-edit");
+    else
+        args << QStringLiteral("-F") << QStringLiteral("-");
+    const QByteArray input = text.toUtf8();
+
+    const bool staged = std::any_of(changes_.begin(), changes_.end(),
+                                    [](const GitChange &c) { return c.index != u' ' && c.index != u'?'; });
+    // An amend with nothing to stage still rewrites the last commit.
+    if (staged || (amend && changes_.empty())) {
+        performCommit(args, input, done);
+        return;
+    }
+    if (changes_.empty()) {
+        Alerts::info(L("No hay cambios"), L("No hay nada para confirmar."));
+        done(false);
+        return;
+    }
+    if (Alerts::choose(L("No hay cambios preparados"), L("¿Preparar todos los cambios y confirmarlos?"),
+                       {L("Preparar todo y confirmar"), L("Cancelar")})
+        != 0) {
+        done(false);
+        return;
+    }
+    git({QStringLiteral("add"), QStringLiteral("-A")}, {}, false,
+        [this, args, input, done](const GitResult &) { performCommit(args, input, done); });
+}
+
+void GitManager::performCommit(const QStringList &args, const QByteArray &input, std::function<void(bool)> done)
+{
+    perform(L("Git: no se pudo confirmar (commit)"), args, false, input, [this, done](bool ok) {
+        if (ok)
+            setMessage(QString());
+        done(ok);
+    });
+}
+
+void GitManager::checkout(const QString &branch, std::function<void(bool)> done)
+{
+    done = orNothing(std::move(done));
+    workspace_.saveAll();
+    // "--" keeps a branch name from being read as a path, and a path from being checked out.
+    perform(L("Git: no se pudo cambiar de rama"), {QStringLiteral("checkout"), branch, QStringLiteral("--")}, false, {},
+            [this, done](bool ok) {
+                if (ok)
+                    reloadCleanDocuments();
+                done(ok);
+            });
+}
+
+void GitManager::createBranch(std::function<void(bool)> done)
+{
+    done = orNothing(std::move(done));
+    const auto name = Alerts::prompt(L("Nueva rama"), L("Nombre de la rama (se crea desde %1):").arg(branch_));
+    const QString trimmed = name ? name->trimmed() : QString();
+    if (trimmed.isEmpty()) {
+        done(false);
+        return;
+    }
+    perform(L("Git: no se pudo crear la rama"), {QStringLiteral("checkout"), QStringLiteral("-b"), trimmed}, false, {},
+            std::move(done));
+}
+
+QString GitManager::stashMessage(const QDateTime &now)
+{
+    return QStringLiteral("ZudeZAR ") + now.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+           + QStringLiteral(" +0000");
+}
+
+void GitManager::stash(std::function<void(bool)> done)
+{
+    done = orNothing(std::move(done));
+    perform(L("Git: no se pudo guardar en stash"),
+            {QStringLiteral("stash"), QStringLiteral("push"), QStringLiteral("-u"), QStringLiteral("-m"),
+             stashMessage(QDateTime::currentDateTimeUtc())},
+            false, {}, [this, done](bool ok) {
+                // The files went back to their committed state: clean documents follow them.
+                if (ok)
+                    reloadCleanDocuments();
+                done(ok);
+            });
+}
+
+void GitManager::stashPop(std::function<void(bool)> done)
+{
+    done = orNothing(std::move(done));
+    perform(L("Git: no se pudo recuperar el stash"), {QStringLiteral("stash"), QStringLiteral("pop")}, false, {},
+            [this, done](bool ok) {
+                if (ok)
+                    reloadCleanDocuments();
+                done(ok);
+            });
+}
+
+void GitManager::initRepository(std::function<void(bool)> done)
+{
+    done = orNothing(std::move(done));
+    if (workspace_.projectFolders().isEmpty()) {
+        Alerts::info(L("Abrí una carpeta primero"), L("Git trabaja sobre una carpeta de proyecto."));
+        done(false);
+        return;
+    }
+    run({QStringLiteral("init")}, workspace_.projectFolders().first(), {}, {}, this,
+        [this, done](const GitResult &result) {
+            if (result.status != 0) {
+                Alerts::error(L("No se pudo crear el repositorio"), result.err());
+                done(false);
+                return;
+            }
+            repositoryChanged([done] { done(true); });
+        });
+}
+
+QString GitManager::cloneName(const QString &url)
+{
+    QString text = url.trimmed();
+    while (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    if (text.endsWith(QLatin1String("/.git")))
+        text.chop(5);
+    const qsizetype cut = std::max(text.lastIndexOf(QLatin1Char('/')), text.lastIndexOf(QLatin1Char(':')));
+    QString name = text.mid(cut + 1);
+    if (name.endsWith(QLatin1String(".git")))
+        name.chop(4);
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return {};
+    return name;
+}
+
+void GitManager::clone(const QString &url, const QString &parent, std::function<void(std::optional<QString>)> done)
+{
+    if (!done)
+        done = [](std::optional<QString>) {};
+    const QString name = cloneName(url);
+    if (name.isEmpty()) {
+        Alerts::error(L("No se pudo clonar"), L("La dirección no nombra un repositorio."));
+        done(std::nullopt);
+        return;
+    }
+    const QString destination = QDir(parent).filePath(name);
+    setBusy(true);
+    workspace_.log(QStringLiteral("$ git clone ") + url, false, true);
+    QMap<QString, QString> credentials;
+    if (const auto &hook = GitServices::shared().credentialEnvironment)
+        credentials = hook(url);
+    QStringList args{QStringLiteral("clone"), QStringLiteral("--progress"), QStringLiteral("--"), url, destination};
+    if (!credentials.isEmpty())
+        args = QStringList{QStringLiteral("-c"), QStringLiteral("credential.helper=")} + args;
+    run(args, parent, {}, credentials, this, [this, destination, done](const GitResult &result) {
+        const bool failed = result.status != 0;
+        const QString text = (result.out() + result.err()).trimmed();
+        if (!text.isEmpty())
+            workspace_.log(text, failed);
+        if (failed) {
+            Alerts::error(L("No se pudo clonar"), result.err());
+            setBusy(false);
+            done(std::nullopt);
+            return;
+        }
+        workspace_.addProjectFolder(destination);
+        setBusy(false);
+        done(destination);
+    });
+}
+
+void GitManager::headText(const QString &path, const std::optional<TextEncodingOption> &encoding,
+                          std::function<void(std::optional<QString>)> done)
+{
+    const auto relative = relativePath(path);
+    if (!root_ || !relative) {
+        done(std::nullopt);
+        return;
+    }
+    std::function<std::optional<QString>()> read = [program = gitPath(), root = *root_, relative = *relative,
+                                                     env = environment(), encoding,
+                                                     settings = TextCodec::Settings::current()]() -> std::optional<QString> {
+        const GitResult result =
+            GitPool::execute(program, {QStringLiteral("show"), QStringLiteral("HEAD:") + relative}, root, {}, env);
+        if (result.status != 0)
+            return std::nullopt;
+        if (encoding)
+            return TextCodec::decode(result.outData, encoding, settings).text;
+        return result.out();
+    };
+    GitPool::async<std::optional<QString>>(this, std::move(read), std::move(done));
+}
+
+void GitManager::blame(const QString &path, qint64 line, const std::optional<QByteArray> &contents,
+                       std::function<void(std::optional<QString>)> done)
+{
+    const auto relative = relativePath(path);
+    if (!root_ || !relative) {
+        done(std::nullopt);
+        return;
+    }
+    const qint64 number = line + 1;
+    QStringList args{QStringLiteral("blame"), QStringLiteral("-L"), QStringLiteral("%1,%1").arg(number),
+                     QStringLiteral("--porcelain")};
+    // The editor's text, so the line asked about is the line the user sees.
+    if (contents)
+        args << QStringLiteral("--contents") << QStringLiteral("-");
+    args << QStringLiteral("--") << *relative;
+    run(args, *root_, contents.value_or(QByteArray()), {}, this, [number, done](const GitResult &result) {
+        if (result.status != 0) {
+            done(std::nullopt);
+            return;
+        }
+        const QString out = result.out();
+        QString author, summary, date;
+        for (QStringView piece : QStringView(out).split(u'\n', Qt::SkipEmptyParts)) {
+            if (piece.startsWith(u"author "))
+                author = piece.mid(7).toString();
+            else if (piece.startsWith(u"summary "))
+                summary = piece.mid(8).toString();
+            else if (piece.startsWith(u"author-time ")) {
+                bool ok = false;
+                const qint64 seconds = piece.mid(12).toLongLong(&ok);
+                if (ok)
+                    date = QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds), QLocale::ShortFormat);
+            }
+        }
+        const QString hash = out.left(8);
+        if (hash.isEmpty() || std::all_of(hash.begin(), hash.end(), [](QChar c) { return c == u'0'; })) {
+            done(L("Línea %1: sin confirmar todavía").arg(number));
+            return;
+        }
+        done(hash + QStringLiteral(" · ") + author + QStringLiteral(" · ") + date + QStringLiteral(" — ") + summary);
+    });
+}
+
+void GitManager::discard(const GitChange &change, std::function<void()> done)
+{
+    if (!done)
+        done = [] {};
+    if (!root_) {
+        done();
+        return;
+    }
+    const QString file = *root_ + QLatin1Char('/') + change.path;
+    const bool untracked = change.index == u'?';
+    Alerts::Request ask{Alerts::Kind::choose,
+                        Alerts::Style::critical,
+                        L("¿Descartar los cambios de %1?").arg(change.path),
+                        untracked ? L("El archivo se moverá a la papelera.") : L("Se perderán los cambios sin confirmar."),
+                        {L("Descartar"), L("Cancelar")},
+                        {},
+                        {}};
+    if (Alerts::run(ask).button != 0) {
+        done();
+        return;
+    }
+    // The open copy follows the file only when the discard really happened.
+    const auto reload = [this, file, done](bool discarded) {
+        if (discarded) {
+            for (const auto &document : std::vector(workspace_.documents()))
+                if (document->origin().localPath() == file) {
+                    document->reloadFromDisk();
+                    break;
+                }
+        }
+        done();
+    };
+    if (untracked) {
+        const bool trashed = FileOperations::moveToTrash(file, nullptr);
+        refresh([reload, trashed] { reload(trashed); });
+        return;
+    }
+    perform(L("Git: no se pudo descartar los cambios"), {QStringLiteral("checkout"), QStringLiteral("--"), change.path},
+            false, {}, reload);
+}

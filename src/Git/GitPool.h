@@ -1,0 +1,37 @@
+#pragma once
+// The threads git runs on and the hand-back of results to the main thread (GitManager's own).
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+#include "Git/GitManager.h"
+#include "Platform/MainQueue.h"
+#include "Platform/WorkerPool.h"
+
+namespace GitPool {
+
+// "zudezar.git": one thread per running child.
+WorkerPool &pool();
+
+// Runs git on the calling thread.
+GitResult execute(const QString &program, const QStringList &args, const QString &folder, const QByteArray &input,
+                  const ChildEnvironment &env);
+
+// Runs `work` on the pool and hands its value to `done` on the main thread, unless `context`
+// is gone by then.
+template <class T>
+void async(QObject *context, std::function<T()> work, std::function<void(T)> done)
+{
+    pool().async([guard = QPointer<QObject>(context), hadContext = context != nullptr, work = std::move(work),
+                  done = std::move(done)]() mutable {
+        T value = work();
+        MainQueue::async([guard, hadContext, value = std::move(value), done = std::move(done)]() mutable {
+            if (hadContext && !guard)
+                return;
+            done(std::move(value));
+        });
+    });
+}
+
+}

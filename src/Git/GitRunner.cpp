@@ -1,0 +1,168 @@
+// The git runner: the child's environment, running git on the pool, the echo into the output
+// panel and the user's operations with their failure alert.
+#include "Git/GitManager.h"
+
+#include "App/AppPaths.h"
+#include "Git/GitPool.h"
+#include "Git/GitServices.h"
+#include "Platform/Localization.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/Workspace.h"
+
+#include <mutex>
+
+namespace {
+std::mutex pathMutex;
+QString &configuredPath()
+{
+    static QString path = GitManager::defaultGitPath;
+    return path;
+}
+}
+
+GitServices &GitServices::shared()
+{
+    static GitServices services;
+    return services;
+}
+
+namespace GitPool {
+
+WorkerPool &pool()
+{
+    // Kept for the whole run: a child may still be running when the program quits.
+    static WorkerPool *threads = new WorkerPool(QStringLiteral("zudezar.git"));
+    return *threads;
+}
+
+GitResult execute(const QString &program, const QStringList &args, const QString &folder, const QByteArray &input,
+                  const ChildEnvironment &env)
+{
+    const ChildResult child = ChildProcess::run({program, args, env, folder}, input);
+    GitResult result;
+    result.status = child.status;
+    if (child.status == -1 && child.startErrno != 0) {
+        result.errData = child.startError.toUtf8();
+        return result;
+    }
+    result.outData = child.out;
+    result.errData = child.err;
+    return result;
+}
+
+}
+
+QString GitManager::gitPath()
+{
+    std::lock_guard lock(pathMutex);
+    return configuredPath();
+}
+
+void GitManager::setGitPath(const QString &path)
+{
+    std::lock_guard lock(pathMutex);
+    configuredPath() = path;
+}
+
+ChildEnvironment GitManager::environment(const QMap<QString, QString> &extraEnv)
+{
+    ChildEnvironment env = ChildEnvironment::inherited();
+    // Credentials reach git only when this run was given them.
+    env.unsetPrefixed("ZUDEZAR_ASKPASS_");
+    const QByteArray askpass = QFile::encodeName(AppPaths::askpass());
+    env.set("GIT_TERMINAL_PROMPT", "0");
+    // C.UTF-8 exists on every glibc system and keeps git's messages English.
+    env.set("LC_ALL", "C.UTF-8");
+    env.set("SSH_ASKPASS", askpass);
+    env.set("SSH_ASKPASS_REQUIRE", "force");
+    env.set("GIT_ASKPASS", askpass);
+    if (!env.contains("DISPLAY"))
+        env.set("DISPLAY", ":0");
+    for (auto it = extraEnv.begin(); it != extraEnv.end(); ++it)
+        env.set(it.key().toUtf8(), it.value().toUtf8());
+    return env;
+}
+
+GitResult GitManager::runNow(const QStringList &args, const QString &folder, const QByteArray &input,
+                             const QMap<QString, QString> &extraEnv)
+{
+    return GitPool::execute(gitPath(), args, folder, input, environment(extraEnv));
+}
+
+void GitManager::run(const QStringList &args, const QString &folder, const QByteArray &input,
+                     const QMap<QString, QString> &extraEnv, QObject *context, ResultHandler done)
+{
+    std::function<GitResult()> work = [program = gitPath(), args, folder, input, env = environment(extraEnv)] {
+        return GitPool::execute(program, args, folder, input, env);
+    };
+    GitPool::async<GitResult>(context, std::move(work), std::move(done));
+}
+
+void GitManager::git(const QStringList &args, const QByteArray &input, bool network, ResultHandler done)
+{
+    if (!root_) {
+        GitResult none;
+        none.errData = L("No hay repositorio").toUtf8();
+        done(none);
+        return;
+    }
+    const QString root = *root_;
+    const auto start = [this, args, input, network, root, done](const QMap<QString, QString> &credentials) {
+        QStringList full = args;
+        // With a token in the environment no credential helper of the user may store it.
+        if (!credentials.isEmpty())
+            full = QStringList{QStringLiteral("-c"), QStringLiteral("credential.helper=")} + args;
+        run(full, root, input, credentials, this, [this, args, network, done](const GitResult &result) {
+            echo(args, result, network);
+            done(result);
+        });
+    };
+    if (!network || !GitServices::shared().credentialEnvironment) {
+        start({});
+        return;
+    }
+    run({QStringLiteral("remote"), QStringLiteral("get-url"), QStringLiteral("origin")}, root, {}, {}, this,
+        [start](const GitResult &origin) {
+            const QString url = origin.status == 0 ? origin.out().trimmed() : QString();
+            const auto &credentials = GitServices::shared().credentialEnvironment;
+            start(url.isEmpty() || !credentials ? QMap<QString, QString>() : credentials(url));
+        });
+}
+
+void GitManager::echo(const QStringList &args, const GitResult &result, bool network)
+{
+    const bool failed = result.status != 0;
+    QString line = QStringLiteral("$ git ") + args.join(QLatin1Char(' '));
+    if (failed)
+        line += QStringLiteral("  → ") + L("código") + QLatin1Char(' ') + QString::number(result.status);
+    workspace_.log(line, failed);
+    const QString text = (result.out() + result.err()).trimmed();
+    if (!text.isEmpty() && (failed || network))
+        workspace_.log(text, failed);
+}
+
+void GitManager::perform(const QString &title, const QStringList &args, bool network, const QByteArray &input,
+                         std::function<void(bool)> done)
+{
+    setBusy(true);
+    git(args, input, network, [this, title, done](const GitResult &result) {
+        const bool ok = result.status == 0;
+        if (!ok) {
+            const QString text = (result.errData.isEmpty() ? result.out() : result.err()).trimmed();
+            setLastError(text);
+            Alerts::error(title, text);
+        } else {
+            setLastError(std::nullopt);
+        }
+        refresh([this, ok, done] {
+            setBusy(false);
+            if (done)
+                done(ok);
+        });
+    });
+}
+
+QString GitManager::unavailableNotice()
+{
+    return L("No se encontró git. Instalalo con «sudo apt install git».");
+}

@@ -1,0 +1,132 @@
+#include "Git/GitStatus.h"
+
+#include <QFile>
+
+#include "Platform/Localization.h"
+
+QString GitChange::label(QChar letter)
+{
+    switch (letter.unicode()) {
+    case u'M': return L("Modificado");
+    case u'A': return L("Añadido");
+    case u'D': return L("Eliminado");
+    case u'R': return L("Renombrado");
+    case u'C': return L("Copiado");
+    case u'U': return L("En conflicto");
+    case u'?': return L("Sin seguimiento");
+    default: return {};
+    }
+}
+
+namespace GitStatus {
+
+namespace {
+
+int countAfter(QStringView part, QStringView word)
+{
+    bool ok = false;
+    const int value = part.mid(word.size()).toInt(&ok);
+    return ok ? value : 0;
+}
+
+}
+
+Parsed parseStatus(QByteArrayView output)
+{
+    Parsed parsed;
+    qsizetype start = 0;
+    bool skipNext = false;
+    while (start <= output.size()) {
+        qsizetype end = output.indexOf('\0', start);
+        if (end < 0)
+            end = output.size();
+        const QByteArrayView piece = output.sliced(start, end - start);
+        start = end + 1;
+        if (skipNext) {
+            skipNext = false; // the old path of a rename or copy
+            continue;
+        }
+        if (piece.startsWith("## ")) {
+            parsed.header = parseBranchLine(QString::fromUtf8(piece.sliced(3)));
+            continue;
+        }
+        if (piece.size() < 3)
+            continue;
+        GitChange change;
+        change.index = QChar::fromLatin1(piece[0]);
+        change.worktree = QChar::fromLatin1(piece[1]);
+        change.path = QFile::decodeName(piece.sliced(3).toByteArray());
+        if (change.index == u'R' || change.index == u'C')
+            skipNext = true;
+        parsed.changes.push_back(std::move(change));
+    }
+    return parsed;
+}
+
+GitBranchHeader parseBranchLine(QStringView line)
+{
+    GitBranchHeader header;
+    QStringView head = line;
+    const qsizetype bracket = line.indexOf(u" [");
+    if (bracket >= 0) {
+        QStringView inside = line.mid(bracket + 2);
+        inside.chop(1);
+        for (QStringView part : inside.split(u',', Qt::SkipEmptyParts)) {
+            // Spaces and tabs only, not line breaks.
+            while (!part.isEmpty() && (part.front() == u' ' || part.front() == u'\t'))
+                part = part.mid(1);
+            while (!part.isEmpty() && (part.back() == u' ' || part.back() == u'\t'))
+                part.chop(1);
+            if (part.startsWith(u"ahead "))
+                header.ahead = countAfter(part, u"ahead ");
+            else if (part.startsWith(u"behind "))
+                header.behind = countAfter(part, u"behind ");
+        }
+        head = line.left(bracket);
+    }
+    static constexpr QStringView noCommits = u"No commits yet on ";
+    if (head.startsWith(noCommits)) {
+        header.branch = head.mid(noCommits.size()).toString();
+        return header;
+    }
+    const qsizetype dots = head.indexOf(u"...");
+    if (dots < 0) {
+        header.branch = head.toString();
+    } else {
+        header.branch = head.left(dots).toString();
+        const QStringView rest = head.mid(dots + 3);
+        header.upstream = rest.left(rest.indexOf(u"...")).toString();
+    }
+    return header;
+}
+
+QStringList parseBranches(QStringView output)
+{
+    QStringList names;
+    for (QStringView line : output.split(u'\n', Qt::SkipEmptyParts))
+        names << line.toString();
+    return names;
+}
+
+std::vector<GitCommit> parseLog(QStringView output)
+{
+    std::vector<GitCommit> commits;
+    for (QStringView line : output.split(u'\n', Qt::SkipEmptyParts)) {
+        QStringView fields[3];
+        int count = 0;
+        QStringView rest = line;
+        while (count < 3) {
+            const qsizetype tab = rest.indexOf(u'\t');
+            if (tab < 0)
+                break;
+            fields[count++] = rest.left(tab);
+            rest = rest.mid(tab + 1);
+        }
+        if (count < 3)
+            continue;
+        commits.push_back({fields[0].toString(), fields[1].toString(), fields[2].toString(), rest.toString()});
+    }
+    return commits;
+}
+
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Reading git's answers: the porcelain status with its branch header, the branch list and the
+// history lines. Pure functions; any thread.
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+#include <vector>
+
+#include "Views/GitStatusSource.h"
+
+// One line of the history.
+struct GitCommit {
+    QString hash;    // abbreviated
+    QString author;
+    QString date;    // git's relative date, in English words
+    QString subject; // the first line of the message
+    QString id() const { return hash; }
+    friend bool operator==(const GitCommit &, const GitCommit &) = default;
+};
+
+// The branch header of the status: "main...origin/main [ahead 2, behind 1]".
+struct GitBranchHeader {
+    QString branch;
+    QString upstream; // empty without one
+    int ahead = 0;
+    int behind = 0;
+    friend bool operator==(const GitBranchHeader &, const GitBranchHeader &) = default;
+};
+
+namespace GitStatus {
+
+struct Parsed {
+    std::vector<GitChange> changes; // in git's order
+    std::optional<GitBranchHeader> header;
+};
+
+// The output of "status --porcelain=v1 -b -z", as bytes: fields are cut by bytes, so a path
+// that begins with a combining mark keeps it; paths are decoded as file names.
+Parsed parseStatus(QByteArrayView output);
+// The header without its leading "## ".
+GitBranchHeader parseBranchLine(QStringView line);
+// "branch --format=%(refname:short)": one name a line, empty lines dropped.
+QStringList parseBranches(QStringView output);
+// "log --pretty=format:%h%x09%an%x09%ar%x09%s": lines of four tab-separated fields (the
+// subject keeps any further tabs); other lines are dropped.
+std::vector<GitCommit> parseLog(QStringView output);
+
+}

@@ -1,0 +1,179 @@
+#pragma once
+// Real git in temporary repositories: a workspace over private stores with editors that are not
+// widgets, a Git model over it that watches nothing, helpers that run git directly and wait for
+// the model's callbacks, and fake git programs written as small scripts.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+#include "App/Preferences.h"
+#include "Editor/EditorDocument.h"
+#include "Git/GitManager.h"
+#include "Git/GitServices.h"
+#include "Platform/UserDefaults.h"
+#include "Syntax/Languages.h"
+#include "Workspace/Workspace.h"
+#include "support/EventLoop.h"
+#include "support/TestEnvironment.h"
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+inline void PrintTo(const GitChange &c, std::ostream *os)
+{
+    *os << '{' << c.path.toStdString() << ' ' << char(c.index.unicode()) << char(c.worktree.unicode()) << '}';
+}
+
+namespace GitTesting {
+
+using TestSupport::waitUntil;
+
+class NullEditor : public PaneEditor
+{
+public:
+    NullEditor(std::shared_ptr<EditorDocument> d, QUuid pane) : doc(std::move(d)), pane(pane) {}
+    EditorDocument *document() const override { return doc.get(); }
+    QUuid paneID() const override { return pane; }
+    QWidget *widget() override { return nullptr; }
+    DocumentTextView *textLink() override { return nullptr; }
+    TextRanges selectedRanges() const override { return {TextRange(0, 0)}; }
+    qint64 visualColumn(qint64 offset, qint64 lineStart) const override { return offset - lineStart; }
+    void focusTextView() override {}
+    void tearDown() override {}
+    void dispose() override { delete this; }
+    std::shared_ptr<EditorDocument> doc;
+    QUuid pane;
+};
+
+// Writes bytes to a file, making its folders.
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Makes `path` an executable shell script.
+inline void writeScript(const QString &path, const QByteArray &body)
+{
+    writeFile(path, "#!/bin/sh\n" + body);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+class GitFixture : public ::testing::Test
+{
+protected:
+    GitFixture() : store(dir.filePath(QStringLiteral("defaults.conf"))), prefs(store)
+    {
+        qputenv("GIT_AUTHOR_NAME", "Ana Prueba");
+        qputenv("GIT_AUTHOR_EMAIL", "ana@example.org");
+        qputenv("GIT_COMMITTER_NAME", "Ana Prueba");
+        qputenv("GIT_COMMITTER_EMAIL", "ana@example.org");
+        qputenv("GIT_CONFIG_NOSYSTEM", "1");
+        // The build folder may lie inside a checkout: repository discovery stops at the test's folder.
+        qputenv("GIT_CEILING_DIRECTORIES", QFile::encodeName(QDir(dir.path()).canonicalPath()));
+        GitManager::setGitPath(GitManager::defaultGitPath);
+        GitServices::shared() = GitServices();
+        ws = std::make_unique<Workspace>(store, prefs);
+        ws->setEditorFactory([](const std::shared_ptr<EditorDocument> &d, const QUuid &p) { return new NullEditor(d, p); });
+        git = std::make_unique<GitManager>(*ws, prefs, false);
+        ws->hooks.refreshGitGutter = [this](EditorDocument &d) { git->refreshGutter(d); };
+    }
+    ~GitFixture() override
+    {
+        git.reset();
+        ws.reset();
+        GitManager::setGitPath(GitManager::defaultGitPath);
+        GitServices::shared() = GitServices();
+        TestSupport::flushEvents();
+    }
+
+    QString path(const QString &relative) const { return dir.filePath(relative); }
+
+    // Runs git directly (not through the model) in `folder`; expects success.
+    QByteArray sh(const QString &folder, const QStringList &args, const QByteArray &input = {})
+    {
+        const GitResult r = GitManager::runNow(args, folder, input);
+        EXPECT_EQ(r.status, 0) << args.join(' ').toStdString() << ": " << r.errData.constData();
+        return r.outData;
+    }
+
+    // A repository at `relative` on branch main with `files` committed.
+    QString makeRepository(const QString &relative, const std::map<QString, QByteArray> &files = {})
+    {
+        const QString root = path(relative);
+        QDir().mkpath(root);
+        sh(root, {QStringLiteral("init"), QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("main")});
+        for (const auto &[name, bytes] : files)
+            writeFile(root + '/' + name, bytes);
+        if (!files.empty()) {
+            sh(root, {QStringLiteral("add"), QStringLiteral("-A")});
+            sh(root, {QStringLiteral("commit"), QStringLiteral("-q"), QStringLiteral("-m"), QStringLiteral("inicio")});
+        }
+        return QDir(root).canonicalPath();
+    }
+
+    // The model pointed at `root` and refreshed.
+    void openRepository(const QString &root)
+    {
+        ws->setProjectFolders({root});
+        bool done = false;
+        git->repositoryChanged([&] { done = true; });
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+    }
+
+    void refresh()
+    {
+        bool done = false;
+        git->refresh([&] { done = true; });
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+    }
+
+    // Waits for an operation that reports whether it succeeded.
+    template <typename Operation>
+    std::optional<bool> await(Operation operation)
+    {
+        std::optional<bool> result;
+        operation([&](bool ok) { result = ok; });
+        waitUntil([&] { return result.has_value(); });
+        return result;
+    }
+
+    std::shared_ptr<EditorDocument> openDocument(const QString &file, const QString &text)
+    {
+        auto doc = std::make_shared<EditorDocument>(text, DocOrigin::local(file), Languages::plain(), std::nullopt,
+                                                    std::nullopt, [](std::function<void()>) {});
+        ws->add(doc, nullptr, false);
+        return doc;
+    }
+
+    QStringList outputLines() const
+    {
+        QStringList lines;
+        for (const OutputLine &line : ws->output())
+            lines << (line.isError ? QStringLiteral("E ") : QStringLiteral("  ")) + line.text;
+        return lines;
+    }
+
+    QTemporaryDir dir{QDir::homePath() + QStringLiteral("/git-XXXXXX")};
+    UserDefaults store;
+    Preferences prefs;
+    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<GitManager> git;
+};
+
+}

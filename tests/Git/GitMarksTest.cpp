@@ -1,0 +1,226 @@
+#include "GitFixture.h"
+
+#include "Editor/TextEncoding.h"
+
+using namespace GitTesting;
+
+namespace {
+
+using Marks = QHash<qint64, GitLineChange>;
+constexpr auto A = GitLineChange::added;
+constexpr auto M = GitLineChange::modified;
+constexpr auto D = GitLineChange::deletedAbove;
+
+QString text(const char *lines)
+{
+    return QString::fromUtf8(lines).replace('/', '\n');
+}
+
+QString numbered(int count, const char *prefix)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << QString::fromLatin1(prefix) + QString::number(i);
+    return lines.join('\n');
+}
+
+// Runs the real git, noting each subcommand in `log` when it ends; the first "show" after a
+// file "slow-once" appears waits a moment.
+QByteArray wrapper(const QString &folder)
+{
+    const QByteArray f = folder.toUtf8();
+    return "if [ \"$1\" = show ] && [ -f '" + f + "/slow-once' ]; then rm '" + f + "/slow-once'; sleep 0.5; fi\n"
+           "/usr/bin/git \"$@\"; rc=$?\necho \"$1\" >> '" + f + "/calls.log'\nexit $rc\n";
+}
+
+}
+
+TEST(GitLineChanges, MarkTable)
+{
+    struct Case {
+        const char *old;
+        const char *current;
+        Marks marks;
+    };
+    const Case cases[] = {
+        {"a/b/c", "a/b/c", {}},
+        {"a/b/c", "a/X/c", {{1, M}}},
+        {"a/b/c", "a/c", {{1, D}}},
+        {"a/b", "b", {{0, D}}},
+        {"a/b", "a", {}},
+        {"a/b/c", "a/X/Y/Z/c", {{1, M}, {2, M}, {3, M}}},
+        {"a/b/c", "a/b/c/X/Y", {{3, A}, {4, A}}},
+        {"a/b/c", "a/b/c/", {{3, A}}},
+        {"a/b/c/X", "a/Y/X", {{1, M}, {2, D}}},
+        {"a/b/c/X", "Y/Z/a/c/X", {{0, A}, {1, A}, {2, D}}},
+        {"a/b", "b/a", {{0, D}, {1, A}}},
+        {"", "X", {{0, M}}},
+        {"X", "", {{0, M}}},
+        {"caf\xc3\xa9", "cafe\xcc\x81", {}}, // canonically equivalent lines are equal
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(GitManager::lineChanges(text(c.old), text(c.current)), c.marks) << c.old << " -> " << c.current;
+}
+
+TEST(GitLineChanges, LineLimits)
+{
+    const QString big = numbered(30000, "x");
+    EXPECT_TRUE(GitManager::lineChanges(big, u"a").isEmpty());
+    EXPECT_TRUE(GitManager::lineChanges(u"a", big).isEmpty());
+    QString edited = numbered(29999, "x");
+    edited.replace(QStringLiteral("x15000\n"), QStringLiteral("y\n"));
+    EXPECT_EQ(GitManager::lineChanges(numbered(29999, "x"), edited), (Marks{{15000, M}}));
+}
+
+TEST(GitLineChanges, CoarseMarksPastTheBudget)
+{
+    struct Case {
+        const char *old;
+        const char *current;
+        Marks marks;
+    };
+    const Case cases[] = {
+        {"a/b/c/d/e", "a/X/Y/Z/e", {{1, M}, {2, M}, {3, M}}},
+        {"a/e", "a/X/Y/e", {{1, A}, {2, A}}},
+        {"a/b/c/e", "a/e", {{1, D}}},
+        {"a/b/c", "a", {}},
+        {"a/b/c", "a/b/c", {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(GitManager::lineChanges(text(c.old), text(c.current), 1), c.marks) << c.old << " -> " << c.current;
+}
+
+class GitMarks : public GitFixture
+{
+protected:
+    void SetUp() override
+    {
+        root = makeRepository("repo", {{"a.txt", "one\ntwo\nthree\n"}, {"crlf.txt", "one\r\ntwo\rthree\r\n"},
+                                       {"latin.txt", "caf\xe9\nna\xefve\n"}});
+        openRepository(root);
+        writeScript(path("bin/git"), wrapper(dir.path()));
+        GitManager::setGitPath(path("bin/git"));
+    }
+
+    QStringList calls() const
+    {
+        return QString::fromUtf8(readFile(path("calls.log"))).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // Runs the pending requests and waits until the document's marks are `expected`.
+    bool marksBecome(EditorDocument &doc, const Marks &expected)
+    {
+        git->fireGutterWork();
+        return waitUntil([&] { return doc.gitChanges() == expected; }, 10000);
+    }
+
+    QString root;
+};
+
+TEST_F(GitMarks, DocumentsAreComparedWithTheirStagedText)
+{
+    auto doc = openDocument(root + "/a.txt", "one\nTWO\nthree\nfour\n");
+    git->refreshGutter(*doc);
+    EXPECT_TRUE(marksBecome(*doc, {{1, M}, {3, A}}));
+
+    // Line breaks of the staged text are normalised before comparing.
+    auto crlf = openDocument(root + "/crlf.txt", "one\ntwo\nthree\n");
+    crlf->setGitChanges({{5, A}});
+    git->refreshGutter(*crlf);
+    EXPECT_TRUE(marksBecome(*crlf, {}));
+
+    // The staged bytes are decoded as the document is.
+    auto latin = std::make_shared<EditorDocument>(QString::fromUtf8("café\nnaïve\nnueva\n"), DocOrigin::local(root + "/latin.txt"),
+                                                  Languages::plain(), TextEncodingOption::byID("windows-1252"),
+                                                  std::nullopt, [](std::function<void()>) {});
+    ws->add(latin, nullptr, false);
+    git->refreshGutter(*latin);
+    EXPECT_TRUE(marksBecome(*latin, {{2, A}}));
+}
+
+TEST_F(GitMarks, UntrackedFilesAreAddedAndStagedNewFilesCompared)
+{
+    writeFile(root + "/new.txt", "x\ny\n");
+    writeFile(root + "/staged.txt", "x\ny\n");
+    sh(root, {"add", "staged.txt"});
+    refresh();
+    auto untracked = openDocument(root + "/new.txt", "x\ny\n");
+    auto staged = openDocument(root + "/staged.txt", "x\nY\n");
+    git->refreshGutter(*untracked);
+    git->refreshGutter(*staged);
+    EXPECT_TRUE(marksBecome(*untracked, {{0, A}, {1, A}, {2, A}}));
+    EXPECT_TRUE(marksBecome(*staged, {{1, M}}));
+}
+
+TEST_F(GitMarks, MarksAreClearedWithoutAskingGitWhenTheyCannotApply)
+{
+    auto doc = openDocument(root + "/a.txt", "changed\n");
+    git->refreshGutter(*doc);
+    ASSERT_TRUE(marksBecome(*doc, {{0, M}, {1, D}}));
+    const int before = int(calls().size());
+
+    prefs.set_gitGutter(false);
+    git->refreshGutter(*doc);
+    EXPECT_TRUE(doc->gitChanges().isEmpty());
+    prefs.set_gitGutter(true);
+
+    auto outside = openDocument(path("outside.txt"), "x");
+    outside->setGitChanges({{0, A}});
+    git->refreshGutter(*outside);
+    EXPECT_TRUE(outside->gitChanges().isEmpty());
+    auto untitled = std::make_shared<EditorDocument>("x", DocOrigin::untitled(), Languages::plain(), std::nullopt,
+                                                     std::nullopt, [](std::function<void()>) {});
+    untitled->setGitChanges({{0, A}});
+    git->refreshGutter(*untitled);
+    EXPECT_TRUE(untitled->gitChanges().isEmpty());
+    git->fireGutterWork();
+    TestSupport::flushEvents();
+    EXPECT_EQ(int(calls().size()), before);
+}
+
+TEST_F(GitMarks, RequestsCoalesceAndTheNewestComputationWins)
+{
+    auto a = openDocument(root + "/a.txt", "one\nTWO\nthree\n");
+    for (int i = 0; i < 3; ++i)
+        git->refreshGutter(*a);
+    ASSERT_TRUE(marksBecome(*a, {{1, M}}));
+    EXPECT_EQ(calls().count("show"), 1);
+
+    // The first computation waits on git while the text changes and a second one finishes.
+    writeFile(path("slow-once"), "");
+    auto c = openDocument(root + "/crlf.txt", "one\nTWO\nthree\n");
+    git->refreshGutter(*c);
+    git->fireGutterWork();
+    c->setText("one\ntwo\nthree\nfour\n", true);
+    git->refreshGutter(*c);
+    ASSERT_TRUE(marksBecome(*c, {{3, A}}));
+    ASSERT_TRUE(waitUntil([&] { return calls().count("show") == 3; }));
+    TestSupport::settle(200);
+    EXPECT_EQ(c->gitChanges(), (Marks{{3, A}})) << "an older computation overwrote a newer one";
+}
+
+TEST_F(GitMarks, StagedTextsAreReusedUntilTheFileIsSaved)
+{
+    QStringList told;
+    GitServices::shared().localFileSaved = [&](const QString &file) { told << file; };
+    auto a = openDocument(root + "/a.txt", "one\n");
+    git->refreshGutter(*a);
+    ASSERT_TRUE(marksBecome(*a, {{1, D}}));
+    a->setText("one\ntwo\n", true);
+    git->refreshGutter(*a);
+    ASSERT_TRUE(marksBecome(*a, {{2, D}}));
+    EXPECT_EQ(calls().count("show"), 1);
+
+    writeFile(root + "/a.txt", "one\ntwo\n");
+    sh(root, {"add", "a.txt"});
+    const int statusReads = int(calls().count("log"));
+    git->fileSaved(root + "/a.txt");
+    ASSERT_TRUE(waitUntil([&] { return calls().count("log") == statusReads + 1 && !git->refreshing(); }));
+    EXPECT_TRUE(marksBecome(*a, {}));
+    EXPECT_EQ(calls().count("show"), 2);
+
+    git->fileSaved(path("outside.txt"));
+    TestSupport::flushEvents();
+    EXPECT_EQ(told, (QStringList{root + "/a.txt", path("outside.txt")}));
+    EXPECT_EQ(calls().count("log"), statusReads + 1);
+}

@@ -1,0 +1,352 @@
+#include "GitFixture.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+using namespace GitTesting;
+
+namespace {
+
+class GitOperations : public GitFixture
+{
+protected:
+    void SetUp() override
+    {
+        root = makeRepository("repo", {{"a.txt", "one\n"}, {"b.txt", "bee\n"}});
+        openRepository(root);
+    }
+
+    QString head(const QString &format = QStringLiteral("%s")) { return QString::fromUtf8(sh(root, {"log", "-1", "--format=" + format})).trimmed(); }
+    QStringList changeIds() const
+    {
+        QStringList ids;
+        for (const GitChange &c : git->changes())
+            ids << c.id();
+        return ids;
+    }
+
+    QString root;
+};
+
+}
+
+TEST_F(GitOperations, StageAndUnstageTakeEveryPathAsOnePath)
+{
+    const QStringList names{"a b.txt", "-n.txt", "line\nbreak.txt"};
+    for (const QString &name : names)
+        writeFile(root + '/' + name, "x\n");
+    refresh();
+    EXPECT_EQ(await([&](auto done) { git->stage(names, done); }), true);
+    EXPECT_TRUE(outputLines().contains(QStringLiteral("  $ git add -- a b.txt -n.txt line")));
+    QStringList staged;
+    for (const GitChange &c : git->changes())
+        staged << QString(c.index) + c.path;
+    EXPECT_EQ(staged.size(), 3);
+    EXPECT_TRUE(staged.contains("A-n.txt"));
+    EXPECT_TRUE(staged.contains("Aline\nbreak.txt"));
+
+    EXPECT_EQ(await([&](auto done) { git->unstage({"-n.txt"}, done); }), true);
+    EXPECT_TRUE(changeIds().contains("-n.txt??"));
+    EXPECT_EQ(await([&](auto done) { git->stageAll(done); }), true);
+    EXPECT_TRUE(changeIds().contains("-n.txtA "));
+}
+
+TEST_F(GitOperations, CommitChecksTheMessageAndWhatIsStaged)
+{
+    {
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(0);
+        git->setMessage(" \n ");
+        EXPECT_EQ(await([&](auto done) { git->commit(false, done); }), false);
+        EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("Falta el mensaje"));
+        EXPECT_EQ(alerts.asked().at(0).message, QStringLiteral("Escribí un mensaje para el commit."));
+    }
+    {
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(0);
+        git->setMessage("algo");
+        EXPECT_EQ(await([&](auto done) { git->commit(false, done); }), false);
+        ASSERT_EQ(alerts.asked().size(), 1u);
+        EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("No hay cambios"));
+        EXPECT_EQ(alerts.asked()[0].kind, Alerts::Kind::info);
+    }
+
+    // Only unstaged and untracked changes: asked first; "Cancelar" runs nothing.
+    writeFile(root + "/a.txt", "two\n");
+    writeFile(root + "/new.txt", "n\n");
+    refresh();
+    {
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(1);
+        EXPECT_EQ(await([&](auto done) { git->commit(false, done); }), false);
+        EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("No hay cambios preparados"));
+        EXPECT_EQ(alerts.asked().at(0).buttons, (QStringList{"Preparar todo y confirmar", "Cancelar"}));
+        EXPECT_EQ(head(), QStringLiteral("inicio"));
+    }
+    {
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(0);
+        git->setMessage("  Segundo commit\n\ncon cuerpo \n");
+        EXPECT_EQ(await([&](auto done) { git->commit(false, done); }), true);
+        EXPECT_EQ(head("%B"), QStringLiteral("Segundo commit\n\ncon cuerpo"));
+        EXPECT_EQ(git->message(), QString());
+        EXPECT_TRUE(git->changes().empty());
+    }
+}
+
+TEST_F(GitOperations, AFailedCommitKeepsTheMessage)
+{
+    writeScript(root + "/.git/hooks/pre-commit", "echo 'rechazado por el hook' >&2; exit 1\n");
+    writeFile(root + "/a.txt", "two\n");
+    sh(root, {"add", "a.txt"});
+    refresh();
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0);
+    git->setMessage("mensaje");
+    EXPECT_EQ(await([&](auto done) { git->commit(false, done); }), false);
+    EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("Git: no se pudo confirmar (commit)"));
+    EXPECT_EQ(alerts.asked().at(0).message, QStringLiteral("rechazado por el hook"));
+    EXPECT_EQ(git->message(), QStringLiteral("mensaje"));
+}
+
+TEST_F(GitOperations, AmendKeepsOrReplacesTheMessageEvenWithNothingToStage)
+{
+    EXPECT_EQ(await([&](auto done) { git->commit(true, done); }), true);
+    EXPECT_EQ(head(), QStringLiteral("inicio"));
+
+    git->setMessage("otra frase");
+    EXPECT_EQ(await([&](auto done) { git->commit(true, done); }), true);
+    EXPECT_EQ(head(), QStringLiteral("otra frase"));
+    EXPECT_EQ(sh(root, {"rev-list", "--count", "HEAD"}).trimmed(), QByteArray("1"));
+}
+
+TEST_F(GitOperations, CheckoutSavesThenReloadsCleanLocalDocuments)
+{
+    sh(root, {"checkout", "-q", "-b", "other"});
+    writeFile(root + "/a.txt", "other one\n");
+    writeFile(root + "/b.txt", "other bee\n");
+    sh(root, {"commit", "-q", "-am", "other"});
+    sh(root, {"checkout", "-q", "main"});
+    refresh();
+    auto clean = openDocument(root + "/b.txt", "bee\n");
+    auto edited = openDocument(root + "/a.txt", "one\n");
+    edited->setText("edited\n", false);
+    edited->setDirty(true);
+    auto remote = std::make_shared<EditorDocument>("r", DocOrigin::remote({QUuid::createUuid(), "/b.txt"}),
+                                                   Languages::plain(), std::nullopt, std::nullopt,
+                                                   [](std::function<void()>) {});
+    ws->add(remote, nullptr, false);
+
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0);
+    // The edited document is saved first, and git refuses to overwrite that change.
+    EXPECT_EQ(await([&](auto done) { git->checkout("other", done); }), false);
+    EXPECT_EQ(readFile(root + "/a.txt"), QByteArray("edited\n"));
+    EXPECT_FALSE(edited->isDirty());
+    EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("Git: no se pudo cambiar de rama"));
+    EXPECT_TRUE(alerts.asked().at(0).message.contains("a.txt"));
+    EXPECT_EQ(git->branch(), QStringLiteral("main"));
+
+    sh(root, {"checkout", "--", "a.txt"});
+    EXPECT_EQ(await([&](auto done) { git->checkout("other", done); }), true);
+    EXPECT_EQ(git->branch(), QStringLiteral("other"));
+    EXPECT_EQ(clean->text(), QStringLiteral("other bee\n"));
+    EXPECT_EQ(edited->text(), QStringLiteral("other one\n"));
+    EXPECT_EQ(remote->text(), QStringLiteral("r"));
+
+    // A name that is a path, not a branch, gets git's own error.
+    alerts.answer(0);
+    EXPECT_EQ(await([&](auto done) { git->checkout("a.txt", done); }), false);
+    EXPECT_EQ(alerts.asked().at(1).title, QStringLiteral("Git: no se pudo cambiar de rama"));
+    EXPECT_FALSE(alerts.asked().at(1).message.isEmpty());
+}
+
+TEST_F(GitOperations, CreateBranchAsksForATrimmedName)
+{
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(1).answer(0, "   ").answer(0, "  nueva  ").answer(0, "mala..rama").answer(0);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(await([&](auto done) { git->createBranch(done); }), false);
+    EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("Nueva rama"));
+    EXPECT_EQ(alerts.asked().at(0).message, QStringLiteral("Nombre de la rama (se crea desde main):"));
+    EXPECT_EQ(await([&](auto done) { git->createBranch(done); }), true);
+    EXPECT_EQ(git->branch(), QStringLiteral("nueva"));
+    EXPECT_EQ(await([&](auto done) { git->createBranch(done); }), false);
+    EXPECT_EQ(alerts.asked().at(4).title, QStringLiteral("Git: no se pudo crear la rama"));
+    EXPECT_TRUE(alerts.asked().at(4).message.contains("mala..rama"));
+}
+
+TEST_F(GitOperations, StashAndPopReloadCleanDocuments)
+{
+    EXPECT_EQ(GitManager::stashMessage(QDateTime(QDate(2024, 5, 1), QTime(9, 34, 56), QTimeZone(-3 * 3600))),
+              QStringLiteral("ZudeZAR 2024-05-01 12:34:56 +0000"));
+    writeFile(root + "/a.txt", "stashed\n");
+    writeFile(root + "/untracked.txt", "u\n");
+    auto doc = openDocument(root + "/a.txt", "stashed\n");
+    refresh();
+    EXPECT_EQ(await([&](auto done) { git->stash(done); }), true);
+    EXPECT_EQ(doc->text(), QStringLiteral("one\n"));
+    EXPECT_FALSE(QFile::exists(root + "/untracked.txt"));
+    EXPECT_TRUE(QString::fromUtf8(sh(root, {"stash", "list"})).contains("ZudeZAR 2"));
+    EXPECT_EQ(await([&](auto done) { git->stashPop(done); }), true);
+    EXPECT_EQ(doc->text(), QStringLiteral("stashed\n"));
+
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0);
+    EXPECT_EQ(await([&](auto done) { git->stashPop(done); }), false);
+    EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("Git: no se pudo recuperar el stash"));
+}
+
+TEST_F(GitOperations, InitRepositoryNeedsAFolder)
+{
+    GitManager other(*ws, prefs, false);
+    ws->setProjectFolders({});
+    {
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(0);
+        EXPECT_EQ(await([&](auto done) { other.initRepository(done); }), false);
+        EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("Abrí una carpeta primero"));
+        EXPECT_EQ(alerts.asked().at(0).message, QStringLiteral("Git trabaja sobre una carpeta de proyecto."));
+    }
+    QDir().mkpath(path("fresh"));
+    ws->setProjectFolders({path("fresh"), root});
+    EXPECT_EQ(await([&](auto done) { other.initRepository(done); }), true);
+    EXPECT_EQ(other.root(), QDir(path("fresh")).canonicalPath());
+}
+
+TEST_F(GitOperations, CloneIntoANewFolderAndReportFailures)
+{
+    const QString remote = path("Owner/notes.gitbook.git");
+    sh(dir.path(), {"clone", "-q", "--bare", root, remote});
+    QDir().mkpath(path("code"));
+    std::optional<std::optional<QString>> cloned;
+    git->clone(remote, path("code"), [&](std::optional<QString> folder) { cloned = folder; });
+    EXPECT_TRUE(git->busy());
+    ASSERT_TRUE(waitUntil([&] { return cloned.has_value(); }));
+    EXPECT_EQ(*cloned, path("code/notes.gitbook"));
+    EXPECT_TRUE(QFile::exists(path("code/notes.gitbook/a.txt")));
+    EXPECT_TRUE(ws->projectFolders().contains(path("code/notes.gitbook")));
+    EXPECT_EQ(outputLines().first(), "  $ git clone " + remote);
+    EXPECT_FALSE(git->busy());
+
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0).answer(0);
+    cloned.reset();
+    git->clone(path("missing.git"), path("code"), [&](std::optional<QString> folder) { cloned = folder; });
+    ASSERT_TRUE(waitUntil([&] { return cloned.has_value(); }));
+    EXPECT_EQ(*cloned, std::nullopt);
+    EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("No se pudo clonar"));
+    EXPECT_TRUE(alerts.asked().at(0).message.contains("missing.git"));
+    EXPECT_TRUE(ws->output().back().isError);
+
+    cloned.reset();
+    git->clone("https://example.org/..", path("code"), [&](std::optional<QString> folder) { cloned = folder; });
+    ASSERT_TRUE(cloned.has_value());
+    EXPECT_EQ(*cloned, std::nullopt);
+    EXPECT_EQ(alerts.asked().at(1).title, QStringLiteral("No se pudo clonar"));
+}
+
+TEST(GitCloneName, FolderNames)
+{
+    const std::pair<const char *, const char *> rows[] = {
+        {"https://github.com/owner/repo.git", "repo"},
+        {"https://host/owner/notes.gitbook.git", "notes.gitbook"},
+        {"git@github.com:owner/repo.git", "repo"},
+        {"git@github.com:repo", "repo"},
+        {"https://host/owner/repo/", "repo"},
+        {"/srv/git/project/.git", "project"},
+        {"/srv/git/project.git/", "project"},
+        {"https://host/", "host"},
+        {"https://host/..", ""},
+        {"https://host/.", ""},
+        {"https://host/.git", "host"},
+        {"https://host/owner/.git/", "owner"},
+    };
+    for (const auto &[url, name] : rows)
+        EXPECT_EQ(GitManager::cloneName(url), QString::fromUtf8(name)) << url;
+}
+
+TEST_F(GitOperations, HeadTextAndBlame)
+{
+    writeFile(root + "/latin.txt", "caf\xe9\r\n");
+    sh(root, {"add", "latin.txt"});
+    sh(root, {"commit", "-q", "-m", "latin"});
+    std::optional<std::optional<QString>> text;
+    const auto headOf = [&](const QString &file, std::optional<TextEncodingOption> encoding) {
+        text.reset();
+        git->headText(file, encoding, [&](std::optional<QString> t) { text = t; });
+        EXPECT_TRUE(waitUntil([&] { return text.has_value(); }));
+        return text.value_or(std::nullopt);
+    };
+    EXPECT_EQ(headOf(root + "/latin.txt", TextEncodingOption::byID("windows-1252")), QStringLiteral("café\n"));
+    EXPECT_EQ(headOf(root + "/latin.txt", std::nullopt), QStringLiteral("caf\uFFFD\r\n"));
+    EXPECT_EQ(headOf(root + "/new.txt", std::nullopt), std::nullopt);
+    EXPECT_EQ(headOf(path("outside.txt"), std::nullopt), std::nullopt);
+
+    const auto blameOf = [&](qint64 line, std::optional<QByteArray> contents) {
+        text.reset();
+        git->blame(root + "/a.txt", line, contents, [&](std::optional<QString> t) { text = t; });
+        EXPECT_TRUE(waitUntil([&] { return text.has_value(); }));
+        return text.value_or(std::nullopt).value_or(QString());
+    };
+    const QString line0 = blameOf(0, std::nullopt);
+    const QString first = QString::fromUtf8(sh(root, {"rev-list", "--max-parents=0", "HEAD"})).left(8);
+    EXPECT_TRUE(line0.startsWith(first + " · Ana Prueba · ")) << line0.toStdString();
+    EXPECT_TRUE(line0.endsWith(" — inicio")) << line0.toStdString();
+    EXPECT_EQ(blameOf(1, QByteArray("one\nnot yet\n")), QStringLiteral("Línea 2: sin confirmar todavía"));
+    EXPECT_EQ(blameOf(7, std::nullopt), QString());
+}
+
+TEST_F(GitOperations, DiscardAsksThenTrashesOrChecksOutAndReloadsOnlyOnSuccess)
+{
+    writeFile(root + "/-a.txt", "dash\n");
+    sh(root, {"add", "--", "-a.txt"});
+    sh(root, {"commit", "-q", "-m", "dash"});
+    writeFile(root + "/-a.txt", "changed\n");
+    writeFile(root + "/new file.txt", "n\n");
+    refresh();
+    auto doc = openDocument(root + "/-a.txt", "changed\n");
+    doc->setText("changed and edited\n", false);
+
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(1);
+    bool done = false;
+    git->discard({"-a.txt", u' ', u'M'}, [&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("¿Descartar los cambios de -a.txt?"));
+    EXPECT_EQ(alerts.asked().at(0).message, QStringLiteral("Se perderán los cambios sin confirmar."));
+    EXPECT_EQ(alerts.asked().at(0).style, Alerts::Style::critical);
+    EXPECT_EQ(alerts.asked().at(0).buttons, (QStringList{"Descartar", "Cancelar"}));
+    EXPECT_EQ(readFile(root + "/-a.txt"), QByteArray("changed\n"));
+
+    alerts.answer(0);
+    done = false;
+    git->discard({"-a.txt", u' ', u'M'}, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(readFile(root + "/-a.txt"), QByteArray("dash\n"));
+    EXPECT_EQ(doc->text(), QStringLiteral("dash\n"));
+
+    alerts.answer(0);
+    done = false;
+    git->discard({"new file.txt", u'?', u'?'}, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(alerts.asked().at(2).message, QStringLiteral("El archivo se moverá a la papelera."));
+    EXPECT_FALSE(QFile::exists(root + "/new file.txt"));
+    EXPECT_TRUE(QFile::exists(qEnvironmentVariable("XDG_DATA_HOME") + "/Trash/files/new file.txt"));
+
+    // A failed discard leaves the open copy alone.
+    auto other = openDocument(root + "/gone.txt", "kept\n");
+    other->setText("kept and edited\n", false);
+    alerts.answer(0).answer(0);
+    done = false;
+    git->discard({"gone.txt", u' ', u'M'}, [&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_EQ(alerts.asked().at(4).title, QStringLiteral("Git: no se pudo descartar los cambios"));
+    EXPECT_EQ(other->text(), QStringLiteral("kept and edited\n"));
+
+    GitManager none(*ws, prefs, false);
+    done = false;
+    none.discard({"a.txt", u' ', u'M'}, [&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_EQ(alerts.asked().size(), 5u);
+}

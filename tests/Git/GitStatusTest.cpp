@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "Git/GitStatus.h"
+
+namespace {
+
+QByteArray z(std::initializer_list<const char *> pieces)
+{
+    QByteArray out;
+    for (const char *p : pieces)
+        out += QByteArray(p) + '\0';
+    return out;
+}
+
+}
+
+TEST(GitStatus, BranchHeaders)
+{
+    struct Case {
+        const char *line;
+        GitBranchHeader header;
+    };
+    const Case cases[] = {
+        {"main...origin/main [ahead 3, behind 12]", {"main", "origin/main", 3, 12}},
+        {"main...origin/main [gone]", {"main", "origin/main", 0, 0}},
+        {"main...origin/main [behind 2]", {"main", "origin/main", 0, 2}},
+        {"feature", {"feature", "", 0, 0}},
+        {"HEAD (no branch)", {"HEAD (no branch)", "", 0, 0}},
+        {"No commits yet on main", {"main", "", 0, 0}},
+        {"main...origin/main [ahead x]", {"main", "origin/main", 0, 0}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(GitStatus::parseBranchLine(QString::fromUtf8(c.line)), c.header) << c.line;
+}
+
+TEST(GitStatus, EntriesRenamesAndRawPaths)
+{
+    const QByteArray out = z({"## main...origin/main [ahead 1]", "R  new.txt", "old.txt", " M src/a b.c", "?? dir/a b.txt",
+                              "A  \xcc\x81" "acute.txt", "x", "UU conflict.txt"});
+    const auto parsed = GitStatus::parseStatus(out);
+    ASSERT_TRUE(parsed.header);
+    EXPECT_EQ(parsed.header->ahead, 1);
+    const std::vector<GitChange> expected{
+        {QStringLiteral("new.txt"), u'R', u' '},
+        {QStringLiteral("src/a b.c"), u' ', u'M'},
+        {QStringLiteral("dir/a b.txt"), u'?', u'?'},
+        {QStringLiteral("\u0301acute.txt"), u'A', u' '}, // a leading combining mark stays in the path
+        {QStringLiteral("conflict.txt"), u'U', u'U'},
+    };
+    EXPECT_EQ(parsed.changes, expected);
+    EXPECT_EQ(expected[2].id(), QStringLiteral("dir/a b.txt??"));
+    EXPECT_FALSE(GitStatus::parseStatus("").header);
+}
+
+TEST(GitStatus, BranchListAndHistory)
+{
+    EXPECT_EQ(GitStatus::parseBranches(u"main\n\nfeature/x\n"), (QStringList{"main", "feature/x"}));
+    const auto log = GitStatus::parseLog(u"abc1234\tAna\t2 hours ago\tFix\tthe tab\nbad\tline\tonly\n\ndef5678\tBo\tnow\t\n");
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], (GitCommit{"abc1234", "Ana", "2 hours ago", "Fix\tthe tab"}));
+    EXPECT_EQ(log[1].subject, QString());
+}
+
+TEST(GitStatus, ChangeLabels)
+{
+    const std::pair<char16_t, const char *> rows[] = {{u'M', "Modificado"}, {u'A', "Añadido"},    {u'D', "Eliminado"},
+                                                      {u'R', "Renombrado"}, {u'C', "Copiado"},    {u'U', "En conflicto"},
+                                                      {u'?', "Sin seguimiento"}, {u' ', ""}, {u'X', ""}};
+    for (const auto &[letter, word] : rows)
+        EXPECT_EQ(GitChange::label(QChar(letter)), QString::fromUtf8(word)) << char(letter);
+}
