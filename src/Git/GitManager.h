@@ -117,6 +117,8 @@ public:
     // The path relative to the root (symbolic links resolved); none outside it.
     std::optional<QString> relativePath(const QString &path) const;
     bool refreshing() const { return refreshing_; }
+    // What keeps the model current while other programs change the files; none unwatched.
+    const GitWatcher *watcher() const { return watcher_.get(); }
 
     // ---- Change marks.
     // The marks of `current` against `old` by line: added, modified, or deleted above. Either

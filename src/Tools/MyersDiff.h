@@ -27,7 +27,7 @@ struct Script {
 };
 
 // Steps of the forward search (diagonals visited plus equal lines followed) allowed before
-// giving up; the read-back costs about as much again. Some tens of milliseconds.
+// giving up; the read-back costs about as much again. About a tenth of a second.
 inline constexpr std::uint64_t defaultBudget = 40'000'000;
 
 // The script from a to b; none when the search needs more than `budget` steps.

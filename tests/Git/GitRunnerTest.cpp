@@ -2,6 +2,9 @@
 
 #include "App/AppPaths.h"
 #include "Platform/FileOperations.h"
+#include "Views/WindowServices.h"
+#include "Workspace/FileExplorer.h"
+#include "Workspace/WorkspaceFiles.h"
 
 using namespace GitTesting;
 
@@ -185,4 +188,38 @@ TEST_F(GitRunnerTest, PerformAlertsWithErrorOrOutputAndRefreshes)
     EXPECT_EQ(alerts.asked()[1].message, QStringLiteral("solo salida"));
     EXPECT_EQ(await([&](auto done) { git->perform("Bien", {"add"}, false, {}, done); }), true);
     EXPECT_EQ(git->lastError(), std::nullopt);
+}
+
+TEST_F(GitRunnerTest, AHangingGitKeepsBusyButBlocksNothingElse)
+{
+    writeScript(path("bin/git"), "case \"$1\" in rev-parse) pwd ;; hang) while [ -f '" + path("hold").toUtf8()
+                                     + "' ]; do sleep 0.05; done ;; esac\n");
+    GitManager::setGitPath(path("bin/git"));
+    QDir().mkpath(path("repo"));
+    openRepository(path("repo"));
+    writeFile(path("hold"), "");
+    std::optional<bool> finished;
+    git->perform("Colgado", {"hang"}, false, {}, [&](bool ok) { finished = ok; });
+    EXPECT_TRUE(git->busy());
+    refresh(); // other git runs still come back
+    TestSupport::flushEvents();
+    EXPECT_TRUE(git->busy());
+    EXPECT_FALSE(finished.has_value());
+    QFile::remove(path("hold"));
+    ASSERT_TRUE(waitUntil([&] { return finished.has_value(); }));
+    EXPECT_TRUE(*finished);
+    EXPECT_FALSE(git->busy());
+}
+
+TEST_F(GitRunnerTest, InstallFillsTheHooksOfTheParts)
+{
+    git->install();
+    EXPECT_TRUE(FileServices::shared().fileSaved);
+    EXPECT_TRUE(FileServices::shared().repositoryChanged);
+    EXPECT_TRUE(ws->hooks.refreshGitGutter);
+    EXPECT_EQ(WindowServices::shared().git, git.get());
+    FileServices::shared().fileSaved = nullptr;
+    FileServices::shared().repositoryChanged = nullptr;
+    WindowServices::shared().git = &GitStatusSource::inert();
+    FileExplorer::shared().setGitRefresh(nullptr);
 }

@@ -1,0 +1,142 @@
+// Git model speed on a large repository, beside git itself in the same run:
+//  - parsing the status of 10,000 changed or added files (captured "-z" output);
+//  - a whole refresh (status, branches and history read at once, parsed and applied) against
+//    a bare "git status --porcelain=v2 --untracked-files=all" over the same repository;
+//  - change marks of two wholly different 29,999-line texts: time and peak memory.
+// The repository (100,000 files) is made with git fast-import.
+// Usage: zz-git-bench [scratch folder]   (default: the system's temporary folder)
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+#include "App/Preferences.h"
+#include "BenchSupport.h"
+#include "Git/GitManager.h"
+#include "Platform/ChildProcess.h"
+#include "Platform/UserDefaults.h"
+#include "Workspace/Workspace.h"
+
+namespace {
+
+constexpr int fileCount = 100000;
+constexpr int changedCount = 5000;
+constexpr int addedCount = 5000;
+
+long peakKB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+QString lines(int count, const char *prefix)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("%1 line %2 of the text\n").arg(QLatin1String(prefix)).arg(i);
+    text.chop(1);
+    return text;
+}
+
+ChildResult git(const QString &folder, const QStringList &args, const QByteArray &input = {})
+{
+    return ChildProcess::run({GitManager::defaultGitPath, args, GitManager::environment(), folder}, input);
+}
+
+QByteArray fastImport()
+{
+    QByteArray stream;
+    stream.reserve(fileCount * 80);
+    for (int i = 0; i < fileCount; ++i) {
+        const QByteArray body = "file " + QByteArray::number(i) + "\n";
+        stream += "blob\nmark :" + QByteArray::number(i + 1) + "\ndata " + QByteArray::number(body.size()) + "\n" + body + "\n";
+    }
+    const QByteArray message = "many files\n";
+    stream += "commit refs/heads/main\ncommitter Bench <bench@example.org> 1700000000 +0000\ndata "
+              + QByteArray::number(message.size()) + "\n" + message;
+    for (int i = 0; i < fileCount; ++i)
+        stream += "M 100644 :" + QByteArray::number(i + 1) + " d" + QByteArray::number(i / 1000) + "/f"
+                  + QByteArray::number(i) + ".txt\n";
+    stream += "\n";
+    return stream;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    // First, before anything else grows the process: the worst case of the change marks.
+    const QString oldText = lines(29999, "old"), newText = lines(29999, "new");
+    const long before = peakKB();
+    qsizetype marked = 0;
+    const double marksMs = bestMs([&] { marked = GitManager::lineChanges(oldText, newText).size(); }, 1);
+    const double marksPeakMB = double(peakKB() - before) / 1024.0;
+
+    QCoreApplication app(argc, argv);
+    const QString scratch = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
+    QTemporaryDir dir(scratch + "/zz-git-bench-XXXXXX");
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot create a scratch folder\n");
+        return 1;
+    }
+    const QString root = dir.path() + "/repo";
+    QDir().mkpath(root);
+    git(root, {"init", "-q", "-b", "main"});
+    const ChildResult imported = git(root, {"fast-import", "--quiet"}, fastImport());
+    git(root, {"checkout", "-q", "-f", "main"});
+    if (imported.status != 0 || !QFile::exists(root + "/d99/f99999.txt")) {
+        std::fprintf(stderr, "cannot build the repository: %s\n", imported.err.constData());
+        return 1;
+    }
+    for (int i = 0; i < changedCount; ++i) {
+        QFile f(root + QStringLiteral("/d%1/f%2.txt").arg(i * 20 / 1000).arg(i * 20));
+        if (f.open(QIODevice::Append))
+            f.write("changed\n");
+    }
+    for (int i = 0; i < addedCount; ++i) {
+        QDir().mkpath(root + QStringLiteral("/new%1").arg(i / 500));
+        QFile f(root + QStringLiteral("/new%1/n%2.txt").arg(i / 500).arg(i));
+        if (f.open(QIODevice::WriteOnly))
+            f.write("new\n");
+    }
+    git(root, {"status", "-z"}); // refresh the index's stat data once, as any first status does
+
+    const ChildResult captured =
+        git(root, {"status", "--porcelain=v1", "-b", "-z", "--untracked-files=all"});
+    size_t parsed = 0;
+    const double parseMs = bestMs([&] { parsed = GitStatus::parseStatus(captured.out).changes.size(); }, 5);
+
+    UserDefaults store(dir.path() + "/defaults.conf");
+    Preferences prefs(store);
+    Workspace ws(store, prefs);
+    GitManager model(ws, prefs, false);
+    ws.setProjectFolders({root});
+    const auto await = [](const std::function<void(std::function<void()>)> &start) {
+        QEventLoop loop;
+        bool done = false;
+        start([&] {
+            done = true;
+            loop.quit();
+        });
+        if (!done)
+            loop.exec();
+    };
+    await([&](std::function<void()> done) { model.repositoryChanged(done); });
+    const double refreshMs = bestMs([&] { await([&](std::function<void()> done) { model.refresh(done); }); });
+    const double statusMs =
+        bestMs([&] { git(root, {"status", "--porcelain=v2", "--untracked-files=all"}); });
+
+    std::printf("files %d, changed %d, added %d, status entries %zu, model entries %zu, marks %lld\n", fileCount,
+                changedCount, addedCount, parsed, model.changes().size(), qlonglong(marked));
+    std::printf("status-parse-ms %.2f\n", parseMs);
+    std::printf("refresh-ms %.1f\n", refreshMs);
+    std::printf("git-status-v2-ms %.1f\n", statusMs);
+    std::printf("refresh/git-status %.2f\n", refreshMs / statusMs);
+    std::printf("marks-worst-ms %.1f\n", marksMs);
+    std::printf("marks-worst-peak-mb %.1f\n", marksPeakMB);
+    return 0;
+}
