@@ -197,6 +197,9 @@ private:
     void setRoot(const std::optional<QString> &root);
     void detectNext(std::shared_ptr<QStringList> candidates, quint64 generation, std::function<void()> done);
     void computeMarks(const QPointer<EditorDocument> &document, const QString &path);
+    // "git show OBJECT" in the root, decoded with `encoding` or as UTF-8; none when git fails.
+    void showText(const QString &object, const std::optional<TextEncodingOption> &encoding,
+                  std::function<void(std::optional<QString>)> done);
     void reloadCleanDocuments();
     void echo(const QStringList &args, const GitResult &result, bool network);
     void performCommit(const QStringList &args, const QByteArray &input, std::function<void(bool)> done);

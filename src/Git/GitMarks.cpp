@@ -204,23 +204,11 @@ void GitManager::indexText(const QString &path, const TextEncodingOption &encodi
         done(std::nullopt);
         return;
     }
-    std::function<std::optional<QString>()> read = [program = gitPath(), root = *root_, relative = *relative,
-                                                     env = environment(), encoding,
-                                                     settings = TextCodec::Settings::current()]() -> std::optional<QString> {
-        const GitResult result =
-            GitPool::execute(program, {QStringLiteral("show"), QLatin1Char(':') + relative}, root, {}, env);
-        if (result.status != 0)
-            return std::nullopt;
-        // The staged bytes are in the file's own encoding; line breaks become "\n".
-        return TextCodec::decode(result.outData, encoding, settings).text;
-    };
-    GitPool::async<std::optional<QString>>(this, std::move(read),
-                                           [this, path, encodingID = encoding.id, done](std::optional<QString> text) {
-                                               if (text)
-                                                   indexCache_.insert(path, {*text, encodingID,
-                                                                             QDateTime::currentMSecsSinceEpoch()});
-                                               done(std::move(text));
-                                           });
+    showText(QLatin1Char(':') + *relative, encoding, [this, path, encodingID = encoding.id, done](std::optional<QString> text) {
+        if (text)
+            indexCache_.insert(path, {*text, encodingID, QDateTime::currentMSecsSinceEpoch()});
+        done(std::move(text));
+    });
 }
 
 void GitManager::fileSaved(const QString &path)

@@ -226,6 +226,23 @@ void GitManager::clone(const QString &url, const QString &parent, std::function<
     });
 }
 
+void GitManager::showText(const QString &object, const std::optional<TextEncodingOption> &encoding,
+                          std::function<void(std::optional<QString>)> done)
+{
+    std::function<std::optional<QString>()> read = [program = gitPath(), root = *root_, object, env = environment(),
+                                                     encoding, settings = TextCodec::Settings::current()]()
+        -> std::optional<QString> {
+        const GitResult result = GitPool::execute(program, {QStringLiteral("show"), object}, root, {}, env);
+        if (result.status != 0)
+            return std::nullopt;
+        // The bytes are in the file's own encoding; decoding also turns line breaks into "\n".
+        if (encoding)
+            return TextCodec::decode(result.outData, encoding, settings).text;
+        return result.out();
+    };
+    GitPool::async<std::optional<QString>>(this, std::move(read), std::move(done));
+}
+
 void GitManager::headText(const QString &path, const std::optional<TextEncodingOption> &encoding,
                           std::function<void(std::optional<QString>)> done)
 {
@@ -234,18 +251,7 @@ void GitManager::headText(const QString &path, const std::optional<TextEncodingO
         done(std::nullopt);
         return;
     }
-    std::function<std::optional<QString>()> read = [program = gitPath(), root = *root_, relative = *relative,
-                                                     env = environment(), encoding,
-                                                     settings = TextCodec::Settings::current()]() -> std::optional<QString> {
-        const GitResult result =
-            GitPool::execute(program, {QStringLiteral("show"), QStringLiteral("HEAD:") + relative}, root, {}, env);
-        if (result.status != 0)
-            return std::nullopt;
-        if (encoding)
-            return TextCodec::decode(result.outData, encoding, settings).text;
-        return result.out();
-    };
-    GitPool::async<std::optional<QString>>(this, std::move(read), std::move(done));
+    showText(QStringLiteral("HEAD:") + *relative, encoding, std::move(done));
 }
 
 void GitManager::blame(const QString &path, qint64 line, const std::optional<QByteArray> &contents,
