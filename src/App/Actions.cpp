@@ -4,14 +4,55 @@
 #include "App/CommandServices.h"
 #include "App/Preferences.h"
 #include "Platform/Localization.h"
+#include "Platform/NotificationCenter.h"
 #include "Workspace/Alerts.h"
+#include "Editor/TextStorage.h"
 #include "Workspace/Workspace.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
 
+namespace {
+
+// The text of the active editor's primary selection, when its length lies in [min, max].
+std::optional<QString> primarySelection(Workspace &workspace, qint64 min, qint64 max)
+{
+    PaneEditor *editor = workspace.activeEditor();
+    if (!editor)
+        return std::nullopt;
+    const TextRanges ranges = editor->selectedRanges();
+    if (ranges.empty() || ranges.front().length < min || ranges.front().length > max)
+        return std::nullopt;
+    const TextStorage &storage = editor->document()->storage();
+    return storage.text(ranges.front().clamped(storage.length()));
+}
+
+}
+
 namespace Actions {
+
+void showFind(CommandContext &context, bool replace)
+{
+    auto &find = context.services.find;
+    find.clearSearchScope();
+    if (const auto text = primarySelection(context.workspace, 1, 299); text && !text->contains(QLatin1Char('\n')))
+        find.setQuery(*text);
+    context.workspace.setFindVisible(true);
+    context.workspace.setReplaceVisible(replace);
+    NotificationCenter::shared().post(Notifications::focusFindField);
+}
+
+void useSelectionForFind(CommandContext &context)
+{
+    auto &find = context.services.find;
+    const auto text = primarySelection(context.workspace, 1, 999);
+    if (!text)
+        return;
+    find.setQuery(*text);
+    find.setUseRegex(false);
+    find.liveUpdate();
+}
 
 void zoom(Preferences &preferences, double step)
 {

@@ -10,6 +10,13 @@ class Preferences;
 
 namespace Actions {
 
+// Shows the find bar (with its replace row when `replace`), seeded with a selection of 1 to 299
+// units on one line, and puts the focus in its field.
+void showFind(CommandContext &context, bool replace);
+// Puts a selection of 1 to 999 units in the find query (no regular expression) and runs the
+// live search without showing the bar.
+void useSelectionForFind(CommandContext &context);
+
 // Editor font size: step 0 goes back to 13 points; otherwise the size moves by `step`, at most
 // 40 and at least 8 points (fractions kept).
 void zoom(Preferences &preferences, double step);

@@ -2,6 +2,7 @@
 
 #include "App/CommandServices.h"
 #include "App/Preferences.h"
+#include "Views/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 CommandRegistry &CommandRegistry::shared()
@@ -9,13 +10,14 @@ CommandRegistry &CommandRegistry::shared()
     static CommandRegistry registry = [] {
         Workspace &workspace = Workspace::shared();
         Preferences &preferences = Preferences::shared();
-        return CommandRegistry(workspace, preferences, CommandServices::shared());
+        return CommandRegistry(workspace, preferences, CommandServices::shared(), WindowServices::shared());
     }();
     return registry;
 }
 
-CommandRegistry::CommandRegistry(Workspace &workspace, Preferences &preferences, CommandServices &services)
-    : context_{workspace, preferences, services, this}, all_(buildCommandTable(context_))
+CommandRegistry::CommandRegistry(Workspace &workspace, Preferences &preferences, CommandServices &services,
+                                 WindowServices &window)
+    : context_{workspace, preferences, services, window, this}, all_(buildCommandTable(context_))
 {
 }
 

@@ -14,6 +14,7 @@
 class Workspace;
 class Preferences;
 struct CommandServices;
+struct WindowServices;
 
 // What the rules and actions of the table reach.
 class CommandRegistry;
@@ -21,6 +22,7 @@ struct CommandContext {
     Workspace &workspace;
     Preferences &preferences;
     CommandServices &services;
+    WindowServices &window;
     const CommandRegistry *registry; // the table the actions belong to
 };
 
@@ -32,7 +34,7 @@ public:
     static CommandRegistry &shared();
 
     // A table over other models (tests).
-    CommandRegistry(Workspace &workspace, Preferences &preferences, CommandServices &services);
+    CommandRegistry(Workspace &workspace, Preferences &preferences, CommandServices &services, WindowServices &window);
     CommandRegistry(const CommandRegistry &) = delete;
     CommandRegistry &operator=(const CommandRegistry &) = delete;
 

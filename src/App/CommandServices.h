@@ -8,7 +8,9 @@
 //   (CommandServices::shared().actions["git.push"] = [] { ... }). The row's enabling rule still
 //   comes from the table; the action runs only when it holds.
 // - Named operations and facts that the table's own actions and rules call (the find models,
-//   the macro recorder, the Git and remote state). An empty fact reads as false.
+//   the macro recorder, the remote browser). An empty fact reads as false.
+// Views, windows, terminals, the preview, the local server and the Git and remote state come
+// through WindowServices, which the window frame shares.
 #include <QString>
 #include <QUuid>
 
@@ -25,10 +27,6 @@ struct CommandServices {
     std::map<QString, std::function<void()>> actions;
 
     // ---- Facts the enabling rules read.
-    // The Git model has a repository (its root is set).
-    std::function<bool()> repositoryOpen;
-    // The local PHP server holds a running process.
-    std::function<bool()> phpServerRunning;
     // The remote browser shows a site, the store knows it, and it speaks SFTP.
     std::function<bool()> browsingSftpSite;
 
@@ -81,16 +79,7 @@ struct CommandServices {
         std::function<void()> deleteLastSaved;
     } macros;
 
-    // ---- Remote sites, for the "Conectar a" submenu.
-    struct Site {
-        QUuid id;
-        QString name;
-        QString label; // "user@host" or the host, as the site describes itself
-    };
-    struct Sites {
-        std::function<std::vector<Site>()> all;
-        std::function<bool(const QUuid &id)> isConnected;
-        // Shows the site in the remote sidebar and connects when needed (returns at once).
-        std::function<void(const QUuid &id)> open;
-    } sites;
+    // ---- Remote sites: shows a site in the remote sidebar and connects when needed (returns
+    // at once); nothing for an identifier no site has.
+    std::function<void(const QUuid &siteID)> openSite;
 };

@@ -5,6 +5,7 @@
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
 #include "Syntax/Language.h"
+#include "Views/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 // The command table: one row per command, in the order of the palette and of the categories.
@@ -96,9 +97,13 @@ bool remoteDocument(const Ctx &c)
 }
 bool twoPanes(const Ctx &c) { return c.workspace.panes().size() > 1; }
 bool fact(const std::function<bool()> &hook) { return hook && hook(); }
-bool phpServerRunning(const Ctx &c) { return fact(c.services.phpServerRunning); }
+bool phpServerRunning(const Ctx &c)
+{
+    const auto &url = c.window.localServerURL;
+    return url && url().has_value();
+}
 bool browsingSftpSite(const Ctx &c) { return fact(c.services.browsingSftpSite); }
-bool repository(const Ctx &c) { return fact(c.services.repositoryOpen); }
+bool repository(const Ctx &c) { return c.window.git->root().has_value(); }
 bool repositoryAndLocalFile(const Ctx &c) { return repository(c) && localFile(c); }
 bool project(const Ctx &c) { return !c.workspace.projectFolders().isEmpty(); }
 bool noRepositoryButProject(const Ctx &c) { return !repository(c) && project(c); }
@@ -116,6 +121,30 @@ bool recorderPresent(const Ctx &c)
     return m.isRecording && m.setRecording && m.clearCurrent && m.stepCount;
 }
 
+// ---- Hooks the table's own actions call.
+bool findBarPresent(const Ctx &c)
+{
+    const auto &f = c.services.find;
+    return c.window.makeFindBar && f.clearSearchScope && f.setQuery;
+}
+bool findPresent(const Ctx &c) { return bool(c.services.find.find); }
+bool findQueryPresent(const Ctx &c)
+{
+    const auto &f = c.services.find;
+    return f.setQuery && f.setUseRegex && f.liveUpdate;
+}
+bool markAllPresent(const Ctx &c) { return bool(c.services.find.markAll); }
+bool clearMarksPresent(const Ctx &c) { return bool(c.services.find.clearHighlights); }
+bool searchPresent(const Ctx &c) { return bool(c.services.findInFiles.run); }
+bool goToLinePresent(const Ctx &c) { return bool(c.window.makeGoToLine); }
+bool palettePresent(const Ctx &c) { return bool(c.window.makeCommandPalette); }
+bool terminalsPresent(const Ctx &c) { return WindowActions::canToggleTerminal(c.window); }
+bool newTerminalPresent(const Ctx &c) { return bool(c.window.newLocalTerminal); }
+bool previewPresent(const Ctx &c) { return bool(c.window.renderPreviewNow); }
+bool clonePresent(const Ctx &c) { return bool(c.window.showClone); }
+bool siteManagerPresent(const Ctx &c) { return bool(c.window.showSiteManager); }
+bool settingsPresent(const Ctx &c) { return bool(c.window.showSettings); }
+
 // ---- Actions with more than one step.
 template <class F>
 void withDocument(Ctx &c, F &&f)
@@ -127,6 +156,25 @@ void withDocument(Ctx &c, F &&f)
 void togglePanel(Workspace &ws, BottomPanel panel)
 {
     ws.setBottomPanel(ws.bottomPanel() == panel ? std::nullopt : std::optional(panel));
+}
+
+void openPalette(Ctx &c, PaletteMode mode)
+{
+    c.workspace.setPaletteMode(mode);
+    c.workspace.setShowCommandPalette(true);
+}
+
+void togglePreview(Ctx &c)
+{
+    c.workspace.setShowPreview(!c.workspace.showPreview());
+    if (c.workspace.showPreview())
+        c.window.renderPreviewNow();
+}
+
+void showSearchSidebar(Ctx &c)
+{
+    c.workspace.setSidebarMode(SidebarMode::search);
+    NotificationCenter::shared().post(Notifications::focusSearchField);
 }
 
 void cloneIntoOtherPane(Ctx &c)
@@ -213,20 +261,20 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"edit.matchBracket", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a la llave correspondiente"), C::Seleccion, "\\", Sh|Cmd, editor},
         {"edit.selectBracket", QT_TRANSLATE_NOOP("ZudeZAR", "Seleccionar hasta la llave"), C::Seleccion, "\\", Opt|Sh|Cmd, editor},
         // Buscar
-        {"find.find", QT_TRANSLATE_NOOP("ZudeZAR", "Buscar…"), C::Buscar, "f", Cmd, editor},
-        {"find.replace", QT_TRANSLATE_NOOP("ZudeZAR", "Reemplazar…"), C::Buscar, "f", Opt|Cmd, editor},
-        {"find.next", QT_TRANSLATE_NOOP("ZudeZAR", "Buscar siguiente"), C::Buscar, "g", Cmd, editor},
-        {"find.prev", QT_TRANSLATE_NOOP("ZudeZAR", "Buscar anterior"), C::Buscar, "g", Sh|Cmd, editor},
-        {"find.useSelection", QT_TRANSLATE_NOOP("ZudeZAR", "Usar la selección para buscar"), C::Buscar, "e", Cmd, editor},
-        {"find.markAll", QT_TRANSLATE_NOOP("ZudeZAR", "Marcar todas las coincidencias"), C::Buscar, {}, Cmd, editor},
-        {"find.clearMarks", QT_TRANSLATE_NOOP("ZudeZAR", "Borrar marcas"), C::Buscar, {}, Cmd, editor},
-        {"find.inFiles", QT_TRANSLATE_NOOP("ZudeZAR", "Buscar en archivos…"), C::Buscar, "f", Sh|Cmd, always},
+        {"find.find", QT_TRANSLATE_NOOP("ZudeZAR", "Buscar…"), C::Buscar, "f", Cmd, editor, [](Ctx &c) { Actions::showFind(c, false); }, nullptr, findBarPresent},
+        {"find.replace", QT_TRANSLATE_NOOP("ZudeZAR", "Reemplazar…"), C::Buscar, "f", Opt|Cmd, editor, [](Ctx &c) { Actions::showFind(c, true); }, nullptr, findBarPresent},
+        {"find.next", QT_TRANSLATE_NOOP("ZudeZAR", "Buscar siguiente"), C::Buscar, "g", Cmd, editor, [](Ctx &c) { if (c.workspace.activeEditor()) c.services.find.find(true, false); }, nullptr, findPresent},
+        {"find.prev", QT_TRANSLATE_NOOP("ZudeZAR", "Buscar anterior"), C::Buscar, "g", Sh|Cmd, editor, [](Ctx &c) { if (c.workspace.activeEditor()) c.services.find.find(false, false); }, nullptr, findPresent},
+        {"find.useSelection", QT_TRANSLATE_NOOP("ZudeZAR", "Usar la selección para buscar"), C::Buscar, "e", Cmd, editor, Actions::useSelectionForFind, nullptr, findQueryPresent},
+        {"find.markAll", QT_TRANSLATE_NOOP("ZudeZAR", "Marcar todas las coincidencias"), C::Buscar, {}, Cmd, editor, [](Ctx &c) { if (c.workspace.activeEditor()) c.services.find.markAll(); }, nullptr, markAllPresent},
+        {"find.clearMarks", QT_TRANSLATE_NOOP("ZudeZAR", "Borrar marcas"), C::Buscar, {}, Cmd, editor, [](Ctx &c) { if (c.workspace.activeEditor()) c.services.find.clearHighlights(); }, nullptr, clearMarksPresent},
+        {"find.inFiles", QT_TRANSLATE_NOOP("ZudeZAR", "Buscar en archivos…"), C::Buscar, "f", Sh|Cmd, always, showSearchSidebar, nullptr, searchPresent},
         {"find.selectionInFiles", QT_TRANSLATE_NOOP("ZudeZAR", "Buscar la selección en archivos"), C::Buscar, {}, Cmd, always},
-        {"find.goToLine", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a la línea…"), C::Buscar, "l", Cmd, editor},
-        {"find.goToFile", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a un archivo…"), C::Buscar, "p", Cmd, always},
-        {"find.goToSymbol", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a un símbolo…"), C::Buscar, "o", Sh|Cmd, document},
+        {"find.goToLine", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a la línea…"), C::Buscar, "l", Cmd, editor, [](Ctx &c) { c.workspace.setShowGoToLine(true); }, nullptr, goToLinePresent},
+        {"find.goToFile", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a un archivo…"), C::Buscar, "p", Cmd, always, [](Ctx &c) { openPalette(c, PaletteMode::files); }, nullptr, palettePresent},
+        {"find.goToSymbol", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a un símbolo…"), C::Buscar, "o", Sh|Cmd, document, [](Ctx &c) { openPalette(c, PaletteMode::symbols); }, nullptr, palettePresent},
         {"find.definition", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a la definición"), C::Buscar, Key::f12, None, editor},
-        {"find.palette", QT_TRANSLATE_NOOP("ZudeZAR", "Paleta de comandos…"), C::Buscar, "p", Sh|Cmd, always},
+        {"find.palette", QT_TRANSLATE_NOOP("ZudeZAR", "Paleta de comandos…"), C::Buscar, "p", Sh|Cmd, always, [](Ctx &c) { openPalette(c, PaletteMode::commands); }, nullptr, palettePresent},
         // Marcadores
         {"bookmark.toggle", QT_TRANSLATE_NOOP("ZudeZAR", "Poner / quitar marcador"), C::Marcadores, Key::f2, Cmd, editor},
         {"bookmark.next", QT_TRANSLATE_NOOP("ZudeZAR", "Marcador siguiente"), C::Marcadores, Key::f2, None, editor},
@@ -238,11 +286,11 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"view.remote", QT_TRANSLATE_NOOP("ZudeZAR", "Servidores"), C::Ver, "r", Sh|Cmd, always, [](Ctx &c) { c.workspace.setSidebarMode(SidebarMode::remote); }},
         {"view.git", QT_TRANSLATE_NOOP("ZudeZAR", "Control de código (Git)"), C::Ver, "g", Ctl|Sh, always, [](Ctx &c) { c.workspace.setSidebarMode(SidebarMode::git); }},
         {"view.symbols", QT_TRANSLATE_NOOP("ZudeZAR", "Lista de funciones"), C::Ver, "y", Sh|Cmd, always, [](Ctx &c) { c.workspace.setSidebarMode(SidebarMode::symbols); }},
-        {"view.terminal", QT_TRANSLATE_NOOP("ZudeZAR", "Terminal"), C::Ver, "`", Ctl, always, nullptr, [](const Ctx &c) { return c.workspace.bottomPanel() == BottomPanel::terminal; }},
-        {"view.newTerminal", QT_TRANSLATE_NOOP("ZudeZAR", "Nueva terminal"), C::Ver, "`", Ctl|Sh, always},
+        {"view.terminal", QT_TRANSLATE_NOOP("ZudeZAR", "Terminal"), C::Ver, "`", Ctl, always, [](Ctx &c) { WindowActions::toggleTerminal(c.workspace, c.window); }, [](const Ctx &c) { return c.workspace.bottomPanel() == BottomPanel::terminal; }, terminalsPresent},
+        {"view.newTerminal", QT_TRANSLATE_NOOP("ZudeZAR", "Nueva terminal"), C::Ver, "`", Ctl|Sh, always, [](Ctx &c) { c.window.newLocalTerminal(); }, nullptr, newTerminalPresent},
         {"view.output", QT_TRANSLATE_NOOP("ZudeZAR", "Salida"), C::Ver, {}, Cmd, always, [](Ctx &c) { togglePanel(c.workspace, BottomPanel::output); }, [](const Ctx &c) { return c.workspace.bottomPanel() == BottomPanel::output; }},
         {"view.transfers", QT_TRANSLATE_NOOP("ZudeZAR", "Transferencias"), C::Ver, {}, Cmd, always, [](Ctx &c) { togglePanel(c.workspace, BottomPanel::transfers); }, [](const Ctx &c) { return c.workspace.bottomPanel() == BottomPanel::transfers; }},
-        {"view.preview", QT_TRANSLATE_NOOP("ZudeZAR", "Vista previa (HTML / Markdown / PHP)"), C::Ver, "v", Sh|Cmd, always, nullptr, [](const Ctx &c) { return c.workspace.showPreview(); }},
+        {"view.preview", QT_TRANSLATE_NOOP("ZudeZAR", "Vista previa (HTML / Markdown / PHP)"), C::Ver, "v", Sh|Cmd, always, togglePreview, [](const Ctx &c) { return c.workspace.showPreview(); }, previewPresent},
         {"view.split", QT_TRANSLATE_NOOP("ZudeZAR", "Dividir el editor"), C::Ver, "\\", Cmd, always, [](Ctx &c) { c.workspace.toggleSplit(); }, [](const Ctx &c) { return c.workspace.panes().size() > 1; }},
         {"view.splitOrientation", QT_TRANSLATE_NOOP("ZudeZAR", "Dividir en horizontal"), C::Ver, {}, Cmd, always, [](Ctx &c) { c.workspace.setSplitVertical(!c.workspace.splitVertical()); }, [](const Ctx &c) { return c.workspace.splitVertical(); }},
         {"view.moveOther", QT_TRANSLATE_NOOP("ZudeZAR", "Mover a la otra vista"), C::Ver, {}, Cmd, document, [](Ctx &c) { c.workspace.moveToOtherPane(); }},
@@ -342,7 +390,7 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"macro.toEnd", QT_TRANSLATE_NOOP("ZudeZAR", "Reproducir hasta el final del archivo"), C::Macro, {}, Cmd, macroReady, [](Ctx &c) { if (auto *e = c.workspace.activeEditor()) c.services.macros.playToEnd(*e); }, nullptr, [](const Ctx &c) { return bool(c.services.macros.playToEnd); }},
         {"macro.save", QT_TRANSLATE_NOOP("ZudeZAR", "Guardar la macro…"), C::Macro, {}, Cmd, macroReady, Actions::saveMacro, nullptr, [](const Ctx &c) { return bool(c.services.macros.saveCurrent); }},
         // Servidores
-        {"remote.sites", QT_TRANSLATE_NOOP("ZudeZAR", "Gestor de servidores…"), C::Servidores, "k", Ctl|Cmd, always},
+        {"remote.sites", QT_TRANSLATE_NOOP("ZudeZAR", "Gestor de servidores…"), C::Servidores, "k", Ctl|Cmd, always, [](Ctx &c) { c.window.showSiteManager(false, std::nullopt); }, nullptr, siteManagerPresent},
         {"remote.quick", QT_TRANSLATE_NOOP("ZudeZAR", "Conexión rápida…"), C::Servidores, "k", Ctl|Sh|Cmd, always},
         {"remote.uploadActive", QT_TRANSLATE_NOOP("ZudeZAR", "Subir el archivo actual al servidor"), C::Servidores, "u", Ctl|Cmd, localFile},
         {"remote.reload", QT_TRANSLATE_NOOP("ZudeZAR", "Volver a descargar del servidor"), C::Servidores, {}, Cmd, remoteDocument},
@@ -359,7 +407,7 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"git.blame", QT_TRANSLATE_NOOP("ZudeZAR", "¿Quién cambió esta línea? (blame)"), C::Git, {}, Cmd, repositoryAndLocalFile},
         {"git.diffHead", QT_TRANSLATE_NOOP("ZudeZAR", "Comparar con HEAD"), C::Git, {}, Cmd, repositoryAndLocalFile},
         {"git.init", QT_TRANSLATE_NOOP("ZudeZAR", "Crear repositorio aquí"), C::Git, {}, Cmd, noRepositoryButProject},
-        {"git.clone", QT_TRANSLATE_NOOP("ZudeZAR", "Clonar repositorio…"), C::Git, {}, Cmd, always},
+        {"git.clone", QT_TRANSLATE_NOOP("ZudeZAR", "Clonar repositorio…"), C::Git, {}, Cmd, always, [](Ctx &c) { c.window.showClone(); }, nullptr, clonePresent},
         // GitHub
         {"github.open", QT_TRANSLATE_NOOP("ZudeZAR", "Abrir en GitHub"), C::GitHub, {}, Cmd, repository},
         {"github.pr", QT_TRANSLATE_NOOP("ZudeZAR", "Crear pull request…"), C::GitHub, {}, Cmd, repository},
@@ -367,7 +415,7 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"github.gist", QT_TRANSLATE_NOOP("ZudeZAR", "Crear gist con la selección…"), C::GitHub, {}, Cmd, document},
         {"github.account", QT_TRANSLATE_NOOP("ZudeZAR", "Cuenta de GitHub…"), C::GitHub, {}, Cmd, always},
         // ZudeZAR
-        {"app.settings", QT_TRANSLATE_NOOP("ZudeZAR", "Ajustes…"), C::ZudeZAR, ",", Cmd, always},
+        {"app.settings", QT_TRANSLATE_NOOP("ZudeZAR", "Ajustes…"), C::ZudeZAR, ",", Cmd, always, [](Ctx &c) { c.window.showSettings(); }, nullptr, settingsPresent},
     };
 
     std::vector<AppCommand> table;

@@ -47,6 +47,13 @@ class CommandRegistryTest : public CommandFixture
 {
 };
 
+namespace {
+struct FakeGit : GitStatusSource {
+    std::optional<QString> rootPath;
+    std::optional<QString> root() const override { return rootPath; }
+};
+}
+
 TEST_F(CommandRegistryTest, TableMatchesTheProductsCommandList)
 {
     const auto listed = listedCommands();
@@ -143,7 +150,7 @@ TEST_F(CommandRegistryTest, NoTwoChordsAreEqual)
 // Each shared rule, in the three situations that tell them apart, with every hook filled.
 TEST_F(CommandRegistryTest, SharedRulesFollowTheActiveDocumentAndEditor)
 {
-    fillEveryAction();
+    fillEveryHook();
     struct Expect {
         bool always, document, editor, localFile;
     };
@@ -190,23 +197,35 @@ TEST_F(CommandRegistryTest, RowsWhoseSubsystemIsAbsentStayDisabled)
         EXPECT_TRUE(enabled(id)) << id;
 
     int runs = 0;
-    services.actions["git.clone"] = [&] { ++runs; };
+    services.actions["tools.stats"] = [&] { ++runs; };
+    EXPECT_TRUE(enabled("tools.stats"));
+    run("tools.stats");
+    EXPECT_EQ(runs, 1);
+    window.showClone = [&] { ++runs; };
     EXPECT_TRUE(enabled("git.clone"));
     run("git.clone");
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, 2);
     // A filled action still waits for its rule: "git.push" needs a repository.
     services.actions["git.push"] = [&] { ++runs; };
     EXPECT_FALSE(enabled("git.push"));
-    services.repositoryOpen = [] { return true; };
+    FakeGit git;
+    git.rootPath = dir.path();
+    window.git = &git;
     EXPECT_TRUE(enabled("git.push"));
+    window.git = &GitStatusSource::inert();
 }
 
 TEST_F(CommandRegistryTest, OwnRulesOfTheLaterRows)
 {
-    fillEveryAction();
-    bool repo = false, server = false, sftp = false;
-    services.repositoryOpen = [&] { return repo; };
-    services.phpServerRunning = [&] { return server; };
+    fillEveryHook();
+    bool server = false, sftp = false;
+    FakeGit git;
+    window.git = &git;
+    window.localServerURL = [&]() -> std::optional<QUrl> {
+        if (server)
+            return QUrl("http://127.0.0.1:8000/");
+        return std::nullopt;
+    };
     services.browsingSftpSite = [&] { return sftp; };
 
     const auto expectOn = [&](std::initializer_list<const char *> on, std::initializer_list<const char *> off, const char *when) {
@@ -222,7 +241,7 @@ TEST_F(CommandRegistryTest, OwnRulesOfTheLaterRows)
 
     ws->setProjectFolders({dir.path()});
     expectOn({"git.init", "github.publish"}, {"git.push", "github.open"}, "project without repository");
-    repo = true;
+    git.rootPath = dir.path();
     expectOn({"git.push", "git.commit", "github.open", "github.pr"}, {"git.init", "git.blame", "git.diffHead"},
              "repository without document");
 
@@ -243,4 +262,5 @@ TEST_F(CommandRegistryTest, OwnRulesOfTheLaterRows)
 
     ws->moveToOtherPane();
     expectOn({"compare.other"}, {}, "two panes");
+    window.git = &GitStatusSource::inert();
 }

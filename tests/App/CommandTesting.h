@@ -8,6 +8,7 @@
 
 #include "App/CommandRegistry.h"
 #include "App/CommandServices.h"
+#include "Views/WindowServices.h"
 #include "Workspace/WorkspaceFixture.h"
 
 namespace CommandTesting {
@@ -40,13 +41,53 @@ inline std::vector<ListedCommand> listedCommands()
 class CommandFixture : public WorkspaceTesting::WorkspaceFixture
 {
 protected:
-    CommandFixture() : registry(*ws, prefs, services) {}
+    CommandFixture() : registry(*ws, prefs, services, window) {}
 
-    // Fills the whole-action hook of every row that has none of its own, counting runs by id.
-    void fillEveryAction()
+    // Fills every hook with a recorder: the row actions log their id, the named operations
+    // their name (and argument) in `calls`.
+    void fillEveryHook()
     {
         for (const auto &c : registry.all())
             services.actions[c.id] = [this, id = c.id] { ran << id; };
+        auto &f = services.find;
+        f.find = [this](bool forward, bool fromStart) { calls << QString("find %1 %2").arg(forward).arg(fromStart); };
+        f.markAll = [this] { calls << "markAll"; };
+        f.clearHighlights = [this] { calls << "clearHighlights"; };
+        f.setQuery = [this](const QString &q) { calls << "query " + q; };
+        f.setUseRegex = [this](bool on) { calls << QString("regex %1").arg(on); };
+        f.clearSearchScope = [this] { calls << "clearScope"; };
+        f.liveUpdate = [this] { calls << "liveUpdate"; };
+        auto &s = services.findInFiles;
+        s.setQuery = [this](const QString &q) { calls << "files query " + q; };
+        s.setUseRegex = [this](bool on) { calls << QString("files regex %1").arg(on); };
+        s.setCaseSensitive = [this](bool on) { calls << QString("files case %1").arg(on); };
+        s.setWholeWord = [this](bool on) { calls << QString("files word %1").arg(on); };
+        s.run = [this] { calls << "files run"; };
+        auto &m = services.macros;
+        m.isRecording = [this] { return recording; };
+        m.setRecording = [this](bool on) { recording = on; };
+        m.clearCurrent = [this] { steps = 0; };
+        m.stepCount = [this] { return steps; };
+        m.play = [this](PaneEditor &, int times) { calls << QString("play %1").arg(times); };
+        m.playToEnd = [this](PaneEditor &) { calls << "playToEnd"; };
+        m.saved = [this] { return savedMacros; };
+        m.saveCurrent = [this](const QString &name) { savedMacros.push_back({QUuid::createUuid(), name}); };
+        m.playSaved = [this](const QUuid &id, PaneEditor &) { calls << "playSaved " + id.toString(); };
+        m.deleteLastSaved = [this] {
+            if (!savedMacros.empty())
+                savedMacros.pop_back();
+            calls << "persist";
+        };
+        services.openSite = [this](const QUuid &id) { calls << "openSite " + id.toString(); };
+        window.showSettings = [this] { calls << "settings"; };
+        window.makeFindBar = [](Workspace &) { return nullptr; };
+        window.makeGoToLine = [](Workspace &) { return nullptr; };
+        window.makeCommandPalette = [](Workspace &, PaletteMode) { return nullptr; };
+        window.showClone = [this] { calls << "clone"; };
+        window.showSiteManager = [this](bool, const std::optional<QUuid> &) { calls << "siteManager"; };
+        window.hasTerminalSession = [this] { return terminals > 0; };
+        window.newLocalTerminal = [this] { ++terminals; };
+        window.renderPreviewNow = [this] { calls << "renderPreview"; };
     }
     // A local document with its editor made, in front.
     std::shared_ptr<EditorDocument> documentWithEditor(const QString &name, const QString &text = {})
@@ -69,8 +110,14 @@ protected:
     }
 
     CommandServices services;
+    WindowServices window;
     CommandRegistry registry;
     QStringList ran;
+    QStringList calls;
+    bool recording = false;
+    int steps = 0;
+    int terminals = 0;
+    std::vector<CommandServices::SavedMacro> savedMacros;
 };
 
 }

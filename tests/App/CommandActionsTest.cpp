@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include "App/Actions.h"
+#include "App/CommandTesting.h"
+#include "Platform/NotificationCenter.h"
+#include "support/TestEnvironment.h"
+
+using namespace CommandTesting;
+using WorkspaceTesting::FakeEditor;
+
+class CommandActionsTest : public CommandFixture
+{
+protected:
+    CommandActionsTest() { fillEveryHook(); }
+
+    FakeEditor &activeFake() { return *static_cast<FakeEditor *>(ws->activeEditor()); }
+    void select(qint64 location, qint64 length) { activeFake().selection = {TextRange(location, length)}; }
+};
+
+// The find bar is seeded only with a short selection on one line; the bar always opens.
+TEST_F(CommandActionsTest, FindSeedsTheQueryWithAShortSingleLineSelection)
+{
+    const QString text = QString(300, 'a') + "\nb";
+    documentWithEditor("a.txt", text);
+    int focusPosts = 0;
+    auto token = NotificationCenter::shared().observe(Notifications::focusFindField, [&](const Notification &) { ++focusPosts; });
+
+    const struct {
+        qint64 location, length;
+        bool seeds;
+    } cases[] = {
+        {0, 0, false},  // nothing selected
+        {0, 1, true},   {0, 299, true},
+        {0, 300, false}, // too long
+        {299, 3, false}, // two lines
+    };
+    for (const auto &c : cases) {
+        calls.clear();
+        select(c.location, c.length);
+        run("find.find");
+        const QStringList want = c.seeds ? QStringList{"clearScope", "query " + text.mid(c.location, c.length)}
+                                         : QStringList{"clearScope"};
+        EXPECT_EQ(calls, want) << c.location << "+" << c.length;
+    }
+    EXPECT_EQ(focusPosts, 5);
+    EXPECT_TRUE(ws->findVisible());
+
+    run("find.replace");
+    EXPECT_TRUE(ws->replaceVisible());
+    run("find.find"); // hides the replace row again
+    EXPECT_TRUE(ws->findVisible());
+    EXPECT_FALSE(ws->replaceVisible());
+}
+
+TEST_F(CommandActionsTest, UseSelectionTakesUpTo999UnitsWithoutShowingTheBar)
+{
+    const QString text = QString(1000, 'x');
+    documentWithEditor("a.txt", text);
+    select(0, 1000);
+    run("find.useSelection");
+    EXPECT_TRUE(calls.isEmpty());
+
+    select(1, 999);
+    run("find.useSelection");
+    EXPECT_EQ(calls, (QStringList{"query " + text.mid(1), "regex 0", "liveUpdate"}));
+    EXPECT_FALSE(ws->findVisible());
+}
+
+TEST_F(CommandActionsTest, ZoomStepsWithinEightToFortyPoints)
+{
+    const struct {
+        double from;
+        const char *id;
+        double to;
+    } cases[] = {
+        {40, "view.zoomIn", 40},  {39.5, "view.zoomIn", 40}, {8, "view.zoomOut", 8},      {12.5, "view.zoomIn", 13.5},
+        {12.5, "view.zoomOut", 11.5}, {40, "view.zoomReset", 13}, {3, "view.zoomReset", 13}, {3, "view.zoomIn", 8},
+    };
+    for (const auto &c : cases) {
+        prefs.set_fontSize(c.from);
+        run(c.id);
+        EXPECT_DOUBLE_EQ(prefs.fontSize(), c.to) << c.from << " " << c.id;
+        EXPECT_DOUBLE_EQ(store.doubleValue("fontSize"), c.to);
+    }
+    prefs.set_fontSize(std::nan(""));
+    run("view.zoomIn");
+    EXPECT_DOUBLE_EQ(prefs.fontSize(), 8);
+}
+
+TEST_F(CommandActionsTest, SidebarAndPanelTogglesWithTheirCheckMarks)
+{
+    const auto checked = [&](const char *id) { return registry.find(id)->isChecked(); };
+
+    ws->setSidebarMode(SidebarMode::git);
+    run("view.sidebar");
+    EXPECT_FALSE(ws->sidebarMode());
+    EXPECT_FALSE(checked("view.sidebar"));
+    run("view.sidebar");
+    EXPECT_EQ(ws->sidebarMode(), SidebarMode::explorer) << "showing again starts with the explorer";
+
+    ws->setBottomPanel(BottomPanel::transfers);
+    run("view.output");
+    EXPECT_EQ(ws->bottomPanel(), BottomPanel::output);
+    EXPECT_TRUE(checked("view.output"));
+    EXPECT_FALSE(checked("view.transfers"));
+    run("view.output");
+    EXPECT_FALSE(ws->bottomPanel());
+
+    // The terminal starts a session only when there is none, and closing keeps it.
+    run("view.terminal");
+    EXPECT_EQ(terminals, 1);
+    EXPECT_EQ(ws->bottomPanel(), BottomPanel::terminal);
+    EXPECT_TRUE(checked("view.terminal"));
+    run("view.terminal");
+    EXPECT_FALSE(ws->bottomPanel());
+    EXPECT_EQ(terminals, 1);
+    run("view.terminal");
+    EXPECT_EQ(terminals, 1);
+    EXPECT_EQ(ws->bottomPanel(), BottomPanel::terminal);
+
+    run("view.preview");
+    EXPECT_TRUE(ws->showPreview());
+    run("view.preview");
+    EXPECT_FALSE(ws->showPreview());
+    EXPECT_EQ(calls, QStringList{"renderPreview"}) << "rendered only when shown";
+}
+
+TEST_F(CommandActionsTest, SettingTogglesAreStoredAtOnce)
+{
+    ASSERT_FALSE(prefs.wordWrap());
+    run("view.wrap");
+    EXPECT_TRUE(prefs.wordWrap());
+    EXPECT_TRUE(store.boolValue("wordWrap"));
+    EXPECT_TRUE(registry.find("view.wrap")->isChecked());
+    run("view.lineNumbers");
+    EXPECT_FALSE(store.boolValue("showLineNumbers"));
+}
+
+TEST_F(CommandActionsTest, PanesCloneFocusAndSplit)
+{
+    auto a = documentWithEditor("a.txt");
+    run("view.focusOther");
+    EXPECT_EQ(ws->panes().size(), 1u) << "focusing the other pane creates none";
+
+    run("view.cloneOther");
+    ASSERT_EQ(ws->panes().size(), 2u);
+    EXPECT_TRUE(pane(0).tabs().contains(a->id()));
+    EXPECT_TRUE(pane(1).tabs().contains(a->id()));
+    EXPECT_EQ(ws->activePaneID(), pane(1).id());
+    EXPECT_TRUE(registry.find("view.split")->isChecked());
+
+    run("view.focusOther");
+    EXPECT_EQ(ws->activePaneID(), pane(0).id());
+
+    run("view.split");
+    EXPECT_EQ(ws->panes().size(), 1u);
+    EXPECT_FALSE(registry.find("view.split")->isChecked());
+}
+
+TEST_F(CommandActionsTest, UnfoldAllTellsEveryViewOfTheDocument)
+{
+    auto a = documentWithEditor("a.txt", "{\n}\n");
+    run("view.cloneOther");
+    ws->editorView(a, ws->activePane());
+    a->setFolded({FoldRegion{1, 2}});
+    std::vector<const void *> posted;
+    auto token = NotificationCenter::shared().observe(Notifications::editorFoldsChanged,
+                                                      [&](const Notification &n) { posted.push_back(n.object); });
+    run("fold.unfoldAll");
+    EXPECT_TRUE(a->folded().empty());
+    EXPECT_EQ(posted, std::vector<const void *>{a.get()});
+}
+
+TEST_F(CommandActionsTest, RecordingAndItsRules)
+{
+    documentWithEditor("a.txt");
+    steps = 4; // a previous recording
+    EXPECT_TRUE(enabled("macro.record"));
+    EXPECT_FALSE(enabled("macro.stop"));
+    EXPECT_TRUE(enabled("macro.play"));
+
+    run("macro.record");
+    EXPECT_TRUE(recording);
+    EXPECT_EQ(steps, 0) << "the previous recording is dropped";
+    EXPECT_EQ(ws->toast(), "Grabando macro… (Meta+Shift+R otra vez no; usá «Detener»)");
+    for (const char *id : {"macro.record", "macro.play", "macro.times", "macro.toEnd", "macro.save"})
+        EXPECT_FALSE(enabled(id)) << id;
+    EXPECT_TRUE(enabled("macro.stop"));
+
+    steps = 1;
+    run("macro.stop");
+    EXPECT_FALSE(recording);
+    EXPECT_EQ(ws->toast(), "Macro grabada: 1 pasos");
+    for (const char *id : {"macro.record", "macro.play", "macro.times", "macro.toEnd", "macro.save"})
+        EXPECT_TRUE(enabled(id)) << id;
+
+    steps = 0;
+    EXPECT_FALSE(enabled("macro.play")) << "nothing recorded";
+    steps = 1;
+    ws->close(ws->activeDocument(), nullptr, true);
+    EXPECT_FALSE(enabled("macro.play")) << "no editor";
+    EXPECT_TRUE(enabled("macro.times"));
+}
+
+TEST_F(CommandActionsTest, ReplayCountsFromThePrompt)
+{
+    documentWithEditor("a.txt");
+    steps = 2;
+    const struct {
+        const char *answer;
+        int plays; // 0: nothing
+    } cases[] = {{"3", 3}, {"+4", 4}, {"250000", 100000}, {"100000", 100000}, {" 7 ", 7}, {"0", 0}, {"-3", 0},
+                 {"2.5", 0}, {"tres", 0}, {"", 0}, {"  ", 0}, {"99999999999999999999999", 0}, {"1e3", 0}};
+    for (const auto &c : cases) {
+        calls.clear();
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(0, QString::fromUtf8(c.answer));
+        run("macro.times");
+        ASSERT_EQ(alerts.asked().size(), 1u);
+        EXPECT_EQ(alerts.asked()[0].title, "Ejecutar la macro varias veces");
+        EXPECT_EQ(alerts.asked()[0].message, "¿Cuántas veces?");
+        EXPECT_EQ(alerts.asked()[0].fieldValue, "10");
+        const QStringList want = c.plays ? QStringList{QString("play %1").arg(c.plays)} : QStringList{};
+        EXPECT_EQ(calls, want) << c.answer;
+    }
+    TestSupport::ScriptedAlerts cancelled;
+    cancelled.answer(1, "5");
+    calls.clear();
+    run("macro.times");
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(CommandActionsTest, SavingProposesTheNextNumberAndAcceptsRepeatedNames)
+{
+    steps = 3;
+    savedMacros = {{QUuid::createUuid(), "Borrar comas"}, {QUuid::createUuid(), "Macro 7"}};
+    {
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(0, "  Borrar comas  ");
+        run("macro.save");
+        ASSERT_EQ(alerts.asked().size(), 1u);
+        EXPECT_EQ(alerts.asked()[0].title, "Guardar macro");
+        EXPECT_EQ(alerts.asked()[0].message, "Nombre:");
+        EXPECT_EQ(alerts.asked()[0].fieldValue, "Macro 3");
+    }
+    ASSERT_EQ(savedMacros.size(), 3u);
+    EXPECT_EQ(savedMacros[2].name, "Borrar comas");
+    for (const char *empty : {"", "   "}) {
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(0, empty);
+        run("macro.save");
+    }
+    TestSupport::ScriptedAlerts cancelled;
+    cancelled.answer(1, "Otra");
+    run("macro.save");
+    EXPECT_EQ(savedMacros.size(), 3u);
+}
