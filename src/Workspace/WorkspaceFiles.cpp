@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "App/Preferences.h"
+#include "Platform/Beep.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
@@ -475,18 +476,21 @@ void Workspace::revealInFinder(EditorDocument &doc)
 
 void Workspace::copyPath(EditorDocument &doc)
 {
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    clipboard->clear();
-    if (const auto path = doc.fileURL())
-        clipboard->setText(*path);
-    else if (const auto ref = doc.remote())
-        clipboard->setText(ref->path);
+    std::optional<QString> path = doc.fileURL();
+    if (!path)
+        if (const auto ref = doc.remote())
+            path = ref->path;
+    if (!path) {
+        // An untitled document has no path: keep what the user copied before.
+        Beep::play();
+        return;
+    }
+    QGuiApplication::clipboard()->setText(*path);
 }
 
 void Workspace::printDocument(EditorDocument &doc)
 {
-    if (!activeEditor())
-        return;
+    // The text comes from the document, so a tab restored but never shown prints as well.
     FilePanels::shared().print(doc.title(), doc.text());
 }
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "FilesFixture.h"
+#include "Platform/Beep.h"
 #include "support/TestEnvironment.h"
 
 using namespace FilesTesting;
@@ -287,20 +288,19 @@ TEST_F(FileCommands, CopyPathRevealAndPrint)
     EXPECT_EQ(clipboard->text(), path("p.txt"));
     ws->copyPath(*remote);
     EXPECT_EQ(clipboard->text(), "/www/r.txt");
+    // An untitled document has no path: a beep, and the clipboard keeps what it held.
+    const int beeps = Beep::count();
     ws->copyPath(*untitled);
-    EXPECT_EQ(clipboard->text(), "");
+    EXPECT_EQ(clipboard->text(), "/www/r.txt");
+    EXPECT_EQ(Beep::count(), beeps + 1);
 
     ws->revealInFinder(*untitled);
     ws->revealInFinder(*local);
     EXPECT_EQ(panels.revealed, QStringList{path("p.txt")});
 
-    // Printing needs an active editor.
+    // Printing takes the document's text, also for a tab whose editor was never made.
     auto bare = makeWorkspace();
     bare->printDocument(*local);
-    EXPECT_TRUE(panels.printed.empty());
-    ws->activate(local);
-    flushEvents();
-    ws->printDocument(*local);
     ASSERT_EQ(panels.printed.size(), 1u);
     EXPECT_EQ(panels.printed[0], (std::pair<QString, QString>{"p.txt", "texto"}));
 }
