@@ -202,6 +202,9 @@ protected:
     qint64 lineOf(qint64 offset) const;
     // Word boundaries by ICU around an offset (the word that holds it, or an empty range).
     TextRange wordRangeAt(qint64 offset) const;
+    // A key that types its text: printable, without Ctrl, Meta or Alt. Such keys are claimed
+    // before window shortcuts see them; every other key may reach a shortcut.
+    static bool isTypedText(const QKeyEvent *event);
     void ensureCaretVisible();
     // Painting hooks, in viewport coordinates: the first runs over the filled background before
     // any text, the second after the text, selections and carets.

@@ -321,8 +321,7 @@ bool BaseTextView::event(QEvent *event)
         // Editing and movement keys belong to the text, not to window shortcuts.
         auto *ke = static_cast<QKeyEvent *>(event);
         const char *sel = selectorFor(ke);
-        const bool typed = !ke->text().isEmpty() && ke->text().at(0).isPrint()
-                           && !(ke->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+        const bool typed = isTypedText(ke);
         const bool standard = sel && (ke->modifiers() & Qt::ControlModifier) && QByteArray(sel).indexOf("move") != 0
                               && QByteArray(sel).indexOf("delete") != 0 && QByteArray(sel).indexOf("scroll") != 0;
         if ((sel && !standard) || typed) {
@@ -347,18 +346,25 @@ void BaseTextView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    const QString text = event->text();
-    if (!text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-        bool printable = true;
-        for (QChar c : text)
-            printable = printable && (c.isPrint() || c.isSurrogate());
-        if (printable) {
-            insertText(text);
-            event->accept();
-            return;
-        }
+    if (isTypedText(event)) {
+        insertText(event->text());
+        event->accept();
+        return;
     }
     event->ignore();
+}
+
+bool BaseTextView::isTypedText(const QKeyEvent *event)
+{
+    // Alt chords are commands ("Ajuste de línea" on Alt+Z), never text; AltGr, which X11 does
+    // not report as Alt, still types.
+    const QString text = event->text();
+    if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier)))
+        return false;
+    for (QChar c : text)
+        if (!c.isPrint() && !c.isSurrogate())
+            return false;
+    return true;
 }
 
 void BaseTextView::inputMethodEvent(QInputMethodEvent *event)

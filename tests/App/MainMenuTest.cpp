@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "App/CommandTesting.h"
+#include "App/MainMenu.h"
+#include "Editor/BaseTextView.h"
+#include "Editor/TextStorage.h"
+#include "Platform/Beep.h"
+#include "Syntax/EditorTheme.h"
+#include "support/TestEnvironment.h"
+
+using namespace CommandTesting;
+
+namespace {
+
+struct Item {
+    QString path;
+    QAction *action;
+};
+
+// Every action of the bar with the path of menus above it ("Edición > Selección").
+void collect(QMenu *menu, const QString &path, std::vector<Item> &out)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->menu())
+            collect(a->menu(), path + " > " + a->menu()->title(), out);
+        else if (!a->isSeparator())
+            out.push_back({path, a});
+    }
+}
+
+QStringList titles(QMenu *menu)
+{
+    QStringList out;
+    for (QAction *a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("—") : a->text());
+    return out;
+}
+
+} // namespace
+
+class MainMenuTest : public CommandFixture
+{
+protected:
+    MainMenuTest() : menu(registry)
+    {
+        menu.build(mainWindow.menuBar());
+    }
+    QMenu *topMenu(const QString &title) const
+    {
+        for (QAction *a : mainWindow.menuBar()->actions())
+            if (a->menu() && a->menu()->title() == title)
+                return a->menu();
+        return nullptr;
+    }
+    std::vector<Item> items() const
+    {
+        std::vector<Item> out;
+        for (QAction *a : mainWindow.menuBar()->actions())
+            collect(a->menu(), a->menu()->title(), out);
+        return out;
+    }
+    static void open(QMenu *m) { Q_EMIT m->aboutToShow(); }
+    static void close(QMenu *m) { Q_EMIT m->aboutToHide(); }
+
+    QMainWindow mainWindow;
+    MainMenu menu;
+};
+
+TEST_F(MainMenuTest, TheBarHoldsEveryCommandInItsPlace)
+{
+    QStringList menus;
+    for (QAction *a : mainWindow.menuBar()->actions())
+        menus << a->menu()->title();
+    EXPECT_EQ(menus, (QStringList{"ZudeZAR", "Archivo", "Edición", "Buscar", "Ver", "Formato", "Herramientas", "Macro",
+                                  "Servidores", "Git", "Ventana", "Ayuda"}));
+
+    // Command items per menu path, in menu order.
+    std::map<QString, QStringList> built;
+    int commandItems = 0;
+    for (const Item &item : items()) {
+        const QString id = item.action->data().toString();
+        const AppCommand *c = registry.find(id);
+        if (!c)
+            continue;
+        ++commandItems;
+        built[item.path] << id;
+        const bool second = built["#" + id].size() > 0;
+        built["#" + id] << item.path;
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_EQ(item.action->isCheckable(), bool(c->checked));
+        if (second) {
+            EXPECT_TRUE(item.action->shortcut().isEmpty()) << "one key, one binding";
+            EXPECT_EQ(item.action->text(), c->title + "\t" + c->shortcutLabel());
+        } else {
+            EXPECT_EQ(item.action->shortcut(), c->shortcut());
+            EXPECT_EQ(item.action->text(), c->title);
+        }
+    }
+    EXPECT_EQ(commandItems, 177);
+
+    std::map<QString, QStringList> listed;
+    for (const ListedCommand &row : listedCommands())
+        for (const QString &place : row.menu.split(" | "))
+            listed[place] << row.id;
+    for (const auto &[path, ids] : listed) {
+        QStringList got = built[path];
+        if (path == "Ver") {
+            // The one command listed away from its category: right after the explorer.
+            ASSERT_GE(got.size(), 3);
+            EXPECT_EQ(got[2], "find.inFiles");
+            got.removeAt(2);
+        }
+        QStringList want = ids;
+        want.removeAll(path == "Ver" ? "find.inFiles" : "");
+        EXPECT_EQ(got, want) << path.toStdString();
+    }
+
+    EXPECT_EQ(titles(topMenu("ZudeZAR")),
+              (QStringList{"Acerca de ZudeZAR", "—", "Ajustes…", "—", "Ocultar ZudeZAR", "—", "Salir de ZudeZAR"}));
+    EXPECT_EQ(titles(topMenu("Edición")).mid(0, 7),
+              (QStringList{"Deshacer", "Rehacer", "—", "Cortar", "Copiar", "Pegar", "Seleccionar todo"}));
+    EXPECT_EQ(titles(topMenu("Ventana")), (QStringList{"Minimizar", "Zoom", "—", "Traer todo al frente"}));
+    EXPECT_EQ(titles(topMenu("Ayuda")), QStringList{"Atajos de teclado y comandos…"});
+    EXPECT_EQ(titles(topMenu("Ver")).last(), "Pantalla completa");
+    EXPECT_EQ(topMenu("Ver")->actions().last()->shortcut(), QKeySequence("Meta+Ctrl+F"));
+}
+
+TEST_F(MainMenuTest, AMissingCommandGivesADisabledQuestionItem)
+{
+    QMenu extra;
+    menu.addCommands(&extra, {"file.new", "", "nada.esto"});
+    ASSERT_EQ(extra.actions().size(), 3);
+    EXPECT_EQ(extra.actions()[2]->text(), "¿nada.esto?");
+    EXPECT_FALSE(extra.actions()[2]->isEnabled());
+    EXPECT_TRUE(extra.actions()[2]->shortcut().isEmpty());
+}
+
+TEST_F(MainMenuTest, OpeningAMenuShowsTheRulesAndClosingItLetsEveryShortcutThrough)
+{
+    fillEveryHook();
+    QMenu *file = topMenu("Archivo");
+    QMenu *view = topMenu("Ver");
+
+    open(file);
+    EXPECT_TRUE(menu.commandAction("file.new")->isEnabled());
+    EXPECT_FALSE(menu.commandAction("file.save")->isEnabled());
+    EXPECT_FALSE(menu.commandAction("file.rename")->isEnabled());
+    close(file);
+    for (QAction *a : file->actions())
+        if (!a->isSeparator() && !a->menu())
+            EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+
+    open(view);
+    EXPECT_FALSE(menu.commandAction("view.wrap")->isChecked());
+    close(view);
+    prefs.set_wordWrap(true);
+    open(view);
+    EXPECT_TRUE(menu.commandAction("view.wrap")->isChecked());
+    close(view);
+
+    // A trigger asks the rule again.
+    ran.clear();
+    menu.commandAction("tools.stats")->trigger();
+    EXPECT_TRUE(ran.isEmpty());
+    documentWithEditor("a.txt");
+    menu.commandAction("tools.stats")->trigger();
+    EXPECT_EQ(ran, QStringList{"tools.stats"});
+
+    // Choosing "find.inFiles" in either menu runs the same command.
+    calls.clear();
+    for (const Item &item : items())
+        if (item.action->data().toString() == "find.inFiles")
+            item.action->trigger();
+    EXPECT_EQ(ws->sidebarMode(), SidebarMode::search);
+}
+
+TEST_F(MainMenuTest, HelpOpensThePaletteInCommandMode)
+{
+    QAction *help = topMenu("Ayuda")->actions().first();
+    open(topMenu("Ayuda"));
+    EXPECT_FALSE(help->isEnabled()) << "no palette yet";
+    fillEveryHook();
+    open(topMenu("Ayuda"));
+    ASSERT_TRUE(help->isEnabled());
+    ws->setPaletteMode(PaletteMode::files);
+    help->trigger();
+    EXPECT_EQ(ws->paletteMode(), PaletteMode::commands);
+    EXPECT_TRUE(ws->showCommandPalette());
+}
+
+TEST_F(MainMenuTest, RecentFilesAndClearingTheList)
+{
+    const QString home = QDir::homePath();
+    for (const QString &p : {dir.filePath("c.txt"), home + "/notas/b.md", dir.filePath("a.php")})
+        ws->noteRecent(p);
+    menu.refill(menu.recentMenu());
+    EXPECT_EQ(titles(menu.recentMenu()),
+              (QStringList{dir.filePath("a.php"), "~/notas/b.md", dir.filePath("c.txt"), "—", "Borrar la lista"}));
+    EXPECT_FALSE(menu.recentMenu()->actions()[0]->icon().isNull());
+
+    menu.recentMenu()->actions().last()->trigger();
+    EXPECT_TRUE(ws->recentFiles().isEmpty());
+    EXPECT_TRUE(store.stringList("recentFiles").isEmpty());
+    menu.refill(menu.recentMenu());
+    EXPECT_EQ(titles(menu.recentMenu()), QStringList{"Nada todavía"});
+    EXPECT_FALSE(menu.recentMenu()->actions()[0]->isEnabled());
+}
+
+TEST_F(MainMenuTest, LanguagesSortedWithoutRegardToCaseAndTheDocumentsMarked)
+{
+    menu.refill(menu.languageMenu());
+    QStringList names;
+    for (QAction *a : menu.languageMenu()->actions()) {
+        names << a->text();
+        EXPECT_FALSE(a->isChecked());
+        EXPECT_FALSE(a->isEnabled()) << "no document";
+    }
+    EXPECT_EQ(names.size(), int(Languages::all().size()));
+    QStringList sorted = names;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    EXPECT_EQ(names, sorted);
+
+    auto doc = documentWithEditor("x.py");
+    doc->setLanguage(Languages::python());
+    menu.refill(menu.languageMenu());
+    QStringList marked;
+    for (QAction *a : menu.languageMenu()->actions())
+        if (a->isChecked())
+            marked << a->data().toString();
+    EXPECT_EQ(marked, QStringList{"python"});
+
+    for (QAction *a : menu.languageMenu()->actions())
+        if (a->data().toString() == "php")
+            a->trigger();
+    EXPECT_EQ(doc->language().id, "php");
+}
+
+TEST_F(MainMenuTest, EncodingsLineEndingsAndIndentation)
+{
+    menu.refill(menu.encodingMenu());
+    QStringList top = titles(menu.encodingMenu());
+    EXPECT_EQ(top, (QStringList{"Actual: —", "—", "Convertir a…", "Volver a abrir con…"}));
+
+    auto doc = documentWithEditor("a.txt");
+    doc->setIndentWidth(4);
+    doc->setIndentWithTabs(false);
+    menu.refill(menu.encodingMenu());
+    const auto actions = menu.encodingMenu()->actions();
+    EXPECT_EQ(actions[0]->text(), "Actual: " + TextEncodingOption::utf8().name);
+    EXPECT_FALSE(actions[0]->isEnabled());
+    QMenu *convert = actions[2]->menu();
+    QMenu *reopen = actions[3]->menu();
+    ASSERT_TRUE(convert && reopen);
+    for (QMenu *list : {convert, reopen}) {
+        // Each group opens with a disabled header; later groups follow a separator.
+        int group = 0;
+        const auto items = list->actions();
+        for (int i = 0; i < items.size(); ++i) {
+            if (items[i]->isSeparator()) {
+                ASSERT_LT(i + 1, items.size());
+                EXPECT_FALSE(items[i + 1]->isEnabled());
+                EXPECT_EQ(items[i + 1]->text(), TextEncodingOption::groups()[++group].name);
+            }
+        }
+        EXPECT_EQ(items[0]->text(), TextEncodingOption::groups()[0].name);
+        EXPECT_EQ(group + 1, TextEncodingOption::groups().size());
+    }
+    QStringList convertMarks, reopenMarks;
+    for (QAction *a : convert->actions())
+        if (a->isChecked())
+            convertMarks << a->data().toString();
+    for (QAction *a : reopen->actions())
+        if (a->isChecked())
+            reopenMarks << a->data().toString();
+    EXPECT_EQ(convertMarks, QStringList{"utf-8"});
+    EXPECT_TRUE(reopenMarks.isEmpty());
+
+    menu.refill(menu.eolMenu());
+    EXPECT_EQ(titles(menu.eolMenu()), (QStringList{"Unix / macOS (LF)", "Windows (CRLF)", "Mac clásico (CR)"}));
+    EXPECT_TRUE(menu.eolMenu()->actions()[0]->isChecked());
+    menu.eolMenu()->actions()[1]->trigger();
+    EXPECT_EQ(doc->lineEnding(), LineEnding::crlf);
+
+    menu.refill(menu.indentMenu());
+    EXPECT_EQ(titles(menu.indentMenu()),
+              (QStringList{"Usar tabulaciones", "—", "2 espacios", "3 espacios", "4 espacios", "8 espacios"}));
+    const auto marks = [&] {
+        QStringList out;
+        for (QAction *a : menu.indentMenu()->actions())
+            if (a->isChecked())
+                out << a->text();
+        return out;
+    };
+    EXPECT_EQ(marks(), QStringList{"4 espacios"});
+    menu.indentMenu()->actions()[0]->trigger();
+    EXPECT_TRUE(doc->indentWithTabs());
+    menu.refill(menu.indentMenu());
+    EXPECT_EQ(marks(), QStringList{"Usar tabulaciones"});
+    menu.indentMenu()->actions()[2]->trigger();
+    EXPECT_FALSE(doc->indentWithTabs());
+    EXPECT_EQ(doc->indentWidth(), 2);
+}
+
+TEST_F(MainMenuTest, ThemesOfTheEffectiveKindAndTheHint)
+{
+    prefs.set_appearance(AppearanceMode::dark);
+    menu.refill(menu.themeMenu());
+    const auto actions = menu.themeMenu()->actions();
+    ASSERT_GE(actions.size(), 3);
+    EXPECT_EQ(actions.last()->text(), "Temas claros (en Ajustes)");
+    EXPECT_FALSE(actions.last()->isEnabled());
+    EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
+    int checked = 0;
+    QString other;
+    for (int i = 0; i < actions.size() - 2; ++i) {
+        const EditorTheme &t = EditorTheme::byID(actions[i]->data().toString());
+        EXPECT_TRUE(t.isDark) << t.id.toStdString();
+        checked += actions[i]->isChecked();
+        if (!actions[i]->isChecked())
+            other = t.id;
+    }
+    EXPECT_EQ(checked, 1);
+    ASSERT_FALSE(other.isEmpty());
+    for (QAction *a : actions)
+        if (a->data().toString() == other)
+            a->trigger();
+    EXPECT_EQ(prefs.darkTheme(), other);
+    EXPECT_EQ(store.string("darkTheme"), other);
+
+    prefs.set_appearance(AppearanceMode::light);
+    menu.refill(menu.themeMenu());
+    EXPECT_EQ(menu.themeMenu()->actions().last()->text(), "Temas oscuros (en Ajustes)");
+}
+
+TEST_F(MainMenuTest, SavedMacrosAndSites)
+{
+    menu.refill(menu.macrosMenu());
+    EXPECT_EQ(titles(menu.macrosMenu()), QStringList{"No hay macros guardadas"});
+    menu.refill(menu.sitesMenu());
+    EXPECT_EQ(titles(menu.sitesMenu()), QStringList{"Todavía no hay servidores"});
+
+    fillEveryHook();
+    const QUuid first = QUuid::createUuid(), second = QUuid::createUuid();
+    savedMacros = {{first, "Comas"}, {second, "Comas"}};
+    documentWithEditor("a.txt");
+    menu.refill(menu.macrosMenu());
+    EXPECT_EQ(titles(menu.macrosMenu()), (QStringList{"Comas", "Comas", "—", "Eliminar la última macro guardada"}));
+    menu.macrosMenu()->actions()[1]->trigger();
+    EXPECT_EQ(calls, QStringList{"playSaved " + second.toString()});
+    menu.macrosMenu()->actions().last()->trigger();
+    ASSERT_EQ(savedMacros.size(), 1u);
+    EXPECT_EQ(savedMacros[0].id, first);
+    savedMacros.clear();
+    menu.refill(menu.macrosMenu());
+    menu.refill(menu.macrosMenu());
+    calls.clear();
+    // Deleting with an empty list still writes the file.
+    auto &drop = services.macros.deleteLastSaved;
+    drop();
+    EXPECT_EQ(calls, QStringList{"persist"});
+
+    struct Sites : RemoteStatusSource {
+        std::vector<RemoteSiteSummary> list;
+        QSet<QUuid> on;
+        std::vector<RemoteSiteSummary> sites() const override { return list; }
+        QSet<QUuid> connected() const override { return on; }
+    } sites;
+    const RemoteSiteSummary zeta{QUuid::createUuid(), "zeta", "sftp://ana@zeta.example"};
+    const RemoteSiteSummary alfa{QUuid::createUuid(), "Alfa", "ftp://alfa.example"};
+    sites.list = {zeta, alfa};
+    sites.on = {zeta.id};
+    window.remote = &sites;
+    menu.refill(menu.sitesMenu());
+    EXPECT_EQ(titles(menu.sitesMenu()),
+              (QStringList{"Alfa  —  ftp://alfa.example", "zeta  —  sftp://ana@zeta.example"}));
+    EXPECT_FALSE(menu.sitesMenu()->actions()[0]->isChecked());
+    EXPECT_TRUE(menu.sitesMenu()->actions()[1]->isChecked());
+    calls.clear();
+    menu.sitesMenu()->actions()[1]->trigger();
+    EXPECT_TRUE(calls.isEmpty()) << "the menu returns before the site opens";
+    TestSupport::flushEvents();
+    EXPECT_EQ(calls, QStringList{"openSite " + zeta.id.toString()});
+    window.remote = &RemoteStatusSource::inert();
+}
