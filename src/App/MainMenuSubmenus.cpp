@@ -14,10 +14,12 @@
 #include "Views/WindowServices.h"
 #include "Workspace/Workspace.h"
 
+#include <QApplication>
 #include <QCollator>
 #include <QDir>
 #include <QFileIconProvider>
 #include <QMenu>
+#include <QStyle>
 
 namespace {
 
@@ -88,7 +90,10 @@ void MainMenu::fillRecent(QMenu *menu)
     QFileIconProvider icons;
     for (const QString &path : recent) {
         QAction *a = menu->addAction(withTilde(path));
-        a->setIcon(QIcon(icons.icon(QFileInfo(path)).pixmap(16, 16)));
+        QIcon icon = icons.icon(QFileInfo(path));
+        if (icon.isNull()) // no icon theme on this desktop
+            icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+        a->setIcon(QIcon(icon.pixmap(16, 16)));
         a->setData(path);
         connect(a, &QAction::triggered, this, [this, path] { openRecent(path); });
     }

@@ -42,6 +42,39 @@ QStringList titles(QMenu *menu)
     return out;
 }
 
+// The bar written out in the notation of tests/data/App/menus.txt.
+void render(QMenu *menu, const QString &path, QStringList &out)
+{
+    out << "[" + path + "]";
+    std::vector<QMenu *> below;
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            out << "—";
+        else if (a->menu()) {
+            out << "> " + a->menu()->title();
+            if (!a->menu()->isEmpty())
+                below.push_back(a->menu());
+        } else if (a->data().typeId() == QMetaType::QString)
+            out << a->data().toString();
+        else
+            out << a->text();
+    }
+    for (QMenu *m : below)
+        render(m, path + " > " + m->title(), out);
+}
+
+QStringList fixtureLines(const char *name)
+{
+    QFile file(QStringLiteral(ZUDEZAR_TEST_DATA "/App/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList out;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split('\n'))
+        if (!line.isEmpty() && !line.startsWith('#'))
+            out << line;
+    return out;
+}
+
 } // namespace
 
 class MainMenuTest : public CommandFixture
@@ -74,60 +107,38 @@ protected:
 
 TEST_F(MainMenuTest, TheBarHoldsEveryCommandInItsPlace)
 {
-    QStringList menus;
+    QStringList built;
     for (QAction *a : mainWindow.menuBar()->actions())
-        menus << a->menu()->title();
-    EXPECT_EQ(menus, (QStringList{"ZudeZAR", "Archivo", "Edición", "Buscar", "Ver", "Formato", "Herramientas", "Macro",
-                                  "Servidores", "Git", "Ventana", "Ayuda"}));
+        render(a->menu(), a->menu()->title(), built);
+    const QStringList want = fixtureLines("menus.txt");
+    ASSERT_FALSE(want.isEmpty());
+    for (int i = 0; i < std::max(built.size(), want.size()); ++i)
+        ASSERT_EQ(built.value(i).toStdString(), want.value(i).toStdString()) << "line " << i;
 
-    // Command items per menu path, in menu order.
-    std::map<QString, QStringList> built;
+    // Each command where the command list places it, with its binding and check mark.
+    std::map<QString, QStringList> places;
     int commandItems = 0;
     for (const Item &item : items()) {
-        const QString id = item.action->data().toString();
-        const AppCommand *c = registry.find(id);
+        const AppCommand *c = registry.find(item.action->data().toString());
         if (!c)
             continue;
         ++commandItems;
-        built[item.path] << id;
-        const bool second = built["#" + id].size() > 0;
-        built["#" + id] << item.path;
-        SCOPED_TRACE(id.toStdString());
+        SCOPED_TRACE(c->id.toStdString());
+        const bool second = places.count(c->id) > 0;
+        places[c->id] << item.path;
         EXPECT_EQ(item.action->isCheckable(), bool(c->checked));
         if (second) {
             EXPECT_TRUE(item.action->shortcut().isEmpty()) << "one key, one binding";
-            EXPECT_EQ(item.action->text(), c->title + "\t" + c->shortcutLabel());
+            EXPECT_EQ(item.action->text().toStdString(), (c->title + "\t" + c->shortcutLabel()).toStdString());
         } else {
             EXPECT_EQ(item.action->shortcut(), c->shortcut());
-            EXPECT_EQ(item.action->text(), c->title);
+            EXPECT_EQ(item.action->text().toStdString(), c->title.toStdString());
         }
     }
     EXPECT_EQ(commandItems, 177);
-
-    std::map<QString, QStringList> listed;
     for (const ListedCommand &row : listedCommands())
-        for (const QString &place : row.menu.split(" | "))
-            listed[place] << row.id;
-    for (const auto &[path, ids] : listed) {
-        QStringList got = built[path];
-        if (path == "Ver") {
-            // The one command listed away from its category: right after the explorer.
-            ASSERT_GE(got.size(), 3);
-            EXPECT_EQ(got[2], "find.inFiles");
-            got.removeAt(2);
-        }
-        QStringList want = ids;
-        want.removeAll(path == "Ver" ? "find.inFiles" : "");
-        EXPECT_EQ(got, want) << path.toStdString();
-    }
+        EXPECT_EQ(places[row.id].join(" | ").toStdString(), row.menu.toStdString()) << row.id.toStdString();
 
-    EXPECT_EQ(titles(topMenu("ZudeZAR")),
-              (QStringList{"Acerca de ZudeZAR", "—", "Ajustes…", "—", "Ocultar ZudeZAR", "—", "Salir de ZudeZAR"}));
-    EXPECT_EQ(titles(topMenu("Edición")).mid(0, 7),
-              (QStringList{"Deshacer", "Rehacer", "—", "Cortar", "Copiar", "Pegar", "Seleccionar todo"}));
-    EXPECT_EQ(titles(topMenu("Ventana")), (QStringList{"Minimizar", "Zoom", "—", "Traer todo al frente"}));
-    EXPECT_EQ(titles(topMenu("Ayuda")), QStringList{"Atajos de teclado y comandos…"});
-    EXPECT_EQ(titles(topMenu("Ver")).last(), "Pantalla completa");
     EXPECT_EQ(topMenu("Ver")->actions().last()->shortcut(), QKeySequence("Meta+Ctrl+F"));
 }
 
@@ -152,9 +163,11 @@ TEST_F(MainMenuTest, OpeningAMenuShowsTheRulesAndClosingItLetsEveryShortcutThrou
     EXPECT_FALSE(menu.commandAction("file.save")->isEnabled());
     EXPECT_FALSE(menu.commandAction("file.rename")->isEnabled());
     close(file);
-    for (QAction *a : file->actions())
-        if (!a->isSeparator() && !a->menu())
+    for (QAction *a : file->actions()) {
+        if (!a->isSeparator() && !a->menu()) {
             EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+        }
+    }
 
     open(view);
     EXPECT_FALSE(menu.commandAction("view.wrap")->isChecked());
