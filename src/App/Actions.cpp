@@ -4,8 +4,12 @@
 #include "App/CommandServices.h"
 #include "App/Preferences.h"
 #include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
 #include "Platform/NotificationCenter.h"
 #include "Workspace/Alerts.h"
+#include "Editor/CodeTextView.h"
+#include "Editor/EditorActions.h"
+#include "Platform/Beep.h"
 #include "Editor/TextStorage.h"
 #include "Workspace/Workspace.h"
 
@@ -32,6 +36,33 @@ std::optional<QString> primarySelection(Workspace &workspace, qint64 min, qint64
 
 namespace Actions {
 
+void installEditorActions(CommandRegistry &registry)
+{
+    const auto runner = [&registry](const char *id) {
+        return [&registry, id = QString::fromLatin1(id)] {
+            const AppCommand *command = registry.find(id);
+            if (command && command->isEnabled())
+                command->run();
+            else
+                Beep::play();
+        };
+    };
+    EditorActions &actions = EditorActions::shared();
+    actions.goToDefinition = runner("find.definition");
+    actions.findSelectionInFiles = runner("find.selectionInFiles");
+}
+
+CodeTextView *activeCodeView(const Workspace &workspace)
+{
+    PaneEditor *editor = workspace.activeEditor();
+    QWidget *widget = editor ? editor->widget() : nullptr;
+    if (!widget)
+        return nullptr;
+    if (auto *view = qobject_cast<CodeTextView *>(widget))
+        return view;
+    return widget->findChild<CodeTextView *>();
+}
+
 void showFind(CommandContext &context, bool replace)
 {
     auto &find = context.services.find;
@@ -41,6 +72,108 @@ void showFind(CommandContext &context, bool replace)
     context.workspace.setFindVisible(true);
     context.workspace.setReplaceVisible(replace);
     NotificationCenter::shared().post(Notifications::focusFindField);
+}
+
+namespace {
+
+// The primary selection, or the word at the caret when it is empty.
+TextRange selectionOrWord(const CodeTextView &view)
+{
+    const TextRange selection = view.selectedRange();
+    return selection.isEmpty() ? view.wordRangeAt(selection.location) : selection;
+}
+
+void startSearch(CommandContext &context)
+{
+    context.workspace.setSidebarMode(SidebarMode::search);
+    // The command returns before the search starts.
+    MainQueue::async([run = context.services.findInFiles.run] {
+        if (run)
+            run();
+    });
+}
+
+// Selects `range` and scrolls it into view.
+void reveal(CodeTextView &view, TextRange range)
+{
+    range = range.clamped(view.textStorage()->length());
+    view.setSelectedRange(range);
+    view.scrollRangeToVisible(range);
+}
+
+bool declares(const QString &name, const QString &word, bool activeDocument)
+{
+    if (name == word)
+        return true;
+    return activeDocument && (name.endsWith(QLatin1Char('.') + word) || name.startsWith(word + QLatin1Char('(')));
+}
+
+}
+
+void findSelectionInFiles(CommandContext &context)
+{
+    auto &search = context.services.findInFiles;
+    if (const CodeTextView *view = activeCodeView(context.workspace)) {
+        const TextRange range = selectionOrWord(*view);
+        if (range.length >= 1 && range.length < 300)
+            search.setQuery(view->textStorage()->text(range));
+    }
+    search.setUseRegex(false);
+    startSearch(context);
+}
+
+void goToDefinition(CommandContext &context)
+{
+    Workspace &ws = context.workspace;
+    CodeTextView *view = activeCodeView(ws);
+    const auto active = ws.activeDocument();
+    if (!view || !active)
+        return;
+    QString word = view->textStorage()->text(selectionOrWord(*view));
+    // A PHP variable selected with its dollar sign, or a word with spaces around it.
+    qsizetype from = 0, to = word.size();
+    while (from < to && (word.at(from) == u'$' || word.at(from) == u' '))
+        ++from;
+    while (to > from && (word.at(to - 1) == u'$' || word.at(to - 1) == u' '))
+        --to;
+    word = word.mid(from, to - from);
+    if (word.isEmpty())
+        return;
+
+    for (const DocSymbol &symbol : active->symbols()) {
+        if (declares(symbol.name, word, true)) {
+            reveal(*view, TextRange(symbol.location, word.size()));
+            return;
+        }
+    }
+    for (const auto &doc : ws.documents()) {
+        if (doc->id() == active->id())
+            continue;
+        for (const DocSymbol &symbol : doc->symbols()) {
+            if (!declares(symbol.name, word, false))
+                continue;
+            ws.activate(doc);
+            const TextRange target(symbol.location, word.size());
+            // On the next turn the document's editor exists; reveal only in an editor that
+            // shows it, never in whatever other document has become active meanwhile.
+            MainQueue::async([workspace = QPointer<Workspace>(&ws), id = doc->id(), target] {
+                PaneEditor *editor = workspace ? workspace->activeEditor() : nullptr;
+                if (!editor || editor->document()->id() != id)
+                    return;
+                if (CodeTextView *shown = activeCodeView(*workspace))
+                    reveal(*shown, target);
+            });
+            return;
+        }
+    }
+
+    auto &search = context.services.findInFiles;
+    search.setQuery(QStringLiteral("(function|def|func|fn|class|interface|trait|const|let|var)\\s+&?")
+                    + QRegularExpression::escape(word) + QStringLiteral("\\b"));
+    search.setUseRegex(true);
+    search.setCaseSensitive(true);
+    search.setWholeWord(false);
+    startSearch(context);
 }
 
 void useSelectionForFind(CommandContext &context)

@@ -6,13 +6,29 @@
 #include <optional>
 
 struct CommandContext;
+class CodeTextView;
+class CommandRegistry;
 class Preferences;
+class Workspace;
 
 namespace Actions {
+
+// Points the editor's context-menu actions at the commands of `registry` ("Ir a la definición",
+// "Buscar la selección en archivos"); a command that cannot run beeps.
+void installEditorActions(CommandRegistry &registry);
+
+// The code text view of the active editor, or none.
+CodeTextView *activeCodeView(const Workspace &workspace);
 
 // Shows the find bar (with its replace row when `replace`), seeded with a selection of 1 to 299
 // units on one line, and puts the focus in its field.
 void showFind(CommandContext &context, bool replace);
+// Searches the project for the selection, or the word at the caret when nothing is selected
+// (1 to 299 units; otherwise the query stays), as plain text, in the search sidebar.
+void findSelectionInFiles(CommandContext &context);
+// Jumps to the declaration of the selected word, or the word at the caret, among the symbols
+// of the open documents; failing that, searches the project for a declaration of it.
+void goToDefinition(CommandContext &context);
 // Puts a selection of 1 to 999 units in the find query (no regular expression) and runs the
 // live search without showing the bar.
 void useSelectionForFind(CommandContext &context);

@@ -1,5 +1,8 @@
 #include "App/AppDelegate.h"
 
+#include "App/Actions.h"
+#include "App/CommandRegistry.h"
+#include "App/MainMenu.h"
 #include "App/MainWindow.h"
 #include "App/PlaceholderRootView.h"
 #include "App/QuitSignals.h"
@@ -64,6 +67,9 @@ void AppDelegate::willFinishLaunching()
         ws.showToast(message);
     });
     GitManager::shared().install();
+    // The command table (the workspace and the preferences first), and the editor's context
+    // menu actions that run its commands.
+    Actions::installEditorActions(CommandRegistry::shared());
     applyAppearance();
 }
 
@@ -94,6 +100,7 @@ void AppDelegate::didFinishLaunching()
         return false; // quitting closes the window; a cancelled quit leaves it as it was
     };
     window_->setRootView(new PlaceholderRootView(workspace()));
+    MainMenu::shared().build(window_->menuBar());
     window_->restoreFrame();
     // The repository may have changed while the user was in another program.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {

@@ -2,6 +2,9 @@
 #include "App/CommandRegistry.h"
 #include "App/CommandServices.h"
 #include "App/Preferences.h"
+#include "Editor/CodeTextView.h"
+#include "Editor/CompletionController.h"
+#include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
 #include "Syntax/Language.h"
@@ -136,6 +139,11 @@ bool findQueryPresent(const Ctx &c)
 bool markAllPresent(const Ctx &c) { return bool(c.services.find.markAll); }
 bool clearMarksPresent(const Ctx &c) { return bool(c.services.find.clearHighlights); }
 bool searchPresent(const Ctx &c) { return bool(c.services.findInFiles.run); }
+bool selectionSearchPresent(const Ctx &c)
+{
+    const auto &s = c.services.findInFiles;
+    return s.setQuery && s.setUseRegex && s.setCaseSensitive && s.setWholeWord && s.run;
+}
 bool goToLinePresent(const Ctx &c) { return bool(c.window.makeGoToLine); }
 bool palettePresent(const Ctx &c) { return bool(c.window.makeCommandPalette); }
 bool terminalsPresent(const Ctx &c) { return WindowActions::canToggleTerminal(c.window); }
@@ -145,7 +153,36 @@ bool clonePresent(const Ctx &c) { return bool(c.window.showClone); }
 bool siteManagerPresent(const Ctx &c) { return bool(c.window.showSiteManager); }
 bool settingsPresent(const Ctx &c) { return bool(c.window.showSettings); }
 
+bool codeViewPresent(const Ctx &c) { return Actions::activeCodeView(c.workspace) != nullptr; }
+bool definitionPresent(const Ctx &c) { return codeViewPresent(c) && selectionSearchPresent(c); }
+
 // ---- Actions with more than one step.
+template <class F>
+void withCodeView(Ctx &c, F &&f)
+{
+    if (CodeTextView *view = Actions::activeCodeView(c.workspace))
+        f(*view);
+}
+
+void expandEmmet(Ctx &c)
+{
+    CodeTextView *view = Actions::activeCodeView(c.workspace);
+    if (!view || !view->expandEmmet())
+        Beep::play();
+}
+
+void selectBracket(Ctx &c)
+{
+    withCodeView(c, [](CodeTextView &v) {
+        const auto pair = v.bracketPairAtCaret();
+        if (!pair) {
+            Beep::play();
+            return;
+        }
+        const auto [a, b] = *pair;
+        v.setSelectedRange(TextRange(std::min(a, b), std::abs(a - b) + 1));
+    });
+}
 template <class F>
 void withDocument(Ctx &c, F &&f)
 {
@@ -239,27 +276,27 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"file.copyPath", QT_TRANSLATE_NOOP("ZudeZAR", "Copiar ruta"), C::Archivo, "c", Opt|Sh|Cmd, document, [](Ctx &c) { withDocument(c, [&](EditorDocument &d) { c.workspace.copyPath(d); }); }},
         {"file.print", QT_TRANSLATE_NOOP("ZudeZAR", "Imprimir…"), C::Archivo, {}, Cmd, document, [](Ctx &c) { withDocument(c, [&](EditorDocument &d) { c.workspace.printDocument(d); }); }},
         // Edición
-        {"edit.duplicate", QT_TRANSLATE_NOOP("ZudeZAR", "Duplicar línea o selección"), C::Edicion, "d", Sh|Cmd, editor},
-        {"edit.deleteLine", QT_TRANSLATE_NOOP("ZudeZAR", "Eliminar línea"), C::Edicion, "k", Sh|Cmd, editor},
-        {"edit.moveUp", QT_TRANSLATE_NOOP("ZudeZAR", "Mover líneas arriba"), C::Edicion, Key::up, Opt, editor},
-        {"edit.moveDown", QT_TRANSLATE_NOOP("ZudeZAR", "Mover líneas abajo"), C::Edicion, Key::down, Opt, editor},
-        {"edit.join", QT_TRANSLATE_NOOP("ZudeZAR", "Unir líneas"), C::Edicion, "j", Ctl, editor},
-        {"edit.comment", QT_TRANSLATE_NOOP("ZudeZAR", "Comentar / descomentar"), C::Edicion, "/", Cmd, editor},
-        {"edit.indent", QT_TRANSLATE_NOOP("ZudeZAR", "Aumentar sangría"), C::Edicion, "]", Cmd, editor},
-        {"edit.outdent", QT_TRANSLATE_NOOP("ZudeZAR", "Reducir sangría"), C::Edicion, "[", Cmd, editor},
-        {"edit.upper", QT_TRANSLATE_NOOP("ZudeZAR", "MAYÚSCULAS"), C::Edicion, "u", Sh|Cmd, editor},
-        {"edit.lower", QT_TRANSLATE_NOOP("ZudeZAR", "minúsculas"), C::Edicion, "u", Cmd, editor},
-        {"edit.complete", QT_TRANSLATE_NOOP("ZudeZAR", "Autocompletar"), C::Edicion, Key::escape, Opt, editor},
-        {"edit.emmet", QT_TRANSLATE_NOOP("ZudeZAR", "Expandir abreviatura (Emmet)"), C::Edicion, {}, Cmd, editor},
+        {"edit.duplicate", QT_TRANSLATE_NOOP("ZudeZAR", "Duplicar línea o selección"), C::Edicion, "d", Sh|Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.duplicateSelectionOrLine(); }); }, nullptr, codeViewPresent},
+        {"edit.deleteLine", QT_TRANSLATE_NOOP("ZudeZAR", "Eliminar línea"), C::Edicion, "k", Sh|Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.deleteLines(); }); }, nullptr, codeViewPresent},
+        {"edit.moveUp", QT_TRANSLATE_NOOP("ZudeZAR", "Mover líneas arriba"), C::Edicion, Key::up, Opt, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.moveLines(true); }); }, nullptr, codeViewPresent},
+        {"edit.moveDown", QT_TRANSLATE_NOOP("ZudeZAR", "Mover líneas abajo"), C::Edicion, Key::down, Opt, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.moveLines(false); }); }, nullptr, codeViewPresent},
+        {"edit.join", QT_TRANSLATE_NOOP("ZudeZAR", "Unir líneas"), C::Edicion, "j", Ctl, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.joinLines(); }); }, nullptr, codeViewPresent},
+        {"edit.comment", QT_TRANSLATE_NOOP("ZudeZAR", "Comentar / descomentar"), C::Edicion, "/", Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.toggleComment(); }); }, nullptr, codeViewPresent},
+        {"edit.indent", QT_TRANSLATE_NOOP("ZudeZAR", "Aumentar sangría"), C::Edicion, "]", Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.shiftLines(true); }); }, nullptr, codeViewPresent},
+        {"edit.outdent", QT_TRANSLATE_NOOP("ZudeZAR", "Reducir sangría"), C::Edicion, "[", Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.shiftLines(false); }); }, nullptr, codeViewPresent},
+        {"edit.upper", QT_TRANSLATE_NOOP("ZudeZAR", "MAYÚSCULAS"), C::Edicion, "u", Sh|Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.transformSelection(false, false, L("Mayúsculas"), [](const QString &t) { return t.toUpper(); }); }); }, nullptr, codeViewPresent},
+        {"edit.lower", QT_TRANSLATE_NOOP("ZudeZAR", "minúsculas"), C::Edicion, "u", Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.transformSelection(false, false, L("Minúsculas"), [](const QString &t) { return t.toLower(); }); }); }, nullptr, codeViewPresent},
+        {"edit.complete", QT_TRANSLATE_NOOP("ZudeZAR", "Autocompletar"), C::Edicion, Key::escape, Opt, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.completion().show(true); }); }, nullptr, codeViewPresent},
+        {"edit.emmet", QT_TRANSLATE_NOOP("ZudeZAR", "Expandir abreviatura (Emmet)"), C::Edicion, {}, Cmd, editor, expandEmmet, nullptr, codeViewPresent},
         // Selección
-        {"edit.selectLine", QT_TRANSLATE_NOOP("ZudeZAR", "Seleccionar línea"), C::Seleccion, "l", Ctl|Cmd, editor},
-        {"edit.nextOccurrence", QT_TRANSLATE_NOOP("ZudeZAR", "Añadir siguiente aparición"), C::Seleccion, "d", Cmd, editor},
-        {"edit.allOccurrences", QT_TRANSLATE_NOOP("ZudeZAR", "Seleccionar todas las apariciones"), C::Seleccion, "l", Sh|Cmd, editor},
-        {"edit.splitLines", QT_TRANSLATE_NOOP("ZudeZAR", "Un cursor por línea seleccionada"), C::Seleccion, "i", Opt|Sh, editor},
-        {"edit.cursorAbove", QT_TRANSLATE_NOOP("ZudeZAR", "Añadir cursor arriba"), C::Seleccion, Key::up, Opt|Cmd, editor},
-        {"edit.cursorBelow", QT_TRANSLATE_NOOP("ZudeZAR", "Añadir cursor abajo"), C::Seleccion, Key::down, Opt|Cmd, editor},
-        {"edit.matchBracket", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a la llave correspondiente"), C::Seleccion, "\\", Sh|Cmd, editor},
-        {"edit.selectBracket", QT_TRANSLATE_NOOP("ZudeZAR", "Seleccionar hasta la llave"), C::Seleccion, "\\", Opt|Sh|Cmd, editor},
+        {"edit.selectLine", QT_TRANSLATE_NOOP("ZudeZAR", "Seleccionar línea"), C::Seleccion, "l", Ctl|Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.setSelectedRange(v.selectedLinesRange()); }); }, nullptr, codeViewPresent},
+        {"edit.nextOccurrence", QT_TRANSLATE_NOOP("ZudeZAR", "Añadir siguiente aparición"), C::Seleccion, "d", Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.selectNextOccurrence(); }); }, nullptr, codeViewPresent},
+        {"edit.allOccurrences", QT_TRANSLATE_NOOP("ZudeZAR", "Seleccionar todas las apariciones"), C::Seleccion, "l", Sh|Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.selectAllOccurrences(); }); }, nullptr, codeViewPresent},
+        {"edit.splitLines", QT_TRANSLATE_NOOP("ZudeZAR", "Un cursor por línea seleccionada"), C::Seleccion, "i", Opt|Sh, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.splitSelectionIntoLines(); }); }, nullptr, codeViewPresent},
+        {"edit.cursorAbove", QT_TRANSLATE_NOOP("ZudeZAR", "Añadir cursor arriba"), C::Seleccion, Key::up, Opt|Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.addCursor(false); }); }, nullptr, codeViewPresent},
+        {"edit.cursorBelow", QT_TRANSLATE_NOOP("ZudeZAR", "Añadir cursor abajo"), C::Seleccion, Key::down, Opt|Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.addCursor(true); }); }, nullptr, codeViewPresent},
+        {"edit.matchBracket", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a la llave correspondiente"), C::Seleccion, "\\", Sh|Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.goToMatchingBracket(); }); }, nullptr, codeViewPresent},
+        {"edit.selectBracket", QT_TRANSLATE_NOOP("ZudeZAR", "Seleccionar hasta la llave"), C::Seleccion, "\\", Opt|Sh|Cmd, editor, selectBracket, nullptr, codeViewPresent},
         // Buscar
         {"find.find", QT_TRANSLATE_NOOP("ZudeZAR", "Buscar…"), C::Buscar, "f", Cmd, editor, [](Ctx &c) { Actions::showFind(c, false); }, nullptr, findBarPresent},
         {"find.replace", QT_TRANSLATE_NOOP("ZudeZAR", "Reemplazar…"), C::Buscar, "f", Opt|Cmd, editor, [](Ctx &c) { Actions::showFind(c, true); }, nullptr, findBarPresent},
@@ -269,11 +306,11 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"find.markAll", QT_TRANSLATE_NOOP("ZudeZAR", "Marcar todas las coincidencias"), C::Buscar, {}, Cmd, editor, [](Ctx &c) { if (c.workspace.activeEditor()) c.services.find.markAll(); }, nullptr, markAllPresent},
         {"find.clearMarks", QT_TRANSLATE_NOOP("ZudeZAR", "Borrar marcas"), C::Buscar, {}, Cmd, editor, [](Ctx &c) { if (c.workspace.activeEditor()) c.services.find.clearHighlights(); }, nullptr, clearMarksPresent},
         {"find.inFiles", QT_TRANSLATE_NOOP("ZudeZAR", "Buscar en archivos…"), C::Buscar, "f", Sh|Cmd, always, showSearchSidebar, nullptr, searchPresent},
-        {"find.selectionInFiles", QT_TRANSLATE_NOOP("ZudeZAR", "Buscar la selección en archivos"), C::Buscar, {}, Cmd, always},
+        {"find.selectionInFiles", QT_TRANSLATE_NOOP("ZudeZAR", "Buscar la selección en archivos"), C::Buscar, {}, Cmd, always, Actions::findSelectionInFiles, nullptr, selectionSearchPresent},
         {"find.goToLine", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a la línea…"), C::Buscar, "l", Cmd, editor, [](Ctx &c) { c.workspace.setShowGoToLine(true); }, nullptr, goToLinePresent},
         {"find.goToFile", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a un archivo…"), C::Buscar, "p", Cmd, always, [](Ctx &c) { openPalette(c, PaletteMode::files); }, nullptr, palettePresent},
         {"find.goToSymbol", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a un símbolo…"), C::Buscar, "o", Sh|Cmd, document, [](Ctx &c) { openPalette(c, PaletteMode::symbols); }, nullptr, palettePresent},
-        {"find.definition", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a la definición"), C::Buscar, Key::f12, None, editor},
+        {"find.definition", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a la definición"), C::Buscar, Key::f12, None, editor, Actions::goToDefinition, nullptr, definitionPresent},
         {"find.palette", QT_TRANSLATE_NOOP("ZudeZAR", "Paleta de comandos…"), C::Buscar, "p", Sh|Cmd, always, [](Ctx &c) { openPalette(c, PaletteMode::commands); }, nullptr, palettePresent},
         // Marcadores
         {"bookmark.toggle", QT_TRANSLATE_NOOP("ZudeZAR", "Poner / quitar marcador"), C::Marcadores, Key::f2, Cmd, editor},

@@ -115,7 +115,7 @@ QAction *MainMenu::addCommand(QMenu *menu, const QString &id)
     QAction *action = menu->addAction(command->title);
     action->setData(id);
     action->setShortcutContext(Qt::WindowShortcut);
-    if (commandAction(id)) {
+    if (bound_.contains(id)) {
         // A second item of one command shows the shortcut but leaves the binding to the first:
         // two actions bound to one key would make the key ambiguous and neither would run.
         if (!command->key.isEmpty())
@@ -123,6 +123,7 @@ QAction *MainMenu::addCommand(QMenu *menu, const QString &id)
     } else if (!command->key.isEmpty()) {
         action->setShortcut(command->shortcut());
     }
+    bound_.insert(id);
     action->setCheckable(bool(command->checked));
     connect(action, &QAction::triggered, this, [this, action] { runCommand(action); });
     commandActions_.emplace_back(action);
@@ -168,6 +169,9 @@ QMenu *MainMenu::addDynamic(QMenu *parent, const QString &title, QMenu *&field)
 void MainMenu::build(QMenuBar *bar)
 {
     bar_ = bar;
+    bound_.clear();
+    std::erase_if(commandActions_, [](const QPointer<QAction> &a) { return a.isNull(); });
+    std::erase_if(standardActions_, [](const auto &entry) { return entry.first.isNull(); });
     QWidget *window = bar->window();
 
     QMenu *app = addMenu(bar, QStringLiteral("ZudeZAR"));

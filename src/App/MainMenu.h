@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -103,6 +104,7 @@ private:
     CommandRegistry &registry_;
     QPointer<QMenuBar> bar_;
     std::vector<QPointer<QAction>> commandActions_;
+    QSet<QString> bound_; // commands whose key the bar being built binds already
     std::vector<std::pair<QPointer<QAction>, Standard>> standardActions_;
     QMenu *recentMenu_ = nullptr;
     QMenu *languageMenu_ = nullptr;

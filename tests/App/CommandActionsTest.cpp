@@ -2,19 +2,20 @@
 
 #include "App/Actions.h"
 #include "App/CommandTesting.h"
+#include "Platform/Beep.h"
 #include "Platform/NotificationCenter.h"
+#include "Syntax/Languages.h"
+#include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 
 using namespace CommandTesting;
-using WorkspaceTesting::FakeEditor;
 
 class CommandActionsTest : public CommandFixture
 {
 protected:
     CommandActionsTest() { fillEveryHook(); }
 
-    FakeEditor &activeFake() { return *static_cast<FakeEditor *>(ws->activeEditor()); }
-    void select(qint64 location, qint64 length) { activeFake().selection = {TextRange(location, length)}; }
+    void select(qint64 location, qint64 length) { activeView()->setSelectedRange(TextRange(location, length)); }
 };
 
 // The find bar is seeded only with a short selection on one line; the bar always opens.
@@ -254,4 +255,122 @@ TEST_F(CommandActionsTest, SavingProposesTheNextNumberAndAcceptsRepeatedNames)
     cancelled.answer(1, "Otra");
     run("macro.save");
     EXPECT_EQ(savedMacros.size(), 3u);
+}
+
+TEST_F(CommandActionsTest, DefinitionInTheActiveDocument)
+{
+    // Lua names a method with its table ("Shop.total"): the name ends with "." and the word.
+    const QString text = "function Shop.total(a) end\nlocal $total = 1\nprint( total )\n";
+    auto doc = documentWithEditor("a.lua", text);
+    doc->setLanguage(Languages::lua());
+    const struct {
+        qint64 location, length;
+    } selections[] = {{text.indexOf("$total"), 6}, {text.indexOf("( total )") + 1, 7}, {text.lastIndexOf("total") + 2, 0}};
+    for (const auto &sel : selections) {
+        select(sel.location, sel.length);
+        run("find.definition");
+        EXPECT_EQ(activeView()->selectedRange(), TextRange(9, 5)) << sel.location;
+    }
+    EXPECT_TRUE(calls.isEmpty()) << "no search when a symbol matched";
+}
+
+TEST_F(CommandActionsTest, DefinitionInAnotherDocumentRevealsOnlyThere)
+{
+    auto other = documentWithEditor("b.js", "let a;\nfunction price(x) {}\n");
+    other->setLanguage(Languages::javascript());
+    auto here = documentWithEditor("a.js", "price(2)\n");
+    here->setLanguage(Languages::javascript());
+    const qint64 declared = other->text().indexOf("price");
+
+    select(1, 0);
+    run("find.definition");
+    EXPECT_EQ(ws->activeDocument(), other);
+    TestSupport::flushEvents();
+    EXPECT_EQ(activeView()->selectedRange(), TextRange(declared, 5));
+
+    // The jump lands on the next turn; if another document is in front by then, its
+    // selection is left alone.
+    ws->activate(here);
+    TestSupport::flushEvents();
+    select(1, 0);
+    run("find.definition");
+    auto third = documentWithEditor("c.txt", "0123456789012345678901234567890");
+    TestSupport::flushEvents();
+    EXPECT_EQ(ws->activeDocument(), third);
+    EXPECT_EQ(activeView()->selectedRange(), TextRange(0, 0));
+}
+
+TEST_F(CommandActionsTest, DefinitionFallsBackToAProjectSearch)
+{
+    documentWithEditor("a.txt", "call a.b+c now");
+    select(5, 5); // "a.b+c"
+    run("find.definition");
+    EXPECT_EQ(calls, (QStringList{"files query (function|def|func|fn|class|interface|trait|const|let|var)\\s+&?a\\.b\\+c\\b",
+                                  "files regex 1", "files case 1", "files word 0"}));
+    EXPECT_EQ(ws->sidebarMode(), SidebarMode::search);
+    TestSupport::flushEvents();
+    EXPECT_EQ(calls.last(), "files run");
+
+    calls.clear();
+    select(4, 1); // a space only
+    run("find.definition");
+    TestSupport::flushEvents();
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(CommandActionsTest, SelectionInFilesTakesTheSelectionOrTheWord)
+{
+    const QString text = "alpha beta\n" + QString(300, 'x');
+    documentWithEditor("a.txt", text);
+    const struct {
+        qint64 location, length;
+        const char *query; // none: the query stays
+    } cases[] = {{7, 0, "beta"}, {0, 10, "alpha beta"}, {11, 299, nullptr}, {11, 300, nullptr}};
+    for (const auto &c : cases) {
+        calls.clear();
+        select(c.location, c.length);
+        run("find.selectionInFiles");
+        TestSupport::flushEvents();
+        QStringList want;
+        if (c.length == 299)
+            want << "files query " + text.mid(11, 299);
+        else if (c.query)
+            want << QString("files query ") + c.query;
+        want << "files regex 0" << "files run";
+        EXPECT_EQ(calls, want) << c.location << "+" << c.length;
+    }
+    ws->closeAll();
+    calls.clear();
+    EXPECT_TRUE(enabled("find.selectionInFiles"));
+    run("find.selectionInFiles");
+    TestSupport::flushEvents();
+    EXPECT_EQ(calls, (QStringList{"files regex 0", "files run"}));
+    EXPECT_EQ(ws->sidebarMode(), SidebarMode::search);
+}
+
+TEST_F(CommandActionsTest, EditRowsActOnTheCodeView)
+{
+    documentWithEditor("a.txt", "a(b{c}d)e straße");
+    const int beeps = Beep::count();
+    select(5, 0); // just after "}"
+    run("edit.selectBracket");
+    EXPECT_EQ(activeView()->selectedRange(), TextRange(3, 3));
+    select(0, 2);
+    run("edit.selectBracket");
+    EXPECT_EQ(Beep::count(), beeps + 1) << "a selection looks for no pair";
+
+    select(10, 6);
+    run("edit.upper");
+    EXPECT_EQ(ws->activeDocument()->text(), "a(b{c}d)e STRASSE");
+    EXPECT_EQ(activeView()->undoManager()->undoActionName(), "Mayúsculas");
+    activeView()->undo();
+    EXPECT_EQ(ws->activeDocument()->text(), "a(b{c}d)e straße");
+
+    select(0, 0);
+    run("edit.emmet");
+    EXPECT_EQ(Beep::count(), beeps + 2) << "nothing to expand";
+
+    select(3, 0);
+    run("edit.selectLine");
+    EXPECT_EQ(activeView()->selectedRange(), TextRange(0, 16));
 }

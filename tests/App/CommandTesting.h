@@ -8,6 +8,7 @@
 
 #include "App/CommandRegistry.h"
 #include "App/CommandServices.h"
+#include "Editor/CodeTextView.h"
 #include "Views/WindowServices.h"
 #include "Workspace/WorkspaceFixture.h"
 
@@ -38,10 +39,40 @@ inline std::vector<ListedCommand> listedCommands()
     return rows;
 }
 
+// An editor whose widget is a real code text view (the commands act on it), not shown.
+class CodeEditor : public PaneEditor
+{
+public:
+    CodeEditor(std::shared_ptr<EditorDocument> d, QUuid pane) : doc(std::move(d)), pane(pane), view(new CodeTextView(*doc)) {}
+    ~CodeEditor() override { delete view.data(); }
+    EditorDocument *document() const override { return doc.get(); }
+    QUuid paneID() const override { return pane; }
+    QWidget *widget() override { return view.data(); }
+    DocumentTextView *textLink() override { return nullptr; }
+    TextRanges selectedRanges() const override { return view->selectedRanges(); }
+    qint64 visualColumn(qint64 offset, qint64 lineStart) const override { return view->visualColumn(offset, lineStart); }
+    void focusTextView() override { view->setFocus(); }
+    void tearDown() override {}
+    void dispose() override { delete this; }
+
+    std::shared_ptr<EditorDocument> doc;
+    QUuid pane;
+    QPointer<CodeTextView> view; // a window a test shows it in may delete it first
+};
+
 class CommandFixture : public WorkspaceTesting::WorkspaceFixture
 {
 protected:
-    CommandFixture() : registry(*ws, prefs, services, window) {}
+    CommandFixture() : registry(*ws, prefs, services, window)
+    {
+        ws->setEditorFactory([](const std::shared_ptr<EditorDocument> &d, const QUuid &p) { return new CodeEditor(d, p); });
+    }
+    // The code view of the active editor.
+    CodeTextView *activeView() const
+    {
+        auto *e = dynamic_cast<CodeEditor *>(ws->activeEditor());
+        return e ? e->view : nullptr;
+    }
 
     // Fills every hook with a recorder: the row actions log their id, the named operations
     // their name (and argument) in `calls`.
