@@ -175,7 +175,7 @@ bool AppDelegate::shouldTerminate()
     // With both on, unsaved text survives in the backups and the session, so nothing is asked;
     // unless they cannot be written (a full or unwritable data folder): then the questions
     // are asked as if the settings were off.
-    const bool keptAside = prefs.restoreSession() && prefs.backupUnsaved() && ws.saveSession();
+    const bool keptAside = prefs.restoreSession() && prefs.backupUnsaved() && ws.saveSessionNow();
     if (!keptAside) {
         const auto documents = ws.documents();
         for (const auto &doc : documents) {
@@ -209,7 +209,7 @@ bool AppDelegate::shouldTerminate()
             return false;
         break;
     }
-    ws.saveSession();
+    ws.saveSessionNow();
     return true;
 }
 
@@ -248,7 +248,7 @@ void AppDelegate::terminateWithoutQuestions()
     // Launched, or a second signal during a launch that does not finish: then the session on
     // disk is left as it was rather than replaced by a half-restored one.
     if (launched_)
-        workspace().saveSession();
+        workspace().saveSessionNow();
     willTerminate();
     if (quitApplication)
         quitApplication();

@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "Editor/DocumentTextView.h"
@@ -31,6 +32,7 @@
 #include "Editor/TextStorage.h"
 #include "Editor/UndoManager.h"
 #include "Platform/MainQueue.h"
+#include "Platform/SafeFile.h"
 #include "Syntax/Language.h"
 #include "Syntax/LineIndex.h"
 #include "Syntax/SyntaxHighlighter.h"
@@ -140,6 +142,9 @@ public:
 
     // ---- Identity and the text.
     QUuid id() const { return id_; }
+    // A document brought back by the session takes the identifier it had, which names its
+    // backup; only before anything else knows the document.
+    void restoreID(const QUuid &id) { id_ = id; }
     TextStorage &storage() { return storage_; }
     const TextStorage &storage() const { return storage_; }
     UndoManager &undoManager() { return undo_; }
@@ -198,8 +203,11 @@ public:
     std::function<void()> onFoldsChanged;
     void addEditObserver(const QUuid &id, EditObserver observer);
     void removeEditObserver(const QUuid &id);
-    const std::optional<FileDate> &fileModificationDate() const { return fileModificationDate_; }
-    void setFileModificationDate(const std::optional<FileDate> &date) { fileModificationDate_ = date; }
+    // The file as last read or written: the baseline outside changes are told by. Its date;
+    // setting one keeps the file's current size and inode with it when the file has that date.
+    std::optional<FileDate> fileModificationDate() const;
+    void setFileModificationDate(const std::optional<FileDate> &date);
+    const std::optional<SafeFile::Stamp> &fileStamp() const { return fileStamp_; }
     const std::optional<RemoteStamp> &remoteStamp() const { return remoteStamp_; }
     void setRemoteStamp(const std::optional<RemoteStamp> &stamp) { remoteStamp_ = stamp; }
     DocumentTextView *lastTextView() const { return lastTextView_; }
@@ -236,18 +244,35 @@ public:
     QByteArray encodedData(bool allowLossy);
     // Writes the document to `path` through a temporary file in the same folder that then
     // replaces it, with the old file's mode and owner; through a symbolic link it writes the
-    // link's target. Throws TextCodec::EncodeError before writing anything, or std::system_error
-    // with the errno of a failed write (nothing of the document changes then).
+    // link's target. Throws TextCodec::EncodeError before writing anything, NotRegularFile
+    // when the path names a folder, pipe, device or socket (which a write would replace), or
+    // std::system_error with the errno of a failed write (nothing of the document changes then).
     void writeLocal(const QString &path, bool allowLossy);
+    struct NotRegularFile : std::runtime_error {
+        explicit NotRegularFile(const QString &path) : std::runtime_error("not a regular file"), path(path) {}
+        QString path;
+    };
     // (Re)starts watching the local file; stops watching for other origins.
     void startWatching();
+    // The same for a document whose text was read from the file as `read`: that is the
+    // baseline, so a change made since the read is noticed at once.
+    void startWatching(const SafeFile::Stamp &read);
     void stopWatching();
     bool isWatching() const { return watchId_ >= 0; }
-    // Reacts to a changed modification date: reloads a clean document when the preference
-    // "reloadChangedFiles" is on, else raises externalChange.
+    // Reacts to a file whose size, date or inode moved from the baseline: reloads a clean
+    // document when the preference "reloadChangedFiles" is on, else raises externalChange. A
+    // clean document whose file is gone becomes unsaved: its text now exists nowhere else.
     void checkExternalChange();
-    // Reads the local file again, forcing `encoding` or guessing one; one undo step "Recargar".
-    void reloadFromDisk(const std::optional<TextEncodingOption> &encoding = std::nullopt);
+    // Reads the local file again, forcing `encoding` or guessing one (a guess the document's
+    // own encoding reads the same way keeps it); one undo step "Recargar". Only a regular file
+    // within the opening limit is read. A file another program is writing meanwhile is not
+    // taken half-written: it is read again once it has been left alone for a moment, and the
+    // answer is `changing`. Any answer but `ok` leaves the document as it was.
+    SafeFile::ReadStatus reloadFromDisk(const std::optional<TextEncodingOption> &encoding = std::nullopt);
+    // The banner's "Ignorar": the file as it is now becomes the baseline.
+    void ignoreExternalChange();
+    // How long a file must be left alone before a read that met another writer is tried again.
+    static constexpr int quietMs = 300;
     // The content modification date of a file, none when it cannot be read.
     static std::optional<FileDate> modificationDate(const QString &path);
 
@@ -274,6 +299,9 @@ private:
     void handleWatchEvents();
     // Whether the path still names the file the watch was put on.
     bool pathNamesWatchedFile() const;
+    // `asked`: the user's reload (it happens); else the watcher's (it is decided again).
+    SafeFile::ReadStatus reload(const std::optional<TextEncodingOption> &encoding, bool asked);
+    void scheduleQuietReload(const std::optional<TextEncodingOption> &encoding, bool asked);
     // The text to encode, after the trimming and final-newline edits the preferences ask for.
     QString textForSaving();
 
@@ -303,7 +331,9 @@ private:
     std::map<QUuid, EditObserver> editObservers_;
     qint64 changeCount_ = 0;
     qint64 savedChangeCount_ = 0;
-    std::optional<FileDate> fileModificationDate_;
+    std::optional<SafeFile::Stamp> fileStamp_; // size -1 or inode 0: not known
+    DelayedCall quietReload_;
+    std::function<void()> quietReloadWork_;
     std::optional<RemoteStamp> remoteStamp_;
     int watchId_ = -1;
     // Device and inode of the watched file.

@@ -15,6 +15,7 @@
 
 #include "App/Preferences.h"
 #include "Platform/DirectoryWatcher.h"
+#include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 
 namespace {
@@ -109,13 +110,14 @@ bool writeAll(int fd, const char *data, qsizetype size)
 // Writes the pieces to a new file next to `target` and renames it over `target`, so that the
 // file is either the old one or the new one, never a mix. The new file gets the old one's
 // owner and mode before it takes the old one's place.
-void writeAtomically(const QString &destination, const std::vector<QByteArray> &pieces)
+SafeFile::Stamp writeAtomically(const QString &destination, const std::vector<QByteArray> &pieces)
 {
     const QByteArray target = resolveLinks(QFile::encodeName(destination));
     struct stat old;
     const bool existed = ::stat(target.constData(), &old) == 0;
-    if (existed && S_ISDIR(old.st_mode))
-        throwErrno(EISDIR, target);
+    // A folder, pipe, device or socket would be replaced by a regular file.
+    if (existed && !S_ISREG(old.st_mode))
+        throw EditorDocument::NotRegularFile(QFile::decodeName(target));
 
     const QByteArray folder = directoryOf(target);
     // Part of the name only: the whole one and a suffix might pass the length limit of a name.
@@ -150,6 +152,10 @@ void writeAtomically(const QString &destination, const std::vector<QByteArray> &
     }
     if (::fsync(fd) != 0 && errno != EINVAL)
         fail(errno);
+    // What was written, as the baseline of outside changes; the rename keeps all of it.
+    struct stat written;
+    if (::fstat(fd, &written) != 0)
+        fail(errno);
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(temp.constData());
@@ -166,16 +172,55 @@ void writeAtomically(const QString &destination, const std::vector<QByteArray> &
         (void)::fsync(dir);
         ::close(dir);
     }
+    return {qint64(written.st_size), qint64(written.st_mtim.tv_sec) * 1000000000 + written.st_mtim.tv_nsec,
+            quint64(written.st_dev), quint64(written.st_ino)};
+}
+
+// Whether the file now at the path differs from the baseline; what the baseline does not know
+// (a size of -1, an inode of 0) is not compared.
+bool movedFrom(const std::optional<SafeFile::Stamp> &baseline, const SafeFile::Stamp &now)
+{
+    if (!baseline)
+        return true;
+    return baseline->modified != now.modified || (baseline->size >= 0 && baseline->size != now.size)
+        || (baseline->inode != 0 && (baseline->inode != now.inode || baseline->device != now.device));
 }
 
 }
 
 std::optional<EditorDocument::FileDate> EditorDocument::modificationDate(const QString &path)
 {
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return std::nullopt;
-    return FileDate(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (const auto stamp = SafeFile::stampOf(path))
+        return stamp->modified;
+    return std::nullopt;
+}
+
+std::optional<EditorDocument::FileDate> EditorDocument::fileModificationDate() const
+{
+    if (fileStamp_)
+        return fileStamp_->modified;
+    return std::nullopt;
+}
+
+void EditorDocument::setFileModificationDate(const std::optional<FileDate> &date)
+{
+    if (!date) {
+        fileStamp_.reset();
+        return;
+    }
+    const std::optional<QString> path = origin_.localPath();
+    const std::optional<SafeFile::Stamp> now = path ? SafeFile::stampOf(*path) : std::nullopt;
+    if (now && now->modified == *date)
+        fileStamp_ = now;
+    else
+        fileStamp_ = SafeFile::Stamp{-1, *date, 0, 0};
+}
+
+void EditorDocument::ignoreExternalChange()
+{
+    setExternalChange(false);
+    if (const std::optional<QString> path = origin_.localPath())
+        fileStamp_ = SafeFile::stampOf(*path);
 }
 
 QString EditorDocument::textForSaving()
@@ -224,17 +269,17 @@ void EditorDocument::writeLocal(const QString &path, bool allowLossy)
     // The pieces go to the file one after the other, without being joined first.
     const std::vector<QByteArray> pieces = encodeInPieces(textForSaving(), encoding_, lineEnding_, allowLossy);
     stopWatching();
+    SafeFile::Stamp written;
     try {
-        writeAtomically(path, pieces);
+        written = writeAtomically(path, pieces);
     } catch (...) {
         startWatching();
         throw;
     }
     setOrigin(DocOrigin::local(path));
     markSaved();
-    fileModificationDate_ = modificationDate(path);
     setExternalChange(false);
-    startWatching();
+    startWatching(written);
 }
 
 void EditorDocument::stopWatching()
@@ -243,6 +288,24 @@ void EditorDocument::stopWatching()
         InotifyWatcher::shared().removeWatch(watchId_);
     watchId_ = -1;
     pendingWatchKinds_ = 0;
+    quietReload_.cancel();
+}
+
+void EditorDocument::startWatching(const SafeFile::Stamp &read)
+{
+    startWatching();
+    if (!origin_.isLocal())
+        return;
+    const std::optional<SafeFile::Stamp> now = fileStamp_;
+    fileStamp_ = read;
+    // Written to between the read and the watch: the watch saw nothing of it.
+    if (now && movedFrom(fileStamp_, *now)) {
+        QPointer<EditorDocument> self(this);
+        MainQueue::async([self] {
+            if (self)
+                self->checkExternalChange();
+        });
+    }
 }
 
 void EditorDocument::startWatching()
@@ -251,7 +314,7 @@ void EditorDocument::startWatching()
     const std::optional<QString> path = origin_.localPath();
     if (!path)
         return;
-    fileModificationDate_ = modificationDate(*path);
+    fileStamp_ = SafeFile::stampOf(*path);
     QPointer<EditorDocument> self(this);
     watchId_ = InotifyWatcher::shared().addWatch(*path, watchedKinds, [self](const InotifyWatcher::Event &event) {
         if (self && event.watchId == self->watchId_)
@@ -302,6 +365,11 @@ void EditorDocument::handleWatchEvents()
     // name another file or none.
     const bool unlinked = (kinds & (InotifyWatcher::attributesChanged | InotifyWatcher::overflow))
         && !pathNamesWatchedFile();
+    if (!(kinds & movedKinds) && !unlinked && quietReload_.isPending()) {
+        // Still being written: wait until it has been left alone.
+        quietReload_.schedule(quietMs, quietReloadWork_);
+        return;
+    }
     if ((kinds & movedKinds) || unlinked) {
         // Whatever has the path in a moment (a new file saved over it, or nothing) is what
         // gets compared and watched.
@@ -319,30 +387,70 @@ void EditorDocument::checkExternalChange()
     const std::optional<QString> path = origin_.localPath();
     if (!path)
         return;
-    const std::optional<FileDate> date = modificationDate(*path);
-    if (!date || date == fileModificationDate_)
-        return;
     // An edit made in this same turn has not raised isDirty yet; its count has.
     const bool unsaved = isDirty_ || changeCount_ != savedChangeCount_;
-    if (!unsaved && Preferences::shared().reloadChangedFiles())
-        reloadFromDisk();
-    else
+    const std::optional<SafeFile::Stamp> now = SafeFile::stampOf(*path);
+    if (!now) {
+        // Gone: the text in memory is the only copy left, so it must be kept like unsaved
+        // text (backed up, asked about at quit).
+        if (!unsaved && !FileOperations::exists(*path))
+            noteUnsavedChange();
+        return;
+    }
+    if (!movedFrom(fileStamp_, *now))
+        return;
+    if (unsaved || !Preferences::shared().reloadChangedFiles()) {
+        setExternalChange(true);
+        return;
+    }
+    // What cannot be read now (too large, no longer a regular file) is shown as changed,
+    // so that the user sees it; a file still being written is read once it is left alone.
+    const SafeFile::ReadStatus status = reload(std::nullopt, false);
+    if (status != SafeFile::ReadStatus::ok && status != SafeFile::ReadStatus::changing)
         setExternalChange(true);
 }
 
-void EditorDocument::reloadFromDisk(const std::optional<TextEncodingOption> &encoding)
+void EditorDocument::scheduleQuietReload(const std::optional<TextEncodingOption> &encoding, bool asked)
+{
+    QPointer<EditorDocument> self(this);
+    quietReloadWork_ = [self, encoding, asked] {
+        if (!self)
+            return;
+        // A reload the user asked for happens; one the watcher started is decided again.
+        if (asked)
+            self->reloadFromDisk(encoding);
+        else
+            self->checkExternalChange();
+    };
+    quietReload_.schedule(quietMs, quietReloadWork_);
+}
+
+SafeFile::ReadStatus EditorDocument::reloadFromDisk(const std::optional<TextEncodingOption> &encoding)
+{
+    return reload(encoding, true);
+}
+
+SafeFile::ReadStatus EditorDocument::reload(const std::optional<TextEncodingOption> &encoding, bool asked)
 {
     const std::optional<QString> path = origin_.localPath();
     if (!path)
-        return;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return;
-    file.close();
-    const DecodedText decoded = TextCodec::decode(bytes, encoding);
+        return SafeFile::ReadStatus::missing;
+    quietReload_.cancel();
+    const SafeFile::ReadResult file = SafeFile::read(*path);
+    if (file.status == SafeFile::ReadStatus::changing) {
+        scheduleQuietReload(encoding, asked);
+        return file.status;
+    }
+    if (!file.ok())
+        return file.status;
+    DecodedText decoded = TextCodec::decode(file.bytes, encoding);
+    // Bytes the document's own encoding reads the same way (ASCII written over a windows-1252
+    // file) keep that encoding, so that the next save does not change the file's encoding.
+    if (!encoding && decoded.encoding != encoding_) {
+        DecodedText own = TextCodec::decode(file.bytes, encoding_);
+        if (own.encoding == encoding_ && own.text == decoded.text && own.lineEnding == decoded.lineEnding)
+            decoded = std::move(own);
+    }
 
     QPointer<DocumentTextView> view = lastTextView_;
     std::optional<qint64> caret;
@@ -352,8 +460,9 @@ void EditorDocument::reloadFromDisk(const std::optional<TextEncodingOption> &enc
     setEncoding(decoded.encoding);
     setLineEnding(decoded.lineEnding);
     markSaved();
-    fileModificationDate_ = modificationDate(*path);
+    fileStamp_ = file.stamp;
     setExternalChange(false);
     if (caret && view)
         view->setSelectedRange(TextRange(std::min(*caret, storage_.length()), 0));
+    return SafeFile::ReadStatus::ok;
 }

@@ -102,6 +102,17 @@ ReadResult read(const QString &path, qint64 maxSize, bool followLinks)
     return r;
 }
 
+ReadResult readSettled(const QString &path, qint64 maxSize, bool followLinks)
+{
+    ReadResult r;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        r = read(path, maxSize, followLinks);
+        if (r.status != ReadStatus::changing)
+            break;
+    }
+    return r;
+}
+
 std::optional<Stamp> stampOf(const QString &path)
 {
     struct stat st;

@@ -44,6 +44,9 @@ inline constexpr qint64 maxDocumentSize = 209715200;
 // the path itself is refused as not regular.
 ReadResult read(const QString &path, qint64 maxSize = maxDocumentSize, bool followLinks = true);
 
+// The same, read again (up to three times) while another program is writing the file.
+ReadResult readSettled(const QString &path, qint64 maxSize = maxDocumentSize, bool followLinks = true);
+
 // The stamp of what the path names now (links followed), none when nothing is there.
 std::optional<Stamp> stampOf(const QString &path);
 

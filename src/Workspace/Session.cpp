@@ -1,11 +1,15 @@
 // The session file's shape, and the workspace's session and backup operations: writing the
-// backups and "session.json", and bringing both back at launch.
+// backups and "session.json" (through SessionWriter, on a worker), and bringing both back at
+// launch.
 //
 // A backup is the only copy of unsaved text, so it is never thrown away early: a backup that
-// exists wins over the file unless it holds exactly the file's text, and the backups read at
-// launch are removed only once a newer session and the newer backups are on disk.
+// exists wins over the file unless it holds exactly the file's text; a restored document keeps
+// its identifier, so its backup keeps its name; backups are removed only once a session that
+// no longer names them is on disk; and a session file or backup that cannot be read is moved
+// aside, never replaced or removed unread.
 #include "Workspace/Session.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,14 +21,18 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "App/AppPaths.h"
 #include "App/Preferences.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Platform/FileOperations.h"
 #include "Platform/SafeFile.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Workspace.h"
+#include "Workspace/SessionWriter.h"
 #include "Workspace/WorkspaceFiles.h"
 
 // ---- The file's shape.
@@ -178,6 +186,42 @@ QString SessionData::uuidText(const QUuid &id)
     return id.toString(QUuid::WithoutBraces).toUpper();
 }
 
+namespace {
+bool isFileKind(const QString &kind)
+{
+    return kind == QLatin1String("local") || kind == QLatin1String("remote");
+}
+}
+
+QSet<QUuid> SessionData::idsWithBackups() const
+{
+    QSet<QUuid> out;
+    for (const Doc &d : docs)
+        if (d.dirty || !isFileKind(d.kind))
+            out.insert(d.id);
+    return out;
+}
+
+void SessionData::forgetUnsavedState(const QSet<QUuid> &ids)
+{
+    if (ids.isEmpty())
+        return;
+    QSet<QUuid> dropped;
+    for (auto it = docs.begin(); it != docs.end();) {
+        if (!ids.contains(it->id)) {
+            ++it;
+        } else if (isFileKind(it->kind)) {
+            it->dirty = false;
+            ++it;
+        } else {
+            dropped.insert(it->id);
+            it = docs.erase(it);
+        }
+    }
+    for (PaneData &pane : panes)
+        pane.tabs.removeIf([&](const QUuid &id) { return dropped.contains(id); });
+}
+
 QString SessionData::filePath()
 {
     return QDir(AppPaths::support()).filePath(QStringLiteral("session.json"));
@@ -271,32 +315,37 @@ std::optional<SessionData> SessionData::fromJson(const QByteArray &bytes)
 
 namespace {
 
-std::optional<QString> readBackup(const QString &path)
+// Moves a file that cannot be read out of the way, to "<stem>.unreadable-<UTC time><suffix>"
+// in its folder, never over an existing name. A file that cannot be moved stays where it is.
+void setAside(const QString &path, const QString &stem, const QString &suffix)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return TextCodec::convert(bytes, QByteArrayLiteral("UTF-8"));
+    const QString folder = FileOperations::parentPath(path);
+    const QString time = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = stem + QStringLiteral(".unreadable-") + time
+            + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + suffix;
+        const QString target = FileOperations::childPath(folder, name);
+        if (FileOperations::exists(target))
+            continue;
+        QString error;
+        FileOperations::move(path, target, &error); // a name taken meanwhile fails: nothing is replaced
+        return;
+    }
 }
 
-// Backups and the session hold unsaved text: readable by their owner only.
-bool writeAtomically(const QString &path, const QByteArray &bytes)
+// A backup's text. A backup is never followed through a link; one that is not UTF-8 is moved
+// aside, so that it is neither taken as text nor overwritten.
+std::optional<QString> readBackup(const QString &path, const QUuid &id)
 {
-    return SafeFile::writeAtomically(path, bytes, 0600) == 0;
-}
-
-std::optional<QByteArray> readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const SafeFile::ReadResult r = SafeFile::readSettled(path, SafeFile::maxDocumentSize, false);
+    if (!r.ok())
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    // One an earlier version left readable by others is made private.
+    (void)::fchmodat(AT_FDCWD, QFile::encodeName(path).constData(), 0600, AT_SYMLINK_NOFOLLOW);
+    if (std::optional<QString> text = TextCodec::convert(r.bytes, QByteArrayLiteral("UTF-8")))
+        return text;
+    setAside(path, SessionData::uuidText(id), QStringLiteral(".txt"));
+    return std::nullopt;
 }
 
 const Language &languageFor(const QString &id, const QString &fileName)
@@ -319,31 +368,32 @@ std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, cons
     const QString path = *entry.path;
     const std::optional<LineEnding> ending = LineEndings::fromRawValue(entry.lineEnding);
     const Language &language = languageFor(entry.language, lastComponent(path));
-    const QFileInfo info(path);
-    const bool exists = info.exists();
 
+    // Only a regular file within the size limit: a pipe or device in the file's place would
+    // block the launch, a huge file would hold it up.
+    const SafeFile::ReadResult file = SafeFile::readSettled(path);
     std::optional<DecodedText> decoded;
-    // A pipe or a device in the file's place would block the read, and the launch with it.
-    if (exists && info.isFile()) {
-        if (const auto bytes = readFile(path))
-            decoded = TextCodec::decode(*bytes, TextEncodingOption::find(entry.encoding));
-    }
+    if (file.ok())
+        decoded = TextCodec::decode(file.bytes, TextEncodingOption::find(entry.encoding));
     // The backup holds the newest text unless it is exactly what the file holds.
     if (backup && (entry.dirty || !decoded || decoded->text != *backup)) {
         auto doc = std::make_shared<EditorDocument>(*backup, DocOrigin::local(path), language,
                                                     TextEncodingOption::restored(entry.encoding), ending);
         doc->noteUnsavedChange();
+        if (file.status != SafeFile::ReadStatus::missing)
+            LocalFiles::applyWritability(*doc, path);
         doc->startWatching();
-        doc->setFileModificationDate(EditorDocument::modificationDate(path));
         return doc;
     }
-    if (!decoded)
+    if (!decoded) {
+        if (file.status == SafeFile::ReadStatus::tooLarge)
+            LocalFiles::reportTooLarge(path, file.stamp.size);
         return nullptr;
+    }
     auto doc = std::make_shared<EditorDocument>(decoded->text, DocOrigin::local(path), language, decoded->encoding,
                                                 decoded->lineEnding);
-    if (!info.isWritable())
-        doc->setReadOnly(true);
-    doc->startWatching();
+    LocalFiles::applyWritability(*doc, path);
+    doc->startWatching(file.stamp);
     return doc;
 }
 
@@ -375,7 +425,8 @@ std::shared_ptr<EditorDocument> restoreUntitled(const SessionData::Doc &entry, c
         return nullptr;
     const Language *language = Languages::byID(entry.language);
     auto doc = std::make_shared<EditorDocument>(*backup, DocOrigin::untitled(), language ? *language : Languages::plain());
-    doc->setUntitledNumber(int(std::clamp<qint64>(entry.untitledNumber.value_or(1), 0, INT_MAX)));
+    // A hand-made number near the integer limit would make the next new document overflow.
+    doc->setUntitledNumber(int(std::clamp<qint64>(entry.untitledNumber.value_or(1), 1, Workspace::maxUntitledNumber)));
     if (!backup->isEmpty())
         doc->noteUnsavedChange();
     return doc;
@@ -411,36 +462,17 @@ void restoreCaret(Workspace &workspace, const std::shared_ptr<EditorDocument> &s
     }
 }
 
-}
-
-bool Workspace::writeBackupFiles()
+bool needsBackup(const EditorDocument &doc)
 {
-    bool complete = true;
-    for (const auto &doc : documents_) {
-        const QString path = backupPath(doc->id());
-        if (doc->isDirty() || (doc->origin().isUntitled() && doc->storage().length() > 0)) {
-            // Text that cannot be kept as UTF-8 (a lone surrogate) leaves the old backup in place.
-            QByteArray bytes;
-            try {
-                bytes = TextCodec::encode(doc->text(), TextEncodingOption::utf8(), LineEnding::lf, false, false);
-            } catch (const TextCodec::EncodeError &) {
-                complete = false;
-                continue;
-            }
-            if (!writeAtomically(path, bytes))
-                complete = false;
-        } else {
-            QFile::remove(path);
-        }
-    }
-    return complete;
+    return doc.isDirty() || (doc.origin().isUntitled() && doc.storage().length() > 0);
 }
 
-bool Workspace::writeSessionFile()
+// The session as the workspace stands.
+SessionData sessionOf(const Workspace &workspace)
 {
     SessionData session;
     QSet<QUuid> saved;
-    for (const auto &doc : documents_) {
+    for (const auto &doc : workspace.documents()) {
         SessionData::Doc d;
         d.id = doc->id();
         d.language = doc->language().id;
@@ -466,49 +498,100 @@ bool Workspace::writeSessionFile()
         }
         if (DocumentTextView *view = doc->lastTextView()) {
             d.selection = view->selectedRange().location;
-            if (auto *navigation = dynamic_cast<EditorNavigation *>(editorOfLastView(*this, *doc)))
+            if (auto *navigation = dynamic_cast<EditorNavigation *>(editorOfLastView(workspace, *doc)))
                 d.scrollLine = navigation->firstVisibleLine();
         }
         saved.insert(d.id);
         session.docs.push_back(d);
     }
     qint64 activeIndex = -1;
-    for (size_t i = 0; i < panes_.size(); ++i) {
-        const Pane &pane = *panes_[i];
+    const auto &panes = workspace.panes();
+    for (size_t i = 0; i < panes.size(); ++i) {
+        const Pane &pane = *panes[i];
         SessionData::PaneData p;
         for (const QUuid &id : pane.tabs())
             if (saved.contains(id))
                 p.tabs.push_back(id);
         p.active = pane.activeID();
         session.panes.push_back(p);
-        if (activeIndex < 0 && pane.id() == activePaneID_)
+        if (activeIndex < 0 && pane.id() == workspace.activePaneID())
             activeIndex = qint64(i);
     }
     session.activePane = std::max<qint64>(activeIndex, 0);
-    session.folders = projectFolders_;
-    if (sidebarMode_)
-        session.sidebar = SidebarModes::rawValue(*sidebarMode_);
-    session.sidebarWidth = sidebarWidth_;
-    if (bottomPanel_)
-        session.bottom = BottomPanels::rawValue(*bottomPanel_);
-    session.bottomHeight = bottomHeight_;
-    session.splitVertical = splitVertical_;
-    return writeAtomically(SessionData::filePath(), session.toJson());
+    session.folders = workspace.projectFolders();
+    if (const auto mode = workspace.sidebarMode())
+        session.sidebar = SidebarModes::rawValue(*mode);
+    session.sidebarWidth = workspace.sidebarWidth();
+    if (const auto panel = workspace.bottomPanel())
+        session.bottom = BottomPanels::rawValue(*panel);
+    session.bottomHeight = workspace.bottomHeight();
+    session.splitVertical = workspace.splitVertical();
+    return session;
 }
 
-bool Workspace::saveSession()
+}
+
+SessionWriter &Workspace::sessionWriter()
 {
-    const bool backedUp = writeBackupFiles();
-    if (!writeSessionFile())
-        return false;
-    if (!backedUp)
-        return false;
-    // The session now names the current documents and all their backups are written: the
-    // backups the last launch restored from are no longer needed.
-    for (const QString &path : std::as_const(restoredBackups_))
-        QFile::remove(path);
-    restoredBackups_.clear();
+    if (!sessionWriter_)
+        sessionWriter_ = std::make_unique<SessionWriter>(SessionData::filePath(), AppPaths::backups());
+    return *sessionWriter_;
+}
+
+bool Workspace::writeSession(bool wait)
+{
+    // Only texts that changed since their backup was last written; the worker encodes and
+    // writes them from snapshots, so a large document never holds the window up.
+    std::vector<SessionWriter::Backup> backups;
+    for (const auto &doc : documents_) {
+        if (!needsBackup(*doc)) {
+            backupVersions_.erase(doc->id()); // its backup goes once this session is on disk
+            continue;
+        }
+        const auto it = backupVersions_.find(doc->id());
+        if (it != backupVersions_.end() && it->second == doc->editVersion())
+            continue;
+        backupVersions_[doc->id()] = doc->editVersion();
+        backups.push_back({doc->id(), doc->storage().snapshot(), doc->editVersion()});
+    }
+    // A backup that could not be written is written again at the next save.
+    const auto forgetFailures = [](Workspace &self, const SessionWriter::Result &result) {
+        for (const QUuid &id : result.failed + result.missing)
+            self.backupVersions_.erase(id);
+    };
+    if (wait) {
+        const SessionWriter::Result result = sessionWriter().saveAndWait(std::move(backups), sessionOf(*this));
+        forgetFailures(*this, result);
+        return result.complete();
+    }
+    sessionWriter().save(std::move(backups), sessionOf(*this), [self = QPointer<Workspace>(this), forgetFailures](const SessionWriter::Result &result) {
+        if (self)
+            forgetFailures(*self, result);
+    });
     return true;
+}
+
+void Workspace::saveSession()
+{
+    writeSession(false);
+}
+
+bool Workspace::saveSessionNow()
+{
+    return writeSession(true);
+}
+
+void Workspace::waitForSessionWrites()
+{
+    if (sessionWriter_)
+        sessionWriter_->wait();
+}
+
+void Workspace::discardBackup(const QUuid &id)
+{
+    backupVersions_.erase(id);
+    QFile::remove(backupPath(id));
+    sessionWriter().discard(id); // again after a write of it that may still be queued
 }
 
 PaneEditor *Workspace::editorIfLoaded(const std::shared_ptr<EditorDocument> &document)
@@ -525,12 +608,17 @@ void Workspace::restoreSession()
 {
     if (!preferences_.restoreSession())
         return;
-    const auto bytes = readFile(SessionData::filePath());
-    if (!bytes)
+    const QString file = SessionData::filePath();
+    const SafeFile::ReadResult read = SafeFile::readSettled(file, SafeFile::maxDocumentSize, false);
+    if (read.status == SafeFile::ReadStatus::missing)
         return;
-    const std::optional<SessionData> session = SessionData::fromJson(*bytes);
-    if (!session)
+    const std::optional<SessionData> session = read.ok() ? SessionData::fromJson(read.bytes) : std::nullopt;
+    if (!session) {
+        // The next save would replace it and leave its backups named by nothing.
+        setAside(file, QStringLiteral("session"), QStringLiteral(".json"));
+        showToast(L("No se pudo leer la sesión anterior; quedó guardada aparte."));
         return;
+    }
 
     QStringList folders;
     for (const QString &folder : session->folders)
@@ -546,7 +634,8 @@ void Workspace::restoreSession()
 
     struct Restored {
         std::shared_ptr<EditorDocument> doc;
-        std::optional<QString> backupFile;
+        bool backupRead;
+        bool fromBackup;
         qint64 selection;
         qint64 scrollLine;
     };
@@ -555,8 +644,7 @@ void Workspace::restoreSession()
     for (const SessionData::Doc &entry : session->docs) {
         if (restored.count(entry.id))
             continue;
-        const QString backupFile = backupPath(entry.id);
-        const std::optional<QString> backup = readBackup(backupFile);
+        const std::optional<QString> backup = readBackup(backupPath(entry.id), entry.id);
         std::shared_ptr<EditorDocument> doc;
         if (entry.kind == QLatin1String("local"))
             doc = restoreLocal(entry, backup);
@@ -566,18 +654,23 @@ void Workspace::restoreSession()
             doc = restoreUntitled(entry, backup);
         if (!doc)
             continue;
+        // The same identifier as before keeps naming the same backup file.
+        if (!document(entry.id))
+            doc->restoreID(entry.id);
         QSet<qint64> marks;
+        const qint64 lineCount = doc->lines().count();
         for (qint64 line : entry.bookmarks.value_or(QList<qint64>()))
-            marks.insert(line);
+            if (line >= 0 && line < lineCount)
+                marks.insert(line);
         doc->setBookmarks(marks);
         highestUntitled = std::max(highestUntitled, doc->untitledNumber());
-        restored[entry.id] = {doc, backup ? std::optional(backupFile) : std::nullopt, entry.selection, entry.scrollLine};
+        const bool fromBackup = backup && doc->isDirty() && doc->text() == *backup;
+        restored[entry.id] = {doc, backup.has_value(), fromBackup, entry.selection, entry.scrollLine};
     }
     untitledCounter_ = std::max(untitledCounter_, highestUntitled);
 
     std::vector<std::shared_ptr<Pane>> kept;
     for (const SessionData::PaneData &data : session->panes) {
-        auto pane = std::make_shared<Pane>();
         QList<QUuid> tabs;
         for (const QUuid &old : data.tabs) {
             const auto it = restored.find(old);
@@ -588,11 +681,25 @@ void Workspace::restoreSession()
         }
         if (tabs.isEmpty())
             continue;
-        pane->setTabs(tabs);
         const auto active = data.active ? restored.find(*data.active) : restored.end();
-        if (active != restored.end() && tabs.contains(active->second.doc->id())) {
-            pane->setActiveID(active->second.doc->id());
-            pane->touch(active->second.doc->id());
+        const std::optional<QUuid> activeID = active != restored.end() && tabs.contains(active->second.doc->id())
+            ? std::optional(active->second.doc->id())
+            : std::nullopt;
+        // More panes than the window shows: their tabs join the last pane it does show.
+        if (kept.size() == size_t(maxPanes)) {
+            Pane &last = *kept.back();
+            QList<QUuid> merged = last.tabs();
+            for (const QUuid &id : tabs)
+                if (!merged.contains(id))
+                    merged.push_back(id);
+            last.setTabs(merged);
+            continue;
+        }
+        auto pane = std::make_shared<Pane>();
+        pane->setTabs(tabs);
+        if (activeID) {
+            pane->setActiveID(activeID);
+            pane->touch(*activeID);
         } else {
             pane->setActiveID(tabs.last());
         }
@@ -614,13 +721,16 @@ void Workspace::restoreSession()
     if (const auto &changed = FileServices::shared().repositoryChanged)
         changed();
 
-    // Carets and scroll positions once the editors exist; backups of what came back are
-    // removed after the next session write.
+    // Carets and scroll positions once the editors exist. The backups read are this run's
+    // now: removed once a session that no longer names them is written.
+    QSet<QUuid> adopted;
     for (const auto &[old, item] : restored) {
         if (!document(item.doc->id()))
             continue;
-        if (item.backupFile)
-            restoredBackups_.push_back(*item.backupFile);
+        if (item.backupRead && item.doc->id() == old)
+            adopted.insert(old);
+        if (item.fromBackup)
+            backupVersions_[item.doc->id()] = item.doc->editVersion(); // its backup holds this very text
         std::weak_ptr<EditorDocument> weak = item.doc;
         MainQueue::async([self = QPointer<Workspace>(this), weak, selection = item.selection, line = item.scrollLine] {
             const auto doc = weak.lock();
@@ -628,4 +738,6 @@ void Workspace::restoreSession()
                 restoreCaret(*self, doc, selection, line);
         });
     }
+    if (!adopted.isEmpty())
+        sessionWriter().adopt(adopted);
 }

@@ -5,6 +5,7 @@
 // or a value of the wrong type makes the whole file unreadable.
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -48,6 +49,13 @@ struct SessionData {
     QByteArray toJson() const;
     // None when the bytes are not a session of this shape.
     static std::optional<SessionData> fromJson(const QByteArray &bytes);
+
+    // The documents whose text the session expects in their backups: the unsaved ones and the
+    // untitled ones.
+    QSet<QUuid> idsWithBackups() const;
+    // Names these documents without unsaved state: a file or remote document as saved (it is
+    // read again), an untitled one not at all.
+    void forgetUnsavedState(const QSet<QUuid> &ids);
 
     // "session.json" in the application's support folder.
     static QString filePath();

@@ -12,6 +12,7 @@
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/BasicEditorView.h"
+#include "Workspace/SessionWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -300,12 +301,18 @@ void Workspace::addDocumentSilently(const std::shared_ptr<EditorDocument> &doc)
     if (!doc || document(doc->id()))
         return;
     documents_.push_back(doc);
+    // Unsaved without an edit (its file deleted, say): its text goes to a backup soon too.
+    connect(doc.get(), &EditorDocument::dirtyChanged, this, [this](bool dirty) {
+        if (dirty)
+            scheduleBackup();
+    });
     Q_EMIT documentsChanged();
 }
 
 std::shared_ptr<EditorDocument> Workspace::newDocument(const QString &text, const Language *language)
 {
-    ++untitledCounter_;
+    if (untitledCounter_ < maxUntitledNumber)
+        ++untitledCounter_;
     auto doc = std::make_shared<EditorDocument>(text, DocOrigin::untitled(), language ? *language : Languages::plain());
     doc->setUntitledNumber(untitledCounter_);
     add(doc, nullptr, true);
@@ -516,9 +523,10 @@ bool Workspace::close(const std::shared_ptr<EditorDocument> &doc, Pane *target, 
         if (documents_.size() != before)
             Q_EMIT documentsChanged();
         doc->stopWatching();
+        disconnect(doc.get(), nullptr, this, nullptr);
         if (!doc->origin().isUntitled())
             closedStack_.push_back(doc->origin());
-        QFile::remove(backupPath(id));
+        discardBackup(id);
     }
 
     if (panes_.size() >= 2 && pane.tabs().isEmpty()) {

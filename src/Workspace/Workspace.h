@@ -24,6 +24,7 @@
 #include "Workspace/PaneEditor.h"
 
 class Language;
+class SessionWriter;
 class Preferences;
 class UserDefaults;
 
@@ -124,6 +125,10 @@ public:
     static constexpr int backupDelayMs = 3000;
     static constexpr int autosaveDelayMs = 1500;
     static constexpr int toastDurationMs = 2500;
+    // The window shows at most two panes side by side.
+    static constexpr int maxPanes = 2;
+    // Far below the integer limit, so that numbering new documents cannot overflow.
+    static constexpr int maxUntitledNumber = 1000000000;
     static inline const QString recentFilesKey = QStringLiteral("recentFiles");
 
     // A workspace over its own stores (the shared one uses the standard ones).
@@ -264,20 +269,26 @@ public:
     void reopen(EditorDocument &document, const TextEncodingOption &encoding);
     void convert(EditorDocument &document, const TextEncodingOption &encoding);
     void setLineEnding(EditorDocument &document, LineEnding ending);
-    // Session and backups (Session.cpp): backups, then "session.json". False when a backup or
-    // the session could not be written.
-    bool saveSession();
+    // Session and backups (Session.cpp): the backups whose text changed, then "session.json",
+    // written on a worker in that order; saveSession returns at once.
+    void saveSession();
+    // The same, waiting for the writes: false when a backup or the session could not be written.
+    bool saveSessionNow();
+    // Waits for the session writes queued so far.
+    void waitForSessionWrites();
     void restoreSession();
+    // Removes a closed document's backup.
+    void discardBackup(const QUuid &documentID);
     // The editor of the document in the first pane holding it, made when missing.
     PaneEditor *editorIfLoaded(const std::shared_ptr<EditorDocument> &document);
 
 private:
     bool saveByOrigin(EditorDocument &document);
-    // False when some backup could not be written.
-    bool writeBackupFiles();
-    bool writeSessionFile();
-    // Backups the last launch restored from; removed once a newer session is written.
-    QStringList restoredBackups_;
+    bool writeSession(bool wait);
+    SessionWriter &sessionWriter();
+    std::unique_ptr<SessionWriter> sessionWriter_;
+    // The edit version each document's backup was last written (or queued) with.
+    std::map<QUuid, qint64> backupVersions_;
     // End of opening, saving and file commands.
 
 public:

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cmath>
 #include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Platform/SafeFile.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
@@ -34,8 +36,6 @@ FileServices &FileServices::shared()
 }
 
 namespace {
-
-constexpr qint64 maxOpenSize = 209715200;
 
 // Absolute, with "." and ".." segments resolved; links are left alone.
 QString standardized(const QString &path)
@@ -116,18 +116,65 @@ QString suggestedName(const EditorDocument &doc)
     return (usable ? line : QStringLiteral("sin-titulo")) + QLatin1Char('.') + extension;
 }
 
-bool canRead(const QString &path)
+}
+
+namespace LocalFiles {
+
+// A size in the units of the limit (200 MB of 1,048,576 bytes), rounded up, so that a
+// refused size never reads as the limit or less.
+QString sizeText(qint64 size)
 {
-    // Opening a pipe blocks until someone writes to it.
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    const bool gigabytes = size > (qint64(1) << 30);
+    const double unit = double(qint64(1) << (gigabytes ? 30 : 20));
+    const double tenths = std::ceil(double(size) * 10 / unit);
+    return QLocale().toString(tenths / 10, 'f', 1) + (gigabytes ? QStringLiteral(" GB") : QStringLiteral(" MB"));
+}
+
+void reportTooLarge(const QString &path, qint64 size)
+{
+    Alerts::error(L("Archivo demasiado grande"),
+                  fileName(path) + L(" pesa ") + sizeText(size) + L(". ZudeZAR abre archivos de hasta 200 MB."));
 }
 
 void reportUnreadable(const QString &path)
 {
     Alerts::error(L("No se pudo leer el archivo"), L("Revisá los permisos de %1.").arg(path));
+}
+
+void applyWritability(EditorDocument &doc, const QString &path)
+{
+    if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+        return;
+    doc.setReadOnly(true);
+    doc.setStatus(L("Solo lectura"));
+}
+
+}
+
+using LocalFiles::reportUnreadable;
+
+namespace {
+
+// Reads a document's file again and words what kept it from doing so; a file that another
+// program is writing is read once it has been left alone.
+void reloadReporting(EditorDocument &doc, const QString &path, const std::optional<TextEncodingOption> &encoding)
+{
+    switch (doc.reloadFromDisk(encoding)) {
+    case SafeFile::ReadStatus::ok:
+    case SafeFile::ReadStatus::changing:
+        return;
+    case SafeFile::ReadStatus::tooLarge:
+        if (const auto stamp = SafeFile::stampOf(path))
+            LocalFiles::reportTooLarge(path, stamp->size);
+        return;
+    case SafeFile::ReadStatus::notRegular:
+        Alerts::error(L("No se pudo leer el archivo"), L("%1 no es un archivo común.").arg(path));
+        return;
+    case SafeFile::ReadStatus::missing:
+    case SafeFile::ReadStatus::unreadable:
+        reportUnreadable(path);
+        return;
+    }
 }
 
 }
@@ -191,28 +238,26 @@ std::shared_ptr<EditorDocument> Workspace::open(const QString &given, std::optio
         return doc;
     }
 
-    // A pipe or a device would block the read or never end it.
-    if (!info.isFile()) {
+    // Only a regular file within the limit: a pipe or a device would block the read or never
+    // end it. The size and date of what was read are the document's baseline.
+    const SafeFile::ReadResult file = SafeFile::readSettled(path);
+    switch (file.status) {
+    case SafeFile::ReadStatus::ok:
+        break;
+    case SafeFile::ReadStatus::notRegular:
         Alerts::error(L("No se pudo leer el archivo"), L("%1 no es un archivo común.").arg(path));
         return nullptr;
-    }
-    if (info.size() > maxOpenSize) {
-        Alerts::error(L("Archivo demasiado grande"),
-                      info.fileName() + L(" pesa ") + QLocale().formattedDataSize(info.size(), 1, QLocale::DataSizeSIFormat)
-                          + L(". ZudeZAR abre archivos de hasta 200 MB."));
+    case SafeFile::ReadStatus::tooLarge:
+        LocalFiles::reportTooLarge(path, file.stamp.size);
         return nullptr;
-    }
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    case SafeFile::ReadStatus::missing:
+    case SafeFile::ReadStatus::unreadable:
+    case SafeFile::ReadStatus::changing:
         reportUnreadable(path);
         return nullptr;
     }
-    file.close();
 
-    const DecodedText decoded = TextCodec::decode(bytes);
+    const DecodedText decoded = TextCodec::decode(file.bytes);
     if (decoded.looksBinary
         && !confirm(info.fileName() + L(" parece un archivo binario"),
                     L("Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo."),
@@ -222,13 +267,11 @@ std::shared_ptr<EditorDocument> Workspace::open(const QString &given, std::optio
     const Language &language = Languages::detect(info.fileName(), firstNonEmptyLine(QStringView(decoded.text).left(200)));
     auto doc = std::make_shared<EditorDocument>(decoded.text, DocOrigin::local(path), language, decoded.encoding,
                                                 decoded.lineEnding);
-    if (decoded.looksBinary) {
+    if (decoded.looksBinary)
         doc->setReadOnly(true);
-    } else if (::access(QFile::encodeName(path).constData(), W_OK) != 0) {
-        doc->setReadOnly(true);
-        doc->setStatus(L("Solo lectura"));
-    }
-    doc->startWatching();
+    else
+        LocalFiles::applyWritability(*doc, path);
+    doc->startWatching(file.stamp);
 
     Pane &target = pane ? *pane : activePane();
     if (target.activeID() && documents_.size() == 1) {
@@ -384,6 +427,10 @@ bool Workspace::writeLocal(EditorDocument &doc, const QString &path)
             Alerts::error(L("No se pudo guardar"), describe(again));
             return false;
         }
+    } catch (const EditorDocument::NotRegularFile &) {
+        Alerts::error(L("No se pudo guardar %1").arg(fileName(path)),
+                      L("No se puede guardar: «%1» no es un archivo común.").arg(path));
+        return false;
     } catch (const std::system_error &error) {
         const int code = error.code().value();
         if (code == EACCES || code == EPERM || code == EROFS) {
@@ -428,11 +475,7 @@ void Workspace::revert(EditorDocument &doc)
                         L("Se volverá a cargar la versión guardada en disco."), L("Descartar")))
             return;
         // Reloading from a file that is gone or unreadable would silently keep the edits.
-        if (!canRead(*path)) {
-            reportUnreadable(*path);
-            return;
-        }
-        doc.reloadFromDisk();
+        reloadReporting(doc, *path, std::nullopt);
     } else if (const auto ref = doc.remote()) {
         if (doc.isDirty()
             && !confirm(L("¿Descartar los cambios de %1?").arg(doc.title()), L("Se volverá a descargar del servidor."),
@@ -501,11 +544,7 @@ void Workspace::reopen(EditorDocument &doc, const TextEncodingOption &encoding)
             && !confirm(L("¿Volver a abrir con %1?").arg(encoding.name), L("Se perderán los cambios sin guardar."),
                         L("Volver a abrir")))
             return;
-        if (!canRead(*path)) {
-            reportUnreadable(*path);
-            return;
-        }
-        doc.reloadFromDisk(encoding);
+        reloadReporting(doc, *path, encoding);
     } else if (const auto ref = doc.remote()) {
         if (const auto &reload = FileServices::shared().reloadRemote)
             reload(doc, *ref, encoding);

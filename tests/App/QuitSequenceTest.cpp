@@ -135,7 +135,7 @@ TEST_F(QuitSequence, LaunchRestoresTheSessionAndShowsWelcomeOnlyWhenEmpty)
     file.write("guardado");
     file.close();
     ws->open(path);
-    ws->saveSession();
+    ws->saveSessionNow();
     ws = std::make_unique<Workspace>(store, prefs);
     ws->installFileOperations();
     delegate.setWorkspace(ws.get());

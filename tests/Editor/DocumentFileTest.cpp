@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <atomic>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 #include "DocumentTestSupport.h"
@@ -515,6 +517,8 @@ TEST(DocumentFile, DeletingTheFileStopsTheWatchAndARecreatedFileIsWatched)
         EXPECT_EQ(doc->text(), QStringLiteral("content"));
         EXPECT_FALSE(doc->externalChange());
         EXPECT_FALSE(doc->isWatching());
+        // The text exists nowhere else now: it counts as unsaved, so that it is backed up.
+        EXPECT_TRUE(doc->isDirty());
     }
     {
         writeFile(path, "content");
@@ -628,4 +632,124 @@ TEST(DocumentFile, ALongTextEncodesInPiecesToTheSameBytes)
     auto doc = makeDocument(text + QStringLiteral("ĉ"), DocOrigin::untitled(), Languages::plain(),
                             TextEncodingOption::byID(QStringLiteral("windows-1252")));
     EXPECT_THROW(doc->encodedData(false), TextCodec::EncodeError);
+}
+
+TEST(DocumentFile, AFileBeingWrittenIsReloadedOnlyWhole)
+{
+    PreferencesGuard guard;
+    Preferences::shared().set_reloadChangedFiles(true);
+    Folder folder;
+    const QString path = folder.path(QStringLiteral("log.txt"));
+    writeFile(path, "inicio\n");
+    auto doc = openDocument(path);
+    View v(*doc);
+    // Another program appends line by line, one write each, while the document reloads.
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        const QByteArray line = QByteArray(300, 'x') + '\n';
+        for (int i = 0; i < 3000; ++i) {
+            (void)!::write(fd, line.constData(), size_t(line.size()));
+            if (i % 8 == 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ::close(fd);
+        done = true;
+    });
+    while (!done)
+        flushEvents();
+    writer.join();
+    const QByteArray whole = readFile(path);
+    ASSERT_TRUE(waitUntil([&] { return doc->text().size() == whole.size(); }, 10000))
+        << doc->text().size() << " of " << whole.size();
+    EXPECT_EQ(doc->text().toUtf8(), whole);
+    EXPECT_FALSE(doc->isDirty());
+    EXPECT_EQ(doc->fileStamp(), SafeFile::stampOf(path));
+
+    // A key typed now and saved keeps everything the other program wrote.
+    v.view.setSelectedRange(TextRange(doc->storage().length(), 0));
+    v.view.insertText(QStringLiteral("!"));
+    doc->writeLocal(path, false);
+    EXPECT_EQ(readFile(path), whole + "!");
+}
+
+TEST(DocumentFile, AChangeIsToldBySizeAndInodeAsWellAsDate)
+{
+    PreferencesGuard guard;
+    Preferences::shared().set_reloadChangedFiles(true);
+    Folder folder;
+    const QString path = folder.path(QStringLiteral("same-date.txt"));
+    writeFile(path, "uno");
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    auto doc = openDocument(path);
+    // Appended, then given back its old date, as a coarse clock would show it.
+    writeFile(path, " dos", true);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    ASSERT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("uno dos"); }, 10000));
+}
+
+TEST(DocumentFile, APipeInTheFilesPlaceNeverBlocks)
+{
+    PreferencesGuard guard;
+    Preferences::shared().set_reloadChangedFiles(true);
+    Folder folder;
+    const QString path = folder.path(QStringLiteral("watched.txt"));
+    writeFile(path, "texto");
+    auto doc = openDocument(path);
+    const QString fifo = folder.path(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    ASSERT_EQ(::rename(QFile::encodeName(fifo).constData(), QFile::encodeName(path).constData()), 0);
+    // A reader blocked on the pipe would hang the test: a writer comes to its rescue, and
+    // the reader then finds the pipe empty.
+    std::atomic<bool> finished{false};
+    std::atomic<bool> rescued{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 100 && !finished; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (finished)
+            return;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            rescued = true;
+            ::close(fd);
+        }
+    });
+    const bool flagged = waitUntil([&] { return doc->externalChange() || rescued; }, 10000);
+    finished = true;
+    watchdog.join();
+    EXPECT_TRUE(flagged);
+    EXPECT_FALSE(rescued) << "the program blocked on the pipe";
+    EXPECT_EQ(doc->text(), QStringLiteral("texto"));
+    EXPECT_FALSE(doc->isDirty());
+    // Asked for, the reload refuses as well.
+    EXPECT_EQ(doc->reloadFromDisk(), SafeFile::ReadStatus::notRegular);
+    EXPECT_EQ(doc->text(), QStringLiteral("texto"));
+}
+
+TEST(DocumentFile, AReloadKeepsAnEncodingThatReadsTheNewBytesTheSameWay)
+{
+    Folder folder;
+    const QString path = folder.path(QStringLiteral("latin.txt"));
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        QString text;
+        const char *encoding;
+    };
+    const Case cases[] = {
+        {"ASCII over windows-1252", "plain ascii\n", QStringLiteral("plain ascii\n"), "windows-1252"},
+        {"UTF-8 that windows-1252 reads otherwise", "a\xc3\xb1o\n", QStringLiteral("año\n"), "utf-8"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path, "a\xf1o\n");
+        auto doc = openDocument(path);
+        ASSERT_EQ(doc->encoding().id, QStringLiteral("windows-1252"));
+        writeFile(path, c.bytes);
+        ASSERT_EQ(doc->reloadFromDisk(), SafeFile::ReadStatus::ok);
+        EXPECT_EQ(doc->text(), c.text);
+        EXPECT_EQ(doc->encoding().id, QString::fromLatin1(c.encoding));
+    }
 }

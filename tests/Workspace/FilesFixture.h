@@ -134,6 +134,9 @@ protected:
     static void clearSupportFolder()
     {
         QFile::remove(SessionData::filePath());
+        QDir support(AppPaths::support());
+        for (const QString &name : support.entryList({"session.unreadable-*"}, QDir::Files))
+            support.remove(name);
         QDir backups(AppPaths::backups());
         for (const QString &name : backups.entryList(QDir::Files | QDir::Hidden))
             backups.remove(name);

@@ -53,7 +53,8 @@ TEST_F(OpenSave, RefusalsLeaveTheWorkspaceAsItWas)
         {"missing", missing, "No se encontró el archivo", missing},
         {"missing through a dot segment", dir.path() + "/./gone.txt", "No se encontró el archivo", missing},
         {"too large", big, "Archivo demasiado grande",
-         QString("big.log pesa 209%1 MB. ZudeZAR abre archivos de hasta 200 MB.").arg(QLocale().decimalPoint() + "7")},
+         // In the limit's own units, rounded up: one byte over never reads as 200 MB.
+         QString("big.log pesa 200%1 MB. ZudeZAR abre archivos de hasta 200 MB.").arg(QLocale().decimalPoint() + "1")},
         {"a pipe", fifo, "No se pudo leer el archivo", fifo + " no es un archivo común."},
     };
     for (const Case &c : cases) {
@@ -182,6 +183,7 @@ TEST_F(OpenSave, FoldersBecomeProjectFoldersOnce)
     EXPECT_EQ(ws->sidebarMode(), SidebarMode::explorer);
     EXPECT_EQ(ws->recentFiles().first(), path("app"));
     EXPECT_EQ(told, 2);
+    ws->waitForSessionWrites();
     EXPECT_TRUE(QFile::exists(SessionData::filePath()));
 
     ws->removeProjectFolder(path("app"));
@@ -354,10 +356,16 @@ TEST_F(OpenSave, WriteErrorsAreReported)
         const char *what;
         QString target;
         QString title;
+        QString message; // empty: the system's description
     };
+    const QString fifo = path("pipe.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     const Case cases[] = {
-        {"no such folder", path("missing/x.txt"), "No se pudo guardar x.txt"},
-        {"a folder in the way", path("folder.txt"), "No se pudo guardar folder.txt"},
+        {"no such folder", path("missing/x.txt"), "No se pudo guardar x.txt", {}},
+        {"a folder in the way", path("folder.txt"), "No se pudo guardar folder.txt",
+         "No se puede guardar: «" + path("folder.txt") + "» no es un archivo común."},
+        // Saving must not put a regular file in the place of a pipe or device.
+        {"a pipe in the way", fifo, "No se pudo guardar pipe.txt", "No se puede guardar: «" + fifo + "» no es un archivo común."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -368,10 +376,16 @@ TEST_F(OpenSave, WriteErrorsAreReported)
         EXPECT_FALSE(ws->writeLocal(*doc, c.target));
         ASSERT_EQ(script.asked().size(), 1u);
         EXPECT_EQ(script.asked()[0].title, c.title);
-        EXPECT_FALSE(script.asked()[0].message.isEmpty());
+        if (c.message.isEmpty())
+            EXPECT_FALSE(script.asked()[0].message.isEmpty());
+        else
+            EXPECT_EQ(script.asked()[0].message, c.message);
         EXPECT_TRUE(doc->origin().isUntitled());
         EXPECT_TRUE(doc->isDirty());
     }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_F(OpenSave, NoWritePermissionOffersSaveAsAsAnUnprivilegedUser)

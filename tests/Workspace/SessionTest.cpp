@@ -6,10 +6,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <climits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "FilesFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/Unprivileged.h"
 
 using namespace FilesTesting;
 
@@ -150,7 +153,7 @@ TEST_F(SessionTest, RoundTripBringsBackDocumentsPanesLayoutAndCarets)
     ws->setSplitVertical(false);
     ws->activate(a);
     flushEvents();
-    ws->saveSession();
+    ws->saveSessionNow();
 
     auto w = restored();
     ASSERT_EQ(w->documents().size(), 3u);
@@ -207,11 +210,12 @@ TEST_F(SessionTest, UnsavedTextSurvivesACrashBetweenBackupAndSessionWrite)
     const QString file = write("notas.txt", "guardado");
     const auto doc = ws->open(file);
     flushEvents();
-    ws->saveSession(); // the session says: clean
+    ws->saveSessionNow(); // the session says: clean
     const QByteArray cleanSession = read(SessionData::filePath());
 
     type(*doc, " y sin guardar");
     ws->writeBackups(); // what the backup timer does 3 s after the edit
+    ws->waitForSessionWrites();
     ASSERT_EQ(backupFiles(), QStringList{SessionData::uuidText(doc->id()) + ".txt"});
     // The crash: the session on disk is the one written while the document was clean.
     QFile::remove(SessionData::filePath());
@@ -234,7 +238,7 @@ TEST_F(SessionTest, UnsavedTextSurvivesACrashBetweenBackupAndSessionWrite)
     EXPECT_EQ(second->documents()[0]->text(), "guardado y sin guardar");
 
     // Once the new session and its backup are on disk, the old backup goes.
-    second->saveSession();
+    second->saveSessionNow();
     EXPECT_EQ(backupFiles(), QStringList{SessionData::uuidText(second->documents()[0]->id()) + ".txt"});
     second.reset();
     auto third = restored();
@@ -249,12 +253,15 @@ TEST_F(SessionTest, BackupsFollowTheDocumentsState)
     auto untitled = ws->newDocument("nota");
     auto blank = ws->newDocument();
     ws->writeBackups();
+    ws->waitForSessionWrites();
     EXPECT_EQ(backupFiles(), QStringList{SessionData::uuidText(untitled->id()) + ".txt"});
     type(*doc, "y");
     ws->writeBackups();
+    ws->waitForSessionWrites();
     EXPECT_EQ(backupFiles().size(), 2);
     EXPECT_EQ(read(Workspace::backupPath(doc->id())), "xy");
     ASSERT_TRUE(ws->save(*doc)); // a save removes the backup of the now clean text
+    ws->waitForSessionWrites();
     EXPECT_EQ(backupFiles(), QStringList{SessionData::uuidText(untitled->id()) + ".txt"});
     (void)blank;
 }
@@ -315,7 +322,7 @@ TEST_F(SessionTest, RestoreRulesPerKindOfDocument)
 
     // The backups stay until the next session write; the skipped remote entry's stays after it.
     EXPECT_EQ(backupFiles().size(), 6);
-    w->saveSession();
+    w->saveSessionNow();
     QStringList expected{SessionData::uuidText(dRemote.id) + ".txt"};
     for (const auto &d : docs)
         if (d->isDirty() || d->origin().isUntitled())
@@ -487,7 +494,7 @@ TEST_F(SessionTest, NothingIsRestoredWhenTheUserSaidSo)
 {
     const QString file = write("a.txt", "a");
     ws->open(file);
-    ws->saveSession();
+    ws->saveSessionNow();
     prefs.set_restoreSession(false);
     auto w = restored();
     EXPECT_TRUE(w->documents().empty());
@@ -502,7 +509,7 @@ TEST_F(SessionTest, NothingIsRestoredWhenTheUserSaidSo)
     EXPECT_TRUE(w2->documents().empty());
 }
 
-TEST_F(SessionTest, RestoredBackupsStayWhileANewBackupCannotBeWritten)
+TEST_F(SessionTest, AFailedBackupAfterARestoreLosesNothingAtTheNextCrash)
 {
     SessionData s = baseSession();
     auto d = entry("untitled", std::nullopt, true);
@@ -512,18 +519,35 @@ TEST_F(SessionTest, RestoredBackupsStayWhileANewBackupCannotBeWritten)
     writeBackup(d.id, "rescate");
     auto w = restored();
     ASSERT_EQ(w->documents().size(), 1u);
+    const auto rescued = w->documents()[0];
+    EXPECT_EQ(rescued->id(), d.id); // its backup keeps its name
 
-    // Text UTF-8 cannot hold (a lone surrogate) gets no backup: the old ones are kept.
+    // Text UTF-8 cannot hold (a lone surrogate) gets no backup. The restored document keeps
+    // naming its older backup; a new document that never had one is not named at all.
+    rescued->storage().replace(TextRange(rescued->storage().length(), 0), QString(QChar(0xD800)));
     auto broken = w->newDocument();
     broken->storage().replace(TextRange(0, 0), QString(QChar(0xD800)));
     flushEvents();
     ASSERT_TRUE(broken->isDirty());
-    w->saveSession();
-    EXPECT_TRUE(QFile::exists(Workspace::backupPath(d.id)));
+    EXPECT_FALSE(w->saveSessionNow());
+    EXPECT_EQ(read(Workspace::backupPath(d.id)), "rescate");
+    const auto onDisk = SessionData::fromJson(read(SessionData::filePath()));
+    ASSERT_TRUE(onDisk);
+    ASSERT_EQ(onDisk->docs.size(), 1u);
+    EXPECT_EQ(onDisk->docs[0].id, d.id);
 
-    broken->storage().replace(TextRange(0, 1), "ok");
-    w->saveSession();
-    EXPECT_FALSE(QFile::exists(Workspace::backupPath(d.id)));
+    // The crash: the next launch still has the text the backup holds.
+    w.reset();
+    auto again = restored();
+    ASSERT_EQ(again->documents().size(), 1u);
+    EXPECT_EQ(again->documents()[0]->text(), "rescate");
+
+    // Once writable again, the new text replaces the backup, under the same name.
+    again->documents()[0]->storage().replace(TextRange(7, 0), " y más");
+    flushEvents();
+    EXPECT_TRUE(again->saveSessionNow());
+    EXPECT_EQ(read(Workspace::backupPath(d.id)), "rescate y más");
+    EXPECT_EQ(backupFiles(), QStringList{SessionData::uuidText(d.id) + ".txt"});
 }
 
 TEST_F(SessionTest, TheActivePaneComesBackWithEachPanesShownTab)
@@ -543,4 +567,171 @@ TEST_F(SessionTest, TheActivePaneComesBackWithEachPanesShownTab)
     EXPECT_EQ(w->activePaneID(), w->panes()[1]->id());
     EXPECT_EQ(w->document(*w->panes()[0]->activeID())->text(), "otro");
     EXPECT_EQ(w->document(*w->panes()[1]->activeID())->text(), "compartido");
+}
+
+TEST_F(SessionTest, AnUnreadableSessionOrBackupIsKeptAsideNeverReplaced)
+{
+    // One bad field makes the whole file unreadable; it must not be replaced by the next save,
+    // which would leave its backups named by nothing.
+    auto d = entry("untitled", std::nullopt, true);
+    SessionData s = baseSession();
+    s.docs = {d};
+    s.panes = {{{d.id}, d.id}};
+    const QByteArray broken = s.toJson().replace("\"dirty\":true", "\"dirty\":\"yes\"");
+    for (int run = 0; run < 2; ++run) {
+        QFile file(SessionData::filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(broken);
+        file.close();
+        writeBackup(d.id, "texto valioso");
+        auto w = restored();
+        EXPECT_TRUE(w->documents().empty());
+        EXPECT_EQ(w->toast(), "No se pudo leer la sesión anterior; quedó guardada aparte.");
+        EXPECT_TRUE(w->saveSessionNow());
+        EXPECT_EQ(read(Workspace::backupPath(d.id)), "texto valioso");
+    }
+    // Two runs in the same second: two names, neither over the other.
+    const QStringList aside = QDir(AppPaths::support()).entryList({"session.unreadable-*.json"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(aside.size(), 2) << aside.join(' ').toStdString();
+    for (const QString &name : aside) {
+        EXPECT_EQ(read(AppPaths::support() + "/" + name), broken);
+        QFile::remove(AppPaths::support() + "/" + name);
+    }
+
+    // A backup that is not UTF-8 is not taken as text, nor deleted unread: it is put aside.
+    writeSession(s);
+    writeBackup(d.id, "mal\xff");
+    auto w = restored();
+    EXPECT_TRUE(w->documents().empty());
+    const QStringList backups = backupFiles();
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_TRUE(backups[0].startsWith(SessionData::uuidText(d.id) + ".unreadable-")) << backups[0].toStdString();
+    EXPECT_EQ(read(AppPaths::backups() + "/" + backups[0]), "mal\xff");
+    w->saveSessionNow();
+    EXPECT_EQ(backupFiles(), backups);
+}
+
+TEST_F(SessionTest, ABackupThatIsALinkIsNotFollowed)
+{
+    const QString secret = write("secret.txt", "clave privada");
+    auto d = entry("untitled", std::nullopt, true);
+    SessionData s = baseSession();
+    s.docs = {d};
+    s.panes = {{{d.id}, d.id}};
+    writeSession(s);
+    ASSERT_EQ(::symlink(QFile::encodeName(secret).constData(), QFile::encodeName(Workspace::backupPath(d.id)).constData()), 0);
+    auto w = restored();
+    EXPECT_TRUE(w->documents().empty());
+}
+
+TEST_F(SessionTest, OnlyBackupsWhoseTextChangedAreWrittenAgain)
+{
+    auto doc = ws->newDocument();
+    type(*doc, "uno");
+    const auto inode = [&] {
+        struct stat st {};
+        ::stat(QFile::encodeName(Workspace::backupPath(doc->id())).constData(), &st);
+        return st.st_ino;
+    };
+    ASSERT_TRUE(ws->saveSessionNow());
+    const auto first = inode();
+    ASSERT_NE(first, 0u);
+    ASSERT_TRUE(ws->saveSessionNow()); // the 30 s timer with nothing typed
+    EXPECT_EQ(inode(), first);
+    type(*doc, " dos");
+    ASSERT_TRUE(ws->saveSessionNow());
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(read(Workspace::backupPath(doc->id())), "uno dos");
+    // A backup removed behind the program's back is written again rather than named missing.
+    QFile::remove(Workspace::backupPath(doc->id()));
+    EXPECT_FALSE(ws->saveSessionNow());
+    EXPECT_TRUE(ws->saveSessionNow());
+    EXPECT_EQ(read(Workspace::backupPath(doc->id())), "uno dos");
+}
+
+TEST_F(SessionTest, HostileValuesAreBroughtWithinBounds)
+{
+    const QString file = write("a.txt", "l0\nl1\nl2");
+    SessionData s = baseSession();
+    auto local = entry("local", file, false);
+    local.bookmarks = QList<qint64>{-5, 0, 2, 3, 1000000};
+    auto big = entry("untitled", std::nullopt, true);
+    big.untitledNumber = qint64(INT_MAX);
+    auto third = entry("untitled", std::nullopt, true);
+    auto fourth = entry("untitled", std::nullopt, true);
+    s.docs = {local, big, third, fourth};
+    // Four panes where the window shows two: the rest join the second.
+    s.panes = {{{local.id}, local.id}, {{big.id}, big.id}, {{third.id, local.id}, third.id}, {{fourth.id}, fourth.id}};
+    s.activePane = 3;
+    writeSession(s);
+    for (const auto &e : {big, third, fourth})
+        writeBackup(e.id, "x");
+    auto w = restored();
+    ASSERT_EQ(w->documents().size(), 4u);
+    EXPECT_EQ(w->document(local.id)->bookmarks(), (QSet<qint64>{0, 2}));
+    ASSERT_EQ(w->panes().size(), 2u);
+    EXPECT_EQ(w->panes()[1]->tabs(), (QList<QUuid>{big.id, third.id, local.id, fourth.id}));
+    EXPECT_EQ(w->activePaneID(), w->panes()[1]->id());
+    EXPECT_EQ(w->document(big.id)->untitledNumber(), Workspace::maxUntitledNumber);
+    const auto next = w->newDocument();
+    EXPECT_GT(next->untitledNumber(), 0);
+}
+
+TEST_F(SessionTest, RestoredFilesFollowTheOpeningRules)
+{
+    // Over the opening limit: refused with opening's message (a sparse file costs nothing).
+    const QString huge = path("huge.log");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(2 * qint64(209715200)));
+    }
+    SessionData s = baseSession();
+    auto big = entry("local", huge, false);
+    s.docs = {big};
+    s.panes = {{{big.id}, big.id}};
+    writeSession(s);
+    {
+        TestSupport::ScriptedAlerts script;
+        script.answer(0);
+        auto w = restored();
+        EXPECT_TRUE(w->documents().empty());
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].title, "Archivo demasiado grande");
+        EXPECT_TRUE(script.asked()[0].message.startsWith("huge.log pesa 400")) << script.asked()[0].message.toStdString();
+    }
+
+    // A file this user cannot write comes back read-only, from its backup as well, so that
+    // autosave does not replace it.
+    const QString locked = write("locked.txt", "guardado");
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0444), 0);
+    auto clean = entry("local", locked, false);
+    auto dirty = entry("local", locked, true);
+    s.docs = {clean, dirty};
+    s.panes = {{{clean.id}, clean.id}, {{dirty.id}, dirty.id}};
+    writeSession(s);
+    writeBackup(dirty.id, "sin guardar");
+    TestSupport::giveToNobody(AppPaths::support());
+    // The private home above the data folder lets the unprivileged child through meanwhile.
+    std::vector<std::pair<QByteArray, mode_t>> opened;
+    for (QString up = QFileInfo(AppPaths::support()).path(); up != "/"; up = QFileInfo(up).path()) {
+        struct stat st {};
+        const QByteArray name = QFile::encodeName(up);
+        if (::stat(name.constData(), &st) == 0 && !(st.st_mode & S_IXOTH)) {
+            opened.emplace_back(name, st.st_mode & 07777);
+            ::chmod(name.constData(), (st.st_mode & 07777) | S_IXOTH);
+        }
+    }
+    const QString report = TestSupport::runUnprivileged([&] {
+        auto w = makeWorkspace();
+        w->restoreSession();
+        QStringList out;
+        for (const auto &d : w->documents())
+            out << QString("%1:%2:%3").arg(d->text()).arg(d->readOnly()).arg(d->status().value_or("-"));
+        return out.join(" | ");
+    });
+    for (const auto &[name, mode] : opened)
+        ::chmod(name.constData(), mode);
+    TestSupport::takeBack(AppPaths::support());
+    EXPECT_EQ(report, "guardado:1:Solo lectura | sin guardar:1:Solo lectura");
 }

@@ -58,15 +58,27 @@ QString runUnprivileged(const std::function<QString()> &body)
     return QString::fromUtf8(in);
 }
 
-void giveToNobody(const QString &path)
+namespace {
+void giveTo(const QString &path, uid_t user, gid_t group)
 {
     if (::geteuid() != 0)
         return;
-    const auto own = [](const QString &p) { (void)::lchown(QFile::encodeName(p).constData(), nobodyID, nobodyID); };
+    const auto own = [&](const QString &p) { (void)::lchown(QFile::encodeName(p).constData(), user, group); };
     own(path);
     QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext())
         own(it.next());
+}
+}
+
+void giveToNobody(const QString &path)
+{
+    giveTo(path, nobodyID, nobodyID);
+}
+
+void takeBack(const QString &path)
+{
+    giveTo(path, ::geteuid(), ::getegid());
 }
 
 }

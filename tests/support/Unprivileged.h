@@ -18,5 +18,7 @@ QString runUnprivileged(const std::function<QString()> &body);
 
 // Makes `path` (and everything below it) belong to nobody, so that the child can write there.
 void giveToNobody(const QString &path);
+// Gives `path` (and everything below it) back to the user the tests run as.
+void takeBack(const QString &path);
 
 }

@@ -1,0 +1,103 @@
+#include "Workspace/SessionWriter.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <future>
+
+#include "Editor/TextEncoding.h"
+#include "Platform/MainQueue.h"
+#include "Platform/SafeFile.h"
+
+namespace {
+
+// Backups and the session hold unsaved text: readable by their owner only.
+constexpr mode_t privateMode = 0600;
+
+}
+
+SessionWriter::SessionWriter(QString sessionPath, QString backupsFolder)
+    : sessionPath_(std::move(sessionPath)), backupsFolder_(std::move(backupsFolder))
+{
+}
+
+SessionWriter::~SessionWriter() = default;
+
+QString SessionWriter::backupPath(const QUuid &id) const
+{
+    return QDir(backupsFolder_).filePath(SessionData::uuidText(id) + QStringLiteral(".txt"));
+}
+
+void SessionWriter::adopt(const QSet<QUuid> &ids)
+{
+    queue_.async([this, ids] { owned_.unite(ids); });
+}
+
+void SessionWriter::discard(const QUuid &id)
+{
+    queue_.async([this, id] {
+        QFile::remove(backupPath(id));
+        owned_.remove(id);
+    });
+}
+
+void SessionWriter::save(std::vector<Backup> backups, SessionData session, std::function<void(const Result &)> done)
+{
+    queue_.async([this, backups = std::move(backups), session = std::move(session), done = std::move(done)]() mutable {
+        const Result result = write(backups, std::move(session));
+        if (done)
+            MainQueue::async([done = std::move(done), result] { done(result); });
+    });
+}
+
+SessionWriter::Result SessionWriter::saveAndWait(std::vector<Backup> backups, SessionData session)
+{
+    std::promise<Result> promise;
+    std::future<Result> future = promise.get_future();
+    queue_.async([this, &promise, &backups, &session] { promise.set_value(write(backups, std::move(session))); });
+    return future.get();
+}
+
+void SessionWriter::wait()
+{
+    queue_.drain();
+}
+
+SessionWriter::Result SessionWriter::write(const std::vector<Backup> &backups, SessionData session)
+{
+    Result result;
+    for (const Backup &backup : backups) {
+        const QString path = backupPath(backup.id);
+        QByteArray bytes;
+        bool encoded = true;
+        try {
+            // Text UTF-8 cannot hold (a lone surrogate) leaves the old backup in place.
+            bytes = TextCodec::encode(backup.text.toString(), TextEncodingOption::utf8(), LineEnding::lf, false, false);
+        } catch (const TextCodec::EncodeError &) {
+            encoded = false;
+        }
+        if (encoded && SafeFile::writeAtomically(path, bytes, privateMode) == 0)
+            owned_.insert(backup.id);
+        else
+            result.failed.insert(backup.id);
+    }
+    // Every backup the session names must be on disk, written now or by an earlier save.
+    for (const QUuid &id : session.idsWithBackups())
+        if (!QFile::exists(backupPath(id)))
+            result.missing.insert(id);
+    session.forgetUnsavedState(result.missing);
+
+    result.sessionWritten = SafeFile::writeAtomically(sessionPath_, session.toJson(), privateMode) == 0;
+    if (!result.sessionWritten)
+        return result; // the session on disk still names what it named: keep every backup
+    const QSet<QUuid> named = session.idsWithBackups();
+    for (auto it = owned_.begin(); it != owned_.end();) {
+        if (named.contains(*it)) {
+            ++it;
+            continue;
+        }
+        QFile::remove(backupPath(*it));
+        it = owned_.erase(it);
+    }
+    return result;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Writes the backups of unsaved text and then "session.json" on a worker thread of its own,
+// one save after the other, so that a large document's backup never holds up the window and
+// the session on disk never names a backup that is not there:
+//   1. the backups given (texts changed since their last write) are written;
+//   2. a document whose backup could not be written and is not on disk either is named in the
+//      session without its unsaved state (an older backup that is still there keeps holding
+//      its text and stays named);
+//   3. the session is written;
+//   4. once it is on disk, the backups this run wrote or restored from and that it no longer
+//      names are removed. Backups of an earlier run that were never read stay.
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Editor/TextSnapshot.h"
+#include "Platform/SerialQueue.h"
+#include "Workspace/Session.h"
+
+class SessionWriter
+{
+public:
+    struct Backup {
+        QUuid id;
+        TextSnapshot text;
+        qint64 version = 0; // the document's edit version the text belongs to
+    };
+    struct Result {
+        QSet<QUuid> failed;  // backups that could not be written
+        QSet<QUuid> missing; // named backups neither written nor on disk: their entries lost the unsaved state
+        bool sessionWritten = false;
+        bool complete() const { return sessionWritten && failed.isEmpty() && missing.isEmpty(); }
+    };
+
+    SessionWriter(QString sessionPath, QString backupsFolder);
+    ~SessionWriter(); // finishes what is queued
+
+    // Backups read at launch: this run's to remove once no session needs them.
+    void adopt(const QSet<QUuid> &ids);
+    // Removes a document's backup, after any write of it still queued.
+    void discard(const QUuid &id);
+    // Queues a save; `done` runs on the main thread afterwards.
+    void save(std::vector<Backup> backups, SessionData session, std::function<void(const Result &)> done);
+    // Queues a save and waits for it.
+    Result saveAndWait(std::vector<Backup> backups, SessionData session);
+    // Waits for every queued save.
+    void wait();
+
+    QString backupPath(const QUuid &id) const;
+
+private:
+    Result write(const std::vector<Backup> &backups, SessionData session);
+
+    QString sessionPath_;
+    QString backupsFolder_;
+    QSet<QUuid> owned_; // worker thread only
+    SerialQueue queue_{QStringLiteral("zudezar.session")};
+};

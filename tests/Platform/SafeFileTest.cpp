@@ -1,0 +1,138 @@
+// Whole-file reads that take only regular files and never block, and atomic private writes.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "Platform/SafeFile.h"
+
+namespace {
+
+QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    return dir.filePath(name);
+}
+
+}
+
+TEST(SafeFile, ReadsOnlyRegularFilesWithinTheLimit)
+{
+    QTemporaryDir dir;
+    const QString plain = write(dir, "plain.txt", "hola");
+    const QString sparse = dir.filePath("sparse.bin");
+    {
+        QFile f(sparse);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(1001));
+    }
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = dir.filePath("link");
+    ASSERT_EQ(::symlink(QFile::encodeName(plain).constData(), QFile::encodeName(link).constData()), 0);
+    const QString zero = dir.filePath("zero");
+    ASSERT_EQ(::symlink("/dev/zero", QFile::encodeName(zero).constData()), 0);
+
+    using S = SafeFile::ReadStatus;
+    struct Case {
+        const char *what;
+        QString path;
+        qint64 limit;
+        bool followLinks;
+        S status;
+    };
+    const Case cases[] = {
+        {"a file", plain, 1000, true, S::ok},
+        {"a file at the limit", plain, 4, true, S::ok},
+        {"one byte over", sparse, 1000, true, S::tooLarge},
+        {"missing", dir.filePath("none"), 1000, true, S::missing},
+        {"below a file", plain + "/x", 1000, true, S::missing},
+        {"a folder", dir.path(), 1000, true, S::notRegular},
+        {"a pipe with no writer", fifo, 1000, true, S::notRegular},
+        {"a link to a device", zero, 1000, true, S::notRegular},
+        {"a link followed", link, 1000, true, S::ok},
+        {"a link refused", link, 1000, false, S::notRegular},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const SafeFile::ReadResult r = SafeFile::read(c.path, c.limit, c.followLinks);
+        EXPECT_EQ(r.status, c.status);
+        if (c.status == S::ok) {
+            EXPECT_EQ(r.bytes, "hola");
+            EXPECT_EQ(r.stamp, SafeFile::stampOf(plain));
+        }
+        if (c.status == S::tooLarge) {
+            EXPECT_EQ(r.stamp.size, 1001);
+        }
+    }
+}
+
+TEST(SafeFile, AReadNeverTakesAFileHalfWritten)
+{
+    QTemporaryDir dir;
+    const QString path = write(dir, "log.txt", "");
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        const QByteArray line = QByteArray(200, 'x') + '\n';
+        for (int i = 0; i < 20000; ++i)
+            (void)!::write(fd, line.constData(), size_t(line.size()));
+        ::close(fd);
+        done = true;
+    });
+    int whole = 0, refused = 0;
+    while (!done) {
+        const SafeFile::ReadResult r = SafeFile::read(path);
+        if (r.status == SafeFile::ReadStatus::changing) {
+            ++refused;
+            continue;
+        }
+        ASSERT_TRUE(r.ok());
+        // Bytes taken as one version are exactly the size the stamp gives.
+        ASSERT_EQ(r.bytes.size(), r.stamp.size);
+        ++whole;
+    }
+    writer.join();
+    const SafeFile::ReadResult last = SafeFile::read(path);
+    ASSERT_TRUE(last.ok());
+    EXPECT_EQ(last.bytes.size(), 201 * 20000);
+    RecordProperty("whole", whole);
+    RecordProperty("refused", refused);
+}
+
+TEST(SafeFile, WritesReplaceInOneStepWithTheModeAsked)
+{
+    QTemporaryDir dir;
+    const QString target = write(dir, "session.json", "viejo");
+    ::chmod(QFile::encodeName(target).constData(), 0644);
+    EXPECT_EQ(SafeFile::writeAtomically(target, "nuevo", 0600), 0);
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "nuevo");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    // A link in the target's place is replaced, not written through.
+    const QString elsewhere = write(dir, "elsewhere", "intacto");
+    const QString link = dir.filePath("backup.txt");
+    ASSERT_EQ(::symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(link).constData()), 0);
+    EXPECT_EQ(SafeFile::writeAtomically(link, "copia", 0600), 0);
+    QFile kept(elsewhere);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "intacto");
+
+    // A failure leaves nothing behind.
+    EXPECT_EQ(SafeFile::writeAtomically(dir.filePath("no/such/folder"), "x", 0600), ENOENT);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"backup.txt", "elsewhere", "session.json"}));
+}
