@@ -177,6 +177,25 @@ TextRange CodeTextView::lineRangeAt(qint64 offset) const
     return TextRange::fromBounds(start, end);
 }
 
+TextRange CodeTextView::wordAt(qint64 offset) const
+{
+    const auto isWord = [this](TextRange r) {
+        if (r.isEmpty())
+            return false;
+        const QChar c = textStorage()->characterAt(r.location);
+        return c.isLetterOrNumber() || c.isSurrogate() || c == QLatin1Char('_') || c == QLatin1Char('$');
+    };
+    const TextRange here = wordRangeAt(offset);
+    if (isWord(here) && here.location <= offset)
+        return here;
+    if (offset > 0) {
+        const TextRange before = wordRangeAt(offset - 1);
+        if (isWord(before) && before.end() == offset)
+            return before;
+    }
+    return TextRange(offset, 0);
+}
+
 TextRange CodeTextView::selectedLinesRange() const
 {
     const TextRange sel = selectedRange();

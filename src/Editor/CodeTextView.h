@@ -79,6 +79,9 @@ public:
     TextRange selectedLinesRange() const;
     // The whole line holding `offset`, with its line break.
     TextRange lineRangeAt(qint64 offset) const;
+    // The word the caret commands take at `offset`: the word holding it, else the word that
+    // ends there; empty between spaces and punctuation.
+    TextRange wordAt(qint64 offset) const;
     using BaseTextView::lineOf;
     using BaseTextView::lineStart;
     using BaseTextView::wordRangeAt;

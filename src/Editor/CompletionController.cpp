@@ -232,8 +232,10 @@ void CompletionController::wordsArrived(std::shared_ptr<const DocumentWords> wor
     }
     present();
     const auto kept = std::find_if(items_.begin(), items_.end(), [&chosen](const Item &i) { return i.text == chosen; });
-    if (kept != items_.end())
-        move(int(kept - items_.begin()));
+    if (kept != items_.end()) {
+        selected_ = int(kept - items_.begin());
+        popup_->setSelectedRow(selected_);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

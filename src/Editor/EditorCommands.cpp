@@ -59,7 +59,7 @@ void CodeTextView::transformSelection(bool wholeDocumentIfEmpty, bool linesMode,
         targets = {TextRange(0, length)};
         wholeText = true;
     } else {
-        const TextRange word = wordRangeAt(selectedRange().location);
+        const TextRange word = wordAt(selectedRange().location);
         if (word.isEmpty()) {
             Beep::play();
             return;
@@ -225,7 +225,7 @@ void CodeTextView::selectNextOccurrence()
         if (r.location > G.location)
             G = r;
     if (G.isEmpty()) {
-        const TextRange word = wordRangeAt(G.location);
+        const TextRange word = wordAt(G.location);
         if (!word.isEmpty())
             setSelectedRange(word);
         return;
@@ -248,7 +248,7 @@ void CodeTextView::selectAllOccurrences()
 {
     TextRange sel = selectedRange();
     if (sel.isEmpty())
-        sel = wordRangeAt(sel.location);
+        sel = wordAt(sel.location);
     if (sel.isEmpty())
         return;
     const TextSnapshot text = textStorage()->snapshot();

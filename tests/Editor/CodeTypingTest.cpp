@@ -30,7 +30,7 @@ TEST_P(Typing, GivesTheExpectedTextAndCaret)
     const TypingCase &c = GetParam();
     CodeView v(QString::fromUtf8(c.before), languageNamed(c.language));
     v.type(QString::fromUtf8(c.typed));
-    EXPECT_EQ(v.state(), QString::fromUtf8(c.after));
+    EXPECT_EQ(v.state(), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, Typing, ::testing::Values(
@@ -94,7 +94,7 @@ TEST(CodeTyping, InsertedLineBreaksBecomeLineFeeds)
     PreferencesGuard guard;
     CodeView v(QStringLiteral("|"));
     v.view->insertText(QStringLiteral("a\r\nb\rc"));
-    EXPECT_EQ(v.state(), QStringLiteral("a\nb\nc|"));
+    EXPECT_EQ(v.state(), "a\nb\nc|");
 }
 
 TEST(CodeTyping, AutoCloseTagsOffClosesNothing)
@@ -103,7 +103,7 @@ TEST(CodeTyping, AutoCloseTagsOffClosesNothing)
     Preferences::shared().set_autoCloseTags(false);
     CodeView v(QStringLiteral("<div|"), Languages::html());
     v.type(QStringLiteral(">"));
-    EXPECT_EQ(v.state(), QStringLiteral("<div>|"));
+    EXPECT_EQ(v.state(), "<div>|");
 }
 
 TEST(CodeTyping, TypedPairIsUndoneWithTheTypingAroundIt)
@@ -111,9 +111,9 @@ TEST(CodeTyping, TypedPairIsUndoneWithTheTypingAroundIt)
     PreferencesGuard guard;
     CodeView v(QStringLiteral("|"));
     v.type(QStringLiteral("f(a"));
-    EXPECT_EQ(v.state(), QStringLiteral("f(a|)"));
+    EXPECT_EQ(v.state(), "f(a|)");
     v.view->undo();
-    EXPECT_EQ(v.state(), QStringLiteral("|"));
+    EXPECT_EQ(v.state(), "|");
 }
 
 // ---- Backspace and Delete
@@ -143,7 +143,7 @@ TEST_P(Deleting, GivesTheExpectedTextAndCarets)
         v.view->deleteForward();
     else
         v.view->deleteBackward();
-    EXPECT_EQ(v.state(), QString::fromUtf8(c.after));
+    EXPECT_EQ(v.state(), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Deleting, ::testing::Values(
@@ -173,7 +173,7 @@ TEST(CodeTyping, SoftTabFollowsTheDocumentIndentation)
     CodeView v(QStringLiteral("        |x"));
     v.doc->setIndentWithTabs(true);
     v.view->deleteBackward();
-    EXPECT_EQ(v.state(), QStringLiteral("       |x"));
+    EXPECT_EQ(v.state(), "       |x");
 }
 
 TEST(CodeTyping, SeveralCaretsTypeTheSameTextWithoutPairing)
@@ -181,7 +181,7 @@ TEST(CodeTyping, SeveralCaretsTypeTheSameTextWithoutPairing)
     PreferencesGuard guard;
     CodeView v(QStringLiteral("a|\nb|\nc|"));
     v.type(QStringLiteral("("));
-    EXPECT_EQ(v.state(), QStringLiteral("a(|\nb(|\nc(|"));
+    EXPECT_EQ(v.state(), "a(|\nb(|\nc(|");
     EXPECT_EQ(v.doc->undoManager().undoCount(), 1);
 }
 

@@ -114,6 +114,8 @@ struct CodeView {
         const Marked m = parseMarked(markedText);
         doc = std::make_unique<EditorDocument>(m.text, DocOrigin::untitled(), language, std::nullopt, std::nullopt,
                                                immediateWorker());
+        // The document's words are scanned at once, on this thread.
+        DocumentWords::worker() = [](std::function<void()> job) { job(); };
         doc->setIndentWithTabs(false);
         doc->setIndentWidth(4);
         view = std::make_unique<CodeTextView>(*doc);
@@ -139,7 +141,7 @@ struct CodeView {
         }
     }
     QString text() const { return doc->text(); }
-    QString state() const { return marked(doc->text(), view->selectedRanges()); }
+    std::string state() const { return marked(doc->text(), view->selectedRanges()).toStdString(); }
     QString undoName() const { return doc->undoManager().undoActionName(); }
 
     std::unique_ptr<EditorDocument> doc;

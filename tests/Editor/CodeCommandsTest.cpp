@@ -1,0 +1,309 @@
+// The line and caret commands of the code text view: text, selection and undo name of each,
+// the several-carets commands, abbreviation and snippet expansion, and the read-only refusal
+// of every edit path.
+#include <gtest/gtest.h>
+
+#include <QMimeData>
+
+#include "CodeViewFixture.h"
+
+using namespace CodeTest;
+
+namespace {
+
+struct CommandCase {
+    const char *name;
+    std::function<void(CodeTextView &)> run;
+    const char *before;
+    const char *after;
+    const char *undoName; // nullptr: no edit; "": an edit without a name
+};
+
+void PrintTo(const CommandCase &c, std::ostream *os) { *os << c.name << " «" << c.before << "»"; }
+
+QString upper(const QString &s) { return s.toUpper(); }
+
+class Command : public ::testing::TestWithParam<CommandCase>
+{
+protected:
+    PreferencesGuard guard;
+};
+
+TEST_P(Command, ChangesTextAndSelectionAsOneNamedStep)
+{
+    const CommandCase &c = GetParam();
+    CodeView v(QString::fromUtf8(c.before));
+    const QString before = v.text();
+    c.run(*v.view);
+    EXPECT_EQ(v.state(), c.after);
+    if (!c.undoName) {
+        EXPECT_EQ(v.doc->undoManager().undoCount(), 0);
+        return;
+    }
+    EXPECT_EQ(v.doc->undoManager().undoCount(), 1);
+    if (*c.undoName) {
+        EXPECT_EQ(v.undoName(), QString::fromUtf8(c.undoName));
+    }
+    v.view->undo();
+    EXPECT_EQ(v.text(), before);
+}
+
+const auto duplicate = [](CodeTextView &v) { v.duplicateSelectionOrLine(); };
+const auto deleteLines = [](CodeTextView &v) { v.deleteLines(); };
+const auto moveUp = [](CodeTextView &v) { v.moveLines(true); };
+const auto moveDown = [](CodeTextView &v) { v.moveLines(false); };
+const auto join = [](CodeTextView &v) { v.joinLines(); };
+const auto indent = [](CodeTextView &v) { v.shiftLines(true); };
+const auto outdent = [](CodeTextView &v) { v.shiftLines(false); };
+const auto next = [](CodeTextView &v) { v.selectNextOccurrence(); };
+const auto all = [](CodeTextView &v) { v.selectAllOccurrences(); };
+const auto split = [](CodeTextView &v) { v.splitSelectionIntoLines(); };
+const auto below = [](CodeTextView &v) { v.addCursor(true); };
+const auto above = [](CodeTextView &v) { v.addCursor(false); };
+const auto bracket = [](CodeTextView &v) { v.goToMatchingBracket(); };
+const auto upperWord = [](CodeTextView &v) { v.transformSelection(false, false, QStringLiteral("Mayúsculas"), upper); };
+const auto upperAll = [](CodeTextView &v) { v.transformSelection(true, false, QStringLiteral("Mayúsculas"), upper); };
+const auto upperLines = [](CodeTextView &v) { v.transformSelection(false, true, QStringLiteral("Mayúsculas"), upper); };
+const auto insertDate = [](CodeTextView &v) { v.insertAtCaret(QStringLiteral("2024")); };
+
+INSTANTIATE_TEST_SUITE_P(Lines, Command, ::testing::Values(
+    CommandCase{"duplicate", duplicate, "a\nb|c", "a\nbc\nb|c", "Duplicar línea"},
+    CommandCase{"duplicate", duplicate, "a|b\nc", "ab\na|b\nc", "Duplicar línea"},
+    CommandCase{"duplicate", duplicate, "x«ab»c", "xab«ab»c", "Duplicar"},
+    CommandCase{"delete", deleteLines, "a\nb|", "a|", "Eliminar línea"},
+    CommandCase{"delete", deleteLines, "on|ly", "|", "Eliminar línea"},
+    CommandCase{"delete", deleteLines, "a|\nb", "|b", "Eliminar línea"},
+    CommandCase{"delete", deleteLines, "a\n«b\n»c", "a\n|c", "Eliminar línea"},
+    CommandCase{"delete", deleteLines, "a\n|", "a|", "Eliminar línea"},
+    CommandCase{"move up", moveUp, "a\nb|", "b|\na", "Mover líneas"},
+    CommandCase{"move up", moveUp, "a\nb|\nc", "b|\na\nc", "Mover líneas"},
+    CommandCase{"move up", moveUp, "a|\nb", "a|\nb", nullptr},
+    CommandCase{"move down", moveDown, "a|\nb", "b\na|", "Mover líneas"},
+    CommandCase{"move down", moveDown, "a\nb|", "a\nb|", nullptr},
+    CommandCase{"move down", moveDown, "«a\nb»\nc\n", "c\n«a\nb»\n", "Mover líneas"},
+    CommandCase{"join", join, "foo   |\n   bar", "foo bar|", "Unir líneas"},
+    CommandCase{"join", join, "«a\n\n  b\n»c", "a b|\nc", "Unir líneas"},
+    CommandCase{"join", join, "last|", "last|", "Unir líneas"},
+    CommandCase{"outdent", outdent, "      x|", "  x|", "Reducir sangría"},
+    CommandCase{"outdent", outdent, "\t\tx|", "\tx|", "Reducir sangría"},
+    CommandCase{"outdent", outdent, "  x|", "x|", "Reducir sangría"},
+    CommandCase{"indent", indent, "«a\n\nb»", "«    a\n\n    b»", "Aumentar sangría"},
+    CommandCase{"indent", indent, "«a\nb\n»c", "«    a\n    b»\nc", "Aumentar sangría"},
+    CommandCase{"indent", indent, "a|b", "    a|b", "Aumentar sangría"}));
+
+INSTANTIATE_TEST_SUITE_P(Carets, Command, ::testing::Values(
+    CommandCase{"next", next, "«foo» bar foo", "«foo» bar «foo»", nullptr},
+    CommandCase{"next", next, "foo «foo» foo", "foo «foo» «foo»", nullptr},
+    CommandCase{"next", next, "foo x «foo»", "«foo» x «foo»", nullptr},
+    CommandCase{"next", next, "«x» y", "«x» y", nullptr},
+    CommandCase{"next", next, "fo|o bar", "«foo» bar", nullptr},
+    CommandCase{"all", all, "ab x ab| ab", "«ab» x «ab» «ab»", nullptr},
+    CommandCase{"all", all, "ab| abc", "«ab» «ab»c", nullptr},
+    CommandCase{"all", all, "a |  b", "a |  b", nullptr},
+    CommandCase{"split", split, "«ab\ncd»", "ab|\ncd|", nullptr},
+    CommandCase{"split", split, "«ab\n»cd", "ab|\ncd", nullptr},
+    CommandCase{"split", split, "a|b", "a|b", nullptr},
+    CommandCase{"below", below, "0123456789|\nabc", "0123456789|\nabc|", nullptr},
+    CommandCase{"below", below, "ab|\n", "ab|\n|", nullptr},
+    CommandCase{"below", below, "a\nb|", "a\nb|", nullptr},
+    CommandCase{"above", above, "abc\nx|y", "a|bc\nx|y", nullptr},
+    CommandCase{"above", above, "a|b", "a|b", nullptr},
+    CommandCase{"bracket", bracket, "a(b[c]d)|e", "a|(b[c]d)e", nullptr},
+    CommandCase{"bracket", bracket, "a|(b[c]d)e", "a(b[c]d)|e", nullptr},
+    CommandCase{"bracket", bracket, "a|b", "a|b", nullptr}));
+
+INSTANTIATE_TEST_SUITE_P(Transforms, Command, ::testing::Values(
+    CommandCase{"upper word", upperWord, "ab|c d", "«ABC» d", "Mayúsculas"},
+    CommandCase{"upper word", upperWord, "a | b", "a | b", nullptr},
+    CommandCase{"upper selections", upperWord, "«ab» c «de»", "«AB» c «DE»", "Mayúsculas"},
+    CommandCase{"upper all", upperAll, "ab|c\nd", "AB|C\nD", "Mayúsculas"},
+    CommandCase{"upper lines", upperLines, "a\nb«c»\nd", "a\n«BC\n»d", "Mayúsculas"},
+    CommandCase{"insert", insertDate, "a«b»c", "a2024|c", ""}));
+
+TEST(CodeCommands, WholeTextTransformEndsWithACaretWithinTheNewText)
+{
+    PreferencesGuard guard;
+    CodeView v(QStringLiteral("abcdef|"));
+    v.view->transformSelection(true, false, QStringLiteral("Acortar"), [](const QString &s) { return s.left(2); });
+    EXPECT_EQ(v.state(), "ab|");
+    CodeView empty(QStringLiteral("|"));
+    empty.view->transformSelection(true, false, QStringLiteral("Relleno"), [](const QString &) { return QStringLiteral("xyz"); });
+    EXPECT_EQ(empty.state(), "|xyz");
+}
+
+TEST(CodeCommands, AllOccurrencesStopAfter5001)
+{
+    PreferencesGuard guard;
+    QString text;
+    for (int i = 0; i < 10000; ++i)
+        text += QStringLiteral("a ");
+    CodeView v(QStringLiteral("|") + text);
+    v.view->selectAllOccurrences();
+    EXPECT_EQ(v.view->selectedRanges().size(), 5001);
+    EXPECT_EQ(v.view->selectedRanges().back(), TextRange(10000, 1));
+}
+
+TEST(CodeCommands, NextOccurrenceBeepsWhenThereIsNoNewOne)
+{
+    PreferencesGuard guard;
+    for (const char *text : {"«x» y", "«ab» «ab»"}) {
+        CodeView v(QString::fromUtf8(text));
+        const int beeps = Beep::count();
+        v.view->selectNextOccurrence();
+        EXPECT_EQ(Beep::count(), beeps + 1) << text;
+        EXPECT_EQ(v.state(), text);
+    }
+}
+
+// ---- Abbreviations and snippets through the typing-aid hooks
+
+struct AidsDouble {
+    AidsDouble()
+    {
+        TypingAids &a = TypingAids::shared();
+        a.abbreviation = [](const QString &line) -> std::optional<TypingAids::Found> {
+            const qsizetype at = line.lastIndexOf(QLatin1Char(' ')) + 1;
+            if (line.mid(at).isEmpty())
+                return std::nullopt;
+            return TypingAids::Found{line.mid(at), at};
+        };
+        a.expand = [](const QString &abbr, const QString &indent, const QString &unit, bool) {
+            TypingAids::Expansion e;
+            if (abbr == QLatin1String("huge")) {
+                e.outcome = TypingAids::Expansion::Outcome::tooLarge;
+                e.message = QStringLiteral("demasiado grande");
+            } else if (abbr == QLatin1String("ul")) {
+                e.outcome = TypingAids::Expansion::Outcome::expanded;
+                e.text = QStringLiteral("<ul>\n") + indent + unit + QStringLiteral("<li>\x1f" "caret" "\x1f</li>\n") + indent
+                         + QStringLiteral("</ul>");
+            }
+            return e;
+        };
+        a.cssAbbreviation = [](const QString &line) -> std::optional<TypingAids::Found> {
+            if (!line.endsWith(QLatin1String("m10")))
+                return std::nullopt;
+            return TypingAids::Found{QStringLiteral("m10"), line.size() - 3};
+        };
+        a.expandCSS = [](const QString &) -> std::optional<QString> { return QStringLiteral("margin: 10px;"); };
+        a.snippetBody = [this](const QString &key, const Language &, const std::optional<CommentStyle> &context) -> std::optional<QString> {
+            contexts << (context ? context->open : QStringLiteral("none"));
+            if (key == QLatin1String("if"))
+                return QStringLiteral("if ($0) {\n\t\n}");
+            return std::nullopt;
+        };
+    }
+    ~AidsDouble() { TypingAids::shared() = TypingAids(); }
+    QStringList contexts;
+};
+
+TEST(CodeCommands, TabExpandsAbbreviationsAndSnippetsBeforeIndenting)
+{
+    PreferencesGuard guard;
+    AidsDouble aids;
+    {
+        CodeView v(QStringLiteral("  ul|"), Languages::html());
+        v.view->insertTab();
+        EXPECT_EQ(v.state(), "  <ul>\n      <li>|</li>\n  </ul>");
+        EXPECT_EQ(v.undoName(), QStringLiteral("Emmet"));
+    }
+    {
+        CodeView v(QStringLiteral("a { m10| }"), Languages::css());
+        v.view->insertTab();
+        EXPECT_EQ(v.state(), "a { margin: 10px;| }");
+    }
+    {
+        // Inside a script the style is a line comment: no abbreviation, the snippet expands.
+        CodeView v(QStringLiteral("<script>\n  if|"), Languages::html());
+        v.view->insertTab();
+        EXPECT_EQ(v.state(), "<script>\n  if (|) {\n      \n  }");
+        EXPECT_EQ(v.undoName(), QStringLiteral("Fragmento"));
+        EXPECT_EQ(aids.contexts.back(), QStringLiteral("//"));
+    }
+    {
+        Preferences::shared().set_emmet(false);
+        CodeView v(QStringLiteral("ul|"), Languages::html());
+        v.view->insertTab();
+        EXPECT_EQ(v.state(), "ul  |");
+    }
+}
+
+TEST(CodeCommands, AnAbbreviationTooLargeIsRefusedWithAMessageAndNoTab)
+{
+    PreferencesGuard guard;
+    AidsDouble aids;
+    CodeView v(QStringLiteral("huge|"), Languages::html());
+    QStringList messages;
+    v.view->showMessage = [&messages](const QString &m) { messages << m; };
+    const int beeps = Beep::count();
+    v.view->insertTab();
+    EXPECT_EQ(v.state(), "huge|");
+    EXPECT_EQ(Beep::count(), beeps + 1);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("demasiado grande")});
+}
+
+// ---- A read-only document refuses every edit path
+
+TEST(CodeCommands, ReadOnlyRefusesEveryEditWithOneBeep)
+{
+    PreferencesGuard guard;
+    AidsDouble aids;
+    Preferences::shared().set_autocomplete(true);
+    struct Path {
+        const char *name;
+        TextRanges selection;
+        std::function<void(CodeTextView &)> run;
+    };
+    const TextRanges caret{TextRange(2, 0)}, carets{TextRange(0, 0), TextRange(3, 0)};
+    const std::vector<Path> paths = {
+        {"type", caret, [](CodeTextView &v) { v.insertText(QStringLiteral("x")); }},
+        {"type pair", caret, [](CodeTextView &v) { v.insertText(QStringLiteral("(")); }},
+        {"type at carets", carets, [](CodeTextView &v) { v.insertText(QStringLiteral("x")); }},
+        {"input method", caret, [](CodeTextView &v) { v.insertText(QStringLiteral("é"), TextRange(0, 1)); }},
+        {"backspace", caret, [](CodeTextView &v) { v.deleteBackward(); }},
+        {"backspace pair", {TextRange(8, 0)}, [](CodeTextView &v) { v.deleteBackward(); }},
+        {"soft tab", {TextRange(14, 0)}, [](CodeTextView &v) { v.deleteBackward(); }},
+        {"backspace at carets", carets, [](CodeTextView &v) { v.deleteBackward(); }},
+        {"delete", caret, [](CodeTextView &v) { v.deleteForward(); }},
+        {"delete at carets", carets, [](CodeTextView &v) { v.deleteForward(); }},
+        {"return", caret, [](CodeTextView &v) { v.insertNewline(); }},
+        {"return at carets", carets, [](CodeTextView &v) { v.insertNewline(); }},
+        {"tab", caret, [](CodeTextView &v) { v.insertTab(); }},
+        {"tab on lines", {TextRange(0, 12)}, [](CodeTextView &v) { v.insertTab(); }},
+        {"backtab", caret, [](CodeTextView &v) { v.insertBacktab(); }},
+        {"paste", caret, [](CodeTextView &v) {
+             QApplication::clipboard()->setText(QStringLiteral("p"));
+             v.paste();
+         }},
+        {"paste at carets", carets, [](CodeTextView &v) {
+             QApplication::clipboard()->setText(QStringLiteral("p\nq"));
+             v.paste();
+         }},
+        {"cut", {TextRange(0, 2)}, [](CodeTextView &v) { v.doCommand(QStringLiteral("cut:")); }},
+        {"duplicate", caret, [](CodeTextView &v) { v.duplicateSelectionOrLine(); }},
+        {"delete line", caret, [](CodeTextView &v) { v.deleteLines(); }},
+        {"move down", caret, [](CodeTextView &v) { v.moveLines(false); }},
+        {"join", caret, [](CodeTextView &v) { v.joinLines(); }},
+        {"indent", caret, [](CodeTextView &v) { v.shiftLines(true); }},
+        {"comment", caret, [](CodeTextView &v) { v.toggleComment(); }},
+        {"transform", caret, [](CodeTextView &v) { v.transformSelection(true, false, QStringLiteral("X"), upper); }},
+        {"insert at caret", caret, [](CodeTextView &v) { v.insertAtCaret(QStringLiteral("x")); }},
+        {"snippet", caret, [](CodeTextView &v) { v.expandSnippet(); }},
+        {"completion", {TextRange(27, 0)}, [](CodeTextView &v) {
+             v.complete();
+             v.completion().accept();
+         }},
+    };
+    for (const Path &path : paths) {
+        CodeView v(QStringLiteral("if  ab(x)\n      word\nwo"));
+        v.doc->setReadOnly(true);
+        v.view->setSelectedRanges(path.selection);
+        const Unchanged before(v);
+        path.run(*v.view);
+        EXPECT_EQ(v.text(), before.text) << path.name;
+        EXPECT_EQ(Beep::count(), before.beeps + 1) << path.name;
+        EXPECT_EQ(v.doc->undoManager().undoCount(), before.undoCount) << path.name;
+        EXPECT_EQ(v.view->selectedRanges(), before.ranges) << path.name;
+    }
+}
+
+}
