@@ -215,15 +215,17 @@ void CompletionController::wordsArrived(std::shared_ptr<const DocumentWords> wor
 {
     scanning_ = false;
     words_ = std::move(words);
-    if (inShow_ || !isShown() || !textView_)
+    const bool awaited = awaiting_.has_value();
+    awaiting_.reset();
+    if (inShow_ || !(isShown() || awaited) || !textView_)
         return;
-    // A newer list refreshes the open popup when the prefix is still the one it shows.
+    // A newer list refreshes the popup when the prefix is still the one it was made for.
     const std::optional<TextRange> prefix = currentPrefix();
     if (!prefix || *prefix != prefixRange_ || textView_->textStorage()->text(*prefix) != prefix_)
         return;
-    const QString chosen = selected_ >= 0 && size_t(selected_) < items_.size() ? items_[size_t(selected_)].text : QString();
+    const QString chosen = isShown() && selected_ >= 0 && size_t(selected_) < items_.size() ? items_[size_t(selected_)].text : QString();
     std::vector<Item> fresh = candidates(prefix_, textView_->language(), wordsFor());
-    if (fresh == items_)
+    if (fresh == items_ && isShown())
         return;
     items_ = std::move(fresh);
     if (items_.empty()) {
@@ -286,8 +288,11 @@ void CompletionController::show(bool force)
     ensureWords();
     inShow_ = false;
     items_ = candidates(prefix_, textView_->language(), wordsFor());
+    awaiting_.reset();
     if (items_.empty()) {
         dismiss();
+        if (scanning_)
+            awaiting_ = prefixRange_;
         return;
     }
     present();
@@ -331,7 +336,6 @@ void CompletionController::present()
     popup_->setTheme(prefs.theme(), prefs.fontSize());
     popup_->setGeometry(frame);
     popup_->show();
-    popup_->raise();
 }
 
 void CompletionController::dismiss()

@@ -77,5 +77,8 @@ private:
     QString prefix_;
     std::shared_ptr<const DocumentWords> words_; // the last finished scan
     bool scanning_ = false;
+    // A prefix that found nothing while the document's words were being scanned: their arrival
+    // looks again.
+    std::optional<TextRange> awaiting_;
     bool inShow_ = false;
 };
