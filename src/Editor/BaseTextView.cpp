@@ -47,6 +47,7 @@ BaseTextView::BaseTextView(TextStorage *storage, LineIndex *lines, UndoManager *
     }
     knownLineCount_ = lines_->count();
     connect(storage_, &TextStorage::replaced, this, &BaseTextView::onReplaced);
+    connect(storage_, &TextStorage::batchEnded, this, &BaseTextView::onBatchEnded);
     connect(storage_, &TextStorage::edited, this, &BaseTextView::onEdited);
 
     setFocusPolicy(Qt::StrongFocus);
@@ -220,6 +221,19 @@ bool BaseTextView::replaceText(const TextRanges &ranges, const QStringList &repl
 
 void BaseTextView::onReplaced(qint64 location, qint64 removed, qint64 inserted)
 {
+    if (storage_->isEditing()) {
+        // Several replacements in one batch: the line numbers of cached layouts can no longer
+        // be followed edit by edit.
+        batchChanges_.push_back({location, removed, inserted});
+        layoutsStale_ = true;
+        return;
+    }
+    mapChange({location, removed, inserted});
+}
+
+void BaseTextView::mapChange(const TextChange &change)
+{
+    const qint64 location = change.location, removed = change.removed, inserted = change.inserted;
     for (Selection &s : sels_) {
         s.anchor = mapOffset(s.anchor, location, removed, inserted);
         s.head = mapOffset(s.head, location, removed, inserted);
@@ -244,10 +258,107 @@ void BaseTextView::onReplaced(qint64 location, qint64 removed, qint64 inserted)
         hidden_ = kept;
         hiddenLinesDirty_ = true;
     }
-    // Several replacements in one batch: the line numbers of cached layouts can no longer be
-    // followed edit by edit.
-    if (storage_->isEditing())
-        layoutsStale_ = true;
+}
+
+namespace {
+
+// Replacements made one after another, as replacements of the text before them all (ascending,
+// without overlaps): possible when they came from the last to the first, each ending where or
+// before the previous one starts, or from the first to the last.
+template <typename C>
+std::optional<std::vector<C>> asSimultaneous(const std::vector<C> &sequence)
+{
+    bool descending = true, ascending = true;
+    for (size_t i = 1; i < sequence.size(); ++i) {
+        const C &a = sequence[i - 1], &b = sequence[i];
+        descending = descending && b.location + b.removed <= a.location;
+        ascending = ascending && b.location >= a.location + a.inserted;
+    }
+    if (descending)
+        return std::vector<C>(sequence.rbegin(), sequence.rend());
+    if (!ascending)
+        return std::nullopt;
+    std::vector<C> out;
+    qint64 delta = 0;
+    for (const C &c : sequence) {
+        out.push_back({c.location - delta, c.removed, c.inserted});
+        delta += c.inserted - c.removed;
+    }
+    return out;
+}
+
+} // namespace
+
+void BaseTextView::mapChanges(const std::vector<TextChange> &sequence)
+{
+    const std::optional<std::vector<TextChange>> together = sequence.size() > 1 ? asSimultaneous(sequence) : std::nullopt;
+    if (!together) {
+        for (const TextChange &c : sequence)
+            mapChange(c);
+        return;
+    }
+    const std::vector<TextChange> &changes = *together;
+    std::vector<qint64> before(changes.size() + 1, 0); // total change in length before change i
+    for (size_t i = 0; i < changes.size(); ++i)
+        before[i + 1] = before[i] + changes[i].inserted - changes[i].removed;
+    // The first change that does not end at or before p (an insertion at p counts as before).
+    const auto firstAfter = [&](qint64 p) {
+        return size_t(std::partition_point(changes.begin(), changes.end(), [p](const TextChange &c) { return c.location + c.removed <= p; })
+                      - changes.begin());
+    };
+    // A point: inside a replaced range it goes to the end of the new text.
+    const auto point = [&](qint64 p) {
+        const size_t j = firstAfter(p);
+        if (j < changes.size() && changes[j].location <= p)
+            return changes[j].location + before[j] + changes[j].inserted;
+        return p + before[j];
+    };
+    // The end of a colour run: it grows over nothing typed at it, and a removed end goes to
+    // where the removal was. (Made one by one, replacements that touch each other can leave
+    // a run end a few units apart from this; colours are redrawn from the next scan anyway.)
+    const auto runEnd = [&](qint64 b) {
+        const size_t j = size_t(std::partition_point(changes.begin(), changes.end(),
+                                                     [b](const TextChange &c) { return c.location + c.removed < b; })
+                                - changes.begin());
+        if (j < changes.size() && changes[j].removed > 0 && changes[j].location < b)
+            return changes[j].location + before[j];
+        return b + before[j];
+    };
+    for (Selection &s : sels_) {
+        s.anchor = point(s.anchor);
+        s.head = point(s.head);
+    }
+    for (RunList &runs : runs_) {
+        RunList mapped;
+        for (const auto &[start, run] : runs) {
+            const qint64 a = point(start), b = runEnd(run.end);
+            if (b > a)
+                mapped.emplace_hint(mapped.end(), a, Run{b, run.value});
+        }
+        runs.swap(mapped);
+    }
+    topOffset_ = point(topOffset_);
+    if (!hidden_.isEmpty()) {
+        // A hidden range that a replacement touches is shown again.
+        TextRanges kept;
+        for (const TextRange &h : hidden_) {
+            const size_t j = firstAfter(h.location);
+            if (j < changes.size() && changes[j].location < h.end())
+                continue;
+            kept.append(TextRange(h.location + before[j], h.length));
+        }
+        hidden_ = kept;
+        hiddenLinesDirty_ = true;
+    }
+}
+
+void BaseTextView::onBatchEnded()
+{
+    if (batchChanges_.empty())
+        return;
+    const std::vector<TextChange> changes = std::move(batchChanges_);
+    batchChanges_.clear();
+    mapChanges(changes);
 }
 
 void BaseTextView::onEdited(int mask, TextRange range, qint64 delta)
@@ -344,6 +455,7 @@ void BaseTextView::shiftRuns(RunList &runs, qint64 location, qint64 removed, qin
 
 void BaseTextView::addTemporaryAttribute(TemporaryAttribute kind, const QColor &value, TextRange range)
 {
+    onBatchEnded(); // ranges are in the current text
     applyRun(runs_[int(kind)], range.clamped(storage_->length()), value);
     invalidateLayout();
     viewport()->update();
@@ -351,6 +463,7 @@ void BaseTextView::addTemporaryAttribute(TemporaryAttribute kind, const QColor &
 
 void BaseTextView::removeTemporaryAttribute(TemporaryAttribute kind, TextRange range)
 {
+    onBatchEnded(); // ranges are in the current text
     applyRun(runs_[int(kind)], range.clamped(storage_->length()), std::nullopt);
     invalidateLayout();
     viewport()->update();
@@ -358,6 +471,7 @@ void BaseTextView::removeTemporaryAttribute(TemporaryAttribute kind, TextRange r
 
 void BaseTextView::removeAllTemporaryAttributes()
 {
+    onBatchEnded(); // ranges are in the current text
     for (RunList &r : runs_)
         r.clear();
     invalidateLayout();

@@ -240,8 +240,15 @@ private:
     using RunList = std::map<qint64, Run>; // start -> run; runs do not overlap
     struct LineLayout;
 
-    // Text changes.
+    // Text changes. The replacements of a batch are mapped into the selections, colours and
+    // hidden ranges together when the batch ends: one pass for any number of carets.
+    struct TextChange {
+        qint64 location, removed, inserted;
+    };
     void onReplaced(qint64 location, qint64 removed, qint64 inserted);
+    void mapChange(const TextChange &change);
+    void mapChanges(const std::vector<TextChange> &changes);
+    void onBatchEnded();
     void onEdited(int mask, TextRange range, qint64 delta);
     void closePendingSelection();
     std::function<void()> selectionMarker(const TextRanges &ranges, bool apply);
@@ -257,7 +264,6 @@ private:
     qint64 wordRight(qint64 pos) const;
     qint64 wordLeft(qint64 pos) const;
     qint64 verticalMove(qint64 pos, int rows, qreal *goalX) const;
-    qint64 skipHidden(qint64 pos, bool forward) const;
 
     // Layout. A line is laid out whole, or, when long, in slices; a piece is the layout of a
     // whole line or of the slices [slice, slice + count) of a long one.
@@ -347,6 +353,7 @@ private:
     TextRanges typingSelection_;
     bool settingTypingSelection_ = false;
     std::optional<std::vector<Selection>> pendingSelections_;
+    std::vector<TextChange> batchChanges_;
 
     // Display.
     QFont font_;

@@ -16,6 +16,7 @@ using namespace BaseTextViewDetail;
 
 void BaseTextView::setHiddenRanges(const TextRanges &ranges)
 {
+    onBatchEnded(); // ranges are in the current text
     TextRanges sorted;
     for (const TextRange &r : ranges) {
         const TextRange c = r.clamped(storage_->length());

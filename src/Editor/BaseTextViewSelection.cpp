@@ -64,6 +64,8 @@ TextRanges normalized(TextRanges ranges, qint64 length)
 
 TextRanges BaseTextView::selectedRanges() const
 {
+    // Asked in the middle of a batch: the replacements so far are mapped first.
+    const_cast<BaseTextView *>(this)->onBatchEnded();
     TextRanges out;
     out.reserve(qsizetype(sels_.size()));
     for (const Selection &s : sels_)
@@ -71,7 +73,11 @@ TextRanges BaseTextView::selectedRanges() const
     return out;
 }
 
-TextRange BaseTextView::selectedRange() const { return sels_.front().range(); }
+TextRange BaseTextView::selectedRange() const
+{
+    const_cast<BaseTextView *>(this)->onBatchEnded();
+    return sels_.front().range();
+}
 
 void BaseTextView::setSelections(std::vector<Selection> sels, bool fromTyping)
 {
@@ -89,7 +95,15 @@ void BaseTextView::setSelections(std::vector<Selection> sels, bool fromTyping)
 void BaseTextView::setSelectedRanges(const TextRanges &ranges, bool stillSelecting)
 {
     Q_UNUSED(stillSelecting);
-    const TextRanges norm = normalized(ranges, storage_->length());
+    onBatchEnded(); // the new ranges are in the current text: earlier replacements map no more
+    TextRanges norm = normalized(ranges, storage_->length());
+    // A lone caret never rests in hidden text: moving forward it goes past the hidden span,
+    // moving back to the unit before it.
+    if (norm.size() == 1 && norm.front().isEmpty() && !hidden_.isEmpty()) {
+        const qint64 caret = norm.front().location;
+        if (const std::optional<TextRange> h = hiddenRangeContaining(caret))
+            norm.front().location = caret < sels_.front().range().location ? std::max<qint64>(h->location - 1, 0) : h->end();
+    }
     std::vector<Selection> next;
     if (pendingSelections_) {
         for (const Selection &s : *pendingSelections_) {
@@ -188,13 +202,6 @@ void BaseTextView::ensureCaretVisible()
 // ---------------------------------------------------------------------------------------------
 // Movement
 
-qint64 BaseTextView::skipHidden(qint64 pos, bool forward) const
-{
-    if (auto h = hiddenRangeContaining(pos); h && pos != h->location)
-        return forward ? h->end() : h->location;
-    return pos;
-}
-
 qint64 BaseTextView::nextCharacter(qint64 pos) const
 {
     const qint64 len = storage_->length();
@@ -206,7 +213,7 @@ qint64 BaseTextView::nextCharacter(qint64 pos) const
     QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, window);
     f.setPosition(0);
     const qsizetype n = f.toNextBoundary();
-    return skipHidden(from + (n > 0 ? n : 1), true);
+    return from + (n > 0 ? n : 1);
 }
 
 qint64 BaseTextView::previousCharacter(qint64 pos) const
@@ -218,10 +225,7 @@ qint64 BaseTextView::previousCharacter(qint64 pos) const
     QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, window);
     f.setPosition(window.size());
     const qsizetype n = f.toPreviousBoundary();
-    const qint64 p = from + (n >= 0 ? n : window.size() - 1);
-    if (auto h = hiddenRangeContaining(p); h && p > h->location)
-        return h->location;
-    return p;
+    return from + (n >= 0 ? n : window.size() - 1);
 }
 
 qint64 BaseTextView::wordRight(qint64 pos) const

@@ -146,8 +146,10 @@ void TextStorage::endEditing()
         qWarning("TextStorage::endEditing without beginEditing");
         return;
     }
-    if (--batchLevel_ == 0)
+    if (--batchLevel_ == 0) {
+        Q_EMIT batchEnded();
         flush();
+    }
 }
 
 void TextStorage::flush()

@@ -66,6 +66,9 @@ Q_SIGNALS:
     // the text before it), how many units went and how many came. Views keep their carets,
     // colours and hidden ranges in step with it.
     void replaced(qint64 location, qint64 removedLength, qint64 insertedLength);
+    // The outermost batch ends, before its edit notification: those who follow `replaced`
+    // may settle what they gathered during the batch.
+    void batchEnded();
     // The edit notification: once per edit outside a batch, once per outermost batch.
     // `editedRange` is in the new text; `changeInLength` is new length minus old length.
     void edited(int editedMask, TextRange editedRange, qint64 changeInLength);
