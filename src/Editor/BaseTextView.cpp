@@ -223,9 +223,10 @@ void BaseTextView::onReplaced(qint64 location, qint64 removed, qint64 inserted)
 {
     if (storage_->isEditing()) {
         // Several replacements in one batch: the line numbers of cached layouts can no longer
-        // be followed edit by edit.
+        // be followed edit by edit. (One replacement, as every keystroke makes, still can.)
         batchChanges_.push_back({location, removed, inserted});
-        layoutsStale_ = true;
+        if (batchChanges_.size() > 1)
+            layoutsStale_ = true;
         return;
     }
     mapChange({location, removed, inserted});

@@ -166,55 +166,69 @@ std::optional<qint64> CodeTextView::matchingBracket(qint64 i) const
     default: return std::nullopt;
     }
 
-    // Literal tokens are followed alongside the walk: the token that may hold j is the first
-    // one ending after j, which only moves one way as j does.
-    static const std::vector<Token> noTokens;
-    const std::vector<Token> &tokens = highlighter ? highlighter->tokens() : noTokens;
-    const qsizetype tokenCount = qsizetype(tokens.size());
-    qsizetype k = std::partition_point(tokens.begin(), tokens.end(), [i](const Token &t) { return t.end() <= i; }) - tokens.begin();
-    const auto inLiteral = [&](qint64 j) {
-        if (forward) {
-            while (k < tokenCount && tokens[size_t(k)].end() <= j)
-                ++k;
-        } else {
-            while (k > 0 && tokens[size_t(k - 1)].end() > j)
-                --k;
-        }
-        return k < tokenCount && tokens[size_t(k)].start <= j && TokenKinds::isLiteral(tokens[size_t(k)].kind);
-    };
-
     const TextSnapshot text = storage.snapshot();
     const TextRange window = forward ? TextRange::fromBounds(i, std::min(i + bracketLimit, length))
                                      : TextRange::fromBounds(std::max<qint64>(0, i - bracketLimit), i + 1);
-    std::vector<std::pair<qint64, QStringView>> chunks;
-    qint64 at = window.location;
+    // The window's units in one piece: the text's own buffer when the window lies in one
+    // piece, else a copy.
+    QString copy;
+    const char16_t *units = nullptr;
     text.forEachChunk(window, [&](QStringView chunk) {
-        chunks.push_back({at, chunk});
-        at += chunk.size();
-        return true;
+        if (chunk.size() == window.length)
+            units = reinterpret_cast<const char16_t *>(chunk.utf16());
+        return false;
     });
+    if (!units) {
+        copy = text.text(window);
+        units = reinterpret_cast<const char16_t *>(copy.utf16());
+    }
+    const qint64 origin = window.location; // units[j - origin] is the unit at offset j
+
+    // The walk goes from one literal token to the next, looking at the units between them:
+    // units inside strings, comments and regular expressions are never looked at.
+    static const std::vector<Token> noTokens;
+    const std::vector<Token> &tokens = highlighter ? highlighter->tokens() : noTokens;
+    const qsizetype n = qsizetype(tokens.size());
     qint64 depth = 0;
-    const auto visit = [&](qint64 j, char16_t u) {
-        if (u != c && u != p)
-            return false;
-        if (inLiteral(j))
-            return false;
-        depth += u == c ? 1 : -1;
-        return depth == 0;
-    };
     if (forward) {
-        for (const auto &[start, chunk] : chunks) {
-            const char16_t *units = reinterpret_cast<const char16_t *>(chunk.utf16());
-            for (qsizetype n = 0; n < chunk.size(); ++n)
-                if ((units[n] == c || units[n] == p) && visit(start + n, units[n]))
-                    return start + n;
+        qsizetype k = std::partition_point(tokens.begin(), tokens.end(), [i](const Token &t) { return t.end() <= i; }) - tokens.begin();
+        qint64 pos = i;
+        const qint64 end = window.end();
+        while (pos < end) {
+            while (k < n && !TokenKinds::isLiteral(tokens[size_t(k)].kind))
+                ++k;
+            const qint64 stop = k < n ? std::clamp<qint64>(tokens[size_t(k)].start, pos, end) : end;
+            for (const char16_t *q = units + (pos - origin), *e = units + (stop - origin); q < e; ++q) {
+                if (*q == c)
+                    ++depth;
+                else if (*q == p && --depth == 0)
+                    return origin + (q - units);
+            }
+            if (k >= n)
+                break;
+            pos = std::max<qint64>(stop, tokens[size_t(k)].end());
+            ++k;
         }
     } else {
-        for (auto it = chunks.rbegin(); it != chunks.rend(); ++it) {
-            const char16_t *units = reinterpret_cast<const char16_t *>(it->second.utf16());
-            for (qsizetype n = it->second.size() - 1; n >= 0; --n)
-                if ((units[n] == c || units[n] == p) && visit(it->first + n, units[n]))
-                    return it->first + n;
+        // The last token starting at or before i, then backwards.
+        qsizetype k = std::partition_point(tokens.begin(), tokens.end(), [i](const Token &t) { return t.start <= i; }) - tokens.begin() - 1;
+        qint64 pos = i; // units [window.location, pos] are still to look at
+        const qint64 begin = window.location;
+        while (pos >= begin) {
+            while (k >= 0 && !TokenKinds::isLiteral(tokens[size_t(k)].kind))
+                --k;
+            // Units after the literal token (or all that are left) are plain.
+            const qint64 stop = k >= 0 ? std::clamp<qint64>(tokens[size_t(k)].end() - 1, begin - 1, pos) : begin - 1;
+            for (qint64 r = pos - origin; r > stop - origin; --r) {
+                if (units[r] == c)
+                    ++depth;
+                else if (units[r] == p && --depth == 0)
+                    return origin + r;
+            }
+            if (k < 0)
+                break;
+            pos = std::min<qint64>(stop, tokens[size_t(k)].start - 1);
+            --k;
         }
     }
     return std::nullopt;

@@ -1,6 +1,5 @@
 #include "Editor/CompletionController.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QSet>
@@ -132,44 +131,51 @@ std::vector<CompletionController::Item> CompletionController::candidates(const Q
     const QString key = prefix.toLower();
     const QSet<QString> &functions =
         language.kind.tag == LanguageKind::Case::code && language.codeSpec() ? language.codeSpec()->builtins : Languages::phpFunctions();
-    std::vector<Item> items;
-    QSet<QString> taken;
+    struct Match {
+        const QString *text;
+        Item::Kind kind;
+        bool exact;        // begins with the prefix in its own case
+        qsizetype length;  // in user-perceived characters
+    };
+    std::vector<Match> matches;
+    const auto take = [&](const QString &word, Item::Kind kind) {
+        matches.push_back({&word, kind, word.startsWith(prefix), characterCount(word)});
+    };
+    // The language's words are distinct, and so are the document's: only a word in both needs
+    // looking up, to be listed once, with the language's kind.
+    QSet<QStringView> taken;
     const LanguageWords &lw = languageWords(language);
     for (qsizetype i = 0; i < language.completions.size(); ++i) {
         const QString &word = language.completions[i];
-        if (!lw.lower[i].startsWith(key) || word == prefix || taken.contains(word))
+        if (!lw.lower[i].startsWith(key) || word == prefix)
             continue;
         taken.insert(word);
-        items.push_back({word, functions.contains(word) ? Item::Kind::function : Item::Kind::keyword});
+        take(word, functions.contains(word) ? Item::Kind::function : Item::Kind::keyword);
     }
     if (words) {
-        for (size_t i = 0; i < words->words.size(); ++i) {
+        const auto [first, last] = words->startingWith(key);
+        for (size_t i = first; i < last; ++i) {
             const QString &word = words->words[i];
-            if (!words->lower[i].startsWith(key) || word == prefix || taken.contains(word))
+            if (word == prefix || (!taken.isEmpty() && taken.contains(word)))
                 continue;
-            taken.insert(word);
-            items.push_back({word, Item::Kind::word});
+            take(word, Item::Kind::word);
         }
     }
-    struct Ranked {
-        bool exact;
-        qsizetype length;
-        const Item *item;
-    };
-    std::vector<Ranked> ranked;
-    ranked.reserve(items.size());
-    for (const Item &item : items)
-        ranked.push_back({item.text.startsWith(prefix), characterCount(item.text), &item});
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked &a, const Ranked &b) {
+    // The words are distinct, so this order is total: the first 60 are the same as a stable
+    // sort's, without sorting the rest.
+    const auto before = [](const Match &a, const Match &b) {
         if (a.exact != b.exact)
             return a.exact;
         if (a.length != b.length)
             return a.length < b.length;
-        return scalarLess(a.item->text, b.item->text);
-    });
+        return scalarLess(*a.text, *b.text);
+    };
+    const size_t kept = std::min(matches.size(), maxItems);
+    std::partial_sort(matches.begin(), matches.begin() + qsizetype(kept), matches.end(), before);
     std::vector<Item> out;
-    for (size_t i = 0; i < ranked.size() && i < maxItems; ++i)
-        out.push_back(*ranked[i].item);
+    out.reserve(kept);
+    for (size_t i = 0; i < kept; ++i)
+        out.push_back({*matches[i].text, matches[i].kind});
     return out;
 }
 
@@ -315,10 +321,22 @@ void CompletionController::present()
     const Preferences &prefs = Preferences::shared();
     const int rows = int(std::min<size_t>(items_.size(), 10));
     const int height = rows * CompletionPopup::rowHeight + 6;
-    const QFontMetricsF metrics(prefs.editorFont());
+    const QString fontKey = prefs.fontName() + QLatin1Char('/') + QString::number(prefs.fontSize());
+    if (fontKey != widthFont_ || widths_.size() > 5000) {
+        widthFont_ = fontKey;
+        widths_.clear();
+    }
+    std::optional<QFontMetricsF> metrics;
     qreal widest = 0;
-    for (size_t i = 0; i < items_.size() && i < 40; ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(items_[i].text));
+    for (size_t i = 0; i < items_.size() && i < 40; ++i) {
+        auto w = widths_.find(items_[i].text);
+        if (w == widths_.end()) {
+            if (!metrics)
+                metrics.emplace(prefs.editorFont());
+            w = widths_.insert(items_[i].text, metrics->horizontalAdvance(items_[i].text));
+        }
+        widest = std::max(widest, *w);
+    }
     const int width = int(std::clamp<qreal>(widest + 60, 200, 460));
 
     const std::optional<QRectF> caret = textView_->caretRect(prefixRange_.location);

@@ -8,6 +8,7 @@
 // view. The document's words come from a scan of a snapshot on a worker queue, cached per
 // document and edit version; while a newer scan runs the last finished list serves, and when a
 // newer list arrives it refreshes an open popup for the same prefix.
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -81,4 +82,7 @@ private:
     // looks again.
     std::optional<TextRange> awaiting_;
     bool inShow_ = false;
+    // Widths of words in the editor font, kept while the font stays.
+    QString widthFont_;
+    QHash<QString, qreal> widths_;
 };

@@ -1,7 +1,7 @@
 #include "Editor/DocumentWords.h"
 
-#include <QHash>
-#include <QSet>
+#include <algorithm>
+#include <deque>
 
 #include "Editor/TextSnapshot.h"
 #include "Platform/SerialQueue.h"
@@ -19,20 +19,84 @@ bool isWordUnit(char16_t c)
 
 } // namespace
 
+namespace {
+
+// The distinct words met so far, as views into the snapshot's pieces (or into `joined` for a
+// word split across two pieces): open addressing over a fixed table, large enough for the
+// most words a scan keeps, with the hash computed while the run is read.
+class WordSet
+{
+public:
+    WordSet() : slots_(tableSize) {}
+    size_t size() const { return count_; }
+    void insert(const char16_t *units, qsizetype length, quint64 hash)
+    {
+        size_t i = size_t(hash) & (tableSize - 1);
+        for (;; i = (i + 1) & (tableSize - 1)) {
+            Slot &s = slots_[i];
+            if (!s.units) {
+                s = Slot{hash, units, length};
+                ++count_;
+                return;
+            }
+            if (s.hash == hash && s.length == length && std::equal(units, units + length, s.units))
+                return;
+        }
+    }
+    template <typename F>
+    void forEach(F f) const
+    {
+        for (const Slot &s : slots_)
+            if (s.units)
+                f(QStringView(s.units, s.length));
+    }
+
+private:
+    static constexpr size_t tableSize = 65536; // more than three times the most words kept
+    struct Slot {
+        quint64 hash = 0;
+        const char16_t *units = nullptr;
+        qsizetype length = 0;
+    };
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+};
+
+quint64 hashOf(const char16_t *units, qsizetype length)
+{
+    quint64 h = 1469598103934665603ull;
+    for (qsizetype i = 0; i < length; ++i)
+        h = (h ^ units[i]) * 1099511628211ull;
+    return h;
+}
+
+QString lowered(QStringView word)
+{
+    for (QChar c : word)
+        if (c.unicode() >= 128)
+            return word.toString().toLower();
+    QString out(word.size(), Qt::Uninitialized);
+    char16_t *d = reinterpret_cast<char16_t *>(out.data());
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const char16_t c = word[i].unicode();
+        d[i] = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+    }
+    return out;
+}
+
+} // namespace
+
 DocumentWords DocumentWords::scan(const TextSnapshot &text)
 {
-    // Words are looked up as views into the snapshot's pieces, which the snapshot keeps alive;
-    // only a word split across two pieces is copied (into `joined`).
-    QSet<QStringView> seen;
-    std::vector<std::unique_ptr<QString>> joined;
-    QString carry; // the start of a run that reached the end of the previous piece
-    bool full = false;
-    const auto take = [&](QStringView run) {
-        if (run.size() < shortest || run.size() > longest || (run[0] >= u'0' && run[0] <= u'9'))
+    WordSet seen;
+    std::deque<QString> joined; // words split across two pieces, copied whole
+    QString carry;              // the start of a run that reached the end of the previous piece
+    const auto take = [&](const char16_t *units, qsizetype length) {
+        if (length < shortest || length > longest || (units[0] >= u'0' && units[0] <= u'9'))
             return;
-        seen.insert(run);
-        full = seen.size() > maxWords;
+        seen.insert(units, length, hashOf(units, length));
     };
+    const auto full = [&seen] { return seen.size() > size_t(maxWords); };
     text.forEachChunk(TextRange(0, std::min(text.length(), scanLimit)), [&](QStringView chunk) {
         const char16_t *u = reinterpret_cast<const char16_t *>(chunk.utf16());
         const qsizetype n = chunk.size();
@@ -46,12 +110,10 @@ DocumentWords DocumentWords::scan(const TextSnapshot &text)
                 return true;
             }
             carry.append(chunk.left(i));
-            if (!seen.contains(carry) && carry.size() >= shortest && carry.size() <= longest) {
-                joined.push_back(std::make_unique<QString>(carry));
-                take(*joined.back());
-            }
+            joined.push_back(carry);
+            take(reinterpret_cast<const char16_t *>(joined.back().utf16()), joined.back().size());
             carry.clear();
-            if (full)
+            if (full())
                 return false;
         }
         while (i < n) {
@@ -66,25 +128,38 @@ DocumentWords DocumentWords::scan(const TextSnapshot &text)
                 break;
             }
             if (i > start) {
-                take(chunk.mid(start, i - start));
-                if (full)
+                take(u + start, i - start);
+                if (full())
                     return false;
             }
         }
         return true;
     });
-    if (!carry.isEmpty() && !full && !seen.contains(carry)) {
-        joined.push_back(std::make_unique<QString>(carry));
-        take(*joined.back());
+    if (!carry.isEmpty() && !full()) {
+        joined.push_back(carry);
+        take(reinterpret_cast<const char16_t *>(joined.back().utf16()), joined.back().size());
     }
+    // Ordered by lower-case form, so that the words beginning with a prefix are one run.
+    std::vector<std::pair<QString, QString>> pairs;
+    pairs.reserve(seen.size());
+    seen.forEach([&pairs](QStringView w) { pairs.push_back({lowered(w), w.toString()}); });
+    std::sort(pairs.begin(), pairs.end());
     DocumentWords result;
-    result.words.reserve(size_t(seen.size()));
-    result.lower.reserve(size_t(seen.size()));
-    for (QStringView w : seen) {
-        result.words.push_back(w.toString());
-        result.lower.push_back(w.toString().toLower());
+    result.words.reserve(pairs.size());
+    result.lower.reserve(pairs.size());
+    for (auto &[lower, word] : pairs) {
+        result.lower.push_back(std::move(lower));
+        result.words.push_back(std::move(word));
     }
     return result;
+}
+
+std::pair<size_t, size_t> DocumentWords::startingWith(const QString &key) const
+{
+    const auto first = std::lower_bound(lower.begin(), lower.end(), key);
+    // Past the run: the first form that does not begin with the key.
+    const auto last = std::partition_point(first, lower.end(), [&key](const QString &w) { return w.startsWith(key); });
+    return {size_t(first - lower.begin()), size_t(last - lower.begin())};
 }
 
 DocumentWords::Worker &DocumentWords::worker()

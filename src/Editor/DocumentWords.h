@@ -7,6 +7,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -15,8 +16,11 @@ class TextSnapshot;
 struct DocumentWords {
     QUuid document;
     qint64 version = -1;         // the document's edit version the words were read at
-    std::vector<QString> words;  // each once, in no particular order
-    std::vector<QString> lower;  // their lower-case forms, index by index
+    std::vector<QString> words;  // each once, ordered by their lower-case forms
+    std::vector<QString> lower;  // their lower-case forms, index by index (ascending)
+
+    // The indexes [first, second) of the words whose lower-case form begins with `key`.
+    std::pair<size_t, size_t> startingWith(const QString &key) const;
 
     // Scans `text` as described above.
     static DocumentWords scan(const TextSnapshot &text);

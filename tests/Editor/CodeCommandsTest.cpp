@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QMimeData>
+#include <QRandomGenerator>
 
 #include "CodeViewFixture.h"
+#include "Editor/TextSearch.h"
+#include "Editor/TextSnapshot.h"
 
 using namespace CodeTest;
 
@@ -303,6 +306,39 @@ TEST(CodeCommands, ReadOnlyRefusesEveryEditWithOneBeep)
         EXPECT_EQ(Beep::count(), before.beeps + 1) << path.name;
         EXPECT_EQ(v.doc->undoManager().undoCount(), before.undoCount) << path.name;
         EXPECT_EQ(v.view->selectedRanges(), before.ranges) << path.name;
+    }
+}
+
+}
+
+namespace {
+
+TEST(TextSearch, FindsWhatAPlainSearchFindsAcrossPieces)
+{
+    QRandomGenerator random(3);
+    for (int round = 0; round < 300; ++round) {
+        QString flat;
+        for (int i = 0; i < 300; ++i)
+            flat += QChar(u'a' + random.bounded(3)); // few letters: many near matches
+        // Pieces of every size: insertions cut the text where matches may straddle them.
+        TextSnapshot text(flat.left(100));
+        for (qsizetype at = 100; at < flat.size();) {
+            const qsizetype n = 1 + random.bounded(20);
+            text = text.replaced(TextRange(at, 0), TextSnapshot(flat.mid(at, n)));
+            at += n;
+        }
+        const qsizetype m = 1 + random.bounded(12);
+        const QString needle = flat.mid(random.bounded(int(flat.size() - m)), m);
+        const TextRange within(random.bounded(50), 200 + random.bounded(50));
+        std::vector<qint64> expected, found;
+        for (qsizetype at = within.location; (at = flat.indexOf(needle, at)) >= 0 && at + m <= within.end(); at += m)
+            expected.push_back(at);
+        forEachMatch(text, needle, within, [&found](qint64 at) {
+            found.push_back(at);
+            return true;
+        });
+        ASSERT_EQ(found, expected) << flat.toStdString() << " / " << needle.toStdString();
+        EXPECT_EQ(findText(text, needle, within), expected.empty() ? -1 : expected.front());
     }
 }
 

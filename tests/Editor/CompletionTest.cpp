@@ -12,8 +12,10 @@ using namespace CodeTest;
 
 namespace {
 
-DocumentWords wordsOf(const QStringList &words)
+// A word list as the scan leaves it: ordered by lower-case form.
+DocumentWords wordsOf(QStringList words)
 {
+    std::sort(words.begin(), words.end(), [](const QString &a, const QString &b) { return a.toLower() < b.toLower(); });
     DocumentWords w;
     for (const QString &word : words) {
         w.words.push_back(word);
@@ -266,6 +268,9 @@ TEST(DocumentWordsScan, KeepsWordsOf3To60UnitsNotStartingWithADigit)
     EXPECT_EQ(words, (QStringList{"$name", "_x_", "a1b", "abc", "font", "weight", sixty, QStringLiteral("ñandú")}));
     for (size_t i = 0; i < w.words.size(); ++i)
         EXPECT_EQ(w.lower[i], w.words[i].toLower());
+    EXPECT_TRUE(std::is_sorted(w.lower.begin(), w.lower.end()));
+    const auto [first, last] = w.startingWith(QStringLiteral("ab"));
+    EXPECT_EQ(QStringList(w.words.begin() + qsizetype(first), w.words.begin() + qsizetype(last)), QStringList{"abc"});
 }
 
 TEST(DocumentWordsScan, FollowsWordsAcrossPiecesAndStopsAtItsLimits)
