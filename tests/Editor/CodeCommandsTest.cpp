@@ -158,90 +158,13 @@ TEST(CodeCommands, NextOccurrenceBeepsWhenThereIsNoNewOne)
     }
 }
 
-// ---- Abbreviations and snippets through the typing-aid hooks
-
-struct AidsDouble {
-    AidsDouble()
-    {
-        TypingAids &a = TypingAids::shared();
-        a.abbreviation = [](const QString &line) -> std::optional<TypingAids::Found> {
-            const qsizetype at = line.lastIndexOf(QLatin1Char(' ')) + 1;
-            if (line.mid(at).isEmpty())
-                return std::nullopt;
-            return TypingAids::Found{line.mid(at), at};
-        };
-        a.expand = [](const QString &abbr, const QString &indent, const QString &unit, bool) {
-            TypingAids::Expansion e;
-            if (abbr == QLatin1String("huge")) {
-                e.outcome = TypingAids::Expansion::Outcome::tooLarge;
-                e.message = QStringLiteral("demasiado grande");
-            } else if (abbr == QLatin1String("ul")) {
-                e.outcome = TypingAids::Expansion::Outcome::expanded;
-                e.text = QStringLiteral("<ul>\n") + indent + unit + QStringLiteral("<li>\x1f" "caret" "\x1f</li>\n") + indent
-                         + QStringLiteral("</ul>");
-            }
-            return e;
-        };
-        a.cssAbbreviation = [](const QString &line) -> std::optional<TypingAids::Found> {
-            if (!line.endsWith(QLatin1String("m10")))
-                return std::nullopt;
-            return TypingAids::Found{QStringLiteral("m10"), line.size() - 3};
-        };
-        a.expandCSS = [](const QString &) -> std::optional<QString> { return QStringLiteral("margin: 10px;"); };
-        a.snippetBody = [this](const QString &key, const Language &, const std::optional<CommentStyle> &context) -> std::optional<QString> {
-            contexts << (context ? context->open : QStringLiteral("none"));
-            if (key == QLatin1String("if"))
-                return QStringLiteral("if ($0) {\n\t\n}");
-            return std::nullopt;
-        };
-    }
-    ~AidsDouble() { TypingAids::shared() = TypingAids(); }
-    QStringList contexts;
-};
-
-TEST(CodeCommands, TabExpandsAbbreviationsAndSnippetsBeforeIndenting)
+TEST(CodeCommands, WithoutAbbreviationsTabIndents)
 {
     PreferencesGuard guard;
-    AidsDouble aids;
-    {
-        CodeView v(QStringLiteral("  ul|"), Languages::html());
-        v.view->insertTab();
-        EXPECT_EQ(v.state(), "  <ul>\n      <li>|</li>\n  </ul>");
-        EXPECT_EQ(v.undoName(), QStringLiteral("Emmet"));
-    }
-    {
-        CodeView v(QStringLiteral("a { m10| }"), Languages::css());
-        v.view->insertTab();
-        EXPECT_EQ(v.state(), "a { margin: 10px;| }");
-    }
-    {
-        // Inside a script the style is a line comment: no abbreviation, the snippet expands.
-        CodeView v(QStringLiteral("<script>\n  if|"), Languages::html());
-        v.view->insertTab();
-        EXPECT_EQ(v.state(), "<script>\n  if (|) {\n      \n  }");
-        EXPECT_EQ(v.undoName(), QStringLiteral("Fragmento"));
-        EXPECT_EQ(aids.contexts.back(), QStringLiteral("//"));
-    }
-    {
-        Preferences::shared().set_emmet(false);
-        CodeView v(QStringLiteral("ul|"), Languages::html());
-        v.view->insertTab();
-        EXPECT_EQ(v.state(), "ul  |");
-    }
-}
-
-TEST(CodeCommands, AnAbbreviationTooLargeIsRefusedWithAMessageAndNoTab)
-{
-    PreferencesGuard guard;
-    AidsDouble aids;
-    CodeView v(QStringLiteral("huge|"), Languages::html());
-    QStringList messages;
-    v.view->showMessage = [&messages](const QString &m) { messages << m; };
-    const int beeps = Beep::count();
+    Preferences::shared().set_emmet(false);
+    CodeView v(QStringLiteral("ul|"), Languages::html());
     v.view->insertTab();
-    EXPECT_EQ(v.state(), "huge|");
-    EXPECT_EQ(Beep::count(), beeps + 1);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("demasiado grande")});
+    EXPECT_EQ(v.state(), "ul  |");
 }
 
 // ---- A read-only document refuses every edit path
@@ -249,7 +172,6 @@ TEST(CodeCommands, AnAbbreviationTooLargeIsRefusedWithAMessageAndNoTab)
 TEST(CodeCommands, ReadOnlyRefusesEveryEditWithOneBeep)
 {
     PreferencesGuard guard;
-    AidsDouble aids;
     Preferences::shared().set_autocomplete(true);
     struct Path {
         const char *name;

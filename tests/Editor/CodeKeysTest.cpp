@@ -6,6 +6,7 @@
 #include <QMimeData>
 
 #include "CodeViewFixture.h"
+#include "Editor/MacroRecorder.h"
 
 using namespace CodeTest;
 
@@ -216,63 +217,26 @@ TEST(CodeKeys, AltEscapeAsksForCompletion)
     EXPECT_TRUE(v.view->isCompletionShown());
 }
 
-// ---- Macro steps
+// ---- Keys the popup takes are not macro steps
 
-struct Recorder {
-    Recorder()
-    {
-        TypingAids::shared().recordInsert = [this](const QString &t) { steps << QStringLiteral("insert ") + t; };
-        TypingAids::shared().recordCommand = [this](const QString &s) { steps << QStringLiteral("command ") + s; };
-    }
-    ~Recorder()
-    {
-        TypingAids::shared().recordInsert = nullptr;
-        TypingAids::shared().recordCommand = nullptr;
-    }
-    QStringList steps;
-};
-
-TEST(CodeKeys, EachPathRecordsItsMacroStep)
+TEST(CodeKeys, KeysThePopupTakesAreNotRecorded)
 {
     PreferencesGuard guard;
-    Preferences::shared().set_autocomplete(true);
-    CodeView v(QStringLiteral("alpha\n|"));
-    Recorder r;
-    const auto take = [&r] {
-        const QStringList s = r.steps;
-        r.steps.clear();
-        return s;
-    };
-    v.view->insertText(QStringLiteral("("));
-    EXPECT_EQ(take(), QStringList{"insert ("});
-    v.view->insertText(QStringLiteral("é"), TextRange(0, 1)); // an input method replacing text
-    EXPECT_EQ(take(), QStringList{});
-    v.view->deleteBackward();
-    v.view->deleteForward();
-    v.view->insertNewline();
-    v.view->insertTab();
-    v.view->insertBacktab();
-    EXPECT_EQ(take(), (QStringList{"command deleteBackward:", "command deleteForward:", "command insertNewline:",
-                                   "command insertTab:", "command insertBacktab:"}));
-    QApplication::clipboard()->setText(QStringLiteral("a\r\nb"));
-    v.view->paste();
-    EXPECT_EQ(take(), QStringList{"insert a\nb"});
-    for (const char *s : {"moveUp:", "cancelOperation:", "copy:", "cut:", "paste:", "undo:", "redo:", "selectAll:"})
-        v.view->doCommand(QString::fromLatin1(s));
-    EXPECT_EQ(take(), (QStringList{"command moveUp:", "insert a\nb"}));
-
-    v.view->setSelectedRange(TextRange(v.text().size(), 0));
-    v.view->insertText(QStringLiteral("\nal"));
-    take();
+    CodeView v(QStringLiteral("alpha\nal|"), Languages::plain());
+    MacroRecorder::shared().setCurrent({});
+    MacroRecorder::shared().setIsRecording(true);
     v.view->doCommand(QStringLiteral("complete:"));
     ASSERT_TRUE(v.view->isCompletionShown());
     v.view->doCommand(QStringLiteral("moveDown:"));
     v.view->doCommand(QStringLiteral("cancelOperation:"));
-    EXPECT_EQ(take(), QStringList{"command complete:"});
     v.view->complete();
     v.view->insertNewline(); // accepted by the popup
     v.view->insertTab();
-    EXPECT_EQ(take(), QStringList{"command insertTab:"});
+    const QList<MacroStep> steps = MacroRecorder::shared().current();
+    MacroRecorder::shared().setIsRecording(false);
+    MacroRecorder::shared().setCurrent({});
+    EXPECT_EQ(steps, (QList<MacroStep>{MacroStep::command(QStringLiteral("complete:")), MacroStep::command(QStringLiteral("insertTab:"))}));
+    EXPECT_EQ(v.state(), "alpha\nalpha   |");
 }
 
 }

@@ -70,7 +70,7 @@ TEST(CodeMacros, ReplayTypesThroughTheViewsTypingRules)
     CodeView v(QStringLiteral("f|\ng\nh"));
     Recording rec; // replayed steps are not recorded, even while a recording runs
     MacroRecorder::shared().play(Steps({ins("("), cmd("moveDown:"), cmd("moveToEndOfLine:")}), *v.view, 3);
-    EXPECT_EQ(v.state(), QStringLiteral("f()\ng()\nh()|"));
+    EXPECT_EQ(v.state(), "f()\ng()\nh()|");
     EXPECT_TRUE(rec.steps().isEmpty());
     EXPECT_EQ(v.undoName(), "Macro");
     EXPECT_EQ(v.doc->undoManager().undoCount(), 1);
@@ -120,7 +120,7 @@ TEST(CodeMacros, TabExpandsAbbreviationsAndSnippetsAtTheLinesIndentation)
     for (const Case &c : cases) {
         CodeView v(QString::fromUtf8(c.before), *Languages::byID(QString::fromLatin1(c.language)));
         v.view->doCommand(QStringLiteral("insertTab:"));
-        EXPECT_EQ(v.state(), QString::fromUtf8(c.after)) << c.language << " " << c.before;
+        EXPECT_EQ(v.state(), c.after) << c.language << " " << c.before;
         if (*c.undoName) {
             EXPECT_EQ(v.undoName(), QString::fromUtf8(c.undoName)) << c.before;
         }
