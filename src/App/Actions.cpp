@@ -9,6 +9,7 @@
 #include "Workspace/Alerts.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/EditorActions.h"
+#include "Editor/MacroRecorder.h"
 #include "Platform/Beep.h"
 #include "Editor/TextStorage.h"
 #include "Workspace/Workspace.h"
@@ -36,8 +37,70 @@ std::optional<QString> primarySelection(Workspace &workspace, qint64 min, qint64
 
 namespace Actions {
 
-void installEditorActions(CommandRegistry &registry)
+CodeTextView *codeViewOf(PaneEditor &editor)
 {
+    QWidget *widget = editor.widget();
+    if (!widget)
+        return nullptr;
+    if (auto *view = qobject_cast<CodeTextView *>(widget))
+        return view;
+    return widget->findChild<CodeTextView *>();
+}
+
+CodeTextView *activeCodeView(const Workspace &workspace)
+{
+    PaneEditor *editor = workspace.activeEditor();
+    return editor ? codeViewOf(*editor) : nullptr;
+}
+
+void installMacroRecorder(CommandServices &services, MacroRecorder &recorder)
+{
+    auto &m = services.macros;
+    MacroRecorder *r = &recorder;
+    m.isRecording = [r] { return r->isRecording(); };
+    m.setRecording = [r](bool on) { r->setIsRecording(on); };
+    m.clearCurrent = [r] { r->setCurrent({}); };
+    m.stepCount = [r] { return int(r->current().size()); };
+    m.play = [r](PaneEditor &editor, int times) {
+        if (CodeTextView *view = codeViewOf(editor))
+            r->play(std::nullopt, *view, times);
+    };
+    m.playToEnd = [r](PaneEditor &editor) {
+        if (CodeTextView *view = codeViewOf(editor))
+            r->playToEnd(std::nullopt, *view);
+    };
+    m.saved = [r] {
+        std::vector<CommandServices::SavedMacro> list;
+        for (const SavedMacro &macro : r->saved())
+            list.push_back({macro.id, macro.name});
+        return list;
+    };
+    m.saveCurrent = [r](const QString &name) {
+        QList<SavedMacro> list = r->saved();
+        list.append(SavedMacro{QUuid::createUuid(), name, r->current()});
+        r->setSaved(list);
+    };
+    m.playSaved = [r](const QUuid &id, PaneEditor &editor) {
+        for (const SavedMacro &macro : r->saved()) {
+            if (macro.id != id)
+                continue;
+            if (CodeTextView *view = codeViewOf(editor))
+                r->play(macro.steps, *view, 1);
+            return;
+        }
+    };
+    m.deleteLastSaved = [r] {
+        QList<SavedMacro> list = r->saved();
+        if (!list.isEmpty())
+            list.removeLast();
+        r->setSaved(list);
+    };
+}
+
+void installCommandHooks(CommandRegistry &registry)
+{
+    installMacroRecorder(registry.context().services, MacroRecorder::shared());
+
     const auto runner = [&registry](const char *id) {
         return [&registry, id = QString::fromLatin1(id)] {
             const AppCommand *command = registry.find(id);
@@ -50,17 +113,6 @@ void installEditorActions(CommandRegistry &registry)
     EditorActions &actions = EditorActions::shared();
     actions.goToDefinition = runner("find.definition");
     actions.findSelectionInFiles = runner("find.selectionInFiles");
-}
-
-CodeTextView *activeCodeView(const Workspace &workspace)
-{
-    PaneEditor *editor = workspace.activeEditor();
-    QWidget *widget = editor ? editor->widget() : nullptr;
-    if (!widget)
-        return nullptr;
-    if (auto *view = qobject_cast<CodeTextView *>(widget))
-        return view;
-    return widget->findChild<CodeTextView *>();
 }
 
 void showFind(CommandContext &context, bool replace)

@@ -8,15 +8,23 @@
 struct CommandContext;
 class CodeTextView;
 class CommandRegistry;
+struct CommandServices;
+class MacroRecorder;
+class PaneEditor;
 class Preferences;
 class Workspace;
 
 namespace Actions {
 
-// Points the editor's context-menu actions at the commands of `registry` ("Ir a la definición",
-// "Buscar la selección en archivos"); a command that cannot run beeps.
-void installEditorActions(CommandRegistry &registry);
+// Fills the hooks the commands of `registry` reach in the editor layer: the macro recorder, and
+// the editor's context-menu actions, which run the commands "find.definition" and
+// "find.selectionInFiles" (beeping when they cannot run).
+void installCommandHooks(CommandRegistry &registry);
+// The macro hooks of `services` over `recorder`.
+void installMacroRecorder(CommandServices &services, MacroRecorder &recorder);
 
+// The code text view of an editor, or of the active editor; none when it has no such view.
+CodeTextView *codeViewOf(PaneEditor &editor);
 // The code text view of the active editor, or none.
 CodeTextView *activeCodeView(const Workspace &workspace);
 

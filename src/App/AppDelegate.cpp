@@ -67,9 +67,9 @@ void AppDelegate::willFinishLaunching()
         ws.showToast(message);
     });
     GitManager::shared().install();
-    // The command table (the workspace and the preferences first), and the editor's context
-    // menu actions that run its commands.
-    Actions::installEditorActions(CommandRegistry::shared());
+    // The command table (the workspace and the preferences first), and what its commands
+    // reach in the editor layer.
+    Actions::installCommandHooks(CommandRegistry::shared());
     applyAppearance();
 }
 

@@ -2,6 +2,7 @@
 
 #include "App/Actions.h"
 #include "App/CommandTesting.h"
+#include "Editor/MacroRecorder.h"
 #include "Platform/Beep.h"
 #include "Platform/NotificationCenter.h"
 #include "Syntax/Languages.h"
@@ -373,4 +374,41 @@ TEST_F(CommandActionsTest, EditRowsActOnTheCodeView)
     select(3, 0);
     run("edit.selectLine");
     EXPECT_EQ(activeView()->selectedRange(), TextRange(0, 16));
+}
+
+// The macro commands over the program's recorder and a real code view.
+TEST_F(CommandActionsTest, MacrosRecordReplayAndSaveThroughTheRecorder)
+{
+    MacroRecorder &recorder = MacroRecorder::shared();
+    Actions::installMacroRecorder(services, recorder);
+    const QList<SavedMacro> before = recorder.saved();
+    auto doc = documentWithEditor("m.txt", "");
+
+    run("macro.record");
+    EXPECT_TRUE(recorder.isRecording());
+    activeView()->insertText("ab");
+    run("macro.stop");
+    EXPECT_FALSE(recorder.isRecording());
+    EXPECT_EQ(ws->toast(), "Macro grabada: 1 pasos");
+
+    {
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(0, "3");
+        run("macro.times");
+    }
+    EXPECT_EQ(doc->text(), "abababab");
+    activeView()->undo();
+    EXPECT_EQ(doc->text(), "ab") << "the replays are one undo step";
+
+    {
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(0, "Dos letras");
+        run("macro.save");
+    }
+    ASSERT_EQ(recorder.saved().size(), before.size() + 1);
+    EXPECT_EQ(recorder.saved().last().name, "Dos letras");
+    services.macros.playSaved(recorder.saved().last().id, *ws->activeEditor());
+    EXPECT_EQ(doc->text(), "abab");
+    services.macros.deleteLastSaved();
+    EXPECT_EQ(recorder.saved(), before);
 }
