@@ -3,6 +3,7 @@
 #include "App/Actions.h"
 #include "App/CommandRegistry.h"
 #include "App/MainMenu.h"
+#include "App/MainToolbar.h"
 #include "App/MainWindow.h"
 #include "App/PlaceholderRootView.h"
 #include "App/QuitSignals.h"
@@ -101,6 +102,7 @@ void AppDelegate::didFinishLaunching()
     };
     window_->setRootView(new PlaceholderRootView(workspace()));
     MainMenu::shared().build(window_->menuBar());
+    MainToolbar::shared().install(window_.get());
     window_->restoreFrame();
     // The repository may have changed while the user was in another program.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
