@@ -25,6 +25,8 @@ struct AppCommand {
 
     // The Qt sequence the menu binds; empty without a key.
     QKeySequence shortcut() const { return KeyEquivalent::sequence(key, mods); }
+    // Every sequence bound to the command (the first is the one shown).
+    QList<QKeySequence> shortcuts() const { return KeyEquivalent::sequences(key, mods); }
     // The printed shortcut ("Ctrl+Shift+T"), empty without a key.
     QString shortcutLabel() const { return KeyEquivalent::label(key, mods); }
     bool isEnabled() const { return enabled && enabled(); }

@@ -121,7 +121,7 @@ QAction *MainMenu::addCommand(QMenu *menu, const QString &id)
         if (!command->key.isEmpty())
             action->setText(command->title + QLatin1Char('\t') + command->shortcutLabel());
     } else if (!command->key.isEmpty()) {
-        action->setShortcut(command->shortcut());
+        action->setShortcuts(command->shortcuts());
     }
     bound_.insert(id);
     action->setCheckable(bool(command->checked));

@@ -45,6 +45,19 @@ QKeySequence sequence(const QString &key, unsigned mods)
     return QKeySequence(QKeyCombination(m, k));
 }
 
+QList<QKeySequence> sequences(const QString &key, unsigned mods)
+{
+    const QKeySequence primary = sequence(key, mods);
+    if (primary.isEmpty())
+        return {};
+    // Symbols that take Shift on the US layout; the backslash and "`" do not, and their chords without
+    // Shift belong to other commands.
+    static const QString shifted = QStringLiteral("~!@#$%^&*()_+{}|:\"<>?");
+    if ((mods & shift) && key.size() == 1 && shifted.contains(key.at(0)))
+        return {primary, sequence(key, mods & ~unsigned(shift))};
+    return {primary};
+}
+
 QString label(const QString &key, unsigned mods)
 {
     return sequence(key, mods).toString(QKeySequence::NativeText);

@@ -39,6 +39,11 @@ Qt::Key qtKey(const QString &key);
 // The sequence of a key and its modifiers; empty when the key is empty or unknown.
 QKeySequence sequence(const QString &key, unsigned mods);
 
+// Every sequence that stands for the chord: the one above, and for a symbol typed with Shift
+// (such as "}") with Shift among the modifiers, also the sequence without Shift, which is what
+// Qt's X11 key mapper makes of the same keys (it counts the Shift as spent on the symbol).
+QList<QKeySequence> sequences(const QString &key, unsigned mods);
+
 // The printed form: the sequence in the platform's native text ("Ctrl+Shift+T", "F2",
 // "Meta+`"), empty for no key. Qt's own translations name the key words.
 QString label(const QString &key, unsigned mods);

@@ -123,6 +123,13 @@ TEST(KeyEquivalent, SpecLabelsBecomeLinuxSequences)
         EXPECT_EQ(KeyEquivalent::sequence(s.key, s.mods), QKeySequence::fromString(c.linux, QKeySequence::PortableText))
             << c.spec;
     }
+    // Shifted symbols also bind the form X11 reports (Shift spent on the symbol).
+    using KeyEquivalent::sequences;
+    EXPECT_EQ(sequences("}", KeyEquivalent::command | KeyEquivalent::shift),
+              (QList<QKeySequence>{QKeySequence("Ctrl+Shift+}"), QKeySequence("Ctrl+}")}));
+    EXPECT_EQ(sequences("+", KeyEquivalent::command), QList<QKeySequence>{QKeySequence("Ctrl++")});
+    EXPECT_EQ(sequences("\\", KeyEquivalent::command | KeyEquivalent::shift), QList<QKeySequence>{QKeySequence("Ctrl+Shift+\\")});
+    EXPECT_EQ(sequences("`", KeyEquivalent::control | KeyEquivalent::shift), QList<QKeySequence>{QKeySequence("Meta+Shift+`")});
     EXPECT_TRUE(KeyEquivalent::label({}, KeyEquivalent::command).isEmpty());
     EXPECT_TRUE(KeyEquivalent::sequence({}, KeyEquivalent::command | KeyEquivalent::shift).isEmpty());
     EXPECT_EQ(KeyEquivalent::label(QStringLiteral(" "), KeyEquivalent::command), "Ctrl+Space");
@@ -136,15 +143,14 @@ TEST_F(CommandRegistryTest, NoTwoChordsAreEqual)
                                   QKeySequence("Ctrl+H"), QKeySequence("Ctrl+Q"),       QKeySequence("Ctrl+M"),
                                   QKeySequence("Meta+Ctrl+F")};
     for (const AppCommand &c : registry.all())
-        if (!c.key.isEmpty())
-            chords << c.shortcut();
+        chords << c.shortcuts();
     QSet<QString> seen;
     for (const QKeySequence &k : chords) {
         const QString text = k.toString(QKeySequence::PortableText);
         EXPECT_FALSE(seen.contains(text)) << text.toStdString();
         seen.insert(text);
     }
-    EXPECT_EQ(seen.size(), 78 + 10);
+    EXPECT_EQ(seen.size(), 78 + 2 + 10) << "two commands also bind the X11 form of their key";
 }
 
 // Each shared rule, in the three situations that tell them apart, with every hook filled.

@@ -131,7 +131,7 @@ TEST_F(MainMenuTest, TheBarHoldsEveryCommandInItsPlace)
             EXPECT_TRUE(item.action->shortcut().isEmpty()) << "one key, one binding";
             EXPECT_EQ(item.action->text().toStdString(), (c->title + "\t" + c->shortcutLabel()).toStdString());
         } else {
-            EXPECT_EQ(item.action->shortcut(), c->shortcut());
+            EXPECT_EQ(item.action->shortcuts(), c->shortcuts());
             EXPECT_EQ(item.action->text().toStdString(), c->title.toStdString());
         }
     }
