@@ -59,6 +59,10 @@ TEST(XKeyboard, ShortcutsAndAltGrThroughARealXServer)
     QString asan = env.value("ASAN_OPTIONS");
     asan.replace("strict_string_checks=1", "strict_string_checks=0");
     env.insert("ASAN_OPTIONS", asan);
+    // The X11 plugin brings D-Bus, whose allocations outlive the program; run directly, the
+    // child still knows the suppressions tools/run-tests names.
+    if (!env.value("LSAN_OPTIONS").contains("suppressions="))
+        env.insert("LSAN_OPTIONS", "suppressions=" ZUDEZAR_TEST_DATA "/../../tools/lsan.supp:print_suppressions=0");
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
