@@ -14,6 +14,8 @@
 #include "Platform/MainQueue.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/Localization.h"
+#include "Views/SidebarViews.h"
+#include "Views/WindowServices.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceExplorerHost.h"
@@ -95,6 +97,7 @@ void AppDelegate::didFinishLaunching()
     explorerHost_ = std::make_unique<WorkspaceExplorerHost>(workspace());
     FileExplorer::shared().setHost(explorerHost_.get());
     FileExplorer::shared().reloadRoots();
+    SidebarViews::install(WindowServices::shared(), workspace(), FileExplorer::shared(), this);
     window_ = std::make_unique<MainWindow>(UserDefaults::standard());
     window_->shouldClose = [this] {
         requestQuit();

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "Syntax/Languages.h"
+
 namespace FileIcon {
 
 namespace {
@@ -21,6 +23,7 @@ QColor srgb(double r, double g, double b)
     return QColor::fromRgbF(float(r), float(g), float(b));
 }
 
+// First matching row wins; keys are lower case.
 const Row rows[] = {
     {{"php", "phtml"}, "chevron.left.forwardslash.chevron.right", Icon::Tint::fixed, Named::gray, srgb(0.47, 0.48, 0.75)},
     {{"html", "htm", "xhtml", "tpl", "twig", "blade"}, "chevron.left.forwardslash.chevron.right", Icon::Tint::named, Named::orange, {}},
@@ -57,13 +60,12 @@ Icon symbol(const QString &name, bool isDirectory)
 {
     if (isDirectory)
         return {QStringLiteral("folder.fill"), Icon::Tint::fixed, Named::gray, srgb(0.36, 0.62, 0.95)};
-    const QString last = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-    const qsizetype dot = last.lastIndexOf(QLatin1Char('.'));
-    const QString extension = dot < 0 ? QString() : last.mid(dot + 1).toLower();
-    for (const Row &row : rows)
-        for (const char *candidate : row.extensions)
-            if (extension == QLatin1String(candidate))
-                return {QString::fromLatin1(row.symbol), row.tint, row.named, row.fixed};
+    const QString extension = Languages::pathExtension(name).toLower();
+    if (!extension.isEmpty())
+        for (const Row &row : rows)
+            for (const char *candidate : row.extensions)
+                if (extension == QLatin1String(candidate))
+                    return {QString::fromLatin1(row.symbol), row.tint, row.named, row.fixed};
     return {name.startsWith(QLatin1Char('.')) ? QStringLiteral("gearshape") : QStringLiteral("doc"), Icon::Tint::secondary,
             Named::gray, {}};
 }

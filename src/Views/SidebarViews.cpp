@@ -1,0 +1,18 @@
+#include "Views/SidebarViews.h"
+
+#include "Views/SidebarView.h"
+#include "Views/WindowServices.h"
+#include "Workspace/FileExplorer.h"
+#include "Workspace/Workspace.h"
+
+namespace SidebarViews {
+
+void install(WindowServices &services, Workspace &workspace, FileExplorer &explorer, QObject *life)
+{
+    services.makeSidebar = [&services](Workspace &ws, SidebarMode mode) -> QWidget * {
+        return new SidebarView(ws, services, mode);
+    };
+    QObject::connect(&workspace, &Workspace::projectFoldersChanged, life, [&explorer] { explorer.reloadRoots(); });
+}
+
+}
