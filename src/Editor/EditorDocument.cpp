@@ -327,9 +327,10 @@ void EditorDocument::setText(const QString &text, bool resetUndo)
     storage_.setText(text);
     if (resetUndo)
         undo_.enableUndoRegistration();
+    // Ending the batch ran the edit handler, whose line index update of the whole text is a
+    // rebuild: the text is indexed once.
     storage_.endEditing();
     settingText_ = false;
-    lines_.rebuild(storage_.content());
     if (resetUndo)
         undo_.removeAllActions();
     changeCount_ = 0;

@@ -48,13 +48,15 @@ constexpr qint64 minBlock = blockSize / 4;
 
 LineIndex::LineIndex()
 {
-    rebuild(QStringView());
+    beginRebuild();
+    wholeTextPasses_ = 0;
 }
 
 LineIndex::~LineIndex() = default;
 
 void LineIndex::beginRebuild()
 {
+    ++wholeTextPasses_;
     blocks_.clear();
     size_ = 0;
     pushStart(0);
@@ -263,6 +265,10 @@ void LineIndex::apply(qint64 location, qint64 end, qint64 delta, const std::vect
 void LineIndex::update(TextRange edited, qint64 delta, QStringView text)
 {
     const TextRange r = edited.clamped(text.size());
+    if (r.location == 0 && r.length == text.size()) {
+        rebuild(text);
+        return;
+    }
     std::vector<qint64> added;
     findLineFeeds(text.mid(r.location, r.length), r.location, [&added](qint64 p) { added.push_back(p + 1); });
     apply(r.location, r.end(), delta, added);
@@ -271,6 +277,10 @@ void LineIndex::update(TextRange edited, qint64 delta, QStringView text)
 void LineIndex::update(TextRange edited, qint64 delta, const TextSnapshot &text)
 {
     const TextRange r = edited.clamped(text.length());
+    if (r.location == 0 && r.length == text.length()) {
+        rebuild(text);
+        return;
+    }
     std::vector<qint64> added;
     qint64 base = r.location;
     text.forEachChunk(r, [&](QStringView chunk) {

@@ -33,7 +33,8 @@ public:
     void rebuild(const TextSnapshot &text);
 
     // Patches the starts after one edit: `edited` is the range of the new text that the edit
-    // produced, `delta` the new length minus the old one, `text` the text after the edit.
+    // produced, `delta` the new length minus the old one, `text` the text after the edit. An
+    // edit that produced the whole text is a rebuild: one pass, nothing collected first.
     void update(TextRange edited, qint64 delta, QStringView text);
     void update(TextRange edited, qint64 delta, const TextSnapshot &text);
 
@@ -47,6 +48,8 @@ public:
     // The start of line `line` (0 <= line < count()).
     qint64 start(qint64 line) const;
     QList<qint64> starts() const;
+    // How many times the whole text has been indexed (tests and statistics).
+    qint64 wholeTextPasses() const { return wholeTextPasses_; }
 
 private:
     // start = stored value + shift, for every entry of the block.
@@ -75,4 +78,5 @@ private:
 
     std::vector<Block> blocks_; // never empty, and no block is empty
     qint64 size_ = 0;
+    qint64 wholeTextPasses_ = 0;
 };

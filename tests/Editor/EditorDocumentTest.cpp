@@ -252,6 +252,35 @@ TEST(EditorDocument, SetTextStartsOver)
     EXPECT_EQ(doc->text(), QStringLiteral("a\nb\nc"));
 }
 
+// Replacing the whole text indexes it in one pass (the edit handler's update of the whole text
+// is the rebuild), and the index equals one built from scratch. The loaded string stays the
+// text's only buffer: the scans read it in place.
+TEST(EditorDocument, SettingTheTextIndexesItOnceAndKeepsItsString)
+{
+    const QString first = lines(9000);
+    auto doc = makeDocument(first);
+    EXPECT_EQ(doc->lines().wholeTextPasses(), 1);
+    ASSERT_TRUE(doc->storage().content().contiguous());
+    EXPECT_EQ(doc->storage().content().contiguous()->constData(), first.constData());
+
+    const auto expectIndexed = [&](const QString &text, qint64 passes, const char *what) {
+        LineIndex rebuilt;
+        rebuilt.rebuild(text);
+        EXPECT_EQ(doc->lines().starts(), rebuilt.starts()) << what;
+        EXPECT_EQ(doc->lines().wholeTextPasses(), passes) << what;
+    };
+    const QString second = lines(5000) + QStringLiteral("tail");
+    doc->setText(second, true);
+    expectIndexed(second, 2, "setText");
+    EXPECT_EQ(doc->storage().content().contiguous()->constData(), second.constData());
+
+    doc->setText(QString(), false);
+    expectIndexed(QString(), 3, "emptied");
+    const QString third = lines(12000);
+    doc->replaceAllPreservingUndo(third, QStringLiteral("Recargar"));
+    expectIndexed(third, 4, "replaced without a view");
+}
+
 TEST(EditorDocument, ReplaceAllIsOneNamedStepThroughTheView)
 {
     auto doc = makeDocument(QStringLiteral("old text"));

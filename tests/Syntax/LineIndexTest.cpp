@@ -148,6 +148,26 @@ void expectMatchesRebuild(const LineIndex &index, const QString &text, const std
     ASSERT_EQ(index.range(last, text.size()), TextRange(expected[last], text.size() - expected[last])) << what;
 }
 
+// An update whose edited range is the whole new text is answered by a rebuild: it must give
+// what patching the old starts would, from a text of many blocks to more, fewer or none.
+TEST(LineIndex, ReplacingTheWholeTextMatchesRebuild)
+{
+    const QString before = QString(QStringLiteral("ab\n")).repeated(20000);
+    const QString afters[] = {QString(QStringLiteral("x\ny\n")).repeated(30000), QStringLiteral("one\ntwo"),
+                              QString(), QStringLiteral("\n")};
+    for (const QString &after : afters) {
+        LineIndex plain, pieces;
+        plain.rebuild(before);
+        pieces.rebuild(TextSnapshot(before));
+        const TextRange whole(0, after.size());
+        plain.update(whole, after.size() - before.size(), after);
+        pieces.update(whole, after.size() - before.size(), TextSnapshot(after));
+        EXPECT_EQ(plain.starts(), startsOf(after)) << after.size();
+        EXPECT_EQ(pieces.starts(), startsOf(after)) << after.size();
+        EXPECT_EQ(plain.line(after.size()), startsOf(after).size() - 1);
+    }
+}
+
 QString manyLines(int count, QRandomGenerator &rng, int shortest = 0)
 {
     QString text;
