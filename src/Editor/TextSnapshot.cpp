@@ -241,6 +241,15 @@ QString TextSnapshot::text(TextRange range) const
     return out;
 }
 
+std::optional<QStringView> TextSnapshot::contiguous() const
+{
+    if (!root_)
+        return QStringView();
+    if (root_->left || root_->right)
+        return std::nullopt;
+    return QStringView(root_->piece.data, root_->piece.length);
+}
+
 QString TextSnapshot::toString() const { return text(TextRange(0, length())); }
 
 TextSnapshot TextSnapshot::slice(TextRange range) const

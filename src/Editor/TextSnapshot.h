@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Editor/TextRange.h"
 
@@ -42,6 +43,10 @@ public:
     QString text(TextRange range) const;
     // The whole text as one QString: free when the text is still one untouched string.
     QString toString() const;
+    // The whole text when it lies in one piece (a freshly loaded file, say): a view of that
+    // piece's buffer, valid while this snapshot lives; none for a text of several pieces. An
+    // empty text gives an empty view.
+    std::optional<QStringView> contiguous() const;
     // Copies `range` (which must lie inside the text) to `dest`.
     void copy(TextRange range, QChar *dest) const;
     // Visits the units of `range` (clamped) piece by piece, in order, without copying;

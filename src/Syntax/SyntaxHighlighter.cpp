@@ -1,5 +1,6 @@
 #include "Syntax/SyntaxHighlighter.h"
 
+#include "Editor/TextSnapshot.h"
 #include "Editor/TextStorage.h"
 #include "Editor/UndoManager.h" // TextStorage holds a QPointer to it
 #include "Platform/MainQueue.h"
@@ -9,7 +10,65 @@
 #include "Syntax/SyntaxScanner.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// The line feeds in [s, s + n).
+qint64 countLineFeeds(const char16_t *s, qsizetype n)
+{
+    qint64 count = 0;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi16(0x000A);
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+        count += __builtin_popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(v, lf)))) / 2;
+    }
+#endif
+    for (; i < n; ++i)
+        count += s[i] == u'\n';
+    return count;
+}
+
+// The line numbers of one contiguous text, with the answers of LineIndex, from the number of
+// line feeds before each block of 256 units: a few megabytes for the largest file, where a
+// list of line starts would take dozens.
+class LineCounter
+{
+public:
+    LineCounter(const char16_t *units, qsizetype length) : s_(units), n_(length)
+    {
+        const qsizetype blocks = (length + block - 1) / block;
+        before_.resize(size_t(blocks) + 1);
+        qint64 total = 0;
+        for (qsizetype b = 0; b < blocks; ++b) {
+            before_[size_t(b)] = total;
+            total += countLineFeeds(s_ + b * block, std::min(block, length - b * block));
+        }
+        before_[size_t(blocks)] = total;
+    }
+    qint64 count() const { return before_.back() + 1; }
+    // The line holding `offset`: the line feeds before it.
+    qint64 line(qint64 offset) const
+    {
+        const qsizetype o = qsizetype(std::clamp<qint64>(offset, 0, n_));
+        const qsizetype b = o / block;
+        return before_[size_t(b)] + countLineFeeds(s_ + b * block, o - b * block);
+    }
+
+private:
+    static constexpr qsizetype block = 256;
+    const char16_t *s_;
+    qsizetype n_;
+    std::vector<qint64> before_; // one entry per block, and the total at the end
+};
+
+}
 
 SyntaxHighlighter::SyntaxHighlighter(TextStorage *storage, LineIndex &lines, const Language &language, Worker worker)
     : storage_(storage)
@@ -67,34 +126,41 @@ void SyntaxHighlighter::schedule()
         return;
     }
     scanning_ = true;
-    // The snapshot is a constant-time reference to the current text; the worker flattens it.
+    // The snapshot is a constant-time reference to the current text.
     const TextSnapshot text = storage_->snapshot();
     const Language *language = language_;
     const qint64 scannedVersion = textVersion_;
+    const SyntaxScanner::SizeHint hint{lastTokens_, lastRawFolds_};
     QPointer<SyntaxHighlighter> self(this);
-    worker_([text, language, scannedVersion, self]() mutable {
-        const QString units = text.toString();
+    worker_([text, language, scannedVersion, hint, copy = copy_, self]() {
+        const QStringView view = copy->units(text);
+        const char16_t *units = reinterpret_cast<const char16_t *>(view.utf16());
         SyntaxScanner scanner;
-        SyntaxScanner::Result result = scanner.run(units, *language);
+        SyntaxScanner::Result result = scanner.run(units, view.size(), *language, hint);
         if (language->indentFolding) {
-            std::vector<FoldRegion> more =
-                indentFolds(reinterpret_cast<const char16_t *>(units.utf16()), units.size());
+            std::vector<FoldRegion> more = indentFolds(units, view.size());
             result.folds.insert(result.folds.end(), more.begin(), more.end());
         }
-        MainQueue::async([self, scannedVersion, tokens = std::move(result.tokens),
-                          folds = std::move(result.folds)]() mutable {
+        const size_t rawFolds = result.folds.size();
+        std::vector<FoldRegion> folds = filterFolds(std::move(result.folds), units, view.size());
+        MainQueue::async([self, scannedVersion, tokens = std::move(result.tokens), folds = std::move(folds),
+                          rawFolds]() mutable {
             if (self)
-                self->apply(scannedVersion, std::move(tokens), std::move(folds));
+                self->apply(scannedVersion, std::move(tokens), std::move(folds), rawFolds);
         });
     });
 }
 
-void SyntaxHighlighter::apply(qint64 scannedVersion, std::vector<Token> tokens, std::vector<FoldRegion> folds)
+void SyntaxHighlighter::apply(qint64 scannedVersion, std::vector<Token> tokens, std::vector<FoldRegion> folds,
+                              size_t rawFolds)
 {
     scanning_ = false;
+    lastTokens_ = tokens.size();
+    lastRawFolds_ = rawFolds;
     if (scannedVersion == textVersion_) {
+        // The previous result's memory goes back here, before anything else runs.
         tokens_ = std::move(tokens);
-        folds_ = filterFolds(folds);
+        folds_ = std::move(folds);
         ++version_;
         // A callback may register or remove observers.
         const std::map<QUuid, std::function<void()>> observers = onUpdate_;
@@ -102,11 +168,36 @@ void SyntaxHighlighter::apply(qint64 scannedVersion, std::vector<Token> tokens, 
             if (callback)
                 callback();
         Q_EMIT updated();
+    } else {
+        // Stale: its memory goes back before the next scan needs some.
+        tokens = {};
+        folds = {};
     }
     if (pending_ || scannedVersion != textVersion_) {
         pending_ = false;
         schedule();
+    } else {
+        // Idle: a copy of a large text is not worth keeping until the next pause in typing.
+        copy_->release();
     }
+}
+
+QStringView SyntaxHighlighter::ScanCopy::units(const TextSnapshot &text)
+{
+    if (const std::optional<QStringView> whole = text.contiguous()) {
+        release();
+        return *whole;
+    }
+    const qsizetype n = text.length();
+    if (capacity_ < n || capacity_ > 2 * n) {
+        // The old buffer goes first, so that two never coexist; a new one has room for typing.
+        release();
+        const qsizetype size = n + n / 16 + 4096;
+        buffer_ = std::make_unique_for_overwrite<char16_t[]>(size_t(size));
+        capacity_ = size;
+    }
+    text.copy(TextRange(0, n), reinterpret_cast<QChar *>(buffer_.get()));
+    return QStringView(buffer_.get(), n);
 }
 
 qint64 SyntaxHighlighter::textLength() const
@@ -161,36 +252,67 @@ std::optional<FoldRegion> SyntaxHighlighter::fold(qint64 line) const
     return *it;
 }
 
-std::vector<FoldRegion> SyntaxHighlighter::filterFolds(const std::vector<FoldRegion> &raw) const
+std::vector<FoldRegion> SyntaxHighlighter::filterFolds(std::vector<FoldRegion> raw, const char16_t *units,
+                                                       qsizetype length)
 {
-    const qint64 length = textLength();
-    const qint64 lineCount = lines_.count();
-    if (lineCount == 0)
-        return {};
-    const auto startOf = [&](qint64 line) { return line < lineCount ? lines_.start(line) : length; };
-    std::unordered_map<qint64, FoldRegion> byLine;
-    for (const FoldRegion &f : raw) {
-        // Regions of an older or foreign text that do not fit the current one are dropped.
+    if (raw.empty())
+        return raw;
+    const LineCounter lines(units, length);
+    const qint64 lineCount = lines.count();
+    const bool endsWithLineFeed = length > 0 && units[length - 1] == u'\n';
+    // The regions that hide a whole line, with their place in the scanner's order for ties.
+    struct Candidate {
+        FoldRegion region;
+        std::uint32_t order;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const FoldRegion &f = raw[i];
+        // Regions of another text that do not fit this one are dropped.
         if (f.hideStart >= f.hideEnd || f.hideStart < 0 || f.hideEnd > length)
             continue;
-        const qint64 s = lines_.line(f.hideStart);
-        qint64 e = lines_.line(std::min<qint64>(f.hideEnd, length));
-        if (f.hideEnd >= length || storage_->characterAt(f.hideEnd) == QChar(u'\n'))
+        const qint64 s = lines.line(f.hideStart);
+        qint64 e = lines.line(std::min<qint64>(f.hideEnd, length));
+        if (f.hideEnd >= length || units[f.hideEnd] == u'\n')
             ++e;
         if (e - s < 2)
             continue;
-        if (!(startOf(std::min(s + 1, lineCount - 1)) < startOf(e)))
+        // The line after s must start before line e (the end of the text past the last line).
+        // With e at least s + 2 that fails only when e is past the last line and line s + 1 is
+        // the empty line after a final line feed.
+        if (e == lineCount && s + 2 == lineCount && endsWithLineFeed)
             continue;
-        const auto [it, inserted] = byLine.try_emplace(s, f);
-        if (!inserted && qint64(f.hideEnd) - f.hideStart > qint64(it->second.hideEnd) - it->second.hideStart)
-            it->second = f;
+        candidates.push_back({f, std::uint32_t(i)});
     }
-    std::vector<FoldRegion> kept;
-    kept.reserve(byLine.size());
-    for (const auto &[line, f] : byLine)
-        kept.push_back(f);
-    std::sort(kept.begin(), kept.end(), [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; });
-    return kept;
+    // Ordered by start, the regions of one line lie together: the longest of each run stays,
+    // the first in the scanner's order on a tie. The kept regions go to the front of `raw`.
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+        return a.region.hideStart != b.region.hideStart ? a.region.hideStart < b.region.hideStart : a.order < b.order;
+    });
+    const auto better = [](const Candidate &c, const Candidate &than) {
+        const qint64 a = qint64(c.region.hideEnd) - c.region.hideStart;
+        const qint64 b = qint64(than.region.hideEnd) - than.region.hideStart;
+        return a > b || (a == b && c.order < than.order);
+    };
+    size_t kept = 0;
+    qint64 runLine = -1;
+    const Candidate *best = nullptr;
+    for (const Candidate &c : candidates) {
+        const qint64 line = lines.line(c.region.hideStart);
+        if (line != runLine) {
+            if (best)
+                raw[kept++] = best->region;
+            runLine = line;
+            best = &c;
+        } else if (better(c, *best)) {
+            best = &c;
+        }
+    }
+    if (best)
+        raw[kept++] = best->region;
+    raw.resize(kept);
+    return raw;
 }
 
 std::vector<FoldRegion> SyntaxHighlighter::indentFolds(const char16_t *units, qsizetype count)

@@ -4,8 +4,12 @@
 // regions on the main thread, but only when the text has not changed again meanwhile. Changes
 // that arrive during a scan are coalesced into exactly one further scan.
 //
-// The text is read through a snapshot of the storage (O(1) on the main thread); the worker
-// turns it into one contiguous UTF-16 buffer and scans that.
+// The text is read through a snapshot of the storage (O(1) on the main thread). A text in one
+// piece (every freshly loaded document) is scanned in its own buffer; a text of several pieces
+// is copied once per scan into a buffer that scans following each other reuse, let go when the
+// highlighter goes idle. The worker also
+// filters the fold regions, against the text it scanned, so the main thread only swaps the
+// results in.
 //
 // Between an edit and the next applied result the tokens and folds describe the previous
 // text; every lookup therefore clamps to the current text length and ignores regions that no
@@ -14,16 +18,19 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringView>
 #include <QUuid>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class Language;
 class LineIndex;
 class SerialQueue;
+class TextSnapshot;
 class TextStorage;
 
 class SyntaxHighlighter : public QObject {
@@ -77,8 +84,28 @@ public:
     // Fold regions derived from indentation, for languages that fold that way.
     static std::vector<FoldRegion> indentFolds(const char16_t *units, qsizetype count);
     // Keeps regions that hide at least one whole line, one per start line (the longest, the
-    // first on a tie), ordered by hideStart; measured against the current text.
-    std::vector<FoldRegion> filterFolds(const std::vector<FoldRegion> &raw) const;
+    // first on a tie), ordered by hideStart; measured against `units`, the text they came from.
+    static std::vector<FoldRegion> filterFolds(std::vector<FoldRegion> raw, const char16_t *units, qsizetype count);
+
+    // Where a scan finds the units of a text in several pieces: a buffer kept while scans of
+    // one document follow each other, and reused while the text fits in it.
+    class ScanCopy
+    {
+    public:
+        // The units of `text`: its own buffer when it is one piece (and then the kept buffer is
+        // let go), else a copy in the kept buffer. Valid while `text` and this object live.
+        QStringView units(const TextSnapshot &text);
+        qsizetype capacity() const { return capacity_; }
+        void release()
+        {
+            buffer_.reset();
+            capacity_ = 0;
+        }
+
+    private:
+        std::unique_ptr<char16_t[]> buffer_;
+        qsizetype capacity_ = 0;
+    };
 
 Q_SIGNALS:
     // After each applied result, next to the observer callbacks.
@@ -86,7 +113,7 @@ Q_SIGNALS:
 
 private:
     void schedule();
-    void apply(qint64 scannedVersion, std::vector<Token> tokens, std::vector<FoldRegion> folds);
+    void apply(qint64 scannedVersion, std::vector<Token> tokens, std::vector<FoldRegion> folds, size_t rawFolds);
     qint64 textLength() const;
 
     QPointer<TextStorage> storage_;
@@ -100,4 +127,10 @@ private:
     bool pending_ = false;
     std::map<QUuid, std::function<void()>> onUpdate_;
     Worker worker_;
+    // Used by one scan at a time: a scan is submitted only after the previous one applied, and
+    // the main thread lets it go only then.
+    std::shared_ptr<ScanCopy> copy_ = std::make_shared<ScanCopy>();
+    // What the last finished scan found, to size the next one's lists.
+    size_t lastTokens_ = 0;
+    size_t lastRawFolds_ = 0;
 };

@@ -2,8 +2,12 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <limits>
 #include <mutex>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 std::u16string units(const QString &s)
@@ -115,13 +119,17 @@ std::shared_ptr<const CompiledSpec> CompiledSpec::cached(const QString &key, con
 
 // ---- SyntaxScanner ----
 
-SyntaxScanner::Result SyntaxScanner::run(const char16_t *buffer, qsizetype count, const Language &language)
+SyntaxScanner::Result SyntaxScanner::run(const char16_t *buffer, qsizetype count, const Language &language,
+                                         SizeHint hint)
 {
     tokens.clear();
     folds.clear();
     if (buffer == nullptr || count <= 0 || count > std::numeric_limits<std::int32_t>::max())
         return {};
-    tokens.reserve(size_t(count / 6));
+    // An edit seldom changes the counts much; an eighth more leaves room for typing and pastes.
+    const auto withMargin = [](size_t n) { return n == 0 ? 0 : n + n / 8 + 64; };
+    tokens.reserve(withMargin(hint.tokens));
+    folds.reserve(withMargin(hint.folds));
     s = buffer;
     n = count;
     scan(language, 0, n);
@@ -131,6 +139,29 @@ SyntaxScanner::Result SyntaxScanner::run(const char16_t *buffer, qsizetype count
     tokens = {};
     folds = {};
     return result;
+}
+
+void SyntaxScanner::growTokens()
+{
+    const size_t size = tokens.size();
+    std::vector<Token> bigger;
+    bigger.reserve(std::max<size_t>(256, 2 * size));
+    constexpr size_t slice = (size_t(1) << 20) / sizeof(Token);
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    // The first page of the old list is never given back: the allocator keeps its
+    // bookkeeping right before it.
+    const uintptr_t keep = (reinterpret_cast<uintptr_t>(tokens.data()) + 2 * page - 1) & ~(page - 1);
+    uintptr_t released = keep;
+    for (size_t from = 0; from < size; from += slice) {
+        const size_t to = std::min(size, from + slice);
+        bigger.insert(bigger.end(), tokens.begin() + std::ptrdiff_t(from), tokens.begin() + std::ptrdiff_t(to));
+        const uintptr_t copied = reinterpret_cast<uintptr_t>(tokens.data() + to) & ~(page - 1);
+        if (to < size && copied > released) {
+            madvise(reinterpret_cast<void *>(released), copied - released, MADV_DONTNEED);
+            released = copied;
+        }
+    }
+    tokens.swap(bigger);
 }
 
 SyntaxScanner::Result SyntaxScanner::run(const QString &text, const Language &language)

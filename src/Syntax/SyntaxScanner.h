@@ -142,9 +142,20 @@ public:
         std::vector<FoldRegion> folds;
     };
 
+    // What a scan expects to find, from an earlier scan of the same document; zero: unknown.
+    struct SizeHint {
+        size_t tokens = 0;
+        size_t folds = 0;
+    };
+
     // Scans a whole buffer for a language. A buffer whose offsets would not fit a token
-    // yields nothing.
-    Result run(const char16_t *buffer, qsizetype count, const Language &language);
+    // yields nothing. The lists are reserved from `hint` with a margin, else they grow as the
+    // scan finds tokens and folds.
+    Result run(const char16_t *buffer, qsizetype count, const Language &language, SizeHint hint);
+    Result run(const char16_t *buffer, qsizetype count, const Language &language)
+    {
+        return run(buffer, count, language, SizeHint());
+    }
     Result run(const QString &text, const Language &language);
 
     // Scans [from, to) of the current buffer with the language's scanner (also used for
@@ -164,8 +175,13 @@ public:
                 return;
             }
         }
+        if (tokens.size() == tokens.capacity())
+            growTokens();
         tokens.push_back(Token{std::int32_t(start), std::int32_t(end - start), k});
     }
+    // Doubles the room of `tokens`. A large list moves slice by slice, each slice's old pages
+    // given back once copied, so that growing never holds the list twice.
+    void growTokens();
     void addFold(qsizetype hideStart, qsizetype hideEnd)
     {
         folds.push_back(FoldRegion{std::int32_t(hideStart), std::int32_t(hideEnd)});

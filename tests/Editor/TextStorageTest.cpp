@@ -161,6 +161,21 @@ TEST(TextStorage, RandomEditsMatchAPlainString)
     EXPECT_LT(s.content().pieceCount(), 5000);
 }
 
+TEST(TextStorage, ALoadedTextIsOnePieceOverItsString)
+{
+    const QString loaded = QStringLiteral("let a = 1;\n").repeated(100);
+    TextStorage s(loaded);
+    ASSERT_TRUE(s.content().contiguous());
+    EXPECT_EQ(s.content().contiguous()->constData(), loaded.constData());
+    EXPECT_EQ(s.content().contiguous()->size(), loaded.size());
+
+    s.replace(TextRange(5, 0), QStringLiteral("x"));
+    EXPECT_FALSE(s.content().contiguous());
+    s.setText(QString());
+    ASSERT_TRUE(s.content().contiguous());
+    EXPECT_TRUE(s.content().contiguous()->isEmpty());
+}
+
 TEST(TextStorage, TypingDoesNotAddAPiecePerKeystroke)
 {
     TextStorage s(QStringLiteral("0123456789"));

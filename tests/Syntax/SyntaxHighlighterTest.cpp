@@ -116,6 +116,64 @@ TEST(SyntaxHighlighter, EditUndoneDuringAScanStillDiscardsTheResult)
     EXPECT_TRUE(doc.held.jobs.empty());
 }
 
+// A text in one piece is scanned in its own buffer; a text of many pieces is copied into the
+// buffer its scans keep, reused while the text fits, and let go once the text is whole again.
+TEST(SyntaxHighlighter, ScansReadOnePieceInPlaceAndCopyManyPiecesOnce)
+{
+    const QString loaded = QStringLiteral("function f(a) {\n  return a;\n}\n").repeated(200);
+    TextStorage storage(loaded);
+    SyntaxHighlighter::ScanCopy copy;
+    EXPECT_EQ(copy.units(storage.snapshot()).constData(), loaded.constData());
+    EXPECT_EQ(copy.capacity(), 0);
+
+    for (int i = 0; i < 20; ++i)
+        storage.replace(TextRange(i * 301, 1), QStringLiteral("/*x*/"));
+    ASSERT_GT(storage.content().pieceCount(), 1);
+    const QStringView first = copy.units(storage.snapshot());
+    EXPECT_EQ(first, storage.string());
+    const char16_t *buffer = first.utf16();
+    storage.replace(TextRange(7, 0), QStringLiteral("yy"));
+    const QStringView second = copy.units(storage.snapshot());
+    EXPECT_EQ(second, storage.string());
+    EXPECT_EQ(second.utf16(), buffer) << "the kept buffer was not reused";
+
+    storage.setText(loaded);
+    EXPECT_EQ(copy.units(storage.snapshot()).constData(), loaded.constData());
+    EXPECT_EQ(copy.capacity(), 0);
+}
+
+// After edits all over the text, the rescans (their lists sized from the first scan) give the
+// tokens and folds of the same text loaded in one piece.
+TEST(SyntaxHighlighter, ManyPiecesScanLikeTheirFlatText)
+{
+    const QString block = QStringLiteral("/* note\n */\nfunction f%1(a) {\n  if (a) {\n    return \"s\";\n  }\n}\n");
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += block.arg(i);
+    Doc doc(text);
+    doc.load();
+    // Edits that add tokens, strings across lines and a fold, and remove some.
+    for (int i = 0; i < 60; ++i) {
+        const qint64 at = doc.storage.length() * i / 60;
+        switch (i % 3) {
+        case 0: doc.replace(at, 0, QStringLiteral("x = 'q' + 1;\n")); break;
+        case 1: doc.replace(at, 3, QString()); break;
+        case 2: doc.replace(at, 0, QStringLiteral("{\n\n}")); break;
+        }
+    }
+    ASSERT_GT(doc.storage.content().pieceCount(), 50);
+    doc.held.finishOne(); // the stale scan of the first edit
+    doc.held.finishOne(); // the one owed since
+    ASSERT_FALSE(doc.highlighter->isScanning());
+
+    Doc flat(doc.storage.string());
+    flat.load();
+    EXPECT_GT(flat.highlighter->tokens().size(), 2000u);
+    EXPECT_GT(flat.highlighter->folds().size(), 250u);
+    EXPECT_EQ(doc.highlighter->tokens(), flat.highlighter->tokens());
+    EXPECT_EQ(doc.highlighter->folds(), flat.highlighter->folds());
+}
+
 TEST(SyntaxHighlighter, LanguageChangesScanOnlyForAnotherId)
 {
     Doc doc("{\"a\": 1}");
@@ -244,10 +302,16 @@ TEST(SyntaxHighlighter, FilterFolds)
         {"ordered by hideStart", "a\nb\nc\nd\ne\nf", {{6, 10}, {1, 5}}, {{1, 5}, {6, 10}}},
         {"ends at a line feed", "a\nb\nc", {{1, 3}}, {{1, 3}}},
         {"ends in the text's last line", "a\nb\nc", {{1, 5}}, {{1, 5}}},
+        {"hides only the empty line after a final line feed", "a\nb\n", {{3, 4}}, {}},
+        {"hides a line and the final line feed", "a\nb\n", {{1, 4}}, {{1, 4}}},
+        {"reaches the end after a final line feed", "a\nb\nc\n", {{1, 6}}, {{1, 6}}},
+        {"empty lines, one region per start line", "\n\n\n", {{0, 3}, {1, 3}, {0, 2}}, {{0, 3}, {1, 3}}},
     };
     for (const Case &c : cases) {
-        Doc doc(QString::fromUtf8(c.text));
-        EXPECT_EQ(doc.highlighter->filterFolds(c.raw), c.kept) << c.name;
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(SyntaxHighlighter::filterFolds(c.raw, reinterpret_cast<const char16_t *>(text.utf16()), text.size()),
+                  c.kept)
+            << c.name;
     }
 }
 
