@@ -240,7 +240,7 @@ std::shared_ptr<EditorDocument> Workspace::open(const QString &given, std::optio
 
     // Only a regular file within the limit: a pipe or a device would block the read or never
     // end it. The size and date of what was read are the document's baseline.
-    const SafeFile::ReadResult file = SafeFile::readSettled(path);
+    SafeFile::ReadResult file = SafeFile::readSettled(path);
     switch (file.status) {
     case SafeFile::ReadStatus::ok:
         break;
@@ -258,6 +258,7 @@ std::shared_ptr<EditorDocument> Workspace::open(const QString &given, std::optio
     }
 
     const DecodedText decoded = TextCodec::decode(file.bytes);
+    file.bytes = QByteArray(); // the text is all that is needed from here on
     if (decoded.looksBinary
         && !confirm(info.fileName() + L(" parece un archivo binario"),
                     L("Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo."),
