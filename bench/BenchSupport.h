@@ -1,5 +1,7 @@
 #pragma once
 // Shared timing helpers of the benchmark programs.
+#include <QString>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -26,4 +28,31 @@ template <class F>
 double bestMs(F &&f, int runs = 3)
 {
     return bestSeconds(runs, std::forward<F>(f)) * 1000.0;
+}
+
+// One module of ordinary JavaScript (comments, a function with a regular expression, strings,
+// a template and a loop, a class), numbered `i`, with `a` for the numbers that vary.
+inline QString javaScriptModule(int i, int a)
+{
+    return QStringLiteral(
+               "// Module %1: helpers for the view\n"
+               "/**\n * Computes the value of item %1.\n * @param {number[]} items\n */\n"
+               "export function compute%1(items, options = {}) {\n"
+               "  const pattern = /^[a-z_]+\\d*$/i;\n"
+               "  let total = 0x1F + %2 * 3.5e-2, label = \"item-%1\";\n"
+               "  for (let i = 0; i < items.length; i++) {\n"
+               "    if (pattern.test(items[i].name) && items[i] !== 'skip') {\n"
+               "      total += items[i].length / 2;\n"
+               "    } else {\n"
+               "      console.log(`value ${items[i]} at ${i}`);\n"
+               "    }\n"
+               "  }\n"
+               "  return { name: 'compute%1', total, ok: total > %2, when: new Date() };\n"
+               "}\n\n"
+               "class Widget%1 extends Base {\n"
+               "  constructor(el) { super(el); this.count = %2; }\n"
+               "  render() { return this.el.querySelector(\".w-%1\")?.textContent ?? null; }\n"
+               "}\n\n")
+        .arg(i)
+        .arg(a);
 }

@@ -1,7 +1,7 @@
 // zz-open-bench [FILE]: opening one large file the way the program opens it (the workspace's
 // open: read, decode, document with its line index, first scan applied), then rescanning it
 // after edits at 1,000 places. Without FILE it writes a synthetic JavaScript file of 200 MB
-// (about 5 million lines) to a temporary folder and opens that.
+// to a temporary folder and opens that.
 //
 // Prints one figure per line, "NAME VALUE":
 //   bytes             the file's size
@@ -14,7 +14,7 @@
 //   base_rss_mb       the program before opening anything
 //   peak_rss_mb, peak_rss_ratio   peak resident memory through the first applied scan, and
 //                     that peak / bytes
-//   rescan_ms         after edits at 1,000 places, one more keystroke to its applied scan
+//   rescan_ms         after a space typed at 1,000 places, one more to its applied scan
 //   rescan_peak_rss_mb, rescan_peak_rss_ratio   peak resident memory during that rescan
 // read_ms, decode_ms and main_thread_ms are the main thread's CPU time (the time it cannot
 // paint), which other work on the machine does not inflate; the rest is wall-clock time.
@@ -33,6 +33,7 @@
 #include <string>
 
 #include "App/Preferences.h"
+#include "BenchSupport.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/UserDefaults.h"
@@ -70,28 +71,13 @@ void print(const char *name, double value)
     std::fflush(stdout);
 }
 
-// About 42 bytes a line, like ordinary source code: 200 MB make about 5 million lines.
+// Ordinary JavaScript, about 38 bytes a line: 200 MB make about 5.5 million lines.
 QByteArray syntheticJavaScript(qint64 bytes)
 {
     QByteArray out;
     out.reserve(bytes + 4096);
-    for (int i = 0; out.size() < bytes; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        out += "// Module " + n + ": helpers for the view\n"
-               "/**\n * Computes the value of item " + n + ".\n */\n"
-               "export function compute" + n + "(items, options = {}) {\n"
-               "  const pattern = /^[a-z_]+\\d*$/i;\n"
-               "  let total = 0x1F + " + n + " * 3.5e-2, label = \"item\";\n"
-               "  for (let i = 0; i < items.length; i++) {\n"
-               "    if (pattern.test(items[i].name) && items[i] !== 'skip') {\n"
-               "      total += items[i].length / 2;\n"
-               "    } else {\n"
-               "      console.log(`value ${items[i]} at ${i}`);\n"
-               "    }\n"
-               "  }\n"
-               "  return { name: 'compute', total, ok: total > 3 };\n"
-               "}\n\n";
-    }
+    for (int i = 0; out.size() < bytes; ++i)
+        out += javaScriptModule(i, i % 1000).toLatin1();
     out.truncate(bytes);
     return out;
 }
@@ -185,12 +171,11 @@ int main(int argc, char **argv)
     print("peak_rss_mb", peak);
     print("peak_rss_ratio", peak * 1024 * 1024 / double(bytes));
 
-    // Edits at 1,000 places spread over the text: the text is now made of many pieces.
+    // A space typed at the start of 1,000 lines spread over the text: the text is now made of
+    // many pieces, and its tokens stay what they were.
     TextStorage &storage = doc->storage();
-    for (int i = 0; i < 1000; ++i) {
-        const qint64 at = storage.length() / 1000 * i + 7;
-        storage.replace(TextRange(at, 1), QStringLiteral("xy"));
-    }
+    for (int i = 0; i < 1000; ++i)
+        storage.replace(TextRange(doc->lines().start(doc->lines().count() / 1000 * i), 0), QStringLiteral(" "));
     waitForColours(*doc, doc->highlighter().version() + 1);
     QCoreApplication::processEvents();
 
@@ -202,6 +187,7 @@ int main(int argc, char **argv)
     const double rescanMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - r0).count();
     const double rescanPeak = statusMb("VmHWM");
     print("pieces", double(storage.content().pieceCount()));
+    print("rescan_tokens", double(doc->highlighter().tokens().size()));
     print("rescan_ms", rescanMs);
     print("rescan_peak_rss_mb", rescanPeak);
     print("rescan_peak_rss_ratio", rescanPeak * 1024 * 1024 / double(bytes));

@@ -7,6 +7,7 @@
 //                           result for 1 MB and 10 MB documents
 //
 // Throughput is the best of several runs; memcpy over the same buffer is the floor.
+#include "BenchSupport.h"
 #include "Editor/TextStorage.h"
 #include "Editor/UndoManager.h"
 #include "Syntax/Languages.h"
@@ -101,28 +102,7 @@ QString generate(qsizetype units, const std::function<QString(int, std::mt19937 
 
 QString jsPiece(int i, std::mt19937 &r)
 {
-    const int a = int(r() % 1000);
-    return QStringLiteral(
-               "// Module %1: helpers for the view\n"
-               "/**\n * Computes the value of item %1.\n * @param {number[]} items\n */\n"
-               "export function compute%1(items, options = {}) {\n"
-               "  const pattern = /^[a-z_]+\\d*$/i;\n"
-               "  let total = 0x1F + %2 * 3.5e-2, label = \"item-%1\";\n"
-               "  for (let i = 0; i < items.length; i++) {\n"
-               "    if (pattern.test(items[i].name) && items[i] !== 'skip') {\n"
-               "      total += items[i].length / 2;\n"
-               "    } else {\n"
-               "      console.log(`value ${items[i]} at ${i}`);\n"
-               "    }\n"
-               "  }\n"
-               "  return { name: 'compute%1', total, ok: total > %2, when: new Date() };\n"
-               "}\n\n"
-               "class Widget%1 extends Base {\n"
-               "  constructor(el) { super(el); this.count = %2; }\n"
-               "  render() { return this.el.querySelector(\".w-%1\")?.textContent ?? null; }\n"
-               "}\n\n")
-        .arg(i)
-        .arg(a);
+    return javaScriptModule(i, int(r() % 1000));
 }
 
 QString cPiece(int i, std::mt19937 &r)
