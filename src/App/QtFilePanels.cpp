@@ -1,6 +1,7 @@
 // The program's file panels: Qt's own file dialogs (so that hidden files follow the
 // preference on every desktop), the freedesktop file manager over D-Bus for revealing a file,
 // and Qt Print Support for printing.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusInterface>
@@ -8,16 +9,15 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
-#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextDocument>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
 #include <memory>
 
+#include "App/PlainTextPrint.h"
 #include "Platform/Localization.h"
 #include "Workspace/WorkspaceFiles.h"
 
@@ -57,6 +57,10 @@ public:
         if (!options.files) {
             dialog.setFileMode(QFileDialog::Directory);
             dialog.setOption(QFileDialog::ShowDirsOnly, true);
+            // Qt's folder mode selects one folder; its views can select several.
+            if (options.multiple)
+                for (auto *view : dialog.findChildren<QAbstractItemView *>(QRegularExpression(QStringLiteral("^(listView|treeView)$"))))
+                    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
         } else {
             dialog.setFileMode(options.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
         }
@@ -107,14 +111,7 @@ public:
         dialog.setWindowModality(Qt::ApplicationModal);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        QTextDocument document;
-        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPointSizeF(9);
-        document.setDefaultFont(font);
-        document.setPlainText(text);
-        // Lines wrap at the paper's width less 36 points on each side.
-        printer.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
-        document.print(&printer);
+        PlainTextPrint::print(text, printer);
     }
 
 private:

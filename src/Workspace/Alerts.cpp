@@ -34,8 +34,10 @@ Response runDialog(const Request &r)
     box.setInformativeText(r.message);
     QList<QAbstractButton *> buttons;
     for (int i = 0; i < r.buttons.size(); ++i) {
-        // The role only places the button; the answer is its index.
-        const auto role = i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole;
+        // The role only places and styles the button; the answer is its index.
+        const auto role = i == r.destructiveButton ? QMessageBox::DestructiveRole
+                          : i == 0                 ? QMessageBox::AcceptRole
+                                                   : QMessageBox::RejectRole;
         QPushButton *b = box.addButton(r.buttons[i], role);
         buttons << b;
         if (i == 0)

@@ -24,6 +24,7 @@ struct Request {
     QStringList buttons;
     QString fieldValue;       // prompt: initial text
     QString fieldPlaceholder; // prompt: placeholder
+    int destructiveButton = -1; // the index of a button that destroys something, shown as such
 };
 
 struct Response {

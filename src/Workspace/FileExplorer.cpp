@@ -50,6 +50,21 @@ struct Entry {
     bool isDirectory;
 };
 
+bool isUtf8Name(const QByteArray &name)
+{
+    return QFile::encodeName(QFile::decodeName(name)) == name;
+}
+
+bool isUtf8Name(const std::string &name)
+{
+    return isUtf8Name(QByteArray::fromStdString(name));
+}
+
+bool isUtf8Name(const char *name)
+{
+    return isUtf8Name(QByteArray(name));
+}
+
 // One folder's entries in the order the file system gives them. Symbolic links count as
 // files, as the tree never follows them.
 std::optional<std::vector<Entry>> listFolder(const QString &folder, bool showHidden)
@@ -71,6 +86,10 @@ std::optional<std::vector<Entry>> listFolder(const QString &folder, bool showHid
             struct stat st;
             isDir = ::fstatat(fd, n, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
         }
+        // A name that is not UTF-8 has no text that names it: the tree would show, open or
+        // rename another file in its place.
+        if (!isUtf8Name(n))
+            continue;
         out.push_back({QFile::decodeName(n), isDir});
     }
     ::closedir(dir);
@@ -534,7 +553,7 @@ void FileExplorer::trash(const FileNodePtr &node)
     const Alerts::Request question{Alerts::Kind::choose, Alerts::Style::critical,
                                    L("¿Mover «%1» a la papelera?").arg(node->name()),
                                    L("Podés recuperarlo desde la papelera."),
-                                   {L("Mover a la papelera"), L("Cancelar")}, {}, {}};
+                                   {L("Mover a la papelera"), L("Cancelar")}, {}, {}, 0};
     if (Alerts::run(question).button != 0)
         return;
     QString error;
@@ -640,11 +659,15 @@ QStringList FileExplorer::allFiles(const QStringList &projectFolders, int limit)
                 known = ::lstat(path.c_str(), &st) == 0;
                 isDir = known && S_ISDIR(st.st_mode);
             }
+            // Any entry with a listed name is left out, a file as well as a folder.
+            if (isSkipped(name.c_str()))
+                continue;
             if (isDir) {
-                if (!isSkipped(name.c_str()))
-                    stack.push_back(open(std::move(path)));
+                stack.push_back(open(std::move(path)));
                 continue;
             }
+            if (!isUtf8Name(path))
+                continue; // its text would name another file
             out << QFile::decodeName(path.c_str());
             if (out.size() >= limit)
                 return out;

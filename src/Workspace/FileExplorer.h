@@ -74,7 +74,7 @@ class FileExplorer : public QObject
 public:
     // Names that never appear in the tree, whatever the hidden-files setting says.
     static const QSet<QString> ignored;
-    // Folders quick open never descends into.
+    // Names quick open leaves out, folders (never descended into) and files alike.
     static const QSet<QString> quickOpenSkipped;
     static constexpr int maxStoredExpanded = 500;
     static constexpr int refreshDelayMs = 300;

@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QListView>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "Workspace/WorkspaceFiles.h"
+#include "support/EventLoop.h"
 
 namespace {
 
@@ -55,4 +57,39 @@ TEST(QtFilePanels, OpenPanelReturnsAChosenFileOrFolder)
     options.folders = false;
     chooseWhenShown(dir.filePath("proj"));
     EXPECT_EQ(FilePanels::shared().chooseToOpen(options), QStringList{});
+}
+
+TEST(QtFilePanels, TheFolderPanelChoosesSeveralFolders)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"uno", "dos", "tres"})
+        QDir(dir.path()).mkpath(name);
+    FilePanels::setShared(nullptr);
+    FilePanels::OpenOptions options;
+    options.files = false;
+    options.folders = true;
+    options.multiple = true;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(dir.path());
+        auto *view = dialog->findChild<QListView *>("listView");
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->selectionMode(), QAbstractItemView::ExtendedSelection);
+        // The folder's entries arrive from a worker.
+        TestSupport::waitUntil([&] { return view->model()->rowCount(view->rootIndex()) == 3; }, 10000);
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+            const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+            if (index.data().toString() != "tres")
+                view->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        QMetaObject::invokeMethod(dialog, "accept");
+        QTimer::singleShot(0, [still = QPointer<QFileDialog>(dialog)] {
+            if (still && still->isVisible())
+                still->reject();
+        });
+    });
+    QStringList chosen = FilePanels::shared().chooseToOpen(options);
+    chosen.sort();
+    EXPECT_EQ(chosen, (QStringList{dir.filePath("dos"), dir.filePath("uno")}));
 }

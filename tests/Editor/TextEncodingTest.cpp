@@ -629,16 +629,32 @@ TEST(TextCodec, SingleByteEncodingMatchesICU)
         }
         if (!single)
             continue;
-        // Each unit alone, in a line, where a refusal and its bytes both count.
-        int written = 0;
-        for (int u = 0; u < 65536; ++u) {
+        // The whole table in one call: every character one of the 256 bytes stands for
+        // converts back to that byte without a refusal, on both paths. (Units outside the
+        // table were compared above, lossy, in one call as well.)
+        QString mapped;
+        QByteArray bytes;
+        for (int b = 0; b < 256; ++b) {
+            const auto one = TextCodec::convert(QByteArray(1, char(b)), option.encoding, false);
+            if (one && one->size() == 1 && one->at(0) != QLatin1Char('\n') && one->at(0) != QLatin1Char('\r')) {
+                mapped += *one;
+                bytes += char(b);
+            }
+        }
+        const int written = int(mapped.size());
+        const auto fastMapped = tryEncode(mapped, option, LineEnding::lf, false, true);
+        ASSERT_TRUE(fastMapped.has_value());
+        EXPECT_TRUE(fastMapped == tryEncode(mapped, option, LineEnding::lf, false, false));
+        EXPECT_TRUE(fastMapped == bytes);
+        // Units alone, in a line, where a refusal and its bytes both count: the first pages
+        // (where every table differs) and a spread over the rest.
+        for (int u = 0; u < 65536; u += u < 0x800 ? 1 : 251) {
             const QString text = QStringLiteral("a") + QChar(char16_t(u)) + QStringLiteral("\n");
             const auto fast = tryEncode(text, option, LineEnding::lf, false, true);
             const auto plain = tryEncode(text, option, LineEnding::lf, false, false);
             ASSERT_TRUE(fast == plain) << "U+" << std::hex << u;
-            written += fast.has_value();
         }
-        EXPECT_GE(written, 128); // the table is not empty
+        EXPECT_GE(written, 126); // the table is not empty (ASCII less its two line breaks)
     }
 }
 

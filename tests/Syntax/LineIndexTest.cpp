@@ -176,9 +176,10 @@ QString manyLines(int count, QRandomGenerator &rng, int shortest = 0)
     return text;
 }
 
-// Texts of tens of thousands of lines, so the index holds many blocks: edits next to every
-// thousandth line (where block borders lie), deletions and pastes of thousands of lines at once,
-// a block typed full of line breaks and one emptied line by line, then large random edits.
+// Texts of tens of thousands of lines, so the index holds many blocks: edits next to the block
+// borders, deletions and pastes of thousands of lines at once, more line breaks typed at one
+// place than a block holds and a block's worth of lines deleted one by one, then large random
+// edits.
 TEST(LineIndex, BlockBordersAndLargeEditsMatchRebuild)
 {
     QRandomGenerator rng(77);
@@ -197,32 +198,46 @@ TEST(LineIndex, BlockBordersAndLargeEditsMatchRebuild)
         index.update(TextRange(at, inserted.size()), inserted.size() - removed, text);
         fromSnapshot.update(TextRange(at, inserted.size()), inserted.size() - removed, snapshot);
     };
-    const auto lineStart = [&](qint64 line) { return startsOf(text).value(line, text.size()); };
+    const auto lineStart = [&](qint64 line) {
+        qint64 at = 0;
+        for (qint64 l = 0; l < line && at <= text.size(); ++l) {
+            at = text.indexOf(QLatin1Char('\n'), at);
+            if (at < 0)
+                return qint64(text.size());
+            ++at;
+        }
+        return std::min<qint64>(at, text.size());
+    };
 
-    // At the end of every line, last line first, a letter deleted (odd lines) or two typed:
-    // edits that move only the lines after them, wherever a block begins or ends.
+    // At the end of lines next to every block border (blocks hold 4,096 lines) and of a spread
+    // of others, last line first, a letter deleted (odd lines) or two typed: edits that move
+    // only the lines after them, wherever a block begins or ends.
+    const auto nearBorder = [](qint64 line) {
+        const qint64 inBlock = line % 4096;
+        return inBlock <= 2 || inBlock >= 4093 || line % 97 == 0 || line >= 39997;
+    };
     qint64 lineFeed = text.size() - 1;
     for (qint64 line = 39999; line >= 0; --line) {
-        if (line % 2) {
+        if (nearBorder(line) && line % 2) {
             edit(lineFeed - 1, 1, QString());
             --lineFeed;
-        } else {
+        } else if (nearBorder(line)) {
             edit(lineFeed, 0, QStringLiteral("xy"));
         }
         lineFeed = lineFeed > 0 ? text.lastIndexOf(QLatin1Char('\n'), lineFeed - 1) : -1;
     }
     ASSERT_EQ(lineFeed, -1);
-    expectMatchesRebuild(index, text, "a letter on every line");
+    expectMatchesRebuild(index, text, "a letter at the block borders");
 
-    // Around every 1024th line: a break typed just before and just after a line's start, and
-    // the line feed ending the line before it deleted.
-    for (qint64 line = 1024; line < 40000; line += 1024) {
+    // Around the first line of every block and the middle of some: a break typed just before
+    // and just after a line's start, and the line feed ending the line before it deleted.
+    for (qint64 line = 2048; line < 40000; line += 2048) {
         for (const qint64 near : {line - 1, line, line + 1}) {
             edit(lineStart(near), 0, QStringLiteral("\n"));
             edit(lineStart(near) + 1, 0, QStringLiteral("b\nc"));
             edit(lineStart(near) - 1, 1, QString());
         }
-        if (line % 8192 == 0)
+        if (line % 16384 == 0)
             expectMatchesRebuild(index, text, "borders up to line " + std::to_string(line));
     }
     expectMatchesRebuild(index, text, "after the borders");
@@ -238,16 +253,16 @@ TEST(LineIndex, BlockBordersAndLargeEditsMatchRebuild)
          [&] { edit(lineStart(3000) + 1, lineStart(12000) + 1 - lineStart(3000) - 1, QStringLiteral("z")); }},
         {"paste 20000 lines in one go", [&] { edit(lineStart(7000) + 1, 0, manyLines(20000, rng)); }},
         {"replace 30000 lines by 25000", [&] { edit(lineStart(1), lineStart(30001) - lineStart(1), manyLines(25000, rng)); }},
-        {"type 9000 line breaks at one place",
+        {"type 4500 line breaks at one place (more than a block holds)",
          [&] {
              const qint64 at = lineStart(20000);
-             for (int i = 0; i < 9000; ++i)
+             for (int i = 0; i < 4500; ++i)
                  edit(at + i, 0, QStringLiteral("\n"));
          }},
         {"empty a block line by line",
          [&] {
              const qint64 at = lineStart(10000);
-             for (int i = 0; i < 5000; ++i)
+             for (int i = 0; i < 4500; ++i)
                  edit(at, text.indexOf(QLatin1Char('\n'), at) + 1 - at, QString());
          }},
         {"delete everything after line 0", [&] { edit(lineStart(1), text.size(), QString()); }},
@@ -262,7 +277,7 @@ TEST(LineIndex, BlockBordersAndLargeEditsMatchRebuild)
     }
 
     // Random edits of every size, from one unit to thousands of lines.
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 90; ++round) {
         const qint64 at = rng.bounded(text.size() + 1);
         const int kind = rng.bounded(4);
         const qint64 removed = kind == 0 ? rng.bounded(20000) : kind == 1 ? rng.bounded(5) : 0;

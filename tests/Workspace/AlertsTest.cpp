@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
 #include "support/TestEnvironment.h"
 #include "Workspace/Alerts.h"
 
@@ -65,4 +70,29 @@ TEST(Alerts, ErrorAndInfoUseWarningStyleAndOneButton)
     }
     EXPECT_EQ(script.asked()[0].title, "No se pudo guardar");
     EXPECT_EQ(script.asked()[0].message, "Permiso denegado");
+}
+
+TEST(Alerts, ADestructiveButtonIsShownAsSuchAndStillAnswersItsIndex)
+{
+    // The real dialog, answered by clicking its buttons once it shows.
+    Alerts::setResponder(nullptr);
+    for (int click : {0, 1}) {
+        QMessageBox::ButtonRole firstRole = QMessageBox::InvalidRole;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            const QList<QAbstractButton *> buttons = box->buttons();
+            for (QAbstractButton *b : buttons)
+                if (b->text() == "Mover a la papelera")
+                    firstRole = box->buttonRole(b);
+            for (QAbstractButton *b : buttons)
+                if (b->text() == (click == 0 ? "Mover a la papelera" : "Cancelar"))
+                    b->click();
+        });
+        const Alerts::Response r = Alerts::run({Alerts::Kind::choose, Alerts::Style::critical, "¿Mover «a» a la papelera?",
+                                                "M", {"Mover a la papelera", "Cancelar"}, {}, {}, 0});
+        EXPECT_EQ(r.button, click);
+        EXPECT_EQ(firstRole, QMessageBox::DestructiveRole);
+    }
+    TestSupport::installFailingAlertResponder();
 }

@@ -89,6 +89,23 @@ TEST_F(FileCommands, RevertAsksBeforeDroppingUnsavedEdits)
     EXPECT_EQ(doc->text(), "cambiado afuera!");
     QFile::remove(path("r.txt"));
 
+    // Nor to a file grown past the opening limit: opening's own message.
+    {
+        QFile big(path("r.txt"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(2 * qint64(209715200))); // sparse
+    }
+    {
+        ScriptedAlerts script;
+        script.answer(0).answer(0);
+        ws->revert(*doc);
+        ASSERT_EQ(script.asked().size(), 2u);
+        EXPECT_EQ(script.asked()[1].title, "Archivo demasiado grande");
+        EXPECT_TRUE(script.asked()[1].message.startsWith("r.txt pesa 400")) << script.asked()[1].message.toStdString();
+    }
+    EXPECT_EQ(doc->text(), "cambiado afuera!");
+    QFile::remove(path("r.txt"));
+
     // A remote document asks the connection manager; untitled ones are left alone.
     int reloads = 0;
     FileServices::shared().reloadRemote = [&](EditorDocument &, const RemoteRef &ref, const std::optional<TextEncodingOption> &enc) {

@@ -122,6 +122,9 @@ TEST_F(FileExplorerTest, ListsFoldersFirstInNaturalOrderWithoutIgnoredNames)
     for (const char *f : {"file10", "file2", "B.txt", "a.txt", ".hidden", ".DS_Store", "zeta/x", "Alpha/y",
                           ".git/HEAD", ".svn/x", ".hg/x", ".idea/x", ".vscode-test/x", "__pycache__/x", ".Trash/x", ".config/z"})
         touch(f);
+    // A name that is not UTF-8 has no text to name it: listing it would open another file.
+    const QByteArray notUtf8 = QFile::encodeName(project.path()) + "/malo\xff.txt";
+    ::close(::open(notUtf8.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
     struct Case {
         bool showHidden;
         QStringList expected;
@@ -429,6 +432,7 @@ TEST_F(FileExplorerTest, TrashAsksFirst)
     EXPECT_EQ(q.title, "¿Mover «old.txt» a la papelera?");
     EXPECT_EQ(q.message, "Podés recuperarlo desde la papelera.");
     EXPECT_EQ(q.buttons, (QStringList{"Mover a la papelera", "Cancelar"}));
+    EXPECT_EQ(q.destructiveButton, 0);
 }
 
 TEST_F(FileExplorerTest, CopyInto)
@@ -659,10 +663,12 @@ TEST_F(FileExplorerTest, AllFilesSkipsHiddenAndHeavyFolders)
                           ".git/HEAD", "build/out.o", "dist/d.js", "DerivedData/x", ".next/n", "Pods/p", ".build/b",
                           ".svn/s", "lib/build", "deep/er/est.txt"})
         touch(f);
+    const QByteArray notUtf8 = QFile::encodeName(project.path()) + "/src/malo\xff.js";
+    ::close(::open(notUtf8.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
     QStringList files = FileExplorer::allFiles({project.path()}, 50000);
     files.sort();
-    // A file named like a skipped folder is still a file worth opening.
-    EXPECT_EQ(files, (QStringList{path("deep/er/est.txt"), path("index.php"), path("lib/build"), path("src/app.js")}));
+    // A file with a listed name is left out as well.
+    EXPECT_EQ(files, (QStringList{path("deep/er/est.txt"), path("index.php"), path("src/app.js")}));
     EXPECT_EQ(FileExplorer::allFiles({project.path()}, 2).size(), 2);
     EXPECT_TRUE(FileExplorer::allFiles({project.path()}, 0).isEmpty());
     EXPECT_EQ(FileExplorer::allFiles({path("missing"), path("src")}, 10), QStringList{path("src/app.js")});
@@ -678,5 +684,5 @@ TEST_F(FileExplorerTest, AllFilesSkipsHiddenAndHeavyFolders)
     });
     workspace.folders.clear(); // a change after the call does not reach the worker
     ASSERT_TRUE(waitUntil([&] { return done; }));
-    EXPECT_EQ(delivered.size(), 4);
+    EXPECT_EQ(delivered.size(), 3);
 }
