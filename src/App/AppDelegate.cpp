@@ -5,7 +5,6 @@
 #include "App/MainMenu.h"
 #include "App/MainToolbar.h"
 #include "App/MainWindow.h"
-#include "App/PlaceholderRootView.h"
 #include "App/QuitSignals.h"
 #include "App/WelcomeState.h"
 #include "Editor/MacroRecorder.h"
@@ -14,6 +13,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/Localization.h"
+#include "Views/MainView.h"
 #include "Views/SidebarViews.h"
 #include "Views/WindowServices.h"
 #include "Workspace/Alerts.h"
@@ -103,7 +103,7 @@ void AppDelegate::didFinishLaunching()
         requestQuit();
         return false; // quitting closes the window; a cancelled quit leaves it as it was
     };
-    window_->setRootView(new PlaceholderRootView(workspace()));
+    window_->setRootView(new MainView(workspace(), WindowServices::shared(), Preferences::shared()));
     MainMenu::shared().build(window_->menuBar());
     MainToolbar::shared().install(window_.get());
     window_->restoreFrame();

@@ -45,7 +45,9 @@ struct WindowServices {
     std::function<void(bool newSite, const std::optional<QUuid> &select)> showSiteManager;
 
     // ---- Bottom panel, terminals, preview and the local server.
-    std::function<QWidget *(Workspace &workspace, BottomPanel panel)> makeBottomPanel;
+    // The bottom panel, made when the panel appears and dropped when it hides; while it shows
+    // it follows Workspace::bottomPanel itself.
+    std::function<QWidget *(Workspace &workspace)> makeBottomPanel;
     // Whether a terminal session exists.
     std::function<bool()> hasTerminalSession;
     // Starts a local terminal in the default folder; the terminal part shows its panel.

@@ -1,0 +1,32 @@
+#pragma once
+// A one-line plain-text label that elides its text where it does not fit (at its head, in
+// the middle or at its end) instead of growing or wrapping.
+#include <QWidget>
+
+class ElidedLabel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ElidedLabel(Qt::TextElideMode mode, QWidget *parent = nullptr);
+
+    // Shown through ViewText::literalLine; the full text is the tooltip when elided.
+    void setText(const QString &text);
+    QString text() const { return text_; }
+    // The text as painted at the current width.
+    QString shownText() const;
+    void setColor(const QColor &color);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void updateTip();
+    Qt::TextElideMode mode_;
+    QString text_;
+    QColor color_;
+};

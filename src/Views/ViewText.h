@@ -1,0 +1,16 @@
+#pragma once
+// Texts that come from data (file names, paths, branch names, statuses) shown on one line
+// exactly as they are: line breaks, other control characters and the invisible marks that
+// reorder text are replaced by visible stand-ins, so nothing in a name can break a row or
+// make it read differently. Labels that show them are plain text (no markup).
+#include <QString>
+
+namespace ViewText {
+// Control characters become their control pictures (U+2400...) or U+FFFD; bidirectional
+// formatting marks become "<U+XXXX>".
+QString literalLine(const QString &text);
+// The path with the home folder written "~".
+QString abbreviatingHome(const QString &path);
+// A shortcut as the menus print it ("Ctrl+Alt+O", "Meta+`"), from its portable form.
+QString shortcut(const char *portable);
+}
