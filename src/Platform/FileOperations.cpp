@@ -367,45 +367,4 @@ bool moveToTrash(const QString &path, QString *error)
     return fail(error, L("No hay una papelera disponible para este ítem."));
 }
 
-std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit, QString *error)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        fail(error, errno);
-        return std::nullopt;
-    }
-    struct stat st;
-    std::optional<QByteArray> result;
-    if (::fstat(fd, &st) != 0) {
-        fail(error, errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        fail(error, L("No es un archivo común."));
-    } else if (st.st_size > limit) {
-        fail(error, EFBIG);
-    } else {
-        QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
-        qsizetype done = 0;
-        int failure = 0;
-        // The file may grow or shrink while it is read; what is there up to its size counts.
-        while (done < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                failure = errno;
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        if (failure) {
-            fail(error, failure);
-        } else {
-            bytes.truncate(done);
-            result = std::move(bytes);
-        }
-    }
-    ::close(fd);
-    return result;
-}
-
 }

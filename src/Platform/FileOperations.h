@@ -1,10 +1,7 @@
 #pragma once
 // File operations for the project tree: create, move, copy and trash items without ever
 // replacing an existing one, each failure worded for the user in Spanish.
-#include <QByteArray>
 #include <QString>
-
-#include <optional>
 
 namespace FileOperations {
 
@@ -34,10 +31,5 @@ bool move(const QString &from, const QString &to, QString *error);
 bool copy(const QString &from, const QString &to, QString *error);
 // Moves an item to the user's trash (the freedesktop.org trash folders).
 bool moveToTrash(const QString &path, QString *error);
-
-// The whole content of a regular file of at most `limit` bytes (following links); none for
-// anything else (missing, unreadable, a pipe, socket or device, too large). Never blocks on a
-// pipe: the file is opened without waiting and examined before reading.
-std::optional<QByteArray> readRegularFile(const QString &path, qint64 limit, QString *error = nullptr);
 
 }

@@ -1,7 +1,7 @@
 #include "Views/DocumentBanners.h"
 
 #include "Editor/EditorDocument.h"
-#include "Platform/FileOperations.h"
+#include "Platform/SafeFile.h"
 #include "Platform/Localization.h"
 #include "Views/SymbolImage.h"
 #include "Views/ViewStyle.h"
@@ -144,10 +144,12 @@ void DocumentBanners::compare()
     const auto path = doc->fileURL();
     if (!path)
         return;
-    const std::optional<QByteArray> bytes = FileOperations::readRegularFile(*path, EditorDocument::maxFileBytes);
-    if (!bytes)
+    // Read as the document itself reads back: a pipe, device or huge file in its place is
+    // unreadable, so nothing happens and the banner stays.
+    const SafeFile::ReadResult read = SafeFile::read(*path);
+    if (!read.ok())
         return;
-    const DecodedText disk = TextCodec::decode(*bytes);
+    const DecodedText disk = TextCodec::decode(read.bytes);
     services_.compare(disk.text, L("En disco"), doc->text(), L("Editor"));
 }
 

@@ -3,6 +3,7 @@
 #include "App/Preferences.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Platform/UrlOpener.h"
 #include "Views/DocStatus.h"
 #include "Views/StatusButton.h"
 #include "Views/StatusText.h"
@@ -12,7 +13,6 @@
 #include "Views/WindowServices.h"
 #include "Workspace/Workspace.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,7 +61,7 @@ StatusBar::StatusBar(Workspace &workspace, WindowServices &services, Preferences
         if (!services_.localServerURL)
             return;
         if (const auto url = services_.localServerURL())
-            QDesktopServices::openUrl(*url); // the result is not reported
+            UrlOpener::open(*url); // the result is not reported
     });
     row_->addWidget(server_);
 

@@ -1,7 +1,6 @@
 #include "ViewsFixture.h"
 
 #include <QCollator>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
 
@@ -13,6 +12,7 @@
 #include "Views/StatusButton.h"
 #include "Views/StatusText.h"
 #include "Views/ViewStyle.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -74,16 +74,6 @@ TEST(StatusText, NamesOrderIgnoresCaseAndKeepsTies)
     for (size_t i = 1; i < languages.size(); ++i)
         EXPECT_LE(collator.compare(languages[i - 1]->displayName(), languages[i]->displayName()), 0);
 }
-
-// Stands in for the desktop's browser.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened << url; }
-};
 
 // A Git model that answers what the test sets and records the actions asked of it.
 class FakeGit : public GitStatusSource
@@ -308,11 +298,9 @@ TEST_F(StatusBarTest, BranchMenuAndServer)
     NotificationCenter::shared().post(Notifications::localServerChanged);
     ASSERT_TRUE(bar->serverButton()->isVisible());
     EXPECT_EQ(bar->serverButton()->label(), QStringLiteral("127.0.0.1:8080"));
-    UrlRecorder opener;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &opener, "open");
+    TestSupport::RecordedUrls opened;
     bar->serverButton()->click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    EXPECT_EQ(opener.opened, QList<QUrl>{*running});
+    EXPECT_EQ(opened.urls(), QList<QUrl>{*running});
     running.reset();
     NotificationCenter::shared().post(Notifications::localServerChanged);
     EXPECT_FALSE(bar->serverButton()->isVisible());
@@ -331,5 +319,3 @@ TEST_F(StatusBarTest, DataShowsLiterallyOnOneLine)
 }
 
 }
-
-#include "StatusBarTest.moc"
