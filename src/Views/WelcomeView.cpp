@@ -233,7 +233,11 @@ WelcomeView::WelcomeView(Workspace &workspace, WindowServices &services, QWidget
     recentRowsLayout_ = new QVBoxLayout;
     recentRowsLayout_->setSpacing(6);
     recentColumn->addLayout(recentRowsLayout_);
-    column->addWidget(recent_, 0, Qt::AlignHCenter);
+    auto *recentRow = new QHBoxLayout;
+    recentRow->addStretch(1);
+    recentRow->addWidget(recent_, 1000); // up to its 520 px; the sides share the rest
+    recentRow->addStretch(1);
+    column->addLayout(recentRow);
 
     hint_ = label(L("%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto")
                       .arg(ViewText::shortcut("Ctrl+Shift+P"), ViewText::shortcut("Ctrl+P")),
