@@ -169,18 +169,12 @@ std::vector<PaneView *> EditorArea::paneViews() const
 
 void EditorArea::scheduleRefresh()
 {
-    if (refreshPending_)
-        return;
-    refreshPending_ = true;
-    MainQueue::async([self = QPointer<EditorArea>(this)] {
-        if (self)
-            self->refresh();
-    });
+    refreshLater_.schedule(0, [this] { refresh(); });
 }
 
 void EditorArea::refresh()
 {
-    refreshPending_ = false;
+    refreshLater_.cancel();
     std::vector<QUuid> wanted;
     const auto &panes = workspace_.panes();
     for (size_t i = 0; i < panes.size() && i < 2; ++i)

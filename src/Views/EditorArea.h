@@ -10,6 +10,7 @@
 
 #include <map>
 
+#include "Platform/MainQueue.h"
 #include "Views/SplitHandle.h"
 
 class PaneView;
@@ -79,5 +80,5 @@ private:
     SplitHandle *splitHandle_;
     SplitHandle *previewHandle_;
     QPointer<QWidget> previewColumn_;
-    bool refreshPending_ = false;
+    DelayedCall refreshLater_; // the state a row of changes ends in, once
 };

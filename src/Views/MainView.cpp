@@ -142,18 +142,12 @@ void MainView::updateBottom()
 void MainView::scheduleOverlay()
 {
     // Commands set the mode and the flag one after the other: build for where they end.
-    if (overlayPending_)
-        return;
-    overlayPending_ = true;
-    MainQueue::async([self = QPointer<MainView>(this)] {
-        if (self)
-            self->updateOverlay();
-    });
+    overlayLater_.schedule(0, [this] { updateOverlay(); });
 }
 
 void MainView::updateOverlay()
 {
-    overlayPending_ = false;
+    overlayLater_.cancel();
     OverlayKind wanted = OverlayKind::none;
     if (workspace_.showCommandPalette() && services_.makeCommandPalette)
         wanted = OverlayKind::palette;

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "Platform/MainQueue.h"
+
 class ActivityBar;
 class EditorArea;
 class QHBoxLayout;
@@ -79,5 +81,5 @@ private:
     QPointer<QWidget> overlay_;
     enum class OverlayKind { none, palette, goToLine } overlayKind_ = OverlayKind::none;
     int overlayPaletteMode_ = -1;
-    bool overlayPending_ = false;
+    DelayedCall overlayLater_;
 };

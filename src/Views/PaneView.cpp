@@ -57,13 +57,7 @@ void PaneView::scheduleRefresh()
 {
     // Operations change several properties in a row, some before the others agree (a tab
     // closing still names its document for a moment): show the state they end in.
-    if (refreshPending_)
-        return;
-    refreshPending_ = true;
-    MainQueue::async([self = QPointer<PaneView>(this)] {
-        if (self)
-            self->refresh();
-    });
+    refreshLater_.schedule(0, [this] { refresh(); });
 }
 
 template <class T>
@@ -79,7 +73,7 @@ void PaneView::discard(QPointer<T> &widget)
 
 void PaneView::refresh()
 {
-    refreshPending_ = false;
+    refreshLater_.cancel();
     const auto &activeID = pane_->activeID();
     const auto doc = activeID ? workspace_.document(*activeID) : nullptr;
     const bool active = isActive();

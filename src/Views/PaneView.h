@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "Platform/MainQueue.h"
 #include "Views/DocumentBanners.h"
 #include "Views/EditorHost.h"
 #include "Views/WelcomeView.h"
@@ -58,5 +59,5 @@ private:
     QPointer<WelcomeView> welcome_;
     QWidget *activeLine_;
     QUuid shownDocument_;
-    bool refreshPending_ = false;
+    DelayedCall refreshLater_;
 };

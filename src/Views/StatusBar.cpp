@@ -138,18 +138,12 @@ void StatusBar::watchPanes()
 
 void StatusBar::scheduleDocument()
 {
-    if (documentPending_)
-        return;
-    documentPending_ = true;
-    MainQueue::async([self = QPointer<StatusBar>(this)] {
-        if (self)
-            self->refreshDocument();
-    });
+    documentLater_.schedule(0, [this] { refreshDocument(); });
 }
 
 void StatusBar::refreshDocument()
 {
-    documentPending_ = false;
+    documentLater_.cancel();
     const auto doc = workspace_.activeDocument();
     if (doc == shown_.lock() && (doc != nullptr) == bool(left_))
         return;

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "Platform/MainQueue.h"
 #include "Platform/NotificationCenter.h"
 #include "Views/DocStatus.h"
 
@@ -67,5 +68,5 @@ private:
     QLabel *fontSize_;
     NotificationCenter::Token serverObserver_;
     std::vector<QMetaObject::Connection> paneConnections_;
-    bool documentPending_ = false;
+    DelayedCall documentLater_;
 };
