@@ -17,17 +17,6 @@
 #include <QLabel>
 #include <QMenu>
 
-namespace {
-
-void setTextColor(QWidget *widget, const QColor &color)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, color);
-    widget->setPalette(p);
-}
-
-}
-
 // ---- DocStatusLeft
 
 DocStatusLeft::DocStatusLeft(const std::shared_ptr<EditorDocument> &document, QWidget *parent)
@@ -68,7 +57,7 @@ void DocStatusLeft::refresh()
     path_->setVisible(!hasStatus);
     if (hasStatus) {
         status_->setText(ViewText::literalLine(*doc->status()));
-        setTextColor(status_, doc->statusIsError() ? ViewStyle::named(ViewStyle::Named::red, pal) : ViewStyle::secondary(pal));
+        ViewStyle::setTextColor(status_, doc->statusIsError() ? ViewStyle::named(ViewStyle::Named::red, pal) : ViewStyle::secondary(pal));
         return;
     }
     symbol_ = doc->remote() ? QStringLiteral("network") : QStringLiteral("doc");
@@ -243,7 +232,7 @@ void DocStatusRight::updateLanguage()
 
 void DocStatusRight::applyColors()
 {
-    setTextColor(lines_, ViewStyle::secondary(palette()));
+    ViewStyle::setTextColor(lines_, ViewStyle::secondary(palette()));
 }
 
 void DocStatusRight::changeEvent(QEvent *event)

@@ -113,9 +113,7 @@ private:
     {
         const QColor secondary = ViewStyle::secondary(palette());
         icon_->setPixmap(SymbolImage::pixmap(QStringLiteral("eye"), secondary, 12, devicePixelRatioF()));
-        QPalette p = title_->palette();
-        p.setColor(QPalette::WindowText, secondary);
-        title_->setPalette(p);
+        ViewStyle::setTextColor(title_, secondary);
         refresh_->setIcon(SymbolImage::icon(QStringLiteral("arrow.clockwise"), secondary));
         close_->setIcon(SymbolImage::icon(QStringLiteral("xmark"), secondary));
     }

@@ -19,17 +19,6 @@
 #include <QMenu>
 #include <QPainter>
 
-namespace {
-
-void setTextColor(QWidget *widget, const QColor &color)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, color);
-    widget->setPalette(p);
-}
-
-}
-
 StatusBar::StatusBar(Workspace &workspace, WindowServices &services, Preferences &preferences, QWidget *parent)
     : QWidget(parent), workspace_(workspace), services_(services), preferences_(preferences), row_(new QHBoxLayout(this))
 {
@@ -192,10 +181,10 @@ void StatusBar::updateFontSize()
 void StatusBar::applyColors()
 {
     const QPalette &pal = palette();
-    setTextColor(appName_, ViewStyle::secondary(pal));
-    setTextColor(fontSize_, ViewStyle::secondary(pal));
+    ViewStyle::setTextColor(appName_, ViewStyle::secondary(pal));
+    ViewStyle::setTextColor(fontSize_, ViewStyle::secondary(pal));
     const QColor red = ViewStyle::named(ViewStyle::Named::red, pal);
-    setTextColor(macroText_, red);
+    ViewStyle::setTextColor(macroText_, red);
     macroIcon_->setPixmap(SymbolImage::pixmap(QStringLiteral("record.circle"), red, 12, devicePixelRatioF()));
 }
 

@@ -1,6 +1,7 @@
 #include "Views/ViewStyle.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace ViewStyle {
 
@@ -44,6 +45,13 @@ QColor tertiary(const QPalette &p) { return withOpacity(primary(p), 0.26); }
 QColor separator(const QPalette &p) { return withOpacity(primary(p), 0.10); }
 QColor textBackground(const QPalette &p) { return p.color(QPalette::Base); }
 QColor windowBackground(const QPalette &p) { return p.color(QPalette::Window); }
+
+void setTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color);
+    widget->setPalette(p);
+}
 
 bool isDark(const QPalette &p)
 {

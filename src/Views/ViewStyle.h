@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QPalette>
 
+class QWidget;
+
 namespace ViewStyle {
 
 enum class TextStyle { body, callout, subheadline, caption, caption2, footnote, headline };
@@ -26,6 +28,9 @@ QColor tertiary(const QPalette &palette);         // WindowText at 26 %
 QColor separator(const QPalette &palette);        // WindowText at 10 %
 QColor textBackground(const QPalette &palette);   // Base
 QColor windowBackground(const QPalette &palette); // Window
+// Gives a child widget its own text colour (labels keep it over palette changes; the owner
+// sets it again when its own palette changes).
+void setTextColor(QWidget *widget, const QColor &color);
 // `color` with its alpha multiplied by `opacity`.
 QColor withOpacity(QColor color, qreal opacity);
 // True when the palette's window colour is darker than middle grey.

@@ -131,11 +131,8 @@ public:
     void applyColors()
     {
         icon_->setPixmap(typeIcon(path_, palette()).pixmap(QSize(16, 16), devicePixelRatioF()));
-        QPalette pal = name_->palette();
-        pal.setColor(QPalette::WindowText, ViewStyle::primary(palette()));
-        name_->setPalette(pal);
-        pal.setColor(QPalette::WindowText, ViewStyle::secondary(palette()));
-        folder_->setPalette(pal);
+        ViewStyle::setTextColor(name_, ViewStyle::primary(palette()));
+        ViewStyle::setTextColor(folder_, ViewStyle::secondary(palette()));
     }
 
     QSize sizeHint() const override { return layout()->sizeHint(); }
@@ -294,11 +291,8 @@ void WelcomeView::applyColors()
     const std::pair<QLabel *, QColor> colored[] = {{subtitle_, ViewStyle::secondary(pal)},
                                                    {recentHeading_, ViewStyle::secondary(pal)},
                                                    {hint_, ViewStyle::tertiary(pal)}};
-    for (const auto &[l, color] : colored) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, color);
-        l->setPalette(p);
-    }
+    for (const auto &[l, color] : colored)
+        ViewStyle::setTextColor(l, color);
 }
 
 void WelcomeView::paintEvent(QPaintEvent *)
