@@ -1,5 +1,7 @@
 #include "Syntax/SyntaxHighlighter.h"
 
+#include <QCoreApplication>
+
 #include "Editor/TextSnapshot.h"
 #include "Editor/TextStorage.h"
 #include "Editor/UndoManager.h" // TextStorage holds a QPointer to it
@@ -86,8 +88,14 @@ SerialQueue &SyntaxHighlighter::sharedQueue()
 {
     // The markup and Markdown scanners recurse into embedded languages; the stack is reserved
     // address space, touched only as deep as a scan goes. Never destroyed: a scan may still be
-    // running while the process exits.
-    static SerialQueue *queue = new SerialQueue(QStringLiteral("zudezar.highlight"), size_t(256) << 20);
+    // running while the process exits. The scans read word lists and specifications that are
+    // destroyed with the program's other statics, so the application waits for the queued scans
+    // as it ends, before those go.
+    static SerialQueue *queue = [] {
+        auto *q = new SerialQueue(QStringLiteral("zudezar.highlight"), size_t(256) << 20);
+        qAddPostRoutine([] { sharedQueue().drain(); });
+        return q;
+    }();
     return *queue;
 }
 
