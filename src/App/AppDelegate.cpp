@@ -103,7 +103,8 @@ void AppDelegate::didFinishLaunching()
         requestQuit();
         return false; // quitting closes the window; a cancelled quit leaves it as it was
     };
-    window_->setRootView(new MainView(workspace(), WindowServices::shared(), Preferences::shared()));
+    window_->setRootView(
+        new MainView(workspace(), WindowServices::shared(), Preferences::shared(), MacroRecorder::shared()));
     MainMenu::shared().build(window_->menuBar());
     MainToolbar::shared().install(window_.get());
     window_->restoreFrame();

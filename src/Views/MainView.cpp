@@ -47,7 +47,8 @@ QWidget *makeSlot(QWidget *parent)
 
 }
 
-MainView::MainView(Workspace &workspace, WindowServices &services, Preferences &preferences, QWidget *parent)
+MainView::MainView(Workspace &workspace, WindowServices &services, Preferences &preferences, MacroRecorder &macros,
+                   QWidget *parent)
     : QWidget(parent), workspace_(workspace), services_(services)
 {
     setAcceptDrops(true);
@@ -57,7 +58,7 @@ MainView::MainView(Workspace &workspace, WindowServices &services, Preferences &
     auto *mainRow = new QHBoxLayout;
     mainRow->setSpacing(0);
     column->addLayout(mainRow, 1);
-    statusBar_ = new StatusBar(workspace_, services_, preferences, this);
+    statusBar_ = new StatusBar(workspace_, services_, preferences, macros, this);
     column->addWidget(statusBar_);
 
     activityBar_ = new ActivityBar(workspace_, services_, this);

@@ -21,6 +21,7 @@ class SplitHandle;
 class StatusBar;
 class ToastView;
 class Workspace;
+class MacroRecorder;
 class Preferences;
 struct WindowServices;
 
@@ -34,7 +35,8 @@ public:
     static constexpr double maxBottomHeight = 800;
     static constexpr int overlayInset = 8;
 
-    MainView(Workspace &workspace, WindowServices &services, Preferences &preferences, QWidget *parent = nullptr);
+    MainView(Workspace &workspace, WindowServices &services, Preferences &preferences, MacroRecorder &macros,
+             QWidget *parent = nullptr);
 
     ActivityBar *activityBar() const { return activityBar_; }
     QWidget *sidebarSlot() const { return sidebar_; }

@@ -1,6 +1,7 @@
 #include "Views/StatusBar.h"
 
 #include "App/Preferences.h"
+#include "Editor/MacroRecorder.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/UrlOpener.h"
@@ -19,8 +20,10 @@
 #include <QMenu>
 #include <QPainter>
 
-StatusBar::StatusBar(Workspace &workspace, WindowServices &services, Preferences &preferences, QWidget *parent)
-    : QWidget(parent), workspace_(workspace), services_(services), preferences_(preferences), row_(new QHBoxLayout(this))
+StatusBar::StatusBar(Workspace &workspace, WindowServices &services, Preferences &preferences, MacroRecorder &macros,
+                     QWidget *parent)
+    : QWidget(parent), workspace_(workspace), services_(services), preferences_(preferences), macros_(macros),
+      row_(new QHBoxLayout(this))
 {
     setFixedHeight(barHeight);
     setFont(ViewStyle::systemFont(11));
@@ -39,7 +42,7 @@ StatusBar::StatusBar(Workspace &workspace, WindowServices &services, Preferences
     macroText_ = new QLabel(L("Grabando macro"), macro_);
     macroRow->addWidget(macroIcon_);
     macroRow->addWidget(macroText_);
-    macro_->hide();
+    macro_->setVisible(macros_.isRecording());
     row_->addWidget(macro_);
 
     server_ = new StatusButton(this);
@@ -103,6 +106,7 @@ StatusBar::StatusBar(Workspace &workspace, WindowServices &services, Preferences
             updateFontSize();
     });
     connect(services_.git, &GitStatusSource::branchChanged, this, &StatusBar::updateBranch);
+    connect(&macros_, &MacroRecorder::isRecordingChanged, this, [this] { macro_->setVisible(macros_.isRecording()); });
     serverObserver_ = NotificationCenter::shared().observe(Notifications::localServerChanged, [self = QPointer<StatusBar>(this)](const Notification &) {
         if (self)
             self->updateServer();
@@ -150,11 +154,6 @@ void StatusBar::refreshDocument()
     row_->insertWidget(0, left_, 0);
     right_ = new DocStatusRight(workspace_, services_, doc, this);
     row_->insertWidget(row_->indexOf(fontSize_), right_);
-}
-
-void StatusBar::setMacroRecording(bool recording)
-{
-    macro_->setVisible(recording);
 }
 
 void StatusBar::updateServer()

@@ -13,6 +13,7 @@
 #include "Views/DocStatus.h"
 
 class EditorDocument;
+class MacroRecorder;
 class Preferences;
 class QHBoxLayout;
 class QLabel;
@@ -25,10 +26,8 @@ class StatusBar : public QWidget
     Q_OBJECT
 public:
     static constexpr int barHeight = 24;
-    StatusBar(Workspace &workspace, WindowServices &services, Preferences &preferences, QWidget *parent = nullptr);
-
-    // Shown while a keyboard macro is being recorded.
-    void setMacroRecording(bool recording);
+    StatusBar(Workspace &workspace, WindowServices &services, Preferences &preferences, MacroRecorder &macros,
+              QWidget *parent = nullptr);
 
     QLabel *appNameLabel() const { return appName_; }
     DocStatusLeft *left() const { return left_; }
@@ -55,6 +54,7 @@ private:
     Workspace &workspace_;
     WindowServices &services_;
     Preferences &preferences_;
+    MacroRecorder &macros_;
     QHBoxLayout *row_;
     QLabel *appName_;
     QPointer<DocStatusLeft> left_;

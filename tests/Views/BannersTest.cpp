@@ -22,7 +22,7 @@ protected:
     {
         ws->installFileOperations();
         path = writeFile(QStringLiteral("index.html"), "<p>disco</p>\n");
-        view = std::make_unique<MainView>(*ws, services, prefs);
+        view = std::make_unique<MainView>(*ws, services, prefs, macros);
         view->resize(1000, 700);
         view->show();
         QApplication::setActiveWindow(view.get());
@@ -124,7 +124,7 @@ TEST_F(Banners, CompareShowsTheDiskTextBesideTheEditorText)
         calls.push_back({l, lt, r, rt});
     };
     // The hook was empty when the banners were made: make them again.
-    view = std::make_unique<MainView>(*ws, services, prefs);
+    view = std::make_unique<MainView>(*ws, services, prefs, macros);
     view->show();
     flushEvents();
     edit(QStringLiteral("x"));
@@ -143,7 +143,7 @@ TEST_F(Banners, ReloadAndCompareReturnAtOnceWhenTheFileIsGoneOrAPipe)
 {
     int compared = 0;
     services.compare = [&](const QString &, const QString &, const QString &, const QString &) { ++compared; };
-    view = std::make_unique<MainView>(*ws, services, prefs);
+    view = std::make_unique<MainView>(*ws, services, prefs, macros);
     view->show();
     flushEvents();
     edit(QStringLiteral("sin guardar "));

@@ -20,7 +20,7 @@ class Hosting : public ViewsFixture
 protected:
     std::unique_ptr<MainView> showView()
     {
-        auto view = std::make_unique<MainView>(*ws, services, prefs);
+        auto view = std::make_unique<MainView>(*ws, services, prefs, macros);
         view->resize(1200, 800);
         view->show();
         QApplication::setActiveWindow(view.get());

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(Layout, SidebarAndBottomPanelFollowDragsWithinTheirLimits)
 {
-    MainView view(*ws, services, prefs);
+    MainView view(*ws, services, prefs, macros);
     view.resize(1400, 1000);
     view.show();
     ws->setBottomPanel(BottomPanel::output);
@@ -77,7 +77,7 @@ TEST_F(Layout, SidebarAndBottomPanelFollowDragsWithinTheirLimits)
 
 TEST_F(Layout, RegionsComeAndGoWithTheWorkspace)
 {
-    MainView view(*ws, services, prefs);
+    MainView view(*ws, services, prefs, macros);
     view.resize(1200, 800);
     view.show();
     flushEvents();

@@ -99,7 +99,7 @@ protected:
     {
         services.git = &git;
         services.makeGoToLine = [](Workspace &) { return new QWidget; };
-        bar = std::make_unique<StatusBar>(*ws, services, prefs);
+        bar = std::make_unique<StatusBar>(*ws, services, prefs, macros);
         bar->resize(1200, 24);
         bar->show();
         flushEvents();
@@ -141,8 +141,10 @@ TEST_F(StatusBarTest, WithoutADocumentOnlyTheNameAndTheFontSizeShow)
     EXPECT_EQ(bar->fontSizeLabel()->text(), QStringLiteral("13 pt"));
     prefs.set_fontSize(21);
     EXPECT_EQ(bar->fontSizeLabel()->text(), QStringLiteral("21 pt"));
-    bar->setMacroRecording(true);
+    macros.setIsRecording(true);
     EXPECT_TRUE(bar->macroIndicator()->isVisible());
+    macros.setIsRecording(false);
+    EXPECT_FALSE(bar->macroIndicator()->isVisible());
 }
 
 TEST_F(StatusBarTest, FollowsTheActiveDocument)

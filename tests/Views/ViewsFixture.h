@@ -14,6 +14,7 @@
 
 #include "App/Preferences.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/MacroRecorder.h"
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
 #include "Views/SplitHandle.h"
@@ -76,6 +77,7 @@ protected:
     Preferences prefs;
     std::unique_ptr<Workspace> ws;
     WindowServices services;
+    MacroRecorder macros{dir.filePath(QStringLiteral("macros.json"))};
     std::map<QString, int> editorsMade;
 };
 
