@@ -315,12 +315,30 @@ bool CodeTextView::isAutoPairedQuote(qint64 loc) const
     const std::optional<QChar> c = charAt(loc);
     if (!c)
         return false;
+    const char16_t quote = c->unicode();
     qint64 count = 0;
     textStorage()->content().forEachChunk(TextRange::fromBounds(lineRangeAt(loc).location, loc), [&](QStringView chunk) {
-        count += chunk.count(*c);
+        const char16_t *u = reinterpret_cast<const char16_t *>(chunk.utf16());
+        count += std::count(u, u + chunk.size(), quote);
         return true;
     });
     return count % 2 == 1;
+}
+
+qint64 CodeTextView::lastUnitIn(char16_t unit, TextRange range) const
+{
+    std::vector<std::pair<qint64, QStringView>> chunks;
+    qint64 at = range.location;
+    const TextSnapshot text = textStorage()->snapshot();
+    text.forEachChunk(range, [&](QStringView chunk) {
+        chunks.push_back({at, chunk});
+        at += chunk.size();
+        return true;
+    });
+    for (auto it = chunks.rbegin(); it != chunks.rend(); ++it)
+        if (const qsizetype i = it->second.lastIndexOf(QChar(unit)); i >= 0)
+            return it->first + i;
+    return -1;
 }
 
 std::optional<QString> CodeTextView::openTagBeforeCaret(qint64 loc) const

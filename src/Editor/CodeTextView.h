@@ -95,7 +95,6 @@ public:
     void deleteForward() override;
     void paste() override;
     void doCommand(const QString &selector) override;
-    void setSelectedRanges(const TextRanges &ranges, bool stillSelecting = false) override;
     // "complete:": the completion popup on demand.
     void complete();
     // The same text at every range; each leaves a caret after its text.
@@ -163,6 +162,8 @@ private:
     void insertTextUnrecorded(const QString &text);
     bool typeUnit(QChar c);
     bool isAutoPairedQuote(qint64 loc) const;
+    // The offset of the last `unit` in `range`, or -1; read piece by piece from the end.
+    qint64 lastUnitIn(char16_t unit, TextRange range) const;
     std::optional<QString> openTagBeforeCaret(qint64 loc) const;
     std::optional<QString> unclosedTag(qint64 before) const;
     std::optional<QString> openTagEndingAt(qint64 q) const;

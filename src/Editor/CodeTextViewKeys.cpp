@@ -130,14 +130,11 @@ void CodeTextView::insertIndentedNewline()
 
 std::optional<QString> CodeTextView::openTagEndingAt(qint64 q) const
 {
-    const qint64 ls = lineRangeAt(q).location;
-    const TextStorage &storage = *textStorage();
-    qint64 lt = q - 1;
-    while (lt >= ls && storage.characterAt(lt) != QLatin1Char('<'))
-        --lt;
-    if (lt < ls)
+    const qint64 lt = lastUnitIn(u'<', TextRange::fromBounds(lineRangeAt(q).location, q));
+    if (lt < 0)
         return std::nullopt;
-    const QString rest = storage.text(TextRange::fromBounds(lt + 1, q));
+    // Only the name matters, and no void element's name is long.
+    const QString rest = textStorage()->text(TextRange::fromBounds(lt + 1, std::min(q, lt + 1 + 256)));
     if (rest.isEmpty() || !rest.front().isLetter())
         return std::nullopt;
     qsizetype n = 0;
@@ -157,8 +154,12 @@ QString CodeTextView::tabIndentation(qint64 at) const
     const bool tabs = document_ ? document_->indentWithTabs() : !Preferences::shared().insertSpaces();
     if (tabs)
         return QStringLiteral("\t");
+    // Only the column's place between tab stops matters: a tab lands on a stop, so it is the
+    // count of units after the last tab of the line (or after its start), modulo the width.
     const qint64 w = std::max(1, tabWidth());
-    const qint64 column = visualColumn(at, lineRangeAt(at).location);
+    const TextRange before = TextRange::fromBounds(lineRangeAt(at).location, at);
+    const qint64 tab = lastUnitIn(u'\t', before);
+    const qint64 column = tab >= 0 ? at - tab - 1 : at - before.location;
     return QString(w - column % w, QLatin1Char(' '));
 }
 
@@ -289,12 +290,4 @@ void CodeTextView::keyPressEvent(QKeyEvent *event)
         return;
     }
     BaseTextView::keyPressEvent(event);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Carets and folded text
-
-void CodeTextView::setSelectedRanges(const TextRanges &ranges, bool stillSelecting)
-{
-    BaseTextView::setSelectedRanges(ranges, stillSelecting);
 }

@@ -26,6 +26,9 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+// How far before the caret abbreviations and snippet triggers are looked for.
+constexpr qint64 expansionWindow = 100000;
+
 bool isSpaceOrTab(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
 QStringView trimmedSpacesAndTabs(QStringView s)
@@ -335,16 +338,20 @@ bool CodeTextView::expandEmmet()
         return false;
     const qint64 J = selectedRange().location;
     const TextRange R = lineRangeAt(std::min(J, textStorage()->length()));
-    const QString prefix = textStorage()->text(TextRange::fromBounds(R.location, std::max(R.location, J)));
+    // On a line of megabytes only the units just before the caret are read: an abbreviation
+    // that would reach past them is not taken.
+    const qint64 from = std::max(R.location, J - expansionWindow);
+    const QString prefix = textStorage()->text(TextRange::fromBounds(from, std::max(from, J)));
+    const bool cut = from > R.location;
     const Language &lang = language();
     if (lang.kind.tag == LanguageKind::Case::css) {
         const std::optional<Emmet::Found> found = Emmet::cssAbbreviation(prefix);
-        if (!found)
+        if (!found || (cut && found->offset == 0))
             return false;
         const std::optional<QString> expansion = Emmet::expandCSS(found->abbreviation);
         if (!expansion)
             return false;
-        const TextRange range(R.location + found->offset, found->abbreviation.size());
+        const TextRange range(from + found->offset, found->abbreviation.size());
         applyChange({range}, {*expansion}, L("Emmet"), TextRanges{TextRange(range.location + expansion->size(), 0)}, false);
         return true;
     }
@@ -357,7 +364,7 @@ bool CodeTextView::expandEmmet()
             return false;
     }
     const std::optional<Emmet::Found> found = Emmet::abbreviation(prefix);
-    if (!found)
+    if (!found || (cut && found->offset == 0))
         return false;
     const Emmet::Expansion expansion =
         Emmet::expand(found->abbreviation, leadingWhitespace(R), indentUnit(), lang.id == QLatin1String("xml"));
@@ -374,7 +381,7 @@ bool CodeTextView::expandEmmet()
         break;
     }
     const CaretText placed = CaretText::fromMarked(expansion.text, Emmet::caretMarker);
-    const TextRange range(R.location + found->offset, found->abbreviation.size());
+    const TextRange range(from + found->offset, found->abbreviation.size());
     applyChange({range}, {placed.text}, L("Emmet"), TextRanges{TextRange(range.location + placed.caret, 0)}, false);
     return true;
 }
@@ -385,6 +392,10 @@ bool CodeTextView::expandSnippet()
         return false;
     const qint64 J = selectedRange().location;
     const TextRange R = lineRangeAt(std::min(J, textStorage()->length()));
+    // The body's lines take the line's indentation, read from its start: a caret a line of
+    // megabytes away from it expands nothing.
+    if (J - R.location > expansionWindow)
+        return false;
     const QString prefix = textStorage()->text(TextRange::fromBounds(R.location, std::max(R.location, J)));
     const std::optional<Snippets::Expansion> e = Snippets::expand(prefix, language(), commentStyle(J), indentUnit());
     if (!e)

@@ -90,11 +90,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, Tab, ::testing::Values(
     KeyCase{"plain", "abcdef|", "abcdef  |"},
     KeyCase{"plain", "abcdefgh|", "abcdefgh    |"},
     KeyCase{"plain", "\tab|", "\tab  |"},
+    KeyCase{"plain", "a\tb\tcd|", "a\tb\tcd  |"},
+    KeyCase{"plain", "abc\td|", "abc\td   |"},
     KeyCase{"plain", "x«abc»y", "x   |y"},
     KeyCase{"plain", "«a\nb»", "«    a\n    b»"},
     KeyCase{"plain", "«a\n»b", "«    a»\nb"},
     KeyCase{"plain", "a\n«b»", "a\n«    b»"},
     KeyCase{"plain", "ab|\n|", "ab  |\n  |"}));
+
+TEST(CodeKeys, TabOnALineOfMegabytesStillExpandsWhatEndsAtTheCaret)
+{
+    PreferencesGuard guard;
+    Preferences::shared().set_emmet(true);
+    const QString filler = QStringLiteral("x ").repeated(100000);
+    CodeView v(filler + QStringLiteral("ul|"), Languages::html());
+    v.view->insertTab();
+    EXPECT_EQ(v.text().mid(filler.size()), QStringLiteral("<ul></ul>"));
+    // A word longer than the look-back is not cut into an abbreviation: the Tab indents.
+    const QString word(150000, QLatin1Char('a'));
+    CodeView w(word + QStringLiteral("|"), Languages::html());
+    w.view->insertTab();
+    EXPECT_EQ(w.text(), word + QStringLiteral("    "));
+}
 
 TEST(CodeKeys, TabInsertsATabInATabIndentedDocument)
 {

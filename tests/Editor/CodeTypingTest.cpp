@@ -2,6 +2,8 @@
 // breaks, and Backspace and Delete at one and at several carets.
 #include <gtest/gtest.h>
 
+#include <QInputMethodEvent>
+
 #include "CodeViewFixture.h"
 
 using namespace CodeTest;
@@ -95,6 +97,20 @@ TEST(CodeTyping, InsertedLineBreaksBecomeLineFeeds)
     CodeView v(QStringLiteral("|"));
     v.view->insertText(QStringLiteral("a\r\nb\rc"));
     EXPECT_EQ(v.state(), "a\nb\nc|");
+}
+
+TEST(CodeTyping, AnInputMethodCommitIsTypingUnlessItReplacesText)
+{
+    PreferencesGuard guard;
+    CodeView v(QStringLiteral("x = |"));
+    QInputMethodEvent deadKey;
+    deadKey.setCommitString(QStringLiteral("\""));
+    QApplication::sendEvent(v.view.get(), &deadKey);
+    EXPECT_EQ(v.state(), "x = \"|\"");
+    QInputMethodEvent replacing;
+    replacing.setCommitString(QStringLiteral("("), -1, 1); // replaces the quote before the caret
+    QApplication::sendEvent(v.view.get(), &replacing);
+    EXPECT_EQ(v.state(), "x = (|\"");
 }
 
 TEST(CodeTyping, AutoCloseTagsOffClosesNothing)
