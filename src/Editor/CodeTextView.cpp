@@ -494,28 +494,20 @@ void CodeTextView::insertInAll(const TextRanges &ranges, const QString &text)
 // ---------------------------------------------------------------------------------------------
 // The editor's actions
 
-void CodeTextView::goToDefinition()
+namespace {
+// An editor action whose hook nobody filled in beeps.
+template <typename Hook, typename... Args>
+void runOrBeep(const Hook &hook, Args... args)
 {
-    if (const auto &action = EditorActions::shared().goToDefinition)
-        action();
+    if (hook)
+        hook(args...);
     else
         Beep::play();
+}
 }
 
-void CodeTextView::findSelectionInFiles()
-{
-    if (const auto &action = EditorActions::shared().findSelectionInFiles)
-        action();
-    else
-        Beep::play();
-}
-
-void CodeTextView::formatDocument()
-{
-    if (const auto &action = EditorActions::shared().format)
-        action(false);
-    else
-        Beep::play();
-}
+void CodeTextView::goToDefinition() { runOrBeep(EditorActions::shared().goToDefinition); }
+void CodeTextView::findSelectionInFiles() { runOrBeep(EditorActions::shared().findSelectionInFiles); }
+void CodeTextView::formatDocument() { runOrBeep(EditorActions::shared().format, false); }
 
 void CodeTextView::complete() { completion().show(true); }

@@ -12,6 +12,7 @@
 #include "App/Preferences.h"
 #include "Editor/CompletionController.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/TextUnits.h"
 #include "Platform/Localization.h"
 #include "Syntax/Languages.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 bool isOpener(std::optional<QChar> c) { return c && (*c == u'(' || *c == u'[' || *c == u'{'); }
 bool isCloser(std::optional<QChar> c) { return c && (*c == u')' || *c == u']' || *c == u'}'); }
-bool isSpaceOrTab(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 // Horizontal white space: what trimming a line's text removes.
 bool isHorizontalSpace(QChar c) { return c == QLatin1Char('\t') || (c.isSpace() && c != QLatin1Char('\n') && c != QLatin1Char('\r')); }
 
@@ -80,7 +80,7 @@ void CodeTextView::insertIndentedNewline()
     // Only the units just before the caret are read: the last that is not a space or a tab
     // (ch, at Q), and the trimmed text's end; its start comes from after the leading run.
     qint64 Q = H - 1;
-    while (Q >= ls && isSpaceOrTab(storage.characterAt(Q)))
+    while (Q >= ls && TextUnits::isSpaceOrTab(storage.characterAt(Q)))
         --Q;
     const std::optional<QChar> ch = Q >= ls ? std::optional<QChar>(storage.characterAt(Q)) : std::nullopt;
     qint64 trimmedEnd = H;

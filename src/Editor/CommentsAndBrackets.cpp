@@ -6,28 +6,16 @@
 
 #include "Editor/CommentMarkerIndex.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/TextUnits.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Syntax/Language.h"
 
 namespace {
 
-// Spaces, tabs and the other Unicode space separators.
-bool isBlankUnit(QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; }
-
-QString trimmedBlanks(const QString &s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && isBlankUnit(s[a]))
-        ++a;
-    while (b > a && isBlankUnit(s[b - 1]))
-        --b;
-    return s.mid(a, b - a);
-}
-
 bool isBlankLine(const QString &line)
 {
-    return std::all_of(line.begin(), line.end(), isBlankUnit);
+    return std::all_of(line.begin(), line.end(), TextUnits::isBlank);
 }
 
 // The search window of bracket matching, each way.
@@ -93,22 +81,17 @@ void CodeTextView::toggleComment()
             }
             result = J;
         } else {
-            qsizetype n = 0;
-            while (n < J.size() && (J[n] == QLatin1Char(' ') || J[n] == QLatin1Char('\t')))
-                ++n;
+            const qsizetype n = TextUnits::leadingRun(J, TextUnits::isSpaceOrTab);
             result = J.left(n) + O + QLatin1Char(' ') + J.mid(n) + QLatin1Char(' ') + C;
         }
     } else {
-        const QString K = trimmedBlanks(style->open);
+        const QString K = TextUnits::trimmed(style->open, TextUnits::isBlank).toString();
         bool anyCode = false, allCommented = true;
         for (const QString &line : lines) {
             if (isBlankLine(line))
                 continue;
             anyCode = true;
-            qsizetype n = 0;
-            while (n < line.size() && isBlankUnit(line[n]))
-                ++n;
-            if (!QStringView(line).mid(n).startsWith(K))
+            if (!QStringView(line).mid(TextUnits::leadingRun(line, TextUnits::isBlank)).startsWith(K))
                 allCommented = false;
         }
         if (anyCode && allCommented) {
@@ -125,9 +108,7 @@ void CodeTextView::toggleComment()
             for (const QString &line : lines) {
                 if (isBlankLine(line))
                     continue;
-                qsizetype n = 0;
-                while (n < line.size() && (line[n] == QLatin1Char(' ') || line[n] == QLatin1Char('\t')))
-                    ++n;
+                const qsizetype n = TextUnits::leadingRun(line, TextUnits::isSpaceOrTab);
                 column = column < 0 ? n : std::min(column, n);
             }
             column = std::max<qsizetype>(column, 0);

@@ -9,6 +9,7 @@
 #include "Editor/Emmet.h"
 #include "Editor/Snippets.h"
 #include "Editor/TextSearch.h"
+#include "Editor/TextUnits.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Syntax/Language.h"
@@ -28,18 +29,6 @@ QStringList splitLines(const QString &text)
 
 // How far before the caret abbreviations and snippet triggers are looked for.
 constexpr qint64 expansionWindow = 100000;
-
-bool isSpaceOrTab(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-
-QStringView trimmedSpacesAndTabs(QStringView s)
-{
-    qsizetype a = 0, b = s.size();
-    while (a < b && isSpaceOrTab(s[a]))
-        ++a;
-    while (b > a && isSpaceOrTab(s[b - 1]))
-        --b;
-    return s.mid(a, b - a);
-}
 
 } // namespace
 
@@ -169,7 +158,7 @@ void CodeTextView::joinLines()
             while (!piece.isEmpty() && piece.back().isSpace())
                 piece.chop(1);
         } else {
-            piece = trimmedSpacesAndTabs(piece);
+            piece = TextUnits::trimmed(piece, TextUnits::isSpaceOrTab);
         }
         if (!piece.isEmpty())
             pieces << piece.toString();

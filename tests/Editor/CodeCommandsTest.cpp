@@ -26,11 +26,7 @@ void PrintTo(const CommandCase &c, std::ostream *os) { *os << c.name << " «" <<
 
 QString upper(const QString &s) { return s.toUpper(); }
 
-class Command : public ::testing::TestWithParam<CommandCase>
-{
-protected:
-    PreferencesGuard guard;
-};
+using Command = CaseTest<CommandCase>;
 
 TEST_P(Command, ChangesTextAndSelectionAsOneNamedStep)
 {

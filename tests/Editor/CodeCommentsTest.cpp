@@ -14,27 +14,13 @@ using namespace CodeTest;
 
 namespace {
 
-const Language &languageNamed(const char *id) { return *Languages::byID(QString::fromLatin1(id)); }
-
 // ---- Toggling
 
-struct ToggleCase {
-    const char *language;
-    const char *before;
-    const char *after;
-};
-
-void PrintTo(const ToggleCase &c, std::ostream *os) { *os << c.language << " «" << c.before << "»"; }
-
-class Toggle : public ::testing::TestWithParam<ToggleCase>
-{
-protected:
-    PreferencesGuard guard;
-};
+using Toggle = CaseTest<TextCase>;
 
 TEST_P(Toggle, CommentsAndTogglingAgainGivesTheLinesBack)
 {
-    const ToggleCase &c = GetParam();
+    const TextCase &c = GetParam();
     CodeView v(QString::fromUtf8(c.before), languageNamed(c.language));
     const QString original = v.text();
     v.view->toggleComment();
@@ -45,19 +31,19 @@ TEST_P(Toggle, CommentsAndTogglingAgainGivesTheLinesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Toggle, ::testing::Values(
-    ToggleCase{"javascript", "«  a\n\n    b»", "«  // a\n\n  //   b»"},
-    ToggleCase{"javascript", "x|y", "«// xy»"},
-    ToggleCase{"javascript", "«a\n»b", "«// a»\nb"},
-    ToggleCase{"python", "\t«x»", "«\t# x»"},
-    ToggleCase{"css", "a|{}", "«/* a{} */»"},
-    ToggleCase{"html", "<p>|", "«<!-- <p> -->»"},
-    ToggleCase{"html", "<style>\n|a{}", "<style>\n«/* a{} */»"},
-    ToggleCase{"html", "<script>\nx|", "<script>\n«// x»"},
-    ToggleCase{"html", "<SCRIPT src=x></SCRIPT>\n<p>|", "<SCRIPT src=x></SCRIPT>\n«<!-- <p> -->»"},
-    ToggleCase{"html", "«<script>\nx»", "«<!-- <script>\nx -->»"},
-    ToggleCase{"php", "<?php\n$x|", "<?php\n«// $x»"},
-    ToggleCase{"php", "<?= $x ?>\n<p>|", "<?= $x ?>\n«<!-- <p> -->»"},
-    ToggleCase{"php", "<?PhP if (a) ?><?=\n$x|", "<?PhP if (a) ?><?=\n«// $x»"}));
+    TextCase{"javascript", "«  a\n\n    b»", "«  // a\n\n  //   b»"},
+    TextCase{"javascript", "x|y", "«// xy»"},
+    TextCase{"javascript", "«a\n»b", "«// a»\nb"},
+    TextCase{"python", "\t«x»", "«\t# x»"},
+    TextCase{"css", "a|{}", "«/* a{} */»"},
+    TextCase{"html", "<p>|", "«<!-- <p> -->»"},
+    TextCase{"html", "<style>\n|a{}", "<style>\n«/* a{} */»"},
+    TextCase{"html", "<script>\nx|", "<script>\n«// x»"},
+    TextCase{"html", "<SCRIPT src=x></SCRIPT>\n<p>|", "<SCRIPT src=x></SCRIPT>\n«<!-- <p> -->»"},
+    TextCase{"html", "«<script>\nx»", "«<!-- <script>\nx -->»"},
+    TextCase{"php", "<?php\n$x|", "<?php\n«// $x»"},
+    TextCase{"php", "<?= $x ?>\n<p>|", "<?= $x ?>\n«<!-- <p> -->»"},
+    TextCase{"php", "<?PhP if (a) ?><?=\n$x|", "<?PhP if (a) ?><?=\n«// $x»"}));
 
 TEST(CodeComments, TogglingUncommentsOnlyWhenEveryLineIsCommented)
 {
@@ -170,11 +156,7 @@ struct BracketCase {
 
 void PrintTo(const BracketCase &c, std::ostream *os) { *os << c.language << " «" << c.text << "»"; }
 
-class Brackets : public ::testing::TestWithParam<BracketCase>
-{
-protected:
-    PreferencesGuard guard;
-};
+using Brackets = CaseTest<BracketCase>;
 
 TEST_P(Brackets, PairAtTheCaretSkipsLiterals)
 {

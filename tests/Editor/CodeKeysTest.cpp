@@ -12,54 +12,53 @@ using namespace CodeTest;
 
 namespace {
 
-const Language &languageNamed(const char *id) { return *Languages::byID(QString::fromLatin1(id)); }
-
+// A key's action on a marked text.
 struct KeyCase {
-    const char *language;
-    const char *before;
-    const char *after;
+    const char *selector;
+    TextCase text;
 };
 
-void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.language << " «" << c.before << "»"; }
-
-class Return : public ::testing::TestWithParam<KeyCase>
+void PrintTo(const KeyCase &c, std::ostream *os)
 {
-protected:
-    PreferencesGuard guard;
-};
-
-TEST_P(Return, IndentsSplitsAndContinues)
-{
-    const KeyCase &c = GetParam();
-    CodeView v(QString::fromUtf8(c.before), languageNamed(c.language));
-    v.view->insertNewline();
-    EXPECT_EQ(v.state(), c.after);
+    *os << c.selector << " ";
+    PrintTo(c.text, os);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Return, ::testing::Values(
-    KeyCase{"javascript", "    if (x) {|", "    if (x) {\n        |"},
-    KeyCase{"javascript", "    if (x) {|}", "    if (x) {\n        |\n    }"},
-    KeyCase{"javascript", "    f(|)", "    f(\n        |\n    )"},
-    KeyCase{"javascript", "    f[|}", "    f[\n        |\n    }"},
-    KeyCase{"javascript", "    f(  |", "    f(  \n        |"},
-    KeyCase{"javascript", "  |  foo", "  \n    |  foo"},
-    KeyCase{"javascript", "\tx = 1;|", "\tx = 1;\n\t|"},
-    KeyCase{"javascript", "a «bc» d", "a \n| d"},
-    KeyCase{"python", "def f():|", "def f():\n    |"},
-    KeyCase{"python", "x = {|", "x = {\n    |"},
-    KeyCase{"yaml", "key:|", "key:\n|"},
-    KeyCase{"html", "<div>|</div>", "<div>\n    |\n</div>"},
-    KeyCase{"html", "  <div class='a'>|text", "  <div class='a'>\n      |text"},
-    KeyCase{"html", "<br>|", "<br>\n|"},
-    KeyCase{"html", "</div>|", "</div>\n|"},
-    KeyCase{"html", "<div/>|", "<div/>\n    |"},
+using Keys = CaseTest<KeyCase>;
+
+TEST_P(Keys, GiveTheExpectedTextAndCarets)
+{
+    const KeyCase &c = GetParam();
+    CodeView v(QString::fromUtf8(c.text.before), languageNamed(c.text.language));
+    v.view->doCommand(QString::fromLatin1(c.selector));
+    EXPECT_EQ(v.state(), c.text.after);
+}
+
+// Return: indentation, pairs split over three lines, documentation comments.
+INSTANTIATE_TEST_SUITE_P(Return, Keys, ::testing::Values(
+    KeyCase{"insertNewline:", {"javascript", "    if (x) {|", "    if (x) {\n        |"}},
+    KeyCase{"insertNewline:", {"javascript", "    if (x) {|}", "    if (x) {\n        |\n    }"}},
+    KeyCase{"insertNewline:", {"javascript", "    f(|)", "    f(\n        |\n    )"}},
+    KeyCase{"insertNewline:", {"javascript", "    f[|}", "    f[\n        |\n    }"}},
+    KeyCase{"insertNewline:", {"javascript", "    f(  |", "    f(  \n        |"}},
+    KeyCase{"insertNewline:", {"javascript", "  |  foo", "  \n    |  foo"}},
+    KeyCase{"insertNewline:", {"javascript", "\tx = 1;|", "\tx = 1;\n\t|"}},
+    KeyCase{"insertNewline:", {"javascript", "a «bc» d", "a \n| d"}},
+    KeyCase{"insertNewline:", {"python", "def f():|", "def f():\n    |"}},
+    KeyCase{"insertNewline:", {"python", "x = {|", "x = {\n    |"}},
+    KeyCase{"insertNewline:", {"yaml", "key:|", "key:\n|"}},
+    KeyCase{"insertNewline:", {"html", "<div>|</div>", "<div>\n    |\n</div>"}},
+    KeyCase{"insertNewline:", {"html", "  <div class='a'>|text", "  <div class='a'>\n      |text"}},
+    KeyCase{"insertNewline:", {"html", "<br>|", "<br>\n|"}},
+    KeyCase{"insertNewline:", {"html", "</div>|", "</div>\n|"}},
+    KeyCase{"insertNewline:", {"html", "<div/>|", "<div/>\n    |"}},
     // Documentation comments go on, only inside a comment token.
-    KeyCase{"javascript", "  /** Summary|", "  /** Summary\n   * |"},
-    KeyCase{"javascript", "/**\n * more|", "/**\n * more\n * |"},
-    KeyCase{"javascript", "  /** done */|", "  /** done */\n  |"},
-    KeyCase{"javascript", "x = a *|", "x = a *\n|"},
+    KeyCase{"insertNewline:", {"javascript", "  /** Summary|", "  /** Summary\n   * |"}},
+    KeyCase{"insertNewline:", {"javascript", "/**\n * more|", "/**\n * more\n * |"}},
+    KeyCase{"insertNewline:", {"javascript", "  /** done */|", "  /** done */\n  |"}},
+    KeyCase{"insertNewline:", {"javascript", "x = a *|", "x = a *\n|"}},
     // Several carets get a bare line break.
-    KeyCase{"javascript", "  {|\n  b|", "  {\n|\n  b\n|"}));
+    KeyCase{"insertNewline:", {"javascript", "  {|\n  b|", "  {\n|\n  b\n|"}}));
 
 TEST(CodeKeys, ReturnWithoutAutoIndentIsAPlainLineBreak)
 {
@@ -72,31 +71,18 @@ TEST(CodeKeys, ReturnWithoutAutoIndentIsAPlainLineBreak)
 
 // ---- Tab and Backtab
 
-class Tab : public ::testing::TestWithParam<KeyCase>
-{
-protected:
-    PreferencesGuard guard;
-};
-
-TEST_P(Tab, IndentsToTheNextTabStopOrShiftsLines)
-{
-    const KeyCase &c = GetParam();
-    CodeView v(QString::fromUtf8(c.before), languageNamed(c.language));
-    v.view->insertTab();
-    EXPECT_EQ(v.state(), c.after);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, Tab, ::testing::Values(
-    KeyCase{"plain", "abcdef|", "abcdef  |"},
-    KeyCase{"plain", "abcdefgh|", "abcdefgh    |"},
-    KeyCase{"plain", "\tab|", "\tab  |"},
-    KeyCase{"plain", "a\tb\tcd|", "a\tb\tcd  |"},
-    KeyCase{"plain", "abc\td|", "abc\td   |"},
-    KeyCase{"plain", "x«abc»y", "x   |y"},
-    KeyCase{"plain", "«a\nb»", "«    a\n    b»"},
-    KeyCase{"plain", "«a\n»b", "«    a»\nb"},
-    KeyCase{"plain", "a\n«b»", "a\n«    b»"},
-    KeyCase{"plain", "ab|\n|", "ab  |\n  |"}));
+// Tab: to the next tab stop, or the selected lines shifted.
+INSTANTIATE_TEST_SUITE_P(Tab, Keys, ::testing::Values(
+    KeyCase{"insertTab:", {"plain", "abcdef|", "abcdef  |"}},
+    KeyCase{"insertTab:", {"plain", "abcdefgh|", "abcdefgh    |"}},
+    KeyCase{"insertTab:", {"plain", "\tab|", "\tab  |"}},
+    KeyCase{"insertTab:", {"plain", "a\tb\tcd|", "a\tb\tcd  |"}},
+    KeyCase{"insertTab:", {"plain", "abc\td|", "abc\td   |"}},
+    KeyCase{"insertTab:", {"plain", "x«abc»y", "x   |y"}},
+    KeyCase{"insertTab:", {"plain", "«a\nb»", "«    a\n    b»"}},
+    KeyCase{"insertTab:", {"plain", "«a\n»b", "«    a»\nb"}},
+    KeyCase{"insertTab:", {"plain", "a\n«b»", "a\n«    b»"}},
+    KeyCase{"insertTab:", {"plain", "ab|\n|", "ab  |\n  |"}}));
 
 TEST(CodeKeys, TabOnALineOfMegabytesStillExpandsWhatEndsAtTheCaret)
 {
@@ -143,11 +129,7 @@ struct PasteCase {
 
 void PrintTo(const PasteCase &c, std::ostream *os) { *os << "«" << c.before << "» + «" << c.clipboard << "»"; }
 
-class Paste : public ::testing::TestWithParam<PasteCase>
-{
-protected:
-    PreferencesGuard guard;
-};
+using Paste = CaseTest<PasteCase>;
 
 TEST_P(Paste, SpreadsLinesOverCaretsWhenTheyMatch)
 {

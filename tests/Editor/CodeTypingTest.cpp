@@ -17,15 +17,9 @@ struct TypingCase {
     const char *after;
 };
 
-const Language &languageNamed(const char *id) { return *Languages::byID(QString::fromLatin1(id)); }
-
 void PrintTo(const TypingCase &c, std::ostream *os) { *os << c.language << " «" << c.before << "» + «" << c.typed << "»"; }
 
-class Typing : public ::testing::TestWithParam<TypingCase>
-{
-protected:
-    PreferencesGuard guard;
-};
+using Typing = CaseTest<TypingCase>;
 
 TEST_P(Typing, GivesTheExpectedTextAndCaret)
 {
@@ -144,11 +138,7 @@ struct DeleteCase {
 
 void PrintTo(const DeleteCase &c, std::ostream *os) { *os << c.language << " «" << c.before << "»" << (c.forward ? " delete" : " backspace"); }
 
-class Deleting : public ::testing::TestWithParam<DeleteCase>
-{
-protected:
-    PreferencesGuard guard;
-};
+using Deleting = CaseTest<DeleteCase>;
 
 TEST_P(Deleting, GivesTheExpectedTextAndCarets)
 {

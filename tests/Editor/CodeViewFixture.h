@@ -2,6 +2,8 @@
 // A code text view over a real document whose highlighter scans at once (the scan runs on the
 // calling thread; its result arrives on the next turn of the event loop, which `settle()` runs).
 // Texts in the tables mark the caret with "|" and a selection with "«" and "»".
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QClipboard>
 
@@ -146,6 +148,25 @@ struct CodeView {
 
     std::unique_ptr<EditorDocument> doc;
     std::unique_ptr<CodeTextView> view;
+};
+
+inline const Language &languageNamed(const char *id) { return *Languages::byID(QString::fromLatin1(id)); }
+
+// A table row: a language, the marked text before, the marked text expected after.
+struct TextCase {
+    const char *language;
+    const char *before;
+    const char *after;
+};
+
+inline void PrintTo(const TextCase &c, std::ostream *os) { *os << c.language << " «" << c.before << "»"; }
+
+// A parameterised test over table rows, with the preferences put back after each.
+template <typename Case>
+class CaseTest : public ::testing::TestWithParam<Case>
+{
+protected:
+    PreferencesGuard guard;
 };
 
 // Counts refusals: one beep and no change of text, selection or undo history.

@@ -79,11 +79,7 @@ struct TriggerCase {
 
 void PrintTo(const TriggerCase &c, std::ostream *os) { *os << c.language << " «" << c.before << "» + " << c.typed; }
 
-class Trigger : public ::testing::TestWithParam<TriggerCase>
-{
-protected:
-    PreferencesGuard guard;
-};
+using Trigger = CaseTest<TriggerCase>;
 
 TEST_P(Trigger, OpensOnlyWhileAWordIsTyped)
 {
