@@ -212,6 +212,8 @@ void CodeTextView::paste()
         return;
     }
     const QString text = normalizedLineBreaks(clipboard->text());
+    if (text.isEmpty())
+        return;
     recordInsert(text);
     const TextRanges ranges = selectedRanges();
     if (ranges.size() == 1) {
@@ -220,11 +222,13 @@ void CodeTextView::paste()
         ensureCaretVisible();
         return;
     }
-    QStringList pieces = text.split(QLatin1Char('\n'));
-    if (!pieces.isEmpty() && pieces.back().isEmpty())
-        pieces.removeLast();
-    if (pieces.size() == ranges.size()) {
-        // One line per caret, in text order.
+    // One line per caret when the counts agree (counted first: a pasted book is not split
+    // into a million strings for three carets).
+    const qsizetype lines = text.count(QLatin1Char('\n')) + (text.endsWith(QLatin1Char('\n')) ? 0 : 1);
+    if (lines == ranges.size()) {
+        QStringList pieces = text.split(QLatin1Char('\n'));
+        if (pieces.size() > lines)
+            pieces.removeLast();
         TextRanges sorted = ranges;
         std::stable_sort(sorted.begin(), sorted.end(), [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
         applyChange(sorted, pieces, QString(), std::nullopt, false);
