@@ -85,7 +85,7 @@ bool scalarLess(const QString &a, const QString &b)
 
 } // namespace
 
-CompletionController::CompletionController(CodeTextView *textView) : QObject(textView), textView_(textView) {}
+CompletionController::CompletionController(CodeTextView *textView) : textView_(textView) {}
 
 CompletionController::~CompletionController() = default;
 
