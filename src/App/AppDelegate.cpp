@@ -1,6 +1,7 @@
 #include "App/AppDelegate.h"
 
 #include "App/Actions.h"
+#include "App/AppPaths.h"
 #include "App/CommandRegistry.h"
 #include "App/MainMenu.h"
 #include "App/MainToolbar.h"
@@ -22,6 +23,7 @@
 #include "Workspace/WorkspaceFiles.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QWindow>
 #include <QTimer>
@@ -61,6 +63,10 @@ void AppDelegate::willFinishLaunching()
     std::signal(SIGPIPE, SIG_IGN);
     if (!quitSignals_)
         quitSignals_ = std::make_unique<QuitSignals>([this](int) { terminateWithoutQuestions(); });
+    // The desktop entry that launches the program (the windows' application id on Wayland)
+    // and the icon every window shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zudezar"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zudezar.svg")));
     Preferences::shared(); // registers the defaults and loads the stored values
     workspace().installFileOperations();
     // Problems with the saved keyboard macros reach the user as a toast and in the log.
@@ -93,6 +99,8 @@ void AppDelegate::applyAppearance()
 
 void AppDelegate::didFinishLaunching()
 {
+    // Installed from the resources now, so that git and ssh started later find it.
+    AppPaths::askpass();
     workspace().restoreSession();
     explorerHost_ = std::make_unique<WorkspaceExplorerHost>(workspace());
     FileExplorer::shared().setHost(explorerHost_.get());

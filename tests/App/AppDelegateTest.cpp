@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 
 #include "App/AppDelegate.h"
 #include "App/MainWindow.h"
@@ -70,4 +75,41 @@ TEST(AppDelegate, TerminationStepsRunOnceInOrder)
     d.willTerminate();
     d.willTerminate();
     EXPECT_EQ(steps, (std::vector<int>{1, 2}));
+}
+
+TEST(AppDelegate, TheWindowsCarryTheDesktopEntrysNameAndIcon)
+{
+    AppDelegate d;
+    d.willFinishLaunching();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "zudezar");
+    const QPixmap icon = QApplication::windowIcon().pixmap(64, 64);
+    ASSERT_FALSE(icon.isNull());
+    // Drawn: the tile's blue at its centre, not an empty image.
+    EXPECT_GT(icon.toImage().pixelColor(32, 48).blue(), 100);
+
+    // The desktop entry starts this program and names its window class and icon.
+    QFile entry(QStringLiteral(ZUDEZAR_SOURCE_RESOURCES "/zudezar.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = entry.readAll().split('\n');
+    EXPECT_TRUE(lines.contains("Exec=zudezar %F"));
+    EXPECT_TRUE(lines.contains("Icon=" + QGuiApplication::desktopFileName().toUtf8()));
+    // Qt names the X11 window class after the application.
+    EXPECT_TRUE(lines.contains("StartupWMClass=" + QCoreApplication::applicationName().toUtf8()));
+}
+
+TEST(AppDelegate, ALaunchWithoutFilesOnlyBringsTheWindowBack)
+{
+    AppDelegate d;
+    QStringList opened;
+    d.openPath = [&](const QString &p) { opened << p; };
+    d.willFinishLaunching();
+    d.didFinishLaunching();
+    ASSERT_NE(d.window(), nullptr);
+    d.window()->showMinimized();
+    ASSERT_TRUE(d.window()->isMinimized());
+    d.open(LaunchArguments::from({}, "/"));
+    EXPECT_FALSE(d.window()->isMinimized());
+    EXPECT_TRUE(d.window()->isVisible());
+    EXPECT_TRUE(opened.isEmpty());
+    flushEvents();
 }

@@ -189,3 +189,55 @@ TEST_F(Program, ASocketNobodyAnswersIsTakenOver)
     ASSERT_TRUE(finishes(first));
     EXPECT_EQ(paths(session()), QStringList{path("a.txt")});
 }
+
+TEST_F(Program, InstallsIntoAPrefixRunsFromThereAndUninstallsCompletely)
+{
+    const QString tools = QStringLiteral(ZUDEZAR_SOURCE_RESOURCES "/../tools");
+    QTemporaryDir prefixDir{QDir::tempPath() + "/zz-prefix-XXXXXX"};
+    const QString prefix = prefixDir.path();
+    const auto run = [](const QString &program, const QStringList &arguments) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, arguments);
+        p.waitForFinished(120000);
+        return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAll()));
+    };
+
+    const auto [installed, installLog] = run(tools + "/install", {prefix, ZUDEZAR_BUILD_DIR});
+    ASSERT_EQ(installed, 0) << installLog.toStdString();
+    for (const char *file : {"bin/zudezar", "share/zudezar/askpass.sh", "share/applications/zudezar.desktop",
+                                "share/icons/hicolor/scalable/apps/zudezar.svg", "share/icons/hicolor/16x16/apps/zudezar.png",
+                                "share/icons/hicolor/48x48/apps/zudezar.png", "share/icons/hicolor/256x256/apps/zudezar.png"})
+        EXPECT_TRUE(QFileInfo(prefix + "/" + file).isFile()) << file;
+    const auto [valid, validation] = run("desktop-file-validate", {prefix + "/share/applications/zudezar.desktop"});
+    EXPECT_EQ(valid, 0) << validation.toStdString();
+    EXPECT_FALSE(validation.contains("error")) << validation.toStdString();
+
+    // The installed program takes its resources from beside itself: a mark added to the
+    // installed script shows in the copy it puts in the data folder.
+    const QString script = prefix + "/share/zudezar/askpass.sh";
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("# instalado\n");
+    }
+    QFile source(script);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray expected = source.readAll();
+    auto *program = new QProcess;
+    processes << program;
+    program->setProcessEnvironment(env);
+    program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program->start(prefix + "/bin/zudezar", {});
+    ASSERT_TRUE(program->waitForStarted(10000));
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(support() + "/askpass.sh"); }, 60000));
+    ::kill(pid_t(program->processId()), SIGTERM);
+    ASSERT_TRUE(finishes(program));
+    QFile copy(support() + "/askpass.sh");
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), expected);
+
+    const auto [removed, uninstallLog] = run(tools + "/uninstall", {prefix});
+    ASSERT_EQ(removed, 0) << uninstallLog.toStdString();
+    EXPECT_EQ(QDir(prefix).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+}
