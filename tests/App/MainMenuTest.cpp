@@ -8,6 +8,7 @@
 
 #include "App/CommandTesting.h"
 #include "App/MainMenu.h"
+#include "App/MainToolbar.h"
 #include "Editor/BaseTextView.h"
 #include "Editor/TextStorage.h"
 #include "Platform/Beep.h"
@@ -402,4 +403,44 @@ TEST_F(MainMenuTest, SavedMacrosAndSites)
     TestSupport::flushEvents();
     EXPECT_EQ(calls, QStringList{"openSite " + zeta.id.toString()});
     window.remote = &RemoteStatusSource::inert();
+}
+
+TEST_F(MainMenuTest, WithNoDocumentEveryDocumentAndEditorRowIsDisabled)
+{
+    fillEveryHook();
+    // Open every menu, submenus included, as the user would.
+    std::function<void(QMenu *)> openAll = [&](QMenu *m) {
+        open(m);
+        for (QAction *a : m->actions())
+            if (a->menu())
+                openAll(a->menu());
+    };
+    for (QAction *a : mainWindow.menuBar()->actions())
+        openAll(a->menu());
+    int checked = 0;
+    for (const ListedCommand &row : listedCommands()) {
+        if (row.rule != "document" && row.rule != "editor")
+            continue;
+        ++checked;
+        for (const Item &item : items()) {
+            if (item.action->data().toString() == row.id) {
+                EXPECT_FALSE(item.action->isEnabled()) << row.id.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_TRUE(menu.commandAction("file.new")->isEnabled());
+
+    // The toolbar's buttons of those commands beep.
+    MainToolbar toolbar(registry, store);
+    for (const MainToolbar::Item &button : toolbar.items()) {
+        const auto rows = listedCommands();
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const ListedCommand &r) { return r.id == button.command; });
+        ASSERT_NE(row, rows.end());
+        if (row->rule != "document" && row->rule != "editor")
+            continue;
+        const int beeps = Beep::count();
+        toolbar.run(button.id);
+        EXPECT_EQ(Beep::count(), beeps + 1) << button.id.toStdString();
+    }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QToolBar>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -98,4 +100,43 @@ TEST_F(MenuShortcutsTest, TheRuleIsAskedWhenTheKeyArrivesNotWhenTheMenuLastOpene
     QTest::keyClick(&mainWindow, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(ran, QStringList{"tools.stats"});
     EXPECT_EQ(Beep::count(), beeps);
+}
+
+TEST_F(MenuShortcutsTest, StandardItemsFollowTheFocusedWidget)
+{
+    QMenu *edit = topMenu("Edición");
+    const auto item = [&](int i) { return edit->actions().at(i); }; // Deshacer, Rehacer, —, Cortar, Copiar, Pegar, Todo
+    activeView()->setSelectedRange(TextRange(0, 0));
+    Q_EMIT edit->aboutToShow();
+    EXPECT_FALSE(item(0)->isEnabled());
+    EXPECT_FALSE(item(3)->isEnabled()) << "nothing selected to cut";
+    EXPECT_FALSE(item(4)->isEnabled());
+    EXPECT_TRUE(item(6)->isEnabled());
+    Q_EMIT edit->aboutToHide();
+
+    activeView()->setSelectedRange(TextRange(0, 4));
+    ASSERT_TRUE(menu.commandAction("edit.upper"));
+    menu.commandAction("edit.upper")->trigger();
+    ASSERT_EQ(doc->text(), "HOLA\n");
+    Q_EMIT edit->aboutToShow();
+    EXPECT_TRUE(item(0)->isEnabled());
+    EXPECT_EQ(item(0)->text(), "Deshacer Mayúsculas");
+    EXPECT_TRUE(item(3)->isEnabled());
+    Q_EMIT edit->aboutToHide();
+    item(0)->trigger();
+    EXPECT_EQ(doc->text(), "hola\n");
+
+    // A line edit answers with its own slots.
+    auto *field = new QLineEdit("texto");
+    mainWindow.addToolBar("campo")->addWidget(field);
+    field->setFocus();
+    field->selectAll();
+    TestSupport::flushEvents();
+    Q_EMIT edit->aboutToShow();
+    EXPECT_TRUE(item(3)->isEnabled());
+    EXPECT_FALSE(item(0)->isEnabled());
+    Q_EMIT edit->aboutToHide();
+    item(3)->trigger();
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(doc->text(), "hola\n");
 }
