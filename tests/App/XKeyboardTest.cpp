@@ -59,10 +59,9 @@ TEST(XKeyboard, ShortcutsAndAltGrThroughARealXServer)
     QString asan = env.value("ASAN_OPTIONS");
     asan.replace("strict_string_checks=1", "strict_string_checks=0");
     env.insert("ASAN_OPTIONS", asan);
-    // The X11 plugin brings D-Bus, whose allocations outlive the program; run directly, the
-    // child still knows the suppressions tools/run-tests names.
-    if (!env.value("LSAN_OPTIONS").contains("suppressions="))
-        env.insert("LSAN_OPTIONS", "suppressions=" ZUDEZAR_TEST_DATA "/../../tools/lsan.supp:print_suppressions=0");
+    // The child needs no D-Bus; with a display and no bus, libdbus would start one through X11
+    // and keep that connection's buffers past the end of the program.
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
