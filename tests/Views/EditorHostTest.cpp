@@ -206,6 +206,13 @@ TEST_F(Hosting, DroppedFilesOpenAfterTheDropAndTheLastEndsActive)
     EXPECT_EQ(ws->activeDocument()->fileURL(), three);
     EXPECT_EQ(ws->projectFolders(), QStringList{dir.filePath(QStringLiteral("folder"))});
     EXPECT_EQ(MainView::droppedFiles(data).size(), 4) << "the web address is left out";
+
+    // A drag of web addresses only is not taken.
+    QMimeData web;
+    web.setUrls({QUrl(QStringLiteral("https://example.com/"))});
+    QDragEnterEvent webEnter(at, Qt::CopyAction, &web, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &webEnter);
+    EXPECT_FALSE(webEnter.isAccepted());
 }
 
 TEST_F(Hosting, PaletteOverGoToLineEachMadeFreshWhenShown)
