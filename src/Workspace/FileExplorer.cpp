@@ -3,18 +3,17 @@
 #include "App/Preferences.h"
 #include "Platform/DirectoryWatcher.h"
 #include "Platform/FileOperations.h"
+#include "Platform/ListingOrder.h"
 #include "Platform/Localization.h"
 #include "Platform/Published.h"
 #include "Platform/UserDefaults.h"
 #include "Workspace/Alerts.h"
 
 #include <QClipboard>
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
-#include <QLocale>
 #include <QPointer>
 #include <QThreadPool>
 
@@ -185,16 +184,8 @@ void FileExplorer::load(const FileNodePtr &node)
 
     struct Item {
         FileNodePtr node;
-        QCollatorSortKey key;
+        QString name;
     };
-    // The file browser's order: numbers by value, case ignored. The C locale would compare
-    // code points, so it borrows English rules.
-    QLocale locale;
-    if (locale.language() == QLocale::C)
-        locale = QLocale(QLocale::English, QLocale::UnitedStates);
-    QCollator collator(locale);
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<Item> items;
     items.reserve(entries->size());
     for (const Entry &e : *entries) {
@@ -208,13 +199,9 @@ void FileExplorer::load(const FileNodePtr &node)
             child = std::make_shared<FileNode>(path, e.isDirectory, node, node->depth_ + 1);
             child->expanded_ = e.isDirectory && expandedPaths_.contains(path);
         }
-        items.push_back({std::move(child), collator.sortKey(e.name)});
+        items.push_back({std::move(child), e.name});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
-        if (a.node->isDirectory_ != b.node->isDirectory_)
-            return a.node->isDirectory_;
-        return a.key.compare(b.key) < 0;
-    });
+    ListingOrder::sort(items, [](const Item &i) { return i.node->isDirectory_; }, [](const Item &i) { return i.name; });
     std::vector<FileNodePtr> children;
     children.reserve(items.size());
     for (Item &i : items)

@@ -2,7 +2,8 @@
 // Each process gets its own HOME and XDG folders under the build tree, Qt runs offscreen
 // unless the test environment asks otherwise, and every dialog must be answered by a
 // scripted responder: one that nobody scripted fails the test instead of waiting for a click;
-// likewise a page handed to the desktop fails the test unless a recorder takes it.
+// likewise a page handed to the desktop fails the test unless a recorder takes it. Keyring
+// items go under a service of the process's own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <sys/stat.h>
 
+#include "Platform/Keychain.h"
 #include "support/TestEnvironment.h"
 
 int main(int argc, char **argv)
@@ -38,6 +40,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("ZudeZAR"));
     TestSupport::installFailingAlertResponder();
     TestSupport::installFailingUrlOpener();
+    // Test programs share one keyring: each files its items under a service of its own.
+    Keychain::setService(QStringLiteral("dev.quorsoft.zudezar.test-%1").arg(QCoreApplication::applicationPid()));
 
     const int rc = RUN_ALL_TESTS();
     TestSupport::removeAlertResponder();

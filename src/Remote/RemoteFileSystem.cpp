@@ -1,0 +1,211 @@
+#include "Remote/RemoteFileSystem.h"
+
+#include "Platform/MainQueue.h"
+
+#include <QHash>
+#include <QStringDecoder>
+
+size_t qHash(const RemoteFileInfo &info, size_t seed)
+{
+    QtPrivate::QHashCombine combine;
+    seed = combine(seed, info.name);
+    seed = combine(seed, info.path);
+    seed = combine(seed, info.isDirectory);
+    seed = combine(seed, info.isSymlink);
+    seed = combine(seed, info.size);
+    seed = combine(seed, info.modified.has_value());
+    if (info.modified)
+        seed = combine(seed, info.modified->toMSecsSinceEpoch());
+    seed = combine(seed, info.permissions.has_value());
+    if (info.permissions)
+        seed = combine(seed, *info.permissions);
+    return seed;
+}
+
+QString RemoteFileInfo::permissionsString() const
+{
+    if (!permissions)
+        return {};
+    QString text(10, u'-');
+    if (isDirectory)
+        text[0] = u'd';
+    static const char letters[] = "rwxrwxrwx";
+    for (int i = 0; i < 9; ++i)
+        if (*permissions & (0400u >> i))
+            text[i + 1] = QLatin1Char(letters[i]);
+    return text;
+}
+
+namespace RemotePath {
+
+QString join(const QString &dir, const QString &name)
+{
+    if (dir.isEmpty())
+        return name;
+    if (dir.endsWith(u'/'))
+        return dir + name;
+    return dir + u'/' + name;
+}
+
+QString parent(const QString &path)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(u'/'))
+        p.chop(1);
+    const qsizetype slash = p.lastIndexOf(u'/');
+    if (slash > 0)
+        return p.left(slash);
+    return QStringLiteral("/");
+}
+
+QString lastComponent(const QString &path)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(u'/'))
+        p.chop(1);
+    if (p == QStringLiteral("/"))
+        return p;
+    return p.mid(p.lastIndexOf(u'/') + 1);
+}
+
+namespace {
+
+// The length of the valid UTF-8 sequence at `s` (of `n` bytes), or 0.
+int validSequence(const unsigned char *s, qsizetype n)
+{
+    const unsigned char b = s[0];
+    if (b < 0x80)
+        return 1;
+    int len;
+    char32_t min;
+    char32_t cp;
+    if ((b & 0xE0) == 0xC0) {
+        len = 2, min = 0x80, cp = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        len = 3, min = 0x800, cp = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        len = 4, min = 0x10000, cp = b & 0x07;
+    } else {
+        return 0;
+    }
+    if (n < len)
+        return 0;
+    for (int i = 1; i < len; ++i) {
+        if ((s[i] & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (s[i] & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return len;
+}
+
+} // namespace
+
+QString fromBytes(const QByteArray &bytes)
+{
+    const auto *s = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    QString out;
+    out.reserve(n);
+    qsizetype i = 0;
+    qsizetype run = 0; // start of the valid bytes not yet appended
+    while (i < n) {
+        const int len = validSequence(s + i, n - i);
+        if (len > 0) {
+            i += len;
+            continue;
+        }
+        out.append(QString::fromUtf8(bytes.constData() + run, i - run));
+        out.append(QChar(char16_t(0xDC00 + s[i])));
+        run = ++i;
+    }
+    out.append(QString::fromUtf8(bytes.constData() + run, n - run));
+    return out;
+}
+
+QByteArray toBytes(const QString &path)
+{
+    QByteArray out;
+    out.reserve(path.size());
+    const qsizetype n = path.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = path[i].unicode();
+        // Only a lone surrogate is an escaped byte: a paired one is part of a real character.
+        const bool lone = u >= 0xDC80 && u <= 0xDCFF && (i == 0 || !QChar::isHighSurrogate(path[i - 1].unicode()));
+        if (lone) {
+            out.append(QStringView(path).mid(start, i - start).toUtf8());
+            out.append(char(u - 0xDC00));
+            start = i + 1;
+        }
+    }
+    out.append(QStringView(path).mid(start).toUtf8());
+    return out;
+}
+
+QString displayName(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+}
+
+RemoteFileSystem::~RemoteFileSystem() = default;
+
+void RemoteFileSystem::deleteRecursively(const QString &path)
+{
+    Q_ASSERT(!MainQueue::isMainThread());
+    for (const RemoteFileInfo &entry : list(path)) {
+        if (!entry.isDirectory || entry.isSymlink)
+            remove(entry.path, false);
+        else
+            deleteRecursively(entry.path);
+    }
+    remove(path, true);
+}
+
+void RemoteFileSystem::mkdirs(const QString &path)
+{
+    Q_ASSERT(!MainQueue::isMainThread());
+    QString prefix;
+    for (const QString &piece : path.split(u'/', Qt::SkipEmptyParts)) {
+        prefix += u'/' + piece;
+        std::optional<RemoteFileInfo> found;
+        try {
+            found = stat(prefix);
+        } catch (const RemoteError &) {
+        }
+        if (found)
+            continue;
+        try {
+            mkdir(prefix);
+        } catch (const RemoteError &) {
+            // The upload that needs the folder reports the problem.
+        }
+    }
+}
+
+std::vector<RemoteFileInfo> RemoteFileSystem::walk(const QString &path, int depth, int limit)
+{
+    Q_ASSERT(!MainQueue::isMainThread());
+    std::vector<RemoteFileInfo> result;
+    if (depth > 29)
+        return result;
+    for (RemoteFileInfo &entry : list(path)) {
+        if (qsizetype(result.size()) >= limit)
+            break;
+        const bool descend = entry.isDirectory && !entry.isSymlink;
+        const QString entryPath = entry.path;
+        result.push_back(std::move(entry));
+        if (descend) {
+            auto below = walk(entryPath, depth + 1, limit - int(result.size()));
+            result.insert(result.end(), std::make_move_iterator(below.begin()), std::make_move_iterator(below.end()));
+        }
+    }
+    return result;
+}

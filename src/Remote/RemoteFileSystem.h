@@ -1,0 +1,119 @@
+#pragma once
+// The one interface through which the program works on a remote server, whatever its
+// protocol, with what travels through it: entries, errors, path arithmetic and the codec of
+// file names that are not UTF-8.
+//
+// Every operation blocks its caller and is called from a worker thread, never the main thread;
+// a client takes calls from several threads at once. Failures are thrown as RemoteError, whose
+// message is worded for the user; a transfer stopped through its stop token throws
+// RemoteCancelled instead, so callers can tell a cancelled transfer from a failed one.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+// One entry of a remote folder.
+struct RemoteFileInfo {
+    // The last component as the server reports it, for showing.
+    QString name;
+    // The full "/"-separated path, for every operation (see RemotePath::fromBytes).
+    QString path;
+    // For a symbolic link: whether its target is a folder, as far as the client can tell.
+    bool isDirectory = false;
+    bool isSymlink = false;
+    quint64 size = 0;
+    std::optional<QDateTime> modified;
+    std::optional<quint32> permissions;
+
+    // "drwxr-xr-x": the type letter and the nine permission bits; empty without permissions.
+    QString permissionsString() const;
+
+    friend bool operator==(const RemoteFileInfo &, const RemoteFileInfo &) = default;
+};
+
+size_t qHash(const RemoteFileInfo &info, size_t seed = 0);
+
+// A failure worded for the user; show message() unchanged.
+class RemoteError : public std::exception
+{
+public:
+    explicit RemoteError(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+    const QString &message() const { return message_; }
+    const char *what() const noexcept override { return utf8_.constData(); }
+
+private:
+    QString message_;
+    QByteArray utf8_;
+};
+
+// A transfer that was asked to stop.
+class RemoteCancelled : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "cancelled"; }
+};
+
+namespace RemotePath {
+// `dir` + "/" + `name` ("" + name is name; no doubled slash after a trailing one).
+QString join(const QString &dir, const QString &name);
+// The folder holding `path`; "/" for top-level items, relative single names and "".
+QString parent(const QString &path);
+// The last component, trailing slashes ignored; "/" for the root, "" for "".
+QString lastComponent(const QString &path);
+
+// Names on the wire are bytes. A path keeps every byte: valid UTF-8 is decoded, and each byte
+// of an invalid sequence becomes the lone surrogate U+DC80 + (byte - 0x80), which toBytes()
+// turns back into that byte, so a file with a name in another encoding can still be opened,
+// renamed and deleted.
+QString fromBytes(const QByteArray &bytes);
+QByteArray toBytes(const QString &path);
+// A name for showing: UTF-8, else read as ISO Latin-1.
+QString displayName(const QByteArray &bytes);
+}
+
+// The running total of bytes moved for one call; called off the main thread.
+using RemoteProgress = std::function<void(quint64)>;
+
+class RemoteFileSystem
+{
+public:
+    virtual ~RemoteFileSystem();
+
+    // Whether the connection is usable now; false before connect(), after close() and after a
+    // lost connection. Never blocks.
+    virtual bool isConnected() const = 0;
+    // Opens the connection and logs in.
+    virtual void connect() = 0;
+    // The absolute path of the folder the login starts in.
+    virtual QString home() = 0;
+    // The folder's entries without "." and "..", in ListingOrder.
+    virtual std::vector<RemoteFileInfo> list(const QString &path) = 0;
+    // The whole file. Stopping throws RemoteCancelled.
+    virtual QByteArray read(const QString &path, const RemoteProgress &progress = {}, std::stop_token stop = {}) = 0;
+    // Creates or replaces the file with exactly `data`. Stopping throws RemoteCancelled.
+    virtual void write(const QByteArray &data, const QString &path, const RemoteProgress &progress = {},
+                       std::stop_token stop = {}) = 0;
+    // None when nothing is at the path.
+    virtual std::optional<RemoteFileInfo> stat(const QString &path) = 0;
+    // One folder; its parent must exist.
+    virtual void mkdir(const QString &path) = 0;
+    virtual void rename(const QString &from, const QString &to) = 0;
+    // A file, or an empty folder when `isDirectory`.
+    virtual void remove(const QString &path, bool isDirectory) = 0;
+    virtual void chmod(const QString &path, quint32 mode) = 0;
+    // Ends the connection; never throws and never waits for the server.
+    virtual void close() = 0;
+
+    // The folder and everything below it, links removed as links; stops at the first failure.
+    void deleteRecursively(const QString &path);
+    // Every missing folder along the path (always from "/"); failures are swallowed.
+    void mkdirs(const QString &path);
+    // Every entry below `path`, depth first, parents before their contents, at most `limit`
+    // entries; folders deeper than 29 levels and links are not descended.
+    std::vector<RemoteFileInfo> walk(const QString &path, int depth, int limit);
+};

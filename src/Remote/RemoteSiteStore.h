@@ -1,0 +1,58 @@
+#pragma once
+// The one list of configured sites, in the user's order, kept in "sites.json" in the
+// application-support folder. Loaded on first use, written whole after every change; the
+// keychain item of a site follows it on delete and duplicate. Main thread only.
+//
+// A "sites.json" that exists but cannot be read or decoded loads as an empty list and is
+// moved aside ("sites.json.unreadable-<UTC time>") before the first save, so a save never
+// replaces the user's only copy of their sites.
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <optional>
+
+#include "Remote/RemoteSite.h"
+
+class RemoteSiteStore : public QObject
+{
+    Q_OBJECT
+public:
+    // The store of AppPaths::support()/sites.json, built and loaded on first use.
+    static RemoteSiteStore &shared();
+    // A store over any file, loaded at once (tests).
+    explicit RemoteSiteStore(const QString &url, QObject *parent = nullptr);
+
+    const QList<RemoteSite> &sites() const { return sites_; }
+    const QString &url() const { return url_; }
+
+    // The first site with this id.
+    std::optional<RemoteSite> site(const QUuid &id) const;
+    // Replaces the first site with the same id, or appends; then writes the file.
+    void save(const RemoteSite &site);
+    // Removes every site with its id and its keychain item (also when it is not listed).
+    void remove(const RemoteSite &site);
+    // Stores a copy under a new id, named "<name> (copia)", with the same password.
+    void duplicate(const RemoteSite &site);
+    // Every distinct group, the empty one included, in code-point order.
+    QStringList groups() const;
+
+    // Adds one site per server of a FileZilla "sitemanager.xml" and moves its password into the
+    // keyring; answers how many were added. Throws RemoteError when the file cannot be read
+    // or is not well-formed XML (nothing is added then).
+    int importFileZilla(const QString &path);
+
+Q_SIGNALS:
+    void sitesChanged();
+
+private:
+    void load();
+    void persist();
+
+    QString url_;
+    QList<RemoteSite> sites_;
+    // The file exists but did not load: it is moved aside before the first write.
+    bool keepAside_ = false;
+};

@@ -1,0 +1,213 @@
+// The site store over a private "sites.json", and the FileZilla import into it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include "Platform/Keychain.h"
+#include "Remote/RemoteFileSystem.h"
+#include "Remote/RemoteSiteStore.h"
+
+namespace {
+
+class SiteStoreTest : public ::testing::Test
+{
+protected:
+    QString file() const { return dir.filePath(QStringLiteral("sites.json")); }
+    void writeFile(const QByteArray &bytes)
+    {
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readFile() const
+    {
+        QFile f(file());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static RemoteSite site(const char *name, const char *group = "")
+    {
+        RemoteSite s;
+        s.name = QString::fromUtf8(name);
+        s.group = QString::fromUtf8(group);
+        s.host = QStringLiteral("example.org");
+        return s;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(SiteStoreTest, SavesInOrderAndReadsTheFileBack)
+{
+    RemoteSiteStore store(file());
+    EXPECT_TRUE(store.sites().isEmpty());
+    int changed = 0;
+    QObject::connect(&store, &RemoteSiteStore::sitesChanged, [&] { ++changed; });
+    RemoteSite a = site("A"), b = site("B");
+    b.webURL = QStringLiteral("https://example.org/a/b");
+    store.save(a);
+    store.save(b);
+    a.name = QStringLiteral("A2");
+    store.save(a); // replaces in place
+    EXPECT_EQ(changed, 3);
+    ASSERT_EQ(store.sites().size(), 2);
+    EXPECT_EQ(store.sites()[0].name, QStringLiteral("A2"));
+    EXPECT_EQ(store.site(b.id), b);
+    EXPECT_FALSE(store.site(QUuid::createUuid()));
+
+    const QByteArray bytes = readFile();
+    EXPECT_TRUE(bytes.contains("\"id\": \"" + siteIDText(a.id).toLatin1() + "\""));
+    EXPECT_TRUE(bytes.contains("https:\\/\\/example.org\\/a\\/b")) << "slashes are escaped";
+    RemoteSiteStore reloaded(file());
+    EXPECT_EQ(reloaded.sites(), store.sites());
+}
+
+TEST_F(SiteStoreTest, DuplicatesDeletesAndGroupsWithTheirPasswords)
+{
+    RemoteSiteStore store(file());
+    const RemoteSite web = site("Web", "b");
+    store.save(web);
+    Keychain::set(QStringLiteral("s3cret"), web.keychainAccount());
+    store.duplicate(web);
+    ASSERT_EQ(store.sites().size(), 2);
+    const RemoteSite copy = store.sites()[1];
+    EXPECT_EQ(copy.name, QStringLiteral("Web (copia)"));
+    EXPECT_NE(copy.id, web.id);
+    EXPECT_EQ(Keychain::get(copy.keychainAccount()), QStringLiteral("s3cret"));
+    store.duplicate(copy);
+    EXPECT_EQ(store.sites()[2].name, QStringLiteral("Web (copia) (copia)"));
+
+    RemoteSite noPassword = site("Bare", "");
+    store.save(noPassword);
+    store.duplicate(noPassword);
+    EXPECT_FALSE(Keychain::get(store.sites().last().keychainAccount()));
+    store.save(site("x", "B"));
+    store.save(site("y", "b"));
+    EXPECT_EQ(store.groups(), QStringList({"", "B", "b"}));
+
+    store.remove(copy);
+    EXPECT_FALSE(store.site(copy.id));
+    EXPECT_FALSE(Keychain::get(copy.keychainAccount()));
+    store.remove(web);
+    EXPECT_FALSE(Keychain::get(web.keychainAccount()));
+    for (const RemoteSite &s : store.sites())
+        Keychain::set(std::nullopt, s.keychainAccount());
+}
+
+TEST_F(SiteStoreTest, TwoSitesWithOneIdAreBothLoadedAndBothDeleted)
+{
+    const QByteArray id = "3F2504E0-4F89-11D3-9A0C-0305E82C3301";
+    writeFile("[{\"id\":\"" + id + "\",\"name\":\"one\"},{\"id\":\"" + id.toLower() + "\",\"name\":\"two\"}]");
+    RemoteSiteStore store(file());
+    ASSERT_EQ(store.sites().size(), 2);
+    RemoteSite changed = store.sites()[1];
+    changed.name = QStringLiteral("first");
+    store.save(changed);
+    EXPECT_EQ(store.sites()[0].name, QStringLiteral("first"));
+    EXPECT_EQ(store.sites()[1].name, QStringLiteral("two"));
+    store.remove(changed);
+    EXPECT_TRUE(store.sites().isEmpty());
+}
+
+TEST_F(SiteStoreTest, AnUnreadableFileIsMovedAsideBeforeTheFirstSave)
+{
+    const QByteArray bad = R"([{"name":"fine"},{"proto":"gopher"}])";
+    for (const QByteArray &bytes : {bad, QByteArray("not json"), QByteArray(R"({"not":"a list"})")}) {
+        SCOPED_TRACE(bytes.toStdString());
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        writeFile(bytes);
+        RemoteSiteStore store(file());
+        EXPECT_TRUE(store.sites().isEmpty());
+        EXPECT_EQ(readFile(), bytes) << "loading never changes the file";
+        store.save(site("new"));
+        store.save(site("newer"));
+        const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("sites.json.unreadable-*")});
+        ASSERT_EQ(aside.size(), 1);
+        QFile kept(dir.filePath(aside[0]));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), bytes);
+        EXPECT_EQ(RemoteSiteStore(file()).sites().size(), 2);
+    }
+}
+
+TEST_F(SiteStoreTest, ImportsFileZillaServersWithGroupsPathsAndPasswords)
+{
+    RemoteSiteStore store(file());
+    const int added = store.importFileZilla(QStringLiteral(ZUDEZAR_TEST_DATA "/Remote/sitemanager.xml"));
+    EXPECT_EQ(added, 5);
+    ASSERT_EQ(store.sites().size(), 5);
+    const RemoteSite &ftp = store.sites()[0];
+    EXPECT_EQ(ftp.name, QStringLiteral("Plain FTP"));
+    EXPECT_EQ(ftp.proto, RemoteProtocol::ftp);
+    EXPECT_EQ(ftp.port, 2121);
+    EXPECT_EQ(ftp.user, QStringLiteral("ana"));
+    EXPECT_FALSE(ftp.passive);
+    EXPECT_EQ(ftp.remotePath, QStringLiteral("/home/ana/public"));
+    EXPECT_EQ(ftp.localPath, QStringLiteral("/home/ana/web"));
+    EXPECT_EQ(ftp.group, QString());
+    EXPECT_EQ(Keychain::get(ftp.keychainAccount()), QStringLiteral("contraseña"));
+
+    const RemoteSite &sftp = store.sites()[1];
+    EXPECT_EQ(sftp.name, QStringLiteral("sftp.example.org")) << "no name: the host";
+    EXPECT_EQ(sftp.proto, RemoteProtocol::sftp);
+    EXPECT_EQ(sftp.port, 22);
+    EXPECT_EQ(sftp.auth, RemoteAuth::key);
+    EXPECT_EQ(sftp.keyPath, QStringLiteral("/home/ana/.ssh/id_ed25519"));
+    EXPECT_EQ(sftp.group, QStringLiteral("Clientes / Web"));
+    EXPECT_EQ(sftp.remotePath, QStringLiteral("/var/my site/docs")) << "names are read by their length";
+    EXPECT_TRUE(sftp.passive);
+    EXPECT_EQ(Keychain::get(sftp.keychainAccount()), QStringLiteral("plain secret"));
+
+    const RemoteSite &implicit = store.sites()[2];
+    EXPECT_EQ(implicit.proto, RemoteProtocol::ftpsImplicit);
+    EXPECT_EQ(implicit.port, 990) << "a port out of range takes the default";
+    EXPECT_EQ(implicit.auth, RemoteAuth::password) << "key login is for SFTP only";
+    EXPECT_EQ(implicit.keyPath, QString());
+    EXPECT_EQ(implicit.group, QStringLiteral("Clientes")) << "an empty folder name adds nothing";
+    EXPECT_EQ(implicit.remotePath, QStringLiteral("/"));
+    EXPECT_FALSE(Keychain::get(implicit.keychainAccount())) << "a master-password secret is no password";
+
+    const RemoteSite &odd = store.sites()[3];
+    EXPECT_EQ(odd.proto, RemoteProtocol::ftp);
+    EXPECT_EQ(odd.port, 21);
+    EXPECT_EQ(odd.remotePath, QString()) << "a length past the end is malformed";
+    EXPECT_FALSE(Keychain::get(odd.keychainAccount()));
+    const RemoteSite &explicitTLS = store.sites()[4];
+    EXPECT_EQ(explicitTLS.proto, RemoteProtocol::ftps);
+    EXPECT_EQ(explicitTLS.port, 21);
+    EXPECT_FALSE(Keychain::get(explicitTLS.keychainAccount())) << "an unknown encoding is no password";
+    // The server without a host left nothing, not even a password.
+    EXPECT_EQ(RemoteSiteStore(file()).sites().size(), 5);
+
+    // Importing again adds everything again, under new ids.
+    const QUuid firstID = ftp.id;
+    EXPECT_EQ(store.importFileZilla(QStringLiteral(ZUDEZAR_TEST_DATA "/Remote/sitemanager.xml")), 5);
+    EXPECT_EQ(store.sites().size(), 10);
+    EXPECT_NE(store.sites()[5].id, firstID);
+    for (const RemoteSite &s : store.sites())
+        Keychain::set(std::nullopt, s.keychainAccount());
+}
+
+TEST_F(SiteStoreTest, ImportRefusesUnreadableAndMalformedFiles)
+{
+    RemoteSiteStore store(file());
+    const QString broken = dir.filePath(QStringLiteral("broken.xml"));
+    QFile f(broken);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<FileZilla3><Servers><Server><Host>h</Host></Servers>");
+    f.close();
+    EXPECT_THROW(store.importFileZilla(broken), RemoteError);
+    EXPECT_THROW(store.importFileZilla(dir.filePath(QStringLiteral("missing.xml"))), RemoteError);
+    EXPECT_TRUE(store.sites().isEmpty());
+    EXPECT_FALSE(QFile::exists(file()));
+
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("<FileZilla3><Servers/></FileZilla3>");
+    f.close();
+    EXPECT_EQ(store.importFileZilla(broken), 0);
+}
+
+}
