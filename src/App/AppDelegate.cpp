@@ -3,6 +3,8 @@
 #include "App/Actions.h"
 #include "App/AppPaths.h"
 #include "App/CommandRegistry.h"
+#include "App/EarlyKeys.h"
+#include "App/FirstFrame.h"
 #include "App/MainMenu.h"
 #include "App/MainToolbar.h"
 #include "App/MainWindow.h"
@@ -101,10 +103,8 @@ void AppDelegate::didFinishLaunching()
 {
     // Installed from the resources now, so that git and ssh started later find it.
     AppPaths::askpass();
-    workspace().restoreSession();
     explorerHost_ = std::make_unique<WorkspaceExplorerHost>(workspace());
     FileExplorer::shared().setHost(explorerHost_.get());
-    FileExplorer::shared().reloadRoots();
     SidebarViews::install(WindowServices::shared(), workspace(), FileExplorer::shared(), this);
     window_ = std::make_unique<MainWindow>(UserDefaults::standard());
     window_->shouldClose = [this] {
@@ -125,6 +125,19 @@ void AppDelegate::didFinishLaunching()
     window_->raise();
     window_->activateWindow();
 
+    // The window shows its first frame before any file of the session or of this launch is
+    // read; keys typed meanwhile wait for the editor they were meant for.
+    earlyKeys_ = std::make_unique<EarlyKeys>(*window_, workspace());
+    FirstFrame::whenPainted(window_.get(), [self = QPointer<AppDelegate>(this)] {
+        if (self)
+            self->openLaunchDocuments();
+    });
+}
+
+void AppDelegate::openLaunchDocuments()
+{
+    workspace().restoreSession();
+    FileExplorer::shared().reloadRoots();
     launched_ = true;
     const QStringList queued = pendingOpen_;
     pendingOpen_.clear();
@@ -147,9 +160,12 @@ void AppDelegate::didFinishLaunching()
     sessionTimer_->setInterval(30 * 1000);
     connect(sessionTimer_, &QTimer::timeout, this, [this] { workspace().saveSession(); });
     sessionTimer_->start();
+    earlyKeys_->launchFinished();
 
     if (quitRequested_)
         terminateWithoutQuestions();
+    else if (quitAsked_)
+        requestQuit();
 }
 
 void AppDelegate::open(const QStringList &paths)
@@ -243,6 +259,11 @@ void AppDelegate::willTerminate()
 
 void AppDelegate::requestQuit()
 {
+    if (window_ && !launched_) {
+        // The window shows before the session is restored: quitting now would write an empty one.
+        quitAsked_ = true;
+        return;
+    }
     if (!shouldTerminate())
         return;
     willTerminate();

@@ -13,6 +13,7 @@
 #include "App/Preferences.h"
 #include "Platform/NotificationCenter.h"
 
+class EarlyKeys;
 class MainWindow;
 class QuitSignals;
 class WorkspaceExplorerHost;
@@ -30,7 +31,8 @@ public:
     // Ignore SIGPIPE, handle the signals that end the program, build the menu bar, apply the
     // appearance.
     void willFinishLaunching();
-    // Restore the session, create and show the window, open queued paths, start the timers.
+    // Create and show the window; once it has painted its first frame, restore the session,
+    // open queued paths and start the timers (then launched() is true).
     void didFinishLaunching();
     // Paths handed over by the system: queued while launching, opened at once afterwards;
     // either way the window is raised afterwards (with no path, that is all that happens).
@@ -68,6 +70,8 @@ public:
     void setWorkspace(Workspace *workspace) { workspace_ = workspace; }
 
 private:
+    void openLaunchDocuments();
+
     Workspace *workspace_ = nullptr;
     std::unique_ptr<WorkspaceExplorerHost> explorerHost_;
     std::unique_ptr<MainWindow> window_;
@@ -76,6 +80,8 @@ private:
     bool launched_ = false;
     bool terminated_ = false;
     bool quitRequested_ = false;
+    bool quitAsked_ = false; // the quit command, before the launch has finished
+    std::unique_ptr<EarlyKeys> earlyKeys_;
     std::optional<AppearanceMode> lastAppearance_;
     NotificationCenter::Token preferencesObserver_;
     QTimer *sessionTimer_ = nullptr;

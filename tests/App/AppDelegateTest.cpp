@@ -26,8 +26,12 @@ TEST(AppDelegate, PathsHandedOverWhileLaunchingOpenAfterLaunchInOrder)
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(d.pendingOpen(), (QStringList{"/a.txt", "/b", "/c.php"}));
     d.didFinishLaunching();
-    EXPECT_TRUE(d.launched());
-    EXPECT_EQ(opened, (QStringList{"/a.txt", "/b", "/c.php"}));
+    ASSERT_NE(d.window(), nullptr);
+    EXPECT_TRUE(d.window()->isVisible());
+    EXPECT_TRUE(opened.isEmpty()) << "opened before the window painted its first frame";
+    d.open({"/e"}); // handed over meanwhile: after the others
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return d.launched(); }));
+    EXPECT_EQ(opened, (QStringList{"/a.txt", "/b", "/c.php", "/e"}));
     EXPECT_TRUE(d.pendingOpen().isEmpty());
     ASSERT_NE(d.window(), nullptr);
     EXPECT_EQ(d.window()->windowTitle(), "ZudeZAR");
@@ -41,6 +45,7 @@ TEST(AppDelegate, AppearanceChangePostsOneExtraNotification)
     AppDelegate d;
     d.willFinishLaunching();
     d.didFinishLaunching();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return d.launched(); }));
     flushEvents();
     int notes = 0;
     auto token = NotificationCenter::shared().observe(Notifications::preferencesChanged, [&](const Notification &) { ++notes; });

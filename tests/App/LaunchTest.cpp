@@ -64,6 +64,7 @@ TEST(LaunchArguments, TheDelegateReportsRefusedNamesOnceLaunched)
     TestSupport::ScriptedAlerts script;
     script.answer(0);
     d.didFinishLaunching();
+    ASSERT_TRUE(waitUntil([&] { return d.launched(); }));
     EXPECT_EQ(opened, QStringList{"/tmp/bien.txt"});
     ASSERT_EQ(script.asked().size(), 1u);
     EXPECT_EQ(script.asked()[0].title, "No se puede abrir");

@@ -2,17 +2,20 @@
 // flag, the save questions, the upload warning and the session written on the way out.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <csignal>
 #include <memory>
 
 #include "App/AppDelegate.h"
 #include "App/AppPaths.h"
+#include "App/MainWindow.h"
 #include "App/Preferences.h"
 #include "App/WelcomeState.h"
 #include "Platform/UserDefaults.h"
@@ -146,7 +149,7 @@ TEST_F(QuitSequence, LaunchRestoresTheSessionAndShowsWelcomeOnlyWhenEmpty)
     delegate.willFinishLaunching();
     delegate.open({dir.filePath("later.txt")});
     delegate.didFinishLaunching();
-    flushEvents();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return delegate.launched(); }));
     ASSERT_EQ(ws->documents().size(), 1u);
     EXPECT_EQ(ws->documents()[0]->text(), "guardado");
     EXPECT_EQ(opened, QStringList{dir.filePath("later.txt")}); // after the restore
@@ -158,9 +161,42 @@ TEST_F(QuitSequence, LaunchRestoresTheSessionAndShowsWelcomeOnlyWhenEmpty)
     empty.setWorkspace(blank.get());
     empty.willFinishLaunching();
     empty.didFinishLaunching();
-    flushEvents();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return empty.launched(); }));
     EXPECT_TRUE(WelcomeState::shared().visible());
     WelcomeState::shared().setVisible(false);
+}
+
+// The window shows before the launch reads its files, and what is typed into it from then on
+// reaches the document once its editor exists, and is kept like any other edit.
+TEST_F(QuitSequence, KeysTypedWhileTheLaunchReadsItsFilesReachTheDocumentAndItsBackup)
+{
+    const QString path = dir.filePath("grande.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("hola\n");
+    file.close();
+    delegate.willFinishLaunching();
+    delegate.open({path});
+    delegate.didFinishLaunching();
+    ASSERT_NE(delegate.window(), nullptr);
+    EXPECT_TRUE(delegate.window()->isVisible());
+    EXPECT_TRUE(ws->documents().empty()) << "read before the window painted its first frame";
+    delegate.window()->activateWindow();
+    QTest::keyClicks(delegate.window(), "Ya");
+
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return delegate.launched(); }));
+    ASSERT_EQ(ws->documents().size(), 1u);
+    const auto doc = ws->documents()[0];
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return doc->text() == "Yahola\n"; })) << doc->text().toStdString();
+    QTest::keyClicks(QApplication::focusWidget(), "!");
+    EXPECT_EQ(doc->text(), "Ya!hola\n");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return doc->isDirty(); }));
+
+    EXPECT_TRUE(delegate.shouldTerminate());
+    QFile backup(Workspace::backupPath(doc->id()));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), "Ya!hola\n");
+    EXPECT_EQ(read("grande.txt"), "hola\n");
 }
 
 TEST_F(QuitSequence, WhenBackupsCannotBeWrittenTheQuestionsAreAsked)
@@ -216,6 +252,7 @@ TEST_F(QuitSequence, TerminationSignalsKeepUnsavedTextWithoutAsking)
     delegate.quitApplication = [&] { ++quits; };
     delegate.willFinishLaunching();
     delegate.didFinishLaunching();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return delegate.launched(); }));
     const auto doc = ws->newDocument();
     doc->storage().replace(TextRange(0, 0), "sin guardar");
     flushEvents();
