@@ -170,13 +170,13 @@ void AppDelegate::openLaunchDocuments()
 
 void AppDelegate::open(const QStringList &paths)
 {
-    if (!launched_) {
+    // The window may already show while the launch reads its files: those come first.
+    if (!launched_)
         pendingOpen_ << paths;
-        return;
-    }
-    for (const QString &path : paths)
-        if (openPath)
-            openPath(path);
+    else
+        for (const QString &path : paths)
+            if (openPath)
+                openPath(path);
     if (window_) {
         // Out of the task bar if it was minimised, then in front.
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
@@ -188,13 +188,11 @@ void AppDelegate::open(const QStringList &paths)
 
 void AppDelegate::open(const LaunchArguments &arguments)
 {
-    if (!launched_) {
+    if (!launched_)
         pendingRefusals_ << arguments.refused;
-        pendingOpen_ << arguments.paths;
-        return;
-    }
-    for (const QString &message : arguments.refused)
-        Alerts::error(LaunchArguments::refusedTitle(), message);
+    else
+        for (const QString &message : arguments.refused)
+            Alerts::error(LaunchArguments::refusedTitle(), message);
     open(arguments.paths);
 }
 
