@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QToolButton>
 
 #include "Views/SymbolImage.h"
@@ -61,4 +62,15 @@ void SidebarHeader::applyColors()
     titleLabel_->setPalette(p);
     for (QToolButton *button : buttons_)
         button->setIcon(SymbolImage::icon(button->property(symbolProperty).toString(), ViewStyle::secondary(palette())));
+}
+
+SidebarDivider::SidebarDivider(QWidget *parent) : QWidget(parent)
+{
+    setFixedHeight(1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void SidebarDivider::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), ViewStyle::separator(palette()));
 }

@@ -43,3 +43,14 @@ private:
     QLabel *titleLabel_;
     QList<QToolButton *> buttons_;
 };
+
+// The 1-px line a panel puts under its header and between its sections.
+class SidebarDivider : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SidebarDivider(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -5,7 +5,11 @@
 
 #include <map>
 
+#include "Platform/UserDefaults.h"
+#include "Views/ExplorerView.h"
+#include "Views/SymbolsSidebar.h"
 #include "Views/ViewStyle.h"
+#include "Workspace/FileExplorer.h"
 
 namespace {
 
@@ -13,6 +17,19 @@ std::map<SidebarMode, SidebarView::PanelFactory> &registered()
 {
     static std::map<SidebarMode, SidebarView::PanelFactory> factories;
     return factories;
+}
+
+QWidget *builtInPanel(Workspace &workspace, WindowServices &services, SidebarMode mode)
+{
+    switch (mode) {
+    case SidebarMode::explorer:
+        return new ExplorerView(workspace, FileExplorer::shared(), services, UserDefaults::standard());
+    case SidebarMode::symbols: return new SymbolsSidebar(workspace);
+    case SidebarMode::remote:
+    case SidebarMode::search:
+    case SidebarMode::git: break;
+    }
+    return nullptr;
 }
 
 }
@@ -28,8 +45,7 @@ SidebarView::SidebarView(Workspace &workspace, WindowServices &services, Sidebar
     PanelFactory factory;
     if (const auto it = registered().find(mode); it != registered().end())
         factory = it->second;
-    if (factory)
-        panel_ = factory(workspace, services);
+    panel_ = factory ? factory(workspace, services) : builtInPanel(workspace, services, mode);
     if (panel_)
         stack->addWidget(panel_, 1);
     else

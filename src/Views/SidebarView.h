@@ -27,8 +27,8 @@ public:
     // The panel shown; none when the mode has no panel yet.
     QWidget *panel() const { return panel_; }
 
-    // Makes `factory` the panel of `mode` from now on; an empty one restores the built-in
-    // panel (explorer, symbols) or none.
+    // Makes `factory` the panel of `mode` from now on (the search, source-control and remote
+    // panels; tests); an empty one restores the built-in panel (explorer, symbols) or none.
     static void setPanelFactory(SidebarMode mode, PanelFactory factory);
 
 protected:

@@ -60,6 +60,14 @@ struct WindowServices {
     // Notifications::localServerChanged when this answer changes.
     std::function<std::optional<QUrl>()> localServerURL;
 
+    // ---- What the project tree's and the tabs' menus reach in other parts.
+    // Starts a local terminal in a folder (none: the terminal part's default) and shows it.
+    std::function<void(const std::optional<QString> &folder)> newLocalTerminalIn;
+    // Sets find in files to search one folder (no search starts); the caller shows its sidebar.
+    std::function<void(const QString &folder)> searchInFolder;
+    // Compares the active document with its saved version (the file or the server's copy).
+    std::function<void()> compareWithSaved;
+
     // ---- Sources, never null.
     GitStatusSource *git = &GitStatusSource::inert();
     RemoteStatusSource *remote = &RemoteStatusSource::inert();

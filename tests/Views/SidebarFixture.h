@@ -4,7 +4,9 @@
 // sidebar and tab strip tests.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,6 +21,7 @@
 #include "Workspace/FileExplorer.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceExplorerHost.h"
+#include "Workspace/WorkspaceFiles.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 
@@ -31,8 +34,8 @@ namespace SidebarTesting {
 
 using TestSupport::flushEvents;
 
-// An editor that records focus requests instead of being a widget.
-class QuietEditor : public PaneEditor
+// An editor that is not a widget: it keeps a caret and records where it was sent.
+class QuietEditor : public PaneEditor, public EditorNavigation
 {
 public:
     QuietEditor(std::shared_ptr<EditorDocument> d, QUuid pane) : doc(std::move(d)), pane(pane) {}
@@ -40,15 +43,46 @@ public:
     QUuid paneID() const override { return pane; }
     QWidget *widget() override { return nullptr; }
     DocumentTextView *textLink() override { return nullptr; }
-    TextRanges selectedRanges() const override { return {TextRange(0, 0)}; }
+    TextRanges selectedRanges() const override { return {TextRange(caret, 0)}; }
     qint64 visualColumn(qint64 offset, qint64 lineStart) const override { return offset - lineStart; }
-    void focusTextView() override {}
+    void focusTextView() override { ++focused; }
     void tearDown() override {}
     void dispose() override { delete this; }
+    void goToLine(qint64 line, qint64 column) override
+    {
+        wentTo.push_back({line, column});
+        caret = doc->lines().start(line) + column;
+        ++focused;
+    }
+    qint64 firstVisibleLine() const override { return 0; }
+    void scrollToLine(qint64) override {}
 
     std::shared_ptr<EditorDocument> doc;
     QUuid pane;
+    qint64 caret = 0;
+    int focused = 0;
+    std::vector<std::pair<qint64, qint64>> wentTo;
 };
+
+// Sends a mouse event to a widget (a list's viewport) at a point.
+inline void mouse(QWidget *target, QEvent::Type type, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                  Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : button;
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, modifiers);
+    QApplication::sendEvent(target, &event);
+}
+inline void click(QWidget *target, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    mouse(target, QEvent::MouseButtonPress, at, modifiers);
+    mouse(target, QEvent::MouseButtonRelease, at, modifiers);
+}
+inline void doubleClick(QWidget *target, QPoint at)
+{
+    click(target, at);
+    mouse(target, QEvent::MouseButtonDblClick, at);
+    mouse(target, QEvent::MouseButtonRelease, at);
+}
 
 class SidebarFixture : public ::testing::Test
 {
@@ -100,6 +134,12 @@ protected:
         auto doc = makeDocument(DocOrigin::local(path(name)), text);
         ws->add(doc, pane, true);
         return doc;
+    }
+
+    // The cached editor of a document in the active pane.
+    QuietEditor *editorOf(const std::shared_ptr<EditorDocument> &doc)
+    {
+        return static_cast<QuietEditor *>(ws->editorView(doc, ws->activePane()));
     }
 
     QTemporaryDir storeDir;

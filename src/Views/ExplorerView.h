@@ -1,0 +1,44 @@
+#pragma once
+// The project explorer: a header with new file, new folder, refresh, collapse all and add
+// folder; the open documents; then the project tree, or with no project folder a short empty
+// state offering to open or clone one. It keeps nothing of its own: the tree lives in the
+// FileExplorer, the documents in the workspace, the section's expansion in the defaults.
+#include <QWidget>
+
+class FileExplorer;
+class OpenEditorsSection;
+class ProjectTree;
+class QStackedWidget;
+class QToolButton;
+class SidebarHeader;
+class UserDefaults;
+class Workspace;
+struct WindowServices;
+
+class ExplorerView : public QWidget
+{
+    Q_OBJECT
+public:
+    ExplorerView(Workspace &workspace, FileExplorer &explorer, WindowServices &services, UserDefaults &defaults,
+                 QWidget *parent = nullptr);
+
+    SidebarHeader *header() const { return header_; }
+    OpenEditorsSection *openEditors() const { return openEditors_; }
+    ProjectTree *tree() const { return tree_; }
+    QWidget *emptyState() const { return empty_; }
+    // Whether the tree shows (there is a project folder) rather than the empty state.
+    bool showsTree() const;
+
+private:
+    QWidget *makeEmptyState(WindowServices &services);
+    void followFolders();
+
+    Workspace &workspace_;
+    SidebarHeader *header_;
+    QToolButton *newFile_;
+    QToolButton *newFolder_;
+    OpenEditorsSection *openEditors_;
+    QStackedWidget *content_;
+    ProjectTree *tree_;
+    QWidget *empty_;
+};

@@ -1,0 +1,151 @@
+#include "Views/SymbolList.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+
+#include "Views/SymbolImage.h"
+#include "Views/ViewStyle.h"
+
+void SymbolListModel::setSymbols(const std::vector<DocSymbol> &symbols, const QString &filter, qint64 caretLine)
+{
+    beginResetModel();
+    rows_.clear();
+    if (filter.isEmpty()) {
+        rows_ = symbols;
+    } else {
+        for (const DocSymbol &s : symbols)
+            if (s.name.contains(filter, Qt::CaseInsensitive))
+                rows_.push_back(s);
+    }
+    current_ = rowForLine(rows_, caretLine);
+    endResetModel();
+}
+
+void SymbolListModel::clear()
+{
+    beginResetModel();
+    rows_.clear();
+    current_.reset();
+    endResetModel();
+}
+
+std::optional<int> SymbolListModel::rowForLine(const std::vector<DocSymbol> &rows, qint64 line)
+{
+    const auto after = std::upper_bound(rows.begin(), rows.end(), line,
+                                        [](qint64 l, const DocSymbol &s) { return l < s.line; });
+    if (after == rows.begin())
+        return std::nullopt;
+    return int(after - rows.begin()) - 1;
+}
+
+void SymbolListModel::setCaretLine(qint64 caretLine)
+{
+    const std::optional<int> now = rowForLine(rows_, caretLine);
+    if (now == current_)
+        return;
+    const std::optional<int> before = std::exchange(current_, now);
+    for (const auto &row : {before, now})
+        if (row)
+            Q_EMIT dataChanged(index(*row), index(*row), {CurrentRole});
+}
+
+int SymbolListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant SymbolListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(rows_.size()))
+        return {};
+    const DocSymbol &s = rows_[size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole: return s.name;
+    case KindRole: return int(s.kind);
+    case LineRole: return s.line;
+    case IndentRole: return s.indent;
+    case CurrentRole: return current_ == index.row();
+    default: return {};
+    }
+}
+
+// ---- Rows
+
+QString SymbolRowDelegate::kindSymbol(SymbolKind kind)
+{
+    switch (kind) {
+    case SymbolKind::function: return QStringLiteral("f.cursive");
+    case SymbolKind::method: return QStringLiteral("m.circle");
+    case SymbolKind::type: return QStringLiteral("c.square");
+    case SymbolKind::heading: return QStringLiteral("number");
+    case SymbolKind::selector: return QStringLiteral("number.square");
+    case SymbolKind::variable: return QStringLiteral("v.circle");
+    case SymbolKind::section: return QStringLiteral("square.stack");
+    }
+    return QStringLiteral("f.cursive");
+}
+
+QColor SymbolRowDelegate::kindColor(SymbolKind kind, const QPalette &palette)
+{
+    using ViewStyle::Named;
+    switch (kind) {
+    case SymbolKind::function:
+    case SymbolKind::method: return ViewStyle::named(Named::purple, palette);
+    case SymbolKind::type: return ViewStyle::named(Named::blue, palette);
+    case SymbolKind::heading:
+    case SymbolKind::section: return ViewStyle::named(Named::orange, palette);
+    case SymbolKind::selector: return ViewStyle::named(Named::teal, palette);
+    case SymbolKind::variable: return ViewStyle::named(Named::green, palette);
+    }
+    return ViewStyle::named(Named::purple, palette);
+}
+
+namespace {
+QFont nameFont()
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPixelSize(12);
+    return f;
+}
+}
+
+QSize SymbolRowDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return {option.rect.width() > 0 ? option.rect.width() : 100,
+            std::max(minRowHeight, QFontMetrics(nameFont()).height() + 4)};
+}
+
+void SymbolRowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QPalette &palette = option.palette;
+    const QRect row = option.rect;
+    painter->save();
+    if (index.data(SymbolListModel::CurrentRole).toBool())
+        painter->fillRect(row, ViewStyle::withOpacity(ViewStyle::accent(palette), 0.15));
+
+    const int middle = row.center().y();
+    int x = row.left() + sideInset + indentWidth(index.data(SymbolListModel::IndentRole).toInt());
+    const auto kind = SymbolKind(index.data(SymbolListModel::KindRole).toInt());
+    const int iconSide = 12;
+    painter->drawPixmap(x, middle - iconSide / 2,
+                        SymbolImage::pixmap(kindSymbol(kind), kindColor(kind, palette), iconSide,
+                                            painter->device()->devicePixelRatioF()));
+    x += iconSide + 6;
+
+    const QFont lineFont = ViewStyle::font(ViewStyle::TextStyle::caption2);
+    const QString line = QString::number(index.data(SymbolListModel::LineRole).toLongLong() + 1);
+    const int lineWidth = QFontMetrics(lineFont).horizontalAdvance(line);
+    const int right = row.right() + 1 - sideInset;
+    painter->setFont(lineFont);
+    painter->setPen(ViewStyle::tertiary(palette));
+    painter->drawText(QRect(right - lineWidth, row.top(), lineWidth, row.height()), Qt::AlignVCenter | Qt::AlignRight, line);
+
+    const QFont font = nameFont();
+    const QRect name(x, row.top(), std::max(0, right - lineWidth - 6 - x), row.height());
+    painter->setFont(font);
+    painter->setPen(ViewStyle::primary(palette));
+    painter->drawText(name, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                      oneLine(index.data(Qt::DisplayRole).toString(), QFontMetrics(font), name.width()));
+    painter->restore();
+}

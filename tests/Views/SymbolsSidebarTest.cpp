@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QListView>
+#include <QScrollBar>
+
+#include "SidebarFixture.h"
+#include "Views/SidebarHeader.h"
+#include "Views/SidebarView.h"
+#include "Views/SymbolList.h"
+#include "Views/SymbolsSidebar.h"
+
+namespace {
+
+using namespace SidebarTesting;
+
+class SymbolsSidebarTest : public SidebarFixture
+{
+protected:
+    // A JavaScript document whose functions start on lines 1, 4 and 8 (0-based).
+    std::shared_ptr<EditorDocument> openScript()
+    {
+        const QString text = "// top\n"
+                             "function getUser() {\n"
+                             "  return 1;\n"
+                             "}\n"
+                             "function saveUser() {\n"
+                             "}\n"
+                             "\n"
+                             "\n"
+                             "function GETALL() {}\n";
+        auto doc = makeDocument(DocOrigin::local(path("a.js")), text, Languages::javascript());
+        ws->add(doc, nullptr, true);
+        return doc;
+    }
+    void caretOnLine(const std::shared_ptr<EditorDocument> &doc, qint64 line)
+    {
+        QuietEditor *editor = editorOf(doc);
+        editor->caret = doc->lines().start(line);
+        ws->selectionDidChange(*editor);
+    }
+    QStringList names(const SymbolsSidebar &s) const
+    {
+        QStringList list;
+        for (const DocSymbol &d : s.model()->rows())
+            list << d.name;
+        return list;
+    }
+};
+
+TEST_F(SymbolsSidebarTest, MessagesForNoDocumentNoPatternsAndNoMatch)
+{
+    SymbolsSidebar sidebar(*ws);
+    EXPECT_EQ(sidebar.header()->titleLabel()->text(), "LISTA DE FUNCIONES");
+    EXPECT_EQ(sidebar.filterField()->placeholderText(), "Filtrar");
+    EXPECT_EQ(sidebar.message(), "Abrí un archivo.");
+
+    auto plain = makeDocument(DocOrigin::local(path("notes.txt")), "function x() {}\n");
+    ws->add(plain, nullptr, true);
+    EXPECT_EQ(sidebar.message(), QString("Sin lista de funciones para %1.").arg(Languages::plain().displayName()));
+
+    auto empty = makeDocument(DocOrigin::local(path("b.js")), "var x;\n", Languages::javascript());
+    ws->add(empty, nullptr, true);
+    if (empty->symbols().empty()) {
+        EXPECT_EQ(sidebar.message(), "No se encontraron funciones.");
+    }
+    openScript();
+    EXPECT_EQ(sidebar.message(), "");
+    sidebar.filterField()->setText("nothing like it");
+    EXPECT_EQ(sidebar.message(), "No se encontraron funciones.");
+}
+
+TEST_F(SymbolsSidebarTest, FilterIgnoresCaseAndTheMarkFollowsTheCaret)
+{
+    const auto doc = openScript();
+    SymbolsSidebar sidebar(*ws);
+    EXPECT_EQ(names(sidebar), QStringList({"getUser", "saveUser", "GETALL"}));
+    sidebar.filterField()->setText("GET");
+    EXPECT_EQ(names(sidebar), QStringList({"getUser", "GETALL"}));
+    sidebar.filterField()->clear();
+
+    const struct {
+        qint64 line;
+        std::optional<int> row;
+    } cases[] = {
+        {0, std::nullopt}, // above the first symbol
+        {1, 0},            // on a symbol's line
+        {2, 0},            // between two symbols: the earlier one
+        {4, 1},
+        {7, 1},
+        {8, 2},
+    };
+    const int readsBefore = sidebar.reads();
+    for (const auto &c : cases) {
+        caretOnLine(doc, c.line);
+        EXPECT_EQ(sidebar.model()->currentRow(), c.row) << c.line;
+    }
+    EXPECT_EQ(sidebar.reads(), readsBefore) << "caret moves never read the symbols again";
+
+    // With a filter, the last shown symbol at or above the caret.
+    sidebar.filterField()->setText("user");
+    caretOnLine(doc, 8);
+    EXPECT_EQ(sidebar.model()->currentRow(), 1);
+
+    EXPECT_EQ(SymbolListModel::rowForLine({}, 3), std::nullopt);
+    EXPECT_EQ(SymbolRowDelegate::indentWidth(20), 48);
+    EXPECT_EQ(SymbolRowDelegate::indentWidth(4), 12);
+    sidebar.resize(260, 300);
+    sidebar.grab();
+}
+
+TEST_F(SymbolsSidebarTest, ClickRevealsTheSymbolInTheEditor)
+{
+    const auto doc = openScript();
+    SymbolsSidebar sidebar(*ws);
+    sidebar.resize(260, 300);
+    sidebar.show();
+    flushEvents();
+    QListView *list = sidebar.list();
+    const QRect second = list->visualRect(sidebar.model()->index(1));
+    click(list->viewport(), QPoint(list->viewport()->width() - 3, second.center().y()));
+    QuietEditor *editor = editorOf(doc);
+    ASSERT_EQ(editor->wentTo.size(), 1u) << "the whole row takes the click";
+    EXPECT_EQ(editor->wentTo[0], std::make_pair(qint64(4), qint64(9))); // "saveUser" after "function "
+}
+
+TEST_F(SymbolsSidebarTest, EditsReadAgainAfterAPauseAndRefreshScrollsToTheTop)
+{
+    const auto doc = openScript();
+    SymbolsSidebar sidebar(*ws);
+    const int reads = sidebar.reads();
+    doc->storage().replace(TextRange(doc->storage().length(), 0), "function added() {}\n");
+    doc->storage().replace(TextRange(doc->storage().length(), 0), "function more() {}\n");
+    EXPECT_EQ(sidebar.reads(), reads) << "not on every keystroke";
+    ASSERT_TRUE(sidebar.hasPendingReread());
+    sidebar.firePendingReread();
+    EXPECT_EQ(sidebar.reads(), reads + 1);
+    EXPECT_EQ(names(sidebar), QStringList({"getUser", "saveUser", "GETALL", "added", "more"}));
+
+    for (int i = 0; i < 80; ++i)
+        doc->storage().replace(TextRange(doc->storage().length(), 0), QString("function f%1() {}\n").arg(i));
+    sidebar.firePendingReread();
+    sidebar.resize(260, 200);
+    sidebar.show();
+    flushEvents();
+    sidebar.list()->verticalScrollBar()->setValue(300);
+    sidebar.header()->buttons().first()->click();
+    EXPECT_EQ(sidebar.list()->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(SymbolsSidebarTest, TheFilterStartsEmptyEachTimeThePanelIsShown)
+{
+    openScript();
+    {
+        SidebarView view(*ws, services, SidebarMode::symbols);
+        auto *sidebar = qobject_cast<SymbolsSidebar *>(view.panel());
+        ASSERT_TRUE(sidebar);
+        sidebar->filterField()->setText("save");
+    }
+    SidebarView again(*ws, services, SidebarMode::symbols);
+    EXPECT_EQ(qobject_cast<SymbolsSidebar *>(again.panel())->filterField()->text(), "");
+}
+
+}
