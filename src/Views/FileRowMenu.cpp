@@ -7,6 +7,7 @@
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
+#include "Views/PlainText.h"
 #include "Views/RemoteStatusSource.h"
 #include "Views/WindowServices.h"
 #include "Workspace/Alerts.h"
@@ -84,7 +85,7 @@ QMenu *build(const FileNodePtr &node, Workspace &workspace, FileExplorer &explor
     if (!sites.empty()) {
         QMenu *upload = menu->addMenu(L("Subir a servidor"));
         for (const RemoteSiteSummary &site : sites) {
-            QAction *item = upload->addAction(site.name);
+            QAction *item = upload->addAction(plainMenuText(site.name));
             QObject::connect(item, &QAction::triggered, menu, [sv, path, id = site.id] {
                 FileRowMenu::upload(path, id, *sv->remote);
             });

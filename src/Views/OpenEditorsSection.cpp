@@ -11,7 +11,7 @@
 #include "Platform/UserDefaults.h"
 #include "Views/DenseList.h"
 #include "Views/FileIcon.h"
-#include "Views/PlainToolTip.h"
+#include "Views/PlainText.h"
 #include "Views/SymbolImage.h"
 #include "Views/ViewStyle.h"
 #include "Workspace/Workspace.h"

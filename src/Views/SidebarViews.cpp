@@ -1,6 +1,7 @@
 #include "Views/SidebarViews.h"
 
 #include "Views/SidebarView.h"
+#include "Views/TabStrip.h"
 #include "Views/WindowServices.h"
 #include "Workspace/FileExplorer.h"
 #include "Workspace/Workspace.h"
@@ -11,6 +12,9 @@ void install(WindowServices &services, Workspace &workspace, FileExplorer &explo
 {
     services.makeSidebar = [&services](Workspace &ws, SidebarMode mode) -> QWidget * {
         return new SidebarView(ws, services, mode);
+    };
+    services.makeTabBar = [&services, &explorer](Workspace &ws, Pane &pane) -> QWidget * {
+        return new TabStrip(ws, pane, explorer, services);
     };
     QObject::connect(&workspace, &Workspace::projectFoldersChanged, life, [&explorer] { explorer.reloadRoots(); });
 }

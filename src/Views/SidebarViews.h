@@ -1,6 +1,6 @@
 #pragma once
-// Puts this part's views into the window's hooks: the sidebar of each mode and, once a pane
-// is shown, its tab strip. While `life` lives, the project tree follows the project folders
+// Puts this part's views into the window's hooks: the sidebar of each mode and the tab strip
+// of each pane. While `life` lives, the project tree follows the project folders
 // whichever sidebar shows: opening the explorer later finds the tree and its watches current.
 class FileExplorer;
 class QObject;
