@@ -16,17 +16,28 @@ void GitMarks::rebuild(const std::optional<QString> &root, const std::vector<Git
         return;
     prefix_ = *root + QLatin1Char('/');
     files_.reserve(qsizetype(changes.size()));
+    // Backwards, so that the first entry of a path is the one that stays.
+    for (auto it = changes.rbegin(); it != changes.rend(); ++it)
+        files_.insert(it->path, letter(*it));
+
+    // Every folder whose path followed by "/" begins a changed path. Git lists a folder's
+    // entries together, so most paths share the previous one's folder and are skipped whole;
+    // otherwise the folders are added deepest first until one is already known.
+    QStringView previousFolder;
     for (const GitChange &change : changes) {
-        if (!files_.contains(change.path)) // the first entry of a path wins
-            files_.insert(change.path, letter(change));
-        // Every folder whose path followed by "/" begins the changed path, deepest first:
-        // once one is known, so are the folders above it.
-        for (qsizetype slash = change.path.lastIndexOf(QLatin1Char('/')); slash > 0;
-             slash = change.path.lastIndexOf(QLatin1Char('/'), slash - 1)) {
-            const QString folder = change.path.left(slash);
-            if (folders_.contains(folder))
+        const QString &path = change.path;
+        const qsizetype last = path.lastIndexOf(QLatin1Char('/'));
+        if (last <= 0)
+            continue;
+        const QStringView folder = QStringView(path).left(last);
+        if (folder == previousFolder)
+            continue;
+        previousFolder = folder;
+        for (qsizetype slash = last; slash > 0; slash = path.lastIndexOf(QLatin1Char('/'), slash - 1)) {
+            const QString ancestor = path.left(slash);
+            if (folders_.contains(ancestor))
                 break;
-            folders_.insert(folder);
+            folders_.insert(ancestor);
         }
     }
 }

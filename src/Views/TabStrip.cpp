@@ -37,15 +37,21 @@ QFont titleFont(bool active)
 // Tabs grow with their titles; only a title no file system would hold is elided.
 constexpr int maxTitleWidth = 640;
 
-QString titleText(const EditorDocument &doc, bool active)
+bool isPlainLine(const QString &text)
 {
-    return DenseRowDelegate::oneLine(doc.title(), QFontMetrics(titleFont(active)), maxTitleWidth);
+    for (const QChar c : text) {
+        const auto category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            return false;
+    }
+    return true;
 }
 
 }
 
 TabStrip::TabStrip(Workspace &workspace, Pane &pane, FileExplorer &explorer, WindowServices &services, QWidget *parent)
     : QWidget(parent), workspace_(workspace), pane_(&pane), paneID_(pane.id()), explorer_(&explorer), services_(services),
+      regularMetrics_(titleFont(false)), mediumMetrics_(titleFont(true)),
       listButton_(new QToolButton(this)), newTab_(new QToolButton(this)), scrollAnimation_(new QVariantAnimation(this))
 {
     setFixedHeight(stripHeight);
@@ -56,18 +62,12 @@ TabStrip::TabStrip(Workspace &workspace, Pane &pane, FileExplorer &explorer, Win
 
     listButton_->setAutoRaise(true);
     listButton_->setFocusPolicy(Qt::NoFocus);
-    listButton_->setPopupMode(QToolButton::InstantPopup);
     listButton_->setToolTip(L("Lista de pestañas"));
-    listButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
-    auto *list = new QMenu(listButton_);
-    listButton_->setMenu(list);
-    connect(list, &QMenu::aboutToShow, this, [this, list] {
-        list->clear();
-        std::unique_ptr<QMenu> fresh(listMenu());
-        for (QAction *action : fresh->actions()) {
-            action->setParent(list);
-            list->addAction(action);
-        }
+    // Built from the current state each time it opens; a button without a menu of its own
+    // draws no menu arrow.
+    connect(listButton_, &QToolButton::clicked, this, [this] {
+        std::unique_ptr<QMenu> menu(listMenu());
+        menu->exec(listButton_->mapToGlobal(QPoint(0, listButton_->height())));
     });
 
     newTab_->setAutoRaise(true);
@@ -82,7 +82,9 @@ TabStrip::TabStrip(Workspace &workspace, Pane &pane, FileExplorer &explorer, Win
     scrollAnimation_->setEasingCurve(QEasingCurve::OutCubic);
     connect(scrollAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
         scroll_ = std::clamp(value.toInt(), 0, maxScroll());
-        updateHover(mapFromGlobal(QCursor::pos()));
+        // The tabs slide under a resting pointer.
+        if (underMouse())
+            updateHover(mapFromGlobal(QCursor::pos()));
         update();
     });
 
@@ -110,6 +112,21 @@ std::shared_ptr<EditorDocument> TabStrip::document(const QUuid &id) const
     return workspace_.document(id);
 }
 
+QUuid TabStrip::activeTab() const
+{
+    // A null identifier names no document, so it stands for "none" in comparisons.
+    return pane_ && pane_->activeID() ? *pane_->activeID() : QUuid();
+}
+
+QHash<QUuid, EditorDocument *> TabStrip::openDocuments() const
+{
+    QHash<QUuid, EditorDocument *> open;
+    open.reserve(qsizetype(workspace_.documents().size()));
+    for (const auto &doc : workspace_.documents())
+        open.insert(doc->id(), doc.get());
+    return open;
+}
+
 bool TabStrip::isActivePane() const
 {
     return workspace_.activePaneID() == paneID_;
@@ -122,17 +139,18 @@ void TabStrip::watchDocuments()
     documentWatches_.clear();
     if (!pane_)
         return;
+    const QHash<QUuid, EditorDocument *> open = openDocuments();
     for (const QUuid &id : pane_->tabs()) {
-        const auto doc = document(id);
+        EditorDocument *doc = open.value(id);
         if (!doc)
             continue;
         auto retitled = [this, id] {
             widths_.remove(id);
             invalidateLayout();
         };
-        documentWatches_ << connect(doc.get(), &EditorDocument::originChanged, this, retitled);
-        documentWatches_ << connect(doc.get(), &EditorDocument::untitledNumberChanged, this, retitled);
-        documentWatches_ << connect(doc.get(), &EditorDocument::dirtyChanged, this, [this] { update(); });
+        documentWatches_ << connect(doc, &EditorDocument::originChanged, this, retitled);
+        documentWatches_ << connect(doc, &EditorDocument::untitledNumberChanged, this, retitled);
+        documentWatches_ << connect(doc, &EditorDocument::dirtyChanged, this, [this] { update(); });
     }
 }
 
@@ -146,12 +164,26 @@ void TabStrip::invalidateLayout()
     update();
 }
 
+QString TabStrip::titleText(const EditorDocument &doc, bool active) const
+{
+    const QString title = doc.title();
+    const int width = titleWidth(doc, active);
+    if (width < maxTitleWidth && isPlainLine(title))
+        return title;
+    return DenseRowDelegate::oneLine(title, active ? mediumMetrics_ : regularMetrics_, maxTitleWidth);
+}
+
 int TabStrip::titleWidth(const EditorDocument &doc, bool active) const
 {
     Widths &w = widths_[doc.id()];
     int &cached = active ? w.medium : w.regular;
-    if (cached < 0)
-        cached = QFontMetrics(titleFont(active)).horizontalAdvance(titleText(doc, active));
+    if (cached < 0) {
+        const QFontMetrics &metrics = active ? mediumMetrics_ : regularMetrics_;
+        const QString title = doc.title();
+        cached = metrics.horizontalAdvance(title);
+        if (cached >= maxTitleWidth || !isPlainLine(title))
+            cached = metrics.horizontalAdvance(DenseRowDelegate::oneLine(title, metrics, maxTitleWidth));
+    }
     return cached;
 }
 
@@ -163,10 +195,11 @@ void TabStrip::ensureLayout() const
     tabIndex_.clear();
     int x = 0;
     if (pane_) {
-        const std::optional<QUuid> active = pane_->activeID();
+        const QUuid active = activeTab();
+        const QHash<QUuid, EditorDocument *> open = openDocuments();
         tabs_.reserve(size_t(pane_->tabs().size()));
         for (const QUuid &id : pane_->tabs()) {
-            const auto doc = document(id);
+            const EditorDocument *doc = open.value(id);
             if (!doc)
                 continue; // a tab without an open document shows nothing
             const int width = leadingSpace + iconSide + partSpacing + titleWidth(*doc, active == id) + partSpacing + closeSide
@@ -258,6 +291,8 @@ void TabStrip::changeEvent(QEvent *event)
     if (event)
         QWidget::changeEvent(event);
     if (!event || event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        regularMetrics_ = QFontMetrics(titleFont(false));
+        mediumMetrics_ = QFontMetrics(titleFont(true));
         widths_.clear();
         invalidateLayout();
         const QColor secondary = ViewStyle::secondary(palette());
@@ -348,7 +383,7 @@ void TabStrip::paintEvent(QPaintEvent *event)
     const QRect area = tabArea();
     p.save();
     p.setClipRect(area.intersected(event->rect()));
-    const std::optional<QUuid> active = pane_ ? pane_->activeID() : std::nullopt;
+    const QUuid active = activeTab();
     const bool activePane = isActivePane();
     // Only the tabs that meet the visible part are drawn.
     auto first = std::upper_bound(tabs_.begin(), tabs_.end(), scroll_, [](int v, const Tab &t) { return v < t.x; });

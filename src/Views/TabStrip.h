@@ -9,6 +9,7 @@
 // Tab widths come from the titles' text widths, cached per document and weight and dropped
 // when a title, the font or the palette changes, so laying out many tabs measures only what
 // changed.
+#include <QFontMetrics>
 #include <QHash>
 #include <QPointer>
 #include <QUuid>
@@ -117,10 +118,14 @@ protected:
 private:
     std::shared_ptr<EditorDocument> document(const QUuid &id) const;
     bool isActivePane() const;
+    QUuid activeTab() const;
+    // The open documents by identifier, for walking many tabs at once.
+    QHash<QUuid, EditorDocument *> openDocuments() const;
     void watchDocuments();
     void invalidateLayout();
     void ensureLayout() const;
     int titleWidth(const EditorDocument &doc, bool active) const;
+    QString titleText(const EditorDocument &doc, bool active) const;
     void activeChanged();
     void scrollTo(int offset, bool animated);
     void setHover(std::optional<QUuid> tab, bool close);
@@ -133,6 +138,8 @@ private:
     QUuid paneID_;
     QPointer<FileExplorer> explorer_;
     WindowServices &services_;
+    QFontMetrics regularMetrics_;
+    QFontMetrics mediumMetrics_;
     QToolButton *listButton_;
     QToolButton *newTab_;
     QVariantAnimation *scrollAnimation_;

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <memory>
 
