@@ -50,6 +50,8 @@ SidebarView::SidebarView(Workspace &workspace, WindowServices &services, Sidebar
         stack->addWidget(panel_, 1);
     else
         stack->addStretch(1);
+    // The window may outlive the workspace at the very end: the panel goes with it.
+    connect(&workspace, &QObject::destroyed, this, [this] { delete panel_.data(); });
 }
 
 void SidebarView::setPanelFactory(SidebarMode mode, PanelFactory factory)

@@ -98,6 +98,12 @@ TabStrip::TabStrip(Workspace &workspace, Pane &pane, FileExplorer &explorer, Win
         invalidateLayout();
     });
     connect(&workspace_, &Workspace::activePaneIDChanged, this, [this] { update(); });
+    // The window may outlive the workspace at the very end: the strip then shows nothing.
+    connect(&workspace_, &QObject::destroyed, this, [this] {
+        workspaceGone_ = true;
+        scrollAnimation_->stop();
+        hide();
+    });
     watchDocuments();
     placeControls();
     changeEvent(nullptr);
@@ -137,7 +143,7 @@ void TabStrip::watchDocuments()
     for (const auto &c : std::as_const(documentWatches_))
         disconnect(c);
     documentWatches_.clear();
-    if (!pane_)
+    if (!pane_ || workspaceGone_)
         return;
     const QHash<QUuid, EditorDocument *> open = openDocuments();
     for (const QUuid &id : pane_->tabs()) {
@@ -191,6 +197,12 @@ void TabStrip::ensureLayout() const
 {
     if (layoutValid_)
         return;
+    if (workspaceGone_) {
+        tabs_.clear();
+        tabIndex_.clear();
+        contentWidth_ = 0;
+        return;
+    }
     tabs_.clear();
     tabIndex_.clear();
     int x = 0;
@@ -374,6 +386,8 @@ TabStrip::CloseLook TabStrip::closeLook(const QUuid &id) const
 
 void TabStrip::paintEvent(QPaintEvent *event)
 {
+    if (workspaceGone_)
+        return;
     QPainter p(this);
     const QPalette &pal = palette();
     const qreal ratio = devicePixelRatioF();

@@ -162,4 +162,5 @@ private:
     std::optional<QUuid> pressed_;
     bool pressedClose_ = false;
     QPoint pressPos_;
+    bool workspaceGone_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "SidebarFixture.h"
+#include "Views/SidebarView.h"
 #include "Views/SidebarViews.h"
 #include "Views/TabStrip.h"
 
@@ -378,6 +379,32 @@ TEST_F(TabStripTest, InstalledAsEveryPanesStrip)
     std::unique_ptr<QWidget> made(services.makeTabBar(*ws, first()));
     EXPECT_TRUE(qobject_cast<TabStrip *>(made.get()));
     EXPECT_EQ(made->height(), TabStrip::stripHeight);
+}
+
+}
+
+namespace {
+
+using namespace SidebarTesting;
+
+class ViewsOutlivingTheWorkspace : public SidebarFixture
+{
+};
+
+TEST_F(ViewsOutlivingTheWorkspace, DrawNothingOnceItIsGone)
+{
+    openLocal("a.txt");
+    auto strip = std::make_unique<TabStrip>(*ws, ws->activePane(), *explorer, services);
+    const std::shared_ptr<Pane> pane = ws->panes().front(); // the window's pane view keeps it
+    auto sidebar = std::make_unique<SidebarView>(*ws, services, SidebarMode::symbols);
+    strip->show();
+    sidebar->show();
+    ws.reset();
+    strip->grab();
+    sidebar->grab();
+    pane->setTabs({});
+    EXPECT_EQ(sidebar->panel(), nullptr);
+    EXPECT_TRUE(strip->tabs().empty());
 }
 
 }
