@@ -10,12 +10,10 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
 #include <cmath>
-#include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -71,37 +69,6 @@ QString describe(const std::exception &error)
     if (const auto *system = dynamic_cast<const std::system_error *>(&error))
         return FileOperations::errorText(system->code().value());
     return QString::fromLocal8Bit(error.what());
-}
-
-// Writes `bytes` to a new file beside `path` that then replaces it; answers 0 or the errno.
-int writeAtomically(const QString &path, const QByteArray &bytes)
-{
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray temp = target + ".zz-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno;
-    qsizetype done = 0;
-    int error = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = n < 0 ? errno : EIO;
-            break;
-        }
-        done += n;
-    }
-    if (!error && ::fsync(fd) != 0 && errno != EINVAL)
-        error = errno;
-    if (::close(fd) != 0 && !error)
-        error = errno;
-    if (!error && ::rename(temp.constData(), target.constData()) != 0)
-        error = errno;
-    if (error)
-        ::unlink(temp.constData());
-    return error;
 }
 
 // The name save as proposes for an untitled document.
@@ -464,7 +431,7 @@ void Workspace::saveCopy(EditorDocument &doc)
         Alerts::error(L("No se pudo guardar la copia"), error.errorDescription());
         return;
     }
-    if (const int error = writeAtomically(standardized(*chosen), bytes))
+    if (const int error = SafeFile::writeAtomically(standardized(*chosen), bytes, 0666))
         Alerts::error(L("No se pudo guardar la copia"), FileOperations::errorText(error));
 }
 

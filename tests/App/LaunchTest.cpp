@@ -6,16 +6,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
-
-#include <cstring>
 
 #include "App/AppDelegate.h"
 #include "App/LaunchArguments.h"
 #include "App/SingleInstance.h"
 #include "support/EventLoop.h"
+#include "support/LocalSockets.h"
 #include "support/TestEnvironment.h"
 
 using TestSupport::flushEvents;
@@ -111,13 +108,7 @@ TEST(SingleInstance, ALaunchHandsOverToTheListenerOrTakesAStaleSocketOver)
     running.close();
     EXPECT_FALSE(QFile::exists(socket));
     // A socket file nobody answers on (its program was killed) is taken over.
-    const QByteArray name = QFile::encodeName(socket);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
-    ::close(fd);
+    ASSERT_TRUE(TestSupport::leaveDeadSocket(socket));
     SingleInstance next(socket);
     EXPECT_FALSE(next.handOver({"tres.txt"}, "/", 500));
     EXPECT_TRUE(next.listen([](const QList<QByteArray> &, const QByteArray &) {}));

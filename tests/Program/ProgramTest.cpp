@@ -13,13 +13,11 @@
 #include <QUrl>
 
 #include <csignal>
-#include <cstring>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include "support/EventLoop.h"
+#include "support/LocalSockets.h"
 
 using TestSupport::waitUntil;
 
@@ -75,17 +73,7 @@ protected:
         return p;
     }
     // A running program listens once its socket accepts connections.
-    bool listening() const
-    {
-        const QByteArray name = QFile::encodeName(socket());
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-        const bool ok = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-        ::close(fd);
-        return ok;
-    }
+    bool listening() const { return TestSupport::acceptsConnections(socket()); }
     static bool finishes(QProcess *p, int expectedCode = 0)
     {
         if (!waitUntil([p] { return p->state() == QProcess::NotRunning; }, 60000))
@@ -169,17 +157,9 @@ TEST_F(Program, ALaunchHandsItsFilesToTheRunningProgramAndATermSignalKeepsItsWor
 TEST_F(Program, ASocketNobodyAnswersIsTakenOver)
 {
     // What a killed program leaves: the socket file, with nobody behind it.
-    {
-        const QByteArray name = QFile::encodeName(socket());
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
-        ::close(fd);
-        ASSERT_TRUE(QFileInfo::exists(socket()));
-        ASSERT_FALSE(listening());
-    }
+    ASSERT_TRUE(TestSupport::leaveDeadSocket(socket()));
+    ASSERT_TRUE(QFileInfo::exists(socket()));
+    ASSERT_FALSE(listening());
     writeFile("a.txt", "uno");
     QProcess *first = launch({});
     ASSERT_TRUE(waitUntil([&] { return listening(); }, 60000));
