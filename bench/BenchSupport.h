@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <functional>
 
 // How long `work` takes, in seconds.
@@ -21,6 +23,22 @@ inline double bestSeconds(int runs, const std::function<void()> &work)
     for (int i = 0; i < runs; ++i)
         t = std::min(t, seconds(work));
     return t;
+}
+
+// The calling thread's CPU time in milliseconds: what the main thread cannot spend painting,
+// which other work on the machine does not inflate.
+inline double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// One "NAME VALUE" line, at once.
+inline void printFigure(const char *name, double value)
+{
+    std::printf("%s %.4f\n", name, value);
+    std::fflush(stdout);
 }
 
 // The best of `runs` timings of `f`, in milliseconds.
