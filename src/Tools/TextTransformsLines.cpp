@@ -1,0 +1,203 @@
+// The line tools other than the sorts: framing, order, duplicates, trims, numbering and tabs.
+#include "Tools/TextTransforms.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "Tools/TextTransformsSupport.h"
+
+using namespace TextTransforms::Support;
+
+namespace TextTransforms {
+
+namespace {
+
+bool isSpaceOrTab(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+// Spaces, tabs and the other space separators (no-break space, em space ...).
+bool isBlank(QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; }
+
+template <typename Test>
+QStringView trimStart(QStringView s, Test test)
+{
+    qsizetype a = 0;
+    while (a < s.size() && test(s[a]))
+        ++a;
+    return s.mid(a);
+}
+
+template <typename Test>
+QStringView trimEnd(QStringView s, Test test)
+{
+    qsizetype b = s.size();
+    while (b > 0 && test(s[b - 1]))
+        --b;
+    return s.first(b);
+}
+
+// A line as canonical equivalence sees it: its composed form, the line itself when it is
+// already composed (no unit from U+0300 on can change).
+struct Composed {
+    std::vector<QString> storage;
+    QStringView of(QStringView line)
+    {
+        for (QChar c : line)
+            if (c.unicode() >= 0x300) {
+                QString nfc = line.toString().normalized(QString::NormalizationForm_C);
+                if (nfc == line)
+                    return line;
+                storage.push_back(std::move(nfc));
+                return storage.back();
+            }
+        return line;
+    }
+};
+
+struct ViewHash {
+    size_t operator()(QStringView s) const noexcept { return qHash(s); }
+};
+
+} // namespace
+
+Lines lines(const QString &text)
+{
+    const LineViews split = splitLines(text);
+    Lines out;
+    out.trailingNewline = split.trailingNewline;
+    out.lines.reserve(qsizetype(split.lines.size()));
+    for (QStringView l : split.lines)
+        out.lines.append(l.toString());
+    return out;
+}
+
+QString reverseLines(const QString &text)
+{
+    LineViews split = splitLines(text);
+    std::reverse(split.lines.begin(), split.lines.end());
+    return joinLines(split.lines, split.trailingNewline);
+}
+
+QString shuffleLines(const QString &text, QRandomGenerator *random)
+{
+    LineViews split = splitLines(text);
+    std::shuffle(split.lines.begin(), split.lines.end(), random ? *random : *QRandomGenerator::global());
+    return joinLines(split.lines, split.trailingNewline);
+}
+
+QString uniqueLines(const QString &text)
+{
+    const LineViews split = splitLines(text);
+    Composed composed; // its strings keep their buffers when the list grows
+    std::unordered_set<QStringView, ViewHash> seen;
+    seen.reserve(split.lines.size());
+    std::vector<QStringView> kept;
+    for (QStringView line : split.lines)
+        if (seen.insert(composed.of(line)).second)
+            kept.push_back(line);
+    return joinLines(kept, split.trailingNewline);
+}
+
+QString removeConsecutiveDuplicates(const QString &text)
+{
+    const LineViews split = splitLines(text);
+    std::vector<QStringView> kept;
+    QString last; // the composed form of the line kept last
+    bool any = false;
+    for (QStringView line : split.lines) {
+        Composed composed;
+        const QStringView form = composed.of(line);
+        if (any && form == last)
+            continue;
+        last = form.toString();
+        any = true;
+        kept.push_back(line);
+    }
+    return joinLines(kept, split.trailingNewline);
+}
+
+QString removeEmptyLines(const QString &text)
+{
+    const LineViews split = splitLines(text);
+    std::vector<QStringView> kept;
+    for (QStringView line : split.lines)
+        if (!trimStart(line, isBlank).isEmpty())
+            kept.push_back(line);
+    return joinLines(kept, split.trailingNewline);
+}
+
+QString trimLeading(const QString &text)
+{
+    return mapLines(text, [](QStringView line, QString &out) { out += trimStart(line, isSpaceOrTab); });
+}
+
+QString trimTrailing(const QString &text)
+{
+    return mapLines(text, [](QStringView line, QString &out) { out += trimEnd(line, isSpaceOrTab); });
+}
+
+QString trimBoth(const QString &text)
+{
+    return mapLines(text, [](QStringView line, QString &out) { out += trimEnd(trimStart(line, isBlank), isBlank); });
+}
+
+QString numberLines(const QString &text)
+{
+    const LineViews split = splitLines(text);
+    const qsizetype width = QString::number(qsizetype(split.lines.size())).size();
+    QString out;
+    out.reserve(text.size() + qsizetype(split.lines.size()) * (width + 3));
+    qsizetype k = 0;
+    for (QStringView line : split.lines) {
+        if (k > 0)
+            out += QLatin1Char('\n');
+        const QString number = QString::number(++k);
+        out += QString(width - number.size(), QLatin1Char(' '));
+        out += number;
+        out += QLatin1String(". ");
+        out += line;
+    }
+    if (split.trailingNewline)
+        out += QLatin1Char('\n');
+    return out;
+}
+
+QString tabsToSpaces(const QString &text, int width)
+{
+    const qint64 w = std::max(width, 1);
+    if (!text.contains(QLatin1Char('\t')))
+        return text;
+    return mapLines(text, [w](QStringView line, QString &out) {
+        if (!line.contains(QLatin1Char('\t'))) {
+            out += line;
+            return;
+        }
+        qint64 column = 0;
+        forEachCharacter(line, [&](QStringView c) {
+            if (c.size() == 1 && c[0] == QLatin1Char('\t')) {
+                const qint64 spaces = w - column % w;
+                out += QString(qsizetype(spaces), QLatin1Char(' '));
+                column += spaces;
+            } else {
+                out += c;
+                ++column;
+            }
+        });
+    });
+}
+
+QString leadingSpacesToTabs(const QString &text, int width)
+{
+    const qint64 w = std::max(width, 1);
+    return mapLines(text, [w](QStringView line, QString &out) {
+        qint64 column = 0;
+        qsizetype i = 0;
+        for (; i < line.size() && isSpaceOrTab(line[i]); ++i)
+            column += line[i] == QLatin1Char('\t') ? w - column % w : 1;
+        out += QString(qsizetype(column / w), QLatin1Char('\t'));
+        out += QString(qsizetype(column % w), QLatin1Char(' '));
+        out += line.mid(i);
+    });
+}
+
+}

@@ -1,0 +1,222 @@
+// The line tools: framing and the final line feed, the sorts with their ties, duplicates,
+// trims, numbering and tabs.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QRandomGenerator>
+
+#include "Tools/TextTransforms.h"
+
+namespace TT = TextTransforms;
+
+namespace {
+
+struct Case {
+    const char *what;
+    QString (*transform)(const QString &);
+    QString in;
+    QString out;
+};
+
+void expectCases(const std::vector<Case> &cases)
+{
+    for (const Case &c : cases)
+        EXPECT_EQ(c.transform(c.in).toStdString(), c.out.toStdString()) << c.what << " of \"" << c.in.toStdString() << '"';
+}
+
+QString sortAsc(const QString &t) { return TT::sortLines(t); }
+QString sortDesc(const QString &t) { return TT::sortLines(t, true); }
+QString sortCI(const QString &t) { return TT::sortLines(t, false, true); }
+QString sortNum(const QString &t) { return TT::sortLines(t, false, false, true); }
+QString tabs4(const QString &t) { return TT::tabsToSpaces(t, 4); }
+QString tabs0(const QString &t) { return TT::tabsToSpaces(t, 0); }
+QString lead4(const QString &t) { return TT::leadingSpacesToTabs(t, 4); }
+QString lead0(const QString &t) { return TT::leadingSpacesToTabs(t, 0); }
+
+const QString precomposed = QStringLiteral("\u00E9"), decomposed = QStringLiteral("e\u0301");
+
+// Pins the default locale for the length of a test.
+class DefaultLocale
+{
+public:
+    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(before_); }
+
+private:
+    QLocale before_;
+};
+
+}
+
+TEST(TextTransformsLines, FramingSetsTheFinalLineFeedApart)
+{
+    const struct {
+        QString text;
+        QStringList lines;
+        bool trailing;
+    } cases[] = {
+        {"", {""}, false},
+        {"\n", {""}, true},
+        {"a\nb", {"a", "b"}, false},
+        {"a\n\n", {"a", ""}, true},
+        {"a\r\nb", {"a\r", "b"}, false}, // a carriage return stays in its line
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TT::lines(c.text), (TT::Lines{c.lines, c.trailing})) << c.text.toStdString();
+}
+
+TEST(TextTransformsLines, PlainSortOrdersCodePointsAndDigitRunsByValue)
+{
+    const QString nines = QString(299, '9'), hundreds = "1" + QString(299, '0');
+    expectCases({
+        {"empty", sortAsc, "", ""},
+        {"final break kept", sortAsc, "b\na\n", "a\nb\n"},
+        {"no break added", sortAsc, "b\na", "a\nb"},
+        {"empty line sorts", sortAsc, "a\n\n", "\na\n"},
+        {"case-sensitive, digits by value", sortAsc, "file10\nfile9\nB\na", "B\na\nfile9\nfile10"},
+        {"upper before lower", sortAsc, "b\nB\na\nA\n", "A\nB\na\nb\n"},
+        {"numbered items", sortAsc, "item10\nitem9\nitem1", "item1\nitem9\nitem10"},
+        {"runs longer than any integer", sortAsc, "x" + hundreds + "\nx" + nines, "x" + nines + "\nx" + hundreds},
+        {"leading zeros: equal values keep their order", sortAsc, "a007\na7\na07", "a007\na7\na07"},
+        {"equal values, then the rest", sortAsc, "a01b\na1a", "a1a\na01b"},
+        {"digit against letter by code point", sortAsc, "a\n5\n-", "-\n5\na"},
+        {"code points, not UTF-16 units", sortAsc, QStringLiteral("\U0001F600\n\uFF01"), QStringLiteral("\uFF01\n\U0001F600")},
+        {"accented letter after its base", sortAsc, "f\n" + precomposed, precomposed + "\nf"},
+        {"canonically equal lines keep their order", sortAsc, decomposed + "\n" + precomposed, decomposed + "\n" + precomposed},
+        {"descending", sortDesc, "a\nc\nb", "c\nb\na"},
+        {"descending, case-sensitive", sortDesc, "b\nB\na\nA\n", "b\na\nB\nA\n"},
+        {"descending reverses equal lines", sortDesc, precomposed + "\n" + decomposed, decomposed + "\n" + precomposed},
+    });
+}
+
+TEST(TextTransformsLines, CaseInsensitiveSortFollowsTheDefaultLocale)
+{
+    {
+        DefaultLocale spanish(QLocale(QLocale::Spanish, QLocale::Argentina));
+        expectCases({
+            {"equal lines keep their order", sortCI, "b\nB\nA", "A\nb\nB"},
+            {"final break kept", sortCI, "b\nB\na\nA\n", "a\nA\nb\nB\n"},
+            {"digits one by one", sortCI, "file9\nfile10", "file10\nfile9"},
+            {"accents count", sortCI, precomposed + "\nE\ne", "E\ne\n" + precomposed},
+            {"ñ is a letter of its own", sortCI, QStringLiteral("ña\nnz\nÑA"), QStringLiteral("nz\nña\nÑA")},
+        });
+    }
+    DefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    expectCases({{"ñ is an accented n", sortCI, QStringLiteral("nz\nña"), QStringLiteral("ña\nnz")}});
+}
+
+TEST(TextTransformsLines, NumericSortReadsALeadingNumberByFixedRules)
+{
+    // A comma-decimal locale must not change how "2.5" reads.
+    DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+    const QString huge = QString(400, '9'), large = "1" + QString(300, '0');
+    expectCases({
+        {"infinite keys keep their order", sortNum, "10 apples\nx\n  9 pears\n-2\n1.2.3", "-2\n  9 pears\n10 apples\nx\n1.2.3"},
+        {"dates and words sink", sortNum, "10 x\n9 y\nabc\n-3\n2.5\n2024-05-01\n", "-3\n2.5\n9 y\n10 x\nabc\n2024-05-01\n"},
+        {"points at either end", sortNum, "5.\n.5\n-.25", "-.25\n.5\n5."},
+        {"lone minus and ranges are not numbers", sortNum, "-\n4-5\n3", "3\n-\n4-5"},
+        {"other scripts' digits are not numbers", sortNum, QStringLiteral("\u0663\n\uFF14\n7"), QStringLiteral("7\n\u0663\n\uFF14")},
+        {"blanks of any kind trimmed", sortNum, QStringLiteral("\u00A0 8\n\t2"), QStringLiteral("\t2\n\u00A0 8")},
+        {"too large for a double", sortNum, huge + "\n" + large + "\nx", large + "\n" + huge + "\nx"},
+        {"too small for a double is zero", sortNum, "1\n0." + QString(400, '0') + "1\n-1", "-1\n0." + QString(400, '0') + "1\n1"},
+    });
+}
+
+TEST(TextTransformsLines, LengthCountsCharacters)
+{
+    expectCases({
+        {"shortest first, ties in order", TT::sortByLength, "ccc\na\nbb\nd", "a\nd\nbb\nccc"},
+        {"a combining accent is part of its letter", TT::sortByLength, "xyz\n" + decomposed + decomposed, decomposed + decomposed + "\nxyz"},
+        {"a pair of surrogates is one character", TT::sortByLength, QStringLiteral("ab\n\U0001F600"), QStringLiteral("\U0001F600\nab")},
+        {"final break kept", TT::sortByLength, "bb\na\n", "a\nbb\n"},
+    });
+}
+
+TEST(TextTransformsLines, OrderDuplicatesAndBlankLines)
+{
+    expectCases({
+        {"reverse", TT::reverseLines, "a\nb\nc", "c\nb\na"},
+        {"reverse keeps the final break", TT::reverseLines, "a\nb\n", "b\na\n"},
+        {"unique", TT::uniqueLines, "a\nb\na\nb\nb\n", "a\nb\n"},
+        {"unique by canonical equivalence", TT::uniqueLines, precomposed + "\n" + decomposed + "\nx", precomposed + "\nx"},
+        {"unique, case-sensitive", TT::uniqueLines, "a\nA", "a\nA"},
+        {"consecutive", TT::removeConsecutiveDuplicates, "a\nb\na\nb\nb\n", "a\nb\na\nb\n"},
+        {"consecutive keeps far repeats", TT::removeConsecutiveDuplicates, "a\na\nb\na", "a\nb\na"},
+        {"consecutive by canonical equivalence", TT::removeConsecutiveDuplicates, decomposed + "\n" + precomposed, decomposed},
+        {"blank lines", TT::removeEmptyLines, "a\n  \n\t\nb", "a\nb"},
+        {"a lone line feed stays", TT::removeEmptyLines, "\n", "\n"},
+        {"no-break space is blank", TT::removeEmptyLines, QStringLiteral("\u00A0\nx\n\u3000"), "x"},
+        {"empty text", TT::removeEmptyLines, "", ""},
+    });
+}
+
+TEST(TextTransformsLines, TrimsTakeTheirOwnSetOfBlanks)
+{
+    const QString nbsp = QStringLiteral("\u00A0");
+    expectCases({
+        {"leading", TT::trimLeading, "  a  \n\tb\t\n", "a  \nb\t\n"},
+        {"leading leaves no-break spaces", TT::trimLeading, nbsp + "x", nbsp + "x"},
+        {"trailing", TT::trimTrailing, "a  \nb\t\nc", "a\nb\nc"},
+        {"trailing leaves no-break spaces", TT::trimTrailing, "x" + nbsp, "x" + nbsp},
+        {"trailing stops at a carriage return", TT::trimTrailing, "a \r\nb", "a \r\nb"},
+        {"trailing on blank lines", TT::trimTrailing, " \n\t\n", "\n\n"},
+        {"both", TT::trimBoth, "  a  \n\tb\t\n", "a\nb\n"},
+        {"both takes no-break spaces", TT::trimBoth, nbsp, ""},
+        {"both takes other separators", TT::trimBoth, QStringLiteral("\u2003x\u3000"), "x"},
+    });
+}
+
+TEST(TextTransformsLines, NumberingPadsToTheWidthOfTheLastNumber)
+{
+    expectCases({
+        {"empty text", TT::numberLines, "", "1. "},
+        {"one line feed", TT::numberLines, "\n", "1. \n"},
+        {"one line", TT::numberLines, "x", "1. x"},
+        {"empty lines numbered", TT::numberLines, "a\n\nb", "1. a\n2. \n3. b"},
+        {"ten lines", TT::numberLines, "a\nb\nc\nd\ne\nf\ng\nh\ni\nj\n",
+         " 1. a\n 2. b\n 3. c\n 4. d\n 5. e\n 6. f\n 7. g\n 8. h\n 9. i\n10. j\n"},
+    });
+}
+
+TEST(TextTransformsLines, TabsAndLeadingSpaces)
+{
+    expectCases({
+        {"tab to the next stop", tabs4, "a\tb", "a   b"},
+        {"two tabs", tabs4, "\t\tx", "        x"},
+        {"every tab, not only indentation", tabs4, "ab\tc\td", "ab  c   d"},
+        {"an accented letter is one column", tabs4, decomposed + "\tx", decomposed + "   x"},
+        {"columns restart on each line", tabs4, "abc\n\tx\n", "abc\n    x\n"},
+        {"width below 1 counts as 1", tabs0, "a\tb", "a b"},
+        {"spaces to tabs and spaces", lead4, "      x", "\t  x"},
+        {"a space then a tab", lead4, " \tx", "\tx"},
+        {"inner tabs untouched", lead4, "x\ty", "x\ty"},
+        {"short runs stay spaces", lead4, "   ", "   "},
+        {"blank lines rebuilt", lead4, "        \n", "\t\t\n"},
+        {"leading width below 1 counts as 1", lead0, "  x", "\t\tx"},
+    });
+}
+
+TEST(TextTransformsLines, ShuffleIsAPermutationThatKeepsTheFinalBreak)
+{
+    QRandomGenerator random(7);
+    EXPECT_EQ(TT::shuffleLines("", &random), "");
+    EXPECT_EQ(TT::shuffleLines("x", &random), "x");
+    EXPECT_EQ(TT::shuffleLines("x\n", &random), "x\n");
+    QStringList lines;
+    for (int i = 0; i < 50; ++i)
+        lines << QString::number(i);
+    const QString text = lines.join('\n') + '\n';
+    bool moved = false;
+    for (int round = 0; round < 3; ++round) {
+        const QString shuffled = TT::shuffleLines(text, &random);
+        ASSERT_TRUE(shuffled.endsWith("\n"));
+        moved = moved || shuffled != text;
+        EXPECT_EQ(TT::sortLines(shuffled), TT::sortLines(text));
+    }
+    EXPECT_TRUE(moved);
+    // Every order of three lines turns up.
+    QSet<QString> seen;
+    for (int round = 0; round < 200; ++round)
+        seen.insert(TT::shuffleLines("a\nb\nc", &random));
+    EXPECT_EQ(seen.size(), 6);
+}
