@@ -26,6 +26,7 @@ OpenEditorsSection::OpenEditorsSection(Workspace &workspace, UserDefaults &defau
     saveAll_->setText(L("Guardar todo"));
     saveAll_->setFont(ViewStyle::systemFont(10));
     saveAll_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    applyColors();
     connect(saveAll_, &QToolButton::clicked, this, [this] { workspace_.saveAll(); });
 
     connect(&workspace_, &Workspace::documentsChanged, this, [this] {
@@ -83,6 +84,20 @@ void OpenEditorsSection::placeSaveAll()
     const QSize size = saveAll_->sizeHint();
     const int height = std::min(size.height(), headerHeight);
     saveAll_->setGeometry(width() - sideInset - size.width(), (headerHeight - height) / 2, size.width(), height);
+}
+
+void OpenEditorsSection::applyColors()
+{
+    QPalette p = saveAll_->palette();
+    p.setColor(QPalette::ButtonText, ViewStyle::secondary(palette()));
+    saveAll_->setPalette(p);
+}
+
+void OpenEditorsSection::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyColors();
 }
 
 void OpenEditorsSection::resizeEvent(QResizeEvent *event)

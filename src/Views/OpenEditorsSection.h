@@ -60,12 +60,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
     void watchDocuments();
     void refresh();
     void placeSaveAll();
+    void applyColors();
     void setHovered(int row);
     std::shared_ptr<EditorDocument> documentAt(int row) const;
 
