@@ -1,0 +1,177 @@
+// SFTP transfers against OpenSSH's own client, both through the same sshd on 127.0.0.1 (started
+// here), the same ssh config and key, from and to local files, each run starting ssh.
+// Prints four lines: NAME OURS_S OPENSSH_S RATIO (ours / OpenSSH, lower is better).
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <thread>
+
+#include "BenchSupport.h"
+#include "Platform/ChildProcess.h"
+#include "Remote/SFTPClient.h"
+#include "SFTP/SSHServer.h"
+
+using SFTPTesting::SSHServer;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    QRandomGenerator gen(42);
+    gen.fillRange(reinterpret_cast<quint32 *>(b.data()), size / 4);
+    return b;
+}
+
+// Runs `work` on a thread of its own, as remote calls are made.
+void offMain(const std::function<void()> &work)
+{
+    std::exception_ptr error;
+    std::thread([&] {
+        try {
+            work();
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }).join();
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const RemoteError &e) {
+            qFatal("%s", qPrintable(e.message()));
+        }
+    }
+}
+
+// OpenSSH's sftp running a batch of commands.
+void openssh(SSHServer &server, const QString &batchFile, const QByteArray &commands)
+{
+    writeFile(batchFile, commands);
+    const ChildResult r = ChildProcess::run(
+        {QStringLiteral("/usr/bin/sftp"),
+         {QStringLiteral("-q"), QStringLiteral("-F"), server.ssh().leadingOptions[1], QStringLiteral("-i"),
+          server.plainKey(), QStringLiteral("-o"), QStringLiteral("IdentitiesOnly=yes"), QStringLiteral("-P"),
+          QString::number(server.port()), QStringLiteral("-b"), batchFile, server.user() + QStringLiteral("@127.0.0.1")},
+         std::nullopt,
+         {}});
+    if (r.status != 0)
+        qFatal("sftp failed: %s", r.err.constData());
+}
+
+std::unique_ptr<SFTPClient> connected(SSHServer &server)
+{
+    auto client = std::make_unique<SFTPClient>(server.site(server.port()), server.ssh());
+    offMain([&] { client->connect(); });
+    return client;
+}
+
+void download(SFTPClient &client, const QString &remote, const QString &local)
+{
+    QFile out(local);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(local));
+    client.download(remote, [&](const char *data, qsizetype size) { out.write(data, size); });
+}
+
+void upload(SFTPClient &client, const QString &local, const QString &remote)
+{
+    QFile in(local);
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(local));
+    client.upload(remote, [&](qsizetype max) { return in.read(max); });
+}
+
+void report(const char *name, double ours, double peer)
+{
+    std::printf("%s %.3f %.3f %.2f\n", name, ours, peer, ours / peer);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    SSHServer &server = SSHServer::shared();
+    QTemporaryDir work(server.folder() + QStringLiteral("/bench-XXXXXX"));
+    const QString w = work.path();
+    const int runs = 3;
+
+    // One big file.
+    writeFile(w + QStringLiteral("/big.bin"), randomBytes(256 * 1024 * 1024));
+    const double getBigOurs = bestSeconds(runs, [&] {
+        auto client = connected(server);
+        offMain([&] { download(*client, w + QStringLiteral("/big.bin"), w + QStringLiteral("/got-ours.bin")); });
+    });
+    const double getBigPeer = bestSeconds(runs, [&] {
+        openssh(server, w + QStringLiteral("/batch"), "get " + (w + QStringLiteral("/big.bin")).toUtf8() + ' '
+                                                          + (w + QStringLiteral("/got-peer.bin")).toUtf8() + '\n');
+    });
+    report("sftp-get-256MiB", getBigOurs, getBigPeer);
+
+    const double putBigOurs = bestSeconds(runs, [&] {
+        QFile::remove(w + QStringLiteral("/put-ours.bin"));
+        auto client = connected(server);
+        offMain([&] { upload(*client, w + QStringLiteral("/big.bin"), w + QStringLiteral("/put-ours.bin")); });
+    });
+    const double putBigPeer = bestSeconds(runs, [&] {
+        QFile::remove(w + QStringLiteral("/put-peer.bin"));
+        openssh(server, w + QStringLiteral("/batch"), "put " + (w + QStringLiteral("/big.bin")).toUtf8() + ' '
+                                                          + (w + QStringLiteral("/put-peer.bin")).toUtf8() + '\n');
+    });
+    report("sftp-put-256MiB", putBigOurs, putBigPeer);
+    for (const char *name : {"/big.bin", "/got-ours.bin", "/got-peer.bin", "/put-ours.bin", "/put-peer.bin"})
+        QFile::remove(w + QLatin1String(name));
+
+    // Many small files.
+    const QString small = w + QStringLiteral("/small");
+    QDir().mkpath(small);
+    const QByteArray bytes = randomBytes(4096);
+    for (int i = 0; i < 5000; ++i)
+        writeFile(small + QStringLiteral("/f%1.txt").arg(i), bytes);
+    auto fresh = [&](const QString &name) {
+        QDir(w + name).removeRecursively();
+        return w + name;
+    };
+    const double getSmallOurs = bestSeconds(runs, [&] {
+        const QString into = fresh(QStringLiteral("/small-ours"));
+        QDir().mkpath(into);
+        auto client = connected(server);
+        offMain([&] {
+            for (const RemoteFileInfo &e : client->list(small))
+                download(*client, e.path, into + u'/' + e.name);
+        });
+    });
+    const double getSmallPeer = bestSeconds(runs, [&] {
+        const QString into = fresh(QStringLiteral("/small-peer"));
+        openssh(server, w + QStringLiteral("/batch"), "get -r " + small.toUtf8() + ' ' + into.toUtf8() + '\n');
+    });
+    report("sftp-get-5000x4KB", getSmallOurs, getSmallPeer);
+
+    const double putSmallOurs = bestSeconds(runs, [&] {
+        const QString into = fresh(QStringLiteral("/up-ours"));
+        auto client = connected(server);
+        offMain([&] {
+            client->mkdir(into);
+            for (const QString &name : QDir(small).entryList(QDir::Files))
+                upload(*client, small + u'/' + name, into + u'/' + name);
+        });
+    });
+    const double putSmallPeer = bestSeconds(runs, [&] {
+        const QString into = fresh(QStringLiteral("/up-peer"));
+        openssh(server, w + QStringLiteral("/batch"), "put -r " + small.toUtf8() + ' ' + into.toUtf8() + '\n');
+    });
+    report("sftp-put-5000x4KB", putSmallOurs, putSmallPeer);
+    return 0;
+}

@@ -1,0 +1,233 @@
+#include "Remote/SFTPClient.h"
+
+#include "Platform/Keychain.h"
+#include "Platform/ListingOrder.h"
+#include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
+
+#include <QFileInfo>
+
+using namespace SFTPWire;
+
+SFTPClient::SFTPClient(RemoteSite site, SSH ssh) : site_(std::move(site)), ssh_(std::move(ssh)) {}
+
+SFTPClient::~SFTPClient()
+{
+    close();
+}
+
+bool SFTPClient::isConnected() const
+{
+    return session_.isConnected();
+}
+
+void SFTPClient::connect()
+{
+    Q_ASSERT(!MainQueue::isMainThread());
+    if (session_.isConnected())
+        return;
+    session_.close();
+    // Checked before anything reaches ssh's arguments.
+    if (const QString error = site_.validationError(); !error.isEmpty())
+        throw RemoteError(error);
+    // A password login's password, or a key's passphrase.
+    std::optional<QString> secret;
+    if (site_.auth != RemoteAuth::agent)
+        secret = Keychain::get(site_.keychainAccount());
+    ChildEnvironment env = SSHCommand::environment(secret);
+    // English resolver and system texts, which the messages for the user are chosen from.
+    env.set("LC_MESSAGES", "C");
+    env.unset("LC_ALL");
+    ChildSpec spec{ssh_.program, ssh_.leadingOptions + SSHCommand::arguments(site_, true), std::move(env), {}};
+    const QString host = site_.host;
+    const int port = site_.port;
+    const QString program = ssh_.program;
+    session_.open(
+        spec, [host, port](const QString &errors, int status) { return SSHCommand::friendly(errors, host, port, status); },
+        [program](const QString &error) {
+            if (!QFileInfo::exists(program))
+                return L("No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».")
+                    .arg(program);
+            return L("No se pudo ejecutar %1: ").arg(program) + error;
+        });
+    // OpenSSH tells the lengths it takes; larger requests move big files with fewer round trips.
+    if (session_.extension("limits@openssh.com")) {
+        try {
+            const Packet p = request(T::extended, [](Writer &w) { w.str(QStringLiteral("limits@openssh.com")); });
+            if (p.is(T::extendedReply)) {
+                Reader r(p.body);
+                r.u64(); // packet length
+                const quint64 readLength = r.u64();
+                const quint64 writeLength = r.u64();
+                // Within our own frame limit, with room for the reply's header.
+                constexpr quint64 most = maxFrame - 1024;
+                if (readLength > 0)
+                    readChunk_ = quint32(std::clamp<quint64>(readLength, 1024, most));
+                if (writeLength > 0)
+                    writeChunk_ = quint32(std::clamp<quint64>(writeLength, 1024, most));
+            }
+        } catch (const RemoteError &) {
+            // The default lengths work with every server.
+        }
+    }
+}
+
+void SFTPClient::close()
+{
+    session_.close();
+}
+
+Packet SFTPClient::request(T type, const SFTPSession::Build &build)
+{
+    Q_ASSERT(!MainQueue::isMainThread());
+    return session_.request(type, build);
+}
+
+void SFTPClient::statusOnly(T type, const SFTPSession::Build &build, const QString &path)
+{
+    expectOK(request(type, build), path);
+}
+
+void SFTPClient::closeHandle(const QByteArray &handle)
+{
+    try {
+        request(T::close, [&](Writer &w) { w.bytes(handle); });
+    } catch (const RemoteError &) {
+        // Its reply changes nothing.
+    }
+}
+
+void SFTPClient::closeHandleLater(const QByteArray &handle)
+{
+    session_.submit(T::close, [&](Writer &w) { w.bytes(handle); }, [](SFTPSession::Reply &&) {});
+}
+
+QString SFTPClient::home()
+{
+    const Packet p = request(T::realpath, [](Writer &w) { w.str(QStringLiteral(".")); });
+    if (auto error = statusError(p, std::nullopt))
+        throw *error;
+    if (p.is(T::status))
+        return QStringLiteral("/");
+    if (!p.is(T::name))
+        unexpected();
+    Reader r(p.body);
+    if (r.u32() == 0)
+        return QStringLiteral("/");
+    return RemotePath::fromBytes(r.bytes());
+}
+
+namespace {
+
+RemoteFileInfo infoOf(const QString &name, const QString &path, const Attrs &a)
+{
+    RemoteFileInfo info;
+    info.name = name;
+    info.path = path;
+    info.size = a.size.value_or(0);
+    if (a.mtime)
+        info.modified = QDateTime::fromSecsSinceEpoch(qint64(*a.mtime), Qt::UTC);
+    if (a.permissions) {
+        info.permissions = *a.permissions & 0xFFF;
+        info.isDirectory = (*a.permissions & fileTypeMask) == typeDirectory;
+    }
+    return info;
+}
+
+// A name that could leave the folder or means nothing there.
+bool usableName(const QByteArray &name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\0');
+}
+
+} // namespace
+
+std::vector<RemoteFileInfo> SFTPClient::list(const QString &path)
+{
+    const QByteArray handle = SFTPWire::handle(request(T::opendir, [&](Writer &w) { w.str(path); }), path);
+    std::vector<RemoteFileInfo> entries;
+    std::vector<size_t> links;
+    try {
+        for (;;) {
+            const Packet p = request(T::readdir, [&](Writer &w) { w.bytes(handle); });
+            if (p.is(T::status)) {
+                if (p.body.size() >= 4 && Reader(p.body).u32() == Status::eof)
+                    break;
+                if (auto error = statusError(p, path))
+                    throw *error;
+                break;
+            }
+            if (!p.is(T::name))
+                unexpected();
+            Reader r(p.body);
+            const quint32 count = r.u32();
+            r.need(count, 12); // two empty strings and attribute flags at the least
+            for (quint32 i = 0; i < count; ++i) {
+                const QByteArray name = r.bytes();
+                const QByteArray longName = r.bytes();
+                const Attrs attrs = readAttrs(r);
+                if (!usableName(name))
+                    continue;
+                RemoteFileInfo info =
+                    infoOf(RemotePath::displayName(name), RemotePath::join(path, RemotePath::fromBytes(name)), attrs);
+                info.isSymlink = attrs.permissions ? (*attrs.permissions & fileTypeMask) == typeLink
+                                                   : longName.startsWith('l');
+                if (info.isSymlink)
+                    info.isDirectory = false;
+                else if (!attrs.permissions)
+                    info.isDirectory = longName.startsWith('d');
+                if (info.isSymlink)
+                    links.push_back(entries.size());
+                entries.push_back(std::move(info));
+            }
+        }
+    } catch (...) {
+        closeHandle(handle);
+        throw;
+    }
+    closeHandle(handle);
+
+    // A link counts as a folder when its target is one; one request each, for the first 200.
+    for (size_t i = 0; i < links.size() && i < 200; ++i) {
+        RemoteFileInfo &link = entries[links[i]];
+        try {
+            if (auto target = stat(link.path))
+                link.isDirectory = target->isDirectory;
+        } catch (const RemoteError &) {
+        }
+    }
+    ListingOrder::sort(entries, [](const RemoteFileInfo &e) { return e.isDirectory; },
+                       [](const RemoteFileInfo &e) { return e.name; });
+    return entries;
+}
+
+std::optional<RemoteFileInfo> SFTPClient::stat(const QString &path)
+{
+    const Packet p = request(T::stat, [&](Writer &w) { w.str(path); });
+    if (p.is(T::status))
+        return std::nullopt;
+    if (!p.is(T::attrs))
+        unexpected();
+    Reader r(p.body);
+    return infoOf(RemotePath::displayName(RemotePath::toBytes(RemotePath::lastComponent(path))), path, readAttrs(r));
+}
+
+void SFTPClient::mkdir(const QString &path)
+{
+    statusOnly(T::mkdir, [&](Writer &w) { w.str(path), w.u32(0); }, path);
+}
+
+void SFTPClient::rename(const QString &from, const QString &to)
+{
+    statusOnly(T::rename, [&](Writer &w) { w.str(from), w.str(to); }, from);
+}
+
+void SFTPClient::remove(const QString &path, bool isDirectory)
+{
+    statusOnly(isDirectory ? T::rmdir : T::remove, [&](Writer &w) { w.str(path); }, path);
+}
+
+void SFTPClient::chmod(const QString &path, quint32 mode)
+{
+    statusOnly(T::setstat, [&](Writer &w) { w.str(path), w.u32(Flag::permissions), w.u32(mode); }, path);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The RemoteFileSystem of SFTP sites: SFTP version 3 spoken with the system's ssh over its
+// standard input and output ("ssh -s -- host sftp"). Logins go through ssh: a password or key
+// passphrase from the keyring reaches it through the askpass helper, never its arguments.
+//
+// Transfers keep a sliding window of requests in flight: it starts at one request and grows
+// to 64 while replies come back full; a short reply asks again for the rest, and the end of
+// the file stops new requests. Downloads deliver in file order to a sink and uploads take
+// their bytes from a source, so callers can stream files that do not fit in memory.
+#include <QStringList>
+
+#include <functional>
+
+#include "Remote/RemoteFileSystem.h"
+#include "Remote/RemoteSite.h"
+#include "Remote/SFTPSession.h"
+#include "Remote/SSHCommand.h"
+
+class SFTPClient : public RemoteFileSystem
+{
+public:
+    using SSH = SSHCommand::Launcher;
+
+    explicit SFTPClient(RemoteSite site, SSH ssh = {});
+    // Closes without waiting for ssh.
+    ~SFTPClient() override;
+
+    const RemoteSite &site() const { return site_; }
+    // The site's ssh arguments (SSHCommand::arguments).
+    QStringList sshArguments(bool subsystem) const { return SSHCommand::arguments(site_, subsystem); }
+
+    bool isConnected() const override;
+    void connect() override;
+    QString home() override;
+    std::vector<RemoteFileInfo> list(const QString &path) override;
+    QByteArray read(const QString &path, const RemoteProgress &progress = {}, std::stop_token stop = {}) override;
+    void write(const QByteArray &data, const QString &path, const RemoteProgress &progress = {},
+               std::stop_token stop = {}) override;
+    std::optional<RemoteFileInfo> stat(const QString &path) override;
+    void mkdir(const QString &path) override;
+    void rename(const QString &from, const QString &to) override;
+    void remove(const QString &path, bool isDirectory) override;
+    void chmod(const QString &path, quint32 mode) override;
+    void close() override;
+
+    // Receives a download's bytes in file order.
+    using Sink = std::function<void(const char *data, qsizetype size)>;
+    // Gives an upload's next bytes, at most `max`; empty at the end.
+    using Source = std::function<QByteArray(qsizetype max)>;
+    // The file's bytes into `sink`; answers how many. Stopping throws RemoteCancelled.
+    quint64 download(const QString &path, const Sink &sink, const RemoteProgress &progress = {},
+                     std::stop_token stop = {});
+    // Creates or replaces the file with the source's bytes. An existing regular file is replaced
+    // in one step when the server can (a temporary file beside it, given the file's owner and
+    // mode, renamed over it), so a failed upload leaves the old file whole.
+    quint64 upload(const QString &path, const Source &source, const RemoteProgress &progress = {},
+                   std::stop_token stop = {});
+
+    // Largest request count in flight, and bytes between progress reports.
+    static constexpr int maxWindow = 64;
+    static constexpr quint64 progressStep = 512 * 1024;
+
+private:
+    SFTPWire::Packet request(SFTPWire::T type, const SFTPSession::Build &build = {});
+    void statusOnly(SFTPWire::T type, const SFTPSession::Build &build, const QString &path);
+    void closeHandle(const QByteArray &handle);
+    void closeHandleLater(const QByteArray &handle);
+    // The window over one open handle.
+    quint64 readWindow(const QByteArray &handle, const QString &path, const Sink &sink, const RemoteProgress &progress,
+                       std::stop_token stop);
+    quint64 writeWindow(const QByteArray &handle, const QString &path, const Source &source,
+                        const RemoteProgress &progress, std::stop_token stop);
+    quint64 uploadInPlace(const QByteArray &handle, const QString &path, const Source &source,
+                          const RemoteProgress &progress, std::stop_token stop);
+    std::optional<quint64> uploadBeside(const QString &path, const SFTPWire::Attrs &target, const Source &source,
+                                        const RemoteProgress &progress, std::stop_token stop);
+
+    RemoteSite site_;
+    SSH ssh_;
+    SFTPSession session_;
+    quint32 readChunk_ = 32768;
+    quint32 writeChunk_ = 32768;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// One SFTP conversation with an ssh child: the handshake, requests numbered and matched to
+// their replies by id, and the end of the child. Thread-safe; any number of requests may be
+// outstanding, answered in any order.
+//
+// Each started ssh gets an I/O thread of its own that cuts its output into frames, keeps the end
+// of its error output, notices its exit through a pidfd and reaps it. The thread holds the
+// connection's state, so dropping the session never waits for ssh; and each start is a new
+// connection, so the end of an older ssh only reaps it and fails its own requests.
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Platform/ChildProcess.h"
+#include "Remote/SFTPWire.h"
+
+class SFTPSession
+{
+public:
+    // A reply, or the message of why none will come.
+    struct Reply {
+        SFTPWire::Packet packet;
+        std::optional<QString> error;
+    };
+    // Called once, on the I/O thread or the calling thread; must not block.
+    using Callback = std::function<void(Reply &&)>;
+    using Build = std::function<void(SFTPWire::Writer &)>;
+    // Makes the message of an ended ssh from its error output and exit status.
+    using Describe = std::function<QString(const QString &errorOutput, int status)>;
+
+    SFTPSession();
+    // Ends the running ssh like close(), without waiting for it.
+    ~SFTPSession();
+    SFTPSession(const SFTPSession &) = delete;
+    SFTPSession &operator=(const SFTPSession &) = delete;
+
+    // Starts ssh and completes the SFTP handshake; throws RemoteError with `describe`'s message
+    // when ssh ends first. `launchError` words a child that could not start.
+    void open(const ChildSpec &spec, Describe describe, const std::function<QString(const QString &)> &launchError);
+    bool isConnected() const;
+    // Asks ssh to end (SIGTERM) and stops taking requests; outstanding ones fail when it ends.
+    void close();
+
+    // Sends a request; `done` gets its reply.
+    void submit(SFTPWire::T type, const Build &build, Callback done);
+    // Sends a request and waits for its reply; throws RemoteError when none comes.
+    SFTPWire::Packet request(SFTPWire::T type, const Build &build = {});
+
+    // An extension the server announced in its VERSION reply (none before open()).
+    std::optional<QByteArray> extension(const QByteArray &name) const;
+
+    struct State;
+    struct Connection;
+
+private:
+    std::shared_ptr<State> state_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// How the program runs ssh for a site: the argument list and the environment shared by the
+// SFTP client, SSH terminals and server search, and the user message for an ssh that ended.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "Platform/ChildProcess.h"
+#include "Remote/RemoteSite.h"
+
+namespace SSHCommand {
+
+// The ssh program.
+inline constexpr const char *program = "/usr/bin/ssh";
+
+// The program started as ssh and options placed before the site's own (tests pass "-F" and a
+// config of their own, or put a stand-in in ssh's place).
+struct Launcher {
+    QString program = QString::fromLatin1(SSHCommand::program);
+    QStringList leadingOptions;
+};
+
+// Options only, ending with the host: the fixed options, "-p" when the port is not 22, "-l" and
+// the user, the login kind's options, then "-s", "--", host, "sftp" with `subsystem`, else "--"
+// and the host. The site must have passed RemoteSite::validationError() (callers check):
+// "--" also keeps a host from being read as an option.
+QStringList arguments(const RemoteSite &site, bool subsystem);
+
+// Our whole environment with the askpass program forced on ssh, "DISPLAY" kept (or ":0"), the
+// password in "ZUDEZAR_ASKPASS_SECRET" (removed when there is none or it is empty) and the other
+// askpass variables removed, so the helper answers ssh's own prompts with this one secret.
+ChildEnvironment environment(const std::optional<QString> &password);
+
+// The user message for an ssh that ended with `status` after writing `errorOutput`.
+QString friendly(const QString &errorOutput, const QString &host, int port, int status);
+
+}

@@ -1,0 +1,134 @@
+// The client against a scripted SFTP peer put in ssh's place: replies out of order, short
+// replies, a frame too large, a peer that dies mid-transfer, an old ssh that ends late.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "Remote/RemoteContract.h"
+#include "Remote/SFTPClient.h"
+
+namespace {
+
+using RemoteTesting::errorOf;
+using RemoteTesting::offMain;
+
+QByteArray pattern(qsizetype size)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        b[i] = char((i * 7 + i / 251) % 256);
+    return b;
+}
+
+std::unique_ptr<SFTPClient> peer(const QString &mode, qsizetype size, const QStringList &more = {})
+{
+    RemoteSite site;
+    site.host = QStringLiteral("peer.test");
+    site.auth = RemoteAuth::agent;
+    SFTPClient::SSH ssh;
+    ssh.program = QStringLiteral("/usr/bin/python3");
+    ssh.leadingOptions = QStringList{QStringLiteral(ZUDEZAR_TEST_DATA "/Remote/fake-sftp-peer.py"), mode,
+                                     QString::number(size)}
+                         + more;
+    return std::make_unique<SFTPClient>(site, ssh);
+}
+
+TEST(SFTPPeer, ReadsTheSameBytesWhateverOrderAndSizeTheRepliesHave)
+{
+    const qsizetype size = 3 * 1024 * 1024 + 4321;
+    for (const char *mode : {"plain", "reverse", "cap16k"}) {
+        SCOPED_TRACE(mode);
+        auto client = peer(QString::fromLatin1(mode), size);
+        offMain([&] { client->connect(); });
+        std::vector<quint64> totals;
+        const QByteArray data =
+            offMain([&] { return client->read(QStringLiteral("/f"), [&](quint64 n) { totals.push_back(n); }); });
+        EXPECT_EQ(data.size(), size);
+        EXPECT_TRUE(data == pattern(size));
+        ASSERT_FALSE(totals.empty());
+        EXPECT_EQ(totals.back(), quint64(size));
+        EXPECT_TRUE(std::is_sorted(totals.begin(), totals.end()));
+        // Reports come every 512 KiB at the most.
+        EXPECT_LE(totals.size(), size_t(size / (512 * 1024) + 2));
+        EXPECT_TRUE(client->isConnected());
+    }
+}
+
+TEST(SFTPPeer, AFrameTooLargeEndsTheConnectionForEveryWaiter)
+{
+    auto client = peer(QStringLiteral("oversize"), 10);
+    offMain([&] { client->connect(); });
+    const QString message = QStringLiteral("El servidor envió un paquete SFTP demasiado grande.");
+    EXPECT_EQ(errorOf([&] { client->home(); }), message);
+    EXPECT_FALSE(client->isConnected());
+    EXPECT_EQ(errorOf([&] { client->list(QStringLiteral("/")); }), message) << "later requests fail at once";
+}
+
+TEST(SFTPPeer, APeerThatDiesMidTransferFailsItWithItsLastWords)
+{
+    auto client = peer(QStringLiteral("exit"), 4 * 1024 * 1024);
+    offMain([&] { client->connect(); });
+    // The last line of its error output, whose "ñ" came in two pieces.
+    EXPECT_EQ(errorOf([&] { client->read(QStringLiteral("/f")); }), QStringLiteral("se fue el servidor, año raro"));
+    EXPECT_FALSE(client->isConnected());
+}
+
+TEST(SFTPPeer, AnOldSshEndingLateDoesNotFailTheNextConnection)
+{
+    QTemporaryDir dir;
+    const QString pidFile = dir.filePath(QStringLiteral("stale.pid"));
+    auto client = peer(QStringLiteral("stale"), 10, {pidFile});
+    offMain([&] { client->connect(); });
+    // close() ends the first ssh; the second start answers only once the first has ended and
+    // been reaped, while the client waits for its handshake.
+    client->close();
+    EXPECT_EQ(errorOf([&] { client->connect(); }), QStringLiteral("no error"));
+    EXPECT_TRUE(client->isConnected());
+    EXPECT_EQ(offMain([&] { return client->home(); }), QStringLiteral("/"));
+}
+
+TEST(SFTPPeer, RequestsWithoutAConnectionFailAtOnce)
+{
+    auto client = peer(QStringLiteral("plain"), 10);
+    const QString none = QStringLiteral("No hay conexión SFTP abierta.");
+    EXPECT_EQ(errorOf([&] { client->home(); }), none);
+    EXPECT_EQ(errorOf([&] { client->read(QStringLiteral("/f")); }), none);
+    offMain([&] { client->connect(); });
+    client->close();
+    EXPECT_FALSE(client->isConnected());
+    EXPECT_EQ(errorOf([&] { client->stat(QStringLiteral("/f")); }), none);
+}
+
+TEST(SFTPPeer, MissingSshAndHostileHostsStopBeforeAnythingRuns)
+{
+    RemoteSite site;
+    site.host = QStringLiteral("example.org");
+    SFTPClient::SSH missing;
+    missing.program = QStringLiteral("/nonexistent/ssh");
+    SFTPClient absent(site, missing);
+    EXPECT_EQ(errorOf([&] { absent.connect(); }),
+              QStringLiteral("No se pudo ejecutar /nonexistent/ssh: no está instalado. Instalalo con «sudo apt install "
+                             "openssh-client»."));
+
+    QTemporaryDir dir;
+    const QString witness = dir.filePath(QStringLiteral("ran"));
+    SFTPClient::SSH recorder;
+    recorder.program = QStringLiteral("/usr/bin/touch");
+    recorder.leadingOptions = {witness};
+    for (const char *host : {"-oProxyCommand=touch /tmp/zz", "", "a b"}) {
+        RemoteSite hostile;
+        hostile.host = QString::fromLatin1(host);
+        SFTPClient client(hostile, recorder);
+        EXPECT_EQ(errorOf([&] { client.connect(); }),
+                  QStringLiteral("El nombre del servidor no es válido: usá letras, números, puntos y guiones, o una "
+                                 "dirección IP."));
+    }
+    RemoteSite badUser;
+    badUser.host = QStringLiteral("example.org");
+    badUser.user = QStringLiteral("-oProxyCommand=x");
+    SFTPClient client(badUser, recorder);
+    EXPECT_EQ(errorOf([&] { client.connect(); }), QStringLiteral("El nombre de usuario no es válido."));
+    EXPECT_FALSE(QFile::exists(witness));
+}
+
+}

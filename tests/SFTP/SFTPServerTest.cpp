@@ -1,0 +1,177 @@
+// The SFTP client against a real OpenSSH server on 127.0.0.1: logins through the askpass helper
+// and the keyring, ssh's own failures, links, cancelled transfers and whole-file replacement.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Platform/Keychain.h"
+#include "Remote/RemoteContract.h"
+#include "SSHServer.h"
+
+namespace {
+
+using RemoteTesting::errorOf;
+using RemoteTesting::offMain;
+using SFTPTesting::SSHServer;
+
+void writeLocal(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray readLocal(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class SFTPServer : public ::testing::Test
+{
+protected:
+    SFTPServer() : server(SSHServer::shared()), dir(server.folder() + QStringLiteral("/test-XXXXXX")) {}
+    std::unique_ptr<SFTPClient> connected(int port)
+    {
+        auto client = std::make_unique<SFTPClient>(server.site(port), server.ssh());
+        offMain([&] { client->connect(); });
+        return client;
+    }
+    SSHServer &server;
+    QTemporaryDir dir;
+};
+
+TEST_F(SFTPServer, AKeyPassphraseComesFromTheKeyringThroughTheAskpassHelper)
+{
+    const RemoteSite site = server.site(server.port(), server.lockedKey());
+    const QString denied = QStringLiteral("Acceso denegado en 127.0.0.1. Revisá el usuario, la contraseña o la clave.");
+    {
+        SFTPClient client(site, server.ssh());
+        EXPECT_EQ(errorOf([&] { client.connect(); }), denied) << "no passphrase stored";
+    }
+    Keychain::set(QStringLiteral("not the phrase"), site.keychainAccount());
+    {
+        SFTPClient client(site, server.ssh());
+        EXPECT_EQ(errorOf([&] { client.connect(); }), denied) << "a wrong passphrase";
+    }
+    Keychain::set(SSHServer::passphrase(), site.keychainAccount());
+    SFTPClient client(site, server.ssh());
+    offMain([&] { client.connect(); });
+    EXPECT_TRUE(client.isConnected());
+    EXPECT_TRUE(offMain([&] { return client.stat(dir.path()); }));
+    // A connected client connects once.
+    offMain([&] { client.connect(); });
+    EXPECT_TRUE(client.isConnected());
+    Keychain::set(std::nullopt, site.keychainAccount());
+}
+
+TEST_F(SFTPServer, SshFailuresBecomeMessagesForTheUser)
+{
+    {
+        SFTPClient closed(server.site(SSHServer::freePort()), server.ssh());
+        EXPECT_EQ(errorOf([&] { closed.connect(); }), QStringLiteral("127.0.0.1 rechazó la conexión: el puerto no está abierto."));
+        EXPECT_FALSE(closed.isConnected());
+    }
+    {
+        // known_hosts holds another key for this host and port.
+        const QString known = dir.filePath(QStringLiteral("known_hosts"));
+        QTemporaryDir other;
+        SSHServer::makeKey(other.filePath(QStringLiteral("k")));
+        const QList<QByteArray> otherKey = readLocal(other.filePath(QStringLiteral("k.pub"))).split(' ');
+        writeLocal(known, "[127.0.0.1]:" + QByteArray::number(server.port()) + ' ' + otherKey[0] + ' ' + otherKey[1] + '\n');
+        const QString config = server.writeClientConfig(QStringLiteral("changed_config"), known);
+        SFTPClient changed(server.site(server.port()), SSHServer::ssh(config));
+        EXPECT_EQ(errorOf([&] { changed.connect(); }),
+                  QStringLiteral("La huella del servidor 127.0.0.1 cambió respecto de la guardada en ~/.ssh/known_hosts. "
+                                 "Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R '[127.0.0.1]:%1'")
+                      .arg(server.port()));
+    }
+    {
+        SFTPClient bare(server.site(server.portWithoutSftp()), server.ssh());
+        EXPECT_EQ(errorOf([&] { bare.connect(); }), QStringLiteral("El servidor no tiene habilitado SFTP."));
+    }
+}
+
+TEST_F(SFTPServer, LinksAreListedAsTheKindTheyPointTo)
+{
+    const QString root = dir.path();
+    QDir(root).mkpath(QStringLiteral("target"));
+    writeLocal(root + QStringLiteral("/file"), "x");
+    ASSERT_EQ(::symlink("target", QFile::encodeName(root + QStringLiteral("/zlink")).constData()), 0);
+    ASSERT_EQ(::symlink("nowhere", QFile::encodeName(root + QStringLiteral("/dangling")).constData()), 0);
+    ASSERT_EQ(::symlink("file", QFile::encodeName(root + QStringLiteral("/afile")).constData()), 0);
+    auto client = connected(server.port());
+    const auto entries = offMain([&] { return client->list(root); });
+    QStringList seen;
+    for (const RemoteFileInfo &e : entries)
+        seen << e.name + (e.isDirectory ? QStringLiteral(" d") : QStringLiteral(" -")) + (e.isSymlink ? u'l' : u'-');
+    EXPECT_EQ(seen, QStringList({"target d-", "zlink dl", "afile -l", "dangling -l", "file --"}));
+    // A link to a folder is removed as a link: the folder stays.
+    offMain([&] { client->remove(root + QStringLiteral("/zlink"), false); });
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("/target")).isDir());
+}
+
+TEST_F(SFTPServer, CancellingMidTransferStopsItAndTheConnectionGoesOn)
+{
+    const QByteArray big = RemoteTesting::randomBytes(6 * 1024 * 1024, 9);
+    const QString path = dir.filePath(QStringLiteral("big.bin"));
+    writeLocal(path, big);
+    auto client = connected(server.port());
+
+    std::stop_source stop;
+    quint64 seen = 0;
+    auto cancelAtFirstReport = [&](quint64 n) {
+        seen = n;
+        stop.request_stop();
+    };
+    EXPECT_THROW(offMain([&] { client->read(path, cancelAtFirstReport, stop.get_token()); }), RemoteCancelled);
+    EXPECT_GT(seen, 0u);
+    EXPECT_LT(seen, quint64(big.size()));
+    EXPECT_TRUE(client->isConnected());
+
+    // Cancelling the upload that replaces a file leaves the old file whole and nothing beside it.
+    std::stop_source stopUpload;
+    const QByteArray other = RemoteTesting::randomBytes(6 * 1024 * 1024, 10);
+    EXPECT_THROW(offMain([&] {
+                     client->write(other, path, [&](quint64) { stopUpload.request_stop(); }, stopUpload.get_token());
+                 }),
+                 RemoteCancelled);
+    EXPECT_TRUE(readLocal(path) == big);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"big.bin"}));
+
+    EXPECT_TRUE(offMain([&] { return client->read(path); }) == big);
+}
+
+TEST_F(SFTPServer, ReplacingAFileKeepsItsModeAndWritesThroughLinks)
+{
+    const QString path = dir.filePath(QStringLiteral("page.php"));
+    writeLocal(path, "old text that is longer");
+    ::chmod(QFile::encodeName(path).constData(), 0640);
+    const QString link = dir.filePath(QStringLiteral("alias.php"));
+    ASSERT_EQ(::symlink("page.php", QFile::encodeName(link).constData()), 0);
+    auto client = connected(server.port());
+
+    offMain([&] { client->write("new", path); });
+    EXPECT_EQ(readLocal(path), QByteArray("new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({"alias.php", "page.php"}));
+
+    offMain([&] { client->write("through the link", link); });
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readLocal(path), QByteArray("through the link"));
+
+    // Refused: the old bytes stay and nothing is left beside them.
+    auto readOnly = connected(server.readOnlyPort());
+    EXPECT_EQ(errorOf([&] { readOnly->write("x", path); }), QStringLiteral("Permiso denegado (%1)").arg(path));
+    EXPECT_EQ(readLocal(path), QByteArray("through the link"));
+}
+
+}

@@ -1,0 +1,160 @@
+// The byte level of SFTP: requests as bytes, attribute blocks, STATUS and HANDLE replies, and
+// replies too short for what they announce.
+#include <gtest/gtest.h>
+
+#include "Remote/SFTPWire.h"
+
+namespace {
+
+using namespace SFTPWire;
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+QString errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const RemoteError &e) {
+        return e.message();
+    }
+    return QStringLiteral("no error");
+}
+
+TEST(SFTPWire, BuildsRequestsByteForByte)
+{
+    Writer dot;
+    dot.str(QStringLiteral("."));
+    EXPECT_EQ(dot.data, hex("00000001 2E"));
+    Writer empty;
+    empty.str(QString());
+    EXPECT_EQ(empty.data, hex("00000000"));
+
+    Writer init;
+    init.u8(raw(T::init));
+    init.u32(3);
+    EXPECT_EQ(init.data, hex("01 00000003"));
+    EXPECT_EQ(frame(init.data), hex("00000005 01 00000003"));
+
+    Writer read;
+    read.u8(raw(T::read));
+    read.u32(7);
+    read.bytes(QByteArray("ab"));
+    read.u64(65536);
+    read.u32(32768);
+    EXPECT_EQ(read.data, hex("05 00000007 00000002 6162 0000000000010000 00008000"));
+
+    // Escaped bytes of a name go back out as the bytes they were.
+    Writer latin;
+    latin.str(QStringLiteral("caf") + QChar(char16_t(0xDCE9)));
+    EXPECT_EQ(latin.data, hex("00000004 636166E9"));
+}
+
+TEST(SFTPWire, ReadsAttributeBlocksAndStopsAtTheirEnd)
+{
+    {
+        const QByteArray body = hex("00000000 FF");
+        Reader r(body);
+        const Attrs a = readAttrs(r);
+        EXPECT_EQ(r.pos(), 4);
+        EXPECT_FALSE(a.size || a.permissions || a.mtime);
+    }
+    {
+        const QByteArray body = hex("0000000F 0000000000000400 000003E8 000003E9 000081A4 00000001 5F5E1000");
+        Reader r(body);
+        const Attrs a = readAttrs(r);
+        EXPECT_EQ(r.remaining(), 0);
+        EXPECT_EQ(a.size, 1024u);
+        EXPECT_EQ(a.uid, 1000u);
+        EXPECT_EQ(a.gid, 1001u);
+        EXPECT_EQ(a.permissions, 0100644u);
+        EXPECT_EQ(a.mtime, 0x5F5E1000u);
+    }
+    {
+        const QByteArray body = hex("80000000 00000002 00000001 61 00000000 00000001 62 00000001 63 EE");
+        Reader r(body);
+        readAttrs(r);
+        EXPECT_EQ(r.remaining(), 1);
+        const QByteArray none = hex("80000000 00000000");
+        Reader z(none);
+        readAttrs(z);
+        EXPECT_EQ(z.remaining(), 0);
+    }
+    const QString incomplete = QStringLiteral("Respuesta SFTP incompleta");
+    const QByteArray cut = hex("00000001");
+    EXPECT_EQ(errorOf([&] {
+                  Reader r(cut);
+                  readAttrs(r);
+              }),
+              incomplete);
+    // Counts that promise more than is there fail before anything is allocated.
+    const QByteArray huge = hex("FFFFFFF0 61");
+    EXPECT_EQ(errorOf([&] { Reader(huge).bytes(); }), incomplete);
+    const QByteArray manyExtensions = hex("80000000 7FFFFFFF");
+    EXPECT_EQ(errorOf([&] {
+                  Reader r(manyExtensions);
+                  readAttrs(r);
+              }),
+              incomplete);
+    // A failed read leaves the cursor where it was.
+    const QByteArray three = hex("000000");
+    Reader r(three);
+    EXPECT_EQ(errorOf([&] { r.u32(); }), incomplete);
+    EXPECT_EQ(r.pos(), 0);
+}
+
+Packet status(std::uint32_t code, const QByteArray &message)
+{
+    Writer w;
+    w.u32(code);
+    w.bytes(message);
+    w.bytes(QByteArray("en"));
+    return {raw(T::status), w.data};
+}
+
+TEST(SFTPWire, StatusRepliesBecomeSpanishMessages)
+{
+    const QString path = QStringLiteral("/var/www/a.txt");
+    const struct {
+        Packet packet;
+        std::optional<QString> path;
+        QString message; // empty: no error
+    } cases[] = {
+        {status(0, "OK"), path, {}},
+        {status(1, "EOF"), path, QStringLiteral("Fin de archivo")},
+        {status(2, "No such file"), path, QStringLiteral("No existe el archivo o la carpeta (/var/www/a.txt)")},
+        {status(3, "Permission denied"), path, QStringLiteral("Permiso denegado (/var/www/a.txt)")},
+        {status(4, "Failure"), QStringLiteral("/x"), QStringLiteral("Failure (/x)")},
+        {status(4, "Failure"), std::nullopt, QStringLiteral("Failure")},
+        {status(8, ""), QStringLiteral("/x"), QStringLiteral("El servidor rechazó la operación (/x)")},
+        {{raw(T::status), hex("0000")}, QStringLiteral("/x"), QStringLiteral("El servidor rechazó la operación (/x)")},
+        {{raw(T::handle), hex("00000001 68")}, path, {}},
+        {{201, QByteArray()}, path, {}},
+    };
+    for (const auto &c : cases) {
+        const auto error = statusError(c.packet, c.path);
+        EXPECT_EQ(error ? error->message() : QString(), c.message) << c.message.toStdString();
+    }
+    // A name that is not UTF-8 in the server's text is read as Latin-1.
+    EXPECT_EQ(statusError(status(4, "fall\xf3"), std::nullopt)->message(), QStringLiteral("falló"));
+}
+
+TEST(SFTPWire, HandlesAndAcknowledgementsRefuseOtherReplies)
+{
+    const QString unexpected = QStringLiteral("Respuesta SFTP inesperada");
+    EXPECT_EQ(handle({raw(T::handle), hex("00000002 6869")}, QStringLiteral("/f")), QByteArray("hi"));
+    EXPECT_EQ(errorOf([&] { handle(status(0, ""), QStringLiteral("/f")); }), unexpected);
+    EXPECT_EQ(errorOf([&] { handle({201, QByteArray()}, QStringLiteral("/f")); }), unexpected);
+    EXPECT_EQ(errorOf([&] { handle(status(3, ""), QStringLiteral("/f")); }), QStringLiteral("Permiso denegado (/f)"));
+    EXPECT_EQ(errorOf([&] { handle({raw(T::handle), hex("000000")}, QStringLiteral("/f")); }),
+              QStringLiteral("Respuesta SFTP incompleta"));
+
+    EXPECT_EQ(errorOf([&] { expectOK(status(0, ""), QStringLiteral("/f")); }), QStringLiteral("no error"));
+    EXPECT_EQ(errorOf([&] { expectOK({raw(T::data), hex("00000000")}, QStringLiteral("/f")); }), unexpected);
+    EXPECT_EQ(errorOf([&] { expectOK(status(2, ""), QStringLiteral("/f")); }),
+              QStringLiteral("No existe el archivo o la carpeta (/f)"));
+}
+
+}

@@ -1,0 +1,117 @@
+// The ssh argument list and environment every ssh child of the program gets, and the messages
+// made from an ssh that ended.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "App/AppPaths.h"
+#include "Remote/SSHCommand.h"
+
+namespace {
+
+const QStringList fixed = {"-o", "StrictHostKeyChecking=accept-new", "-o", "ServerAliveInterval=30",
+                           "-o", "ServerAliveCountMax=4", "-o", "ConnectTimeout=20", "-o", "LogLevel=ERROR"};
+
+RemoteSite site(int port, const char *user, RemoteAuth auth, const QString &key = {})
+{
+    RemoteSite s;
+    s.host = QStringLiteral("example.org");
+    s.port = port;
+    s.user = QString::fromLatin1(user);
+    s.auth = auth;
+    s.keyPath = key;
+    return s;
+}
+
+TEST(SSHCommand, ArgumentsAreOptionsEndingWithTheHostBehindADoubleDash)
+{
+    const QString home = QDir::homePath();
+    const QStringList password = {"-o", "PreferredAuthentications=password,keyboard-interactive,publickey"};
+    const struct {
+        RemoteSite site;
+        bool subsystem;
+        QStringList after; // what follows the fixed options
+    } cases[] = {
+        {site(22, "ana", RemoteAuth::password), true,
+         QStringList{"-l", "ana"} + password + QStringList{"-s", "--", "example.org", "sftp"}},
+        {site(2222, "", RemoteAuth::password), true,
+         QStringList{"-p", "2222"} + password + QStringList{"-s", "--", "example.org", "sftp"}},
+        {site(22, "", RemoteAuth::key), true, {"-s", "--", "example.org", "sftp"}},
+        {site(22, "", RemoteAuth::key, QStringLiteral("~/.ssh/id_ed25519")), true,
+         {"-i", home + "/.ssh/id_ed25519", "-o", "IdentitiesOnly=yes", "-s", "--", "example.org", "sftp"}},
+        {site(22, "", RemoteAuth::key, QStringLiteral("/keys/my key")), false,
+         {"-i", "/keys/my key", "-o", "IdentitiesOnly=yes", "--", "example.org"}},
+        {site(22, "ana", RemoteAuth::agent), false, {"-l", "ana", "--", "example.org"}},
+    };
+    for (const auto &c : cases) {
+        const QStringList args = SSHCommand::arguments(c.site, c.subsystem);
+        EXPECT_EQ(args, fixed + c.after) << args.join(u' ').toStdString();
+    }
+}
+
+TEST(SSHCommand, EnvironmentCarriesOnlyThisSecretToTheAskpassHelper)
+{
+    qputenv("ZUDEZAR_ASKPASS_SECRET", "inherited");
+    qputenv("ZUDEZAR_ASKPASS_USER", "git-user");
+    qputenv("ZUDEZAR_ASKPASS_URL", "https://example.org/repo.git");
+    qputenv("LANG", "es_AR.UTF-8");
+    qunsetenv("DISPLAY");
+
+    const ChildEnvironment with = SSHCommand::environment(QStringLiteral("cláve"));
+    EXPECT_EQ(with.value("ZUDEZAR_ASKPASS_SECRET"), QByteArray("cláve"));
+    EXPECT_EQ(with.value("SSH_ASKPASS"), QFile::encodeName(AppPaths::askpass()));
+    EXPECT_EQ(with.value("SSH_ASKPASS_REQUIRE"), QByteArray("force"));
+    EXPECT_EQ(with.value("DISPLAY"), QByteArray(":0"));
+    EXPECT_EQ(with.value("LANG"), QByteArray("es_AR.UTF-8")) << "terminals keep the user's locale";
+    EXPECT_FALSE(with.contains("ZUDEZAR_ASKPASS_USER"));
+    EXPECT_FALSE(with.contains("ZUDEZAR_ASKPASS_URL"));
+    EXPECT_TRUE(QFileInfo(AppPaths::askpass()).isExecutable());
+
+    qputenv("DISPLAY", ":7");
+    for (const std::optional<QString> &none : {std::optional<QString>(), std::optional<QString>(QString())}) {
+        const ChildEnvironment without = SSHCommand::environment(none);
+        EXPECT_FALSE(without.contains("ZUDEZAR_ASKPASS_SECRET"));
+        EXPECT_EQ(without.value("DISPLAY"), QByteArray(":7"));
+    }
+    for (const char *name : {"ZUDEZAR_ASKPASS_SECRET", "ZUDEZAR_ASKPASS_USER", "ZUDEZAR_ASKPASS_URL", "DISPLAY"})
+        qunsetenv(name);
+}
+
+TEST(SSHCommand, EndedSshBecomesAMessageForTheUser)
+{
+    const struct {
+        const char *output;
+        int port;
+        QString message;
+    } cases[] = {
+        {"user@h: Permission denied (publickey,password).", 22,
+         QStringLiteral("Acceso denegado en h. Revisá el usuario, la contraseña o la clave.")},
+        {"Permission denied ... Connection timed out", 22,
+         QStringLiteral("Acceso denegado en h. Revisá el usuario, la contraseña o la clave.")},
+        {"ssh: Could not resolve hostname h: Name or service not known", 22,
+         QStringLiteral("No se encuentra el servidor h. Revisá el nombre.")},
+        {"ssh: Could not resolve hostname h: nodename nor servname provided, or not known", 22,
+         QStringLiteral("No se encuentra el servidor h. Revisá el nombre.")},
+        {"ssh: connect to host h port 22: Connection refused", 22,
+         QStringLiteral("h rechazó la conexión: el puerto no está abierto.")},
+        {"ssh: connect to host h port 22: Connection timed out", 22,
+         QStringLiteral("Tiempo de espera agotado al conectar con h.")},
+        {"Host key verification failed.", 22,
+         QStringLiteral("La huella del servidor h cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un "
+                        "cambio legítimo, quitá la línea vieja con: ssh-keygen -R h")},
+        {"WARNING: REMOTE HOST IDENTIFICATION HAS CHANGED!", 2222,
+         QStringLiteral("La huella del servidor h cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un "
+                        "cambio legítimo, quitá la línea vieja con: ssh-keygen -R '[h]:2222'")},
+        {"subsystem request failed on channel 0", 22, QStringLiteral("El servidor no tiene habilitado SFTP.")},
+        {"ssh: connect to host h port 22: No route to host", 22,
+         QStringLiteral("No hay ruta hasta h. Revisá la red o la VPN.")},
+        {"connect: Network is unreachable", 22, QStringLiteral("No hay ruta hasta h. Revisá la red o la VPN.")},
+        {"\n  first thing\nSecond Thing  \n", 22, QStringLiteral("Second Thing")},
+        {" \n", 22, QStringLiteral("Se cerró la conexión SFTP con h (código 255).")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(SSHCommand::friendly(QString::fromUtf8(c.output), QStringLiteral("h"), c.port, 255), c.message)
+            << c.output;
+}
+
+}

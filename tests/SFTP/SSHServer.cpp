@@ -1,0 +1,200 @@
+#include "SSHServer.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <stdexcept>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace SFTPTesting {
+
+namespace {
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    f.write(text);
+}
+
+QByteArray readText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool accepts(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(quint16(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+int SSHServer::freePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr);
+    socklen_t length = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&addr), &length);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+void SSHServer::makeKey(const QString &path, const QString &passphrase)
+{
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".pub"));
+    const ChildResult r = ChildProcess::run({QStringLiteral("ssh-keygen"),
+                                             {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
+                                              QStringLiteral("-N"), passphrase, QStringLiteral("-C"),
+                                              QStringLiteral("zudezar-test"), QStringLiteral("-f"), path},
+                                             std::nullopt,
+                                             {}});
+    if (r.status != 0)
+        throw std::runtime_error("ssh-keygen failed: " + r.err.toStdString());
+}
+
+SSHServer &SSHServer::shared()
+{
+    static SSHServer server;
+    return server;
+}
+
+SSHServer::SSHServer()
+{
+    const passwd *pw = ::getpwuid(::getuid());
+    user_ = QString::fromLocal8Bit(pw ? pw->pw_name : "root");
+    // As root, sshd wants its privilege-separation folder.
+    if (::getuid() == 0)
+        ::mkdir("/run/sshd", 0755);
+    makeKey(dir_.filePath(QStringLiteral("host_ed25519")));
+    makeKey(plainKey());
+    makeKey(lockedKey(), passphrase());
+    writeText(dir_.filePath(QStringLiteral("authorized_keys")),
+              readText(plainKey() + QStringLiteral(".pub")) + readText(lockedKey() + QStringLiteral(".pub")));
+    config_ = writeClientConfig(QStringLiteral("ssh_config"), dir_.filePath(QStringLiteral("known_hosts")));
+    port_ = freePort();
+    readOnlyPort_ = freePort();
+    const QString readOnly = QStringLiteral("Match LocalPort %1\n    ForceCommand internal-sftp -R\n").arg(readOnlyPort_);
+    server_ = startServer(QStringLiteral("sshd"), {QString::number(port_), QString::number(readOnlyPort_)}, true,
+                          readOnly);
+}
+
+SSHServer::~SSHServer()
+{
+    for (auto *server : {&server_, &bare_}) {
+        if (*server) {
+            (*server)->signal(SIGTERM);
+            (*server)->wait();
+        }
+    }
+}
+
+std::unique_ptr<ChildProcess> SSHServer::startServer(const QString &name, const QStringList &ports, bool sftp,
+                                                     const QString &extra)
+{
+    QByteArray config;
+    for (const QString &port : ports)
+        config += "ListenAddress 127.0.0.1:" + port.toLatin1() + '\n';
+    config += "HostKey " + dir_.filePath(QStringLiteral("host_ed25519")).toUtf8() + '\n';
+    config += "PidFile none\nUsePAM no\nStrictModes no\nPermitRootLogin yes\n"
+              "PasswordAuthentication no\nKbdInteractiveAuthentication no\nPubkeyAuthentication yes\n"
+              "LogLevel ERROR\n";
+    config += "AuthorizedKeysFile " + dir_.filePath(QStringLiteral("authorized_keys")).toUtf8() + '\n';
+    if (sftp)
+        config += "Subsystem sftp internal-sftp\n";
+    config += extra.toUtf8();
+    const QString file = dir_.filePath(name + QStringLiteral("_config"));
+    writeText(file, config);
+    const QString log = dir_.filePath(name + QStringLiteral(".log"));
+    QString error;
+    auto child = ChildProcess::start({QStringLiteral("/usr/sbin/sshd"),
+                                      {QStringLiteral("-D"), QStringLiteral("-f"), file, QStringLiteral("-E"), log},
+                                      std::nullopt,
+                                      {}},
+                                     &error);
+    if (!child)
+        throw std::runtime_error("sshd did not start: " + error.toStdString());
+    child->closeStdin();
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &port : ports) {
+        while (!accepts(port.toInt())) {
+            if (child->tryWait() || timer.elapsed() > 30000)
+                throw std::runtime_error("sshd is not listening: " + readText(log).toStdString());
+            QThread::msleep(10);
+        }
+    }
+    return child;
+}
+
+int SSHServer::portWithoutSftp()
+{
+    if (!bare_) {
+        bareport_ = freePort();
+        bare_ = startServer(QStringLiteral("sshd_bare"), {QString::number(bareport_)}, false, {});
+    }
+    return bareport_;
+}
+
+QString SSHServer::writeClientConfig(const QString &name, const QString &knownHosts) const
+{
+    const QString path = dir_.filePath(name);
+    writeText(path, "Host *\n"
+                    "    UserKnownHostsFile "
+                        + knownHosts.toUtf8()
+                        + "\n"
+                          "    GlobalKnownHostsFile /dev/null\n"
+                          "    UpdateHostKeys no\n"
+                          "    ControlMaster no\n"
+                          "    AddKeysToAgent no\n"
+                          "    IdentityAgent none\n");
+    return path;
+}
+
+QByteArray SSHServer::hostKey() const
+{
+    const QList<QByteArray> parts =
+        readText(dir_.filePath(QStringLiteral("host_ed25519.pub"))).trimmed().split(' ');
+    return parts.size() >= 2 ? parts[0] + ' ' + parts[1] : QByteArray();
+}
+
+RemoteSite SSHServer::site(int port, const QString &key) const
+{
+    RemoteSite s;
+    s.name = QStringLiteral("prueba");
+    s.host = QStringLiteral("127.0.0.1");
+    s.port = port;
+    s.user = user_;
+    s.auth = RemoteAuth::key;
+    s.keyPath = key.isEmpty() ? plainKey() : key;
+    return s;
+}
+
+SFTPClient::SSH SSHServer::ssh(const QString &config)
+{
+    SFTPClient::SSH s;
+    s.leadingOptions = {QStringLiteral("-F"), config};
+    return s;
+}
+
+}

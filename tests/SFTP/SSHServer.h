@@ -1,0 +1,67 @@
+#pragma once
+// A real OpenSSH server on 127.0.0.1 for the SFTP tests, started once per test program with
+// temporary host and user keys and its own configuration: one port with full access, one where
+// every change is refused (internal-sftp -R). Clients reach it through ssh with a config of
+// their own ("-F"), whose known_hosts file lives beside the server's files. The benchmark
+// starts its server with this code too.
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "Platform/ChildProcess.h"
+#include "Remote/RemoteSite.h"
+#include "Remote/SFTPClient.h"
+
+namespace SFTPTesting {
+
+class SSHServer
+{
+public:
+    // The running server; the first call starts it. Failures throw std::runtime_error.
+    static SSHServer &shared();
+    ~SSHServer();
+
+    int port() const { return port_; }
+    int readOnlyPort() const { return readOnlyPort_; }
+    QString folder() const { return dir_.path(); }
+    QString user() const { return user_; }
+    QString plainKey() const { return dir_.filePath(QStringLiteral("id_plain")); }
+    // A user key that opens only with passphrase().
+    QString lockedKey() const { return dir_.filePath(QStringLiteral("id_locked")); }
+    static QString passphrase() { return QStringLiteral("frase secreta ñ"); }
+
+    // A key-login site of this user on one of the ports.
+    RemoteSite site(int port, const QString &key = {}) const;
+    // ssh with the tests' client config.
+    SFTPClient::SSH ssh() const { return ssh(config_); }
+    static SFTPClient::SSH ssh(const QString &config);
+    // A client config whose known_hosts file is `knownHosts`.
+    QString writeClientConfig(const QString &name, const QString &knownHosts) const;
+    // The host's public key line ("ssh-ed25519 AAAA...").
+    QByteArray hostKey() const;
+    // Generates a key pair at `path` (no passphrase).
+    static void makeKey(const QString &path, const QString &passphrase = {});
+
+    // A second server, started on first use, that has no SFTP subsystem.
+    int portWithoutSftp();
+
+    // A TCP port on 127.0.0.1 that nothing listens on now.
+    static int freePort();
+
+private:
+    SSHServer();
+    std::unique_ptr<ChildProcess> startServer(const QString &name, const QStringList &ports, bool sftp,
+                                              const QString &extra);
+
+    QTemporaryDir dir_;
+    QString user_;
+    QString config_;
+    int port_ = 0;
+    int readOnlyPort_ = 0;
+    int bareport_ = 0;
+    std::unique_ptr<ChildProcess> server_;
+    std::unique_ptr<ChildProcess> bare_;
+};
+
+}

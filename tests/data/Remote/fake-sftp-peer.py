@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+# A stand-in for "ssh ... sftp" that speaks just enough SFTP version 3 for the client's tests,
+# with a fault chosen by the first argument. Every file reads as the same pattern of bytes;
+# writes are acknowledged and dropped. The client's own ssh arguments follow and are ignored.
+import os, select, struct, sys, time
+
+mode = sys.argv[1]
+size = int(sys.argv[2])
+out = sys.stdout.buffer
+pattern = bytes((i * 7 + i // 251) % 256 for i in range(size))  # as the tests compute it
+
+
+def send(payload):
+    out.write(struct.pack('>I', len(payload)) + payload)
+    out.flush()
+
+
+def string(b):
+    return struct.pack('>I', len(b)) + b
+
+
+def status(rid, code, msg=b''):
+    return bytes([101]) + struct.pack('>II', rid, code) + string(msg) + string(b'')
+
+
+def frames():
+    # Frames as they arrive; None whenever nothing more is waiting, so answers can be flushed.
+    buf = b''
+    while True:
+        while len(buf) >= 4 and len(buf) >= 4 + struct.unpack('>I', buf[:4])[0]:
+            n = struct.unpack('>I', buf[:4])[0]
+            yield buf[4:4 + n]
+            buf = buf[4 + n:]
+        if not select.select([0], [], [], 0.02)[0]:
+            yield None
+        chunk = os.read(0, 1 << 20)
+        if not chunk:
+            return
+        buf += chunk
+
+
+if mode == 'stale' and not os.path.exists(sys.argv[3]):
+    # The first start: an old ssh that outlives its close. It ignores SIGTERM and ends a moment
+    # after its input closes, leaving its pid for the next start.
+    import signal
+    signal.signal(signal.SIGTERM, signal.SIG_IGN)
+    with open(sys.argv[3], 'w') as f:
+        f.write(str(os.getpid()))
+elif mode == 'stale':
+    # The next start answers the handshake only after the old one has been reaped.
+    pid = int(open(sys.argv[3]).read())
+    while os.path.exists('/proc/%d' % pid):
+        time.sleep(0.01)
+    time.sleep(0.2)
+    mode = 'plain'
+
+answered = 0
+pending = []
+for payload in frames():
+    if payload is None:
+        # Nothing more is waiting: what was held back goes out last request first.
+        for r in reversed(pending):
+            send(r)
+        pending = []
+        continue
+    kind = payload[0]
+    if kind == 1:
+        send(bytes([2]) + struct.pack('>I', 3))
+        continue
+    rid = struct.unpack('>I', payload[1:5])[0]
+    body = payload[5:]
+    if mode == 'oversize':
+        out.write(struct.pack('>I', 0xFFFFFFF0) + b'x' * 64)
+        out.flush()
+        continue
+    if kind == 3:  # OPEN
+        reply = bytes([102]) + struct.pack('>I', rid) + string(b'h')
+    elif kind == 5:  # READ
+        hlen = struct.unpack('>I', body[0:4])[0]
+        offset, length = struct.unpack('>QI', body[4 + hlen:16 + hlen])
+        if mode == 'cap16k':
+            length = min(length, 16384)
+        if mode == 'exit' and answered >= 3:
+            # The last line reaches the client in two pieces that split the "ñ".
+            err = sys.stderr.buffer
+            err.write(b'first line\nse fue el servidor, a\xc3')
+            err.flush()
+            time.sleep(0.05)
+            err.write(b'\xb1o raro\n')
+            err.flush()
+            sys.exit(3)
+        if offset >= size:
+            reply = status(rid, 1, b'EOF')
+        else:
+            answered += 1
+            reply = bytes([103]) + struct.pack('>I', rid) + string(pattern[offset:offset + length])
+    elif kind == 7 or kind == 17:  # LSTAT, STAT
+        reply = status(rid, 2, b'No such file')
+    else:
+        reply = status(rid, 0)
+    if mode == 'reverse':
+        pending.append(reply)
+    else:
+        send(reply)
+
+if mode == 'stale':
+    time.sleep(0.3)
+    sys.exit(1)
