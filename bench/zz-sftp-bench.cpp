@@ -92,9 +92,15 @@ void upload(SFTPClient &client, const QString &local, const QString &remote)
     client.upload(remote, [&](qsizetype max) { return in.read(max); });
 }
 
-void report(const char *name, double ours, double peer)
+// The best of `runs` timings of each, taken in turns so both meet the same load.
+void compare(const char *name, int runs, const std::function<void()> &ours, const std::function<void()> &peer)
 {
-    std::printf("%s %.3f %.3f %.2f\n", name, ours, peer, ours / peer);
+    double bestOurs = 1e300, bestPeer = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        bestOurs = std::min(bestOurs, seconds(ours));
+        bestPeer = std::min(bestPeer, seconds(peer));
+    }
+    std::printf("%s %.3f %.3f %.2f\n", name, bestOurs, bestPeer, bestOurs / bestPeer);
     std::fflush(stdout);
 }
 
@@ -110,27 +116,23 @@ int main(int argc, char **argv)
 
     // One big file.
     writeFile(w + QStringLiteral("/big.bin"), randomBytes(256 * 1024 * 1024));
-    const double getBigOurs = bestSeconds(runs, [&] {
+    compare("sftp-get-256MiB", runs, [&] {
         auto client = connected(server);
         offMain([&] { download(*client, w + QStringLiteral("/big.bin"), w + QStringLiteral("/got-ours.bin")); });
-    });
-    const double getBigPeer = bestSeconds(runs, [&] {
+    }, [&] {
         openssh(server, w + QStringLiteral("/batch"), "get " + (w + QStringLiteral("/big.bin")).toUtf8() + ' '
                                                           + (w + QStringLiteral("/got-peer.bin")).toUtf8() + '\n');
     });
-    report("sftp-get-256MiB", getBigOurs, getBigPeer);
 
-    const double putBigOurs = bestSeconds(runs, [&] {
+    compare("sftp-put-256MiB", runs, [&] {
         QFile::remove(w + QStringLiteral("/put-ours.bin"));
         auto client = connected(server);
         offMain([&] { upload(*client, w + QStringLiteral("/big.bin"), w + QStringLiteral("/put-ours.bin")); });
-    });
-    const double putBigPeer = bestSeconds(runs, [&] {
+    }, [&] {
         QFile::remove(w + QStringLiteral("/put-peer.bin"));
         openssh(server, w + QStringLiteral("/batch"), "put " + (w + QStringLiteral("/big.bin")).toUtf8() + ' '
                                                           + (w + QStringLiteral("/put-peer.bin")).toUtf8() + '\n');
     });
-    report("sftp-put-256MiB", putBigOurs, putBigPeer);
     for (const char *name : {"/big.bin", "/got-ours.bin", "/got-peer.bin", "/put-ours.bin", "/put-peer.bin"})
         QFile::remove(w + QLatin1String(name));
 
@@ -144,7 +146,7 @@ int main(int argc, char **argv)
         QDir(w + name).removeRecursively();
         return w + name;
     };
-    const double getSmallOurs = bestSeconds(runs, [&] {
+    compare("sftp-get-5000x4KB", runs, [&] {
         const QString into = fresh(QStringLiteral("/small-ours"));
         QDir().mkpath(into);
         auto client = connected(server);
@@ -152,14 +154,12 @@ int main(int argc, char **argv)
             for (const RemoteFileInfo &e : client->list(small))
                 download(*client, e.path, into + u'/' + e.name);
         });
-    });
-    const double getSmallPeer = bestSeconds(runs, [&] {
+    }, [&] {
         const QString into = fresh(QStringLiteral("/small-peer"));
         openssh(server, w + QStringLiteral("/batch"), "get -r " + small.toUtf8() + ' ' + into.toUtf8() + '\n');
     });
-    report("sftp-get-5000x4KB", getSmallOurs, getSmallPeer);
 
-    const double putSmallOurs = bestSeconds(runs, [&] {
+    compare("sftp-put-5000x4KB", runs, [&] {
         const QString into = fresh(QStringLiteral("/up-ours"));
         auto client = connected(server);
         offMain([&] {
@@ -167,11 +167,9 @@ int main(int argc, char **argv)
             for (const QString &name : QDir(small).entryList(QDir::Files))
                 upload(*client, small + u'/' + name, into + u'/' + name);
         });
-    });
-    const double putSmallPeer = bestSeconds(runs, [&] {
+    }, [&] {
         const QString into = fresh(QStringLiteral("/up-peer"));
         openssh(server, w + QStringLiteral("/batch"), "put -r " + small.toUtf8() + ' ' + into.toUtf8() + '\n');
     });
-    report("sftp-put-5000x4KB", putSmallOurs, putSmallPeer);
     return 0;
 }

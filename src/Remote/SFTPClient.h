@@ -69,7 +69,7 @@ private:
     quint64 readWindow(const QByteArray &handle, const QString &path, const Sink &sink, const RemoteProgress &progress,
                        std::stop_token stop);
     quint64 writeWindow(const QByteArray &handle, const QString &path, const Source &source,
-                        const RemoteProgress &progress, std::stop_token stop);
+                        const RemoteProgress &progress, std::stop_token stop, bool *closed);
     quint64 uploadInPlace(const QByteArray &handle, const QString &path, const Source &source,
                           const RemoteProgress &progress, std::stop_token stop);
     std::optional<quint64> uploadBeside(const QString &path, const SFTPWire::Attrs &target, const Source &source,

@@ -223,37 +223,25 @@ void ioLoop(std::shared_ptr<State> state, std::shared_ptr<Connection> conn)
 
     bool exited = false;
     while (!exited) {
-        pollfd fds[3];
-        nfds_t count = 0;
-        int outSlot = -1, errSlot = -1, exitSlot = -1;
-        if (out >= 0) {
-            outSlot = int(count);
-            fds[count++] = {out, POLLIN, 0};
-        }
-        if (err >= 0) {
-            errSlot = int(count);
-            fds[count++] = {err, POLLIN, 0};
-        }
-        if (exitFd >= 0) {
-            exitSlot = int(count);
-            fds[count++] = {exitFd, POLLIN, 0};
-        }
-        if (count == 0)
+        // poll() passes over the descriptors already closed (-1).
+        pollfd fds[3] = {{out, POLLIN, 0}, {err, POLLIN, 0}, {exitFd, POLLIN, 0}};
+        const nfds_t count = 3;
+        if (out < 0 && err < 0 && exitFd < 0)
             break;
         if (::poll(fds, count, -1) < 0) {
             if (errno == EINTR)
                 continue;
             break;
         }
-        if (outSlot >= 0 && fds[outSlot].revents && !readOut()) {
+        if (fds[0].revents && !readOut()) {
             child.closeStdout();
             out = -1;
         }
-        if (errSlot >= 0 && fds[errSlot].revents && !readErr()) {
+        if (fds[1].revents && !readErr()) {
             child.closeStderr();
             err = -1;
         }
-        if (exitSlot >= 0 && fds[exitSlot].revents) {
+        if (fds[2].revents) {
             // What ssh wrote before it ended is still in the pipes; a process it left behind
             // may keep them open, so read what is there and stop.
             exited = true;
@@ -304,6 +292,9 @@ void SFTPSession::open(const ChildSpec &spec, Describe describe,
     auto child = ChildProcess::start(spec, &error);
     if (!child)
         throw RemoteError(launchError(error));
+    // Room for several full requests in each direction, as a socket pair would give.
+    ::fcntl(child->stdinFd(), F_SETPIPE_SZ, 1 << 20);
+    ::fcntl(child->stdoutFd(), F_SETPIPE_SZ, 1 << 20);
     auto conn = std::make_shared<Connection>();
     conn->child = std::move(child);
     conn->describe = std::move(describe);

@@ -15,7 +15,7 @@ using namespace SFTPWire;
 namespace {
 
 // Replies of one transfer, by the offset of their request, in the order they arrive.
-class Mailbox
+class Mailbox : public std::enable_shared_from_this<Mailbox>
 {
 public:
     void post(quint64 offset, SFTPSession::Reply &&reply)
@@ -31,6 +31,20 @@ public:
         auto next = std::move(replies_.front());
         replies_.pop_front();
         return next;
+    }
+    // The replies of requests tagged 0 to count - 1, by tag.
+    std::vector<SFTPSession::Reply> takeAll(size_t count)
+    {
+        std::vector<SFTPSession::Reply> byTag(count);
+        for (size_t i = 0; i < count; ++i) {
+            auto [tag, reply] = take();
+            byTag[tag] = std::move(reply);
+        }
+        return byTag;
+    }
+    SFTPSession::Callback collect(quint64 tag)
+    {
+        return [self = shared_from_this(), tag](SFTPSession::Reply &&r) { self->post(tag, std::move(r)); };
     }
 
 private:
@@ -96,7 +110,7 @@ quint64 SFTPClient::readWindow(const QByteArray &handle, const QString &path, co
         outstanding[offset] = length;
         session_.submit(
             T::read, [&](Writer &w) { w.bytes(handle), w.u64(offset), w.u32(length); },
-            [box, offset](SFTPSession::Reply &&r) { box->post(offset, std::move(r)); });
+            box->collect(offset));
     };
 
     for (;;) {
@@ -185,8 +199,12 @@ QByteArray SFTPClient::read(const QString &path, const RemoteProgress &progress,
 }
 
 quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, const Source &source,
-                                const RemoteProgress &progress, std::stop_token stop)
+                                const RemoteProgress &progress, std::stop_token stop, bool *closed)
 {
+    // With `closed`, the close follows the last write at once: the server answers requests on
+    // one handle in order, so the file is whole when the close is answered.
+    constexpr quint64 closeTag = ~quint64(0);
+    bool closing = false;
     auto box = std::make_shared<Mailbox>();
     std::map<quint64, quint32> outstanding;
     std::map<quint64, quint32> done; // acknowledged ahead of the bytes before them
@@ -197,33 +215,46 @@ quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, c
     Stop halt;
     Progress report(progress);
 
+    // The next chunk is read before waiting for replies, so the end of the source (and the
+    // close) is known while the last writes are still on their way.
+    QByteArray ahead;
     for (;;) {
-        while (!sourceEnded && !halt.any() && int(outstanding.size()) < window) {
+        while (!halt.any()) {
+            if (!sourceEnded && ahead.isEmpty()) {
+                try {
+                    ahead = source(writeChunk_);
+                } catch (...) {
+                    halt.failure = std::current_exception();
+                    break;
+                }
+                if (ahead.isEmpty()) {
+                    sourceEnded = true;
+                    if (closed) {
+                        session_.submit(T::close, [&](Writer &w) { w.bytes(handle); }, box->collect(closeTag));
+                        *closed = closing = true;
+                    }
+                }
+            }
+            if (ahead.isEmpty() || int(outstanding.size()) >= window)
+                break;
             if (stop.stop_requested()) {
                 halt.cancelled = true;
                 break;
             }
-            QByteArray bytes;
-            try {
-                bytes = source(writeChunk_);
-            } catch (...) {
-                halt.failure = std::current_exception();
-                break;
-            }
-            if (bytes.isEmpty()) {
-                sourceEnded = true;
-                break;
-            }
             const quint64 offset = next;
-            outstanding[offset] = quint32(bytes.size());
-            next += quint64(bytes.size());
+            outstanding[offset] = quint32(ahead.size());
+            next += quint64(ahead.size());
             session_.submit(
-                T::write, [&](Writer &w) { w.bytes(handle), w.u64(offset), w.bytes(bytes); },
-                [box, offset](SFTPSession::Reply &&r) { box->post(offset, std::move(r)); });
+                T::write, [&](Writer &w) { w.bytes(handle), w.u64(offset), w.bytes(ahead); }, box->collect(offset));
+            ahead.clear();
         }
-        if (outstanding.empty())
+        if (outstanding.empty() && !closing)
             break;
         auto [offset, reply] = box->take();
+        if (offset == closeTag) {
+            closing = false; // its answer changes nothing
+            continue;
+        }
         const auto sent = outstanding.find(offset);
         const quint32 length = sent->second;
         outstanding.erase(sent);
@@ -252,15 +283,14 @@ quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, c
 quint64 SFTPClient::uploadInPlace(const QByteArray &handle, const QString &path, const Source &source,
                                   const RemoteProgress &progress, std::stop_token stop)
 {
-    quint64 total = 0;
+    bool closed = false;
     try {
-        total = writeWindow(handle, path, source, progress, stop);
+        return writeWindow(handle, path, source, progress, stop, &closed);
     } catch (...) {
-        closeHandle(handle);
+        if (!closed)
+            closeHandle(handle);
         throw;
     }
-    closeHandle(handle);
-    return total;
 }
 
 std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const Attrs &target, const Source &source,
@@ -307,28 +337,23 @@ std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const Attrs
     }
     quint64 total = 0;
     try {
-        total = writeWindow(handle, path, source, progress, stop);
+        total = writeWindow(handle, path, source, progress, stop, nullptr);
         // Mode, close and rename travel together; the mode goes by handle and a rename of an
         // open file is fine, so their order on the server does not matter.
         auto box = std::make_shared<Mailbox>();
-        auto collect = [box](quint64 tag) { return [box, tag](SFTPSession::Reply &&r) { box->post(tag, std::move(r)); }; };
         session_.submit(T::fsetstat,
                         [&](Writer &w) { w.bytes(handle), w.u32(Flag::permissions), w.u32(*target.permissions & 07777); },
-                        collect(0));
-        session_.submit(T::close, [&](Writer &w) { w.bytes(handle); }, collect(1));
+                        box->collect(0));
+        session_.submit(T::close, [&](Writer &w) { w.bytes(handle); }, box->collect(1));
         session_.submit(T::extended,
                         [&](Writer &w) { w.str(QStringLiteral("posix-rename@openssh.com")), w.str(temp), w.str(path); },
-                        collect(2));
-        std::optional<SFTPSession::Reply> replies[3];
-        for (int i = 0; i < 3; ++i) {
-            auto [tag, reply] = box->take();
-            replies[tag] = std::move(reply);
-        }
+                        box->collect(2));
+        const auto replies = box->takeAll(3);
         handle.clear();
-        for (int tag : {0, 2}) {
-            if (replies[tag]->error)
-                throw RemoteError(*replies[tag]->error);
-            expectOK(replies[tag]->packet, tag == 2 ? path : temp);
+        for (size_t tag : {0, 2}) {
+            if (replies[tag].error)
+                throw RemoteError(*replies[tag].error);
+            expectOK(replies[tag].packet, tag == 2 ? path : temp);
         }
     } catch (...) {
         if (!handle.isEmpty())
@@ -347,22 +372,17 @@ quint64 SFTPClient::upload(const QString &path, const Source &source, const Remo
         throw RemoteCancelled();
     // What is there now, and a new file created only if nothing is: one round trip for both.
     auto box = std::make_shared<Mailbox>();
-    session_.submit(T::lstat, [&](Writer &w) { w.str(path); },
-                    [box](SFTPSession::Reply &&r) { box->post(0, std::move(r)); });
+    session_.submit(T::lstat, [&](Writer &w) { w.str(path); }, box->collect(0));
     session_.submit(T::open, [&](Writer &w) { w.str(path), w.u32(Open::write | Open::create | Open::exclusive), w.u32(0); },
-                    [box](SFTPSession::Reply &&r) { box->post(1, std::move(r)); });
-    std::optional<SFTPSession::Reply> replies[2];
-    for (int i = 0; i < 2; ++i) {
-        auto [tag, reply] = box->take();
-        replies[tag] = std::move(reply);
-    }
-    for (auto &r : replies)
-        if (r->error)
-            throw RemoteError(*r->error);
-    if (replies[1]->packet.is(T::handle)) // it was new: ours alone
-        return uploadInPlace(SFTPWire::handle(replies[1]->packet, path), path, source, progress, stop);
+                    box->collect(1));
+    const auto replies = box->takeAll(2);
+    for (const auto &r : replies)
+        if (r.error)
+            throw RemoteError(*r.error);
+    if (replies[1].packet.is(T::handle)) // it was new: ours alone
+        return uploadInPlace(SFTPWire::handle(replies[1].packet, path), path, source, progress, stop);
 
-    const Packet &existing = replies[0]->packet;
+    const Packet &existing = replies[0].packet;
     if (existing.is(T::attrs) && session_.extension("posix-rename@openssh.com")) {
         Reader r(existing.body);
         const Attrs attrs = readAttrs(r);

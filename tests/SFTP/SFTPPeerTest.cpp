@@ -87,6 +87,29 @@ TEST(SFTPPeer, AnOldSshEndingLateDoesNotFailTheNextConnection)
     EXPECT_EQ(offMain([&] { return client->home(); }), QStringLiteral("/"));
 }
 
+TEST(SFTPPeer, ListingsDropNamesThatWouldLeaveTheFolder)
+{
+    auto client = peer(QStringLiteral("plain"), 10);
+    offMain([&] { client->connect(); });
+    const auto entries = offMain([&] { return client->list(QStringLiteral("/d")); });
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, QStringLiteral("café")) << "a Latin-1 name is shown as Latin-1";
+    EXPECT_EQ(RemotePath::toBytes(entries[0].path), QByteArray("/d/caf\xe9")) << "and keeps its byte";
+    EXPECT_EQ(entries[1].path, QStringLiteral("/d/ok.txt"));
+}
+
+TEST(SFTPPeer, RepliesOfTheWrongKindAreRefused)
+{
+    auto client = peer(QStringLiteral("wrongtype"), 100);
+    offMain([&] { client->connect(); });
+    const QString unexpected = QStringLiteral("Respuesta SFTP inesperada");
+    EXPECT_EQ(errorOf([&] { client->read(QStringLiteral("/f")); }), unexpected) << "attributes are no data";
+    EXPECT_EQ(errorOf([&] { client->write("abc", QStringLiteral("/f")); }), unexpected) << "a handle is no status";
+    EXPECT_EQ(errorOf([&] { client->mkdir(QStringLiteral("/n")); }), unexpected) << "names are no status";
+    EXPECT_TRUE(client->isConnected());
+    EXPECT_EQ(offMain([&] { return client->home(); }), QStringLiteral("/"));
+}
+
 TEST(SFTPPeer, RequestsWithoutAConnectionFailAtOnce)
 {
     auto client = peer(QStringLiteral("plain"), 10);

@@ -55,6 +55,7 @@ elif mode == 'stale':
     mode = 'plain'
 
 answered = 0
+listed = False
 pending = []
 for payload in frames():
     if payload is None:
@@ -75,6 +76,8 @@ for payload in frames():
         continue
     if kind == 3:  # OPEN
         reply = bytes([102]) + struct.pack('>I', rid) + string(b'h')
+    elif kind == 5 and mode == 'wrongtype':  # READ answered with attributes
+        reply = bytes([105]) + struct.pack('>II', rid, 0)
     elif kind == 5:  # READ
         hlen = struct.unpack('>I', body[0:4])[0]
         offset, length = struct.unpack('>QI', body[4 + hlen:16 + hlen])
@@ -96,6 +99,20 @@ for payload in frames():
             reply = bytes([103]) + struct.pack('>I', rid) + string(pattern[offset:offset + length])
     elif kind == 7 or kind == 17:  # LSTAT, STAT
         reply = status(rid, 2, b'No such file')
+    elif kind == 11:  # OPENDIR
+        reply = bytes([102]) + struct.pack('>I', rid) + string(b'd')
+    elif kind == 12 and not listed:  # READDIR: names a careless client would follow out of the folder
+        listed = True
+        names = [b'ok.txt', b'a/b', b'', b'x\0y', b'.', b'..', b'caf\xe9', b'../up']
+        reply = bytes([104]) + struct.pack('>II', rid, len(names))
+        for n in names:
+            reply += string(n) + string(b'-rw-r--r-- 1 u g 0 Jan 1 00:00 ' + n) + struct.pack('>I', 0)
+    elif kind == 12:
+        reply = status(rid, 1, b'EOF')
+    elif mode == 'wrongtype' and kind == 6:  # WRITE answered with a handle
+        reply = bytes([102]) + struct.pack('>I', rid) + string(b'h')
+    elif mode == 'wrongtype' and kind == 14:  # MKDIR answered with names
+        reply = bytes([104]) + struct.pack('>II', rid, 0)
     else:
         reply = status(rid, 0)
     if mode == 'reverse':
