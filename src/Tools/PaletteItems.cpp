@@ -1,0 +1,317 @@
+#include "Tools/PaletteItems.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+
+#include "Platform/Localization.h"
+#include "Workspace/FileExplorer.h"
+
+namespace {
+
+QString lastComponent(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+// Index of the first folder whose path followed by "/" starts `path`; -1 when none does.
+int folderOf(const QString &path, const QStringList &folders)
+{
+    for (int i = 0; i < folders.size(); ++i) {
+        const QString &folder = folders[i];
+        if (path.size() > folder.size() && path.startsWith(folder) && path.at(folder.size()) == QLatin1Char('/'))
+            return i;
+    }
+    return -1;
+}
+
+QString relativePath(const QString &path, const QStringList &folders, int folder)
+{
+    return folder < 0 ? lastComponent(path) : path.mid(folders[folder].size() + 1);
+}
+
+// Spaces and tabs at both ends.
+QString trimmed(const QString &text)
+{
+    qsizetype from = 0, to = text.size();
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (from < to && blank(text.at(from)))
+        ++from;
+    while (to > from && blank(text.at(to - 1)))
+        --to;
+    return text.mid(from, to - from);
+}
+
+// Pairs ordered by key, highest first, equal keys in the order they were added.
+template <class T>
+void orderByKey(std::vector<std::pair<qint64, T>> &pairs)
+{
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+}
+
+std::vector<PaletteItem> commandRows(const Fuzzy::Prepared &query, const PaletteSource &source)
+{
+    std::vector<std::pair<qint64, const AppCommand *>> scored;
+    if (source.commands) {
+        for (const AppCommand &c : *source.commands) {
+            if (!c.isEnabled())
+                continue;
+            auto s = Fuzzy::score(query, Fuzzy::prepare(c.category + QStringLiteral(": ") + c.title));
+            if (!s)
+                s = Fuzzy::score(query, Fuzzy::prepare(c.title));
+            if (s)
+                scored.emplace_back(*s, &c);
+        }
+    }
+    orderByKey(scored);
+    std::vector<PaletteItem> rows;
+    for (size_t i = 0; i < scored.size() && i < size_t(PaletteItems::maxCommands); ++i) {
+        const AppCommand &c = *scored[i].second;
+        rows.push_back({c.id, c.title, c.category, QStringLiteral("command"), c.shortcutLabel(), c.run});
+    }
+    return rows;
+}
+
+std::vector<PaletteItem> fileRows(const Fuzzy::Prepared &query, const PaletteFiles &files, const PaletteSource &source)
+{
+    // (key, order of adding, index): documents first, then files; a row is built only for
+    // the pairs that make the cut.
+    struct Scored {
+        qint64 key;
+        size_t order;
+    };
+    std::vector<Scored> scored;
+    const size_t documentCount = source.documents.size();
+    QSet<QString> open;
+    for (size_t i = 0; i < documentCount; ++i) {
+        const PaletteSource::Document &d = source.documents[i];
+        if (d.localPath)
+            open.insert(*d.localPath);
+        if (const auto s = Fuzzy::score(query, Fuzzy::prepare(d.title)))
+            scored.push_back({*s + 400, i});
+    }
+
+    // The relative paths were folded against the folders of the load; when the project has
+    // other folders now, a file's relative path is folded again here.
+    const bool sameFolders = files.folders() == source.projectFolders;
+    const QStringList &folders = sameFolders ? files.folders() : source.projectFolders;
+    const auto folderOfFile = [&](const PaletteFiles::File &f) {
+        return sameFolders ? f.folder : folderOf(f.path, folders);
+    };
+    Fuzzy::Prepared other;
+    const std::vector<PaletteFiles::File> &all = files.files();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const PaletteFiles::File &f = all[i];
+        if (!open.isEmpty() && open.contains(f.path))
+            continue;
+        std::span<const Fuzzy::Cluster> relative = files.relative(f);
+        if (!sameFolders) {
+            other = Fuzzy::prepare(relativePath(f.path, folders, folderOfFile(f)));
+            relative = other.clusters;
+        }
+        const auto s = Fuzzy::score(query, relative);
+        if (!s)
+            continue;
+        scored.push_back({*s + (Fuzzy::score(query, files.name(f)) ? 200 : 0), documentCount + i});
+    }
+
+    // Highest key first, equal keys in the order they were added: a stable order, so the
+    // first rows can be picked without sorting the rest.
+    const size_t kept = std::min(scored.size(), size_t(PaletteItems::maxFiles));
+    std::partial_sort(scored.begin(), scored.begin() + std::ptrdiff_t(kept), scored.end(),
+                      [](const Scored &a, const Scored &b) { return a.key != b.key ? a.key > b.key : a.order < b.order; });
+    std::vector<PaletteItem> rows;
+    rows.reserve(kept);
+    for (size_t k = 0; k < kept; ++k) {
+        const size_t order = scored[k].order;
+        if (order < documentCount) {
+            const PaletteSource::Document &d = source.documents[order];
+            PaletteItem row{PaletteItems::documentRowID(d.id), d.title,
+                            L("Abierto") + QStringLiteral(" · ") + d.pathDescription, QStringLiteral("doc.fill"), {}, {}};
+            row.run = [activate = source.activate, id = d.id] {
+                if (activate)
+                    activate(id);
+            };
+            rows.push_back(std::move(row));
+            continue;
+        }
+        const PaletteFiles::File &f = all[order - documentCount];
+        const QString fileName = lastComponent(f.path);
+        PaletteItem row{f.path, fileName, relativePath(f.path, folders, folderOfFile(f)),
+                        source.fileIcon ? source.fileIcon(fileName) : QString(), {}, {}};
+        row.run = [openFile = source.open, path = f.path] {
+            if (openFile)
+                openFile(path);
+        };
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<PaletteItem> symbolRows(const Fuzzy::Prepared &query, bool byScore, const PaletteSource &source)
+{
+    if (!source.symbols)
+        return {};
+    std::vector<std::pair<qint64, const DocSymbol *>> scored;
+    for (const DocSymbol &symbol : *source.symbols) {
+        if (const auto s = Fuzzy::score(query, Fuzzy::prepare(symbol.name)))
+            scored.emplace_back(byScore ? *s : -symbol.location, &symbol);
+    }
+    if (byScore) {
+        orderByKey(scored);
+    } else {
+        std::stable_sort(scored.begin(), scored.end(),
+                         [](const auto &a, const auto &b) { return a.second->location < b.second->location; });
+    }
+    std::vector<PaletteItem> rows;
+    for (size_t i = 0; i < scored.size() && i < size_t(PaletteItems::maxSymbols); ++i) {
+        const DocSymbol &symbol = *scored[i].second;
+        PaletteItem row{QStringLiteral("sym-") + QString::number(symbol.location), symbol.name,
+                        L("línea %1").arg(symbol.line + 1), PaletteItems::symbolIcon(symbol.kind), {}, {}};
+        row.run = [reveal = source.reveal, location = symbol.location, length = qint64(symbol.name.size())] {
+            if (reveal)
+                reveal(location, length);
+        };
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+PaletteItem lineRow(qint64 n, const PaletteSource &source)
+{
+    PaletteItem row{QStringLiteral("line"), L("Ir a la línea %1").arg(n), {}, QStringLiteral("arrow.right.to.line"), {}, {}};
+    row.run = [goToLine = source.goToLine, line = PaletteItems::lineIndex(n)] {
+        if (goToLine)
+            goToLine(line);
+    };
+    return row;
+}
+
+}
+
+PaletteFiles::PaletteFiles(const QStringList &folders, const QStringList &paths) : folders_(folders)
+{
+    QSet<QString> seen;
+    seen.reserve(paths.size());
+    files_.reserve(size_t(paths.size()));
+    pool_.reserve(size_t(paths.size()) * 32);
+    for (const QString &path : paths) {
+        if (seen.contains(path))
+            continue;
+        seen.insert(path);
+        File f;
+        f.path = path;
+        f.folder = folderOf(path, folders);
+        const QString relative = relativePath(path, folders, f.folder);
+        f.start = pool_.size();
+        f.length = Fuzzy::prepareInto(relative, pool_);
+        // The name folds to the end of the relative path unless a character joins across the
+        // slash; then it is folded on its own.
+        const QString name = lastComponent(path);
+        const size_t nameStart = pool_.size();
+        const size_t nameLength = Fuzzy::prepareInto(name, pool_);
+        if (nameLength <= f.length
+            && std::equal(pool_.begin() + std::ptrdiff_t(nameStart), pool_.end(),
+                          pool_.begin() + std::ptrdiff_t(f.start + f.length - nameLength))) {
+            pool_.resize(nameStart);
+            f.nameStart = f.start + f.length - nameLength;
+        } else {
+            f.nameStart = nameStart;
+        }
+        f.nameLength = nameLength;
+        files_.push_back(std::move(f));
+    }
+    pool_.shrink_to_fit();
+}
+
+PaletteFiles PaletteFiles::load(const QStringList &folders, int limit)
+{
+    return PaletteFiles(folders, FileExplorer::allFiles(folders, limit));
+}
+
+namespace PaletteItems {
+
+std::optional<qint64> lineNumber(QStringView rest)
+{
+    if (rest.isEmpty())
+        return std::nullopt;
+    qsizetype i = 0;
+    const bool negative = rest.front() == QLatin1Char('-');
+    if (negative || rest.front() == QLatin1Char('+'))
+        ++i;
+    if (i == rest.size())
+        return std::nullopt;
+    // Built on the negative side, which reaches one further than the positive one.
+    qint64 value = 0;
+    for (; i < rest.size(); ++i) {
+        const char16_t c = rest[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        const int digit = c - u'0';
+        if (value < (std::numeric_limits<qint64>::min() + digit) / 10)
+            return std::nullopt;
+        value = value * 10 - digit;
+    }
+    if (negative)
+        return value;
+    if (value == std::numeric_limits<qint64>::min())
+        return std::nullopt;
+    return -value;
+}
+
+qint64 lineIndex(qint64 n)
+{
+    return n < 1 ? 0 : n - 1;
+}
+
+QString documentRowID(const QUuid &id)
+{
+    return QStringLiteral("doc-") + id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+QString symbolIcon(SymbolKind kind)
+{
+    switch (kind) {
+    case SymbolKind::function: return QStringLiteral("f.cursive");
+    case SymbolKind::method: return QStringLiteral("m.circle");
+    case SymbolKind::type: return QStringLiteral("c.square");
+    case SymbolKind::heading: return QStringLiteral("number");
+    case SymbolKind::selector: return QStringLiteral("number.square");
+    case SymbolKind::variable: return QStringLiteral("v.circle");
+    case SymbolKind::section: return QStringLiteral("square.stack");
+    }
+    return QStringLiteral("f.cursive");
+}
+
+std::vector<PaletteItem> items(PaletteMode mode, const QString &query, const PaletteFiles &files,
+                               const PaletteSource &source)
+{
+    PaletteMode effective = mode;
+    QString text = query;
+    if (mode == PaletteMode::files) {
+        if (text.startsWith(QLatin1Char('>'))) {
+            text.remove(0, 1);
+            effective = PaletteMode::commands;
+        }
+        if (text.startsWith(QLatin1Char('@'))) {
+            text.remove(0, 1);
+            effective = PaletteMode::symbols;
+        }
+        if (text.startsWith(QLatin1Char(':'))) {
+            if (const auto n = lineNumber(QStringView(text).mid(1)))
+                return {lineRow(*n, source)};
+        }
+    }
+    const QString trimmedQuery = trimmed(text);
+    const Fuzzy::Prepared prepared = Fuzzy::prepare(trimmedQuery);
+    switch (effective) {
+    case PaletteMode::commands: return commandRows(prepared, source);
+    case PaletteMode::files: return fileRows(prepared, files, source);
+    case PaletteMode::symbols: return symbolRows(prepared, !trimmedQuery.isEmpty(), source);
+    }
+    return {};
+}
+
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The rows of the command palette for a mode and a query: enabled commands, open documents
+// and project files, the active document's symbols, or one go-to-line row. A pure function
+// of its inputs; the row actions call back into the source that was handed in. Main thread
+// for items(); PaletteFiles::load runs on any thread.
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "App/AppCommand.h"
+#include "Editor/EditorDocument.h"
+#include "Tools/Fuzzy.h"
+#include "Workspace/Workspace.h"
+
+struct PaletteItem {
+    QString id;
+    QString title;
+    QString subtitle;
+    QString icon;
+    QString shortcut;
+    std::function<void()> run;
+};
+
+// Project files with their relative paths and names folded once, on the thread that listed them.
+class PaletteFiles
+{
+public:
+    struct File {
+        QString path;
+        // Index of the project folder the relative path was taken from; -1: the file name.
+        int folder = -1;
+        // Folded relative path, and where within the pool the folded name starts and ends.
+        size_t start = 0, length = 0, nameStart = 0, nameLength = 0;
+    };
+
+    PaletteFiles() = default;
+    // Folds `paths` against `folders`; a path listed twice (nested project folders) is kept once.
+    PaletteFiles(const QStringList &folders, const QStringList &paths);
+    // Lists the files of `folders` (at most `limit`) and folds them.
+    static PaletteFiles load(const QStringList &folders, int limit);
+
+    const QStringList &folders() const { return folders_; }
+    const std::vector<File> &files() const { return files_; }
+    size_t size() const { return files_.size(); }
+    std::span<const Fuzzy::Cluster> relative(const File &f) const { return {pool_.data() + f.start, f.length}; }
+    std::span<const Fuzzy::Cluster> name(const File &f) const { return {pool_.data() + f.nameStart, f.nameLength}; }
+
+private:
+    QStringList folders_;
+    std::vector<File> files_;
+    std::vector<Fuzzy::Cluster> pool_;
+};
+
+// What the palette reads of the program and what its rows do.
+struct PaletteSource {
+    struct Document {
+        QUuid id;
+        QString title;
+        QString pathDescription;
+        std::optional<QString> localPath;
+    };
+    std::vector<Document> documents;
+    QStringList projectFolders;
+    // The active document's symbols; none without an active document.
+    std::optional<std::vector<DocSymbol>> symbols;
+    const std::vector<AppCommand> *commands = nullptr;
+    // The symbol name of a file's icon.
+    std::function<QString(const QString &fileName)> fileIcon;
+
+    std::function<void(const QUuid &document)> activate;
+    std::function<void(const QString &path)> open;
+    // Selects `length` units from `location` in the active editor and shows them.
+    std::function<void(qint64 location, qint64 length)> reveal;
+    // Puts the caret at the start of a 0-based line of the active editor.
+    std::function<void(qint64 line)> goToLine;
+};
+
+namespace PaletteItems {
+
+inline constexpr int maxCommands = 80;
+inline constexpr int maxFiles = 100;
+inline constexpr int maxSymbols = 300;
+inline constexpr int fileLimit = 50000;
+
+// The number after ":" when the whole rest reads as a signed 64-bit decimal integer with an
+// optional sign.
+std::optional<qint64> lineNumber(QStringView rest);
+// The 0-based line the go-to-line row for `n` asks for (first line below 1).
+qint64 lineIndex(qint64 n);
+// "doc-" and the upper-case identifier.
+QString documentRowID(const QUuid &id);
+QString symbolIcon(SymbolKind kind);
+
+std::vector<PaletteItem> items(PaletteMode mode, const QString &query, const PaletteFiles &files,
+                               const PaletteSource &source);
+
+}
