@@ -16,6 +16,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/Localization.h"
+#include "Views/CommandPalette.h"
 #include "Views/MainView.h"
 #include "Views/SidebarViews.h"
 #include "Views/WindowServices.h"
@@ -81,6 +82,7 @@ void AppDelegate::willFinishLaunching()
     // The command table (the workspace and the preferences first), and what its commands
     // reach in the editor layer.
     Actions::installCommandHooks(CommandRegistry::shared());
+    CommandPalette::install(WindowServices::shared(), CommandRegistry::shared().all());
     applyAppearance();
 }
 

@@ -1,0 +1,86 @@
+#pragma once
+// The command palette: a panel over the top of the window's content with one field and the
+// rows that PaletteItems computes for its mode and the field's text. Up and Down move the
+// highlight, Return or a click runs a row, Escape closes. Running closes the panel first, gives
+// the keyboard back to the active editor and runs the row's action on a later turn. In the
+// files mode the project's files are listed and folded on a worker while the panel shows.
+//
+// Main thread only; one panel per opening (the window makes a new one each time).
+#include <QFrame>
+#include <QPointer>
+
+#include <vector>
+
+#include "Tools/PaletteItems.h"
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class PaletteRowModel;
+struct WindowServices;
+
+class CommandPalette : public QFrame
+{
+    Q_OBJECT
+public:
+    static constexpr int panelWidth = 620;
+    static constexpr int maxListHeight = 380;
+    static constexpr int rowHeight = 44;
+
+    // `commands` is the command table; it outlives every panel.
+    CommandPalette(Workspace &workspace, PaletteMode mode, const std::vector<AppCommand> &commands,
+                   QWidget *parent = nullptr);
+    ~CommandPalette() override;
+
+    // Fills the window's palette hook with panels over `commands`.
+    static void install(WindowServices &services, const std::vector<AppCommand> &commands);
+
+    static QString placeholder(PaletteMode mode);
+    static QString modeIcon(PaletteMode mode);
+
+    PaletteMode mode() const { return mode_; }
+    QLineEdit *field() const { return field_; }
+    QListView *list() const { return list_; }
+    QLabel *emptyLabel() const { return empty_; }
+    const std::vector<PaletteItem> &rows() const { return rows_; }
+    int selected() const { return selected_; }
+    // The number of this opening; a file list tagged with another one is dropped.
+    quint64 opening() const { return opening_; }
+    bool filesLoaded() const { return filesLoaded_; }
+    // Stores the file list of a load; ignored when it belongs to another opening.
+    void deliverFiles(quint64 opening, PaletteFiles files);
+
+    // Runs the highlighted row: closes, then runs its action on a later turn. Nothing
+    // happens when no row is highlighted.
+    void run();
+    // Hides the panel and gives the keyboard back to the active editor.
+    void close();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void rebuild();
+    void setSelected(int row);
+    void updateSizes();
+    PaletteSource source() const;
+    void startLoad();
+
+    Workspace &workspace_;
+    PaletteMode mode_;
+    const std::vector<AppCommand> &commands_;
+    QLineEdit *field_;
+    QLabel *icon_;
+    QListView *list_;
+    PaletteRowModel *model_;
+    QLabel *empty_;
+    QFrame *divider_;
+    std::vector<PaletteItem> rows_;
+    int selected_ = 0;
+    PaletteFiles files_;
+    bool filesLoaded_ = false;
+    bool loadStarted_ = false;
+    quint64 opening_;
+};

@@ -1,0 +1,239 @@
+#include "ViewsFixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+
+#include "Views/CommandPalette.h"
+#include "Views/MainView.h"
+
+namespace {
+
+using namespace ViewsTesting;
+using TestSupport::waitUntil;
+
+class PaletteView : public ViewsFixture
+{
+protected:
+    PaletteView()
+    {
+        for (const char *name : {"Alfa", "Beta", "Gamma"}) {
+            const QString title = QString::fromUtf8(name);
+            AppCommand c;
+            c.id = "test." + title.toLower();
+            c.title = title;
+            c.category = "Prueba";
+            c.enabled = [] { return true; };
+            c.run = [this, title] { ran(title); };
+            commands.push_back(c);
+        }
+        AppCommand folder;
+        folder.id = "file.openFolder";
+        folder.title = "Abrir carpeta…";
+        folder.category = "Archivo";
+        folder.key = "o";
+        folder.mods = KeyEquivalent::command | KeyEquivalent::option;
+        folder.enabled = [] { return false; };
+        commands.push_back(folder);
+        CommandPalette::install(services, commands);
+    }
+
+    std::unique_ptr<MainView> showView()
+    {
+        auto view = std::make_unique<MainView>(*ws, services, prefs, macros);
+        view->resize(1200, 800);
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        flushEvents();
+        return view;
+    }
+    CommandPalette *openPalette(MainView &view, PaletteMode mode)
+    {
+        ws->setPaletteMode(mode);
+        ws->setShowCommandPalette(true);
+        flushEvents();
+        auto *palette = qobject_cast<CommandPalette *>(view.overlay());
+        EXPECT_NE(palette, nullptr);
+        return palette;
+    }
+    // What an action saw when it ran: the panel gone, the editor's text view focused.
+    void ran(const QString &title)
+    {
+        runs << title;
+        PaneEditor *editor = ws->activeEditor();
+        QWidget *overlay = view_ ? view_->overlay() : nullptr;
+        sawPanelGone = !ws->showCommandPalette() && (!overlay || !overlay->isVisible());
+        sawEditorFocused = editor && QApplication::focusWidget() == editor->widget();
+    }
+    void key(CommandPalette *palette, Qt::Key k) { QTest::keyClick(palette->field(), k); }
+
+    std::vector<AppCommand> commands;
+    MainView *view_ = nullptr;
+    QStringList runs;
+    bool sawPanelGone = false, sawEditorFocused = false;
+};
+
+TEST_F(PaletteView, ArrowsStayInsideTheListAndTypingResetsTheHighlight)
+{
+    auto view = showView();
+    CommandPalette *palette = openPalette(*view, PaletteMode::commands);
+    ASSERT_TRUE(palette);
+    EXPECT_TRUE(palette->field()->hasFocus());
+    ASSERT_EQ(palette->rows().size(), 3u);
+    key(palette, Qt::Key_Up);
+    EXPECT_EQ(palette->selected(), 0);
+    for (int i = 0; i < 5; ++i)
+        key(palette, Qt::Key_Down);
+    EXPECT_EQ(palette->selected(), 2);
+    key(palette, Qt::Key_Up);
+    EXPECT_EQ(palette->selected(), 1);
+    QTest::keyClicks(palette->field(), "a");
+    EXPECT_EQ(palette->selected(), 0);
+
+    // An empty list: Down keeps 0, Return keeps the panel open with its text.
+    palette->field()->setText("zzz");
+    EXPECT_TRUE(palette->rows().empty());
+    key(palette, Qt::Key_Down);
+    EXPECT_EQ(palette->selected(), 0);
+    key(palette, Qt::Key_Return);
+    flushEvents();
+    EXPECT_TRUE(ws->showCommandPalette());
+    EXPECT_EQ(view->overlay(), palette);
+    EXPECT_EQ(palette->field()->text(), "zzz");
+    EXPECT_TRUE(runs.isEmpty());
+}
+
+TEST_F(PaletteView, ARowRunsAfterThePanelIsGoneAndTheEditorHasTheKeyboard)
+{
+    auto view = showView();
+    view_ = view.get();
+    auto doc = open("a.txt", nullptr, "uno\ndos\n");
+    flushEvents();
+    CommandPalette *palette = openPalette(*view, PaletteMode::commands);
+    ASSERT_TRUE(palette);
+    key(palette, Qt::Key_Down);
+    key(palette, Qt::Key_Return);
+    EXPECT_TRUE(runs.isEmpty()) << "the action waits for a later turn";
+    flushEvents();
+    EXPECT_EQ(runs, QStringList{"Beta"});
+    EXPECT_TRUE(sawPanelGone);
+    EXPECT_TRUE(sawEditorFocused);
+    EXPECT_EQ(view->overlay(), nullptr);
+    EXPECT_EQ(doc->lastTextView(), ws->activeEditor()->textLink());
+
+    // A click runs the row under it, not the highlighted one.
+    palette = openPalette(*view, PaletteMode::commands);
+    ASSERT_TRUE(palette);
+    const QRect third = palette->list()->visualRect(palette->list()->model()->index(2, 0));
+    QTest::mouseClick(palette->list()->viewport(), Qt::LeftButton, {}, third.center());
+    flushEvents();
+    EXPECT_EQ(runs, QStringList({"Beta", "Gamma"}));
+
+    // Escape closes without running anything and gives the editor the keyboard.
+    palette = openPalette(*view, PaletteMode::commands);
+    ASSERT_TRUE(palette);
+    key(palette, Qt::Key_Escape);
+    flushEvents();
+    EXPECT_FALSE(ws->showCommandPalette());
+    EXPECT_EQ(view->overlay(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), ws->activeEditor()->widget());
+    EXPECT_EQ(runs.size(), 2);
+}
+
+TEST_F(PaletteView, GoToLineRowsMoveTheCaretIntoTheDocument)
+{
+    auto view = showView();
+    auto doc = open("a.txt", nullptr, "uno\ndos\ntres\n");
+    flushEvents();
+    CommandPalette *palette = openPalette(*view, PaletteMode::files);
+    ASSERT_TRUE(palette);
+    palette->field()->setText(":-9223372036854775808");
+    ASSERT_EQ(palette->rows().size(), 1u);
+    palette->field()->setText(":3");
+    key(palette, Qt::Key_Return);
+    flushEvents();
+    const TextRanges caret = ws->activeEditor()->selectedRanges();
+    ASSERT_FALSE(caret.empty());
+    EXPECT_EQ(caret.front(), TextRange(8, 0));
+
+    palette = openPalette(*view, PaletteMode::files);
+    ASSERT_TRUE(palette);
+    palette->field()->setText(":-9223372036854775808");
+    key(palette, Qt::Key_Return);
+    flushEvents();
+    EXPECT_EQ(ws->activeEditor()->selectedRanges().front(), TextRange(0, 0));
+}
+
+TEST_F(PaletteView, PlaceholdersAndEmptyTextsFollowThePanelsMode)
+{
+    auto view = showView();
+    struct Case {
+        PaletteMode mode;
+        bool folder;
+        QString query;
+        QString placeholder;
+        QString empty;
+    };
+    const QString openFolder = QStringLiteral("Abrí una carpeta (Ctrl+Alt+O) para buscar entre sus archivos.");
+    const QString filesPrompt =
+        QStringLiteral("Ir a un archivo del proyecto…  (escribí «:» para ir a una línea, «@» para símbolos)");
+    const std::vector<Case> cases = {
+        {PaletteMode::files, false, "zzz", filesPrompt, openFolder},
+        {PaletteMode::files, false, ">zzz", filesPrompt, openFolder},
+        {PaletteMode::files, true, "zzz", filesPrompt, "Sin resultados"},
+        {PaletteMode::commands, false, "zzz", QStringLiteral("Escribí un comando…  (Tip: «>» no hace falta)"), "Sin resultados"},
+        {PaletteMode::symbols, false, "", QStringLiteral("Ir a una función, clase o sección…"), "Sin resultados"},
+    };
+    for (const Case &c : cases) {
+        ws->setProjectFolders(c.folder ? QStringList{dir.path()} : QStringList{});
+        CommandPalette palette(*ws, c.mode, commands);
+        palette.field()->setText(c.query);
+        EXPECT_EQ(palette.field()->placeholderText(), c.placeholder);
+        EXPECT_TRUE(palette.rows().empty()) << c.query.toStdString();
+        EXPECT_FALSE(palette.emptyLabel()->isHidden());
+        EXPECT_TRUE(palette.list()->isHidden());
+        EXPECT_EQ(palette.emptyLabel()->text(), c.empty) << c.query.toStdString();
+    }
+}
+
+TEST_F(PaletteView, ProjectFilesJoinWhenTheirListArrivesAndOldListsAreDropped)
+{
+    QDir(dir.path()).mkpath("proj/src");
+    writeFile("proj/src/main.cpp", "int main() {}\n");
+    writeFile("proj/readme.md", "hola\n");
+    ws->setProjectFolders({dir.filePath("proj")});
+    auto view = showView();
+    open("notes.txt");
+    flushEvents();
+
+    CommandPalette *first = openPalette(*view, PaletteMode::files);
+    ASSERT_TRUE(first);
+    const quint64 firstOpening = first->opening();
+    ASSERT_TRUE(waitUntil([&] { return first->filesLoaded(); }));
+    EXPECT_EQ(first->rows().size(), 3u);
+    EXPECT_EQ(first->rows().front().title, "notes.txt");
+
+    // A list of an earlier opening reaching a new panel is left out.
+    ws->setShowCommandPalette(false);
+    flushEvents();
+    CommandPalette *second = openPalette(*view, PaletteMode::files);
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(waitUntil([&] { return second->filesLoaded(); }));
+    second->deliverFiles(firstOpening, PaletteFiles({"/elsewhere"}, {"/elsewhere/old.txt"}));
+    QStringList titles;
+    for (const PaletteItem &row : second->rows())
+        titles << row.title;
+    EXPECT_EQ(titles.size(), 3) << titles.join(", ").toStdString();
+    EXPECT_FALSE(titles.contains("old.txt"));
+
+    // Closing while a list is loading leaves nothing behind.
+    ws->setShowCommandPalette(false);
+    flushEvents();
+    ASSERT_TRUE(openPalette(*view, PaletteMode::files));
+    ws->setShowCommandPalette(false);
+    flushEvents();
+    TestSupport::settle(50);
+}
+
+}
