@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <thread>
 
+#include <unistd.h>
+
 #include "BenchSupport.h"
 #include "Platform/ChildProcess.h"
 #include "Remote/SFTPClient.h"
@@ -92,12 +94,15 @@ void upload(SFTPClient &client, const QString &local, const QString &remote)
     client.upload(remote, [&](qsizetype max) { return in.read(max); });
 }
 
-// The best of `runs` timings of each, taken in turns so both meet the same load.
+// The best of `runs` timings of each, taken in turns so both meet the same load. Each starts
+// with the files of the one before on disk, so neither pays for the other's writing.
 void compare(const char *name, int runs, const std::function<void()> &ours, const std::function<void()> &peer)
 {
     double bestOurs = 1e300, bestPeer = 1e300;
     for (int i = 0; i < runs; ++i) {
+        ::sync();
         bestOurs = std::min(bestOurs, seconds(ours));
+        ::sync();
         bestPeer = std::min(bestPeer, seconds(peer));
     }
     std::printf("%s %.3f %.3f %.2f\n", name, bestOurs, bestPeer, bestOurs / bestPeer);

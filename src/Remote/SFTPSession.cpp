@@ -362,7 +362,7 @@ void SFTPSession::close()
     conn->child->closeStdin();
 }
 
-void SFTPSession::submit(T type, const Build &build, Callback done)
+std::shared_ptr<Connection> SFTPSession::enqueue(T type, const Build &build, Callback &done, QByteArray &out)
 {
     std::shared_ptr<Connection> conn;
     std::uint32_t id = 0;
@@ -373,7 +373,7 @@ void SFTPSession::submit(T type, const Build &build, Callback done)
             const QString message = conn ? conn->endError : L("No hay conexión SFTP abierta.");
             lock.unlock();
             fail(done, message);
-            return;
+            return nullptr;
         }
         id = state_->nextID++;
         conn->pending[id] = std::move(done);
@@ -385,9 +385,48 @@ void SFTPSession::submit(T type, const Build &build, Callback done)
     if (build)
         build(w);
     qToBigEndian(std::uint32_t(w.data.size() - 4), w.data.data());
+    out = std::move(w.data);
+    return conn;
+}
+
+void SFTPSession::submit(T type, const Build &build, Callback done)
+{
+    QByteArray bytes;
+    const auto conn = enqueue(type, build, done, bytes);
+    if (!conn)
+        return;
     // A failed write is no failure of its own: the end of ssh answers the request.
     std::lock_guard lock(conn->writeLock);
-    conn->child->writeAll(w.data);
+    conn->child->writeAll(bytes);
+}
+
+void SFTPSession::Batch::submit(T type, const Build &build, Callback done)
+{
+    QByteArray bytes;
+    const auto conn = session_.enqueue(type, build, done, bytes);
+    if (!conn)
+        return;
+    // What was gathered for an older connection goes to it alone (where it fails with it),
+    // never to a new one that could hold a handle of the same name.
+    if (conn != conn_)
+        send();
+    conn_ = conn;
+    if (data_.isEmpty())
+        data_.swap(bytes);
+    else
+        data_.append(bytes);
+    // Small requests share a write; a big one goes at once rather than be copied behind others.
+    if (data_.size() >= 64 * 1024)
+        send();
+}
+
+void SFTPSession::Batch::send()
+{
+    if (conn_ && !data_.isEmpty()) {
+        std::lock_guard lock(conn_->writeLock);
+        conn_->child->writeAll(data_);
+    }
+    data_.clear();
 }
 
 Packet SFTPSession::request(T type, const Build &build)

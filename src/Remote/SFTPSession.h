@@ -21,6 +21,9 @@
 class SFTPSession
 {
 public:
+    struct State;
+    struct Connection;
+
     // A reply, or the message of why none will come.
     struct Reply {
         SFTPWire::Packet packet;
@@ -47,15 +50,33 @@ public:
 
     // Sends a request; `done` gets its reply.
     void submit(SFTPWire::T type, const Build &build, Callback done);
+
+    // Requests gathered and sent in one write by send() (or at the end of the batch), so ssh
+    // forwards them together instead of one small packet each.
+    class Batch
+    {
+    public:
+        explicit Batch(SFTPSession &session) : session_(session) {}
+        ~Batch() { send(); }
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+        void submit(SFTPWire::T type, const Build &build, Callback done);
+        void send();
+
+    private:
+        SFTPSession &session_;
+        std::shared_ptr<Connection> conn_;
+        QByteArray data_;
+    };
     // Sends a request and waits for its reply; throws RemoteError when none comes.
     SFTPWire::Packet request(SFTPWire::T type, const Build &build = {});
 
     // An extension the server announced in its VERSION reply (none before open()).
     std::optional<QByteArray> extension(const QByteArray &name) const;
 
-    struct State;
-    struct Connection;
-
 private:
+    // Registers the request and puts its frame in `out`; no connection when it failed at once.
+    std::shared_ptr<Connection> enqueue(SFTPWire::T type, const Build &build, Callback &done, QByteArray &out);
+
     std::shared_ptr<State> state_;
 };

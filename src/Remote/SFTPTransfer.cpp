@@ -106,9 +106,17 @@ quint64 SFTPClient::readWindow(const QByteArray &handle, const QString &path, co
     Progress report(progress);
     const quint32 chunk = readChunk_;
 
+    // The size travels with the first read: a short reply that reaches it is the end of the
+    // file, which saves a small file the round trip that would only answer "end of file".
+    constexpr quint64 sizeTag = ~quint64(0);
+    quint64 size = ~quint64(0); // unknown until the reply
+    bool sizePending = true;
+    SFTPSession::Batch batch(session_);
+    batch.submit(T::fstat, [&](Writer &w) { w.bytes(handle); }, box->collect(sizeTag));
+
     auto ask = [&](quint64 offset, quint32 length) {
         outstanding[offset] = length;
-        session_.submit(
+        batch.submit(
             T::read, [&](Writer &w) { w.bytes(handle), w.u64(offset), w.u32(length); },
             box->collect(offset));
     };
@@ -122,9 +130,22 @@ quint64 SFTPClient::readWindow(const QByteArray &handle, const QString &path, co
             ask(next, chunk);
             next += chunk;
         }
-        if (outstanding.empty())
+        if (outstanding.empty() && !sizePending)
             break;
+        batch.send();
         auto [offset, reply] = box->take();
+        if (offset == sizeTag) {
+            sizePending = false;
+            if (!reply.error && reply.packet.is(T::attrs)) {
+                try {
+                    Reader r(reply.packet.body);
+                    size = readAttrs(r).size.value_or(size);
+                } catch (const RemoteError &) {
+                    // Without a size, only the end of file ends the transfer.
+                }
+            }
+            continue;
+        }
         const auto asked = outstanding.find(offset);
         const quint32 length = asked->second;
         outstanding.erase(asked);
@@ -150,7 +171,9 @@ quint64 SFTPClient::readWindow(const QByteArray &handle, const QString &path, co
                 } else {
                     const auto got = quint32(bytes.size());
                     early.emplace(offset, std::move(bytes));
-                    if (got < length)
+                    if (got < length && offset + got >= size)
+                        atEnd = true;
+                    else if (got < length)
                         ask(offset + got, length - got); // a short reply: ask for the rest
                     else if (window < maxWindow)
                         ++window;
@@ -218,6 +241,7 @@ quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, c
     // The next chunk is read before waiting for replies, so the end of the source (and the
     // close) is known while the last writes are still on their way.
     QByteArray ahead;
+    SFTPSession::Batch batch(session_);
     for (;;) {
         while (!halt.any()) {
             if (!sourceEnded && ahead.isEmpty()) {
@@ -230,7 +254,7 @@ quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, c
                 if (ahead.isEmpty()) {
                     sourceEnded = true;
                     if (closed) {
-                        session_.submit(T::close, [&](Writer &w) { w.bytes(handle); }, box->collect(closeTag));
+                        batch.submit(T::close, [&](Writer &w) { w.bytes(handle); }, box->collect(closeTag));
                         *closed = closing = true;
                     }
                 }
@@ -244,12 +268,13 @@ quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, c
             const quint64 offset = next;
             outstanding[offset] = quint32(ahead.size());
             next += quint64(ahead.size());
-            session_.submit(
+            batch.submit(
                 T::write, [&](Writer &w) { w.bytes(handle), w.u64(offset), w.bytes(ahead); }, box->collect(offset));
             ahead.clear();
         }
         if (outstanding.empty() && !closing)
             break;
+        batch.send();
         auto [offset, reply] = box->take();
         if (offset == closeTag) {
             closing = false; // its answer changes nothing
@@ -341,13 +366,16 @@ std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const Attrs
         // Mode, close and rename travel together; the mode goes by handle and a rename of an
         // open file is fine, so their order on the server does not matter.
         auto box = std::make_shared<Mailbox>();
-        session_.submit(T::fsetstat,
-                        [&](Writer &w) { w.bytes(handle), w.u32(Flag::permissions), w.u32(*target.permissions & 07777); },
-                        box->collect(0));
-        session_.submit(T::close, [&](Writer &w) { w.bytes(handle); }, box->collect(1));
-        session_.submit(T::extended,
-                        [&](Writer &w) { w.str(QStringLiteral("posix-rename@openssh.com")), w.str(temp), w.str(path); },
-                        box->collect(2));
+        {
+            SFTPSession::Batch batch(session_);
+            batch.submit(T::fsetstat,
+                         [&](Writer &w) { w.bytes(handle), w.u32(Flag::permissions), w.u32(*target.permissions & 07777); },
+                         box->collect(0));
+            batch.submit(T::close, [&](Writer &w) { w.bytes(handle); }, box->collect(1));
+            batch.submit(T::extended,
+                         [&](Writer &w) { w.str(QStringLiteral("posix-rename@openssh.com")), w.str(temp), w.str(path); },
+                         box->collect(2));
+        }
         const auto replies = box->takeAll(3);
         handle.clear();
         for (size_t tag : {0, 2}) {
@@ -372,9 +400,12 @@ quint64 SFTPClient::upload(const QString &path, const Source &source, const Remo
         throw RemoteCancelled();
     // What is there now, and a new file created only if nothing is: one round trip for both.
     auto box = std::make_shared<Mailbox>();
-    session_.submit(T::lstat, [&](Writer &w) { w.str(path); }, box->collect(0));
-    session_.submit(T::open, [&](Writer &w) { w.str(path), w.u32(Open::write | Open::create | Open::exclusive), w.u32(0); },
-                    box->collect(1));
+    {
+        SFTPSession::Batch batch(session_);
+        batch.submit(T::lstat, [&](Writer &w) { w.str(path); }, box->collect(0));
+        batch.submit(T::open, [&](Writer &w) { w.str(path), w.u32(Open::write | Open::create | Open::exclusive), w.u32(0); },
+                     box->collect(1));
+    }
     const auto replies = box->takeAll(2);
     for (const auto &r : replies)
         if (r.error)

@@ -97,6 +97,8 @@ for payload in frames():
         else:
             answered += 1
             reply = bytes([103]) + struct.pack('>I', rid) + string(pattern[offset:offset + length])
+    elif kind == 8:  # FSTAT: the size alone
+        reply = bytes([105]) + struct.pack('>IIQ', rid, 1, size)
     elif kind == 7 or kind == 17:  # LSTAT, STAT
         reply = status(rid, 2, b'No such file')
     elif kind == 11:  # OPENDIR
