@@ -8,6 +8,7 @@
 #include "App/AppDelegate.h"
 #include "App/LaunchArguments.h"
 #include "App/SingleInstance.h"
+#include "Remote/FTPClient.h"
 
 namespace {
 QList<QByteArray> argumentsOf(int argc, char *argv[])
@@ -32,6 +33,8 @@ int main(int argc, char *argv[])
     if (instance.handOver(argumentsOf(argc, argv), workingFolder()))
         return 0;
 
+    // libcurl's global set-up before any other thread exists.
+    FTPClient::initializeLibrary();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZudeZAR"));
     QApplication::setApplicationName(QStringLiteral("ZudeZAR"));

@@ -1,0 +1,173 @@
+// FTP client beside the curl program on the same local pyftpdlib server: a 200 MB download and
+// upload (ours reads or writes the same local file around the transfer), and the listing
+// parsers on 50,000 generated lines beside cutting that text into lines.
+//
+//   ftp-get-200MB OURS_S CURL_S RATIO
+//   ftp-put-200MB OURS_S CURL_S RATIO
+//   ftp-parse-list-50k MS
+//   ftp-parse-mlsd-50k MS
+//   ftp-split-50k MS
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
+
+#include "BenchSupport.h"
+#include "Platform/ChildProcess.h"
+#include "Remote/FTPClient.h"
+
+namespace {
+
+const QString password = QStringLiteral("s3creta ñ");
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+int curl(const QStringList &arguments, int port)
+{
+    // The login goes in on standard input, not on the command line.
+    const QByteArray config = "user = \"ana:" + password.toUtf8() + "\"\n";
+    QStringList all = {"-s", "-S", "-K", "-"};
+    all << arguments;
+    all.replaceInStrings(QStringLiteral("PORT"), QString::number(port));
+    return ChildProcess::run({QStringLiteral("curl"), all, {}, {}}, config).status;
+}
+
+QString mixedName(int i)
+{
+    static const char *const stems[] = {"index", "README", "módulo", "Foto de vacaciones", "data", "x", "año_2024"};
+    static const char *const extensions[] = {".php", ".md", ".js", ".jpeg", "", ".tar.gz", ".css"};
+    return QString::fromUtf8(stems[i % 7]) + QString::number(i * 7919 % 100000) + QString::fromUtf8(extensions[i % 5]);
+}
+
+QString listText(int lines)
+{
+    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    QString text;
+    for (int i = 0; i < lines; ++i) {
+        const bool dir = i % 9 == 0;
+        const QString when = i % 2 ? QStringLiteral("%1:%2").arg(i % 24, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0'))
+                                   : QString::number(2000 + i % 25);
+        text += QStringLiteral("%1 1 www-data www-data %2 %3 %4 %5 %6\r\n")
+                    .arg(dir ? "drwxr-xr-x" : "-rw-r--r--")
+                    .arg(dir ? 4096 : i * 37)
+                    .arg(QLatin1String(months[i % 12]))
+                    .arg(1 + i % 28, 2)
+                    .arg(when, 5)
+                    .arg(mixedName(i));
+    }
+    return text;
+}
+
+QString mlsdText(int lines)
+{
+    QString text;
+    for (int i = 0; i < lines; ++i) {
+        const bool dir = i % 9 == 0;
+        text += QStringLiteral("type=%1;size=%2;modify=20%3%4%5101530;UNIX.mode=0%6; %7\r\n")
+                    .arg(dir ? "dir" : "file")
+                    .arg(i * 37)
+                    .arg(10 + i % 15)
+                    .arg(1 + i % 12, 2, 10, QChar(u'0'))
+                    .arg(1 + i % 28, 2, 10, QChar(u'0'))
+                    .arg(dir ? 755 : 644)
+                    .arg(mixedName(i));
+    }
+    return text;
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    FTPClient::initializeLibrary();
+    QTemporaryDir folder;
+    const QString root = folder.filePath("root");
+    QDir().mkpath(root);
+    const QString pem = folder.filePath("server.pem");
+    ChildProcess::run({"openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                                   "-days", "1", "-subj", "/CN=127.0.0.1", "-keyout", pem, "-out", folder.filePath("c.pem")},
+                       {}, {}});
+    writeFile(pem, readFile(folder.filePath("c.pem")) + readFile(pem));
+    const QString script = QStringLiteral(ZUDEZAR_SOURCE_RESOURCES "/../tests/data/FTP/ftp-server.py");
+    auto server = ChildProcess::start({"/usr/bin/python3", {script, root, pem, folder.filePath("log")}, {}, {}});
+    if (!server) {
+        std::fprintf(stderr, "python3 did not start\n");
+        return 1;
+    }
+    QByteArray line;
+    while (!line.endsWith('\n')) {
+        pollfd p{server->stdoutFd(), POLLIN, 0};
+        char c;
+        if (::poll(&p, 1, 30000) <= 0 || ::read(server->stdoutFd(), &c, 1) != 1) {
+            std::fprintf(stderr, "the FTP server did not start\n");
+            return 1;
+        }
+        line += c;
+    }
+    const int port = QRegularExpression("plain=(\\d+)").match(QString::fromUtf8(line)).captured(1).toInt();
+
+    RemoteSite site;
+    site.proto = RemoteProtocol::ftp;
+    site.host = "127.0.0.1";
+    site.port = port;
+    site.user = "ana";
+    site.savePassword = false;
+    FTPClient client(site);
+    client.setPassword(password);
+
+    QByteArray big(200 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator(42).fillRange(reinterpret_cast<quint32 *>(big.data()), big.size() / 4);
+    writeFile(root + "/big", big);
+    big.clear();
+    const QString local = folder.filePath("local");
+    const int runs = 3;
+
+    const auto offMain = [](auto f) { std::thread(f).join(); };
+    const double oursGet = bestSeconds(runs, [&] {
+        offMain([&] { writeFile(local, client.read("/big")); });
+    });
+    const double curlGet = bestSeconds(runs, [&] { curl({"-o", local, "ftp://127.0.0.1:PORT/%2Fbig"}, port); });
+    std::printf("ftp-get-200MB %.3f %.3f %.2f\n", oursGet, curlGet, oursGet / curlGet);
+
+    const double oursPut = bestSeconds(runs, [&] {
+        offMain([&] { client.write(readFile(local), "/up-ours"); });
+    });
+    const double curlPut = bestSeconds(runs, [&] { curl({"-T", local, "ftp://127.0.0.1:PORT/%2Fup-curl"}, port); });
+    std::printf("ftp-put-200MB %.3f %.3f %.2f\n", oursPut, curlPut, oursPut / curlPut);
+    client.close();
+
+    const QString list = listText(50000);
+    const QString mlsd = mlsdText(50000);
+    std::printf("ftp-parse-list-50k %.1f\n", bestMs([&] {
+        auto entries = FTPClient::parseLIST(list, "/srv");
+        FTPClient::filterAndSort(entries);
+    }, 5));
+    std::printf("ftp-parse-mlsd-50k %.1f\n", bestMs([&] {
+        auto entries = FTPClient::parseMLSD(mlsd, "/srv");
+        FTPClient::filterAndSort(entries);
+    }, 5));
+    std::printf("ftp-split-50k %.1f\n", bestMs([&] { volatile auto n = list.split(u'\n', Qt::SkipEmptyParts).size(); (void)n; }, 5));
+
+    server->closeStdin();
+    server->wait();
+    return 0;
+}

@@ -1,0 +1,326 @@
+// Listing parsers: MLSD facts and Unix or DOS LIST lines into entries. Hand-written readers
+// for months, dates and numbers: a date reader per line is slow on 50,000 lines, and anything
+// a hostile server sends gives an entry or a skipped line.
+#include "Remote/FTPClient.h"
+
+
+#include "Platform/ListingOrder.h"
+
+namespace {
+
+template <class F>
+void forEachLine(const QString &text, F f)
+{
+    const QChar *data = text.constData();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i == n || data[i] == u'\n' || data[i] == u'\r') {
+            if (i > start)
+                f(QStringView(data + start, i - start));
+            start = i + 1;
+        }
+    }
+}
+
+// Digits only, no sign, no overflow.
+std::optional<quint64> unsignedNumber(QStringView s, int base = 10)
+{
+    if (s.isEmpty())
+        return std::nullopt;
+    quint64 value = 0;
+    for (QChar c : s) {
+        const int digit = c.unicode() - u'0';
+        if (digit < 0 || digit >= base)
+            return std::nullopt;
+        if (value > (std::numeric_limits<quint64>::max() - quint64(digit)) / quint64(base))
+            return std::nullopt;
+        value = value * quint64(base) + quint64(digit);
+    }
+    return value;
+}
+
+std::optional<int> fixedDigits(QStringView s, qsizetype from, qsizetype count)
+{
+    if (from + count > s.size())
+        return std::nullopt;
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const int digit = s[i].unicode() - u'0';
+        if (digit < 0 || digit > 9)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+// One or two digits.
+std::optional<int> shortNumber(QStringView s)
+{
+    if (s.isEmpty() || s.size() > 2)
+        return std::nullopt;
+    return fixedDigits(s, 0, s.size());
+}
+
+// "Jan" … "Dec" in any case; 0 for anything else.
+int month(QStringView s)
+{
+    static const char names[] = "janfebmaraprmayjunjulaugsepoctnovdec";
+    if (s.size() != 3)
+        return 0;
+    char lower[3];
+    for (int i = 0; i < 3; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c > 127)
+            return 0;
+        lower[i] = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    }
+    for (int m = 0; m < 12; ++m) {
+        if (names[3 * m] == lower[0] && names[3 * m + 1] == lower[1] && names[3 * m + 2] == lower[2])
+            return m + 1;
+    }
+    return 0;
+}
+
+// "HH:mm" with a one- or two-digit hour.
+std::optional<QTime> clockTime(QStringView s)
+{
+    const qsizetype colon = s.indexOf(u':');
+    if (colon < 1 || s.size() - colon - 1 != 2)
+        return std::nullopt;
+    const auto h = shortNumber(s.left(colon));
+    const auto m = fixedDigits(s, colon + 1, 2);
+    if (!h || !m || !QTime::isValid(*h, *m, 0))
+        return std::nullopt;
+    return QTime(*h, *m);
+}
+
+std::optional<QDateTime> localDateTime(int year, int monthNumber, int day, QTime time)
+{
+    const QDate date(year, monthNumber, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return QDateTime(date, time);
+}
+
+// Unix LIST time: "Mar 5 14:02" (a recent date: this year, or last year when that would lie
+// ahead of now) or "Jan 1 2023".
+std::optional<QDateTime> unixTime(QStringView monthText, QStringView dayText, QStringView last, const QDateTime &now)
+{
+    const int m = month(monthText);
+    const auto day = shortNumber(dayText);
+    if (m == 0 || !day)
+        return std::nullopt;
+    if (last.contains(u':')) {
+        const auto time = clockTime(last);
+        if (!time)
+            return std::nullopt;
+        const int year = now.date().year();
+        auto when = localDateTime(year, m, *day, *time);
+        if (when && *when > now.addDays(1))
+            when = localDateTime(year - 1, m, *day, *time);
+        return when;
+    }
+    if (last.size() != 4)
+        return std::nullopt;
+    const auto year = fixedDigits(last, 0, 4);
+    if (!year)
+        return std::nullopt;
+    return localDateTime(*year, m, *day, QTime(0, 0));
+}
+
+// DOS LIST time: "01-15-24" and "10:30PM". A two-digit year lands in the century that puts the
+// date from 80 years before now to 20 years after.
+std::optional<QDateTime> dosTime(QStringView dateText, QStringView clock, const QDateTime &now)
+{
+    if (dateText.size() != 8 && dateText.size() != 10)
+        return std::nullopt;
+    if (dateText[2] != u'-' || dateText[5] != u'-')
+        return std::nullopt;
+    const auto m = fixedDigits(dateText, 0, 2);
+    const auto d = fixedDigits(dateText, 3, 2);
+    auto y = fixedDigits(dateText, 6, dateText.size() - 6);
+    if (!m || !d || !y || clock.size() < 3)
+        return std::nullopt;
+    const QChar meridiem = clock[clock.size() - 2].toUpper();
+    if ((meridiem != u'A' && meridiem != u'P') || clock.back().toUpper() != u'M')
+        return std::nullopt;
+    const auto time = clockTime(clock.chopped(2));
+    if (!time || time->hour() < 1 || time->hour() > 12)
+        return std::nullopt;
+    const int hour = time->hour() % 12 + (meridiem == u'P' ? 12 : 0);
+    if (dateText.size() == 8) {
+        const int nowYear = now.date().year();
+        int year = nowYear - nowYear % 100 + *y;
+        if (year > nowYear + 20)
+            year -= 100;
+        else if (year <= nowYear - 80)
+            year += 100;
+        y = year;
+    }
+    return localDateTime(*y, *m, *d, QTime(hour, time->minute()));
+}
+
+std::optional<QDateTime> mlsdTime(QStringView value)
+{
+    const auto year = fixedDigits(value, 0, 4);
+    const auto m = fixedDigits(value, 4, 2);
+    const auto d = fixedDigits(value, 6, 2);
+    const auto h = fixedDigits(value, 8, 2);
+    const auto min = fixedDigits(value, 10, 2);
+    const auto s = fixedDigits(value, 12, 2);
+    if (!year || !m || !d || !h || !min || !s)
+        return std::nullopt;
+    const QDate date(*year, *m, *d);
+    if (!date.isValid() || !QTime::isValid(*h, *min, *s))
+        return std::nullopt;
+    return QDateTime(date, QTime(*h, *min, *s), Qt::UTC);
+}
+
+bool hasEscapedBytes(QStringView name)
+{
+    for (QChar c : name) {
+        if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF)
+            return true;
+    }
+    return false;
+}
+
+// `raw` keeps every byte of the name for the path; the name shown reads them as text.
+RemoteFileInfo entry(QStringView raw, const QString &dir)
+{
+    RemoteFileInfo info;
+    const QString name = raw.toString();
+    info.path = RemotePath::join(dir, name);
+    info.name = hasEscapedBytes(raw) ? RemotePath::displayName(RemotePath::toBytes(name)) : name;
+    return info;
+}
+
+void splitAtSpaces(QStringView line, QVarLengthArray<QStringView, 16> &tokens)
+{
+    tokens.clear();
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (i < n) {
+        while (i < n && line[i] == u' ')
+            ++i;
+        const qsizetype start = i;
+        while (i < n && line[i] != u' ')
+            ++i;
+        if (i > start)
+            tokens.append(line.mid(start, i - start));
+    }
+}
+
+}
+
+std::vector<RemoteFileInfo> FTPClient::parseMLSD(const QString &text, const QString &dir)
+{
+    std::vector<RemoteFileInfo> out;
+    forEachLine(text, [&](QStringView line) {
+        const qsizetype space = line.indexOf(u' ');
+        if (space < 0)
+            return;
+        QString type;
+        quint64 size = 0;
+        std::optional<QDateTime> modified;
+        std::optional<quint32> permissions;
+        for (QStringView fact : line.left(space).split(u';', Qt::SkipEmptyParts)) {
+            qsizetype keyStart = 0;
+            while (keyStart < fact.size() && fact[keyStart] == u'=')
+                ++keyStart;
+            const qsizetype equals = fact.indexOf(u'=', keyStart);
+            if (equals < 0 || equals == keyStart || equals == fact.size() - 1)
+                continue;
+            const QString key = fact.mid(keyStart, equals - keyStart).toString().toLower();
+            const QStringView value = fact.mid(equals + 1);
+            if (key == QLatin1String("type")) {
+                type = value.toString().toLower();
+            } else if (key == QLatin1String("size") || key == QLatin1String("sizd")) {
+                size = unsignedNumber(value).value_or(0);
+            } else if (key == QLatin1String("modify")) {
+                modified = mlsdTime(value.left(14));
+            } else if (key == QLatin1String("unix.mode")) {
+                const auto mode = unsignedNumber(value, 8);
+                permissions = mode && *mode <= 0xFFFFFFFFu ? std::optional<quint32>(quint32(*mode)) : std::nullopt;
+            }
+        }
+        if (type == QLatin1String("cdir") || type == QLatin1String("pdir"))
+            return;
+        RemoteFileInfo info = entry(line.mid(space + 1), dir);
+        info.isSymlink = type.startsWith(QLatin1String("os.unix=symlink")) || type.startsWith(QLatin1String("os.unix=slink"));
+        info.isDirectory = type == QLatin1String("dir") || (info.isSymlink && type.contains(QLatin1String("dir")));
+        info.size = size;
+        info.modified = std::move(modified);
+        info.permissions = permissions;
+        out.push_back(std::move(info));
+    });
+    return out;
+}
+
+std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QString &dir, const QDateTime &now)
+{
+    static const QString unixTypes = QStringLiteral("dl-bcps");
+    std::vector<RemoteFileInfo> out;
+    QVarLengthArray<QStringView, 16> tokens;
+    forEachLine(text, [&](QStringView line) {
+        if (line.startsWith(QLatin1String("total ")))
+            return;
+        splitAtSpaces(line, tokens);
+        if (unixTypes.contains(line.front()) && tokens.size() >= 9) {
+            // The ninth field runs to the end of the line, spaces and all.
+            qsizetype nameStart = 0;
+            int fieldStarts = 0;
+            for (qsizetype i = 1; i < line.size(); ++i) {
+                if (line[i] != u' ' && line[i - 1] == u' ' && ++fieldStarts == 8) {
+                    nameStart = i;
+                    break;
+                }
+            }
+            const QStringView mode = tokens[0];
+            QStringView name = line.mid(nameStart);
+            const bool link = mode.startsWith(u'l');
+            if (link) {
+                const qsizetype arrow = name.indexOf(QLatin1String(" -> "));
+                if (arrow >= 0)
+                    name = name.left(arrow);
+            }
+            RemoteFileInfo info = entry(name, dir);
+            info.isDirectory = mode.startsWith(u'd');
+            info.isSymlink = link;
+            info.size = unsignedNumber(tokens[4]).value_or(0);
+            quint32 bits = 0;
+            for (qsizetype i = 0; i < 9 && i + 1 < mode.size(); ++i) {
+                const QChar c = mode[i + 1];
+                if (c != u'-' && c != u'S' && c != u'T')
+                    bits |= 1u << (8 - i);
+            }
+            info.permissions = bits;
+            info.modified = unixTime(tokens[5], tokens[6], tokens[7], now);
+            out.push_back(std::move(info));
+            return;
+        }
+        if (tokens.size() < 4 || !tokens[0].contains(u'-') || !tokens[1].toString().toUpper().endsWith(u'M'))
+            return;
+        QString name = tokens[3].toString();
+        for (qsizetype i = 4; i < tokens.size(); ++i)
+            name += u' ' + tokens[i].toString();
+        RemoteFileInfo info = entry(name, dir);
+        info.isDirectory = tokens[2] == QLatin1String("<DIR>");
+        info.size = info.isDirectory ? 0 : unsignedNumber(tokens[2]).value_or(0);
+        info.modified = dosTime(tokens[0], tokens[1], now);
+        out.push_back(std::move(info));
+    });
+    return out;
+}
+
+void FTPClient::filterAndSort(std::vector<RemoteFileInfo> &entries)
+{
+    std::erase_if(entries, [](const RemoteFileInfo &e) {
+        // A name with a slash or a NUL would reach outside the listed folder.
+        return e.name.isEmpty() || e.name == QLatin1String(".") || e.name == QLatin1String("..") ||
+               e.name.contains(u'/') || e.name.contains(QChar(0));
+    });
+    ListingOrder::sort(entries, [](const RemoteFileInfo &e) { return e.isDirectory; },
+                       [](const RemoteFileInfo &e) { return e.name; });
+}

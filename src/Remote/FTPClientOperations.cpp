@@ -1,0 +1,183 @@
+// The remote operations, each one or two transfers of the engine.
+#include "Remote/FTPClient.h"
+#include "Remote/FTPClientPrivate.h"
+
+#include "Platform/Localization.h"
+
+namespace {
+
+// A line break in a path would end the raw command early and start another one.
+void checkPath(const QString &path)
+{
+    if (path.contains(u'\r') || path.contains(u'\n') || path.contains(QChar(0)))
+        throw RemoteError(L("La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos)."));
+}
+
+std::shared_ptr<std::atomic<bool>> notCancelled()
+{
+    return std::make_shared<std::atomic<bool>>(false);
+}
+
+QByteArray command(const char *verb, const QString &path)
+{
+    return QByteArray(verb) + ' ' + RemotePath::toBytes(path);
+}
+
+}
+
+QString FTPClient::homeFromReplies(const QStringList &headers)
+{
+    std::optional<QString> found;
+    for (const QString &line : headers) {
+        if (!line.startsWith(QLatin1String("257")))
+            continue;
+        const qsizetype open = line.indexOf(u'"');
+        const qsizetype close = open < 0 ? -1 : line.indexOf(u'"', open + 1);
+        if (close > open)
+            found = line.mid(open + 1, close - open - 1);
+    }
+    return found.value_or(QStringLiteral("/"));
+}
+
+void FTPClient::connect()
+{
+    if (isConnected())
+        return;
+    home();
+}
+
+QString FTPClient::home()
+{
+    return onQueue([this] {
+        if (homeDir_)
+            return *homeDir_;
+        Options options;
+        options.url = rootURL(site_);
+        options.quote = {QByteArrayLiteral("PWD")};
+        options.noBody = true;
+        const Result result = performSync(options, {}, notCancelled());
+        homeDir_ = homeFromReplies(result.headers);
+        return *homeDir_;
+    });
+}
+
+std::vector<RemoteFileInfo> FTPClient::list(const QString &path)
+{
+    checkPath(path);
+    Options options;
+    options.url = url(site_, path, true);
+    options.subject = path;
+    // MLSD first; any failure means LIST from now on.
+    std::optional<QByteArray> mlsd = onQueue([&]() -> std::optional<QByteArray> {
+        if (!mlsdSupported_)
+            return std::nullopt;
+        options.customRequest = QStringLiteral("MLSD");
+        try {
+            return performSync(options, {}, notCancelled()).data;
+        } catch (const RemoteError &) {
+            mlsdSupported_ = false;
+            return std::nullopt;
+        }
+    });
+    std::vector<RemoteFileInfo> entries;
+    if (mlsd) {
+        entries = parseMLSD(RemotePath::fromBytes(*mlsd), path);
+    } else {
+        options.customRequest = QStringLiteral("LIST -a");
+        entries = parseLIST(RemotePath::fromBytes(perform(options).data), path);
+    }
+    filterAndSort(entries);
+    return entries;
+}
+
+QByteArray FTPClient::read(const QString &path, const RemoteProgress &progress, std::stop_token stop)
+{
+    checkPath(path);
+    Options options;
+    options.url = url(site_, path, false);
+    options.subject = path;
+    return perform(options, progress, std::move(stop)).data;
+}
+
+void FTPClient::write(const QByteArray &data, const QString &path, const RemoteProgress &progress,
+                      std::stop_token stop)
+{
+    checkPath(path);
+    Options options;
+    options.url = url(site_, path, false);
+    options.upload = data;
+    options.subject = path;
+    perform(options, progress, std::move(stop));
+}
+
+std::optional<RemoteFileInfo> FTPClient::stat(const QString &path)
+{
+    try {
+        checkPath(path);
+    } catch (const RemoteError &) {
+        return std::nullopt;
+    }
+    RemoteFileInfo info;
+    info.name = RemotePath::lastComponent(path);
+    info.path = path;
+    // A path that names no file ("/", "a/") would pass the file probe as an empty name.
+    if (!path.endsWith(u'/')) {
+        Options file;
+        file.url = url(site_, path, false);
+        file.noBody = true;
+        file.fileTime = true;
+        try {
+            const Result result = perform(file);
+            info.size = result.size >= 1 ? quint64(result.size) : 0;
+            if (result.fileTime >= 1)
+                info.modified = QDateTime::fromSecsSinceEpoch(result.fileTime, Qt::UTC);
+            return info;
+        } catch (const RemoteError &) {
+        }
+    }
+    Options directory;
+    directory.url = url(site_, path, true);
+    directory.noBody = true;
+    try {
+        perform(directory);
+    } catch (const RemoteError &) {
+        return std::nullopt;
+    }
+    info.isDirectory = true;
+    return info;
+}
+
+void FTPClient::quote(const QList<QByteArray> &commands, const QString &path)
+{
+    Options options;
+    options.url = url(site_, QStringLiteral("/"), true);
+    options.quote = commands;
+    options.noBody = true;
+    options.subject = path;
+    perform(options);
+}
+
+void FTPClient::mkdir(const QString &path)
+{
+    checkPath(path);
+    quote({command("MKD", path)}, path);
+}
+
+void FTPClient::rename(const QString &from, const QString &to)
+{
+    checkPath(from);
+    checkPath(to);
+    quote({command("RNFR", from), command("RNTO", to)}, from);
+}
+
+void FTPClient::remove(const QString &path, bool isDirectory)
+{
+    checkPath(path);
+    quote({command(isDirectory ? "RMD" : "DELE", path)}, path);
+}
+
+void FTPClient::chmod(const QString &path, quint32 mode)
+{
+    checkPath(path);
+    quote({QByteArray("SITE CHMOD ") + QByteArray::number(mode, 8) + ' ' + RemotePath::toBytes(path)}, path);
+}

@@ -1,0 +1,246 @@
+// What the client makes of text alone: URLs, reply lines, messages and listings.
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include <curl/curl.h>
+
+#include "Remote/FTPClient.h"
+
+namespace {
+
+RemoteSite siteOn(const QString &host, RemoteProtocol proto = RemoteProtocol::ftp)
+{
+    RemoteSite site;
+    site.proto = proto;
+    site.host = host;
+    site.port = 21;
+    return site;
+}
+
+const QDateTime now(QDate(2026, 1, 10), QTime(12, 0));
+
+QDateTime local(int y, int m, int d, int h = 0, int min = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min));
+}
+
+TEST(FTPURL, EncodesEachComponentAndKeepsTheRootAbsolute)
+{
+    const QString latin1Name = QStringLiteral("/caf") + QChar(char16_t(0xDCE9));
+    const struct {
+        QString path;
+        bool directory;
+        const char *url;
+    } cases[] = {
+        {"/", true, "ftp://h:21/%2F/"},
+        {"", false, "ftp://h:21/%2F"},
+        {"", true, "ftp://h:21/%2F/"},
+        {"//var//www/", false, "ftp://h:21/%2Fvar/www"},
+        {"/var/www", true, "ftp://h:21/%2Fvar/www/"},
+        {"/var/www/a b.txt", false, "ftp://h:21/%2Fvar/www/a%20b.txt"},
+        {"/x#?;%.txt", false, "ftp://h:21/%2Fx%23%3F%3B%25.txt"},
+        {"/-._~!$&'()*+,=:@", false, "ftp://h:21/%2F-._~!$&'()*+,=:@"},
+        {"/año/ü", false, "ftp://h:21/%2Fa%C3%B1o/%C3%BC"},
+        {latin1Name, false, "ftp://h:21/%2Fcaf%E9"},
+        {"/a\r\nb", false, "ftp://h:21/%2Fa%0D%0Ab"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FTPClient::url(siteOn("h"), c.path, c.directory), QString::fromUtf8(c.url)) << c.path.toStdString();
+    EXPECT_EQ(FTPClient::url(siteOn("::1"), "/a", false), "ftp://[::1]:21/%2Fa");
+    EXPECT_EQ(FTPClient::url(siteOn("h", RemoteProtocol::ftps), "/a", false), "ftp://h:21/%2Fa");
+    EXPECT_EQ(FTPClient::url(siteOn("h", RemoteProtocol::ftpsImplicit), "/a", false), "ftps://h:21/%2Fa");
+}
+
+TEST(FTPReplies, HomeIsTheLastQuotedPathOfA257Line)
+{
+    const struct {
+        QStringList lines;
+        const char *home;
+    } cases[] = {
+        {{"220 hola", "257 \"/home/ana\" is the current directory"}, "/home/ana"},
+        {{"257 \"/first\"", "200 ok", "257 \"/second\" x"}, "/second"},
+        {{"257 \"/kept\"", "257 no quotes here"}, "/kept"},
+        {{"257 \"unclosed"}, "/"},
+        {{"257 current directory"}, "/"},
+        {{"230 logged in"}, "/"},
+        {{"257 \"/a \"\"b\"\"\""}, "/a "},
+        {{"257 \"\""}, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FTPClient::homeFromReplies(c.lines), QString::fromUtf8(c.home)) << c.lines.join('|').toStdString();
+}
+
+TEST(FTPMessages, RepliesAreAddedOnlyWhereTheyHelp)
+{
+    const RemoteSite site = siteOn("ftp.example.org");
+    const QStringList refused = {"220 hola", "230 ok", "550 Permission denied.", "221 bye", ""};
+    EXPECT_EQ(FTPClient::message(CURLE_QUOTE_ERROR, refused, site), "550 Permission denied.");
+    EXPECT_EQ(FTPClient::message(CURLE_QUOTE_ERROR, {"230 ok"}, site), "El servidor rechazó la orden.");
+    EXPECT_EQ(FTPClient::message(CURLE_REMOTE_FILE_NOT_FOUND, refused, site),
+              "No existe el archivo o la carpeta. 550 Permission denied.");
+    EXPECT_EQ(FTPClient::message(CURLE_UPLOAD_FAILED, {}, site), "Falló la subida.");
+    EXPECT_EQ(FTPClient::message(CURLE_COULDNT_CONNECT, refused, site), "No se pudo conectar con ftp.example.org:21.");
+    EXPECT_EQ(FTPClient::message(CURLE_OPERATION_TIMEDOUT, refused, site), "Tiempo de espera agotado con ftp.example.org.");
+    EXPECT_EQ(FTPClient::message(CURLE_FTP_WEIRD_PASV_REPLY, refused, site),
+              "Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.");
+    EXPECT_EQ(FTPClient::message(CURLE_BAD_FUNCTION_ARGUMENT, {"530 Not logged in."}, site),
+              QString::fromUtf8(curl_easy_strerror(CURLE_BAD_FUNCTION_ARGUMENT)) + " — 530 Not logged in.");
+}
+
+TEST(FTPListing, ReadsMLSDFacts)
+{
+    const QString text = QStringLiteral(
+        "type=file;size=1024;modify=20240102030405.123;UNIX.mode=0644; my file.txt\r\n"
+        "type=cdir;modify=20240102030405; .\r\n"
+        "type=pdir; ..\n"
+        "type=OS.unix=slink:/srv/www; www\n"
+        "type=OS.unix=slink:/srv/dir; linked\n"
+        "nospace\n"
+        " leading\n"
+        "\n"
+        "type=file;size=abc;unix.mode=999;modify=2024010203; bad facts\n"
+        "Type=DIR;=;size=;==size=7;size=8;x=a=b; Sub\n");
+    const auto entries = FTPClient::parseMLSD(text, "/srv");
+    ASSERT_EQ(entries.size(), 6u);
+    const RemoteFileInfo &file = entries[0];
+    EXPECT_EQ(file.name, "my file.txt");
+    EXPECT_EQ(file.path, "/srv/my file.txt");
+    EXPECT_FALSE(file.isDirectory);
+    EXPECT_EQ(file.size, 1024u);
+    EXPECT_EQ(file.modified, QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    EXPECT_EQ(file.permissions, 0644u);
+    EXPECT_TRUE(entries[1].isSymlink);
+    EXPECT_FALSE(entries[1].isDirectory);
+    EXPECT_TRUE(entries[2].isSymlink);
+    EXPECT_TRUE(entries[2].isDirectory);
+    EXPECT_EQ(entries[3].name, "leading");
+    EXPECT_EQ(entries[3].size, 0u);
+    EXPECT_FALSE(entries[3].modified);
+    EXPECT_FALSE(entries[3].permissions);
+    EXPECT_EQ(entries[4].size, 0u);
+    EXPECT_FALSE(entries[4].permissions);
+    EXPECT_FALSE(entries[4].modified);
+    EXPECT_TRUE(entries[5].isDirectory);
+    EXPECT_EQ(entries[5].size, 8u);
+}
+
+TEST(FTPListing, ReadsUnixLines)
+{
+    const QString text = QStringLiteral(
+        "total 12\n"
+        "drwxr-xr-x   2 user   group     4096 Mar  5 14:02 my dir \n"
+        "lrwxrwxrwx 1 u g 11 Jan 1 2023 link -> target\n"
+        "-rwsr-xr-x 1 u g 7 jan 1 2023 setuid\n"
+        "-rwSr--r-- 1 u g 99999999999999999999 Feb 30 2023 huge\n"
+        "-rw-r--r-- 1 u g 1 Dec 20 10:00 future\n"
+        "-rw-r--r-- 1 u g 1 Jan 11 10:00 tomorrow\n"
+        "-rw-r--r-- 1 u g 1 Jan 12 10:00 later\n"
+        "-rw-r--r-- 1 u g Jan 1 2023 short\n");
+    const auto entries = FTPClient::parseLIST(text, "/", now);
+    ASSERT_EQ(entries.size(), 7u);
+    EXPECT_EQ(entries[0].name, "my dir ");
+    EXPECT_EQ(entries[0].path, "/my dir ");
+    EXPECT_TRUE(entries[0].isDirectory);
+    EXPECT_EQ(entries[0].permissions, 0755u);
+    EXPECT_EQ(entries[0].size, 4096u);
+    EXPECT_EQ(entries[0].modified, local(2025, 3, 5, 14, 2));
+    EXPECT_EQ(entries[1].name, "link");
+    EXPECT_TRUE(entries[1].isSymlink);
+    EXPECT_FALSE(entries[1].isDirectory);
+    EXPECT_EQ(entries[1].permissions, 0777u);
+    EXPECT_EQ(entries[1].modified, local(2023, 1, 1));
+    EXPECT_EQ(entries[2].permissions, 0755u);
+    EXPECT_EQ(entries[3].permissions, 0644u);
+    EXPECT_EQ(entries[3].size, 0u);
+    EXPECT_FALSE(entries[3].modified);
+    // A date shown without a year is recent: one ahead of now by more than a day was last year.
+    EXPECT_EQ(entries[4].modified, local(2025, 12, 20, 10));
+    EXPECT_EQ(entries[5].modified, local(2026, 1, 11, 10));
+    EXPECT_EQ(entries[6].modified, local(2025, 1, 12, 10));
+}
+
+TEST(FTPListing, ReadsDOSLinesWithAWindowForTwoDigitYears)
+{
+    const QString text = QStringLiteral(
+        "01-15-24  10:30AM       <DIR>          Docs\n"
+        "01-15-24  10:30PM                 1234 file   name.txt\n"
+        "12-31-45  12:00AM                    1 near\n"
+        "12-31-47  12:15PM                    1 far\n"
+        "02-30-24  10:30AM                    1 nodate\n"
+        "01-15-2024  01:05PM               1,234 long\n"
+        "not a listing line\n");
+    const auto entries = FTPClient::parseLIST(text, "/w", now);
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(entries[0].name, "Docs");
+    EXPECT_TRUE(entries[0].isDirectory);
+    EXPECT_EQ(entries[0].size, 0u);
+    EXPECT_EQ(entries[1].name, "file name.txt");
+    EXPECT_EQ(entries[1].path, "/w/file name.txt");
+    EXPECT_EQ(entries[1].size, 1234u);
+    EXPECT_EQ(entries[1].modified, local(2024, 1, 15, 22, 30));
+    EXPECT_FALSE(entries[1].permissions);
+    EXPECT_EQ(entries[2].modified, local(2045, 12, 31, 0, 0));
+    EXPECT_EQ(entries[3].modified, local(1947, 12, 31, 12, 15));
+    EXPECT_FALSE(entries[4].modified);
+    EXPECT_EQ(entries[5].modified, local(2024, 1, 15, 13, 5));
+    EXPECT_EQ(entries[5].size, 0u);
+}
+
+TEST(FTPListing, KeepsNameBytesAndDropsNamesThatLeaveTheFolder)
+{
+    // Listings arrive as bytes: "café" in Latin-1, a name with a slash, one with a NUL.
+    static const char raw[] = "type=file; caf\xe9\n"
+                                        "type=file; ../../etc/passwd\n"
+                                        "type=file; a\0b\n"
+                                        "type=dir; ..\n"
+                                        "type=file; .\n"
+                                        "type=file; b\n"
+                                        "type=file; A\n"
+                                        "type=dir; dir10\n"
+                              "type=dir; dir2\n";
+    const QByteArray bytes(raw, sizeof raw - 1);
+    auto entries = FTPClient::parseMLSD(RemotePath::fromBytes(bytes), "/d");
+    FTPClient::filterAndSort(entries);
+    QStringList names;
+    for (const RemoteFileInfo &e : entries)
+        names << e.name;
+    EXPECT_EQ(names, QStringList({"dir2", "dir10", "A", "b", "café"}));
+    EXPECT_EQ(RemotePath::toBytes(entries.back().path), QByteArray("/d/caf\xe9"));
+}
+
+TEST(FTPListing, HostileTextGivesEntriesOrNothing)
+{
+    QRandomGenerator random(20261212);
+    const QByteArray pieces[] = {"type=", "dir", "file", ";", "=", " ", "\r", "\n", "size=", "99999999999999999999999",
+                                 "modify=", "2024", "unix.mode=", "777", "drwxr-xr-x", "lrw", " -> ", "Jan", "31",
+                                 "12:", "<DIR>", "AM", "PM", "-", "total ", "\xff", "\xc3", "\0", "/"};
+    for (int round = 0; round < 300; ++round) {
+        QByteArray text;
+        const int count = int(random.bounded(200));
+        for (int i = 0; i < count; ++i) {
+            if (random.bounded(4) == 0) {
+                text += char(random.bounded(256));
+            } else {
+                const QByteArray &p = pieces[random.bounded(int(std::size(pieces)))];
+                text += p.isEmpty() ? QByteArray(1, '\0') : p;
+            }
+        }
+        if (round % 50 == 0)
+            text += QByteArray(100000, 'x');
+        const QString decoded = RemotePath::fromBytes(text);
+        auto mlsd = FTPClient::parseMLSD(decoded, "/");
+        auto list = FTPClient::parseLIST(decoded, "/", now);
+        FTPClient::filterAndSort(mlsd);
+        FTPClient::filterAndSort(list);
+        for (const auto *entries : {&mlsd, &list}) {
+            for (const RemoteFileInfo &e : *entries) {
+                EXPECT_FALSE(e.name.isEmpty());
+                EXPECT_FALSE(e.name.contains(u'/'));
+                EXPECT_EQ(RemotePath::parent(e.path), "/");
+            }
+        }
+    }
+}
+
+}

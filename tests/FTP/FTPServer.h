@@ -1,0 +1,38 @@
+#pragma once
+// The pyftpdlib servers of this test program, started on first use and kept for the whole run:
+// plain FTP, FTP without MLSD, explicit and implicit FTPS with a certificate made for the run.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "Remote/RemoteSite.h"
+
+namespace FTPTesting {
+
+enum class Server { plain, noMLSD, explicitTLS, implicitTLS };
+
+inline const QString password = QStringLiteral("s3creta ñ");
+inline const QString readerPassword = QStringLiteral("lectura");
+
+// The local folder the servers serve as "/".
+QString servedRoot();
+int port(Server server);
+// A site for "ana" (everything allowed) on `server`; TLS certificates accepted.
+RemoteSite site(Server server, const QString &user = QStringLiteral("ana"));
+// A fresh empty folder under the served root; its remote path.
+QString scratchFolder();
+
+// The commands the servers have received so far ("plain MLSD", "nomlsd LIST -a", ...).
+class CommandLog
+{
+public:
+    CommandLog(); // starts counting from now
+    QStringList commands() const;
+    // The commands of `server` whose verb is one of `verbs`.
+    QStringList commands(const QString &server, const QStringList &verbs) const;
+
+private:
+    qint64 start_;
+};
+
+}

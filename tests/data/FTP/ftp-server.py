@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""FTP servers on 127.0.0.1 for the FTP client's tests and benchmark, all in one process.
+
+    ftp-server.py ROOT CERTFILE LOGFILE
+
+Serves ROOT on free ports: plain FTP with MLSD, plain FTP without MLSD (LIST only), explicit
+FTPS (AUTH TLS) and implicit FTPS (TLS from the first byte). Prints one line
+
+    ready plain=PORT nomlsd=PORT explicit=PORT implicit=PORT
+
+and then nothing more on its standard output. Every command a client sends is appended to
+LOGFILE as "SERVER COMMAND ARGUMENT" (passwords left out), so tests can count requests.
+Ends when its standard input closes, so it never outlives the program that started it.
+
+Users: "ana" may do everything, "lector" may only read, "anonymous" may only read.
+"""
+import logging
+import os
+import sys
+import threading
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.ioloop import IOLoop
+from pyftpdlib.servers import FTPServer
+from OpenSSL import SSL
+
+PASSWORD = "s3creta ñ"
+READER_PASSWORD = "lectura"
+
+root, certfile, logfile = sys.argv[1:4]
+log = open(logfile, "a", buffering=1, encoding="utf-8", errors="backslashreplace")
+
+
+def logged(base, name):
+    class Handler(base):
+        # Names that are not UTF-8 travel as their bytes.
+        unicode_errors = "surrogateescape"
+        # Active mode connects back from any port.
+        permit_privileged_ports = True
+
+        def pre_process_command(self, line, cmd, arg):
+            log.write("%s %s %s\n" % (name, cmd, "" if cmd == "PASS" else arg))
+            return super().pre_process_command(line, cmd, arg)
+
+    Handler.__name__ = name
+    return Handler
+
+
+Plain = logged(FTPHandler, "plain")
+
+NoMLSD = logged(FTPHandler, "nomlsd")
+NoMLSD.proto_cmds = {k: v for k, v in FTPHandler.proto_cmds.items() if k not in ("MLSD", "MLST")}
+
+class SecureData(TLS_DTPHandler):
+    # libcurl starts TLS on a data connection as soon as it is made, before it sends the
+    # command; pyftpdlib would take that early traffic for a closed connection.
+    def readable(self):
+        return self._ssl_accepting or super().readable()
+
+
+Explicit = logged(TLS_FTPHandler, "explicit")
+Explicit.certfile = certfile
+Explicit.dtp_handler = SecureData
+
+
+class Implicit(logged(TLS_FTPHandler, "implicit")):
+    certfile = certfile
+    dtp_handler = SecureData
+
+    def handle(self):
+        # TLS from the first byte: the greeting already travels encrypted.
+        self.secure_connection(self.ssl_context)
+        super().handle()
+
+    def ftp_PROT(self, line):
+        # Implicit sessions never sent AUTH, so PBSZ may be missing; data stays private.
+        self._pbsz = True
+        super().ftp_PROT(line)
+
+
+def tls_context():
+    # TLS 1.2 at most: after a TLS 1.3 handshake the server sends session tickets that libcurl
+    # never reads on a data connection, so its close after an upload becomes a reset, and the
+    # kernel drops the last blocks the server had not read yet, truncating the stored file.
+    context = SSL.Context(SSL.SSLv23_METHOD)
+    context.use_certificate_chain_file(certfile)
+    context.use_privatekey_file(certfile)
+    context.set_options(SSL.OP_NO_SSLv2 | SSL.OP_NO_SSLv3)
+    context.set_max_proto_version(SSL.TLS1_2_VERSION)
+    return context
+
+
+Explicit.ssl_context = Implicit.ssl_context = tls_context()
+
+authorizer = DummyAuthorizer()
+authorizer.add_user("ana", PASSWORD, root, perm="elradfmwMT")
+authorizer.add_user("lector", READER_PASSWORD, root, perm="elr")
+authorizer.add_anonymous(root, perm="elr")
+
+logging.basicConfig(filename=os.environ.get("FTPLOG", os.devnull), level=logging.DEBUG if os.environ.get("FTPLOG") else logging.CRITICAL)
+
+ioloop = IOLoop()
+ports = []
+for name, handler in (("plain", Plain), ("nomlsd", NoMLSD), ("explicit", Explicit), ("implicit", Implicit)):
+    handler.authorizer = authorizer
+    handler.banner = "zudezar test server"
+    server = FTPServer(("127.0.0.1", 0), handler, ioloop=ioloop)
+    ports.append("%s=%d" % (name, server.address[1]))
+
+print("ready " + " ".join(ports), flush=True)
+sys.stdout = open(os.devnull, "w")
+sys.stderr = open(os.devnull, "w")
+
+
+def watch_stdin():
+    sys.stdin.buffer.read()
+    os._exit(0)
+
+
+threading.Thread(target=watch_stdin, daemon=True).start()
+ioloop.loop()
