@@ -1,14 +1,17 @@
 // ZudeZAR: a code editor for web and scripting work.
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 
 #include <climits>
 #include <unistd.h>
 
 #include "App/AppDelegate.h"
+#include "App/AppLanguage.h"
 #include "App/LaunchArguments.h"
 #include "App/SingleInstance.h"
 #include "Remote/FTPClient.h"
+#include "Platform/UserDefaults.h"
 
 namespace {
 QList<QByteArray> argumentsOf(int argc, char *argv[])
@@ -39,6 +42,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("ZudeZAR"));
     QApplication::setApplicationName(QStringLiteral("ZudeZAR"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every text built from here on is in the interface language.
+    AppLanguage::startUp(UserDefaults::standard(), QLocale::system().uiLanguages());
 
     AppDelegate delegate;
     instance.listen([&delegate](const QList<QByteArray> &arguments, const QByteArray &folder) {

@@ -1,6 +1,7 @@
 #include "App/AppDelegate.h"
 
 #include "App/Actions.h"
+#include "App/AppLanguage.h"
 #include "App/AppPaths.h"
 #include "App/CommandRegistry.h"
 #include "App/EarlyKeys.h"
@@ -45,6 +46,8 @@ AppDelegate::AppDelegate()
         instance = this;
     openPath = [this](const QString &path) { workspace().open(path); };
     quitApplication = [] { QCoreApplication::quit(); };
+    // A restart asked for in the settings starts only once the quit is certain.
+    addTerminationStep([] { AppLanguage::startPendingRelaunch(); });
 }
 
 Workspace &AppDelegate::workspace() const
@@ -264,8 +267,10 @@ void AppDelegate::requestQuit()
         quitAsked_ = true;
         return;
     }
-    if (!shouldTerminate())
+    if (!shouldTerminate()) {
+        AppLanguage::cancelRelaunch();
         return;
+    }
     willTerminate();
     if (quitApplication)
         quitApplication();
