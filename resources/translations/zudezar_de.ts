@@ -4,7 +4,19 @@
     <context>
         <name>ZudeZAR</name>
         <message>
+            <source>  // comentario</source>
+            <translation>  // Kommentar</translation>
+        </message>
+        <message>
+            <source>  echo </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> (%1 sel.</source>
+            <translation> (%1 ausgew.</translation>
+        </message>
+        <message>
+            <source> . </source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -21,10 +33,18 @@
         </message>
         <message>
             <source> · %1 cursores</source>
-            <translation type="unfinished" />
+            <translation> · %1 Cursor</translation>
         </message>
         <message>
             <source> ¿Qué querés hacer?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"Hola "</source>
+            <translation>"Hallo "</translation>
+        </message>
+        <message>
+            <source>$n</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -33,19 +53,19 @@
         </message>
         <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
-            <translation type="unfinished" />
+            <translation>%1 öffnet die Palette mit allen Befehlen · %2 springt zu jeder Datei des Projekts</translation>
         </message>
         <message>
             <source>%1 cambió en disco.</source>
-            <translation type="unfinished" />
+            <translation>%1 wurde auf der Festplatte geändert.</translation>
         </message>
         <message>
             <source>%1 espacios</source>
-            <translation type="unfinished" />
+            <translation>%1 Leerzeichen</translation>
         </message>
         <message>
             <source>%1 líneas</source>
-            <translation type="unfinished" />
+            <translation>%1 Zeilen</translation>
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
@@ -60,40 +80,64 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>(</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>(eliminado)</source>
+            <translation>(gelöscht)</translation>
+        </message>
+        <message>
+            <source>) {</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>, %1 lín.</source>
-            <translation type="unfinished" />
+            <translation>, %1 Z.</translation>
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ABIERTOS</source>
+            <source>42</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;?php </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ABIERTOS</source>
+            <translation>GEÖFFNET</translation>
+        </message>
+        <message>
+            <source>Abreviaturas Emmet con Tab (HTML y CSS)</source>
+            <translation>Emmet-Abkürzungen mit Tab (HTML und CSS)</translation>
         </message>
         <message>
             <source>Abrir</source>
-            <translation type="unfinished" />
+            <translation>Öffnen</translation>
         </message>
         <message>
             <source>Abrir archivo</source>
-            <translation type="unfinished" />
+            <translation>Datei öffnen</translation>
         </message>
         <message>
             <source>Abrir carpeta</source>
-            <translation type="unfinished" />
+            <translation>Ordner öffnen</translation>
         </message>
         <message>
             <source>Abrir carpeta…</source>
-            <translation type="unfinished" />
+            <translation>Ordner öffnen…</translation>
         </message>
         <message>
             <source>Abrir con la app predeterminada</source>
-            <translation type="unfinished" />
+            <translation>Mit der Standard-App öffnen</translation>
         </message>
         <message>
             <source>Abrir en GitHub</source>
@@ -105,7 +149,7 @@
         </message>
         <message>
             <source>Abrir en la otra vista</source>
-            <translation type="unfinished" />
+            <translation>In der anderen Ansicht öffnen</translation>
         </message>
         <message>
             <source>Abrir igualmente</source>
@@ -121,7 +165,7 @@
         </message>
         <message>
             <source>Abrir terminal aquí</source>
-            <translation type="unfinished" />
+            <translation>Terminal hier öffnen</translation>
         </message>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
@@ -133,7 +177,7 @@
         </message>
         <message>
             <source>Abrí un archivo.</source>
-            <translation type="unfinished" />
+            <translation>Öffnen Sie eine Datei.</translation>
         </message>
         <message>
             <source>Abrí una carpeta primero</source>
@@ -153,7 +197,7 @@
         </message>
         <message>
             <source>Actualizar</source>
-            <translation type="unfinished" />
+            <translation>Aktualisieren</translation>
         </message>
         <message>
             <source>Actualizar (fetch)</source>
@@ -165,15 +209,31 @@
         </message>
         <message>
             <source>Ajuste de línea</source>
-            <translation type="unfinished" />
+            <translation>Zeilenumbruch</translation>
+        </message>
+        <message>
+            <source>Ajustes</source>
+            <translation>Einstellungen</translation>
         </message>
         <message>
             <source>Ajustes (%1)</source>
-            <translation type="unfinished" />
+            <translation>Einstellungen (%1)</translation>
         </message>
         <message>
             <source>Ajustes…</source>
             <translation>Einstellungen…</translation>
+        </message>
+        <message>
+            <source>Al abrir</source>
+            <translation>Beim Öffnen</translation>
+        </message>
+        <message>
+            <source>Al abrir, restaurar las pestañas y carpetas de la última vez</source>
+            <translation>Beim Start die Tabs und Ordner vom letzten Mal wiederherstellen</translation>
+        </message>
+        <message>
+            <source>Al guardar</source>
+            <translation>Beim Speichern</translation>
         </message>
         <message>
             <source>Al guardar se reemplazarán por "?".</source>
@@ -184,12 +244,28 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Ancho de tabulación: %1</source>
+            <translation>Tabulatorbreite: %1</translation>
+        </message>
+        <message>
+            <source>Apariencia</source>
+            <translation>Erscheinungsbild</translation>
+        </message>
+        <message>
             <source>Archivo</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Archivo demasiado grande</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Archivos</source>
+            <translation>Dateien</translation>
+        </message>
+        <message>
+            <source>Archivos nuevos</source>
+            <translation>Neue Dateien</translation>
         </message>
         <message>
             <source>Atajos de teclado y comandos…</source>
@@ -208,8 +284,20 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Autocompletar palabras y funciones</source>
+            <translation>Wörter und Funktionen automatisch vervollständigen</translation>
+        </message>
+        <message>
+            <source>Avisar si el archivo cambió en el servidor antes de sobrescribirlo</source>
+            <translation>Warnen, wenn sich die Datei auf dem Server geändert hat, bevor sie überschrieben wird</translation>
+        </message>
+        <message>
             <source>Ayuda</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ayudas al escribir</source>
+            <translation>Eingabehilfen</translation>
         </message>
         <message>
             <source>Añadido</source>
@@ -221,7 +309,7 @@
         </message>
         <message>
             <source>Añadir carpeta al proyecto</source>
-            <translation type="unfinished" />
+            <translation>Ordner zum Projekt hinzufügen</translation>
         </message>
         <message>
             <source>Añadir cursor abajo</source>
@@ -277,7 +365,7 @@
         </message>
         <message>
             <source>Buscar en esta carpeta…</source>
-            <translation type="unfinished" />
+            <translation>In diesem Ordner suchen…</translation>
         </message>
         <message>
             <source>Buscar la selección en archivos</source>
@@ -292,20 +380,28 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Cambios externos</source>
+            <translation>Externe Änderungen</translation>
+        </message>
+        <message>
             <source>Cancelar</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Cerrar</source>
-            <translation type="unfinished" />
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Cerrar etiquetas HTML/XML</source>
+            <translation>HTML/XML-Tags schließen</translation>
         </message>
         <message>
             <source>Cerrar las de la derecha</source>
-            <translation type="unfinished" />
+            <translation>Rechte schließen</translation>
         </message>
         <message>
             <source>Cerrar las demás</source>
-            <translation type="unfinished" />
+            <translation>Andere schließen</translation>
         </message>
         <message>
             <source>Cerrar las demás pestañas</source>
@@ -313,7 +409,11 @@
         </message>
         <message>
             <source>Cerrar las guardadas</source>
-            <translation type="unfinished" />
+            <translation>Gespeicherte schließen</translation>
+        </message>
+        <message>
+            <source>Cerrar paréntesis, corchetes y comillas</source>
+            <translation>Klammern und Anführungszeichen schließen</translation>
         </message>
         <message>
             <source>Cerrar pestaña</source>
@@ -321,7 +421,7 @@
         </message>
         <message>
             <source>Cerrar todas</source>
-            <translation type="unfinished" />
+            <translation>Alle schließen</translation>
         </message>
         <message>
             <source>Cerrar todas las pestañas</source>
@@ -337,23 +437,23 @@
         </message>
         <message>
             <source>Clonar en la otra vista</source>
-            <translation type="unfinished" />
+            <translation>In der anderen Ansicht klonen</translation>
         </message>
         <message>
             <source>Clonar repositorio</source>
-            <translation type="unfinished" />
+            <translation>Repository klonen</translation>
         </message>
         <message>
             <source>Clonar repositorio…</source>
-            <translation type="unfinished" />
+            <translation>Repository klonen…</translation>
         </message>
         <message>
             <source>Codificación</source>
-            <translation type="unfinished" />
+            <translation>Kodierung</translation>
         </message>
         <message>
             <source>Codificación (convertir al guardar)</source>
-            <translation type="unfinished" />
+            <translation>Kodierung (beim Speichern umwandeln)</translation>
         </message>
         <message>
             <source>Codificar</source>
@@ -381,7 +481,7 @@
         </message>
         <message>
             <source>Comparar</source>
-            <translation type="unfinished" />
+            <translation>Vergleichen</translation>
         </message>
         <message>
             <source>Comparar con Git (HEAD)</source>
@@ -401,11 +501,15 @@
         </message>
         <message>
             <source>Comparar con la versión guardada</source>
-            <translation type="unfinished" />
+            <translation>Mit der gespeicherten Version vergleichen</translation>
         </message>
         <message>
             <source>Comprobar sintaxis</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Con esto activado podés salir sin guardar y, al volver, encontrás todo como lo dejaste.</source>
+            <translation>Damit können Sie ohne Speichern beenden und finden beim nächsten Mal alles so vor, wie Sie es verlassen haben.</translation>
         </message>
         <message>
             <source>Conectar</source>
@@ -413,7 +517,7 @@
         </message>
         <message>
             <source>Conectar a servidor</source>
-            <translation type="unfinished" />
+            <translation>Mit Server verbinden</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -422,6 +526,10 @@
         <message>
             <source>Confirmar (commit)…</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
+            <translation>Ungespeichertes zwischen Sitzungen behalten (automatische Sicherungen)</translation>
         </message>
         <message>
             <source>Contraseña</source>
@@ -465,11 +573,11 @@
         </message>
         <message>
             <source>Copiar ruta</source>
-            <translation type="unfinished" />
+            <translation>Pfad kopieren</translation>
         </message>
         <message>
             <source>Copiar ruta relativa</source>
-            <translation type="unfinished" />
+            <translation>Relativen Pfad kopieren</translation>
         </message>
         <message>
             <source>Cortar</source>
@@ -492,12 +600,16 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Datos</source>
+            <translation>Daten</translation>
+        </message>
+        <message>
             <source>Descartar</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Descartar cambios…</source>
-            <translation type="unfinished" />
+            <translation>Änderungen verwerfen…</translation>
         </message>
         <message>
             <source>Desconectar todo</source>
@@ -517,7 +629,11 @@
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
-            <translation type="unfinished" />
+            <translation>Anhand des Inhalts erkennen</translation>
+        </message>
+        <message>
+            <source>Detectar la sangría de cada archivo</source>
+            <translation>Einrückung jeder Datei erkennen</translation>
         </message>
         <message>
             <source>Detectar sangría</source>
@@ -549,7 +665,7 @@
         </message>
         <message>
             <source>Duplicar</source>
-            <translation type="unfinished" />
+            <translation>Duplizieren</translation>
         </message>
         <message>
             <source>Duplicar línea</source>
@@ -565,11 +681,11 @@
         </message>
         <message>
             <source>Editor</source>
-            <translation type="unfinished" />
+            <translation>Editor</translation>
         </message>
         <message>
             <source>Editor de código para archivos locales y servidores</source>
-            <translation type="unfinished" />
+            <translation>Code-Editor für lokale Dateien und Server</translation>
         </message>
         <message>
             <source>Ejecutar</source>
@@ -594,6 +710,10 @@
         <message>
             <source>El archivo se moverá a la papelera.</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El cambio se aplica al reiniciar ZudeZAR.</source>
+            <translation>Die Änderung wird beim Neustart von ZudeZAR wirksam.</translation>
         </message>
         <message>
             <source>El disco es de solo lectura.</source>
@@ -669,7 +789,7 @@
         </message>
         <message>
             <source>En disco</source>
-            <translation type="unfinished" />
+            <translation>Auf der Festplatte</translation>
         </message>
         <message>
             <source>En la barra de herramientas</source>
@@ -717,7 +837,7 @@
         </message>
         <message>
             <source>Espacios: %1</source>
-            <translation type="unfinished" />
+            <translation>Leerzeichen: %1</translation>
         </message>
         <message>
             <source>Expandir abreviatura (Emmet)</source>
@@ -725,7 +845,7 @@
         </message>
         <message>
             <source>Explorador</source>
-            <translation type="unfinished" />
+            <translation>Explorer</translation>
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
@@ -741,11 +861,11 @@
         </message>
         <message>
             <source>Filtrar</source>
-            <translation type="unfinished" />
+            <translation>Filtern</translation>
         </message>
         <message>
             <source>Fin de línea</source>
-            <translation type="unfinished" />
+            <translation>Zeilenende</translation>
         </message>
         <message>
             <source>Formatear</source>
@@ -768,8 +888,20 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Fuente</source>
+            <translation>Schrift</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>Allgemein</translation>
+        </message>
+        <message>
             <source>Gestor de servidores…</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Git</source>
+            <translation>Git</translation>
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
@@ -825,7 +957,7 @@
         </message>
         <message>
             <source>Grabando macro</source>
-            <translation type="unfinished" />
+            <translation>Makro wird aufgezeichnet</translation>
         </message>
         <message>
             <source>Grabando macro… (%1 otra vez no; usá «Detener»)</source>
@@ -837,7 +969,11 @@
         </message>
         <message>
             <source>Guardar</source>
-            <translation type="unfinished" />
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Guardar automáticamente los archivos locales al dejar de escribir</source>
+            <translation>Lokale Dateien automatisch speichern, wenn Sie aufhören zu tippen</translation>
         </message>
         <message>
             <source>Guardar cambios en stash</source>
@@ -849,7 +985,7 @@
         </message>
         <message>
             <source>Guardar como…</source>
-            <translation type="unfinished" />
+            <translation>Speichern unter…</translation>
         </message>
         <message>
             <source>Guardar con pérdida</source>
@@ -865,15 +1001,23 @@
         </message>
         <message>
             <source>Guardar todo</source>
-            <translation type="unfinished" />
+            <translation>Alle speichern</translation>
         </message>
         <message>
             <source>Guardar una copia…</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Guía de columna: %1</source>
+            <translation>Spaltenmarkierung: %1</translation>
+        </message>
+        <message>
+            <source>Guía de columna: no</source>
+            <translation>Spaltenmarkierung: aus</translation>
+        </message>
+        <message>
             <source>Guías de sangría</source>
-            <translation type="unfinished" />
+            <translation>Einrückungslinien</translation>
         </message>
         <message>
             <source>HTML: codificar entidades</source>
@@ -905,15 +1049,19 @@
         </message>
         <message>
             <source>Herramientas</source>
-            <translation type="unfinished" />
+            <translation>Werkzeuge</translation>
         </message>
         <message>
             <source>Hexadecimal → texto</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Idioma</source>
+            <translation>Sprache</translation>
+        </message>
+        <message>
             <source>Ignorar</source>
-            <translation type="unfinished" />
+            <translation>Ignorieren</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -932,6 +1080,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Insertar espacios al pulsar Tab</source>
+            <translation>Beim Drücken von Tab Leerzeichen einfügen</translation>
+        </message>
+        <message>
             <source>Insertar fecha</source>
             <translation type="unfinished" />
         </message>
@@ -942,6 +1094,10 @@
         <message>
             <source>Insertar marca Unix</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Interlineado: %1</source>
+            <translation>Zeilenabstand: %1</translation>
         </message>
         <message>
             <source>Invertir el orden de las líneas</source>
@@ -961,7 +1117,7 @@
         </message>
         <message>
             <source>Ir a la línea (%1)</source>
-            <translation type="unfinished" />
+            <translation>Gehe zu Zeile (%1)</translation>
         </message>
         <message>
             <source>Ir a la línea…</source>
@@ -1013,19 +1169,27 @@
         </message>
         <message>
             <source>Lenguaje</source>
-            <translation type="unfinished" />
+            <translation>Sprache</translation>
+        </message>
+        <message>
+            <source>Letra</source>
+            <translation>Schrift</translation>
         </message>
         <message>
             <source>Lista de funciones</source>
-            <translation type="unfinished" />
+            <translation>Funktionsliste</translation>
         </message>
         <message>
             <source>Lista de pestañas</source>
-            <translation type="unfinished" />
+            <translation>Tab-Liste</translation>
+        </message>
+        <message>
+            <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
+            <translation>Dateien mit BOM oder gültigem UTF-8 werden automatisch erkannt. Alte PHP-Seiten sind oft in Windows-1252 oder ISO-8859-1.</translation>
         </message>
         <message>
             <source>Lín %1, Col %2</source>
-            <translation type="unfinished" />
+            <translation>Z %1, Sp %2</translation>
         </message>
         <message>
             <source>Línea %1: sin confirmar todavía</source>
@@ -1060,6 +1224,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Mapa del documento (minimapa)</source>
+            <translation>Dokumentübersicht (Minimap)</translation>
+        </message>
+        <message>
             <source>Marcador anterior</source>
             <translation type="unfinished" />
         </message>
@@ -1070,6 +1238,10 @@
         <message>
             <source>Marcadores</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Marcar en el margen las líneas cambiadas respecto de Git</source>
+            <translation>Gegenüber Git geänderte Zeilen am Rand markieren</translation>
         </message>
         <message>
             <source>Marcar todas las coincidencias</source>
@@ -1096,16 +1268,28 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Mostrar archivos ocultos en el explorador</source>
+            <translation>Versteckte Dateien im Explorer anzeigen</translation>
+        </message>
+        <message>
             <source>Mostrar en el explorador</source>
-            <translation type="unfinished" />
+            <translation>Im Explorer anzeigen</translation>
         </message>
         <message>
             <source>Mostrar en el gestor de archivos</source>
-            <translation type="unfinished" />
+            <translation>Im Dateimanager anzeigen</translation>
         </message>
         <message>
             <source>Mostrar espacios y tabulaciones</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mostrar espacios, tabulaciones y saltos</source>
+            <translation>Leerzeichen, Tabulatoren und Umbrüche anzeigen</translation>
+        </message>
+        <message>
+            <source>Mostrar la carpeta de datos de ZudeZAR</source>
+            <translation>Datenordner von ZudeZAR anzeigen</translation>
         </message>
         <message>
             <source>Mostrar u ocultar la barra lateral</source>
@@ -1113,7 +1297,7 @@
         </message>
         <message>
             <source>Mover a la otra vista</source>
-            <translation type="unfinished" />
+            <translation>In die andere Ansicht verschieben</translation>
         </message>
         <message>
             <source>Mover a la papelera</source>
@@ -1121,7 +1305,7 @@
         </message>
         <message>
             <source>Mover a la papelera…</source>
-            <translation type="unfinished" />
+            <translation>In den Papierkorb verschieben…</translation>
         </message>
         <message>
             <source>Mover líneas</source>
@@ -1142,6 +1326,10 @@
         <message>
             <source>Navegador</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No encontrado — por ejemplo /usr/bin/php</source>
+            <translation>Nicht gefunden – zum Beispiel /usr/bin/php</translation>
         </message>
         <message>
             <source>No guardar</source>
@@ -1165,11 +1353,11 @@
         </message>
         <message>
             <source>No hay ninguna carpeta abierta.</source>
-            <translation type="unfinished" />
+            <translation>Kein Ordner geöffnet.</translation>
         </message>
         <message>
             <source>No hay ningún servidor configurado con ese identificador.</source>
-            <translation type="unfinished" />
+            <translation>Kein Server mit dieser Kennung eingerichtet.</translation>
         </message>
         <message>
             <source>No hay repositorio</source>
@@ -1185,7 +1373,7 @@
         </message>
         <message>
             <source>No se encontraron funciones.</source>
-            <translation type="unfinished" />
+            <translation>Keine Funktionen gefunden.</translation>
         </message>
         <message>
             <source>No se encontró el archivo</source>
@@ -1261,7 +1449,7 @@
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
-            <translation type="unfinished" />
+            <translation>„%1“ konnte nicht hochgeladen werden</translation>
         </message>
         <message>
             <source>No se puede abrir</source>
@@ -1309,15 +1497,15 @@
         </message>
         <message>
             <source>Nueva carpeta</source>
-            <translation type="unfinished" />
+            <translation>Neuer Ordner</translation>
         </message>
         <message>
             <source>Nueva carpeta…</source>
-            <translation type="unfinished" />
+            <translation>Neuer Ordner…</translation>
         </message>
         <message>
             <source>Nueva pestaña (%1)</source>
-            <translation type="unfinished" />
+            <translation>Neuer Tab (%1)</translation>
         </message>
         <message>
             <source>Nueva rama</source>
@@ -1325,7 +1513,7 @@
         </message>
         <message>
             <source>Nueva rama…</source>
-            <translation type="unfinished" />
+            <translation>Neuer Branch…</translation>
         </message>
         <message>
             <source>Nueva terminal</source>
@@ -1333,15 +1521,15 @@
         </message>
         <message>
             <source>Nuevo</source>
-            <translation type="unfinished" />
+            <translation>Neu</translation>
         </message>
         <message>
             <source>Nuevo archivo</source>
-            <translation type="unfinished" />
+            <translation>Neue Datei</translation>
         </message>
         <message>
             <source>Nuevo archivo…</source>
-            <translation type="unfinished" />
+            <translation>Neue Datei…</translation>
         </message>
         <message>
             <source>Nuevo nombre:</source>
@@ -1357,7 +1545,7 @@
         </message>
         <message>
             <source>Números de línea</source>
-            <translation type="unfinished" />
+            <translation>Zeilennummern</translation>
         </message>
         <message>
             <source>Ocultar ZudeZAR</source>
@@ -1388,6 +1576,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>PHP</source>
+            <translation>PHP</translation>
+        </message>
+        <message>
             <source>Paleta de comandos…</source>
             <translation type="unfinished" />
         </message>
@@ -1408,8 +1600,12 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Permitir desplazarse más allá del final</source>
+            <translation>Über das Ende hinaus scrollen</translation>
+        </message>
+        <message>
             <source>Permitir edición</source>
-            <translation type="unfinished" />
+            <translation>Bearbeiten erlauben</translation>
         </message>
         <message>
             <source>Personalizar barra de herramientas</source>
@@ -1432,6 +1628,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Plegado de código</source>
+            <translation>Code-Faltung</translation>
+        </message>
+        <message>
             <source>Plegar bloque</source>
             <translation type="unfinished" />
         </message>
@@ -1445,7 +1645,7 @@
         </message>
         <message>
             <source>Plegar todo</source>
-            <translation type="unfinished" />
+            <translation>Alles einklappen</translation>
         </message>
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
@@ -1457,7 +1657,7 @@
         </message>
         <message>
             <source>Preparar (stage)</source>
-            <translation type="unfinished" />
+            <translation>Vormerken (stage)</translation>
         </message>
         <message>
             <source>Preparar todo y confirmar</source>
@@ -1485,7 +1685,7 @@
         </message>
         <message>
             <source>Quitar del índice</source>
-            <translation type="unfinished" />
+            <translation>Aus dem Index entfernen</translation>
         </message>
         <message>
             <source>Quitar duplicadas consecutivas</source>
@@ -1517,7 +1717,11 @@
         </message>
         <message>
             <source>Quitar la carpeta del proyecto</source>
-            <translation type="unfinished" />
+            <translation>Ordner aus dem Projekt entfernen</translation>
+        </message>
+        <message>
+            <source>Quitar los espacios al final de las líneas</source>
+            <translation>Leerzeichen am Zeilenende entfernen</translation>
         </message>
         <message>
             <source>Quitar líneas duplicadas</source>
@@ -1537,7 +1741,7 @@
         </message>
         <message>
             <source>Rama actual</source>
-            <translation type="unfinished" />
+            <translation>Aktueller Branch</translation>
         </message>
         <message>
             <source>Reabrir pestaña cerrada</source>
@@ -1545,11 +1749,15 @@
         </message>
         <message>
             <source>Recargar</source>
-            <translation type="unfinished" />
+            <translation>Neu laden</translation>
+        </message>
+        <message>
+            <source>Recargar sin preguntar los archivos que cambian en disco (si no tienen cambios sin guardar)</source>
+            <translation>Auf der Festplatte geänderte Dateien ohne Rückfrage neu laden (wenn sie keine ungespeicherten Änderungen haben)</translation>
         </message>
         <message>
             <source>Recientes</source>
-            <translation type="unfinished" />
+            <translation>Zuletzt verwendet</translation>
         </message>
         <message>
             <source>Recuperar stash</source>
@@ -1573,11 +1781,15 @@
         </message>
         <message>
             <source>Refrescar</source>
-            <translation type="unfinished" />
+            <translation>Aktualisieren</translation>
         </message>
         <message>
             <source>Rehacer</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reiniciar ahora</source>
+            <translation>Jetzt neu starten</translation>
         </message>
         <message>
             <source>Renombrado</source>
@@ -1597,7 +1809,7 @@
         </message>
         <message>
             <source>Renombrar…</source>
-            <translation type="unfinished" />
+            <translation>Umbenennen…</translation>
         </message>
         <message>
             <source>Reproducir</source>
@@ -1617,7 +1829,11 @@
         </message>
         <message>
             <source>Resaltar la línea actual</source>
-            <translation type="unfinished" />
+            <translation>Aktuelle Zeile hervorheben</translation>
+        </message>
+        <message>
+            <source>Resaltar las apariciones de la selección</source>
+            <translation>Vorkommen der Auswahl hervorheben</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
@@ -1630,6 +1846,10 @@
         <message>
             <source>Revisá los permisos de %1.</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ruta de php</source>
+            <translation>Pfad zu php</translation>
         </message>
         <message>
             <source>SFTP (SSH)</source>
@@ -1661,7 +1881,11 @@
         </message>
         <message>
             <source>Sangría</source>
-            <translation type="unfinished" />
+            <translation>Einrückung</translation>
+        </message>
+        <message>
+            <source>Sangría automática al pulsar Intro</source>
+            <translation>Automatisch einrücken beim Drücken von Eingabe</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin confirmar.</source>
@@ -1670,6 +1894,10 @@
         <message>
             <source>Se perderán los cambios sin guardar.</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
+            <translation>Wird für die Syntaxprüfung, die PHP-Vorschau, „Ausführen“ und den lokalen Server (php -S) verwendet.</translation>
         </message>
         <message>
             <source>Se volverá a cargar la versión guardada en disco.</source>
@@ -1681,7 +1909,7 @@
         </message>
         <message>
             <source>Según el sistema</source>
-            <translation type="unfinished" />
+            <translation>Wie das System</translation>
         </message>
         <message>
             <source>Seleccionar hasta la llave</source>
@@ -1709,11 +1937,19 @@
         </message>
         <message>
             <source>Servidor PHP integrado</source>
-            <translation type="unfinished" />
+            <translation>Integrierter PHP-Server</translation>
         </message>
         <message>
             <source>Servidores</source>
-            <translation type="unfinished" />
+            <translation>Server</translation>
+        </message>
+        <message>
+            <source>Sesión</source>
+            <translation>Sitzung</translation>
+        </message>
+        <message>
+            <source>Si no es UTF-8, leer como</source>
+            <translation>Wenn nicht UTF-8, lesen als</translation>
         </message>
         <message>
             <source>Si no los guardás, se perderán.</source>
@@ -1725,7 +1961,7 @@
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
-            <translation type="unfinished" />
+            <translation>Keine Funktionsliste für %1.</translation>
         </message>
         <message>
             <source>Sin remoto</source>
@@ -1745,7 +1981,7 @@
         </message>
         <message>
             <source>Solo lectura</source>
-            <translation type="unfinished" />
+            <translation>Schreibgeschützt</translation>
         </message>
         <message>
             <source>Subir</source>
@@ -1753,7 +1989,7 @@
         </message>
         <message>
             <source>Subir a servidor</source>
-            <translation type="unfinished" />
+            <translation>Auf Server hochladen</translation>
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
@@ -1761,7 +1997,7 @@
         </message>
         <message>
             <source>Tabulaciones</source>
-            <translation type="unfinished" />
+            <translation>Tabulatoren</translation>
         </message>
         <message>
             <source>Tabulaciones → espacios</source>
@@ -1769,15 +2005,35 @@
         </message>
         <message>
             <source>Tamaño de letra (%1 / %2)</source>
-            <translation type="unfinished" />
+            <translation>Schriftgröße (%1 / %2)</translation>
+        </message>
+        <message>
+            <source>Tamaño de letra: %1 pt</source>
+            <translation>Schriftgröße: %1 pt</translation>
         </message>
         <message>
             <source>Tamaño de texto por omisión</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Tamaño: %1 pt</source>
+            <translation>Größe: %1 pt</translation>
+        </message>
+        <message>
             <source>Tema</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tema para la apariencia clara</source>
+            <translation>Thema für das helle Erscheinungsbild</translation>
+        </message>
+        <message>
+            <source>Tema para la apariencia oscura</source>
+            <translation>Thema für das dunkle Erscheinungsbild</translation>
+        </message>
+        <message>
+            <source>Temas</source>
+            <translation>Themen</translation>
         </message>
         <message>
             <source>Temas claros (en Ajustes)</source>
@@ -1789,11 +2045,15 @@
         </message>
         <message>
             <source>Terminal</source>
-            <translation type="unfinished" />
+            <translation>Terminal</translation>
         </message>
         <message>
             <source>Terminal (%1)</source>
-            <translation type="unfinished" />
+            <translation>Terminal (%1)</translation>
+        </message>
+        <message>
+            <source>Terminar el archivo con un salto de línea</source>
+            <translation>Datei mit einem Zeilenumbruch beenden</translation>
         </message>
         <message>
             <source>Texto</source>
@@ -1857,7 +2117,7 @@
         </message>
         <message>
             <source>Usar tabulaciones</source>
-            <translation type="unfinished" />
+            <translation>Tabulatoren verwenden</translation>
         </message>
         <message>
             <source>Ventana</source>
@@ -1865,15 +2125,19 @@
         </message>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
-            <translation type="unfinished" />
+            <translation>Änderungen ansehen (mit HEAD vergleichen)</translation>
         </message>
         <message>
             <source>Versión %1</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Vista</source>
+            <translation>Ansicht</translation>
+        </message>
+        <message>
             <source>Vista previa</source>
-            <translation type="unfinished" />
+            <translation>Vorschau</translation>
         </message>
         <message>
             <source>Vista previa (HTML / Markdown / PHP)</source>
@@ -1916,6 +2180,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>function </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation type="unfinished" />
         </message>
@@ -1925,6 +2193,14 @@
         </message>
         <message>
             <source>remoto</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>saludar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>}</source>
             <translation type="unfinished" />
         </message>
         <message>

@@ -4,7 +4,19 @@
     <context>
         <name>ZudeZAR</name>
         <message>
+            <source>  // comentario</source>
+            <translation>  // comment</translation>
+        </message>
+        <message>
+            <source>  echo </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> (%1 sel.</source>
+            <translation> (%1 sel.</translation>
+        </message>
+        <message>
+            <source> . </source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -21,10 +33,18 @@
         </message>
         <message>
             <source> · %1 cursores</source>
-            <translation type="unfinished" />
+            <translation> · %1 cursors</translation>
         </message>
         <message>
             <source> ¿Qué querés hacer?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"Hola "</source>
+            <translation>"Hello "</translation>
+        </message>
+        <message>
+            <source>$n</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -33,19 +53,19 @@
         </message>
         <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
-            <translation type="unfinished" />
+            <translation>%1 opens the palette with every command · %2 goes to any file of the project</translation>
         </message>
         <message>
             <source>%1 cambió en disco.</source>
-            <translation type="unfinished" />
+            <translation>%1 changed on disk.</translation>
         </message>
         <message>
             <source>%1 espacios</source>
-            <translation type="unfinished" />
+            <translation>%1 spaces</translation>
         </message>
         <message>
             <source>%1 líneas</source>
-            <translation type="unfinished" />
+            <translation>%1 lines</translation>
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
@@ -60,40 +80,64 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>(</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>(eliminado)</source>
+            <translation>(deleted)</translation>
+        </message>
+        <message>
+            <source>) {</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>, %1 lín.</source>
-            <translation type="unfinished" />
+            <translation>, %1 lines</translation>
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ABIERTOS</source>
+            <source>42</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;?php </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ABIERTOS</source>
+            <translation>OPEN EDITORS</translation>
+        </message>
+        <message>
+            <source>Abreviaturas Emmet con Tab (HTML y CSS)</source>
+            <translation>Emmet abbreviations with Tab (HTML and CSS)</translation>
         </message>
         <message>
             <source>Abrir</source>
-            <translation type="unfinished" />
+            <translation>Open</translation>
         </message>
         <message>
             <source>Abrir archivo</source>
-            <translation type="unfinished" />
+            <translation>Open file</translation>
         </message>
         <message>
             <source>Abrir carpeta</source>
-            <translation type="unfinished" />
+            <translation>Open folder</translation>
         </message>
         <message>
             <source>Abrir carpeta…</source>
-            <translation type="unfinished" />
+            <translation>Open folder…</translation>
         </message>
         <message>
             <source>Abrir con la app predeterminada</source>
-            <translation type="unfinished" />
+            <translation>Open with the default app</translation>
         </message>
         <message>
             <source>Abrir en GitHub</source>
@@ -105,7 +149,7 @@
         </message>
         <message>
             <source>Abrir en la otra vista</source>
-            <translation type="unfinished" />
+            <translation>Open in the other pane</translation>
         </message>
         <message>
             <source>Abrir igualmente</source>
@@ -121,7 +165,7 @@
         </message>
         <message>
             <source>Abrir terminal aquí</source>
-            <translation type="unfinished" />
+            <translation>Open terminal here</translation>
         </message>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
@@ -133,7 +177,7 @@
         </message>
         <message>
             <source>Abrí un archivo.</source>
-            <translation type="unfinished" />
+            <translation>Open a file.</translation>
         </message>
         <message>
             <source>Abrí una carpeta primero</source>
@@ -153,7 +197,7 @@
         </message>
         <message>
             <source>Actualizar</source>
-            <translation type="unfinished" />
+            <translation>Refresh</translation>
         </message>
         <message>
             <source>Actualizar (fetch)</source>
@@ -165,15 +209,31 @@
         </message>
         <message>
             <source>Ajuste de línea</source>
-            <translation type="unfinished" />
+            <translation>Word wrap</translation>
+        </message>
+        <message>
+            <source>Ajustes</source>
+            <translation>Settings</translation>
         </message>
         <message>
             <source>Ajustes (%1)</source>
-            <translation type="unfinished" />
+            <translation>Settings (%1)</translation>
         </message>
         <message>
             <source>Ajustes…</source>
             <translation>Settings…</translation>
+        </message>
+        <message>
+            <source>Al abrir</source>
+            <translation>When opening</translation>
+        </message>
+        <message>
+            <source>Al abrir, restaurar las pestañas y carpetas de la última vez</source>
+            <translation>On launch, restore the tabs and folders from last time</translation>
+        </message>
+        <message>
+            <source>Al guardar</source>
+            <translation>When saving</translation>
         </message>
         <message>
             <source>Al guardar se reemplazarán por "?".</source>
@@ -184,12 +244,28 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Ancho de tabulación: %1</source>
+            <translation>Tab width: %1</translation>
+        </message>
+        <message>
+            <source>Apariencia</source>
+            <translation>Appearance</translation>
+        </message>
+        <message>
             <source>Archivo</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Archivo demasiado grande</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Archivos</source>
+            <translation>Files</translation>
+        </message>
+        <message>
+            <source>Archivos nuevos</source>
+            <translation>New files</translation>
         </message>
         <message>
             <source>Atajos de teclado y comandos…</source>
@@ -208,8 +284,20 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Autocompletar palabras y funciones</source>
+            <translation>Autocomplete words and functions</translation>
+        </message>
+        <message>
+            <source>Avisar si el archivo cambió en el servidor antes de sobrescribirlo</source>
+            <translation>Warn if the file changed on the server before overwriting it</translation>
+        </message>
+        <message>
             <source>Ayuda</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ayudas al escribir</source>
+            <translation>Typing aids</translation>
         </message>
         <message>
             <source>Añadido</source>
@@ -221,7 +309,7 @@
         </message>
         <message>
             <source>Añadir carpeta al proyecto</source>
-            <translation type="unfinished" />
+            <translation>Add folder to project</translation>
         </message>
         <message>
             <source>Añadir cursor abajo</source>
@@ -277,7 +365,7 @@
         </message>
         <message>
             <source>Buscar en esta carpeta…</source>
-            <translation type="unfinished" />
+            <translation>Find in this folder…</translation>
         </message>
         <message>
             <source>Buscar la selección en archivos</source>
@@ -292,20 +380,28 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Cambios externos</source>
+            <translation>External changes</translation>
+        </message>
+        <message>
             <source>Cancelar</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Cerrar</source>
-            <translation type="unfinished" />
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Cerrar etiquetas HTML/XML</source>
+            <translation>Close HTML/XML tags</translation>
         </message>
         <message>
             <source>Cerrar las de la derecha</source>
-            <translation type="unfinished" />
+            <translation>Close tabs to the right</translation>
         </message>
         <message>
             <source>Cerrar las demás</source>
-            <translation type="unfinished" />
+            <translation>Close others</translation>
         </message>
         <message>
             <source>Cerrar las demás pestañas</source>
@@ -313,7 +409,11 @@
         </message>
         <message>
             <source>Cerrar las guardadas</source>
-            <translation type="unfinished" />
+            <translation>Close saved</translation>
+        </message>
+        <message>
+            <source>Cerrar paréntesis, corchetes y comillas</source>
+            <translation>Close brackets, braces and quotes</translation>
         </message>
         <message>
             <source>Cerrar pestaña</source>
@@ -321,7 +421,7 @@
         </message>
         <message>
             <source>Cerrar todas</source>
-            <translation type="unfinished" />
+            <translation>Close all</translation>
         </message>
         <message>
             <source>Cerrar todas las pestañas</source>
@@ -337,23 +437,23 @@
         </message>
         <message>
             <source>Clonar en la otra vista</source>
-            <translation type="unfinished" />
+            <translation>Clone in the other pane</translation>
         </message>
         <message>
             <source>Clonar repositorio</source>
-            <translation type="unfinished" />
+            <translation>Clone repository</translation>
         </message>
         <message>
             <source>Clonar repositorio…</source>
-            <translation type="unfinished" />
+            <translation>Clone repository…</translation>
         </message>
         <message>
             <source>Codificación</source>
-            <translation type="unfinished" />
+            <translation>Encoding</translation>
         </message>
         <message>
             <source>Codificación (convertir al guardar)</source>
-            <translation type="unfinished" />
+            <translation>Encoding (convert on save)</translation>
         </message>
         <message>
             <source>Codificar</source>
@@ -381,7 +481,7 @@
         </message>
         <message>
             <source>Comparar</source>
-            <translation type="unfinished" />
+            <translation>Compare</translation>
         </message>
         <message>
             <source>Comparar con Git (HEAD)</source>
@@ -401,11 +501,15 @@
         </message>
         <message>
             <source>Comparar con la versión guardada</source>
-            <translation type="unfinished" />
+            <translation>Compare with the saved version</translation>
         </message>
         <message>
             <source>Comprobar sintaxis</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Con esto activado podés salir sin guardar y, al volver, encontrás todo como lo dejaste.</source>
+            <translation>With this on you can quit without saving and find everything as you left it when you come back.</translation>
         </message>
         <message>
             <source>Conectar</source>
@@ -413,7 +517,7 @@
         </message>
         <message>
             <source>Conectar a servidor</source>
-            <translation type="unfinished" />
+            <translation>Connect to server</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -422,6 +526,10 @@
         <message>
             <source>Confirmar (commit)…</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
+            <translation>Keep unsaved work between sessions (automatic backups)</translation>
         </message>
         <message>
             <source>Contraseña</source>
@@ -465,11 +573,11 @@
         </message>
         <message>
             <source>Copiar ruta</source>
-            <translation type="unfinished" />
+            <translation>Copy path</translation>
         </message>
         <message>
             <source>Copiar ruta relativa</source>
-            <translation type="unfinished" />
+            <translation>Copy relative path</translation>
         </message>
         <message>
             <source>Cortar</source>
@@ -492,12 +600,16 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Datos</source>
+            <translation>Data</translation>
+        </message>
+        <message>
             <source>Descartar</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Descartar cambios…</source>
-            <translation type="unfinished" />
+            <translation>Discard changes…</translation>
         </message>
         <message>
             <source>Desconectar todo</source>
@@ -517,7 +629,11 @@
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
-            <translation type="unfinished" />
+            <translation>Detect from the content</translation>
+        </message>
+        <message>
+            <source>Detectar la sangría de cada archivo</source>
+            <translation>Detect each file’s indentation</translation>
         </message>
         <message>
             <source>Detectar sangría</source>
@@ -549,7 +665,7 @@
         </message>
         <message>
             <source>Duplicar</source>
-            <translation type="unfinished" />
+            <translation>Duplicate</translation>
         </message>
         <message>
             <source>Duplicar línea</source>
@@ -565,11 +681,11 @@
         </message>
         <message>
             <source>Editor</source>
-            <translation type="unfinished" />
+            <translation>Editor</translation>
         </message>
         <message>
             <source>Editor de código para archivos locales y servidores</source>
-            <translation type="unfinished" />
+            <translation>Code editor for local files and servers</translation>
         </message>
         <message>
             <source>Ejecutar</source>
@@ -594,6 +710,10 @@
         <message>
             <source>El archivo se moverá a la papelera.</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El cambio se aplica al reiniciar ZudeZAR.</source>
+            <translation>The change takes effect when ZudeZAR restarts.</translation>
         </message>
         <message>
             <source>El disco es de solo lectura.</source>
@@ -669,7 +789,7 @@
         </message>
         <message>
             <source>En disco</source>
-            <translation type="unfinished" />
+            <translation>On disk</translation>
         </message>
         <message>
             <source>En la barra de herramientas</source>
@@ -717,7 +837,7 @@
         </message>
         <message>
             <source>Espacios: %1</source>
-            <translation type="unfinished" />
+            <translation>Spaces: %1</translation>
         </message>
         <message>
             <source>Expandir abreviatura (Emmet)</source>
@@ -725,7 +845,7 @@
         </message>
         <message>
             <source>Explorador</source>
-            <translation type="unfinished" />
+            <translation>Explorer</translation>
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
@@ -741,11 +861,11 @@
         </message>
         <message>
             <source>Filtrar</source>
-            <translation type="unfinished" />
+            <translation>Filter</translation>
         </message>
         <message>
             <source>Fin de línea</source>
-            <translation type="unfinished" />
+            <translation>Line ending</translation>
         </message>
         <message>
             <source>Formatear</source>
@@ -768,8 +888,20 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Fuente</source>
+            <translation>Font</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message>
             <source>Gestor de servidores…</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Git</source>
+            <translation>Git</translation>
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
@@ -825,7 +957,7 @@
         </message>
         <message>
             <source>Grabando macro</source>
-            <translation type="unfinished" />
+            <translation>Recording macro</translation>
         </message>
         <message>
             <source>Grabando macro… (%1 otra vez no; usá «Detener»)</source>
@@ -837,7 +969,11 @@
         </message>
         <message>
             <source>Guardar</source>
-            <translation type="unfinished" />
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Guardar automáticamente los archivos locales al dejar de escribir</source>
+            <translation>Save local files automatically when you stop typing</translation>
         </message>
         <message>
             <source>Guardar cambios en stash</source>
@@ -849,7 +985,7 @@
         </message>
         <message>
             <source>Guardar como…</source>
-            <translation type="unfinished" />
+            <translation>Save as…</translation>
         </message>
         <message>
             <source>Guardar con pérdida</source>
@@ -865,15 +1001,23 @@
         </message>
         <message>
             <source>Guardar todo</source>
-            <translation type="unfinished" />
+            <translation>Save all</translation>
         </message>
         <message>
             <source>Guardar una copia…</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Guía de columna: %1</source>
+            <translation>Column guide: %1</translation>
+        </message>
+        <message>
+            <source>Guía de columna: no</source>
+            <translation>Column guide: off</translation>
+        </message>
+        <message>
             <source>Guías de sangría</source>
-            <translation type="unfinished" />
+            <translation>Indent guides</translation>
         </message>
         <message>
             <source>HTML: codificar entidades</source>
@@ -905,15 +1049,19 @@
         </message>
         <message>
             <source>Herramientas</source>
-            <translation type="unfinished" />
+            <translation>Tools</translation>
         </message>
         <message>
             <source>Hexadecimal → texto</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Idioma</source>
+            <translation>Language</translation>
+        </message>
+        <message>
             <source>Ignorar</source>
-            <translation type="unfinished" />
+            <translation>Ignore</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -932,6 +1080,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Insertar espacios al pulsar Tab</source>
+            <translation>Insert spaces when pressing Tab</translation>
+        </message>
+        <message>
             <source>Insertar fecha</source>
             <translation type="unfinished" />
         </message>
@@ -942,6 +1094,10 @@
         <message>
             <source>Insertar marca Unix</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Interlineado: %1</source>
+            <translation>Line spacing: %1</translation>
         </message>
         <message>
             <source>Invertir el orden de las líneas</source>
@@ -961,7 +1117,7 @@
         </message>
         <message>
             <source>Ir a la línea (%1)</source>
-            <translation type="unfinished" />
+            <translation>Go to line (%1)</translation>
         </message>
         <message>
             <source>Ir a la línea…</source>
@@ -1013,19 +1169,27 @@
         </message>
         <message>
             <source>Lenguaje</source>
-            <translation type="unfinished" />
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>Letra</source>
+            <translation>Font</translation>
         </message>
         <message>
             <source>Lista de funciones</source>
-            <translation type="unfinished" />
+            <translation>Function list</translation>
         </message>
         <message>
             <source>Lista de pestañas</source>
-            <translation type="unfinished" />
+            <translation>Tab list</translation>
+        </message>
+        <message>
+            <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
+            <translation>Files with a BOM or valid UTF-8 are detected automatically. Old PHP sites are often in Windows-1252 or ISO-8859-1.</translation>
         </message>
         <message>
             <source>Lín %1, Col %2</source>
-            <translation type="unfinished" />
+            <translation>Ln %1, Col %2</translation>
         </message>
         <message>
             <source>Línea %1: sin confirmar todavía</source>
@@ -1060,6 +1224,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Mapa del documento (minimapa)</source>
+            <translation>Document map (minimap)</translation>
+        </message>
+        <message>
             <source>Marcador anterior</source>
             <translation type="unfinished" />
         </message>
@@ -1070,6 +1238,10 @@
         <message>
             <source>Marcadores</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Marcar en el margen las líneas cambiadas respecto de Git</source>
+            <translation>Mark lines changed since Git in the margin</translation>
         </message>
         <message>
             <source>Marcar todas las coincidencias</source>
@@ -1096,16 +1268,28 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Mostrar archivos ocultos en el explorador</source>
+            <translation>Show hidden files in the explorer</translation>
+        </message>
+        <message>
             <source>Mostrar en el explorador</source>
-            <translation type="unfinished" />
+            <translation>Show in the explorer</translation>
         </message>
         <message>
             <source>Mostrar en el gestor de archivos</source>
-            <translation type="unfinished" />
+            <translation>Show in the file manager</translation>
         </message>
         <message>
             <source>Mostrar espacios y tabulaciones</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mostrar espacios, tabulaciones y saltos</source>
+            <translation>Show spaces, tabs and line breaks</translation>
+        </message>
+        <message>
+            <source>Mostrar la carpeta de datos de ZudeZAR</source>
+            <translation>Show ZudeZAR’s data folder</translation>
         </message>
         <message>
             <source>Mostrar u ocultar la barra lateral</source>
@@ -1113,7 +1297,7 @@
         </message>
         <message>
             <source>Mover a la otra vista</source>
-            <translation type="unfinished" />
+            <translation>Move to the other pane</translation>
         </message>
         <message>
             <source>Mover a la papelera</source>
@@ -1121,7 +1305,7 @@
         </message>
         <message>
             <source>Mover a la papelera…</source>
-            <translation type="unfinished" />
+            <translation>Move to trash…</translation>
         </message>
         <message>
             <source>Mover líneas</source>
@@ -1142,6 +1326,10 @@
         <message>
             <source>Navegador</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No encontrado — por ejemplo /usr/bin/php</source>
+            <translation>Not found — for example /usr/bin/php</translation>
         </message>
         <message>
             <source>No guardar</source>
@@ -1165,11 +1353,11 @@
         </message>
         <message>
             <source>No hay ninguna carpeta abierta.</source>
-            <translation type="unfinished" />
+            <translation>No folder is open.</translation>
         </message>
         <message>
             <source>No hay ningún servidor configurado con ese identificador.</source>
-            <translation type="unfinished" />
+            <translation>No server is set up with that identifier.</translation>
         </message>
         <message>
             <source>No hay repositorio</source>
@@ -1185,7 +1373,7 @@
         </message>
         <message>
             <source>No se encontraron funciones.</source>
-            <translation type="unfinished" />
+            <translation>No functions found.</translation>
         </message>
         <message>
             <source>No se encontró el archivo</source>
@@ -1261,7 +1449,7 @@
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
-            <translation type="unfinished" />
+            <translation>Could not upload “%1”</translation>
         </message>
         <message>
             <source>No se puede abrir</source>
@@ -1309,15 +1497,15 @@
         </message>
         <message>
             <source>Nueva carpeta</source>
-            <translation type="unfinished" />
+            <translation>New folder</translation>
         </message>
         <message>
             <source>Nueva carpeta…</source>
-            <translation type="unfinished" />
+            <translation>New folder…</translation>
         </message>
         <message>
             <source>Nueva pestaña (%1)</source>
-            <translation type="unfinished" />
+            <translation>New tab (%1)</translation>
         </message>
         <message>
             <source>Nueva rama</source>
@@ -1325,7 +1513,7 @@
         </message>
         <message>
             <source>Nueva rama…</source>
-            <translation type="unfinished" />
+            <translation>New branch…</translation>
         </message>
         <message>
             <source>Nueva terminal</source>
@@ -1333,15 +1521,15 @@
         </message>
         <message>
             <source>Nuevo</source>
-            <translation type="unfinished" />
+            <translation>New</translation>
         </message>
         <message>
             <source>Nuevo archivo</source>
-            <translation type="unfinished" />
+            <translation>New file</translation>
         </message>
         <message>
             <source>Nuevo archivo…</source>
-            <translation type="unfinished" />
+            <translation>New file…</translation>
         </message>
         <message>
             <source>Nuevo nombre:</source>
@@ -1357,7 +1545,7 @@
         </message>
         <message>
             <source>Números de línea</source>
-            <translation type="unfinished" />
+            <translation>Line numbers</translation>
         </message>
         <message>
             <source>Ocultar ZudeZAR</source>
@@ -1388,6 +1576,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>PHP</source>
+            <translation>PHP</translation>
+        </message>
+        <message>
             <source>Paleta de comandos…</source>
             <translation type="unfinished" />
         </message>
@@ -1408,8 +1600,12 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Permitir desplazarse más allá del final</source>
+            <translation>Allow scrolling past the end</translation>
+        </message>
+        <message>
             <source>Permitir edición</source>
-            <translation type="unfinished" />
+            <translation>Allow editing</translation>
         </message>
         <message>
             <source>Personalizar barra de herramientas</source>
@@ -1432,6 +1628,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Plegado de código</source>
+            <translation>Code folding</translation>
+        </message>
+        <message>
             <source>Plegar bloque</source>
             <translation type="unfinished" />
         </message>
@@ -1445,7 +1645,7 @@
         </message>
         <message>
             <source>Plegar todo</source>
-            <translation type="unfinished" />
+            <translation>Fold all</translation>
         </message>
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
@@ -1457,7 +1657,7 @@
         </message>
         <message>
             <source>Preparar (stage)</source>
-            <translation type="unfinished" />
+            <translation>Stage</translation>
         </message>
         <message>
             <source>Preparar todo y confirmar</source>
@@ -1485,7 +1685,7 @@
         </message>
         <message>
             <source>Quitar del índice</source>
-            <translation type="unfinished" />
+            <translation>Unstage</translation>
         </message>
         <message>
             <source>Quitar duplicadas consecutivas</source>
@@ -1517,7 +1717,11 @@
         </message>
         <message>
             <source>Quitar la carpeta del proyecto</source>
-            <translation type="unfinished" />
+            <translation>Remove the folder from the project</translation>
+        </message>
+        <message>
+            <source>Quitar los espacios al final de las líneas</source>
+            <translation>Remove trailing spaces</translation>
         </message>
         <message>
             <source>Quitar líneas duplicadas</source>
@@ -1537,7 +1741,7 @@
         </message>
         <message>
             <source>Rama actual</source>
-            <translation type="unfinished" />
+            <translation>Current branch</translation>
         </message>
         <message>
             <source>Reabrir pestaña cerrada</source>
@@ -1545,11 +1749,15 @@
         </message>
         <message>
             <source>Recargar</source>
-            <translation type="unfinished" />
+            <translation>Reload</translation>
+        </message>
+        <message>
+            <source>Recargar sin preguntar los archivos que cambian en disco (si no tienen cambios sin guardar)</source>
+            <translation>Reload files that change on disk without asking (if they have no unsaved changes)</translation>
         </message>
         <message>
             <source>Recientes</source>
-            <translation type="unfinished" />
+            <translation>Recent</translation>
         </message>
         <message>
             <source>Recuperar stash</source>
@@ -1573,11 +1781,15 @@
         </message>
         <message>
             <source>Refrescar</source>
-            <translation type="unfinished" />
+            <translation>Refresh</translation>
         </message>
         <message>
             <source>Rehacer</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reiniciar ahora</source>
+            <translation>Restart now</translation>
         </message>
         <message>
             <source>Renombrado</source>
@@ -1597,7 +1809,7 @@
         </message>
         <message>
             <source>Renombrar…</source>
-            <translation type="unfinished" />
+            <translation>Rename…</translation>
         </message>
         <message>
             <source>Reproducir</source>
@@ -1617,7 +1829,11 @@
         </message>
         <message>
             <source>Resaltar la línea actual</source>
-            <translation type="unfinished" />
+            <translation>Highlight the current line</translation>
+        </message>
+        <message>
+            <source>Resaltar las apariciones de la selección</source>
+            <translation>Highlight occurrences of the selection</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
@@ -1630,6 +1846,10 @@
         <message>
             <source>Revisá los permisos de %1.</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ruta de php</source>
+            <translation>php path</translation>
         </message>
         <message>
             <source>SFTP (SSH)</source>
@@ -1661,7 +1881,11 @@
         </message>
         <message>
             <source>Sangría</source>
-            <translation type="unfinished" />
+            <translation>Indentation</translation>
+        </message>
+        <message>
+            <source>Sangría automática al pulsar Intro</source>
+            <translation>Auto-indent when pressing Return</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin confirmar.</source>
@@ -1670,6 +1894,10 @@
         <message>
             <source>Se perderán los cambios sin guardar.</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
+            <translation>Used for the syntax check, the PHP preview, “Run” and the local server (php -S).</translation>
         </message>
         <message>
             <source>Se volverá a cargar la versión guardada en disco.</source>
@@ -1681,7 +1909,7 @@
         </message>
         <message>
             <source>Según el sistema</source>
-            <translation type="unfinished" />
+            <translation>System default</translation>
         </message>
         <message>
             <source>Seleccionar hasta la llave</source>
@@ -1709,11 +1937,19 @@
         </message>
         <message>
             <source>Servidor PHP integrado</source>
-            <translation type="unfinished" />
+            <translation>Built-in PHP server</translation>
         </message>
         <message>
             <source>Servidores</source>
-            <translation type="unfinished" />
+            <translation>Servers</translation>
+        </message>
+        <message>
+            <source>Sesión</source>
+            <translation>Session</translation>
+        </message>
+        <message>
+            <source>Si no es UTF-8, leer como</source>
+            <translation>If not UTF-8, read as</translation>
         </message>
         <message>
             <source>Si no los guardás, se perderán.</source>
@@ -1725,7 +1961,7 @@
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
-            <translation type="unfinished" />
+            <translation>No function list for %1.</translation>
         </message>
         <message>
             <source>Sin remoto</source>
@@ -1745,7 +1981,7 @@
         </message>
         <message>
             <source>Solo lectura</source>
-            <translation type="unfinished" />
+            <translation>Read only</translation>
         </message>
         <message>
             <source>Subir</source>
@@ -1753,7 +1989,7 @@
         </message>
         <message>
             <source>Subir a servidor</source>
-            <translation type="unfinished" />
+            <translation>Upload to server</translation>
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
@@ -1761,7 +1997,7 @@
         </message>
         <message>
             <source>Tabulaciones</source>
-            <translation type="unfinished" />
+            <translation>Tabs</translation>
         </message>
         <message>
             <source>Tabulaciones → espacios</source>
@@ -1769,15 +2005,35 @@
         </message>
         <message>
             <source>Tamaño de letra (%1 / %2)</source>
-            <translation type="unfinished" />
+            <translation>Font size (%1 / %2)</translation>
+        </message>
+        <message>
+            <source>Tamaño de letra: %1 pt</source>
+            <translation>Font size: %1 pt</translation>
         </message>
         <message>
             <source>Tamaño de texto por omisión</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Tamaño: %1 pt</source>
+            <translation>Size: %1 pt</translation>
+        </message>
+        <message>
             <source>Tema</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tema para la apariencia clara</source>
+            <translation>Theme for the light appearance</translation>
+        </message>
+        <message>
+            <source>Tema para la apariencia oscura</source>
+            <translation>Theme for the dark appearance</translation>
+        </message>
+        <message>
+            <source>Temas</source>
+            <translation>Themes</translation>
         </message>
         <message>
             <source>Temas claros (en Ajustes)</source>
@@ -1789,11 +2045,15 @@
         </message>
         <message>
             <source>Terminal</source>
-            <translation type="unfinished" />
+            <translation>Terminal</translation>
         </message>
         <message>
             <source>Terminal (%1)</source>
-            <translation type="unfinished" />
+            <translation>Terminal (%1)</translation>
+        </message>
+        <message>
+            <source>Terminar el archivo con un salto de línea</source>
+            <translation>End the file with a line break</translation>
         </message>
         <message>
             <source>Texto</source>
@@ -1857,7 +2117,7 @@
         </message>
         <message>
             <source>Usar tabulaciones</source>
-            <translation type="unfinished" />
+            <translation>Use tabs</translation>
         </message>
         <message>
             <source>Ventana</source>
@@ -1865,15 +2125,19 @@
         </message>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
-            <translation type="unfinished" />
+            <translation>View changes (compare with HEAD)</translation>
         </message>
         <message>
             <source>Versión %1</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Vista</source>
+            <translation>View</translation>
+        </message>
+        <message>
             <source>Vista previa</source>
-            <translation type="unfinished" />
+            <translation>Preview</translation>
         </message>
         <message>
             <source>Vista previa (HTML / Markdown / PHP)</source>
@@ -1916,6 +2180,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>function </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation type="unfinished" />
         </message>
@@ -1925,6 +2193,14 @@
         </message>
         <message>
             <source>remoto</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>saludar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>}</source>
             <translation type="unfinished" />
         </message>
         <message>

@@ -19,6 +19,7 @@
 #include "Platform/Localization.h"
 #include "Views/CommandPalette.h"
 #include "Views/MainView.h"
+#include "Views/SettingsWindow.h"
 #include "Views/SidebarViews.h"
 #include "Views/WindowServices.h"
 #include "Workspace/Alerts.h"
@@ -86,6 +87,7 @@ void AppDelegate::willFinishLaunching()
     // reach in the editor layer.
     Actions::installCommandHooks(CommandRegistry::shared());
     CommandPalette::install(WindowServices::shared(), CommandRegistry::shared().all());
+    WindowServices::shared().showSettings = [] { SettingsWindow::show(); };
     applyAppearance();
 }
 

@@ -1,0 +1,18 @@
+#include "Views/SettingsView.h"
+
+#include "Platform/Localization.h"
+#include "Views/SettingsForm.h"
+#include "Views/SettingsTabs.h"
+#include "Views/SymbolImage.h"
+#include "Views/ViewStyle.h"
+
+SettingsView::SettingsView(Preferences &prefs, QWidget *parent) : QTabWidget(parent)
+{
+    setMinimumSize(600, 500);
+    const QColor color = ViewStyle::primary(palette());
+    addTab(SettingsTabs::general(prefs), SymbolImage::icon(QStringLiteral("gearshape"), color), L("General"));
+    addTab(SettingsTabs::editor(prefs), SymbolImage::icon(QStringLiteral("text.cursor"), color), L("Editor"));
+    addTab(SettingsTabs::themes(prefs), SymbolImage::icon(QStringLiteral("paintpalette"), color), L("Temas"));
+    addTab(SettingsTabs::files(prefs), SymbolImage::icon(QStringLiteral("doc"), color), L("Archivos"));
+    addTab(SettingsTabs::tools(prefs), SymbolImage::icon(QStringLiteral("hammer"), color), L("Herramientas"));
+}

@@ -1,0 +1,44 @@
+#include "Views/SettingsWindow.h"
+
+#include "App/Preferences.h"
+#include "Platform/Localization.h"
+#include "Views/SettingsView.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace {
+QWidget *settingsWindow = nullptr;
+constexpr int inset = 12;
+}
+
+QWidget *SettingsWindow::window()
+{
+    return settingsWindow;
+}
+
+void SettingsWindow::show()
+{
+    if (!settingsWindow) {
+        // Lives for the rest of the run; nobody deletes it.
+        auto *w = new QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                           | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint);
+        w->setWindowTitle(L("Ajustes"));
+        auto *layout = new QVBoxLayout(w);
+        layout->setContentsMargins(inset, inset, inset, inset);
+        layout->addWidget(new SettingsView(Preferences::shared()));
+        w->setMinimumSize(600 + 2 * inset, 500 + 2 * inset);
+        w->resize(640, 560);
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(), w->size());
+            frame.moveCenter(screen->availableGeometry().center());
+            w->move(frame.topLeft());
+        }
+        settingsWindow = w;
+    }
+    settingsWindow->show();
+    settingsWindow->raise();
+    settingsWindow->activateWindow();
+}
