@@ -76,6 +76,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>%1 rechazó la conexión: el puerto no está abierto.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 ya existe en esa carpeta.</source>
             <translation>%1 already exists in that folder.</translation>
         </message>
@@ -114,6 +118,10 @@
         <message>
             <source>ABIERTOS</source>
             <translation>OPEN EDITORS</translation>
+        </message>
+        <message>
+            <source>Abierto</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Abreviaturas Emmet con Tab (HTML y CSS)</source>
@@ -180,8 +188,16 @@
             <translation>Open a file.</translation>
         </message>
         <message>
+            <source>Abrí una carpeta (%1) para buscar entre sus archivos.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>Open a folder first</translation>
+        </message>
+        <message>
+            <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Aceptar</source>
@@ -748,6 +764,18 @@
             <translation>The repository has no “origin” remote.</translation>
         </message>
         <message>
+            <source>El servidor envió un paquete SFTP demasiado grande.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El servidor no tiene habilitado SFTP.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El servidor rechazó la operación</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
             <translation>The text has characters that do not exist in the encoding %1.</translation>
         </message>
@@ -816,6 +844,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Escribí un mensaje para el commit.</source>
             <translation>Write a message for the commit.</translation>
         </message>
@@ -862,6 +894,10 @@
         <message>
             <source>Filtrar</source>
             <translation>Filter</translation>
+        </message>
+        <message>
+            <source>Fin de archivo</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Fin de línea</source>
@@ -1116,6 +1152,10 @@
             <translation>Go to matching bracket</translation>
         </message>
         <message>
+            <source>Ir a la línea %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Ir a la línea (%1)</source>
             <translation>Go to line (%1)</translation>
         </message>
@@ -1128,12 +1168,20 @@
             <translation>Go to the other pane</translation>
         </message>
         <message>
+            <source>Ir a un archivo del proyecto…  (escribí «:» para ir a una línea, «@» para símbolos)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Ir a un archivo…</source>
             <translation>Go to file…</translation>
         </message>
         <message>
             <source>Ir a un símbolo…</source>
             <translation>Go to symbol…</translation>
+        </message>
+        <message>
+            <source>Ir a una función, clase o sección…</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>JSON: ordenar claves</source>
@@ -1154,6 +1202,10 @@
         <message>
             <source>La dirección no nombra un repositorio.</source>
             <translation>The address does not name a repository.</translation>
+        </message>
+        <message>
+            <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
@@ -1332,6 +1384,10 @@
             <translation>Not found — for example /usr/bin/php</translation>
         </message>
         <message>
+            <source>No existe el archivo o la carpeta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No guardar</source>
             <translation>Don’t save</translation>
         </message>
@@ -1342,6 +1398,10 @@
         <message>
             <source>No hay cambios preparados</source>
             <translation>No staged changes</translation>
+        </message>
+        <message>
+            <source>No hay conexión SFTP abierta.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>No hay macros guardadas</source>
@@ -1364,6 +1424,10 @@
             <translation>No repository</translation>
         </message>
         <message>
+            <source>No hay ruta hasta %1. Revisá la red o la VPN.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>No trash is available for this item.</translation>
         </message>
@@ -1382,6 +1446,10 @@
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
             <translation>git was not found. Install it with “sudo apt install git”.</translation>
+        </message>
+        <message>
+            <source>No se encuentra el servidor %1. Revisá el nombre.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
@@ -1410,6 +1478,14 @@
         <message>
             <source>No se pudo duplicar</source>
             <translation>Could not duplicate</translation>
+        </message>
+        <message>
+            <source>No se pudo ejecutar %1: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>No se pudo guardar</source>
@@ -1594,6 +1670,10 @@
         <message>
             <source>Pegar</source>
             <translation>Paste</translation>
+        </message>
+        <message>
+            <source>Permiso denegado</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Permiso denegado.</source>
@@ -1836,6 +1916,14 @@
             <translation>Highlight occurrences of the selection</translation>
         </message>
         <message>
+            <source>Respuesta SFTP incompleta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Respuesta SFTP inesperada</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Restaurar predeterminados</source>
             <translation>Restore defaults</translation>
         </message>
@@ -1886,6 +1974,10 @@
         <message>
             <source>Sangría automática al pulsar Intro</source>
             <translation>Auto-indent when pressing Return</translation>
+        </message>
+        <message>
+            <source>Se cerró la conexión SFTP con %1 (código %2).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Se perderán los cambios sin confirmar.</source>
@@ -1966,6 +2058,10 @@
         <message>
             <source>Sin remoto</source>
             <translation>No remote</translation>
+        </message>
+        <message>
+            <source>Sin resultados</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Sin seguimiento</source>
@@ -2062,6 +2158,10 @@
         <message>
             <source>Texto → hexadecimal</source>
             <translation>Text → hexadecimal</translation>
+        </message>
+        <message>
+            <source>Tiempo de espera agotado al conectar con %1.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Tipo Título</source>
@@ -2186,6 +2286,10 @@
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>iNVERT cASE</translation>
+        </message>
+        <message>
+            <source>línea %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>minúsculas</source>

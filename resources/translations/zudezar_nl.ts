@@ -76,6 +76,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>%1 rechazó la conexión: el puerto no está abierto.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 ya existe en esa carpeta.</source>
             <translation type="unfinished" />
         </message>
@@ -114,6 +118,10 @@
         <message>
             <source>ABIERTOS</source>
             <translation>GEOPEND</translation>
+        </message>
+        <message>
+            <source>Abierto</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Abreviaturas Emmet con Tab (HTML y CSS)</source>
@@ -180,7 +188,15 @@
             <translation>Open een bestand.</translation>
         </message>
         <message>
+            <source>Abrí una carpeta (%1) para buscar entre sus archivos.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -748,6 +764,18 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>El servidor envió un paquete SFTP demasiado grande.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El servidor no tiene habilitado SFTP.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>El servidor rechazó la operación</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
             <translation type="unfinished" />
         </message>
@@ -816,6 +844,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Escribí un mensaje para el commit.</source>
             <translation type="unfinished" />
         </message>
@@ -862,6 +894,10 @@
         <message>
             <source>Filtrar</source>
             <translation>Filteren</translation>
+        </message>
+        <message>
+            <source>Fin de archivo</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Fin de línea</source>
@@ -1116,6 +1152,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Ir a la línea %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Ir a la línea (%1)</source>
             <translation>Ga naar regel (%1)</translation>
         </message>
@@ -1128,11 +1168,19 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Ir a un archivo del proyecto…  (escribí «:» para ir a una línea, «@» para símbolos)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Ir a un archivo…</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Ir a un símbolo…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ir a una función, clase o sección…</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1153,6 +1201,10 @@
         </message>
         <message>
             <source>La dirección no nombra un repositorio.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1332,6 +1384,10 @@
             <translation>Niet gevonden — bijvoorbeeld /usr/bin/php</translation>
         </message>
         <message>
+            <source>No existe el archivo o la carpeta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No guardar</source>
             <translation type="unfinished" />
         </message>
@@ -1341,6 +1397,10 @@
         </message>
         <message>
             <source>No hay cambios preparados</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No hay conexión SFTP abierta.</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1364,6 +1424,10 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>No hay ruta hasta %1. Revisá la red o la VPN.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation type="unfinished" />
         </message>
@@ -1381,6 +1445,10 @@
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No se encuentra el servidor %1. Revisá el nombre.</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1409,6 +1477,14 @@
         </message>
         <message>
             <source>No se pudo duplicar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No se pudo ejecutar %1: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1593,6 +1669,10 @@
         </message>
         <message>
             <source>Pegar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Permiso denegado</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1836,6 +1916,14 @@
             <translation>Voorkomens van de selectie markeren</translation>
         </message>
         <message>
+            <source>Respuesta SFTP incompleta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Respuesta SFTP inesperada</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Restaurar predeterminados</source>
             <translation type="unfinished" />
         </message>
@@ -1886,6 +1974,10 @@
         <message>
             <source>Sangría automática al pulsar Intro</source>
             <translation>Automatisch inspringen bij Enter</translation>
+        </message>
+        <message>
+            <source>Se cerró la conexión SFTP con %1 (código %2).</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Se perderán los cambios sin confirmar.</source>
@@ -1965,6 +2057,10 @@
         </message>
         <message>
             <source>Sin remoto</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sin resultados</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2061,6 +2157,10 @@
         </message>
         <message>
             <source>Texto → hexadecimal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tiempo de espera agotado al conectar con %1.</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -2185,6 +2285,10 @@
         </message>
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>línea %1</source>
             <translation type="unfinished" />
         </message>
         <message>
