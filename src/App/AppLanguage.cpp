@@ -128,6 +128,11 @@ QString translationsDir()
 #endif
 }
 
+void clear()
+{
+    removeTranslators();
+}
+
 bool apply(const QString &code, const QString &folder)
 {
     removeTranslators();

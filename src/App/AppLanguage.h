@@ -53,6 +53,8 @@ QString qtSuffix(const QString &code);
 // in place of earlier ones; a missing or damaged file leaves its texts in Spanish. Answers
 // whether the program's own translation was loaded.
 bool apply(const QString &code, const QString &folder = translationsDir());
+// Removes the translators installed here (texts read as written).
+void clear();
 
 // At start-up, before any text is built: reads the stored choice, resolves it against the
 // system's languages and applies it. Remembers what was stored at launch.

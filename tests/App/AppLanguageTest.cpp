@@ -25,9 +25,10 @@
 
 namespace {
 
+// Other tests of the program read texts untranslated, Qt's own included.
 struct SpanishAgain
 {
-    ~SpanishAgain() { AppLanguage::apply(QStringLiteral("es")); }
+    ~SpanishAgain() { AppLanguage::clear(); }
 };
 
 QByteArray readAll(const QString &path)
