@@ -21,15 +21,15 @@
         </message>
         <message>
             <source> copia</source>
-            <translation type="unfinished" />
+            <translation> Kopie</translation>
         </message>
         <message>
             <source> parece un archivo binario</source>
-            <translation type="unfinished" />
+            <translation> scheint eine Binärdatei zu sein</translation>
         </message>
         <message>
             <source> pesa </source>
-            <translation type="unfinished" />
+            <translation> ist </translation>
         </message>
         <message>
             <source> · %1 cursores</source>
@@ -37,7 +37,7 @@
         </message>
         <message>
             <source> ¿Qué querés hacer?</source>
-            <translation type="unfinished" />
+            <translation> Was möchten Sie tun?</translation>
         </message>
         <message>
             <source>"Hola "</source>
@@ -69,7 +69,7 @@
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
-            <translation type="unfinished" />
+            <translation>%1 ist keine gewöhnliche Datei.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -77,11 +77,11 @@
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
-            <translation type="unfinished" />
+            <translation>%1 hat die Verbindung abgelehnt: Der Port ist nicht offen.</translation>
         </message>
         <message>
             <source>%1 ya existe en esa carpeta.</source>
-            <translation type="unfinished" />
+            <translation>%1 existiert in diesem Ordner bereits.</translation>
         </message>
         <message>
             <source>(</source>
@@ -101,7 +101,7 @@
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
-            <translation type="unfinished" />
+            <translation>. ZudeZAR öffnet Dateien bis 200 MB.</translation>
         </message>
         <message>
             <source>42</source>
@@ -121,7 +121,7 @@
         </message>
         <message>
             <source>Abierto</source>
-            <translation type="unfinished" />
+            <translation>Geöffnet</translation>
         </message>
         <message>
             <source>Abreviaturas Emmet con Tab (HTML y CSS)</source>
@@ -149,11 +149,11 @@
         </message>
         <message>
             <source>Abrir en GitHub</source>
-            <translation type="unfinished" />
+            <translation>Auf GitHub öffnen</translation>
         </message>
         <message>
             <source>Abrir en el navegador</source>
-            <translation type="unfinished" />
+            <translation>Im Browser öffnen</translation>
         </message>
         <message>
             <source>Abrir en la otra vista</source>
@@ -161,15 +161,15 @@
         </message>
         <message>
             <source>Abrir igualmente</source>
-            <translation type="unfinished" />
+            <translation>Trotzdem öffnen</translation>
         </message>
         <message>
             <source>Abrir reciente</source>
-            <translation type="unfinished" />
+            <translation>Zuletzt verwendet öffnen</translation>
         </message>
         <message>
             <source>Abrir terminal SSH</source>
-            <translation type="unfinished" />
+            <translation>SSH-Terminal öffnen</translation>
         </message>
         <message>
             <source>Abrir terminal aquí</source>
@@ -177,11 +177,11 @@
         </message>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
-            <translation type="unfinished" />
+            <translation>Als Text geöffnet kann sie seltsame Zeichen zeigen und beim Speichern beschädigt werden.</translation>
         </message>
         <message>
             <source>Abrir…</source>
-            <translation type="unfinished" />
+            <translation>Öffnen…</translation>
         </message>
         <message>
             <source>Abrí un archivo.</source>
@@ -189,27 +189,31 @@
         </message>
         <message>
             <source>Abrí una carpeta (%1) para buscar entre sus archivos.</source>
-            <translation type="unfinished" />
+            <translation>Öffnen Sie einen Ordner (%1), um in seinen Dateien zu suchen.</translation>
         </message>
         <message>
             <source>Abrí una carpeta primero</source>
-            <translation type="unfinished" />
+            <translation>Öffnen Sie zuerst einen Ordner</translation>
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
-            <translation type="unfinished" />
+            <translation>Zugriff auf %1 verweigert. Prüfen Sie Benutzer, Passwort oder Schlüssel.</translation>
+        </message>
+        <message>
+            <source>Acceso denegado.</source>
+            <translation>Zugriff verweigert.</translation>
         </message>
         <message>
             <source>Aceptar</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Acerca de ZudeZAR</source>
-            <translation type="unfinished" />
+            <translation>Über ZudeZAR</translation>
         </message>
         <message>
             <source>Actual: %1</source>
-            <translation type="unfinished" />
+            <translation>Aktuell: %1</translation>
         </message>
         <message>
             <source>Actualizar</source>
@@ -217,11 +221,11 @@
         </message>
         <message>
             <source>Actualizar (fetch)</source>
-            <translation type="unfinished" />
+            <translation>Abrufen (fetch)</translation>
         </message>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
-            <translation type="unfinished" />
+            <translation>SSH-Agent / ~/.ssh/config</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -253,11 +257,11 @@
         </message>
         <message>
             <source>Al guardar se reemplazarán por "?".</source>
-            <translation type="unfinished" />
+            <translation>Beim Speichern werden sie durch "?" ersetzt.</translation>
         </message>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
-            <translation type="unfinished" />
+            <translation>Einige gespeicherte Makros konnten nicht gelesen werden; sie liegen jetzt in „%1“.</translation>
         </message>
         <message>
             <source>Ancho de tabulación: %1</source>
@@ -269,11 +273,11 @@
         </message>
         <message>
             <source>Archivo</source>
-            <translation type="unfinished" />
+            <translation>Datei</translation>
         </message>
         <message>
             <source>Archivo demasiado grande</source>
-            <translation type="unfinished" />
+            <translation>Datei zu groß</translation>
         </message>
         <message>
             <source>Archivos</source>
@@ -285,19 +289,19 @@
         </message>
         <message>
             <source>Atajos de teclado y comandos…</source>
-            <translation type="unfinished" />
+            <translation>Tastenkürzel und Befehle…</translation>
         </message>
         <message>
             <source>Aumentar sangría</source>
-            <translation type="unfinished" />
+            <translation>Einrückung vergrößern</translation>
         </message>
         <message>
             <source>Aumentar texto</source>
-            <translation type="unfinished" />
+            <translation>Text vergrößern</translation>
         </message>
         <message>
             <source>Autocompletar</source>
-            <translation type="unfinished" />
+            <translation>Vervollständigen</translation>
         </message>
         <message>
             <source>Autocompletar palabras y funciones</source>
@@ -309,7 +313,7 @@
         </message>
         <message>
             <source>Ayuda</source>
-            <translation type="unfinished" />
+            <translation>Hilfe</translation>
         </message>
         <message>
             <source>Ayudas al escribir</source>
@@ -317,11 +321,11 @@
         </message>
         <message>
             <source>Añadido</source>
-            <translation type="unfinished" />
+            <translation>Hinzugefügt</translation>
         </message>
         <message>
             <source>Añadir</source>
-            <translation type="unfinished" />
+            <translation>Hinzufügen</translation>
         </message>
         <message>
             <source>Añadir carpeta al proyecto</source>
@@ -329,55 +333,55 @@
         </message>
         <message>
             <source>Añadir cursor abajo</source>
-            <translation type="unfinished" />
+            <translation>Cursor darunter hinzufügen</translation>
         </message>
         <message>
             <source>Añadir cursor arriba</source>
-            <translation type="unfinished" />
+            <translation>Cursor darüber hinzufügen</translation>
         </message>
         <message>
             <source>Añadir siguiente aparición</source>
-            <translation type="unfinished" />
+            <translation>Nächstes Vorkommen hinzufügen</translation>
         </message>
         <message>
             <source>Bajar</source>
-            <translation type="unfinished" />
+            <translation>Herunterladen</translation>
         </message>
         <message>
             <source>Barra de herramientas</source>
-            <translation type="unfinished" />
+            <translation>Symbolleiste</translation>
         </message>
         <message>
             <source>Base64: codificar</source>
-            <translation type="unfinished" />
+            <translation>Base64: kodieren</translation>
         </message>
         <message>
             <source>Base64: decodificar</source>
-            <translation type="unfinished" />
+            <translation>Base64: dekodieren</translation>
         </message>
         <message>
             <source>Borrar la lista</source>
-            <translation type="unfinished" />
+            <translation>Liste leeren</translation>
         </message>
         <message>
             <source>Borrar marcas</source>
-            <translation type="unfinished" />
+            <translation>Markierungen löschen</translation>
         </message>
         <message>
             <source>Buscar</source>
-            <translation type="unfinished" />
+            <translation>Suchen</translation>
         </message>
         <message>
             <source>Buscar anterior</source>
-            <translation type="unfinished" />
+            <translation>Vorheriges suchen</translation>
         </message>
         <message>
             <source>Buscar en archivos</source>
-            <translation type="unfinished" />
+            <translation>In Dateien suchen</translation>
         </message>
         <message>
             <source>Buscar en archivos…</source>
-            <translation type="unfinished" />
+            <translation>In Dateien suchen…</translation>
         </message>
         <message>
             <source>Buscar en esta carpeta…</source>
@@ -385,15 +389,15 @@
         </message>
         <message>
             <source>Buscar la selección en archivos</source>
-            <translation type="unfinished" />
+            <translation>Auswahl in Dateien suchen</translation>
         </message>
         <message>
             <source>Buscar siguiente</source>
-            <translation type="unfinished" />
+            <translation>Nächstes suchen</translation>
         </message>
         <message>
             <source>Buscar…</source>
-            <translation type="unfinished" />
+            <translation>Suchen…</translation>
         </message>
         <message>
             <source>Cambios externos</source>
@@ -401,7 +405,7 @@
         </message>
         <message>
             <source>Cancelar</source>
-            <translation type="unfinished" />
+            <translation>Abbrechen</translation>
         </message>
         <message>
             <source>Cerrar</source>
@@ -421,7 +425,7 @@
         </message>
         <message>
             <source>Cerrar las demás pestañas</source>
-            <translation type="unfinished" />
+            <translation>Andere Tabs schließen</translation>
         </message>
         <message>
             <source>Cerrar las guardadas</source>
@@ -433,7 +437,7 @@
         </message>
         <message>
             <source>Cerrar pestaña</source>
-            <translation type="unfinished" />
+            <translation>Tab schließen</translation>
         </message>
         <message>
             <source>Cerrar todas</source>
@@ -441,15 +445,15 @@
         </message>
         <message>
             <source>Cerrar todas las pestañas</source>
-            <translation type="unfinished" />
+            <translation>Alle Tabs schließen</translation>
         </message>
         <message>
             <source>Claro</source>
-            <translation type="unfinished" />
+            <translation>Hell</translation>
         </message>
         <message>
             <source>Clave privada</source>
-            <translation type="unfinished" />
+            <translation>Privater Schlüssel</translation>
         </message>
         <message>
             <source>Clonar en la otra vista</source>
@@ -473,27 +477,27 @@
         </message>
         <message>
             <source>Codificar</source>
-            <translation type="unfinished" />
+            <translation>Kodieren</translation>
         </message>
         <message>
             <source>Codificar / decodificar</source>
-            <translation type="unfinished" />
+            <translation>Kodieren / dekodieren</translation>
         </message>
         <message>
             <source>Comandos</source>
-            <translation type="unfinished" />
+            <translation>Befehle</translation>
         </message>
         <message>
             <source>Comentar</source>
-            <translation type="unfinished" />
+            <translation>Kommentieren</translation>
         </message>
         <message>
             <source>Comentar / descomentar</source>
-            <translation type="unfinished" />
+            <translation>Kommentar ein/aus</translation>
         </message>
         <message>
             <source>Compactar (minificar)</source>
-            <translation type="unfinished" />
+            <translation>Komprimieren (minifizieren)</translation>
         </message>
         <message>
             <source>Comparar</source>
@@ -501,19 +505,19 @@
         </message>
         <message>
             <source>Comparar con Git (HEAD)</source>
-            <translation type="unfinished" />
+            <translation>Mit Git vergleichen (HEAD)</translation>
         </message>
         <message>
             <source>Comparar con HEAD</source>
-            <translation type="unfinished" />
+            <translation>Mit HEAD vergleichen</translation>
         </message>
         <message>
             <source>Comparar con el portapapeles</source>
-            <translation type="unfinished" />
+            <translation>Mit der Zwischenablage vergleichen</translation>
         </message>
         <message>
             <source>Comparar con la otra vista</source>
-            <translation type="unfinished" />
+            <translation>Mit der anderen Ansicht vergleichen</translation>
         </message>
         <message>
             <source>Comparar con la versión guardada</source>
@@ -521,7 +525,7 @@
         </message>
         <message>
             <source>Comprobar sintaxis</source>
-            <translation type="unfinished" />
+            <translation>Syntax prüfen</translation>
         </message>
         <message>
             <source>Con esto activado podés salir sin guardar y, al volver, encontrás todo como lo dejaste.</source>
@@ -529,7 +533,7 @@
         </message>
         <message>
             <source>Conectar</source>
-            <translation type="unfinished" />
+            <translation>Verbinden</translation>
         </message>
         <message>
             <source>Conectar a servidor</source>
@@ -537,11 +541,11 @@
         </message>
         <message>
             <source>Conexión rápida…</source>
-            <translation type="unfinished" />
+            <translation>Schnellverbindung…</translation>
         </message>
         <message>
             <source>Confirmar (commit)…</source>
-            <translation type="unfinished" />
+            <translation>Committen…</translation>
         </message>
         <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
@@ -549,43 +553,43 @@
         </message>
         <message>
             <source>Contraseña</source>
-            <translation type="unfinished" />
+            <translation>Passwort</translation>
         </message>
         <message>
             <source>Control de código</source>
-            <translation type="unfinished" />
+            <translation>Quellcodeverwaltung</translation>
         </message>
         <message>
             <source>Control de código (Git)</source>
-            <translation type="unfinished" />
+            <translation>Quellcodeverwaltung (Git)</translation>
         </message>
         <message>
             <source>Convertir a…</source>
-            <translation type="unfinished" />
+            <translation>Umwandeln in…</translation>
         </message>
         <message>
             <source>Convertir en slug</source>
-            <translation type="unfinished" />
+            <translation>In Slug umwandeln</translation>
         </message>
         <message>
             <source>Convertir igualmente</source>
-            <translation type="unfinished" />
+            <translation>Trotzdem umwandeln</translation>
         </message>
         <message>
             <source>Copia de %1</source>
-            <translation type="unfinished" />
+            <translation>Kopie von %1</translation>
         </message>
         <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
-            <translation type="unfinished" />
+            <translation>Lokale Kopie – neu laden, um die Serverversion zu sehen</translation>
         </message>
         <message>
             <source>Copiado</source>
-            <translation type="unfinished" />
+            <translation>Kopiert</translation>
         </message>
         <message>
             <source>Copiar</source>
-            <translation type="unfinished" />
+            <translation>Kopieren</translation>
         </message>
         <message>
             <source>Copiar ruta</source>
@@ -597,23 +601,23 @@
         </message>
         <message>
             <source>Cortar</source>
-            <translation type="unfinished" />
+            <translation>Ausschneiden</translation>
         </message>
         <message>
             <source>Crear gist con la selección…</source>
-            <translation type="unfinished" />
+            <translation>Gist aus der Auswahl erstellen…</translation>
         </message>
         <message>
             <source>Crear pull request…</source>
-            <translation type="unfinished" />
+            <translation>Pull-Request erstellen…</translation>
         </message>
         <message>
             <source>Crear repositorio aquí</source>
-            <translation type="unfinished" />
+            <translation>Repository hier erstellen</translation>
         </message>
         <message>
             <source>Cuenta de GitHub…</source>
-            <translation type="unfinished" />
+            <translation>GitHub-Konto…</translation>
         </message>
         <message>
             <source>Datos</source>
@@ -621,7 +625,7 @@
         </message>
         <message>
             <source>Descartar</source>
-            <translation type="unfinished" />
+            <translation>Verwerfen</translation>
         </message>
         <message>
             <source>Descartar cambios…</source>
@@ -629,19 +633,19 @@
         </message>
         <message>
             <source>Desconectar todo</source>
-            <translation type="unfinished" />
+            <translation>Alle trennen</translation>
         </message>
         <message>
             <source>Deshacer</source>
-            <translation type="unfinished" />
+            <translation>Rückgängig</translation>
         </message>
         <message>
             <source>Desplegar bloque</source>
-            <translation type="unfinished" />
+            <translation>Block aufklappen</translation>
         </message>
         <message>
             <source>Desplegar todo</source>
-            <translation type="unfinished" />
+            <translation>Alles aufklappen</translation>
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -653,31 +657,31 @@
         </message>
         <message>
             <source>Detectar sangría</source>
-            <translation type="unfinished" />
+            <translation>Einrückung erkennen</translation>
         </message>
         <message>
             <source>Detener el servidor PHP</source>
-            <translation type="unfinished" />
+            <translation>PHP-Server anhalten</translation>
         </message>
         <message>
             <source>Detener la grabación</source>
-            <translation type="unfinished" />
+            <translation>Aufzeichnung beenden</translation>
         </message>
         <message>
             <source>Disponibles</source>
-            <translation type="unfinished" />
+            <translation>Verfügbar</translation>
         </message>
         <message>
             <source>Dividir</source>
-            <translation type="unfinished" />
+            <translation>Teilen</translation>
         </message>
         <message>
             <source>Dividir el editor</source>
-            <translation type="unfinished" />
+            <translation>Editor teilen</translation>
         </message>
         <message>
             <source>Dividir en horizontal</source>
-            <translation type="unfinished" />
+            <translation>Horizontal teilen</translation>
         </message>
         <message>
             <source>Duplicar</source>
@@ -685,15 +689,15 @@
         </message>
         <message>
             <source>Duplicar línea</source>
-            <translation type="unfinished" />
+            <translation>Zeile duplizieren</translation>
         </message>
         <message>
             <source>Duplicar línea o selección</source>
-            <translation type="unfinished" />
+            <translation>Zeile oder Auswahl duplizieren</translation>
         </message>
         <message>
             <source>Edición</source>
-            <translation type="unfinished" />
+            <translation>Bearbeiten</translation>
         </message>
         <message>
             <source>Editor</source>
@@ -705,115 +709,127 @@
         </message>
         <message>
             <source>Ejecutar</source>
-            <translation type="unfinished" />
+            <translation>Ausführen</translation>
         </message>
         <message>
             <source>Ejecutar archivo</source>
-            <translation type="unfinished" />
+            <translation>Datei ausführen</translation>
         </message>
         <message>
             <source>Ejecutar la macro varias veces</source>
-            <translation type="unfinished" />
+            <translation>Makro mehrmals ausführen</translation>
         </message>
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
-            <translation type="unfinished" />
+            <translation>Die Datei ist kein gültiges XML (Zeile %1): %2</translation>
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
-            <translation type="unfinished" />
+            <translation>Die Datei oder der Ordner existiert nicht.</translation>
         </message>
         <message>
             <source>El archivo se moverá a la papelera.</source>
-            <translation type="unfinished" />
+            <translation>Die Datei wird in den Papierkorb verschoben.</translation>
         </message>
         <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>Die Änderung wird beim Neustart von ZudeZAR wirksam.</translation>
         </message>
         <message>
+            <source>El certificado TLS de %1 no es válido. Si confiás en el servidor, activá «Aceptar certificados no válidos».</source>
+            <translation>Das TLS-Zertifikat von %1 ist ungültig. Wenn Sie dem Server vertrauen, aktivieren Sie „Ungültige Zertifikate akzeptieren“.</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
-            <translation type="unfinished" />
+            <translation>Der Datenträger ist schreibgeschützt.</translation>
         </message>
         <message>
             <source>El nombre de usuario no es válido.</source>
-            <translation type="unfinished" />
+            <translation>Der Benutzername ist ungültig.</translation>
         </message>
         <message>
             <source>El nombre del servidor no es válido: usá letras, números, puntos y guiones, o una dirección IP.</source>
-            <translation type="unfinished" />
+            <translation>Der Servername ist ungültig: Verwenden Sie Buchstaben, Ziffern, Punkte und Bindestriche oder eine IP-Adresse.</translation>
         </message>
         <message>
             <source>El nombre es demasiado largo.</source>
-            <translation type="unfinished" />
+            <translation>Der Name ist zu lang.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
-            <translation type="unfinished" />
+            <translation>Der Name darf kein „/“ enthalten und nicht „.“ oder „..“ sein.</translation>
         </message>
         <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
-            <translation type="unfinished" />
+            <translation>Der Name „%1“ ist kein gültiger UTF-8-Text: ZudeZAR öffnet ihn nicht, um nicht eine andere Datei an seiner Stelle zu öffnen.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
-            <translation type="unfinished" />
+            <translation>Der Port muss zwischen 1 und 65535 liegen.</translation>
         </message>
         <message>
             <source>El repositorio no tiene un remoto «origin».</source>
-            <translation type="unfinished" />
+            <translation>Das Repository hat kein Remote „origin“.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
-            <translation type="unfinished" />
+            <translation>Der Server hat ein zu großes SFTP-Paket gesendet.</translation>
+        </message>
+        <message>
+            <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
+            <translation>Der Server unterstützt kein FTPS (TLS). Versuchen Sie einfaches FTP.</translation>
         </message>
         <message>
             <source>El servidor no tiene habilitado SFTP.</source>
-            <translation type="unfinished" />
+            <translation>Auf dem Server ist SFTP nicht aktiviert.</translation>
         </message>
         <message>
             <source>El servidor rechazó la operación</source>
-            <translation type="unfinished" />
+            <translation>Der Server hat den Vorgang abgelehnt</translation>
+        </message>
+        <message>
+            <source>El servidor rechazó la orden.</source>
+            <translation>Der Server hat den Befehl abgelehnt.</translation>
         </message>
         <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
-            <translation type="unfinished" />
+            <translation>Der Text enthält Zeichen, die es in der Kodierung %1 nicht gibt.</translation>
         </message>
         <message>
             <source>El ítem está en uso.</source>
-            <translation type="unfinished" />
+            <translation>Das Objekt wird verwendet.</translation>
         </message>
         <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
-            <translation type="unfinished" />
+            <translation>Wählen Sie Dateien zum Bearbeiten oder einen Ordner, der als Projekt geöffnet wird</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
-            <translation type="unfinished" />
+            <translation>Wählen Sie einen Projektordner</translation>
         </message>
         <message>
             <source>Eliminado</source>
-            <translation type="unfinished" />
+            <translation>Gelöscht</translation>
         </message>
         <message>
             <source>Eliminar la última macro guardada</source>
-            <translation type="unfinished" />
+            <translation>Zuletzt gespeichertes Makro löschen</translation>
         </message>
         <message>
             <source>Eliminar línea</source>
-            <translation type="unfinished" />
+            <translation>Zeile löschen</translation>
         </message>
         <message>
             <source>Emmet</source>
-            <translation type="unfinished" />
+            <translation>Emmet</translation>
         </message>
         <message>
             <source>Empezar a grabar</source>
-            <translation type="unfinished" />
+            <translation>Aufzeichnung starten</translation>
         </message>
         <message>
             <source>En conflicto</source>
-            <translation type="unfinished" />
+            <translation>In Konflikt</translation>
         </message>
         <message>
             <source>En disco</source>
@@ -821,51 +837,51 @@
         </message>
         <message>
             <source>En la barra de herramientas</source>
-            <translation type="unfinished" />
+            <translation>In der Symbolleiste</translation>
         </message>
         <message>
             <source>Enviar (push)</source>
-            <translation type="unfinished" />
+            <translation>Pushen</translation>
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
-            <translation type="unfinished" />
+            <translation>Lese- oder Schreibfehler des Datenträgers.</translation>
         </message>
         <message>
             <source>Error del sistema: %1.</source>
-            <translation type="unfinished" />
+            <translation>Systemfehler: %1.</translation>
         </message>
         <message>
             <source>Es una carpeta.</source>
-            <translation type="unfinished" />
+            <translation>Es ist ein Ordner.</translation>
         </message>
         <message>
             <source>Escapar cadena (\n, \")</source>
-            <translation type="unfinished" />
+            <translation>String maskieren (\n, \")</translation>
         </message>
         <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
-            <translation type="unfinished" />
+            <translation>Befehl eingeben…  (Tipp: „&gt;“ ist nicht nötig)</translation>
         </message>
         <message>
             <source>Escribí un mensaje para el commit.</source>
-            <translation type="unfinished" />
+            <translation>Schreiben Sie eine Commit-Nachricht.</translation>
         </message>
         <message>
             <source>Escritura</source>
-            <translation type="unfinished" />
+            <translation>Schreiben</translation>
         </message>
         <message>
             <source>Espacio fijo</source>
-            <translation type="unfinished" />
+            <translation>Fester Abstand</translation>
         </message>
         <message>
             <source>Espacio flexible</source>
-            <translation type="unfinished" />
+            <translation>Flexibler Abstand</translation>
         </message>
         <message>
             <source>Espacios iniciales → tabulaciones</source>
-            <translation type="unfinished" />
+            <translation>Führende Leerzeichen → Tabulatoren</translation>
         </message>
         <message>
             <source>Espacios: %1</source>
@@ -873,7 +889,7 @@
         </message>
         <message>
             <source>Expandir abreviatura (Emmet)</source>
-            <translation type="unfinished" />
+            <translation>Abkürzung erweitern (Emmet)</translation>
         </message>
         <message>
             <source>Explorador</source>
@@ -881,15 +897,27 @@
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
-            <translation type="unfinished" />
+            <translation>Explizites FTPS (TLS)</translation>
         </message>
         <message>
             <source>FTPS implícito</source>
-            <translation type="unfinished" />
+            <translation>Implizites FTPS</translation>
+        </message>
+        <message>
+            <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
+            <translation>Der passive Modus ist fehlgeschlagen. Deaktivieren Sie „Passiver Modus“ für die Site.</translation>
+        </message>
+        <message>
+            <source>Falló la negociación TLS con %1.</source>
+            <translation>Die TLS-Aushandlung mit %1 ist fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>Falló la subida.</source>
+            <translation>Das Hochladen ist fehlgeschlagen.</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
-            <translation type="unfinished" />
+            <translation>Nachricht fehlt</translation>
         </message>
         <message>
             <source>Filtrar</source>
@@ -897,7 +925,7 @@
         </message>
         <message>
             <source>Fin de archivo</source>
-            <translation type="unfinished" />
+            <translation>Dateiende</translation>
         </message>
         <message>
             <source>Fin de línea</source>
@@ -905,23 +933,23 @@
         </message>
         <message>
             <source>Formatear</source>
-            <translation type="unfinished" />
+            <translation>Formatieren</translation>
         </message>
         <message>
             <source>Formatear documento</source>
-            <translation type="unfinished" />
+            <translation>Dokument formatieren</translation>
         </message>
         <message>
             <source>Formatear selección</source>
-            <translation type="unfinished" />
+            <translation>Auswahl formatieren</translation>
         </message>
         <message>
             <source>Formato</source>
-            <translation type="unfinished" />
+            <translation>Format</translation>
         </message>
         <message>
             <source>Fragmento</source>
-            <translation type="unfinished" />
+            <translation>Textbaustein</translation>
         </message>
         <message>
             <source>Fuente</source>
@@ -933,7 +961,7 @@
         </message>
         <message>
             <source>Gestor de servidores…</source>
-            <translation type="unfinished" />
+            <translation>Serververwaltung…</translation>
         </message>
         <message>
             <source>Git</source>
@@ -941,55 +969,55 @@
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
-            <translation type="unfinished" />
+            <translation>Git arbeitet mit einem Projektordner.</translation>
         </message>
         <message>
             <source>Git: no se pudo actualizar (fetch)</source>
-            <translation type="unfinished" />
+            <translation>Git: Abrufen (fetch) fehlgeschlagen</translation>
         </message>
         <message>
             <source>Git: no se pudo cambiar de rama</source>
-            <translation type="unfinished" />
+            <translation>Git: Branch konnte nicht gewechselt werden</translation>
         </message>
         <message>
             <source>Git: no se pudo confirmar (commit)</source>
-            <translation type="unfinished" />
+            <translation>Git: Commit fehlgeschlagen</translation>
         </message>
         <message>
             <source>Git: no se pudo crear la rama</source>
-            <translation type="unfinished" />
+            <translation>Git: Branch konnte nicht erstellt werden</translation>
         </message>
         <message>
             <source>Git: no se pudo descartar los cambios</source>
-            <translation type="unfinished" />
+            <translation>Git: Änderungen konnten nicht verworfen werden</translation>
         </message>
         <message>
             <source>Git: no se pudo enviar (push)</source>
-            <translation type="unfinished" />
+            <translation>Git: Push fehlgeschlagen</translation>
         </message>
         <message>
             <source>Git: no se pudo guardar en stash</source>
-            <translation type="unfinished" />
+            <translation>Git: Stash fehlgeschlagen</translation>
         </message>
         <message>
             <source>Git: no se pudo preparar los cambios</source>
-            <translation type="unfinished" />
+            <translation>Git: Änderungen konnten nicht vorgemerkt werden</translation>
         </message>
         <message>
             <source>Git: no se pudo quitar del índice</source>
-            <translation type="unfinished" />
+            <translation>Git: Aus dem Index entfernen fehlgeschlagen</translation>
         </message>
         <message>
             <source>Git: no se pudo recuperar el stash</source>
-            <translation type="unfinished" />
+            <translation>Git: Stash konnte nicht zurückgeholt werden</translation>
         </message>
         <message>
             <source>Git: no se pudo traer (pull)</source>
-            <translation type="unfinished" />
+            <translation>Git: Pull fehlgeschlagen</translation>
         </message>
         <message>
             <source>GitHub</source>
-            <translation type="unfinished" />
+            <translation>GitHub</translation>
         </message>
         <message>
             <source>Grabando macro</source>
@@ -997,11 +1025,11 @@
         </message>
         <message>
             <source>Grabando macro… (%1 otra vez no; usá «Detener»)</source>
-            <translation type="unfinished" />
+            <translation>Makro wird aufgezeichnet… (nicht noch einmal %1; „Beenden“ verwenden)</translation>
         </message>
         <message>
             <source>Grabar macro</source>
-            <translation type="unfinished" />
+            <translation>Makro aufzeichnen</translation>
         </message>
         <message>
             <source>Guardar</source>
@@ -1013,11 +1041,11 @@
         </message>
         <message>
             <source>Guardar cambios en stash</source>
-            <translation type="unfinished" />
+            <translation>Änderungen stashen</translation>
         </message>
         <message>
             <source>Guardar como UTF-8</source>
-            <translation type="unfinished" />
+            <translation>Als UTF-8 speichern</translation>
         </message>
         <message>
             <source>Guardar como…</source>
@@ -1025,15 +1053,15 @@
         </message>
         <message>
             <source>Guardar con pérdida</source>
-            <translation type="unfinished" />
+            <translation>Mit Verlust speichern</translation>
         </message>
         <message>
             <source>Guardar la macro…</source>
-            <translation type="unfinished" />
+            <translation>Makro speichern…</translation>
         </message>
         <message>
             <source>Guardar macro</source>
-            <translation type="unfinished" />
+            <translation>Makro speichern</translation>
         </message>
         <message>
             <source>Guardar todo</source>
@@ -1041,7 +1069,7 @@
         </message>
         <message>
             <source>Guardar una copia…</source>
-            <translation type="unfinished" />
+            <translation>Kopie speichern…</translation>
         </message>
         <message>
             <source>Guía de columna: %1</source>
@@ -1057,31 +1085,31 @@
         </message>
         <message>
             <source>HTML: codificar entidades</source>
-            <translation type="unfinished" />
+            <translation>HTML: Entitäten kodieren</translation>
         </message>
         <message>
             <source>HTML: decodificar entidades</source>
-            <translation type="unfinished" />
+            <translation>HTML: Entitäten dekodieren</translation>
         </message>
         <message>
             <source>Hash</source>
-            <translation type="unfinished" />
+            <translation>Hash</translation>
         </message>
         <message>
             <source>Hay archivos subiéndose a un servidor</source>
-            <translation type="unfinished" />
+            <translation>Dateien werden gerade auf einen Server hochgeladen</translation>
         </message>
         <message>
             <source>Hay caracteres que no existen en %1</source>
-            <translation type="unfinished" />
+            <translation>Einige Zeichen gibt es in %1 nicht</translation>
         </message>
         <message>
             <source>Hay demasiados archivos abiertos.</source>
-            <translation type="unfinished" />
+            <translation>Zu viele Dateien sind geöffnet.</translation>
         </message>
         <message>
             <source>Hay demasiados enlaces simbólicos en la ruta.</source>
-            <translation type="unfinished" />
+            <translation>Zu viele symbolische Links im Pfad.</translation>
         </message>
         <message>
             <source>Herramientas</source>
@@ -1089,7 +1117,7 @@
         </message>
         <message>
             <source>Hexadecimal → texto</source>
-            <translation type="unfinished" />
+            <translation>Hexadezimal → Text</translation>
         </message>
         <message>
             <source>Idioma</source>
@@ -1101,19 +1129,19 @@
         </message>
         <message>
             <source>Imprimir…</source>
-            <translation type="unfinished" />
+            <translation>Drucken…</translation>
         </message>
         <message>
             <source>Insertar</source>
-            <translation type="unfinished" />
+            <translation>Einfügen</translation>
         </message>
         <message>
             <source>Insertar Lorem ipsum</source>
-            <translation type="unfinished" />
+            <translation>Lorem ipsum einfügen</translation>
         </message>
         <message>
             <source>Insertar UUID</source>
-            <translation type="unfinished" />
+            <translation>UUID einfügen</translation>
         </message>
         <message>
             <source>Insertar espacios al pulsar Tab</source>
@@ -1121,15 +1149,15 @@
         </message>
         <message>
             <source>Insertar fecha</source>
-            <translation type="unfinished" />
+            <translation>Datum einfügen</translation>
         </message>
         <message>
             <source>Insertar fecha y hora</source>
-            <translation type="unfinished" />
+            <translation>Datum und Uhrzeit einfügen</translation>
         </message>
         <message>
             <source>Insertar marca Unix</source>
-            <translation type="unfinished" />
+            <translation>Unix-Zeitstempel einfügen</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -1137,23 +1165,23 @@
         </message>
         <message>
             <source>Invertir el orden de las líneas</source>
-            <translation type="unfinished" />
+            <translation>Zeilenreihenfolge umkehren</translation>
         </message>
         <message>
             <source>Invisibles</source>
-            <translation type="unfinished" />
+            <translation>Unsichtbare Zeichen</translation>
         </message>
         <message>
             <source>Ir a la definición</source>
-            <translation type="unfinished" />
+            <translation>Gehe zu Definition</translation>
         </message>
         <message>
             <source>Ir a la llave correspondiente</source>
-            <translation type="unfinished" />
+            <translation>Gehe zur passenden Klammer</translation>
         </message>
         <message>
             <source>Ir a la línea %1</source>
-            <translation type="unfinished" />
+            <translation>Gehe zu Zeile %1</translation>
         </message>
         <message>
             <source>Ir a la línea (%1)</source>
@@ -1161,63 +1189,71 @@
         </message>
         <message>
             <source>Ir a la línea…</source>
-            <translation type="unfinished" />
+            <translation>Gehe zu Zeile…</translation>
         </message>
         <message>
             <source>Ir a la otra vista</source>
-            <translation type="unfinished" />
+            <translation>Zur anderen Ansicht</translation>
         </message>
         <message>
             <source>Ir a un archivo del proyecto…  (escribí «:» para ir a una línea, «@» para símbolos)</source>
-            <translation type="unfinished" />
+            <translation>Gehe zu Projektdatei…  („:“ für eine Zeile, „@“ für Symbole)</translation>
         </message>
         <message>
             <source>Ir a un archivo…</source>
-            <translation type="unfinished" />
+            <translation>Gehe zu Datei…</translation>
         </message>
         <message>
             <source>Ir a un símbolo…</source>
-            <translation type="unfinished" />
+            <translation>Gehe zu Symbol…</translation>
         </message>
         <message>
             <source>Ir a una función, clase o sección…</source>
-            <translation type="unfinished" />
+            <translation>Gehe zu Funktion, Klasse oder Abschnitt…</translation>
         </message>
         <message>
             <source>JSON: ordenar claves</source>
-            <translation type="unfinished" />
+            <translation>JSON: Schlüssel sortieren</translation>
         </message>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 1.000.000 de caracteres).</source>
-            <translation type="unfinished" />
+            <translation>Die Abkürzung ist zu groß zum Erweitern (mehr als 1.000.000 Zeichen).</translation>
         </message>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 10.000 elementos).</source>
-            <translation type="unfinished" />
+            <translation>Die Abkürzung ist zu groß zum Erweitern (mehr als 10.000 Elemente).</translation>
         </message>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 100 niveles).</source>
-            <translation type="unfinished" />
+            <translation>Die Abkürzung ist zu groß zum Erweitern (mehr als 100 Ebenen).</translation>
+        </message>
+        <message>
+            <source>La contraseña tiene caracteres no válidos.</source>
+            <translation>Das Passwort enthält ungültige Zeichen.</translation>
         </message>
         <message>
             <source>La dirección no nombra un repositorio.</source>
-            <translation type="unfinished" />
+            <translation>Die Adresse bezeichnet kein Repository.</translation>
         </message>
         <message>
             <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
-            <translation type="unfinished" />
+            <translation>Der Fingerabdruck von Server %1 weicht von dem in ~/.ssh/known_hosts gespeicherten ab. Ist die Änderung berechtigt, entfernen Sie die alte Zeile mit: ssh-keygen -R %2</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
-            <translation type="unfinished" />
+            <translation>Der Vorgang ist für dieses Objekt ungültig.</translation>
         </message>
         <message>
             <source>La rama %1 tiene commits sin enviar</source>
-            <translation type="unfinished" />
+            <translation>Branch %1 hat nicht gepushte Commits</translation>
+        </message>
+        <message>
+            <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
+            <translation>Der Pfad enthält ungültige Zeichen (Zeilenumbrüche oder Nullzeichen).</translation>
         </message>
         <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
-            <translation type="unfinished" />
+            <translation>Die gespeicherten Makros konnten weder gelesen noch beiseitegelegt werden; „%1“ wird nicht geändert: %2.</translation>
         </message>
         <message>
             <source>Lenguaje</source>
@@ -1245,35 +1281,35 @@
         </message>
         <message>
             <source>Línea %1: sin confirmar todavía</source>
-            <translation type="unfinished" />
+            <translation>Zeile %1: noch nicht committet</translation>
         </message>
         <message>
             <source>MAYÚSCULAS</source>
-            <translation type="unfinished" />
+            <translation>GROSSBUCHSTABEN</translation>
         </message>
         <message>
             <source>Mac clásico (CR)</source>
-            <translation type="unfinished" />
+            <translation>Klassischer Mac (CR)</translation>
         </message>
         <message>
             <source>Macro</source>
-            <translation type="unfinished" />
+            <translation>Makro</translation>
         </message>
         <message>
             <source>Macro %1</source>
-            <translation type="unfinished" />
+            <translation>Makro %1</translation>
         </message>
         <message>
             <source>Macro grabada: %1 pasos</source>
-            <translation type="unfinished" />
+            <translation>Makro aufgezeichnet: %1 Schritte</translation>
         </message>
         <message>
             <source>Macros guardadas</source>
-            <translation type="unfinished" />
+            <translation>Gespeicherte Makros</translation>
         </message>
         <message>
             <source>Mapa del documento</source>
-            <translation type="unfinished" />
+            <translation>Dokumentübersicht</translation>
         </message>
         <message>
             <source>Mapa del documento (minimapa)</source>
@@ -1281,15 +1317,15 @@
         </message>
         <message>
             <source>Marcador anterior</source>
-            <translation type="unfinished" />
+            <translation>Vorheriges Lesezeichen</translation>
         </message>
         <message>
             <source>Marcador siguiente</source>
-            <translation type="unfinished" />
+            <translation>Nächstes Lesezeichen</translation>
         </message>
         <message>
             <source>Marcadores</source>
-            <translation type="unfinished" />
+            <translation>Lesezeichen</translation>
         </message>
         <message>
             <source>Marcar en el margen las líneas cambiadas respecto de Git</source>
@@ -1297,27 +1333,27 @@
         </message>
         <message>
             <source>Marcar todas las coincidencias</source>
-            <translation type="unfinished" />
+            <translation>Alle Treffer markieren</translation>
         </message>
         <message>
             <source>Mayúsculas</source>
-            <translation type="unfinished" />
+            <translation>Großbuchstaben</translation>
         </message>
         <message>
             <source>Mezclar líneas</source>
-            <translation type="unfinished" />
+            <translation>Zeilen mischen</translation>
         </message>
         <message>
             <source>Minimizar</source>
-            <translation type="unfinished" />
+            <translation>Minimieren</translation>
         </message>
         <message>
             <source>Minúsculas</source>
-            <translation type="unfinished" />
+            <translation>Kleinbuchstaben</translation>
         </message>
         <message>
             <source>Modificado</source>
-            <translation type="unfinished" />
+            <translation>Geändert</translation>
         </message>
         <message>
             <source>Mostrar archivos ocultos en el explorador</source>
@@ -1333,7 +1369,7 @@
         </message>
         <message>
             <source>Mostrar espacios y tabulaciones</source>
-            <translation type="unfinished" />
+            <translation>Leerzeichen und Tabulatoren anzeigen</translation>
         </message>
         <message>
             <source>Mostrar espacios, tabulaciones y saltos</source>
@@ -1345,7 +1381,7 @@
         </message>
         <message>
             <source>Mostrar u ocultar la barra lateral</source>
-            <translation type="unfinished" />
+            <translation>Seitenleiste ein- oder ausblenden</translation>
         </message>
         <message>
             <source>Mover a la otra vista</source>
@@ -1353,7 +1389,7 @@
         </message>
         <message>
             <source>Mover a la papelera</source>
-            <translation type="unfinished" />
+            <translation>In den Papierkorb verschieben</translation>
         </message>
         <message>
             <source>Mover a la papelera…</source>
@@ -1361,23 +1397,23 @@
         </message>
         <message>
             <source>Mover líneas</source>
-            <translation type="unfinished" />
+            <translation>Zeilen verschieben</translation>
         </message>
         <message>
             <source>Mover líneas abajo</source>
-            <translation type="unfinished" />
+            <translation>Zeilen nach unten</translation>
         </message>
         <message>
             <source>Mover líneas arriba</source>
-            <translation type="unfinished" />
+            <translation>Zeilen nach oben</translation>
         </message>
         <message>
             <source>Nada todavía</source>
-            <translation type="unfinished" />
+            <translation>Noch nichts</translation>
         </message>
         <message>
             <source>Navegador</source>
-            <translation type="unfinished" />
+            <translation>Browser</translation>
         </message>
         <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
@@ -1385,31 +1421,35 @@
         </message>
         <message>
             <source>No existe el archivo o la carpeta</source>
-            <translation type="unfinished" />
+            <translation>Datei oder Ordner existiert nicht</translation>
+        </message>
+        <message>
+            <source>No existe el archivo o la carpeta.</source>
+            <translation>Datei oder Ordner existiert nicht.</translation>
         </message>
         <message>
             <source>No guardar</source>
-            <translation type="unfinished" />
+            <translation>Nicht speichern</translation>
         </message>
         <message>
             <source>No hay cambios</source>
-            <translation type="unfinished" />
+            <translation>Keine Änderungen</translation>
         </message>
         <message>
             <source>No hay cambios preparados</source>
-            <translation type="unfinished" />
+            <translation>Keine vorgemerkten Änderungen</translation>
         </message>
         <message>
             <source>No hay conexión SFTP abierta.</source>
-            <translation type="unfinished" />
+            <translation>Keine SFTP-Verbindung geöffnet.</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
-            <translation type="unfinished" />
+            <translation>Keine gespeicherten Makros</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
-            <translation type="unfinished" />
+            <translation>Es gibt nichts zu committen.</translation>
         </message>
         <message>
             <source>No hay ninguna carpeta abierta.</source>
@@ -1421,19 +1461,19 @@
         </message>
         <message>
             <source>No hay repositorio</source>
-            <translation type="unfinished" />
+            <translation>Kein Repository</translation>
         </message>
         <message>
             <source>No hay ruta hasta %1. Revisá la red o la VPN.</source>
-            <translation type="unfinished" />
+            <translation>Keine Route zu %1. Prüfen Sie Netzwerk oder VPN.</translation>
         </message>
         <message>
             <source>No hay una papelera disponible para este ítem.</source>
-            <translation type="unfinished" />
+            <translation>Für dieses Objekt ist kein Papierkorb verfügbar.</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
-            <translation type="unfinished" />
+            <translation>Kein Speicherplatz mehr auf dem Datenträger.</translation>
         </message>
         <message>
             <source>No se encontraron funciones.</source>
@@ -1441,87 +1481,99 @@
         </message>
         <message>
             <source>No se encontró el archivo</source>
-            <translation type="unfinished" />
+            <translation>Datei nicht gefunden</translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
-            <translation type="unfinished" />
+            <translation>git wurde nicht gefunden. Installieren Sie es mit „sudo apt install git“.</translation>
+        </message>
+        <message>
+            <source>No se encuentra el servidor %1.</source>
+            <translation>Server %1 wurde nicht gefunden.</translation>
         </message>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
-            <translation type="unfinished" />
+            <translation>Server %1 wurde nicht gefunden. Prüfen Sie den Namen.</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
-            <translation type="unfinished" />
+            <translation>Die Makros konnten nicht gespeichert werden: %1.</translation>
         </message>
         <message>
             <source>No se pudo clonar</source>
-            <translation type="unfinished" />
+            <translation>Klonen fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>No se pudo conectar con %1:%2.</source>
+            <translation>Verbindung zu %1:%2 fehlgeschlagen.</translation>
         </message>
         <message>
             <source>No se pudo copiar %1</source>
-            <translation type="unfinished" />
+            <translation>%1 konnte nicht kopiert werden</translation>
         </message>
         <message>
             <source>No se pudo crear el archivo</source>
-            <translation type="unfinished" />
+            <translation>Datei konnte nicht erstellt werden</translation>
         </message>
         <message>
             <source>No se pudo crear el repositorio</source>
-            <translation type="unfinished" />
+            <translation>Repository konnte nicht erstellt werden</translation>
         </message>
         <message>
             <source>No se pudo crear la carpeta</source>
-            <translation type="unfinished" />
+            <translation>Ordner konnte nicht erstellt werden</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
-            <translation type="unfinished" />
+            <translation>Duplizieren fehlgeschlagen</translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: </source>
-            <translation type="unfinished" />
+            <translation>%1 konnte nicht ausgeführt werden: </translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
-            <translation type="unfinished" />
+            <translation>%1 konnte nicht ausgeführt werden: nicht installiert. Installieren Sie es mit „sudo apt install openssh-client“.</translation>
         </message>
         <message>
             <source>No se pudo guardar</source>
-            <translation type="unfinished" />
+            <translation>Speichern fehlgeschlagen</translation>
         </message>
         <message>
             <source>No se pudo guardar </source>
-            <translation type="unfinished" />
+            <translation>Speichern fehlgeschlagen: </translation>
         </message>
         <message>
             <source>No se pudo guardar %1</source>
-            <translation type="unfinished" />
+            <translation>%1 konnte nicht gespeichert werden</translation>
         </message>
         <message>
             <source>No se pudo guardar la copia</source>
-            <translation type="unfinished" />
+            <translation>Kopie konnte nicht gespeichert werden</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar libcurl</source>
+            <translation>libcurl konnte nicht gestartet werden</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo</source>
-            <translation type="unfinished" />
+            <translation>Datei konnte nicht gelesen werden</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo: </source>
-            <translation type="unfinished" />
+            <translation>Datei konnte nicht gelesen werden: </translation>
         </message>
         <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
-            <translation type="unfinished" />
+            <translation>Die vorige Sitzung konnte nicht gelesen werden; sie wurde beiseitegelegt.</translation>
         </message>
         <message>
             <source>No se pudo mover a la papelera</source>
-            <translation type="unfinished" />
+            <translation>Verschieben in den Papierkorb fehlgeschlagen</translation>
         </message>
         <message>
             <source>No se pudo renombrar</source>
-            <translation type="unfinished" />
+            <translation>Umbenennen fehlgeschlagen</translation>
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -1529,47 +1581,47 @@
         </message>
         <message>
             <source>No se puede abrir</source>
-            <translation type="unfinished" />
+            <translation>Öffnen nicht möglich</translation>
         </message>
         <message>
             <source>No se puede copiar este tipo de ítem.</source>
-            <translation type="unfinished" />
+            <translation>Diese Art von Objekt kann nicht kopiert werden.</translation>
         </message>
         <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
-            <translation type="unfinished" />
+            <translation>Ein Ordner kann nicht in sich selbst kopiert werden.</translation>
         </message>
         <message>
             <source>No se puede guardar en %1</source>
-            <translation type="unfinished" />
+            <translation>Speichern in %1 nicht möglich</translation>
         </message>
         <message>
             <source>No se puede guardar: «%1» no es un archivo común.</source>
-            <translation type="unfinished" />
+            <translation>Speichern nicht möglich: „%1“ ist keine gewöhnliche Datei.</translation>
         </message>
         <message>
             <source>No se puede mover entre discos distintos.</source>
-            <translation type="unfinished" />
+            <translation>Verschieben zwischen verschiedenen Datenträgern nicht möglich.</translation>
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
-            <translation type="unfinished" />
+            <translation>Keine Berechtigung, %1 zu schreiben</translation>
         </message>
         <message>
             <source>Nombre de la carpeta en %1:</source>
-            <translation type="unfinished" />
+            <translation>Ordnername in %1:</translation>
         </message>
         <message>
             <source>Nombre de la rama (se crea desde %1):</source>
-            <translation type="unfinished" />
+            <translation>Branch-Name (wird von %1 aus erstellt):</translation>
         </message>
         <message>
             <source>Nombre del archivo en %1:</source>
-            <translation type="unfinished" />
+            <translation>Dateiname in %1:</translation>
         </message>
         <message>
             <source>Nombre:</source>
-            <translation type="unfinished" />
+            <translation>Name:</translation>
         </message>
         <message>
             <source>Nueva carpeta</source>
@@ -1585,7 +1637,7 @@
         </message>
         <message>
             <source>Nueva rama</source>
-            <translation type="unfinished" />
+            <translation>Neuer Branch</translation>
         </message>
         <message>
             <source>Nueva rama…</source>
@@ -1593,7 +1645,7 @@
         </message>
         <message>
             <source>Nueva terminal</source>
-            <translation type="unfinished" />
+            <translation>Neues Terminal</translation>
         </message>
         <message>
             <source>Nuevo</source>
@@ -1609,15 +1661,15 @@
         </message>
         <message>
             <source>Nuevo nombre:</source>
-            <translation type="unfinished" />
+            <translation>Neuer Name:</translation>
         </message>
         <message>
             <source>Nuevo servidor</source>
-            <translation type="unfinished" />
+            <translation>Neuer Server</translation>
         </message>
         <message>
             <source>Numerar líneas</source>
-            <translation type="unfinished" />
+            <translation>Zeilen nummerieren</translation>
         </message>
         <message>
             <source>Números de línea</source>
@@ -1625,31 +1677,31 @@
         </message>
         <message>
             <source>Ocultar ZudeZAR</source>
-            <translation type="unfinished" />
+            <translation>ZudeZAR ausblenden</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
-            <translation type="unfinished" />
+            <translation>Zeilen sortieren (A→Z)</translation>
         </message>
         <message>
             <source>Ordenar líneas (Z→A)</source>
-            <translation type="unfinished" />
+            <translation>Zeilen sortieren (Z→A)</translation>
         </message>
         <message>
             <source>Ordenar numéricamente</source>
-            <translation type="unfinished" />
+            <translation>Numerisch sortieren</translation>
         </message>
         <message>
             <source>Ordenar por longitud</source>
-            <translation type="unfinished" />
+            <translation>Nach Länge sortieren</translation>
         </message>
         <message>
             <source>Ordenar sin distinguir mayúsculas</source>
-            <translation type="unfinished" />
+            <translation>Ohne Groß-/Kleinschreibung sortieren</translation>
         </message>
         <message>
             <source>Oscuro</source>
-            <translation type="unfinished" />
+            <translation>Dunkel</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -1657,27 +1709,27 @@
         </message>
         <message>
             <source>Paleta de comandos…</source>
-            <translation type="unfinished" />
+            <translation>Befehlspalette…</translation>
         </message>
         <message>
             <source>Pantalla completa</source>
-            <translation type="unfinished" />
+            <translation>Vollbild</translation>
         </message>
         <message>
             <source>PascalCase</source>
-            <translation type="unfinished" />
+            <translation>PascalCase</translation>
         </message>
         <message>
             <source>Pegar</source>
-            <translation type="unfinished" />
+            <translation>Einsetzen</translation>
         </message>
         <message>
             <source>Permiso denegado</source>
-            <translation type="unfinished" />
+            <translation>Zugriff verweigert</translation>
         </message>
         <message>
             <source>Permiso denegado.</source>
-            <translation type="unfinished" />
+            <translation>Zugriff verweigert.</translation>
         </message>
         <message>
             <source>Permitir desplazarse más allá del final</source>
@@ -1689,23 +1741,23 @@
         </message>
         <message>
             <source>Personalizar barra de herramientas</source>
-            <translation type="unfinished" />
+            <translation>Symbolleiste anpassen</translation>
         </message>
         <message>
             <source>Personalizar barra de herramientas…</source>
-            <translation type="unfinished" />
+            <translation>Symbolleiste anpassen…</translation>
         </message>
         <message>
             <source>Pestaña anterior</source>
-            <translation type="unfinished" />
+            <translation>Vorheriger Tab</translation>
         </message>
         <message>
             <source>Pestaña siguiente</source>
-            <translation type="unfinished" />
+            <translation>Nächster Tab</translation>
         </message>
         <message>
             <source>Plegado</source>
-            <translation type="unfinished" />
+            <translation>Faltung</translation>
         </message>
         <message>
             <source>Plegado de código</source>
@@ -1713,15 +1765,15 @@
         </message>
         <message>
             <source>Plegar bloque</source>
-            <translation type="unfinished" />
+            <translation>Block einklappen</translation>
         </message>
         <message>
             <source>Plegar nivel 2</source>
-            <translation type="unfinished" />
+            <translation>Ebene 2 einklappen</translation>
         </message>
         <message>
             <source>Plegar nivel 3</source>
-            <translation type="unfinished" />
+            <translation>Ebene 3 einklappen</translation>
         </message>
         <message>
             <source>Plegar todo</source>
@@ -1729,11 +1781,11 @@
         </message>
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
-            <translation type="unfinished" />
+            <translation>Sie können es aus dem Papierkorb wiederherstellen.</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
-            <translation type="unfinished" />
+            <translation>Lesezeichen setzen / entfernen</translation>
         </message>
         <message>
             <source>Preparar (stage)</source>
@@ -1741,27 +1793,27 @@
         </message>
         <message>
             <source>Preparar todo y confirmar</source>
-            <translation type="unfinished" />
+            <translation>Alles vormerken und committen</translation>
         </message>
         <message>
             <source>Publicar en GitHub…</source>
-            <translation type="unfinished" />
+            <translation>Auf GitHub veröffentlichen…</translation>
         </message>
         <message>
             <source>Pull completado</source>
-            <translation type="unfinished" />
+            <translation>Pull abgeschlossen</translation>
         </message>
         <message>
             <source>Push completado</source>
-            <translation type="unfinished" />
+            <translation>Push abgeschlossen</translation>
         </message>
         <message>
             <source>Push y continuar</source>
-            <translation type="unfinished" />
+            <translation>Pushen und fortfahren</translation>
         </message>
         <message>
             <source>Quitar</source>
-            <translation type="unfinished" />
+            <translation>Entfernen</translation>
         </message>
         <message>
             <source>Quitar del índice</source>
@@ -1769,31 +1821,31 @@
         </message>
         <message>
             <source>Quitar duplicadas consecutivas</source>
-            <translation type="unfinished" />
+            <translation>Aufeinanderfolgende Duplikate entfernen</translation>
         </message>
         <message>
             <source>Quitar escapes de cadena</source>
-            <translation type="unfinished" />
+            <translation>String-Escapes entfernen</translation>
         </message>
         <message>
             <source>Quitar espacios a ambos lados</source>
-            <translation type="unfinished" />
+            <translation>Leerzeichen an beiden Enden entfernen</translation>
         </message>
         <message>
             <source>Quitar espacios al final de las líneas</source>
-            <translation type="unfinished" />
+            <translation>Leerzeichen am Zeilenende entfernen</translation>
         </message>
         <message>
             <source>Quitar espacios al inicio</source>
-            <translation type="unfinished" />
+            <translation>Leerzeichen am Anfang entfernen</translation>
         </message>
         <message>
             <source>Quitar espacios finales</source>
-            <translation type="unfinished" />
+            <translation>Nachgestellte Leerzeichen entfernen</translation>
         </message>
         <message>
             <source>Quitar etiquetas HTML</source>
-            <translation type="unfinished" />
+            <translation>HTML-Tags entfernen</translation>
         </message>
         <message>
             <source>Quitar la carpeta del proyecto</source>
@@ -1805,19 +1857,19 @@
         </message>
         <message>
             <source>Quitar líneas duplicadas</source>
-            <translation type="unfinished" />
+            <translation>Doppelte Zeilen entfernen</translation>
         </message>
         <message>
             <source>Quitar líneas vacías</source>
-            <translation type="unfinished" />
+            <translation>Leere Zeilen entfernen</translation>
         </message>
         <message>
             <source>Quitar tildes</source>
-            <translation type="unfinished" />
+            <translation>Akzente entfernen</translation>
         </message>
         <message>
             <source>Quitar todos los marcadores</source>
-            <translation type="unfinished" />
+            <translation>Alle Lesezeichen entfernen</translation>
         </message>
         <message>
             <source>Rama actual</source>
@@ -1825,7 +1877,7 @@
         </message>
         <message>
             <source>Reabrir pestaña cerrada</source>
-            <translation type="unfinished" />
+            <translation>Geschlossenen Tab wieder öffnen</translation>
         </message>
         <message>
             <source>Recargar</source>
@@ -1841,23 +1893,23 @@
         </message>
         <message>
             <source>Recuperar stash</source>
-            <translation type="unfinished" />
+            <translation>Stash zurückholen</translation>
         </message>
         <message>
             <source>Reducir sangría</source>
-            <translation type="unfinished" />
+            <translation>Einrückung verkleinern</translation>
         </message>
         <message>
             <source>Reducir texto</source>
-            <translation type="unfinished" />
+            <translation>Text verkleinern</translation>
         </message>
         <message>
             <source>Reemplazar</source>
-            <translation type="unfinished" />
+            <translation>Ersetzen</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
-            <translation type="unfinished" />
+            <translation>Ersetzen…</translation>
         </message>
         <message>
             <source>Refrescar</source>
@@ -1865,7 +1917,7 @@
         </message>
         <message>
             <source>Rehacer</source>
-            <translation type="unfinished" />
+            <translation>Wiederholen</translation>
         </message>
         <message>
             <source>Reiniciar ahora</source>
@@ -1873,19 +1925,19 @@
         </message>
         <message>
             <source>Renombrado</source>
-            <translation type="unfinished" />
+            <translation>Umbenannt</translation>
         </message>
         <message>
             <source>Renombrar</source>
-            <translation type="unfinished" />
+            <translation>Umbenennen</translation>
         </message>
         <message>
             <source>Renombrar archivo</source>
-            <translation type="unfinished" />
+            <translation>Datei umbenennen</translation>
         </message>
         <message>
             <source>Renombrar archivo…</source>
-            <translation type="unfinished" />
+            <translation>Datei umbenennen…</translation>
         </message>
         <message>
             <source>Renombrar…</source>
@@ -1893,19 +1945,19 @@
         </message>
         <message>
             <source>Reproducir</source>
-            <translation type="unfinished" />
+            <translation>Abspielen</translation>
         </message>
         <message>
             <source>Reproducir hasta el final del archivo</source>
-            <translation type="unfinished" />
+            <translation>Bis zum Dateiende abspielen</translation>
         </message>
         <message>
             <source>Reproducir macro</source>
-            <translation type="unfinished" />
+            <translation>Makro abspielen</translation>
         </message>
         <message>
             <source>Reproducir varias veces…</source>
-            <translation type="unfinished" />
+            <translation>Mehrmals abspielen…</translation>
         </message>
         <message>
             <source>Resaltar la línea actual</source>
@@ -1917,23 +1969,23 @@
         </message>
         <message>
             <source>Respuesta SFTP incompleta</source>
-            <translation type="unfinished" />
+            <translation>Unvollständige SFTP-Antwort</translation>
         </message>
         <message>
             <source>Respuesta SFTP inesperada</source>
-            <translation type="unfinished" />
+            <translation>Unerwartete SFTP-Antwort</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
-            <translation type="unfinished" />
+            <translation>Standardwerte wiederherstellen</translation>
         </message>
         <message>
             <source>Resumen del documento…</source>
-            <translation type="unfinished" />
+            <translation>Dokumentübersicht…</translation>
         </message>
         <message>
             <source>Revisá los permisos de %1.</source>
-            <translation type="unfinished" />
+            <translation>Prüfen Sie die Berechtigungen von %1.</translation>
         </message>
         <message>
             <source>Ruta de php</source>
@@ -1941,31 +1993,31 @@
         </message>
         <message>
             <source>SFTP (SSH)</source>
-            <translation type="unfinished" />
+            <translation>SFTP (SSH)</translation>
         </message>
         <message>
             <source>SHA-1 (copiar)</source>
-            <translation type="unfinished" />
+            <translation>SHA-1 (kopieren)</translation>
         </message>
         <message>
             <source>SHA-256 (copiar)</source>
-            <translation type="unfinished" />
+            <translation>SHA-256 (kopieren)</translation>
         </message>
         <message>
             <source>SHA-512 (copiar)</source>
-            <translation type="unfinished" />
+            <translation>SHA-512 (kopieren)</translation>
         </message>
         <message>
             <source>Salida</source>
-            <translation type="unfinished" />
+            <translation>Ausgabe</translation>
         </message>
         <message>
             <source>Salir de ZudeZAR</source>
-            <translation type="unfinished" />
+            <translation>ZudeZAR beenden</translation>
         </message>
         <message>
             <source>Salir igualmente</source>
-            <translation type="unfinished" />
+            <translation>Trotzdem beenden</translation>
         </message>
         <message>
             <source>Sangría</source>
@@ -1977,15 +2029,15 @@
         </message>
         <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
-            <translation type="unfinished" />
+            <translation>Die SFTP-Verbindung zu %1 wurde geschlossen (Code %2).</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin confirmar.</source>
-            <translation type="unfinished" />
+            <translation>Nicht committete Änderungen gehen verloren.</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin guardar.</source>
-            <translation type="unfinished" />
+            <translation>Ungespeicherte Änderungen gehen verloren.</translation>
         </message>
         <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
@@ -1993,11 +2045,11 @@
         </message>
         <message>
             <source>Se volverá a cargar la versión guardada en disco.</source>
-            <translation type="unfinished" />
+            <translation>Die auf der Festplatte gespeicherte Version wird neu geladen.</translation>
         </message>
         <message>
             <source>Se volverá a descargar del servidor.</source>
-            <translation type="unfinished" />
+            <translation>Wird erneut vom Server heruntergeladen.</translation>
         </message>
         <message>
             <source>Según el sistema</source>
@@ -2005,27 +2057,27 @@
         </message>
         <message>
             <source>Seleccionar hasta la llave</source>
-            <translation type="unfinished" />
+            <translation>Bis zur Klammer auswählen</translation>
         </message>
         <message>
             <source>Seleccionar línea</source>
-            <translation type="unfinished" />
+            <translation>Zeile auswählen</translation>
         </message>
         <message>
             <source>Seleccionar todas las apariciones</source>
-            <translation type="unfinished" />
+            <translation>Alle Vorkommen auswählen</translation>
         </message>
         <message>
             <source>Seleccionar todo</source>
-            <translation type="unfinished" />
+            <translation>Alles auswählen</translation>
         </message>
         <message>
             <source>Selección</source>
-            <translation type="unfinished" />
+            <translation>Auswahl</translation>
         </message>
         <message>
             <source>Servidor</source>
-            <translation type="unfinished" />
+            <translation>Server</translation>
         </message>
         <message>
             <source>Servidor PHP integrado</source>
@@ -2045,11 +2097,11 @@
         </message>
         <message>
             <source>Si no los guardás, se perderán.</source>
-            <translation type="unfinished" />
+            <translation>Wenn Sie sie nicht speichern, gehen sie verloren.</translation>
         </message>
         <message>
             <source>Si salís ahora puede que no terminen de subirse.</source>
-            <translation type="unfinished" />
+            <translation>Wenn Sie jetzt beenden, werden sie eventuell nicht fertig hochgeladen.</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2057,23 +2109,23 @@
         </message>
         <message>
             <source>Sin remoto</source>
-            <translation type="unfinished" />
+            <translation>Kein Remote</translation>
         </message>
         <message>
             <source>Sin resultados</source>
-            <translation type="unfinished" />
+            <translation>Keine Ergebnisse</translation>
         </message>
         <message>
             <source>Sin seguimiento</source>
-            <translation type="unfinished" />
+            <translation>Nicht verfolgt</translation>
         </message>
         <message>
             <source>Sin título</source>
-            <translation type="unfinished" />
+            <translation>Unbenannt</translation>
         </message>
         <message>
             <source>Sin título %1</source>
-            <translation type="unfinished" />
+            <translation>Unbenannt %1</translation>
         </message>
         <message>
             <source>Solo lectura</source>
@@ -2081,7 +2133,7 @@
         </message>
         <message>
             <source>Subir</source>
-            <translation type="unfinished" />
+            <translation>Hochladen</translation>
         </message>
         <message>
             <source>Subir a servidor</source>
@@ -2089,7 +2141,7 @@
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
-            <translation type="unfinished" />
+            <translation>Aktuelle Datei auf den Server hochladen</translation>
         </message>
         <message>
             <source>Tabulaciones</source>
@@ -2097,7 +2149,7 @@
         </message>
         <message>
             <source>Tabulaciones → espacios</source>
-            <translation type="unfinished" />
+            <translation>Tabulatoren → Leerzeichen</translation>
         </message>
         <message>
             <source>Tamaño de letra (%1 / %2)</source>
@@ -2109,7 +2161,7 @@
         </message>
         <message>
             <source>Tamaño de texto por omisión</source>
-            <translation type="unfinished" />
+            <translation>Standard-Textgröße</translation>
         </message>
         <message>
             <source>Tamaño: %1 pt</source>
@@ -2117,7 +2169,7 @@
         </message>
         <message>
             <source>Tema</source>
-            <translation type="unfinished" />
+            <translation>Thema</translation>
         </message>
         <message>
             <source>Tema para la apariencia clara</source>
@@ -2133,11 +2185,11 @@
         </message>
         <message>
             <source>Temas claros (en Ajustes)</source>
-            <translation type="unfinished" />
+            <translation>Helle Themen (in Einstellungen)</translation>
         </message>
         <message>
             <source>Temas oscuros (en Ajustes)</source>
-            <translation type="unfinished" />
+            <translation>Dunkle Themen (in Einstellungen)</translation>
         </message>
         <message>
             <source>Terminal</source>
@@ -2153,75 +2205,87 @@
         </message>
         <message>
             <source>Texto</source>
-            <translation type="unfinished" />
+            <translation>Text</translation>
         </message>
         <message>
             <source>Texto → hexadecimal</source>
-            <translation type="unfinished" />
+            <translation>Text → Hexadezimal</translation>
         </message>
         <message>
             <source>Tiempo de espera agotado al conectar con %1.</source>
-            <translation type="unfinished" />
+            <translation>Zeitüberschreitung beim Verbinden mit %1.</translation>
+        </message>
+        <message>
+            <source>Tiempo de espera agotado con %1.</source>
+            <translation>Zeitüberschreitung bei %1.</translation>
         </message>
         <message>
             <source>Tipo Título</source>
-            <translation type="unfinished" />
+            <translation>Titel-Schreibweise</translation>
         </message>
         <message>
             <source>Tipo oración</source>
-            <translation type="unfinished" />
+            <translation>Satzschreibweise</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
-            <translation type="unfinished" />
+            <translation>Noch keine Server</translation>
         </message>
         <message>
             <source>Traer (pull)</source>
-            <translation type="unfinished" />
+            <translation>Pullen</translation>
         </message>
         <message>
             <source>Traer todo al frente</source>
-            <translation type="unfinished" />
+            <translation>Alle nach vorne bringen</translation>
+        </message>
+        <message>
+            <source>Transferencia cancelada.</source>
+            <translation>Übertragung abgebrochen.</translation>
         </message>
         <message>
             <source>Transferencias</source>
-            <translation type="unfinished" />
+            <translation>Übertragungen</translation>
         </message>
         <message>
             <source>URL: codificar</source>
-            <translation type="unfinished" />
+            <translation>URL: kodieren</translation>
         </message>
         <message>
             <source>URL: decodificar</source>
-            <translation type="unfinished" />
+            <translation>URL: dekodieren</translation>
         </message>
         <message>
             <source>Un cursor por línea seleccionada</source>
-            <translation type="unfinished" />
+            <translation>Ein Cursor pro ausgewählter Zeile</translation>
         </message>
         <message>
             <source>Una parte de la ruta no es una carpeta.</source>
-            <translation type="unfinished" />
+            <translation>Ein Teil des Pfads ist kein Ordner.</translation>
         </message>
         <message>
             <source>Unir líneas</source>
-            <translation type="unfinished" />
+            <translation>Zeilen verbinden</translation>
         </message>
         <message>
             <source>Unix / macOS (LF)</source>
-            <translation type="unfinished" />
+            <translation>Unix / macOS (LF)</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
-            <translation type="unfinished" />
+            <translation>Auswahl zum Suchen verwenden</translation>
         </message>
         <message>
             <source>Usar tabulaciones</source>
             <translation>Tabulatoren verwenden</translation>
         </message>
         <message>
+            <source>Usuario o contraseña incorrectos en %1.</source>
+            <translation>Benutzer oder Passwort für %1 falsch.</translation>
+        </message>
+        <message>
             <source>Ventana</source>
-            <translation type="unfinished" />
+            <translation>Fenster</translation>
         </message>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
@@ -2229,7 +2293,7 @@
         </message>
         <message>
             <source>Versión %1</source>
-            <translation type="unfinished" />
+            <translation>Version %1</translation>
         </message>
         <message>
             <source>Vista</source>
@@ -2241,43 +2305,43 @@
         </message>
         <message>
             <source>Vista previa (HTML / Markdown / PHP)</source>
-            <translation type="unfinished" />
+            <translation>Vorschau (HTML / Markdown / PHP)</translation>
         </message>
         <message>
             <source>Volver a abrir</source>
-            <translation type="unfinished" />
+            <translation>Erneut öffnen</translation>
         </message>
         <message>
             <source>Volver a abrir con…</source>
-            <translation type="unfinished" />
+            <translation>Erneut öffnen mit…</translation>
         </message>
         <message>
             <source>Volver a descargar del servidor</source>
-            <translation type="unfinished" />
+            <translation>Erneut vom Server herunterladen</translation>
         </message>
         <message>
             <source>Volver a la versión guardada</source>
-            <translation type="unfinished" />
+            <translation>Zur gespeicherten Version zurückkehren</translation>
         </message>
         <message>
             <source>Windows (CRLF)</source>
-            <translation type="unfinished" />
+            <translation>Windows (CRLF)</translation>
         </message>
         <message>
             <source>Ya existe</source>
-            <translation type="unfinished" />
+            <translation>Existiert bereits</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>
-            <translation type="unfinished" />
+            <translation>Ein Objekt mit diesem Namen existiert bereits.</translation>
         </message>
         <message>
             <source>Zoom</source>
-            <translation type="unfinished" />
+            <translation>Zoom</translation>
         </message>
         <message>
             <source>código</source>
-            <translation type="unfinished" />
+            <translation>Code</translation>
         </message>
         <message>
             <source>function </source>
@@ -2285,19 +2349,19 @@
         </message>
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
-            <translation type="unfinished" />
+            <translation>gROSS-/kLEINSCHREIBUNG uMKEHREN</translation>
         </message>
         <message>
             <source>línea %1</source>
-            <translation type="unfinished" />
+            <translation>Zeile %1</translation>
         </message>
         <message>
             <source>minúsculas</source>
-            <translation type="unfinished" />
+            <translation>kleinbuchstaben</translation>
         </message>
         <message>
             <source>remoto</source>
-            <translation type="unfinished" />
+            <translation>Remote</translation>
         </message>
         <message>
             <source>saludar</source>
@@ -2309,47 +2373,47 @@
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
-            <translation type="unfinished" />
+            <translation>„%1“ ist keine Datei dieses Computers.</translation>
         </message>
         <message>
             <source>«%1» no se pudo leer ni apartar (%2)</source>
-            <translation type="unfinished" />
+            <translation>„%1“ konnte weder gelesen noch beiseitegelegt werden (%2)</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
-            <translation type="unfinished" />
+            <translation>Wie oft?</translation>
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>
-            <translation type="unfinished" />
+            <translation>Änderungen an %1 verwerfen?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>
-            <translation type="unfinished" />
+            <translation>Änderungen an "%1" speichern?</translation>
         </message>
         <message>
             <source>¿Guardar una copia en otro lugar?</source>
-            <translation type="unfinished" />
+            <translation>Eine Kopie woanders speichern?</translation>
         </message>
         <message>
             <source>¿Hacer push antes de abrir el pull request?</source>
-            <translation type="unfinished" />
+            <translation>Vor dem Öffnen des Pull-Requests pushen?</translation>
         </message>
         <message>
             <source>¿Mover «%1» a la papelera?</source>
-            <translation type="unfinished" />
+            <translation>„%1“ in den Papierkorb verschieben?</translation>
         </message>
         <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
-            <translation type="unfinished" />
+            <translation>Alle Änderungen vormerken und committen?</translation>
         </message>
         <message>
             <source>¿Quién cambió esta línea? (blame)</source>
-            <translation type="unfinished" />
+            <translation>Wer hat diese Zeile geändert? (blame)</translation>
         </message>
         <message>
             <source>¿Volver a abrir con %1?</source>
-            <translation type="unfinished" />
+            <translation>Mit %1 erneut öffnen?</translation>
         </message>
     </context>
 </TS>

@@ -77,7 +77,7 @@
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
-            <translation type="unfinished" />
+            <translation>%1 refused the connection: the port is not open.</translation>
         </message>
         <message>
             <source>%1 ya existe en esa carpeta.</source>
@@ -121,7 +121,7 @@
         </message>
         <message>
             <source>Abierto</source>
-            <translation type="unfinished" />
+            <translation>Open</translation>
         </message>
         <message>
             <source>Abreviaturas Emmet con Tab (HTML y CSS)</source>
@@ -189,7 +189,7 @@
         </message>
         <message>
             <source>Abrí una carpeta (%1) para buscar entre sus archivos.</source>
-            <translation type="unfinished" />
+            <translation>Open a folder (%1) to search its files.</translation>
         </message>
         <message>
             <source>Abrí una carpeta primero</source>
@@ -197,7 +197,11 @@
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
-            <translation type="unfinished" />
+            <translation>Access denied on %1. Check the user, the password or the key.</translation>
+        </message>
+        <message>
+            <source>Acceso denegado.</source>
+            <translation>Access denied.</translation>
         </message>
         <message>
             <source>Aceptar</source>
@@ -732,6 +736,10 @@
             <translation>The change takes effect when ZudeZAR restarts.</translation>
         </message>
         <message>
+            <source>El certificado TLS de %1 no es válido. Si confiás en el servidor, activá «Aceptar certificados no válidos».</source>
+            <translation>The TLS certificate of %1 is not valid. If you trust the server, turn on “Accept invalid certificates”.</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
             <translation>The disk is read-only.</translation>
         </message>
@@ -765,15 +773,23 @@
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
-            <translation type="unfinished" />
+            <translation>The server sent an SFTP packet that is too large.</translation>
+        </message>
+        <message>
+            <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
+            <translation>The server does not support FTPS (TLS). Try plain FTP.</translation>
         </message>
         <message>
             <source>El servidor no tiene habilitado SFTP.</source>
-            <translation type="unfinished" />
+            <translation>The server does not have SFTP enabled.</translation>
         </message>
         <message>
             <source>El servidor rechazó la operación</source>
-            <translation type="unfinished" />
+            <translation>The server refused the operation</translation>
+        </message>
+        <message>
+            <source>El servidor rechazó la orden.</source>
+            <translation>The server refused the command.</translation>
         </message>
         <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
@@ -841,11 +857,11 @@
         </message>
         <message>
             <source>Escapar cadena (\n, \")</source>
-            <translation type="unfinished" />
+            <translation>Escape string (\n, \")</translation>
         </message>
         <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
-            <translation type="unfinished" />
+            <translation>Type a command…  (Tip: no “&gt;” needed)</translation>
         </message>
         <message>
             <source>Escribí un mensaje para el commit.</source>
@@ -888,6 +904,18 @@
             <translation>Implicit FTPS</translation>
         </message>
         <message>
+            <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
+            <translation>Passive mode failed. Try turning off “Passive mode” for the site.</translation>
+        </message>
+        <message>
+            <source>Falló la negociación TLS con %1.</source>
+            <translation>The TLS handshake with %1 failed.</translation>
+        </message>
+        <message>
+            <source>Falló la subida.</source>
+            <translation>The upload failed.</translation>
+        </message>
+        <message>
             <source>Falta el mensaje</source>
             <translation>The message is missing</translation>
         </message>
@@ -897,7 +925,7 @@
         </message>
         <message>
             <source>Fin de archivo</source>
-            <translation type="unfinished" />
+            <translation>End of file</translation>
         </message>
         <message>
             <source>Fin de línea</source>
@@ -1153,7 +1181,7 @@
         </message>
         <message>
             <source>Ir a la línea %1</source>
-            <translation type="unfinished" />
+            <translation>Go to line %1</translation>
         </message>
         <message>
             <source>Ir a la línea (%1)</source>
@@ -1169,7 +1197,7 @@
         </message>
         <message>
             <source>Ir a un archivo del proyecto…  (escribí «:» para ir a una línea, «@» para símbolos)</source>
-            <translation type="unfinished" />
+            <translation>Go to a project file…  (type “:” to go to a line, “@” for symbols)</translation>
         </message>
         <message>
             <source>Ir a un archivo…</source>
@@ -1181,7 +1209,7 @@
         </message>
         <message>
             <source>Ir a una función, clase o sección…</source>
-            <translation type="unfinished" />
+            <translation>Go to a function, class or section…</translation>
         </message>
         <message>
             <source>JSON: ordenar claves</source>
@@ -1200,12 +1228,16 @@
             <translation>The abbreviation is too large to expand (more than 100 levels).</translation>
         </message>
         <message>
+            <source>La contraseña tiene caracteres no válidos.</source>
+            <translation>The password has invalid characters.</translation>
+        </message>
+        <message>
             <source>La dirección no nombra un repositorio.</source>
             <translation>The address does not name a repository.</translation>
         </message>
         <message>
             <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
-            <translation type="unfinished" />
+            <translation>The fingerprint of server %1 differs from the one saved in ~/.ssh/known_hosts. If the change is legitimate, remove the old line with: ssh-keygen -R %2</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
@@ -1214,6 +1246,10 @@
         <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>Branch %1 has commits that were not pushed</translation>
+        </message>
+        <message>
+            <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
+            <translation>The path has invalid characters (line breaks or null characters).</translation>
         </message>
         <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
@@ -1385,7 +1421,11 @@
         </message>
         <message>
             <source>No existe el archivo o la carpeta</source>
-            <translation type="unfinished" />
+            <translation>The file or folder does not exist</translation>
+        </message>
+        <message>
+            <source>No existe el archivo o la carpeta.</source>
+            <translation>The file or folder does not exist.</translation>
         </message>
         <message>
             <source>No guardar</source>
@@ -1401,7 +1441,7 @@
         </message>
         <message>
             <source>No hay conexión SFTP abierta.</source>
-            <translation type="unfinished" />
+            <translation>No SFTP connection is open.</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
@@ -1425,7 +1465,7 @@
         </message>
         <message>
             <source>No hay ruta hasta %1. Revisá la red o la VPN.</source>
-            <translation type="unfinished" />
+            <translation>No route to %1. Check the network or the VPN.</translation>
         </message>
         <message>
             <source>No hay una papelera disponible para este ítem.</source>
@@ -1448,8 +1488,12 @@
             <translation>git was not found. Install it with “sudo apt install git”.</translation>
         </message>
         <message>
+            <source>No se encuentra el servidor %1.</source>
+            <translation>Server %1 cannot be found.</translation>
+        </message>
+        <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
-            <translation type="unfinished" />
+            <translation>Server %1 cannot be found. Check the name.</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
@@ -1458,6 +1502,10 @@
         <message>
             <source>No se pudo clonar</source>
             <translation>Could not clone</translation>
+        </message>
+        <message>
+            <source>No se pudo conectar con %1:%2.</source>
+            <translation>Could not connect to %1:%2.</translation>
         </message>
         <message>
             <source>No se pudo copiar %1</source>
@@ -1481,11 +1529,11 @@
         </message>
         <message>
             <source>No se pudo ejecutar %1: </source>
-            <translation type="unfinished" />
+            <translation>Could not run %1: </translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
-            <translation type="unfinished" />
+            <translation>Could not run %1: it is not installed. Install it with “sudo apt install openssh-client”.</translation>
         </message>
         <message>
             <source>No se pudo guardar</source>
@@ -1502,6 +1550,10 @@
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Could not save the copy</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar libcurl</source>
+            <translation>Could not start libcurl</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo</source>
@@ -1673,7 +1725,7 @@
         </message>
         <message>
             <source>Permiso denegado</source>
-            <translation type="unfinished" />
+            <translation>Permission denied</translation>
         </message>
         <message>
             <source>Permiso denegado.</source>
@@ -1917,11 +1969,11 @@
         </message>
         <message>
             <source>Respuesta SFTP incompleta</source>
-            <translation type="unfinished" />
+            <translation>Incomplete SFTP reply</translation>
         </message>
         <message>
             <source>Respuesta SFTP inesperada</source>
-            <translation type="unfinished" />
+            <translation>Unexpected SFTP reply</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
@@ -1977,7 +2029,7 @@
         </message>
         <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
-            <translation type="unfinished" />
+            <translation>The SFTP connection to %1 was closed (code %2).</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin confirmar.</source>
@@ -2061,7 +2113,7 @@
         </message>
         <message>
             <source>Sin resultados</source>
-            <translation type="unfinished" />
+            <translation>No results</translation>
         </message>
         <message>
             <source>Sin seguimiento</source>
@@ -2161,7 +2213,11 @@
         </message>
         <message>
             <source>Tiempo de espera agotado al conectar con %1.</source>
-            <translation type="unfinished" />
+            <translation>Timed out connecting to %1.</translation>
+        </message>
+        <message>
+            <source>Tiempo de espera agotado con %1.</source>
+            <translation>Timed out with %1.</translation>
         </message>
         <message>
             <source>Tipo Título</source>
@@ -2182,6 +2238,10 @@
         <message>
             <source>Traer todo al frente</source>
             <translation>Bring all to front</translation>
+        </message>
+        <message>
+            <source>Transferencia cancelada.</source>
+            <translation>Transfer cancelled.</translation>
         </message>
         <message>
             <source>Transferencias</source>
@@ -2218,6 +2278,10 @@
         <message>
             <source>Usar tabulaciones</source>
             <translation>Use tabs</translation>
+        </message>
+        <message>
+            <source>Usuario o contraseña incorrectos en %1.</source>
+            <translation>Wrong user or password on %1.</translation>
         </message>
         <message>
             <source>Ventana</source>
@@ -2289,7 +2353,7 @@
         </message>
         <message>
             <source>línea %1</source>
-            <translation type="unfinished" />
+            <translation>line %1</translation>
         </message>
         <message>
             <source>minúsculas</source>

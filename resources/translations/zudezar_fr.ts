@@ -21,15 +21,15 @@
         </message>
         <message>
             <source> copia</source>
-            <translation type="unfinished" />
+            <translation> copie</translation>
         </message>
         <message>
             <source> parece un archivo binario</source>
-            <translation type="unfinished" />
+            <translation> semble être un fichier binaire</translation>
         </message>
         <message>
             <source> pesa </source>
-            <translation type="unfinished" />
+            <translation> pèse </translation>
         </message>
         <message>
             <source> · %1 cursores</source>
@@ -37,7 +37,7 @@
         </message>
         <message>
             <source> ¿Qué querés hacer?</source>
-            <translation type="unfinished" />
+            <translation> Que voulez-vous faire ?</translation>
         </message>
         <message>
             <source>"Hola "</source>
@@ -69,7 +69,7 @@
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
-            <translation type="unfinished" />
+            <translation>%1 n’est pas un fichier ordinaire.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -77,11 +77,11 @@
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
-            <translation type="unfinished" />
+            <translation>%1 a refusé la connexion : le port n’est pas ouvert.</translation>
         </message>
         <message>
             <source>%1 ya existe en esa carpeta.</source>
-            <translation type="unfinished" />
+            <translation>%1 existe déjà dans ce dossier.</translation>
         </message>
         <message>
             <source>(</source>
@@ -101,7 +101,7 @@
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
-            <translation type="unfinished" />
+            <translation>. ZudeZAR ouvre les fichiers jusqu’à 200 Mo.</translation>
         </message>
         <message>
             <source>42</source>
@@ -121,7 +121,7 @@
         </message>
         <message>
             <source>Abierto</source>
-            <translation type="unfinished" />
+            <translation>Ouvert</translation>
         </message>
         <message>
             <source>Abreviaturas Emmet con Tab (HTML y CSS)</source>
@@ -149,11 +149,11 @@
         </message>
         <message>
             <source>Abrir en GitHub</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir sur GitHub</translation>
         </message>
         <message>
             <source>Abrir en el navegador</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir dans le navigateur</translation>
         </message>
         <message>
             <source>Abrir en la otra vista</source>
@@ -161,15 +161,15 @@
         </message>
         <message>
             <source>Abrir igualmente</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir quand même</translation>
         </message>
         <message>
             <source>Abrir reciente</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir récent</translation>
         </message>
         <message>
             <source>Abrir terminal SSH</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir un terminal SSH</translation>
         </message>
         <message>
             <source>Abrir terminal aquí</source>
@@ -177,11 +177,11 @@
         </message>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
-            <translation type="unfinished" />
+            <translation>L’ouvrir comme texte peut afficher des caractères étranges et, si vous l’enregistrez, l’abîmer.</translation>
         </message>
         <message>
             <source>Abrir…</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir…</translation>
         </message>
         <message>
             <source>Abrí un archivo.</source>
@@ -189,27 +189,31 @@
         </message>
         <message>
             <source>Abrí una carpeta (%1) para buscar entre sus archivos.</source>
-            <translation type="unfinished" />
+            <translation>Ouvrez un dossier (%1) pour chercher parmi ses fichiers.</translation>
         </message>
         <message>
             <source>Abrí una carpeta primero</source>
-            <translation type="unfinished" />
+            <translation>Ouvrez d’abord un dossier</translation>
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
-            <translation type="unfinished" />
+            <translation>Accès refusé sur %1. Vérifiez l’utilisateur, le mot de passe ou la clé.</translation>
+        </message>
+        <message>
+            <source>Acceso denegado.</source>
+            <translation>Accès refusé.</translation>
         </message>
         <message>
             <source>Aceptar</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Acerca de ZudeZAR</source>
-            <translation type="unfinished" />
+            <translation>À propos de ZudeZAR</translation>
         </message>
         <message>
             <source>Actual: %1</source>
-            <translation type="unfinished" />
+            <translation>Actuel : %1</translation>
         </message>
         <message>
             <source>Actualizar</source>
@@ -217,11 +221,11 @@
         </message>
         <message>
             <source>Actualizar (fetch)</source>
-            <translation type="unfinished" />
+            <translation>Récupérer (fetch)</translation>
         </message>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
-            <translation type="unfinished" />
+            <translation>Agent SSH / ~/.ssh/config</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -253,11 +257,11 @@
         </message>
         <message>
             <source>Al guardar se reemplazarán por "?".</source>
-            <translation type="unfinished" />
+            <translation>À l’enregistrement, ils seront remplacés par "?".</translation>
         </message>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
-            <translation type="unfinished" />
+            <translation>Certaines macros enregistrées n’ont pas pu être lues ; elles ont été mises de côté dans « %1 ».</translation>
         </message>
         <message>
             <source>Ancho de tabulación: %1</source>
@@ -269,11 +273,11 @@
         </message>
         <message>
             <source>Archivo</source>
-            <translation type="unfinished" />
+            <translation>Fichier</translation>
         </message>
         <message>
             <source>Archivo demasiado grande</source>
-            <translation type="unfinished" />
+            <translation>Fichier trop volumineux</translation>
         </message>
         <message>
             <source>Archivos</source>
@@ -285,19 +289,19 @@
         </message>
         <message>
             <source>Atajos de teclado y comandos…</source>
-            <translation type="unfinished" />
+            <translation>Raccourcis clavier et commandes…</translation>
         </message>
         <message>
             <source>Aumentar sangría</source>
-            <translation type="unfinished" />
+            <translation>Augmenter l’indentation</translation>
         </message>
         <message>
             <source>Aumentar texto</source>
-            <translation type="unfinished" />
+            <translation>Agrandir le texte</translation>
         </message>
         <message>
             <source>Autocompletar</source>
-            <translation type="unfinished" />
+            <translation>Compléter</translation>
         </message>
         <message>
             <source>Autocompletar palabras y funciones</source>
@@ -309,7 +313,7 @@
         </message>
         <message>
             <source>Ayuda</source>
-            <translation type="unfinished" />
+            <translation>Aide</translation>
         </message>
         <message>
             <source>Ayudas al escribir</source>
@@ -317,11 +321,11 @@
         </message>
         <message>
             <source>Añadido</source>
-            <translation type="unfinished" />
+            <translation>Ajouté</translation>
         </message>
         <message>
             <source>Añadir</source>
-            <translation type="unfinished" />
+            <translation>Ajouter</translation>
         </message>
         <message>
             <source>Añadir carpeta al proyecto</source>
@@ -329,55 +333,55 @@
         </message>
         <message>
             <source>Añadir cursor abajo</source>
-            <translation type="unfinished" />
+            <translation>Ajouter un curseur en dessous</translation>
         </message>
         <message>
             <source>Añadir cursor arriba</source>
-            <translation type="unfinished" />
+            <translation>Ajouter un curseur au-dessus</translation>
         </message>
         <message>
             <source>Añadir siguiente aparición</source>
-            <translation type="unfinished" />
+            <translation>Ajouter l’occurrence suivante</translation>
         </message>
         <message>
             <source>Bajar</source>
-            <translation type="unfinished" />
+            <translation>Télécharger</translation>
         </message>
         <message>
             <source>Barra de herramientas</source>
-            <translation type="unfinished" />
+            <translation>Barre d’outils</translation>
         </message>
         <message>
             <source>Base64: codificar</source>
-            <translation type="unfinished" />
+            <translation>Base64 : encoder</translation>
         </message>
         <message>
             <source>Base64: decodificar</source>
-            <translation type="unfinished" />
+            <translation>Base64 : décoder</translation>
         </message>
         <message>
             <source>Borrar la lista</source>
-            <translation type="unfinished" />
+            <translation>Effacer la liste</translation>
         </message>
         <message>
             <source>Borrar marcas</source>
-            <translation type="unfinished" />
+            <translation>Effacer les marques</translation>
         </message>
         <message>
             <source>Buscar</source>
-            <translation type="unfinished" />
+            <translation>Rechercher</translation>
         </message>
         <message>
             <source>Buscar anterior</source>
-            <translation type="unfinished" />
+            <translation>Rechercher le précédent</translation>
         </message>
         <message>
             <source>Buscar en archivos</source>
-            <translation type="unfinished" />
+            <translation>Rechercher dans les fichiers</translation>
         </message>
         <message>
             <source>Buscar en archivos…</source>
-            <translation type="unfinished" />
+            <translation>Rechercher dans les fichiers…</translation>
         </message>
         <message>
             <source>Buscar en esta carpeta…</source>
@@ -385,15 +389,15 @@
         </message>
         <message>
             <source>Buscar la selección en archivos</source>
-            <translation type="unfinished" />
+            <translation>Rechercher la sélection dans les fichiers</translation>
         </message>
         <message>
             <source>Buscar siguiente</source>
-            <translation type="unfinished" />
+            <translation>Rechercher le suivant</translation>
         </message>
         <message>
             <source>Buscar…</source>
-            <translation type="unfinished" />
+            <translation>Rechercher…</translation>
         </message>
         <message>
             <source>Cambios externos</source>
@@ -401,7 +405,7 @@
         </message>
         <message>
             <source>Cancelar</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Cerrar</source>
@@ -421,7 +425,7 @@
         </message>
         <message>
             <source>Cerrar las demás pestañas</source>
-            <translation type="unfinished" />
+            <translation>Fermer les autres onglets</translation>
         </message>
         <message>
             <source>Cerrar las guardadas</source>
@@ -433,7 +437,7 @@
         </message>
         <message>
             <source>Cerrar pestaña</source>
-            <translation type="unfinished" />
+            <translation>Fermer l’onglet</translation>
         </message>
         <message>
             <source>Cerrar todas</source>
@@ -441,15 +445,15 @@
         </message>
         <message>
             <source>Cerrar todas las pestañas</source>
-            <translation type="unfinished" />
+            <translation>Fermer tous les onglets</translation>
         </message>
         <message>
             <source>Claro</source>
-            <translation type="unfinished" />
+            <translation>Clair</translation>
         </message>
         <message>
             <source>Clave privada</source>
-            <translation type="unfinished" />
+            <translation>Clé privée</translation>
         </message>
         <message>
             <source>Clonar en la otra vista</source>
@@ -473,27 +477,27 @@
         </message>
         <message>
             <source>Codificar</source>
-            <translation type="unfinished" />
+            <translation>Encoder</translation>
         </message>
         <message>
             <source>Codificar / decodificar</source>
-            <translation type="unfinished" />
+            <translation>Encoder / décoder</translation>
         </message>
         <message>
             <source>Comandos</source>
-            <translation type="unfinished" />
+            <translation>Commandes</translation>
         </message>
         <message>
             <source>Comentar</source>
-            <translation type="unfinished" />
+            <translation>Commenter</translation>
         </message>
         <message>
             <source>Comentar / descomentar</source>
-            <translation type="unfinished" />
+            <translation>Commenter / décommenter</translation>
         </message>
         <message>
             <source>Compactar (minificar)</source>
-            <translation type="unfinished" />
+            <translation>Compacter (minifier)</translation>
         </message>
         <message>
             <source>Comparar</source>
@@ -501,19 +505,19 @@
         </message>
         <message>
             <source>Comparar con Git (HEAD)</source>
-            <translation type="unfinished" />
+            <translation>Comparer avec Git (HEAD)</translation>
         </message>
         <message>
             <source>Comparar con HEAD</source>
-            <translation type="unfinished" />
+            <translation>Comparer avec HEAD</translation>
         </message>
         <message>
             <source>Comparar con el portapapeles</source>
-            <translation type="unfinished" />
+            <translation>Comparer avec le presse-papiers</translation>
         </message>
         <message>
             <source>Comparar con la otra vista</source>
-            <translation type="unfinished" />
+            <translation>Comparer avec l’autre vue</translation>
         </message>
         <message>
             <source>Comparar con la versión guardada</source>
@@ -521,7 +525,7 @@
         </message>
         <message>
             <source>Comprobar sintaxis</source>
-            <translation type="unfinished" />
+            <translation>Vérifier la syntaxe</translation>
         </message>
         <message>
             <source>Con esto activado podés salir sin guardar y, al volver, encontrás todo como lo dejaste.</source>
@@ -529,7 +533,7 @@
         </message>
         <message>
             <source>Conectar</source>
-            <translation type="unfinished" />
+            <translation>Se connecter</translation>
         </message>
         <message>
             <source>Conectar a servidor</source>
@@ -537,11 +541,11 @@
         </message>
         <message>
             <source>Conexión rápida…</source>
-            <translation type="unfinished" />
+            <translation>Connexion rapide…</translation>
         </message>
         <message>
             <source>Confirmar (commit)…</source>
-            <translation type="unfinished" />
+            <translation>Valider (commit)…</translation>
         </message>
         <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
@@ -549,43 +553,43 @@
         </message>
         <message>
             <source>Contraseña</source>
-            <translation type="unfinished" />
+            <translation>Mot de passe</translation>
         </message>
         <message>
             <source>Control de código</source>
-            <translation type="unfinished" />
+            <translation>Gestion du code source</translation>
         </message>
         <message>
             <source>Control de código (Git)</source>
-            <translation type="unfinished" />
+            <translation>Gestion du code source (Git)</translation>
         </message>
         <message>
             <source>Convertir a…</source>
-            <translation type="unfinished" />
+            <translation>Convertir en…</translation>
         </message>
         <message>
             <source>Convertir en slug</source>
-            <translation type="unfinished" />
+            <translation>Convertir en slug</translation>
         </message>
         <message>
             <source>Convertir igualmente</source>
-            <translation type="unfinished" />
+            <translation>Convertir quand même</translation>
         </message>
         <message>
             <source>Copia de %1</source>
-            <translation type="unfinished" />
+            <translation>Copie de %1</translation>
         </message>
         <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
-            <translation type="unfinished" />
+            <translation>Copie locale — rechargez pour voir la version du serveur</translation>
         </message>
         <message>
             <source>Copiado</source>
-            <translation type="unfinished" />
+            <translation>Copié</translation>
         </message>
         <message>
             <source>Copiar</source>
-            <translation type="unfinished" />
+            <translation>Copier</translation>
         </message>
         <message>
             <source>Copiar ruta</source>
@@ -597,23 +601,23 @@
         </message>
         <message>
             <source>Cortar</source>
-            <translation type="unfinished" />
+            <translation>Couper</translation>
         </message>
         <message>
             <source>Crear gist con la selección…</source>
-            <translation type="unfinished" />
+            <translation>Créer un gist avec la sélection…</translation>
         </message>
         <message>
             <source>Crear pull request…</source>
-            <translation type="unfinished" />
+            <translation>Créer une pull request…</translation>
         </message>
         <message>
             <source>Crear repositorio aquí</source>
-            <translation type="unfinished" />
+            <translation>Créer un dépôt ici</translation>
         </message>
         <message>
             <source>Cuenta de GitHub…</source>
-            <translation type="unfinished" />
+            <translation>Compte GitHub…</translation>
         </message>
         <message>
             <source>Datos</source>
@@ -621,7 +625,7 @@
         </message>
         <message>
             <source>Descartar</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Descartar cambios…</source>
@@ -629,19 +633,19 @@
         </message>
         <message>
             <source>Desconectar todo</source>
-            <translation type="unfinished" />
+            <translation>Tout déconnecter</translation>
         </message>
         <message>
             <source>Deshacer</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Desplegar bloque</source>
-            <translation type="unfinished" />
+            <translation>Déplier le bloc</translation>
         </message>
         <message>
             <source>Desplegar todo</source>
-            <translation type="unfinished" />
+            <translation>Tout déplier</translation>
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -653,31 +657,31 @@
         </message>
         <message>
             <source>Detectar sangría</source>
-            <translation type="unfinished" />
+            <translation>Détecter l’indentation</translation>
         </message>
         <message>
             <source>Detener el servidor PHP</source>
-            <translation type="unfinished" />
+            <translation>Arrêter le serveur PHP</translation>
         </message>
         <message>
             <source>Detener la grabación</source>
-            <translation type="unfinished" />
+            <translation>Arrêter l’enregistrement</translation>
         </message>
         <message>
             <source>Disponibles</source>
-            <translation type="unfinished" />
+            <translation>Disponibles</translation>
         </message>
         <message>
             <source>Dividir</source>
-            <translation type="unfinished" />
+            <translation>Diviser</translation>
         </message>
         <message>
             <source>Dividir el editor</source>
-            <translation type="unfinished" />
+            <translation>Diviser l’éditeur</translation>
         </message>
         <message>
             <source>Dividir en horizontal</source>
-            <translation type="unfinished" />
+            <translation>Diviser horizontalement</translation>
         </message>
         <message>
             <source>Duplicar</source>
@@ -685,15 +689,15 @@
         </message>
         <message>
             <source>Duplicar línea</source>
-            <translation type="unfinished" />
+            <translation>Dupliquer la ligne</translation>
         </message>
         <message>
             <source>Duplicar línea o selección</source>
-            <translation type="unfinished" />
+            <translation>Dupliquer la ligne ou la sélection</translation>
         </message>
         <message>
             <source>Edición</source>
-            <translation type="unfinished" />
+            <translation>Édition</translation>
         </message>
         <message>
             <source>Editor</source>
@@ -705,115 +709,127 @@
         </message>
         <message>
             <source>Ejecutar</source>
-            <translation type="unfinished" />
+            <translation>Exécuter</translation>
         </message>
         <message>
             <source>Ejecutar archivo</source>
-            <translation type="unfinished" />
+            <translation>Exécuter le fichier</translation>
         </message>
         <message>
             <source>Ejecutar la macro varias veces</source>
-            <translation type="unfinished" />
+            <translation>Exécuter la macro plusieurs fois</translation>
         </message>
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
-            <translation type="unfinished" />
+            <translation>Le fichier n’est pas un XML valide (ligne %1) : %2</translation>
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
-            <translation type="unfinished" />
+            <translation>Le fichier ou le dossier n’existe pas.</translation>
         </message>
         <message>
             <source>El archivo se moverá a la papelera.</source>
-            <translation type="unfinished" />
+            <translation>Le fichier sera mis à la corbeille.</translation>
         </message>
         <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>Le changement s’applique au redémarrage de ZudeZAR.</translation>
         </message>
         <message>
+            <source>El certificado TLS de %1 no es válido. Si confiás en el servidor, activá «Aceptar certificados no válidos».</source>
+            <translation>Le certificat TLS de %1 n’est pas valide. Si vous faites confiance au serveur, activez « Accepter les certificats non valides ».</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
-            <translation type="unfinished" />
+            <translation>Le disque est en lecture seule.</translation>
         </message>
         <message>
             <source>El nombre de usuario no es válido.</source>
-            <translation type="unfinished" />
+            <translation>Le nom d’utilisateur n’est pas valide.</translation>
         </message>
         <message>
             <source>El nombre del servidor no es válido: usá letras, números, puntos y guiones, o una dirección IP.</source>
-            <translation type="unfinished" />
+            <translation>Le nom du serveur n’est pas valide : utilisez des lettres, des chiffres, des points et des tirets, ou une adresse IP.</translation>
         </message>
         <message>
             <source>El nombre es demasiado largo.</source>
-            <translation type="unfinished" />
+            <translation>Le nom est trop long.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
-            <translation type="unfinished" />
+            <translation>Le nom ne peut pas contenir « / » ni être « . » ou « .. ».</translation>
         </message>
         <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
-            <translation type="unfinished" />
+            <translation>Le nom « %1 » n’est pas du texte UTF-8 valide : ZudeZAR ne l’ouvre pas pour ne pas ouvrir un autre fichier à sa place.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
-            <translation type="unfinished" />
+            <translation>Le port doit être compris entre 1 et 65535.</translation>
         </message>
         <message>
             <source>El repositorio no tiene un remoto «origin».</source>
-            <translation type="unfinished" />
+            <translation>Le dépôt n’a pas de dépôt distant « origin ».</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
-            <translation type="unfinished" />
+            <translation>Le serveur a envoyé un paquet SFTP trop volumineux.</translation>
+        </message>
+        <message>
+            <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
+            <translation>Le serveur ne prend pas en charge FTPS (TLS). Essayez le FTP simple.</translation>
         </message>
         <message>
             <source>El servidor no tiene habilitado SFTP.</source>
-            <translation type="unfinished" />
+            <translation>Le serveur n’a pas activé SFTP.</translation>
         </message>
         <message>
             <source>El servidor rechazó la operación</source>
-            <translation type="unfinished" />
+            <translation>Le serveur a refusé l’opération</translation>
+        </message>
+        <message>
+            <source>El servidor rechazó la orden.</source>
+            <translation>Le serveur a refusé la commande.</translation>
         </message>
         <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
-            <translation type="unfinished" />
+            <translation>Le texte contient des caractères qui n’existent pas dans l’encodage %1.</translation>
         </message>
         <message>
             <source>El ítem está en uso.</source>
-            <translation type="unfinished" />
+            <translation>L’élément est en cours d’utilisation.</translation>
         </message>
         <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
-            <translation type="unfinished" />
+            <translation>Choisissez des fichiers à modifier ou un dossier à ouvrir comme projet</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
-            <translation type="unfinished" />
+            <translation>Choisissez un dossier de projet</translation>
         </message>
         <message>
             <source>Eliminado</source>
-            <translation type="unfinished" />
+            <translation>Supprimé</translation>
         </message>
         <message>
             <source>Eliminar la última macro guardada</source>
-            <translation type="unfinished" />
+            <translation>Supprimer la dernière macro enregistrée</translation>
         </message>
         <message>
             <source>Eliminar línea</source>
-            <translation type="unfinished" />
+            <translation>Supprimer la ligne</translation>
         </message>
         <message>
             <source>Emmet</source>
-            <translation type="unfinished" />
+            <translation>Emmet</translation>
         </message>
         <message>
             <source>Empezar a grabar</source>
-            <translation type="unfinished" />
+            <translation>Commencer l’enregistrement</translation>
         </message>
         <message>
             <source>En conflicto</source>
-            <translation type="unfinished" />
+            <translation>En conflit</translation>
         </message>
         <message>
             <source>En disco</source>
@@ -821,51 +837,51 @@
         </message>
         <message>
             <source>En la barra de herramientas</source>
-            <translation type="unfinished" />
+            <translation>Dans la barre d’outils</translation>
         </message>
         <message>
             <source>Enviar (push)</source>
-            <translation type="unfinished" />
+            <translation>Pousser (push)</translation>
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
-            <translation type="unfinished" />
+            <translation>Erreur de lecture ou d’écriture du disque.</translation>
         </message>
         <message>
             <source>Error del sistema: %1.</source>
-            <translation type="unfinished" />
+            <translation>Erreur système : %1.</translation>
         </message>
         <message>
             <source>Es una carpeta.</source>
-            <translation type="unfinished" />
+            <translation>C’est un dossier.</translation>
         </message>
         <message>
             <source>Escapar cadena (\n, \")</source>
-            <translation type="unfinished" />
+            <translation>Échapper la chaîne (\n, \")</translation>
         </message>
         <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
-            <translation type="unfinished" />
+            <translation>Tapez une commande…  (Astuce : « &gt; » est inutile)</translation>
         </message>
         <message>
             <source>Escribí un mensaje para el commit.</source>
-            <translation type="unfinished" />
+            <translation>Écrivez un message pour le commit.</translation>
         </message>
         <message>
             <source>Escritura</source>
-            <translation type="unfinished" />
+            <translation>Écriture</translation>
         </message>
         <message>
             <source>Espacio fijo</source>
-            <translation type="unfinished" />
+            <translation>Espace fixe</translation>
         </message>
         <message>
             <source>Espacio flexible</source>
-            <translation type="unfinished" />
+            <translation>Espace flexible</translation>
         </message>
         <message>
             <source>Espacios iniciales → tabulaciones</source>
-            <translation type="unfinished" />
+            <translation>Espaces initiaux → tabulations</translation>
         </message>
         <message>
             <source>Espacios: %1</source>
@@ -873,7 +889,7 @@
         </message>
         <message>
             <source>Expandir abreviatura (Emmet)</source>
-            <translation type="unfinished" />
+            <translation>Développer l’abréviation (Emmet)</translation>
         </message>
         <message>
             <source>Explorador</source>
@@ -881,15 +897,27 @@
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
-            <translation type="unfinished" />
+            <translation>FTPS explicite (TLS)</translation>
         </message>
         <message>
             <source>FTPS implícito</source>
-            <translation type="unfinished" />
+            <translation>FTPS implicite</translation>
+        </message>
+        <message>
+            <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
+            <translation>Le mode passif a échoué. Essayez de désactiver « Mode passif » pour le site.</translation>
+        </message>
+        <message>
+            <source>Falló la negociación TLS con %1.</source>
+            <translation>La négociation TLS avec %1 a échoué.</translation>
+        </message>
+        <message>
+            <source>Falló la subida.</source>
+            <translation>L’envoi a échoué.</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
-            <translation type="unfinished" />
+            <translation>Message manquant</translation>
         </message>
         <message>
             <source>Filtrar</source>
@@ -897,7 +925,7 @@
         </message>
         <message>
             <source>Fin de archivo</source>
-            <translation type="unfinished" />
+            <translation>Fin de fichier</translation>
         </message>
         <message>
             <source>Fin de línea</source>
@@ -905,23 +933,23 @@
         </message>
         <message>
             <source>Formatear</source>
-            <translation type="unfinished" />
+            <translation>Mettre en forme</translation>
         </message>
         <message>
             <source>Formatear documento</source>
-            <translation type="unfinished" />
+            <translation>Mettre en forme le document</translation>
         </message>
         <message>
             <source>Formatear selección</source>
-            <translation type="unfinished" />
+            <translation>Mettre en forme la sélection</translation>
         </message>
         <message>
             <source>Formato</source>
-            <translation type="unfinished" />
+            <translation>Format</translation>
         </message>
         <message>
             <source>Fragmento</source>
-            <translation type="unfinished" />
+            <translation>Extrait</translation>
         </message>
         <message>
             <source>Fuente</source>
@@ -933,7 +961,7 @@
         </message>
         <message>
             <source>Gestor de servidores…</source>
-            <translation type="unfinished" />
+            <translation>Gestionnaire de serveurs…</translation>
         </message>
         <message>
             <source>Git</source>
@@ -941,55 +969,55 @@
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
-            <translation type="unfinished" />
+            <translation>Git travaille sur un dossier de projet.</translation>
         </message>
         <message>
             <source>Git: no se pudo actualizar (fetch)</source>
-            <translation type="unfinished" />
+            <translation>Git : échec du fetch</translation>
         </message>
         <message>
             <source>Git: no se pudo cambiar de rama</source>
-            <translation type="unfinished" />
+            <translation>Git : impossible de changer de branche</translation>
         </message>
         <message>
             <source>Git: no se pudo confirmar (commit)</source>
-            <translation type="unfinished" />
+            <translation>Git : échec du commit</translation>
         </message>
         <message>
             <source>Git: no se pudo crear la rama</source>
-            <translation type="unfinished" />
+            <translation>Git : impossible de créer la branche</translation>
         </message>
         <message>
             <source>Git: no se pudo descartar los cambios</source>
-            <translation type="unfinished" />
+            <translation>Git : impossible d’annuler les modifications</translation>
         </message>
         <message>
             <source>Git: no se pudo enviar (push)</source>
-            <translation type="unfinished" />
+            <translation>Git : échec du push</translation>
         </message>
         <message>
             <source>Git: no se pudo guardar en stash</source>
-            <translation type="unfinished" />
+            <translation>Git : impossible de remiser (stash)</translation>
         </message>
         <message>
             <source>Git: no se pudo preparar los cambios</source>
-            <translation type="unfinished" />
+            <translation>Git : impossible d’indexer les modifications</translation>
         </message>
         <message>
             <source>Git: no se pudo quitar del índice</source>
-            <translation type="unfinished" />
+            <translation>Git : impossible de retirer de l’index</translation>
         </message>
         <message>
             <source>Git: no se pudo recuperar el stash</source>
-            <translation type="unfinished" />
+            <translation>Git : impossible de récupérer la remise</translation>
         </message>
         <message>
             <source>Git: no se pudo traer (pull)</source>
-            <translation type="unfinished" />
+            <translation>Git : échec du pull</translation>
         </message>
         <message>
             <source>GitHub</source>
-            <translation type="unfinished" />
+            <translation>GitHub</translation>
         </message>
         <message>
             <source>Grabando macro</source>
@@ -997,11 +1025,11 @@
         </message>
         <message>
             <source>Grabando macro… (%1 otra vez no; usá «Detener»)</source>
-            <translation type="unfinished" />
+            <translation>Enregistrement de la macro… (pas %1 à nouveau ; utilisez « Arrêter »)</translation>
         </message>
         <message>
             <source>Grabar macro</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer une macro</translation>
         </message>
         <message>
             <source>Guardar</source>
@@ -1013,11 +1041,11 @@
         </message>
         <message>
             <source>Guardar cambios en stash</source>
-            <translation type="unfinished" />
+            <translation>Remiser les modifications (stash)</translation>
         </message>
         <message>
             <source>Guardar como UTF-8</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer en UTF-8</translation>
         </message>
         <message>
             <source>Guardar como…</source>
@@ -1025,15 +1053,15 @@
         </message>
         <message>
             <source>Guardar con pérdida</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer avec perte</translation>
         </message>
         <message>
             <source>Guardar la macro…</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer la macro…</translation>
         </message>
         <message>
             <source>Guardar macro</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer la macro</translation>
         </message>
         <message>
             <source>Guardar todo</source>
@@ -1041,7 +1069,7 @@
         </message>
         <message>
             <source>Guardar una copia…</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer une copie…</translation>
         </message>
         <message>
             <source>Guía de columna: %1</source>
@@ -1057,31 +1085,31 @@
         </message>
         <message>
             <source>HTML: codificar entidades</source>
-            <translation type="unfinished" />
+            <translation>HTML : encoder les entités</translation>
         </message>
         <message>
             <source>HTML: decodificar entidades</source>
-            <translation type="unfinished" />
+            <translation>HTML : décoder les entités</translation>
         </message>
         <message>
             <source>Hash</source>
-            <translation type="unfinished" />
+            <translation>Hachage</translation>
         </message>
         <message>
             <source>Hay archivos subiéndose a un servidor</source>
-            <translation type="unfinished" />
+            <translation>Des fichiers sont en cours d’envoi vers un serveur</translation>
         </message>
         <message>
             <source>Hay caracteres que no existen en %1</source>
-            <translation type="unfinished" />
+            <translation>Certains caractères n’existent pas en %1</translation>
         </message>
         <message>
             <source>Hay demasiados archivos abiertos.</source>
-            <translation type="unfinished" />
+            <translation>Trop de fichiers sont ouverts.</translation>
         </message>
         <message>
             <source>Hay demasiados enlaces simbólicos en la ruta.</source>
-            <translation type="unfinished" />
+            <translation>Trop de liens symboliques dans le chemin.</translation>
         </message>
         <message>
             <source>Herramientas</source>
@@ -1089,7 +1117,7 @@
         </message>
         <message>
             <source>Hexadecimal → texto</source>
-            <translation type="unfinished" />
+            <translation>Hexadécimal → texte</translation>
         </message>
         <message>
             <source>Idioma</source>
@@ -1101,19 +1129,19 @@
         </message>
         <message>
             <source>Imprimir…</source>
-            <translation type="unfinished" />
+            <translation>Imprimer…</translation>
         </message>
         <message>
             <source>Insertar</source>
-            <translation type="unfinished" />
+            <translation>Insérer</translation>
         </message>
         <message>
             <source>Insertar Lorem ipsum</source>
-            <translation type="unfinished" />
+            <translation>Insérer du Lorem ipsum</translation>
         </message>
         <message>
             <source>Insertar UUID</source>
-            <translation type="unfinished" />
+            <translation>Insérer un UUID</translation>
         </message>
         <message>
             <source>Insertar espacios al pulsar Tab</source>
@@ -1121,15 +1149,15 @@
         </message>
         <message>
             <source>Insertar fecha</source>
-            <translation type="unfinished" />
+            <translation>Insérer la date</translation>
         </message>
         <message>
             <source>Insertar fecha y hora</source>
-            <translation type="unfinished" />
+            <translation>Insérer la date et l’heure</translation>
         </message>
         <message>
             <source>Insertar marca Unix</source>
-            <translation type="unfinished" />
+            <translation>Insérer un horodatage Unix</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -1137,23 +1165,23 @@
         </message>
         <message>
             <source>Invertir el orden de las líneas</source>
-            <translation type="unfinished" />
+            <translation>Inverser l’ordre des lignes</translation>
         </message>
         <message>
             <source>Invisibles</source>
-            <translation type="unfinished" />
+            <translation>Caractères invisibles</translation>
         </message>
         <message>
             <source>Ir a la definición</source>
-            <translation type="unfinished" />
+            <translation>Aller à la définition</translation>
         </message>
         <message>
             <source>Ir a la llave correspondiente</source>
-            <translation type="unfinished" />
+            <translation>Aller à l’accolade correspondante</translation>
         </message>
         <message>
             <source>Ir a la línea %1</source>
-            <translation type="unfinished" />
+            <translation>Aller à la ligne %1</translation>
         </message>
         <message>
             <source>Ir a la línea (%1)</source>
@@ -1161,63 +1189,71 @@
         </message>
         <message>
             <source>Ir a la línea…</source>
-            <translation type="unfinished" />
+            <translation>Aller à la ligne…</translation>
         </message>
         <message>
             <source>Ir a la otra vista</source>
-            <translation type="unfinished" />
+            <translation>Aller à l’autre vue</translation>
         </message>
         <message>
             <source>Ir a un archivo del proyecto…  (escribí «:» para ir a una línea, «@» para símbolos)</source>
-            <translation type="unfinished" />
+            <translation>Aller à un fichier du projet…  (tapez « : » pour aller à une ligne, « @ » pour les symboles)</translation>
         </message>
         <message>
             <source>Ir a un archivo…</source>
-            <translation type="unfinished" />
+            <translation>Aller à un fichier…</translation>
         </message>
         <message>
             <source>Ir a un símbolo…</source>
-            <translation type="unfinished" />
+            <translation>Aller à un symbole…</translation>
         </message>
         <message>
             <source>Ir a una función, clase o sección…</source>
-            <translation type="unfinished" />
+            <translation>Aller à une fonction, classe ou section…</translation>
         </message>
         <message>
             <source>JSON: ordenar claves</source>
-            <translation type="unfinished" />
+            <translation>JSON : trier les clés</translation>
         </message>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 1.000.000 de caracteres).</source>
-            <translation type="unfinished" />
+            <translation>L’abréviation est trop grande pour être développée (plus de 1 000 000 caractères).</translation>
         </message>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 10.000 elementos).</source>
-            <translation type="unfinished" />
+            <translation>L’abréviation est trop grande pour être développée (plus de 10 000 éléments).</translation>
         </message>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 100 niveles).</source>
-            <translation type="unfinished" />
+            <translation>L’abréviation est trop grande pour être développée (plus de 100 niveaux).</translation>
+        </message>
+        <message>
+            <source>La contraseña tiene caracteres no válidos.</source>
+            <translation>Le mot de passe contient des caractères non valides.</translation>
         </message>
         <message>
             <source>La dirección no nombra un repositorio.</source>
-            <translation type="unfinished" />
+            <translation>L’adresse ne désigne pas un dépôt.</translation>
         </message>
         <message>
             <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
-            <translation type="unfinished" />
+            <translation>L’empreinte du serveur %1 a changé par rapport à celle enregistrée dans ~/.ssh/known_hosts. Si le changement est légitime, supprimez l’ancienne ligne avec : ssh-keygen -R %2</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
-            <translation type="unfinished" />
+            <translation>L’opération n’est pas valide pour cet élément.</translation>
         </message>
         <message>
             <source>La rama %1 tiene commits sin enviar</source>
-            <translation type="unfinished" />
+            <translation>La branche %1 a des commits non poussés</translation>
+        </message>
+        <message>
+            <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
+            <translation>Le chemin contient des caractères non valides (sauts de ligne ou caractères nuls).</translation>
         </message>
         <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
-            <translation type="unfinished" />
+            <translation>Les macros enregistrées n’ont pu être ni lues ni mises de côté ; « %1 » ne sera pas modifié : %2.</translation>
         </message>
         <message>
             <source>Lenguaje</source>
@@ -1245,35 +1281,35 @@
         </message>
         <message>
             <source>Línea %1: sin confirmar todavía</source>
-            <translation type="unfinished" />
+            <translation>Ligne %1 : pas encore validée</translation>
         </message>
         <message>
             <source>MAYÚSCULAS</source>
-            <translation type="unfinished" />
+            <translation>MAJUSCULES</translation>
         </message>
         <message>
             <source>Mac clásico (CR)</source>
-            <translation type="unfinished" />
+            <translation>Mac classique (CR)</translation>
         </message>
         <message>
             <source>Macro</source>
-            <translation type="unfinished" />
+            <translation>Macro</translation>
         </message>
         <message>
             <source>Macro %1</source>
-            <translation type="unfinished" />
+            <translation>Macro %1</translation>
         </message>
         <message>
             <source>Macro grabada: %1 pasos</source>
-            <translation type="unfinished" />
+            <translation>Macro enregistrée : %1 étapes</translation>
         </message>
         <message>
             <source>Macros guardadas</source>
-            <translation type="unfinished" />
+            <translation>Macros enregistrées</translation>
         </message>
         <message>
             <source>Mapa del documento</source>
-            <translation type="unfinished" />
+            <translation>Carte du document</translation>
         </message>
         <message>
             <source>Mapa del documento (minimapa)</source>
@@ -1281,15 +1317,15 @@
         </message>
         <message>
             <source>Marcador anterior</source>
-            <translation type="unfinished" />
+            <translation>Signet précédent</translation>
         </message>
         <message>
             <source>Marcador siguiente</source>
-            <translation type="unfinished" />
+            <translation>Signet suivant</translation>
         </message>
         <message>
             <source>Marcadores</source>
-            <translation type="unfinished" />
+            <translation>Signets</translation>
         </message>
         <message>
             <source>Marcar en el margen las líneas cambiadas respecto de Git</source>
@@ -1297,27 +1333,27 @@
         </message>
         <message>
             <source>Marcar todas las coincidencias</source>
-            <translation type="unfinished" />
+            <translation>Marquer toutes les correspondances</translation>
         </message>
         <message>
             <source>Mayúsculas</source>
-            <translation type="unfinished" />
+            <translation>Majuscules</translation>
         </message>
         <message>
             <source>Mezclar líneas</source>
-            <translation type="unfinished" />
+            <translation>Mélanger les lignes</translation>
         </message>
         <message>
             <source>Minimizar</source>
-            <translation type="unfinished" />
+            <translation>Réduire</translation>
         </message>
         <message>
             <source>Minúsculas</source>
-            <translation type="unfinished" />
+            <translation>Minuscules</translation>
         </message>
         <message>
             <source>Modificado</source>
-            <translation type="unfinished" />
+            <translation>Modifié</translation>
         </message>
         <message>
             <source>Mostrar archivos ocultos en el explorador</source>
@@ -1333,7 +1369,7 @@
         </message>
         <message>
             <source>Mostrar espacios y tabulaciones</source>
-            <translation type="unfinished" />
+            <translation>Afficher espaces et tabulations</translation>
         </message>
         <message>
             <source>Mostrar espacios, tabulaciones y saltos</source>
@@ -1345,7 +1381,7 @@
         </message>
         <message>
             <source>Mostrar u ocultar la barra lateral</source>
-            <translation type="unfinished" />
+            <translation>Afficher ou masquer la barre latérale</translation>
         </message>
         <message>
             <source>Mover a la otra vista</source>
@@ -1353,7 +1389,7 @@
         </message>
         <message>
             <source>Mover a la papelera</source>
-            <translation type="unfinished" />
+            <translation>Mettre à la corbeille</translation>
         </message>
         <message>
             <source>Mover a la papelera…</source>
@@ -1361,23 +1397,23 @@
         </message>
         <message>
             <source>Mover líneas</source>
-            <translation type="unfinished" />
+            <translation>Déplacer les lignes</translation>
         </message>
         <message>
             <source>Mover líneas abajo</source>
-            <translation type="unfinished" />
+            <translation>Déplacer les lignes vers le bas</translation>
         </message>
         <message>
             <source>Mover líneas arriba</source>
-            <translation type="unfinished" />
+            <translation>Déplacer les lignes vers le haut</translation>
         </message>
         <message>
             <source>Nada todavía</source>
-            <translation type="unfinished" />
+            <translation>Rien pour l’instant</translation>
         </message>
         <message>
             <source>Navegador</source>
-            <translation type="unfinished" />
+            <translation>Navigateur</translation>
         </message>
         <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
@@ -1385,31 +1421,35 @@
         </message>
         <message>
             <source>No existe el archivo o la carpeta</source>
-            <translation type="unfinished" />
+            <translation>Le fichier ou le dossier n’existe pas</translation>
+        </message>
+        <message>
+            <source>No existe el archivo o la carpeta.</source>
+            <translation>Le fichier ou le dossier n’existe pas.</translation>
         </message>
         <message>
             <source>No guardar</source>
-            <translation type="unfinished" />
+            <translation>Ne pas enregistrer</translation>
         </message>
         <message>
             <source>No hay cambios</source>
-            <translation type="unfinished" />
+            <translation>Aucune modification</translation>
         </message>
         <message>
             <source>No hay cambios preparados</source>
-            <translation type="unfinished" />
+            <translation>Aucune modification indexée</translation>
         </message>
         <message>
             <source>No hay conexión SFTP abierta.</source>
-            <translation type="unfinished" />
+            <translation>Aucune connexion SFTP n’est ouverte.</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
-            <translation type="unfinished" />
+            <translation>Aucune macro enregistrée</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
-            <translation type="unfinished" />
+            <translation>Il n’y a rien à valider.</translation>
         </message>
         <message>
             <source>No hay ninguna carpeta abierta.</source>
@@ -1421,19 +1461,19 @@
         </message>
         <message>
             <source>No hay repositorio</source>
-            <translation type="unfinished" />
+            <translation>Aucun dépôt</translation>
         </message>
         <message>
             <source>No hay ruta hasta %1. Revisá la red o la VPN.</source>
-            <translation type="unfinished" />
+            <translation>Aucune route vers %1. Vérifiez le réseau ou le VPN.</translation>
         </message>
         <message>
             <source>No hay una papelera disponible para este ítem.</source>
-            <translation type="unfinished" />
+            <translation>Aucune corbeille n’est disponible pour cet élément.</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
-            <translation type="unfinished" />
+            <translation>Il n’y a plus d’espace sur le disque.</translation>
         </message>
         <message>
             <source>No se encontraron funciones.</source>
@@ -1441,87 +1481,99 @@
         </message>
         <message>
             <source>No se encontró el archivo</source>
-            <translation type="unfinished" />
+            <translation>Fichier introuvable</translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
-            <translation type="unfinished" />
+            <translation>git est introuvable. Installez-le avec « sudo apt install git ».</translation>
+        </message>
+        <message>
+            <source>No se encuentra el servidor %1.</source>
+            <translation>Le serveur %1 est introuvable.</translation>
         </message>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
-            <translation type="unfinished" />
+            <translation>Le serveur %1 est introuvable. Vérifiez le nom.</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
-            <translation type="unfinished" />
+            <translation>Impossible d’enregistrer les macros : %1.</translation>
         </message>
         <message>
             <source>No se pudo clonar</source>
-            <translation type="unfinished" />
+            <translation>Clonage impossible</translation>
+        </message>
+        <message>
+            <source>No se pudo conectar con %1:%2.</source>
+            <translation>Impossible de se connecter à %1:%2.</translation>
         </message>
         <message>
             <source>No se pudo copiar %1</source>
-            <translation type="unfinished" />
+            <translation>Impossible de copier %1</translation>
         </message>
         <message>
             <source>No se pudo crear el archivo</source>
-            <translation type="unfinished" />
+            <translation>Impossible de créer le fichier</translation>
         </message>
         <message>
             <source>No se pudo crear el repositorio</source>
-            <translation type="unfinished" />
+            <translation>Impossible de créer le dépôt</translation>
         </message>
         <message>
             <source>No se pudo crear la carpeta</source>
-            <translation type="unfinished" />
+            <translation>Impossible de créer le dossier</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
-            <translation type="unfinished" />
+            <translation>Duplication impossible</translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: </source>
-            <translation type="unfinished" />
+            <translation>Impossible d’exécuter %1 : </translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
-            <translation type="unfinished" />
+            <translation>Impossible d’exécuter %1 : il n’est pas installé. Installez-le avec « sudo apt install openssh-client ».</translation>
         </message>
         <message>
             <source>No se pudo guardar</source>
-            <translation type="unfinished" />
+            <translation>Enregistrement impossible</translation>
         </message>
         <message>
             <source>No se pudo guardar </source>
-            <translation type="unfinished" />
+            <translation>Impossible d’enregistrer </translation>
         </message>
         <message>
             <source>No se pudo guardar %1</source>
-            <translation type="unfinished" />
+            <translation>Impossible d’enregistrer %1</translation>
         </message>
         <message>
             <source>No se pudo guardar la copia</source>
-            <translation type="unfinished" />
+            <translation>Impossible d’enregistrer la copie</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar libcurl</source>
+            <translation>Impossible de démarrer libcurl</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo</source>
-            <translation type="unfinished" />
+            <translation>Impossible de lire le fichier</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo: </source>
-            <translation type="unfinished" />
+            <translation>Impossible de lire le fichier : </translation>
         </message>
         <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
-            <translation type="unfinished" />
+            <translation>Impossible de lire la session précédente ; elle a été mise de côté.</translation>
         </message>
         <message>
             <source>No se pudo mover a la papelera</source>
-            <translation type="unfinished" />
+            <translation>Impossible de mettre à la corbeille</translation>
         </message>
         <message>
             <source>No se pudo renombrar</source>
-            <translation type="unfinished" />
+            <translation>Impossible de renommer</translation>
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -1529,47 +1581,47 @@
         </message>
         <message>
             <source>No se puede abrir</source>
-            <translation type="unfinished" />
+            <translation>Impossible d’ouvrir</translation>
         </message>
         <message>
             <source>No se puede copiar este tipo de ítem.</source>
-            <translation type="unfinished" />
+            <translation>Impossible de copier ce type d’élément.</translation>
         </message>
         <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
-            <translation type="unfinished" />
+            <translation>Impossible de copier un dossier dans lui-même.</translation>
         </message>
         <message>
             <source>No se puede guardar en %1</source>
-            <translation type="unfinished" />
+            <translation>Impossible d’enregistrer dans %1</translation>
         </message>
         <message>
             <source>No se puede guardar: «%1» no es un archivo común.</source>
-            <translation type="unfinished" />
+            <translation>Impossible d’enregistrer : « %1 » n’est pas un fichier ordinaire.</translation>
         </message>
         <message>
             <source>No se puede mover entre discos distintos.</source>
-            <translation type="unfinished" />
+            <translation>Impossible de déplacer entre des disques différents.</translation>
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
-            <translation type="unfinished" />
+            <translation>Vous n’avez pas l’autorisation d’écrire %1</translation>
         </message>
         <message>
             <source>Nombre de la carpeta en %1:</source>
-            <translation type="unfinished" />
+            <translation>Nom du dossier dans %1 :</translation>
         </message>
         <message>
             <source>Nombre de la rama (se crea desde %1):</source>
-            <translation type="unfinished" />
+            <translation>Nom de la branche (créée depuis %1) :</translation>
         </message>
         <message>
             <source>Nombre del archivo en %1:</source>
-            <translation type="unfinished" />
+            <translation>Nom du fichier dans %1 :</translation>
         </message>
         <message>
             <source>Nombre:</source>
-            <translation type="unfinished" />
+            <translation>Nom :</translation>
         </message>
         <message>
             <source>Nueva carpeta</source>
@@ -1585,7 +1637,7 @@
         </message>
         <message>
             <source>Nueva rama</source>
-            <translation type="unfinished" />
+            <translation>Nouvelle branche</translation>
         </message>
         <message>
             <source>Nueva rama…</source>
@@ -1593,7 +1645,7 @@
         </message>
         <message>
             <source>Nueva terminal</source>
-            <translation type="unfinished" />
+            <translation>Nouveau terminal</translation>
         </message>
         <message>
             <source>Nuevo</source>
@@ -1609,15 +1661,15 @@
         </message>
         <message>
             <source>Nuevo nombre:</source>
-            <translation type="unfinished" />
+            <translation>Nouveau nom :</translation>
         </message>
         <message>
             <source>Nuevo servidor</source>
-            <translation type="unfinished" />
+            <translation>Nouveau serveur</translation>
         </message>
         <message>
             <source>Numerar líneas</source>
-            <translation type="unfinished" />
+            <translation>Numéroter les lignes</translation>
         </message>
         <message>
             <source>Números de línea</source>
@@ -1625,31 +1677,31 @@
         </message>
         <message>
             <source>Ocultar ZudeZAR</source>
-            <translation type="unfinished" />
+            <translation>Masquer ZudeZAR</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
-            <translation type="unfinished" />
+            <translation>Trier les lignes (A→Z)</translation>
         </message>
         <message>
             <source>Ordenar líneas (Z→A)</source>
-            <translation type="unfinished" />
+            <translation>Trier les lignes (Z→A)</translation>
         </message>
         <message>
             <source>Ordenar numéricamente</source>
-            <translation type="unfinished" />
+            <translation>Trier numériquement</translation>
         </message>
         <message>
             <source>Ordenar por longitud</source>
-            <translation type="unfinished" />
+            <translation>Trier par longueur</translation>
         </message>
         <message>
             <source>Ordenar sin distinguir mayúsculas</source>
-            <translation type="unfinished" />
+            <translation>Trier sans tenir compte de la casse</translation>
         </message>
         <message>
             <source>Oscuro</source>
-            <translation type="unfinished" />
+            <translation>Sombre</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -1657,27 +1709,27 @@
         </message>
         <message>
             <source>Paleta de comandos…</source>
-            <translation type="unfinished" />
+            <translation>Palette de commandes…</translation>
         </message>
         <message>
             <source>Pantalla completa</source>
-            <translation type="unfinished" />
+            <translation>Plein écran</translation>
         </message>
         <message>
             <source>PascalCase</source>
-            <translation type="unfinished" />
+            <translation>PascalCase</translation>
         </message>
         <message>
             <source>Pegar</source>
-            <translation type="unfinished" />
+            <translation>Coller</translation>
         </message>
         <message>
             <source>Permiso denegado</source>
-            <translation type="unfinished" />
+            <translation>Autorisation refusée</translation>
         </message>
         <message>
             <source>Permiso denegado.</source>
-            <translation type="unfinished" />
+            <translation>Autorisation refusée.</translation>
         </message>
         <message>
             <source>Permitir desplazarse más allá del final</source>
@@ -1689,23 +1741,23 @@
         </message>
         <message>
             <source>Personalizar barra de herramientas</source>
-            <translation type="unfinished" />
+            <translation>Personnaliser la barre d’outils</translation>
         </message>
         <message>
             <source>Personalizar barra de herramientas…</source>
-            <translation type="unfinished" />
+            <translation>Personnaliser la barre d’outils…</translation>
         </message>
         <message>
             <source>Pestaña anterior</source>
-            <translation type="unfinished" />
+            <translation>Onglet précédent</translation>
         </message>
         <message>
             <source>Pestaña siguiente</source>
-            <translation type="unfinished" />
+            <translation>Onglet suivant</translation>
         </message>
         <message>
             <source>Plegado</source>
-            <translation type="unfinished" />
+            <translation>Repli</translation>
         </message>
         <message>
             <source>Plegado de código</source>
@@ -1713,15 +1765,15 @@
         </message>
         <message>
             <source>Plegar bloque</source>
-            <translation type="unfinished" />
+            <translation>Replier le bloc</translation>
         </message>
         <message>
             <source>Plegar nivel 2</source>
-            <translation type="unfinished" />
+            <translation>Replier le niveau 2</translation>
         </message>
         <message>
             <source>Plegar nivel 3</source>
-            <translation type="unfinished" />
+            <translation>Replier le niveau 3</translation>
         </message>
         <message>
             <source>Plegar todo</source>
@@ -1729,11 +1781,11 @@
         </message>
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
-            <translation type="unfinished" />
+            <translation>Vous pouvez le récupérer dans la corbeille.</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
-            <translation type="unfinished" />
+            <translation>Ajouter / retirer un signet</translation>
         </message>
         <message>
             <source>Preparar (stage)</source>
@@ -1741,27 +1793,27 @@
         </message>
         <message>
             <source>Preparar todo y confirmar</source>
-            <translation type="unfinished" />
+            <translation>Tout indexer et valider</translation>
         </message>
         <message>
             <source>Publicar en GitHub…</source>
-            <translation type="unfinished" />
+            <translation>Publier sur GitHub…</translation>
         </message>
         <message>
             <source>Pull completado</source>
-            <translation type="unfinished" />
+            <translation>Pull terminé</translation>
         </message>
         <message>
             <source>Push completado</source>
-            <translation type="unfinished" />
+            <translation>Push terminé</translation>
         </message>
         <message>
             <source>Push y continuar</source>
-            <translation type="unfinished" />
+            <translation>Pousser et continuer</translation>
         </message>
         <message>
             <source>Quitar</source>
-            <translation type="unfinished" />
+            <translation>Retirer</translation>
         </message>
         <message>
             <source>Quitar del índice</source>
@@ -1769,31 +1821,31 @@
         </message>
         <message>
             <source>Quitar duplicadas consecutivas</source>
-            <translation type="unfinished" />
+            <translation>Supprimer les doublons consécutifs</translation>
         </message>
         <message>
             <source>Quitar escapes de cadena</source>
-            <translation type="unfinished" />
+            <translation>Retirer l’échappement de la chaîne</translation>
         </message>
         <message>
             <source>Quitar espacios a ambos lados</source>
-            <translation type="unfinished" />
+            <translation>Supprimer les espaces aux deux bouts</translation>
         </message>
         <message>
             <source>Quitar espacios al final de las líneas</source>
-            <translation type="unfinished" />
+            <translation>Supprimer les espaces en fin de ligne</translation>
         </message>
         <message>
             <source>Quitar espacios al inicio</source>
-            <translation type="unfinished" />
+            <translation>Supprimer les espaces en début de ligne</translation>
         </message>
         <message>
             <source>Quitar espacios finales</source>
-            <translation type="unfinished" />
+            <translation>Supprimer les espaces finaux</translation>
         </message>
         <message>
             <source>Quitar etiquetas HTML</source>
-            <translation type="unfinished" />
+            <translation>Supprimer les balises HTML</translation>
         </message>
         <message>
             <source>Quitar la carpeta del proyecto</source>
@@ -1805,19 +1857,19 @@
         </message>
         <message>
             <source>Quitar líneas duplicadas</source>
-            <translation type="unfinished" />
+            <translation>Supprimer les lignes en double</translation>
         </message>
         <message>
             <source>Quitar líneas vacías</source>
-            <translation type="unfinished" />
+            <translation>Supprimer les lignes vides</translation>
         </message>
         <message>
             <source>Quitar tildes</source>
-            <translation type="unfinished" />
+            <translation>Supprimer les accents</translation>
         </message>
         <message>
             <source>Quitar todos los marcadores</source>
-            <translation type="unfinished" />
+            <translation>Supprimer tous les signets</translation>
         </message>
         <message>
             <source>Rama actual</source>
@@ -1825,7 +1877,7 @@
         </message>
         <message>
             <source>Reabrir pestaña cerrada</source>
-            <translation type="unfinished" />
+            <translation>Rouvrir l’onglet fermé</translation>
         </message>
         <message>
             <source>Recargar</source>
@@ -1841,23 +1893,23 @@
         </message>
         <message>
             <source>Recuperar stash</source>
-            <translation type="unfinished" />
+            <translation>Récupérer la remise</translation>
         </message>
         <message>
             <source>Reducir sangría</source>
-            <translation type="unfinished" />
+            <translation>Réduire l’indentation</translation>
         </message>
         <message>
             <source>Reducir texto</source>
-            <translation type="unfinished" />
+            <translation>Réduire le texte</translation>
         </message>
         <message>
             <source>Reemplazar</source>
-            <translation type="unfinished" />
+            <translation>Remplacer</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
-            <translation type="unfinished" />
+            <translation>Remplacer…</translation>
         </message>
         <message>
             <source>Refrescar</source>
@@ -1865,7 +1917,7 @@
         </message>
         <message>
             <source>Rehacer</source>
-            <translation type="unfinished" />
+            <translation>Rétablir</translation>
         </message>
         <message>
             <source>Reiniciar ahora</source>
@@ -1873,19 +1925,19 @@
         </message>
         <message>
             <source>Renombrado</source>
-            <translation type="unfinished" />
+            <translation>Renommé</translation>
         </message>
         <message>
             <source>Renombrar</source>
-            <translation type="unfinished" />
+            <translation>Renommer</translation>
         </message>
         <message>
             <source>Renombrar archivo</source>
-            <translation type="unfinished" />
+            <translation>Renommer le fichier</translation>
         </message>
         <message>
             <source>Renombrar archivo…</source>
-            <translation type="unfinished" />
+            <translation>Renommer le fichier…</translation>
         </message>
         <message>
             <source>Renombrar…</source>
@@ -1893,19 +1945,19 @@
         </message>
         <message>
             <source>Reproducir</source>
-            <translation type="unfinished" />
+            <translation>Lire</translation>
         </message>
         <message>
             <source>Reproducir hasta el final del archivo</source>
-            <translation type="unfinished" />
+            <translation>Lire jusqu’à la fin du fichier</translation>
         </message>
         <message>
             <source>Reproducir macro</source>
-            <translation type="unfinished" />
+            <translation>Lire la macro</translation>
         </message>
         <message>
             <source>Reproducir varias veces…</source>
-            <translation type="unfinished" />
+            <translation>Lire plusieurs fois…</translation>
         </message>
         <message>
             <source>Resaltar la línea actual</source>
@@ -1917,23 +1969,23 @@
         </message>
         <message>
             <source>Respuesta SFTP incompleta</source>
-            <translation type="unfinished" />
+            <translation>Réponse SFTP incomplète</translation>
         </message>
         <message>
             <source>Respuesta SFTP inesperada</source>
-            <translation type="unfinished" />
+            <translation>Réponse SFTP inattendue</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
-            <translation type="unfinished" />
+            <translation>Rétablir les valeurs par défaut</translation>
         </message>
         <message>
             <source>Resumen del documento…</source>
-            <translation type="unfinished" />
+            <translation>Résumé du document…</translation>
         </message>
         <message>
             <source>Revisá los permisos de %1.</source>
-            <translation type="unfinished" />
+            <translation>Vérifiez les autorisations de %1.</translation>
         </message>
         <message>
             <source>Ruta de php</source>
@@ -1941,31 +1993,31 @@
         </message>
         <message>
             <source>SFTP (SSH)</source>
-            <translation type="unfinished" />
+            <translation>SFTP (SSH)</translation>
         </message>
         <message>
             <source>SHA-1 (copiar)</source>
-            <translation type="unfinished" />
+            <translation>SHA-1 (copier)</translation>
         </message>
         <message>
             <source>SHA-256 (copiar)</source>
-            <translation type="unfinished" />
+            <translation>SHA-256 (copier)</translation>
         </message>
         <message>
             <source>SHA-512 (copiar)</source>
-            <translation type="unfinished" />
+            <translation>SHA-512 (copier)</translation>
         </message>
         <message>
             <source>Salida</source>
-            <translation type="unfinished" />
+            <translation>Sortie</translation>
         </message>
         <message>
             <source>Salir de ZudeZAR</source>
-            <translation type="unfinished" />
+            <translation>Quitter ZudeZAR</translation>
         </message>
         <message>
             <source>Salir igualmente</source>
-            <translation type="unfinished" />
+            <translation>Quitter quand même</translation>
         </message>
         <message>
             <source>Sangría</source>
@@ -1977,15 +2029,15 @@
         </message>
         <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
-            <translation type="unfinished" />
+            <translation>La connexion SFTP avec %1 a été fermée (code %2).</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin confirmar.</source>
-            <translation type="unfinished" />
+            <translation>Les modifications non validées seront perdues.</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin guardar.</source>
-            <translation type="unfinished" />
+            <translation>Les modifications non enregistrées seront perdues.</translation>
         </message>
         <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
@@ -1993,11 +2045,11 @@
         </message>
         <message>
             <source>Se volverá a cargar la versión guardada en disco.</source>
-            <translation type="unfinished" />
+            <translation>La version enregistrée sur le disque sera rechargée.</translation>
         </message>
         <message>
             <source>Se volverá a descargar del servidor.</source>
-            <translation type="unfinished" />
+            <translation>Il sera à nouveau téléchargé depuis le serveur.</translation>
         </message>
         <message>
             <source>Según el sistema</source>
@@ -2005,27 +2057,27 @@
         </message>
         <message>
             <source>Seleccionar hasta la llave</source>
-            <translation type="unfinished" />
+            <translation>Sélectionner jusqu’à l’accolade</translation>
         </message>
         <message>
             <source>Seleccionar línea</source>
-            <translation type="unfinished" />
+            <translation>Sélectionner la ligne</translation>
         </message>
         <message>
             <source>Seleccionar todas las apariciones</source>
-            <translation type="unfinished" />
+            <translation>Sélectionner toutes les occurrences</translation>
         </message>
         <message>
             <source>Seleccionar todo</source>
-            <translation type="unfinished" />
+            <translation>Tout sélectionner</translation>
         </message>
         <message>
             <source>Selección</source>
-            <translation type="unfinished" />
+            <translation>Sélection</translation>
         </message>
         <message>
             <source>Servidor</source>
-            <translation type="unfinished" />
+            <translation>Serveur</translation>
         </message>
         <message>
             <source>Servidor PHP integrado</source>
@@ -2045,11 +2097,11 @@
         </message>
         <message>
             <source>Si no los guardás, se perderán.</source>
-            <translation type="unfinished" />
+            <translation>Si vous ne les enregistrez pas, ils seront perdus.</translation>
         </message>
         <message>
             <source>Si salís ahora puede que no terminen de subirse.</source>
-            <translation type="unfinished" />
+            <translation>Si vous quittez maintenant, ils risquent de ne pas finir d’être envoyés.</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2057,23 +2109,23 @@
         </message>
         <message>
             <source>Sin remoto</source>
-            <translation type="unfinished" />
+            <translation>Pas de dépôt distant</translation>
         </message>
         <message>
             <source>Sin resultados</source>
-            <translation type="unfinished" />
+            <translation>Aucun résultat</translation>
         </message>
         <message>
             <source>Sin seguimiento</source>
-            <translation type="unfinished" />
+            <translation>Non suivi</translation>
         </message>
         <message>
             <source>Sin título</source>
-            <translation type="unfinished" />
+            <translation>Sans titre</translation>
         </message>
         <message>
             <source>Sin título %1</source>
-            <translation type="unfinished" />
+            <translation>Sans titre %1</translation>
         </message>
         <message>
             <source>Solo lectura</source>
@@ -2081,7 +2133,7 @@
         </message>
         <message>
             <source>Subir</source>
-            <translation type="unfinished" />
+            <translation>Envoyer</translation>
         </message>
         <message>
             <source>Subir a servidor</source>
@@ -2089,7 +2141,7 @@
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
-            <translation type="unfinished" />
+            <translation>Envoyer le fichier actuel sur le serveur</translation>
         </message>
         <message>
             <source>Tabulaciones</source>
@@ -2097,7 +2149,7 @@
         </message>
         <message>
             <source>Tabulaciones → espacios</source>
-            <translation type="unfinished" />
+            <translation>Tabulations → espaces</translation>
         </message>
         <message>
             <source>Tamaño de letra (%1 / %2)</source>
@@ -2109,7 +2161,7 @@
         </message>
         <message>
             <source>Tamaño de texto por omisión</source>
-            <translation type="unfinished" />
+            <translation>Taille de texte par défaut</translation>
         </message>
         <message>
             <source>Tamaño: %1 pt</source>
@@ -2117,7 +2169,7 @@
         </message>
         <message>
             <source>Tema</source>
-            <translation type="unfinished" />
+            <translation>Thème</translation>
         </message>
         <message>
             <source>Tema para la apariencia clara</source>
@@ -2133,11 +2185,11 @@
         </message>
         <message>
             <source>Temas claros (en Ajustes)</source>
-            <translation type="unfinished" />
+            <translation>Thèmes clairs (dans Réglages)</translation>
         </message>
         <message>
             <source>Temas oscuros (en Ajustes)</source>
-            <translation type="unfinished" />
+            <translation>Thèmes sombres (dans Réglages)</translation>
         </message>
         <message>
             <source>Terminal</source>
@@ -2153,75 +2205,87 @@
         </message>
         <message>
             <source>Texto</source>
-            <translation type="unfinished" />
+            <translation>Texte</translation>
         </message>
         <message>
             <source>Texto → hexadecimal</source>
-            <translation type="unfinished" />
+            <translation>Texte → hexadécimal</translation>
         </message>
         <message>
             <source>Tiempo de espera agotado al conectar con %1.</source>
-            <translation type="unfinished" />
+            <translation>Délai dépassé lors de la connexion à %1.</translation>
+        </message>
+        <message>
+            <source>Tiempo de espera agotado con %1.</source>
+            <translation>Délai dépassé avec %1.</translation>
         </message>
         <message>
             <source>Tipo Título</source>
-            <translation type="unfinished" />
+            <translation>Casse De Titre</translation>
         </message>
         <message>
             <source>Tipo oración</source>
-            <translation type="unfinished" />
+            <translation>Casse de phrase</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
-            <translation type="unfinished" />
+            <translation>Pas encore de serveurs</translation>
         </message>
         <message>
             <source>Traer (pull)</source>
-            <translation type="unfinished" />
+            <translation>Tirer (pull)</translation>
         </message>
         <message>
             <source>Traer todo al frente</source>
-            <translation type="unfinished" />
+            <translation>Tout ramener au premier plan</translation>
+        </message>
+        <message>
+            <source>Transferencia cancelada.</source>
+            <translation>Transfert annulé.</translation>
         </message>
         <message>
             <source>Transferencias</source>
-            <translation type="unfinished" />
+            <translation>Transferts</translation>
         </message>
         <message>
             <source>URL: codificar</source>
-            <translation type="unfinished" />
+            <translation>URL : encoder</translation>
         </message>
         <message>
             <source>URL: decodificar</source>
-            <translation type="unfinished" />
+            <translation>URL : décoder</translation>
         </message>
         <message>
             <source>Un cursor por línea seleccionada</source>
-            <translation type="unfinished" />
+            <translation>Un curseur par ligne sélectionnée</translation>
         </message>
         <message>
             <source>Una parte de la ruta no es una carpeta.</source>
-            <translation type="unfinished" />
+            <translation>Une partie du chemin n’est pas un dossier.</translation>
         </message>
         <message>
             <source>Unir líneas</source>
-            <translation type="unfinished" />
+            <translation>Joindre les lignes</translation>
         </message>
         <message>
             <source>Unix / macOS (LF)</source>
-            <translation type="unfinished" />
+            <translation>Unix / macOS (LF)</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
-            <translation type="unfinished" />
+            <translation>Utiliser la sélection pour rechercher</translation>
         </message>
         <message>
             <source>Usar tabulaciones</source>
             <translation>Utiliser des tabulations</translation>
         </message>
         <message>
+            <source>Usuario o contraseña incorrectos en %1.</source>
+            <translation>Utilisateur ou mot de passe incorrect sur %1.</translation>
+        </message>
+        <message>
             <source>Ventana</source>
-            <translation type="unfinished" />
+            <translation>Fenêtre</translation>
         </message>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
@@ -2229,7 +2293,7 @@
         </message>
         <message>
             <source>Versión %1</source>
-            <translation type="unfinished" />
+            <translation>Version %1</translation>
         </message>
         <message>
             <source>Vista</source>
@@ -2241,43 +2305,43 @@
         </message>
         <message>
             <source>Vista previa (HTML / Markdown / PHP)</source>
-            <translation type="unfinished" />
+            <translation>Aperçu (HTML / Markdown / PHP)</translation>
         </message>
         <message>
             <source>Volver a abrir</source>
-            <translation type="unfinished" />
+            <translation>Rouvrir</translation>
         </message>
         <message>
             <source>Volver a abrir con…</source>
-            <translation type="unfinished" />
+            <translation>Rouvrir avec…</translation>
         </message>
         <message>
             <source>Volver a descargar del servidor</source>
-            <translation type="unfinished" />
+            <translation>Retélécharger depuis le serveur</translation>
         </message>
         <message>
             <source>Volver a la versión guardada</source>
-            <translation type="unfinished" />
+            <translation>Revenir à la version enregistrée</translation>
         </message>
         <message>
             <source>Windows (CRLF)</source>
-            <translation type="unfinished" />
+            <translation>Windows (CRLF)</translation>
         </message>
         <message>
             <source>Ya existe</source>
-            <translation type="unfinished" />
+            <translation>Existe déjà</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>
-            <translation type="unfinished" />
+            <translation>Un élément portant ce nom existe déjà.</translation>
         </message>
         <message>
             <source>Zoom</source>
-            <translation type="unfinished" />
+            <translation>Zoom</translation>
         </message>
         <message>
             <source>código</source>
-            <translation type="unfinished" />
+            <translation>code</translation>
         </message>
         <message>
             <source>function </source>
@@ -2285,19 +2349,19 @@
         </message>
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
-            <translation type="unfinished" />
+            <translation>iNVERSER lA cASSE</translation>
         </message>
         <message>
             <source>línea %1</source>
-            <translation type="unfinished" />
+            <translation>ligne %1</translation>
         </message>
         <message>
             <source>minúsculas</source>
-            <translation type="unfinished" />
+            <translation>minuscules</translation>
         </message>
         <message>
             <source>remoto</source>
-            <translation type="unfinished" />
+            <translation>distant</translation>
         </message>
         <message>
             <source>saludar</source>
@@ -2309,47 +2373,47 @@
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
-            <translation type="unfinished" />
+            <translation>« %1 » n’est pas un fichier de cet ordinateur.</translation>
         </message>
         <message>
             <source>«%1» no se pudo leer ni apartar (%2)</source>
-            <translation type="unfinished" />
+            <translation>« %1 » n’a pu être ni lu ni mis de côté (%2)</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
-            <translation type="unfinished" />
+            <translation>Combien de fois ?</translation>
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>
-            <translation type="unfinished" />
+            <translation>Annuler les modifications de %1 ?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer les modifications de "%1" ?</translation>
         </message>
         <message>
             <source>¿Guardar una copia en otro lugar?</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer une copie ailleurs ?</translation>
         </message>
         <message>
             <source>¿Hacer push antes de abrir el pull request?</source>
-            <translation type="unfinished" />
+            <translation>Pousser avant d’ouvrir la pull request ?</translation>
         </message>
         <message>
             <source>¿Mover «%1» a la papelera?</source>
-            <translation type="unfinished" />
+            <translation>Mettre « %1 » à la corbeille ?</translation>
         </message>
         <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
-            <translation type="unfinished" />
+            <translation>Indexer toutes les modifications et les valider ?</translation>
         </message>
         <message>
             <source>¿Quién cambió esta línea? (blame)</source>
-            <translation type="unfinished" />
+            <translation>Qui a modifié cette ligne ? (blame)</translation>
         </message>
         <message>
             <source>¿Volver a abrir con %1?</source>
-            <translation type="unfinished" />
+            <translation>Rouvrir avec %1 ?</translation>
         </message>
     </context>
 </TS>

@@ -21,15 +21,15 @@
         </message>
         <message>
             <source> copia</source>
-            <translation type="unfinished" />
+            <translation> kopie</translation>
         </message>
         <message>
             <source> parece un archivo binario</source>
-            <translation type="unfinished" />
+            <translation> lijkt een binair bestand</translation>
         </message>
         <message>
             <source> pesa </source>
-            <translation type="unfinished" />
+            <translation> weegt </translation>
         </message>
         <message>
             <source> · %1 cursores</source>
@@ -37,7 +37,7 @@
         </message>
         <message>
             <source> ¿Qué querés hacer?</source>
-            <translation type="unfinished" />
+            <translation> Wat wil je doen?</translation>
         </message>
         <message>
             <source>"Hola "</source>
@@ -69,7 +69,7 @@
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
-            <translation type="unfinished" />
+            <translation>%1 is geen gewoon bestand.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -77,11 +77,11 @@
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
-            <translation type="unfinished" />
+            <translation>%1 weigerde de verbinding: de poort is niet open.</translation>
         </message>
         <message>
             <source>%1 ya existe en esa carpeta.</source>
-            <translation type="unfinished" />
+            <translation>%1 bestaat al in die map.</translation>
         </message>
         <message>
             <source>(</source>
@@ -101,7 +101,7 @@
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
-            <translation type="unfinished" />
+            <translation>. ZudeZAR opent bestanden tot 200 MB.</translation>
         </message>
         <message>
             <source>42</source>
@@ -121,7 +121,7 @@
         </message>
         <message>
             <source>Abierto</source>
-            <translation type="unfinished" />
+            <translation>Geopend</translation>
         </message>
         <message>
             <source>Abreviaturas Emmet con Tab (HTML y CSS)</source>
@@ -149,11 +149,11 @@
         </message>
         <message>
             <source>Abrir en GitHub</source>
-            <translation type="unfinished" />
+            <translation>Openen op GitHub</translation>
         </message>
         <message>
             <source>Abrir en el navegador</source>
-            <translation type="unfinished" />
+            <translation>Openen in de browser</translation>
         </message>
         <message>
             <source>Abrir en la otra vista</source>
@@ -161,15 +161,15 @@
         </message>
         <message>
             <source>Abrir igualmente</source>
-            <translation type="unfinished" />
+            <translation>Toch openen</translation>
         </message>
         <message>
             <source>Abrir reciente</source>
-            <translation type="unfinished" />
+            <translation>Recent openen</translation>
         </message>
         <message>
             <source>Abrir terminal SSH</source>
-            <translation type="unfinished" />
+            <translation>SSH-terminal openen</translation>
         </message>
         <message>
             <source>Abrir terminal aquí</source>
@@ -177,11 +177,11 @@
         </message>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
-            <translation type="unfinished" />
+            <translation>Als tekst openen kan vreemde tekens tonen en het bij opslaan beschadigen.</translation>
         </message>
         <message>
             <source>Abrir…</source>
-            <translation type="unfinished" />
+            <translation>Openen…</translation>
         </message>
         <message>
             <source>Abrí un archivo.</source>
@@ -189,27 +189,31 @@
         </message>
         <message>
             <source>Abrí una carpeta (%1) para buscar entre sus archivos.</source>
-            <translation type="unfinished" />
+            <translation>Open een map (%1) om in de bestanden te zoeken.</translation>
         </message>
         <message>
             <source>Abrí una carpeta primero</source>
-            <translation type="unfinished" />
+            <translation>Open eerst een map</translation>
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
-            <translation type="unfinished" />
+            <translation>Toegang geweigerd op %1. Controleer de gebruiker, het wachtwoord of de sleutel.</translation>
+        </message>
+        <message>
+            <source>Acceso denegado.</source>
+            <translation>Toegang geweigerd.</translation>
         </message>
         <message>
             <source>Aceptar</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Acerca de ZudeZAR</source>
-            <translation type="unfinished" />
+            <translation>Over ZudeZAR</translation>
         </message>
         <message>
             <source>Actual: %1</source>
-            <translation type="unfinished" />
+            <translation>Huidig: %1</translation>
         </message>
         <message>
             <source>Actualizar</source>
@@ -217,11 +221,11 @@
         </message>
         <message>
             <source>Actualizar (fetch)</source>
-            <translation type="unfinished" />
+            <translation>Ophalen (fetch)</translation>
         </message>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
-            <translation type="unfinished" />
+            <translation>SSH-agent / ~/.ssh/config</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -253,11 +257,11 @@
         </message>
         <message>
             <source>Al guardar se reemplazarán por "?".</source>
-            <translation type="unfinished" />
+            <translation>Bij opslaan worden ze vervangen door "?".</translation>
         </message>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
-            <translation type="unfinished" />
+            <translation>Sommige opgeslagen macro’s konden niet worden gelezen; ze staan apart in ‘%1’.</translation>
         </message>
         <message>
             <source>Ancho de tabulación: %1</source>
@@ -269,11 +273,11 @@
         </message>
         <message>
             <source>Archivo</source>
-            <translation type="unfinished" />
+            <translation>Bestand</translation>
         </message>
         <message>
             <source>Archivo demasiado grande</source>
-            <translation type="unfinished" />
+            <translation>Bestand te groot</translation>
         </message>
         <message>
             <source>Archivos</source>
@@ -285,19 +289,19 @@
         </message>
         <message>
             <source>Atajos de teclado y comandos…</source>
-            <translation type="unfinished" />
+            <translation>Sneltoetsen en opdrachten…</translation>
         </message>
         <message>
             <source>Aumentar sangría</source>
-            <translation type="unfinished" />
+            <translation>Inspringing vergroten</translation>
         </message>
         <message>
             <source>Aumentar texto</source>
-            <translation type="unfinished" />
+            <translation>Tekst vergroten</translation>
         </message>
         <message>
             <source>Autocompletar</source>
-            <translation type="unfinished" />
+            <translation>Aanvullen</translation>
         </message>
         <message>
             <source>Autocompletar palabras y funciones</source>
@@ -309,7 +313,7 @@
         </message>
         <message>
             <source>Ayuda</source>
-            <translation type="unfinished" />
+            <translation>Help</translation>
         </message>
         <message>
             <source>Ayudas al escribir</source>
@@ -317,11 +321,11 @@
         </message>
         <message>
             <source>Añadido</source>
-            <translation type="unfinished" />
+            <translation>Toegevoegd</translation>
         </message>
         <message>
             <source>Añadir</source>
-            <translation type="unfinished" />
+            <translation>Toevoegen</translation>
         </message>
         <message>
             <source>Añadir carpeta al proyecto</source>
@@ -329,55 +333,55 @@
         </message>
         <message>
             <source>Añadir cursor abajo</source>
-            <translation type="unfinished" />
+            <translation>Cursor eronder toevoegen</translation>
         </message>
         <message>
             <source>Añadir cursor arriba</source>
-            <translation type="unfinished" />
+            <translation>Cursor erboven toevoegen</translation>
         </message>
         <message>
             <source>Añadir siguiente aparición</source>
-            <translation type="unfinished" />
+            <translation>Volgende voorkomen toevoegen</translation>
         </message>
         <message>
             <source>Bajar</source>
-            <translation type="unfinished" />
+            <translation>Downloaden</translation>
         </message>
         <message>
             <source>Barra de herramientas</source>
-            <translation type="unfinished" />
+            <translation>Werkbalk</translation>
         </message>
         <message>
             <source>Base64: codificar</source>
-            <translation type="unfinished" />
+            <translation>Base64: coderen</translation>
         </message>
         <message>
             <source>Base64: decodificar</source>
-            <translation type="unfinished" />
+            <translation>Base64: decoderen</translation>
         </message>
         <message>
             <source>Borrar la lista</source>
-            <translation type="unfinished" />
+            <translation>Lijst wissen</translation>
         </message>
         <message>
             <source>Borrar marcas</source>
-            <translation type="unfinished" />
+            <translation>Markeringen wissen</translation>
         </message>
         <message>
             <source>Buscar</source>
-            <translation type="unfinished" />
+            <translation>Zoeken</translation>
         </message>
         <message>
             <source>Buscar anterior</source>
-            <translation type="unfinished" />
+            <translation>Vorige zoeken</translation>
         </message>
         <message>
             <source>Buscar en archivos</source>
-            <translation type="unfinished" />
+            <translation>Zoeken in bestanden</translation>
         </message>
         <message>
             <source>Buscar en archivos…</source>
-            <translation type="unfinished" />
+            <translation>Zoeken in bestanden…</translation>
         </message>
         <message>
             <source>Buscar en esta carpeta…</source>
@@ -385,15 +389,15 @@
         </message>
         <message>
             <source>Buscar la selección en archivos</source>
-            <translation type="unfinished" />
+            <translation>Selectie zoeken in bestanden</translation>
         </message>
         <message>
             <source>Buscar siguiente</source>
-            <translation type="unfinished" />
+            <translation>Volgende zoeken</translation>
         </message>
         <message>
             <source>Buscar…</source>
-            <translation type="unfinished" />
+            <translation>Zoeken…</translation>
         </message>
         <message>
             <source>Cambios externos</source>
@@ -401,7 +405,7 @@
         </message>
         <message>
             <source>Cancelar</source>
-            <translation type="unfinished" />
+            <translation>Annuleren</translation>
         </message>
         <message>
             <source>Cerrar</source>
@@ -421,7 +425,7 @@
         </message>
         <message>
             <source>Cerrar las demás pestañas</source>
-            <translation type="unfinished" />
+            <translation>Andere tabbladen sluiten</translation>
         </message>
         <message>
             <source>Cerrar las guardadas</source>
@@ -433,7 +437,7 @@
         </message>
         <message>
             <source>Cerrar pestaña</source>
-            <translation type="unfinished" />
+            <translation>Tabblad sluiten</translation>
         </message>
         <message>
             <source>Cerrar todas</source>
@@ -441,15 +445,15 @@
         </message>
         <message>
             <source>Cerrar todas las pestañas</source>
-            <translation type="unfinished" />
+            <translation>Alle tabbladen sluiten</translation>
         </message>
         <message>
             <source>Claro</source>
-            <translation type="unfinished" />
+            <translation>Licht</translation>
         </message>
         <message>
             <source>Clave privada</source>
-            <translation type="unfinished" />
+            <translation>Privésleutel</translation>
         </message>
         <message>
             <source>Clonar en la otra vista</source>
@@ -473,27 +477,27 @@
         </message>
         <message>
             <source>Codificar</source>
-            <translation type="unfinished" />
+            <translation>Coderen</translation>
         </message>
         <message>
             <source>Codificar / decodificar</source>
-            <translation type="unfinished" />
+            <translation>Coderen / decoderen</translation>
         </message>
         <message>
             <source>Comandos</source>
-            <translation type="unfinished" />
+            <translation>Opdrachten</translation>
         </message>
         <message>
             <source>Comentar</source>
-            <translation type="unfinished" />
+            <translation>Commentaar</translation>
         </message>
         <message>
             <source>Comentar / descomentar</source>
-            <translation type="unfinished" />
+            <translation>Commentaar aan/uit</translation>
         </message>
         <message>
             <source>Compactar (minificar)</source>
-            <translation type="unfinished" />
+            <translation>Comprimeren (minificeren)</translation>
         </message>
         <message>
             <source>Comparar</source>
@@ -501,19 +505,19 @@
         </message>
         <message>
             <source>Comparar con Git (HEAD)</source>
-            <translation type="unfinished" />
+            <translation>Vergelijken met Git (HEAD)</translation>
         </message>
         <message>
             <source>Comparar con HEAD</source>
-            <translation type="unfinished" />
+            <translation>Vergelijken met HEAD</translation>
         </message>
         <message>
             <source>Comparar con el portapapeles</source>
-            <translation type="unfinished" />
+            <translation>Vergelijken met het klembord</translation>
         </message>
         <message>
             <source>Comparar con la otra vista</source>
-            <translation type="unfinished" />
+            <translation>Vergelijken met de andere weergave</translation>
         </message>
         <message>
             <source>Comparar con la versión guardada</source>
@@ -521,7 +525,7 @@
         </message>
         <message>
             <source>Comprobar sintaxis</source>
-            <translation type="unfinished" />
+            <translation>Syntaxis controleren</translation>
         </message>
         <message>
             <source>Con esto activado podés salir sin guardar y, al volver, encontrás todo como lo dejaste.</source>
@@ -529,7 +533,7 @@
         </message>
         <message>
             <source>Conectar</source>
-            <translation type="unfinished" />
+            <translation>Verbinden</translation>
         </message>
         <message>
             <source>Conectar a servidor</source>
@@ -537,11 +541,11 @@
         </message>
         <message>
             <source>Conexión rápida…</source>
-            <translation type="unfinished" />
+            <translation>Snel verbinden…</translation>
         </message>
         <message>
             <source>Confirmar (commit)…</source>
-            <translation type="unfinished" />
+            <translation>Vastleggen (commit)…</translation>
         </message>
         <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
@@ -549,43 +553,43 @@
         </message>
         <message>
             <source>Contraseña</source>
-            <translation type="unfinished" />
+            <translation>Wachtwoord</translation>
         </message>
         <message>
             <source>Control de código</source>
-            <translation type="unfinished" />
+            <translation>Versiebeheer</translation>
         </message>
         <message>
             <source>Control de código (Git)</source>
-            <translation type="unfinished" />
+            <translation>Versiebeheer (Git)</translation>
         </message>
         <message>
             <source>Convertir a…</source>
-            <translation type="unfinished" />
+            <translation>Omzetten naar…</translation>
         </message>
         <message>
             <source>Convertir en slug</source>
-            <translation type="unfinished" />
+            <translation>Omzetten naar slug</translation>
         </message>
         <message>
             <source>Convertir igualmente</source>
-            <translation type="unfinished" />
+            <translation>Toch omzetten</translation>
         </message>
         <message>
             <source>Copia de %1</source>
-            <translation type="unfinished" />
+            <translation>Kopie van %1</translation>
         </message>
         <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
-            <translation type="unfinished" />
+            <translation>Lokale kopie — herlaad om de serverversie te zien</translation>
         </message>
         <message>
             <source>Copiado</source>
-            <translation type="unfinished" />
+            <translation>Gekopieerd</translation>
         </message>
         <message>
             <source>Copiar</source>
-            <translation type="unfinished" />
+            <translation>Kopiëren</translation>
         </message>
         <message>
             <source>Copiar ruta</source>
@@ -597,23 +601,23 @@
         </message>
         <message>
             <source>Cortar</source>
-            <translation type="unfinished" />
+            <translation>Knippen</translation>
         </message>
         <message>
             <source>Crear gist con la selección…</source>
-            <translation type="unfinished" />
+            <translation>Gist maken van de selectie…</translation>
         </message>
         <message>
             <source>Crear pull request…</source>
-            <translation type="unfinished" />
+            <translation>Pull request maken…</translation>
         </message>
         <message>
             <source>Crear repositorio aquí</source>
-            <translation type="unfinished" />
+            <translation>Repository hier maken</translation>
         </message>
         <message>
             <source>Cuenta de GitHub…</source>
-            <translation type="unfinished" />
+            <translation>GitHub-account…</translation>
         </message>
         <message>
             <source>Datos</source>
@@ -621,7 +625,7 @@
         </message>
         <message>
             <source>Descartar</source>
-            <translation type="unfinished" />
+            <translation>Verwerpen</translation>
         </message>
         <message>
             <source>Descartar cambios…</source>
@@ -629,19 +633,19 @@
         </message>
         <message>
             <source>Desconectar todo</source>
-            <translation type="unfinished" />
+            <translation>Alles verbreken</translation>
         </message>
         <message>
             <source>Deshacer</source>
-            <translation type="unfinished" />
+            <translation>Ongedaan maken</translation>
         </message>
         <message>
             <source>Desplegar bloque</source>
-            <translation type="unfinished" />
+            <translation>Blok uitvouwen</translation>
         </message>
         <message>
             <source>Desplegar todo</source>
-            <translation type="unfinished" />
+            <translation>Alles uitvouwen</translation>
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -653,31 +657,31 @@
         </message>
         <message>
             <source>Detectar sangría</source>
-            <translation type="unfinished" />
+            <translation>Inspringing herkennen</translation>
         </message>
         <message>
             <source>Detener el servidor PHP</source>
-            <translation type="unfinished" />
+            <translation>PHP-server stoppen</translation>
         </message>
         <message>
             <source>Detener la grabación</source>
-            <translation type="unfinished" />
+            <translation>Opname stoppen</translation>
         </message>
         <message>
             <source>Disponibles</source>
-            <translation type="unfinished" />
+            <translation>Beschikbaar</translation>
         </message>
         <message>
             <source>Dividir</source>
-            <translation type="unfinished" />
+            <translation>Splitsen</translation>
         </message>
         <message>
             <source>Dividir el editor</source>
-            <translation type="unfinished" />
+            <translation>Editor splitsen</translation>
         </message>
         <message>
             <source>Dividir en horizontal</source>
-            <translation type="unfinished" />
+            <translation>Horizontaal splitsen</translation>
         </message>
         <message>
             <source>Duplicar</source>
@@ -685,15 +689,15 @@
         </message>
         <message>
             <source>Duplicar línea</source>
-            <translation type="unfinished" />
+            <translation>Regel dupliceren</translation>
         </message>
         <message>
             <source>Duplicar línea o selección</source>
-            <translation type="unfinished" />
+            <translation>Regel of selectie dupliceren</translation>
         </message>
         <message>
             <source>Edición</source>
-            <translation type="unfinished" />
+            <translation>Bewerken</translation>
         </message>
         <message>
             <source>Editor</source>
@@ -705,115 +709,127 @@
         </message>
         <message>
             <source>Ejecutar</source>
-            <translation type="unfinished" />
+            <translation>Uitvoeren</translation>
         </message>
         <message>
             <source>Ejecutar archivo</source>
-            <translation type="unfinished" />
+            <translation>Bestand uitvoeren</translation>
         </message>
         <message>
             <source>Ejecutar la macro varias veces</source>
-            <translation type="unfinished" />
+            <translation>Macro meerdere keren uitvoeren</translation>
         </message>
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
-            <translation type="unfinished" />
+            <translation>Het bestand is geen geldige XML (regel %1): %2</translation>
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
-            <translation type="unfinished" />
+            <translation>Het bestand of de map bestaat niet.</translation>
         </message>
         <message>
             <source>El archivo se moverá a la papelera.</source>
-            <translation type="unfinished" />
+            <translation>Het bestand wordt naar de prullenbak verplaatst.</translation>
         </message>
         <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>De wijziging geldt na het herstarten van ZudeZAR.</translation>
         </message>
         <message>
+            <source>El certificado TLS de %1 no es válido. Si confiás en el servidor, activá «Aceptar certificados no válidos».</source>
+            <translation>Het TLS-certificaat van %1 is ongeldig. Vertrouw je de server, zet dan ‘Ongeldige certificaten accepteren’ aan.</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
-            <translation type="unfinished" />
+            <translation>De schijf is alleen-lezen.</translation>
         </message>
         <message>
             <source>El nombre de usuario no es válido.</source>
-            <translation type="unfinished" />
+            <translation>De gebruikersnaam is ongeldig.</translation>
         </message>
         <message>
             <source>El nombre del servidor no es válido: usá letras, números, puntos y guiones, o una dirección IP.</source>
-            <translation type="unfinished" />
+            <translation>De servernaam is ongeldig: gebruik letters, cijfers, punten en streepjes, of een IP-adres.</translation>
         </message>
         <message>
             <source>El nombre es demasiado largo.</source>
-            <translation type="unfinished" />
+            <translation>De naam is te lang.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
-            <translation type="unfinished" />
+            <translation>De naam mag geen ‘/’ bevatten en niet ‘.’ of ‘..’ zijn.</translation>
         </message>
         <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
-            <translation type="unfinished" />
+            <translation>De naam ‘%1’ is geen geldige UTF-8-tekst: ZudeZAR opent hem niet om niet een ander bestand in zijn plaats te openen.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
-            <translation type="unfinished" />
+            <translation>De poort moet tussen 1 en 65535 liggen.</translation>
         </message>
         <message>
             <source>El repositorio no tiene un remoto «origin».</source>
-            <translation type="unfinished" />
+            <translation>De repository heeft geen remote ‘origin’.</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
-            <translation type="unfinished" />
+            <translation>De server stuurde een te groot SFTP-pakket.</translation>
+        </message>
+        <message>
+            <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
+            <translation>De server ondersteunt geen FTPS (TLS). Probeer gewoon FTP.</translation>
         </message>
         <message>
             <source>El servidor no tiene habilitado SFTP.</source>
-            <translation type="unfinished" />
+            <translation>SFTP is niet ingeschakeld op de server.</translation>
         </message>
         <message>
             <source>El servidor rechazó la operación</source>
-            <translation type="unfinished" />
+            <translation>De server weigerde de bewerking</translation>
+        </message>
+        <message>
+            <source>El servidor rechazó la orden.</source>
+            <translation>De server weigerde de opdracht.</translation>
         </message>
         <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
-            <translation type="unfinished" />
+            <translation>De tekst bevat tekens die niet bestaan in de codering %1.</translation>
         </message>
         <message>
             <source>El ítem está en uso.</source>
-            <translation type="unfinished" />
+            <translation>Het item is in gebruik.</translation>
         </message>
         <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
-            <translation type="unfinished" />
+            <translation>Kies bestanden om te bewerken of een map om als project te openen</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
-            <translation type="unfinished" />
+            <translation>Kies een projectmap</translation>
         </message>
         <message>
             <source>Eliminado</source>
-            <translation type="unfinished" />
+            <translation>Verwijderd</translation>
         </message>
         <message>
             <source>Eliminar la última macro guardada</source>
-            <translation type="unfinished" />
+            <translation>Laatst opgeslagen macro verwijderen</translation>
         </message>
         <message>
             <source>Eliminar línea</source>
-            <translation type="unfinished" />
+            <translation>Regel verwijderen</translation>
         </message>
         <message>
             <source>Emmet</source>
-            <translation type="unfinished" />
+            <translation>Emmet</translation>
         </message>
         <message>
             <source>Empezar a grabar</source>
-            <translation type="unfinished" />
+            <translation>Opname starten</translation>
         </message>
         <message>
             <source>En conflicto</source>
-            <translation type="unfinished" />
+            <translation>In conflict</translation>
         </message>
         <message>
             <source>En disco</source>
@@ -821,51 +837,51 @@
         </message>
         <message>
             <source>En la barra de herramientas</source>
-            <translation type="unfinished" />
+            <translation>In de werkbalk</translation>
         </message>
         <message>
             <source>Enviar (push)</source>
-            <translation type="unfinished" />
+            <translation>Pushen</translation>
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
-            <translation type="unfinished" />
+            <translation>Lees- of schrijffout van de schijf.</translation>
         </message>
         <message>
             <source>Error del sistema: %1.</source>
-            <translation type="unfinished" />
+            <translation>Systeemfout: %1.</translation>
         </message>
         <message>
             <source>Es una carpeta.</source>
-            <translation type="unfinished" />
+            <translation>Het is een map.</translation>
         </message>
         <message>
             <source>Escapar cadena (\n, \")</source>
-            <translation type="unfinished" />
+            <translation>Tekenreeks escapen (\n, \")</translation>
         </message>
         <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
-            <translation type="unfinished" />
+            <translation>Typ een opdracht…  (Tip: ‘&gt;’ is niet nodig)</translation>
         </message>
         <message>
             <source>Escribí un mensaje para el commit.</source>
-            <translation type="unfinished" />
+            <translation>Schrijf een bericht voor de commit.</translation>
         </message>
         <message>
             <source>Escritura</source>
-            <translation type="unfinished" />
+            <translation>Schrijven</translation>
         </message>
         <message>
             <source>Espacio fijo</source>
-            <translation type="unfinished" />
+            <translation>Vaste ruimte</translation>
         </message>
         <message>
             <source>Espacio flexible</source>
-            <translation type="unfinished" />
+            <translation>Flexibele ruimte</translation>
         </message>
         <message>
             <source>Espacios iniciales → tabulaciones</source>
-            <translation type="unfinished" />
+            <translation>Voorloopspaties → tabs</translation>
         </message>
         <message>
             <source>Espacios: %1</source>
@@ -873,7 +889,7 @@
         </message>
         <message>
             <source>Expandir abreviatura (Emmet)</source>
-            <translation type="unfinished" />
+            <translation>Afkorting uitvouwen (Emmet)</translation>
         </message>
         <message>
             <source>Explorador</source>
@@ -881,15 +897,27 @@
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
-            <translation type="unfinished" />
+            <translation>Expliciet FTPS (TLS)</translation>
         </message>
         <message>
             <source>FTPS implícito</source>
-            <translation type="unfinished" />
+            <translation>Impliciet FTPS</translation>
+        </message>
+        <message>
+            <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
+            <translation>Passieve modus mislukt. Zet ‘Passieve modus’ voor de site uit.</translation>
+        </message>
+        <message>
+            <source>Falló la negociación TLS con %1.</source>
+            <translation>De TLS-onderhandeling met %1 is mislukt.</translation>
+        </message>
+        <message>
+            <source>Falló la subida.</source>
+            <translation>Het uploaden is mislukt.</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
-            <translation type="unfinished" />
+            <translation>Bericht ontbreekt</translation>
         </message>
         <message>
             <source>Filtrar</source>
@@ -897,7 +925,7 @@
         </message>
         <message>
             <source>Fin de archivo</source>
-            <translation type="unfinished" />
+            <translation>Einde van bestand</translation>
         </message>
         <message>
             <source>Fin de línea</source>
@@ -905,23 +933,23 @@
         </message>
         <message>
             <source>Formatear</source>
-            <translation type="unfinished" />
+            <translation>Opmaken</translation>
         </message>
         <message>
             <source>Formatear documento</source>
-            <translation type="unfinished" />
+            <translation>Document opmaken</translation>
         </message>
         <message>
             <source>Formatear selección</source>
-            <translation type="unfinished" />
+            <translation>Selectie opmaken</translation>
         </message>
         <message>
             <source>Formato</source>
-            <translation type="unfinished" />
+            <translation>Opmaak</translation>
         </message>
         <message>
             <source>Fragmento</source>
-            <translation type="unfinished" />
+            <translation>Fragment</translation>
         </message>
         <message>
             <source>Fuente</source>
@@ -933,7 +961,7 @@
         </message>
         <message>
             <source>Gestor de servidores…</source>
-            <translation type="unfinished" />
+            <translation>Serverbeheer…</translation>
         </message>
         <message>
             <source>Git</source>
@@ -941,55 +969,55 @@
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
-            <translation type="unfinished" />
+            <translation>Git werkt op een projectmap.</translation>
         </message>
         <message>
             <source>Git: no se pudo actualizar (fetch)</source>
-            <translation type="unfinished" />
+            <translation>Git: ophalen (fetch) mislukt</translation>
         </message>
         <message>
             <source>Git: no se pudo cambiar de rama</source>
-            <translation type="unfinished" />
+            <translation>Git: kon niet van branch wisselen</translation>
         </message>
         <message>
             <source>Git: no se pudo confirmar (commit)</source>
-            <translation type="unfinished" />
+            <translation>Git: vastleggen (commit) mislukt</translation>
         </message>
         <message>
             <source>Git: no se pudo crear la rama</source>
-            <translation type="unfinished" />
+            <translation>Git: kon de branch niet maken</translation>
         </message>
         <message>
             <source>Git: no se pudo descartar los cambios</source>
-            <translation type="unfinished" />
+            <translation>Git: kon de wijzigingen niet verwerpen</translation>
         </message>
         <message>
             <source>Git: no se pudo enviar (push)</source>
-            <translation type="unfinished" />
+            <translation>Git: pushen mislukt</translation>
         </message>
         <message>
             <source>Git: no se pudo guardar en stash</source>
-            <translation type="unfinished" />
+            <translation>Git: stashen mislukt</translation>
         </message>
         <message>
             <source>Git: no se pudo preparar los cambios</source>
-            <translation type="unfinished" />
+            <translation>Git: kon de wijzigingen niet klaarzetten</translation>
         </message>
         <message>
             <source>Git: no se pudo quitar del índice</source>
-            <translation type="unfinished" />
+            <translation>Git: kon niet uit de index halen</translation>
         </message>
         <message>
             <source>Git: no se pudo recuperar el stash</source>
-            <translation type="unfinished" />
+            <translation>Git: kon de stash niet terughalen</translation>
         </message>
         <message>
             <source>Git: no se pudo traer (pull)</source>
-            <translation type="unfinished" />
+            <translation>Git: pullen mislukt</translation>
         </message>
         <message>
             <source>GitHub</source>
-            <translation type="unfinished" />
+            <translation>GitHub</translation>
         </message>
         <message>
             <source>Grabando macro</source>
@@ -997,11 +1025,11 @@
         </message>
         <message>
             <source>Grabando macro… (%1 otra vez no; usá «Detener»)</source>
-            <translation type="unfinished" />
+            <translation>Macro opnemen… (niet nog eens %1; gebruik ‘Stoppen’)</translation>
         </message>
         <message>
             <source>Grabar macro</source>
-            <translation type="unfinished" />
+            <translation>Macro opnemen</translation>
         </message>
         <message>
             <source>Guardar</source>
@@ -1013,11 +1041,11 @@
         </message>
         <message>
             <source>Guardar cambios en stash</source>
-            <translation type="unfinished" />
+            <translation>Wijzigingen stashen</translation>
         </message>
         <message>
             <source>Guardar como UTF-8</source>
-            <translation type="unfinished" />
+            <translation>Opslaan als UTF-8</translation>
         </message>
         <message>
             <source>Guardar como…</source>
@@ -1025,15 +1053,15 @@
         </message>
         <message>
             <source>Guardar con pérdida</source>
-            <translation type="unfinished" />
+            <translation>Opslaan met verlies</translation>
         </message>
         <message>
             <source>Guardar la macro…</source>
-            <translation type="unfinished" />
+            <translation>Macro opslaan…</translation>
         </message>
         <message>
             <source>Guardar macro</source>
-            <translation type="unfinished" />
+            <translation>Macro opslaan</translation>
         </message>
         <message>
             <source>Guardar todo</source>
@@ -1041,7 +1069,7 @@
         </message>
         <message>
             <source>Guardar una copia…</source>
-            <translation type="unfinished" />
+            <translation>Kopie opslaan…</translation>
         </message>
         <message>
             <source>Guía de columna: %1</source>
@@ -1057,31 +1085,31 @@
         </message>
         <message>
             <source>HTML: codificar entidades</source>
-            <translation type="unfinished" />
+            <translation>HTML: entiteiten coderen</translation>
         </message>
         <message>
             <source>HTML: decodificar entidades</source>
-            <translation type="unfinished" />
+            <translation>HTML: entiteiten decoderen</translation>
         </message>
         <message>
             <source>Hash</source>
-            <translation type="unfinished" />
+            <translation>Hash</translation>
         </message>
         <message>
             <source>Hay archivos subiéndose a un servidor</source>
-            <translation type="unfinished" />
+            <translation>Er worden bestanden naar een server geüpload</translation>
         </message>
         <message>
             <source>Hay caracteres que no existen en %1</source>
-            <translation type="unfinished" />
+            <translation>Sommige tekens bestaan niet in %1</translation>
         </message>
         <message>
             <source>Hay demasiados archivos abiertos.</source>
-            <translation type="unfinished" />
+            <translation>Er zijn te veel bestanden geopend.</translation>
         </message>
         <message>
             <source>Hay demasiados enlaces simbólicos en la ruta.</source>
-            <translation type="unfinished" />
+            <translation>Te veel symbolische koppelingen in het pad.</translation>
         </message>
         <message>
             <source>Herramientas</source>
@@ -1089,7 +1117,7 @@
         </message>
         <message>
             <source>Hexadecimal → texto</source>
-            <translation type="unfinished" />
+            <translation>Hexadecimaal → tekst</translation>
         </message>
         <message>
             <source>Idioma</source>
@@ -1101,19 +1129,19 @@
         </message>
         <message>
             <source>Imprimir…</source>
-            <translation type="unfinished" />
+            <translation>Afdrukken…</translation>
         </message>
         <message>
             <source>Insertar</source>
-            <translation type="unfinished" />
+            <translation>Invoegen</translation>
         </message>
         <message>
             <source>Insertar Lorem ipsum</source>
-            <translation type="unfinished" />
+            <translation>Lorem ipsum invoegen</translation>
         </message>
         <message>
             <source>Insertar UUID</source>
-            <translation type="unfinished" />
+            <translation>UUID invoegen</translation>
         </message>
         <message>
             <source>Insertar espacios al pulsar Tab</source>
@@ -1121,15 +1149,15 @@
         </message>
         <message>
             <source>Insertar fecha</source>
-            <translation type="unfinished" />
+            <translation>Datum invoegen</translation>
         </message>
         <message>
             <source>Insertar fecha y hora</source>
-            <translation type="unfinished" />
+            <translation>Datum en tijd invoegen</translation>
         </message>
         <message>
             <source>Insertar marca Unix</source>
-            <translation type="unfinished" />
+            <translation>Unix-tijdstempel invoegen</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -1137,23 +1165,23 @@
         </message>
         <message>
             <source>Invertir el orden de las líneas</source>
-            <translation type="unfinished" />
+            <translation>Volgorde van regels omkeren</translation>
         </message>
         <message>
             <source>Invisibles</source>
-            <translation type="unfinished" />
+            <translation>Onzichtbare tekens</translation>
         </message>
         <message>
             <source>Ir a la definición</source>
-            <translation type="unfinished" />
+            <translation>Ga naar definitie</translation>
         </message>
         <message>
             <source>Ir a la llave correspondiente</source>
-            <translation type="unfinished" />
+            <translation>Ga naar bijbehorend haakje</translation>
         </message>
         <message>
             <source>Ir a la línea %1</source>
-            <translation type="unfinished" />
+            <translation>Ga naar regel %1</translation>
         </message>
         <message>
             <source>Ir a la línea (%1)</source>
@@ -1161,63 +1189,71 @@
         </message>
         <message>
             <source>Ir a la línea…</source>
-            <translation type="unfinished" />
+            <translation>Ga naar regel…</translation>
         </message>
         <message>
             <source>Ir a la otra vista</source>
-            <translation type="unfinished" />
+            <translation>Naar de andere weergave</translation>
         </message>
         <message>
             <source>Ir a un archivo del proyecto…  (escribí «:» para ir a una línea, «@» para símbolos)</source>
-            <translation type="unfinished" />
+            <translation>Ga naar een projectbestand…  (typ ‘:’ voor een regel, ‘@’ voor symbolen)</translation>
         </message>
         <message>
             <source>Ir a un archivo…</source>
-            <translation type="unfinished" />
+            <translation>Ga naar bestand…</translation>
         </message>
         <message>
             <source>Ir a un símbolo…</source>
-            <translation type="unfinished" />
+            <translation>Ga naar symbool…</translation>
         </message>
         <message>
             <source>Ir a una función, clase o sección…</source>
-            <translation type="unfinished" />
+            <translation>Ga naar een functie, klasse of sectie…</translation>
         </message>
         <message>
             <source>JSON: ordenar claves</source>
-            <translation type="unfinished" />
+            <translation>JSON: sleutels sorteren</translation>
         </message>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 1.000.000 de caracteres).</source>
-            <translation type="unfinished" />
+            <translation>De afkorting is te groot om uit te vouwen (meer dan 1.000.000 tekens).</translation>
         </message>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 10.000 elementos).</source>
-            <translation type="unfinished" />
+            <translation>De afkorting is te groot om uit te vouwen (meer dan 10.000 elementen).</translation>
         </message>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 100 niveles).</source>
-            <translation type="unfinished" />
+            <translation>De afkorting is te groot om uit te vouwen (meer dan 100 niveaus).</translation>
+        </message>
+        <message>
+            <source>La contraseña tiene caracteres no válidos.</source>
+            <translation>Het wachtwoord bevat ongeldige tekens.</translation>
         </message>
         <message>
             <source>La dirección no nombra un repositorio.</source>
-            <translation type="unfinished" />
+            <translation>Het adres wijst geen repository aan.</translation>
         </message>
         <message>
             <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
-            <translation type="unfinished" />
+            <translation>De vingerafdruk van server %1 wijkt af van die in ~/.ssh/known_hosts. Is de wijziging terecht, verwijder dan de oude regel met: ssh-keygen -R %2</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
-            <translation type="unfinished" />
+            <translation>De bewerking is niet geldig voor dit item.</translation>
         </message>
         <message>
             <source>La rama %1 tiene commits sin enviar</source>
-            <translation type="unfinished" />
+            <translation>Branch %1 heeft niet-gepushte commits</translation>
+        </message>
+        <message>
+            <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
+            <translation>Het pad bevat ongeldige tekens (regeleinden of nultekens).</translation>
         </message>
         <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
-            <translation type="unfinished" />
+            <translation>De opgeslagen macro’s konden niet worden gelezen of apart gezet; ‘%1’ wordt niet gewijzigd: %2.</translation>
         </message>
         <message>
             <source>Lenguaje</source>
@@ -1245,35 +1281,35 @@
         </message>
         <message>
             <source>Línea %1: sin confirmar todavía</source>
-            <translation type="unfinished" />
+            <translation>Regel %1: nog niet vastgelegd</translation>
         </message>
         <message>
             <source>MAYÚSCULAS</source>
-            <translation type="unfinished" />
+            <translation>HOOFDLETTERS</translation>
         </message>
         <message>
             <source>Mac clásico (CR)</source>
-            <translation type="unfinished" />
+            <translation>Klassieke Mac (CR)</translation>
         </message>
         <message>
             <source>Macro</source>
-            <translation type="unfinished" />
+            <translation>Macro</translation>
         </message>
         <message>
             <source>Macro %1</source>
-            <translation type="unfinished" />
+            <translation>Macro %1</translation>
         </message>
         <message>
             <source>Macro grabada: %1 pasos</source>
-            <translation type="unfinished" />
+            <translation>Macro opgenomen: %1 stappen</translation>
         </message>
         <message>
             <source>Macros guardadas</source>
-            <translation type="unfinished" />
+            <translation>Opgeslagen macro’s</translation>
         </message>
         <message>
             <source>Mapa del documento</source>
-            <translation type="unfinished" />
+            <translation>Documentoverzicht</translation>
         </message>
         <message>
             <source>Mapa del documento (minimapa)</source>
@@ -1281,15 +1317,15 @@
         </message>
         <message>
             <source>Marcador anterior</source>
-            <translation type="unfinished" />
+            <translation>Vorige bladwijzer</translation>
         </message>
         <message>
             <source>Marcador siguiente</source>
-            <translation type="unfinished" />
+            <translation>Volgende bladwijzer</translation>
         </message>
         <message>
             <source>Marcadores</source>
-            <translation type="unfinished" />
+            <translation>Bladwijzers</translation>
         </message>
         <message>
             <source>Marcar en el margen las líneas cambiadas respecto de Git</source>
@@ -1297,27 +1333,27 @@
         </message>
         <message>
             <source>Marcar todas las coincidencias</source>
-            <translation type="unfinished" />
+            <translation>Alle overeenkomsten markeren</translation>
         </message>
         <message>
             <source>Mayúsculas</source>
-            <translation type="unfinished" />
+            <translation>Hoofdletters</translation>
         </message>
         <message>
             <source>Mezclar líneas</source>
-            <translation type="unfinished" />
+            <translation>Regels schudden</translation>
         </message>
         <message>
             <source>Minimizar</source>
-            <translation type="unfinished" />
+            <translation>Minimaliseren</translation>
         </message>
         <message>
             <source>Minúsculas</source>
-            <translation type="unfinished" />
+            <translation>Kleine letters</translation>
         </message>
         <message>
             <source>Modificado</source>
-            <translation type="unfinished" />
+            <translation>Gewijzigd</translation>
         </message>
         <message>
             <source>Mostrar archivos ocultos en el explorador</source>
@@ -1333,7 +1369,7 @@
         </message>
         <message>
             <source>Mostrar espacios y tabulaciones</source>
-            <translation type="unfinished" />
+            <translation>Spaties en tabs tonen</translation>
         </message>
         <message>
             <source>Mostrar espacios, tabulaciones y saltos</source>
@@ -1345,7 +1381,7 @@
         </message>
         <message>
             <source>Mostrar u ocultar la barra lateral</source>
-            <translation type="unfinished" />
+            <translation>Zijbalk tonen of verbergen</translation>
         </message>
         <message>
             <source>Mover a la otra vista</source>
@@ -1353,7 +1389,7 @@
         </message>
         <message>
             <source>Mover a la papelera</source>
-            <translation type="unfinished" />
+            <translation>Naar prullenbak verplaatsen</translation>
         </message>
         <message>
             <source>Mover a la papelera…</source>
@@ -1361,23 +1397,23 @@
         </message>
         <message>
             <source>Mover líneas</source>
-            <translation type="unfinished" />
+            <translation>Regels verplaatsen</translation>
         </message>
         <message>
             <source>Mover líneas abajo</source>
-            <translation type="unfinished" />
+            <translation>Regels omlaag</translation>
         </message>
         <message>
             <source>Mover líneas arriba</source>
-            <translation type="unfinished" />
+            <translation>Regels omhoog</translation>
         </message>
         <message>
             <source>Nada todavía</source>
-            <translation type="unfinished" />
+            <translation>Nog niets</translation>
         </message>
         <message>
             <source>Navegador</source>
-            <translation type="unfinished" />
+            <translation>Browser</translation>
         </message>
         <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
@@ -1385,31 +1421,35 @@
         </message>
         <message>
             <source>No existe el archivo o la carpeta</source>
-            <translation type="unfinished" />
+            <translation>Het bestand of de map bestaat niet</translation>
+        </message>
+        <message>
+            <source>No existe el archivo o la carpeta.</source>
+            <translation>Het bestand of de map bestaat niet.</translation>
         </message>
         <message>
             <source>No guardar</source>
-            <translation type="unfinished" />
+            <translation>Niet opslaan</translation>
         </message>
         <message>
             <source>No hay cambios</source>
-            <translation type="unfinished" />
+            <translation>Geen wijzigingen</translation>
         </message>
         <message>
             <source>No hay cambios preparados</source>
-            <translation type="unfinished" />
+            <translation>Geen klaargezette wijzigingen</translation>
         </message>
         <message>
             <source>No hay conexión SFTP abierta.</source>
-            <translation type="unfinished" />
+            <translation>Er is geen SFTP-verbinding open.</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
-            <translation type="unfinished" />
+            <translation>Geen opgeslagen macro’s</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
-            <translation type="unfinished" />
+            <translation>Er is niets om vast te leggen.</translation>
         </message>
         <message>
             <source>No hay ninguna carpeta abierta.</source>
@@ -1421,19 +1461,19 @@
         </message>
         <message>
             <source>No hay repositorio</source>
-            <translation type="unfinished" />
+            <translation>Geen repository</translation>
         </message>
         <message>
             <source>No hay ruta hasta %1. Revisá la red o la VPN.</source>
-            <translation type="unfinished" />
+            <translation>Geen route naar %1. Controleer het netwerk of de VPN.</translation>
         </message>
         <message>
             <source>No hay una papelera disponible para este ítem.</source>
-            <translation type="unfinished" />
+            <translation>Er is geen prullenbak beschikbaar voor dit item.</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
-            <translation type="unfinished" />
+            <translation>Er is geen ruimte meer op de schijf.</translation>
         </message>
         <message>
             <source>No se encontraron funciones.</source>
@@ -1441,87 +1481,99 @@
         </message>
         <message>
             <source>No se encontró el archivo</source>
-            <translation type="unfinished" />
+            <translation>Bestand niet gevonden</translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
-            <translation type="unfinished" />
+            <translation>git is niet gevonden. Installeer het met ‘sudo apt install git’.</translation>
+        </message>
+        <message>
+            <source>No se encuentra el servidor %1.</source>
+            <translation>Server %1 is niet gevonden.</translation>
         </message>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
-            <translation type="unfinished" />
+            <translation>Server %1 is niet gevonden. Controleer de naam.</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
-            <translation type="unfinished" />
+            <translation>Kon de macro’s niet opslaan: %1.</translation>
         </message>
         <message>
             <source>No se pudo clonar</source>
-            <translation type="unfinished" />
+            <translation>Klonen mislukt</translation>
+        </message>
+        <message>
+            <source>No se pudo conectar con %1:%2.</source>
+            <translation>Kon geen verbinding maken met %1:%2.</translation>
         </message>
         <message>
             <source>No se pudo copiar %1</source>
-            <translation type="unfinished" />
+            <translation>Kon %1 niet kopiëren</translation>
         </message>
         <message>
             <source>No se pudo crear el archivo</source>
-            <translation type="unfinished" />
+            <translation>Kon het bestand niet maken</translation>
         </message>
         <message>
             <source>No se pudo crear el repositorio</source>
-            <translation type="unfinished" />
+            <translation>Kon de repository niet maken</translation>
         </message>
         <message>
             <source>No se pudo crear la carpeta</source>
-            <translation type="unfinished" />
+            <translation>Kon de map niet maken</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
-            <translation type="unfinished" />
+            <translation>Dupliceren mislukt</translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: </source>
-            <translation type="unfinished" />
+            <translation>Kon %1 niet uitvoeren: </translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
-            <translation type="unfinished" />
+            <translation>Kon %1 niet uitvoeren: het is niet geïnstalleerd. Installeer het met ‘sudo apt install openssh-client’.</translation>
         </message>
         <message>
             <source>No se pudo guardar</source>
-            <translation type="unfinished" />
+            <translation>Opslaan mislukt</translation>
         </message>
         <message>
             <source>No se pudo guardar </source>
-            <translation type="unfinished" />
+            <translation>Kon niet opslaan: </translation>
         </message>
         <message>
             <source>No se pudo guardar %1</source>
-            <translation type="unfinished" />
+            <translation>Kon %1 niet opslaan</translation>
         </message>
         <message>
             <source>No se pudo guardar la copia</source>
-            <translation type="unfinished" />
+            <translation>Kon de kopie niet opslaan</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar libcurl</source>
+            <translation>Kon libcurl niet starten</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo</source>
-            <translation type="unfinished" />
+            <translation>Kon het bestand niet lezen</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo: </source>
-            <translation type="unfinished" />
+            <translation>Kon het bestand niet lezen: </translation>
         </message>
         <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
-            <translation type="unfinished" />
+            <translation>Kon de vorige sessie niet lezen; ze is apart bewaard.</translation>
         </message>
         <message>
             <source>No se pudo mover a la papelera</source>
-            <translation type="unfinished" />
+            <translation>Kon niet naar de prullenbak verplaatsen</translation>
         </message>
         <message>
             <source>No se pudo renombrar</source>
-            <translation type="unfinished" />
+            <translation>Hernoemen mislukt</translation>
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -1529,47 +1581,47 @@
         </message>
         <message>
             <source>No se puede abrir</source>
-            <translation type="unfinished" />
+            <translation>Kan niet openen</translation>
         </message>
         <message>
             <source>No se puede copiar este tipo de ítem.</source>
-            <translation type="unfinished" />
+            <translation>Dit soort item kan niet worden gekopieerd.</translation>
         </message>
         <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
-            <translation type="unfinished" />
+            <translation>Een map kan niet in zichzelf worden gekopieerd.</translation>
         </message>
         <message>
             <source>No se puede guardar en %1</source>
-            <translation type="unfinished" />
+            <translation>Kan niet opslaan in %1</translation>
         </message>
         <message>
             <source>No se puede guardar: «%1» no es un archivo común.</source>
-            <translation type="unfinished" />
+            <translation>Kan niet opslaan: ‘%1’ is geen gewoon bestand.</translation>
         </message>
         <message>
             <source>No se puede mover entre discos distintos.</source>
-            <translation type="unfinished" />
+            <translation>Kan niet verplaatsen tussen verschillende schijven.</translation>
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
-            <translation type="unfinished" />
+            <translation>Je hebt geen toestemming om %1 te schrijven</translation>
         </message>
         <message>
             <source>Nombre de la carpeta en %1:</source>
-            <translation type="unfinished" />
+            <translation>Naam van de map in %1:</translation>
         </message>
         <message>
             <source>Nombre de la rama (se crea desde %1):</source>
-            <translation type="unfinished" />
+            <translation>Naam van de branch (gemaakt vanaf %1):</translation>
         </message>
         <message>
             <source>Nombre del archivo en %1:</source>
-            <translation type="unfinished" />
+            <translation>Naam van het bestand in %1:</translation>
         </message>
         <message>
             <source>Nombre:</source>
-            <translation type="unfinished" />
+            <translation>Naam:</translation>
         </message>
         <message>
             <source>Nueva carpeta</source>
@@ -1585,7 +1637,7 @@
         </message>
         <message>
             <source>Nueva rama</source>
-            <translation type="unfinished" />
+            <translation>Nieuwe branch</translation>
         </message>
         <message>
             <source>Nueva rama…</source>
@@ -1593,7 +1645,7 @@
         </message>
         <message>
             <source>Nueva terminal</source>
-            <translation type="unfinished" />
+            <translation>Nieuwe terminal</translation>
         </message>
         <message>
             <source>Nuevo</source>
@@ -1609,15 +1661,15 @@
         </message>
         <message>
             <source>Nuevo nombre:</source>
-            <translation type="unfinished" />
+            <translation>Nieuwe naam:</translation>
         </message>
         <message>
             <source>Nuevo servidor</source>
-            <translation type="unfinished" />
+            <translation>Nieuwe server</translation>
         </message>
         <message>
             <source>Numerar líneas</source>
-            <translation type="unfinished" />
+            <translation>Regels nummeren</translation>
         </message>
         <message>
             <source>Números de línea</source>
@@ -1625,31 +1677,31 @@
         </message>
         <message>
             <source>Ocultar ZudeZAR</source>
-            <translation type="unfinished" />
+            <translation>ZudeZAR verbergen</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
-            <translation type="unfinished" />
+            <translation>Regels sorteren (A→Z)</translation>
         </message>
         <message>
             <source>Ordenar líneas (Z→A)</source>
-            <translation type="unfinished" />
+            <translation>Regels sorteren (Z→A)</translation>
         </message>
         <message>
             <source>Ordenar numéricamente</source>
-            <translation type="unfinished" />
+            <translation>Numeriek sorteren</translation>
         </message>
         <message>
             <source>Ordenar por longitud</source>
-            <translation type="unfinished" />
+            <translation>Sorteren op lengte</translation>
         </message>
         <message>
             <source>Ordenar sin distinguir mayúsculas</source>
-            <translation type="unfinished" />
+            <translation>Sorteren zonder hoofdlettergevoeligheid</translation>
         </message>
         <message>
             <source>Oscuro</source>
-            <translation type="unfinished" />
+            <translation>Donker</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -1657,27 +1709,27 @@
         </message>
         <message>
             <source>Paleta de comandos…</source>
-            <translation type="unfinished" />
+            <translation>Opdrachtenpalet…</translation>
         </message>
         <message>
             <source>Pantalla completa</source>
-            <translation type="unfinished" />
+            <translation>Volledig scherm</translation>
         </message>
         <message>
             <source>PascalCase</source>
-            <translation type="unfinished" />
+            <translation>PascalCase</translation>
         </message>
         <message>
             <source>Pegar</source>
-            <translation type="unfinished" />
+            <translation>Plakken</translation>
         </message>
         <message>
             <source>Permiso denegado</source>
-            <translation type="unfinished" />
+            <translation>Toegang geweigerd</translation>
         </message>
         <message>
             <source>Permiso denegado.</source>
-            <translation type="unfinished" />
+            <translation>Toegang geweigerd.</translation>
         </message>
         <message>
             <source>Permitir desplazarse más allá del final</source>
@@ -1689,23 +1741,23 @@
         </message>
         <message>
             <source>Personalizar barra de herramientas</source>
-            <translation type="unfinished" />
+            <translation>Werkbalk aanpassen</translation>
         </message>
         <message>
             <source>Personalizar barra de herramientas…</source>
-            <translation type="unfinished" />
+            <translation>Werkbalk aanpassen…</translation>
         </message>
         <message>
             <source>Pestaña anterior</source>
-            <translation type="unfinished" />
+            <translation>Vorig tabblad</translation>
         </message>
         <message>
             <source>Pestaña siguiente</source>
-            <translation type="unfinished" />
+            <translation>Volgend tabblad</translation>
         </message>
         <message>
             <source>Plegado</source>
-            <translation type="unfinished" />
+            <translation>Invouwen</translation>
         </message>
         <message>
             <source>Plegado de código</source>
@@ -1713,15 +1765,15 @@
         </message>
         <message>
             <source>Plegar bloque</source>
-            <translation type="unfinished" />
+            <translation>Blok invouwen</translation>
         </message>
         <message>
             <source>Plegar nivel 2</source>
-            <translation type="unfinished" />
+            <translation>Niveau 2 invouwen</translation>
         </message>
         <message>
             <source>Plegar nivel 3</source>
-            <translation type="unfinished" />
+            <translation>Niveau 3 invouwen</translation>
         </message>
         <message>
             <source>Plegar todo</source>
@@ -1729,11 +1781,11 @@
         </message>
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
-            <translation type="unfinished" />
+            <translation>Je kunt het terughalen uit de prullenbak.</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
-            <translation type="unfinished" />
+            <translation>Bladwijzer aan/uit</translation>
         </message>
         <message>
             <source>Preparar (stage)</source>
@@ -1741,27 +1793,27 @@
         </message>
         <message>
             <source>Preparar todo y confirmar</source>
-            <translation type="unfinished" />
+            <translation>Alles klaarzetten en vastleggen</translation>
         </message>
         <message>
             <source>Publicar en GitHub…</source>
-            <translation type="unfinished" />
+            <translation>Publiceren op GitHub…</translation>
         </message>
         <message>
             <source>Pull completado</source>
-            <translation type="unfinished" />
+            <translation>Pull voltooid</translation>
         </message>
         <message>
             <source>Push completado</source>
-            <translation type="unfinished" />
+            <translation>Push voltooid</translation>
         </message>
         <message>
             <source>Push y continuar</source>
-            <translation type="unfinished" />
+            <translation>Pushen en doorgaan</translation>
         </message>
         <message>
             <source>Quitar</source>
-            <translation type="unfinished" />
+            <translation>Verwijderen</translation>
         </message>
         <message>
             <source>Quitar del índice</source>
@@ -1769,31 +1821,31 @@
         </message>
         <message>
             <source>Quitar duplicadas consecutivas</source>
-            <translation type="unfinished" />
+            <translation>Opeenvolgende dubbele verwijderen</translation>
         </message>
         <message>
             <source>Quitar escapes de cadena</source>
-            <translation type="unfinished" />
+            <translation>Escapes uit tekenreeks halen</translation>
         </message>
         <message>
             <source>Quitar espacios a ambos lados</source>
-            <translation type="unfinished" />
+            <translation>Spaties aan beide kanten verwijderen</translation>
         </message>
         <message>
             <source>Quitar espacios al final de las líneas</source>
-            <translation type="unfinished" />
+            <translation>Spaties aan het regeleinde verwijderen</translation>
         </message>
         <message>
             <source>Quitar espacios al inicio</source>
-            <translation type="unfinished" />
+            <translation>Spaties aan het begin verwijderen</translation>
         </message>
         <message>
             <source>Quitar espacios finales</source>
-            <translation type="unfinished" />
+            <translation>Spaties aan het einde verwijderen</translation>
         </message>
         <message>
             <source>Quitar etiquetas HTML</source>
-            <translation type="unfinished" />
+            <translation>HTML-tags verwijderen</translation>
         </message>
         <message>
             <source>Quitar la carpeta del proyecto</source>
@@ -1805,19 +1857,19 @@
         </message>
         <message>
             <source>Quitar líneas duplicadas</source>
-            <translation type="unfinished" />
+            <translation>Dubbele regels verwijderen</translation>
         </message>
         <message>
             <source>Quitar líneas vacías</source>
-            <translation type="unfinished" />
+            <translation>Lege regels verwijderen</translation>
         </message>
         <message>
             <source>Quitar tildes</source>
-            <translation type="unfinished" />
+            <translation>Accenten verwijderen</translation>
         </message>
         <message>
             <source>Quitar todos los marcadores</source>
-            <translation type="unfinished" />
+            <translation>Alle bladwijzers verwijderen</translation>
         </message>
         <message>
             <source>Rama actual</source>
@@ -1825,7 +1877,7 @@
         </message>
         <message>
             <source>Reabrir pestaña cerrada</source>
-            <translation type="unfinished" />
+            <translation>Gesloten tabblad heropenen</translation>
         </message>
         <message>
             <source>Recargar</source>
@@ -1841,23 +1893,23 @@
         </message>
         <message>
             <source>Recuperar stash</source>
-            <translation type="unfinished" />
+            <translation>Stash terughalen</translation>
         </message>
         <message>
             <source>Reducir sangría</source>
-            <translation type="unfinished" />
+            <translation>Inspringing verkleinen</translation>
         </message>
         <message>
             <source>Reducir texto</source>
-            <translation type="unfinished" />
+            <translation>Tekst verkleinen</translation>
         </message>
         <message>
             <source>Reemplazar</source>
-            <translation type="unfinished" />
+            <translation>Vervangen</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
-            <translation type="unfinished" />
+            <translation>Vervangen…</translation>
         </message>
         <message>
             <source>Refrescar</source>
@@ -1865,7 +1917,7 @@
         </message>
         <message>
             <source>Rehacer</source>
-            <translation type="unfinished" />
+            <translation>Opnieuw</translation>
         </message>
         <message>
             <source>Reiniciar ahora</source>
@@ -1873,19 +1925,19 @@
         </message>
         <message>
             <source>Renombrado</source>
-            <translation type="unfinished" />
+            <translation>Hernoemd</translation>
         </message>
         <message>
             <source>Renombrar</source>
-            <translation type="unfinished" />
+            <translation>Hernoemen</translation>
         </message>
         <message>
             <source>Renombrar archivo</source>
-            <translation type="unfinished" />
+            <translation>Bestand hernoemen</translation>
         </message>
         <message>
             <source>Renombrar archivo…</source>
-            <translation type="unfinished" />
+            <translation>Bestand hernoemen…</translation>
         </message>
         <message>
             <source>Renombrar…</source>
@@ -1893,19 +1945,19 @@
         </message>
         <message>
             <source>Reproducir</source>
-            <translation type="unfinished" />
+            <translation>Afspelen</translation>
         </message>
         <message>
             <source>Reproducir hasta el final del archivo</source>
-            <translation type="unfinished" />
+            <translation>Afspelen tot het einde van het bestand</translation>
         </message>
         <message>
             <source>Reproducir macro</source>
-            <translation type="unfinished" />
+            <translation>Macro afspelen</translation>
         </message>
         <message>
             <source>Reproducir varias veces…</source>
-            <translation type="unfinished" />
+            <translation>Meerdere keren afspelen…</translation>
         </message>
         <message>
             <source>Resaltar la línea actual</source>
@@ -1917,23 +1969,23 @@
         </message>
         <message>
             <source>Respuesta SFTP incompleta</source>
-            <translation type="unfinished" />
+            <translation>Onvolledig SFTP-antwoord</translation>
         </message>
         <message>
             <source>Respuesta SFTP inesperada</source>
-            <translation type="unfinished" />
+            <translation>Onverwacht SFTP-antwoord</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
-            <translation type="unfinished" />
+            <translation>Standaardwaarden herstellen</translation>
         </message>
         <message>
             <source>Resumen del documento…</source>
-            <translation type="unfinished" />
+            <translation>Documentoverzicht…</translation>
         </message>
         <message>
             <source>Revisá los permisos de %1.</source>
-            <translation type="unfinished" />
+            <translation>Controleer de rechten van %1.</translation>
         </message>
         <message>
             <source>Ruta de php</source>
@@ -1941,31 +1993,31 @@
         </message>
         <message>
             <source>SFTP (SSH)</source>
-            <translation type="unfinished" />
+            <translation>SFTP (SSH)</translation>
         </message>
         <message>
             <source>SHA-1 (copiar)</source>
-            <translation type="unfinished" />
+            <translation>SHA-1 (kopiëren)</translation>
         </message>
         <message>
             <source>SHA-256 (copiar)</source>
-            <translation type="unfinished" />
+            <translation>SHA-256 (kopiëren)</translation>
         </message>
         <message>
             <source>SHA-512 (copiar)</source>
-            <translation type="unfinished" />
+            <translation>SHA-512 (kopiëren)</translation>
         </message>
         <message>
             <source>Salida</source>
-            <translation type="unfinished" />
+            <translation>Uitvoer</translation>
         </message>
         <message>
             <source>Salir de ZudeZAR</source>
-            <translation type="unfinished" />
+            <translation>ZudeZAR afsluiten</translation>
         </message>
         <message>
             <source>Salir igualmente</source>
-            <translation type="unfinished" />
+            <translation>Toch afsluiten</translation>
         </message>
         <message>
             <source>Sangría</source>
@@ -1977,15 +2029,15 @@
         </message>
         <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
-            <translation type="unfinished" />
+            <translation>De SFTP-verbinding met %1 is gesloten (code %2).</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin confirmar.</source>
-            <translation type="unfinished" />
+            <translation>Niet-vastgelegde wijzigingen gaan verloren.</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin guardar.</source>
-            <translation type="unfinished" />
+            <translation>Niet-opgeslagen wijzigingen gaan verloren.</translation>
         </message>
         <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
@@ -1993,11 +2045,11 @@
         </message>
         <message>
             <source>Se volverá a cargar la versión guardada en disco.</source>
-            <translation type="unfinished" />
+            <translation>De op schijf opgeslagen versie wordt opnieuw geladen.</translation>
         </message>
         <message>
             <source>Se volverá a descargar del servidor.</source>
-            <translation type="unfinished" />
+            <translation>Wordt opnieuw van de server gedownload.</translation>
         </message>
         <message>
             <source>Según el sistema</source>
@@ -2005,27 +2057,27 @@
         </message>
         <message>
             <source>Seleccionar hasta la llave</source>
-            <translation type="unfinished" />
+            <translation>Selecteren tot het haakje</translation>
         </message>
         <message>
             <source>Seleccionar línea</source>
-            <translation type="unfinished" />
+            <translation>Regel selecteren</translation>
         </message>
         <message>
             <source>Seleccionar todas las apariciones</source>
-            <translation type="unfinished" />
+            <translation>Alle voorkomens selecteren</translation>
         </message>
         <message>
             <source>Seleccionar todo</source>
-            <translation type="unfinished" />
+            <translation>Alles selecteren</translation>
         </message>
         <message>
             <source>Selección</source>
-            <translation type="unfinished" />
+            <translation>Selectie</translation>
         </message>
         <message>
             <source>Servidor</source>
-            <translation type="unfinished" />
+            <translation>Server</translation>
         </message>
         <message>
             <source>Servidor PHP integrado</source>
@@ -2045,11 +2097,11 @@
         </message>
         <message>
             <source>Si no los guardás, se perderán.</source>
-            <translation type="unfinished" />
+            <translation>Als je ze niet opslaat, gaan ze verloren.</translation>
         </message>
         <message>
             <source>Si salís ahora puede que no terminen de subirse.</source>
-            <translation type="unfinished" />
+            <translation>Als je nu stopt, worden ze misschien niet volledig geüpload.</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2057,23 +2109,23 @@
         </message>
         <message>
             <source>Sin remoto</source>
-            <translation type="unfinished" />
+            <translation>Geen remote</translation>
         </message>
         <message>
             <source>Sin resultados</source>
-            <translation type="unfinished" />
+            <translation>Geen resultaten</translation>
         </message>
         <message>
             <source>Sin seguimiento</source>
-            <translation type="unfinished" />
+            <translation>Niet gevolgd</translation>
         </message>
         <message>
             <source>Sin título</source>
-            <translation type="unfinished" />
+            <translation>Naamloos</translation>
         </message>
         <message>
             <source>Sin título %1</source>
-            <translation type="unfinished" />
+            <translation>Naamloos %1</translation>
         </message>
         <message>
             <source>Solo lectura</source>
@@ -2081,7 +2133,7 @@
         </message>
         <message>
             <source>Subir</source>
-            <translation type="unfinished" />
+            <translation>Uploaden</translation>
         </message>
         <message>
             <source>Subir a servidor</source>
@@ -2089,7 +2141,7 @@
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
-            <translation type="unfinished" />
+            <translation>Huidig bestand naar de server uploaden</translation>
         </message>
         <message>
             <source>Tabulaciones</source>
@@ -2097,7 +2149,7 @@
         </message>
         <message>
             <source>Tabulaciones → espacios</source>
-            <translation type="unfinished" />
+            <translation>Tabs → spaties</translation>
         </message>
         <message>
             <source>Tamaño de letra (%1 / %2)</source>
@@ -2109,7 +2161,7 @@
         </message>
         <message>
             <source>Tamaño de texto por omisión</source>
-            <translation type="unfinished" />
+            <translation>Standaard tekstgrootte</translation>
         </message>
         <message>
             <source>Tamaño: %1 pt</source>
@@ -2117,7 +2169,7 @@
         </message>
         <message>
             <source>Tema</source>
-            <translation type="unfinished" />
+            <translation>Thema</translation>
         </message>
         <message>
             <source>Tema para la apariencia clara</source>
@@ -2133,11 +2185,11 @@
         </message>
         <message>
             <source>Temas claros (en Ajustes)</source>
-            <translation type="unfinished" />
+            <translation>Lichte thema’s (in Instellingen)</translation>
         </message>
         <message>
             <source>Temas oscuros (en Ajustes)</source>
-            <translation type="unfinished" />
+            <translation>Donkere thema’s (in Instellingen)</translation>
         </message>
         <message>
             <source>Terminal</source>
@@ -2153,75 +2205,87 @@
         </message>
         <message>
             <source>Texto</source>
-            <translation type="unfinished" />
+            <translation>Tekst</translation>
         </message>
         <message>
             <source>Texto → hexadecimal</source>
-            <translation type="unfinished" />
+            <translation>Tekst → hexadecimaal</translation>
         </message>
         <message>
             <source>Tiempo de espera agotado al conectar con %1.</source>
-            <translation type="unfinished" />
+            <translation>Time-out bij verbinden met %1.</translation>
+        </message>
+        <message>
+            <source>Tiempo de espera agotado con %1.</source>
+            <translation>Time-out met %1.</translation>
         </message>
         <message>
             <source>Tipo Título</source>
-            <translation type="unfinished" />
+            <translation>Titel Hoofdletters</translation>
         </message>
         <message>
             <source>Tipo oración</source>
-            <translation type="unfinished" />
+            <translation>Zinsopbouw</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
-            <translation type="unfinished" />
+            <translation>Nog geen servers</translation>
         </message>
         <message>
             <source>Traer (pull)</source>
-            <translation type="unfinished" />
+            <translation>Pullen</translation>
         </message>
         <message>
             <source>Traer todo al frente</source>
-            <translation type="unfinished" />
+            <translation>Alles naar voren halen</translation>
+        </message>
+        <message>
+            <source>Transferencia cancelada.</source>
+            <translation>Overdracht geannuleerd.</translation>
         </message>
         <message>
             <source>Transferencias</source>
-            <translation type="unfinished" />
+            <translation>Overdrachten</translation>
         </message>
         <message>
             <source>URL: codificar</source>
-            <translation type="unfinished" />
+            <translation>URL: coderen</translation>
         </message>
         <message>
             <source>URL: decodificar</source>
-            <translation type="unfinished" />
+            <translation>URL: decoderen</translation>
         </message>
         <message>
             <source>Un cursor por línea seleccionada</source>
-            <translation type="unfinished" />
+            <translation>Eén cursor per geselecteerde regel</translation>
         </message>
         <message>
             <source>Una parte de la ruta no es una carpeta.</source>
-            <translation type="unfinished" />
+            <translation>Een deel van het pad is geen map.</translation>
         </message>
         <message>
             <source>Unir líneas</source>
-            <translation type="unfinished" />
+            <translation>Regels samenvoegen</translation>
         </message>
         <message>
             <source>Unix / macOS (LF)</source>
-            <translation type="unfinished" />
+            <translation>Unix / macOS (LF)</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
-            <translation type="unfinished" />
+            <translation>Selectie gebruiken om te zoeken</translation>
         </message>
         <message>
             <source>Usar tabulaciones</source>
             <translation>Tabs gebruiken</translation>
         </message>
         <message>
+            <source>Usuario o contraseña incorrectos en %1.</source>
+            <translation>Onjuiste gebruiker of wachtwoord op %1.</translation>
+        </message>
+        <message>
             <source>Ventana</source>
-            <translation type="unfinished" />
+            <translation>Venster</translation>
         </message>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
@@ -2229,7 +2293,7 @@
         </message>
         <message>
             <source>Versión %1</source>
-            <translation type="unfinished" />
+            <translation>Versie %1</translation>
         </message>
         <message>
             <source>Vista</source>
@@ -2241,43 +2305,43 @@
         </message>
         <message>
             <source>Vista previa (HTML / Markdown / PHP)</source>
-            <translation type="unfinished" />
+            <translation>Voorvertoning (HTML / Markdown / PHP)</translation>
         </message>
         <message>
             <source>Volver a abrir</source>
-            <translation type="unfinished" />
+            <translation>Opnieuw openen</translation>
         </message>
         <message>
             <source>Volver a abrir con…</source>
-            <translation type="unfinished" />
+            <translation>Opnieuw openen met…</translation>
         </message>
         <message>
             <source>Volver a descargar del servidor</source>
-            <translation type="unfinished" />
+            <translation>Opnieuw downloaden van de server</translation>
         </message>
         <message>
             <source>Volver a la versión guardada</source>
-            <translation type="unfinished" />
+            <translation>Terug naar de opgeslagen versie</translation>
         </message>
         <message>
             <source>Windows (CRLF)</source>
-            <translation type="unfinished" />
+            <translation>Windows (CRLF)</translation>
         </message>
         <message>
             <source>Ya existe</source>
-            <translation type="unfinished" />
+            <translation>Bestaat al</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>
-            <translation type="unfinished" />
+            <translation>Er bestaat al een item met die naam.</translation>
         </message>
         <message>
             <source>Zoom</source>
-            <translation type="unfinished" />
+            <translation>Zoom</translation>
         </message>
         <message>
             <source>código</source>
-            <translation type="unfinished" />
+            <translation>code</translation>
         </message>
         <message>
             <source>function </source>
@@ -2285,19 +2349,19 @@
         </message>
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
-            <translation type="unfinished" />
+            <translation>hOOFDLETTERS oMKEREN</translation>
         </message>
         <message>
             <source>línea %1</source>
-            <translation type="unfinished" />
+            <translation>regel %1</translation>
         </message>
         <message>
             <source>minúsculas</source>
-            <translation type="unfinished" />
+            <translation>kleine letters</translation>
         </message>
         <message>
             <source>remoto</source>
-            <translation type="unfinished" />
+            <translation>extern</translation>
         </message>
         <message>
             <source>saludar</source>
@@ -2309,47 +2373,47 @@
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
-            <translation type="unfinished" />
+            <translation>‘%1’ is geen bestand op deze computer.</translation>
         </message>
         <message>
             <source>«%1» no se pudo leer ni apartar (%2)</source>
-            <translation type="unfinished" />
+            <translation>‘%1’ kon niet worden gelezen of apart gezet (%2)</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
-            <translation type="unfinished" />
+            <translation>Hoe vaak?</translation>
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>
-            <translation type="unfinished" />
+            <translation>Wijzigingen van %1 verwerpen?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>
-            <translation type="unfinished" />
+            <translation>Wijzigingen in "%1" opslaan?</translation>
         </message>
         <message>
             <source>¿Guardar una copia en otro lugar?</source>
-            <translation type="unfinished" />
+            <translation>Een kopie ergens anders opslaan?</translation>
         </message>
         <message>
             <source>¿Hacer push antes de abrir el pull request?</source>
-            <translation type="unfinished" />
+            <translation>Pushen voordat het pull request wordt geopend?</translation>
         </message>
         <message>
             <source>¿Mover «%1» a la papelera?</source>
-            <translation type="unfinished" />
+            <translation>‘%1’ naar de prullenbak verplaatsen?</translation>
         </message>
         <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
-            <translation type="unfinished" />
+            <translation>Alle wijzigingen klaarzetten en vastleggen?</translation>
         </message>
         <message>
             <source>¿Quién cambió esta línea? (blame)</source>
-            <translation type="unfinished" />
+            <translation>Wie heeft deze regel gewijzigd? (blame)</translation>
         </message>
         <message>
             <source>¿Volver a abrir con %1?</source>
-            <translation type="unfinished" />
+            <translation>Opnieuw openen met %1?</translation>
         </message>
     </context>
 </TS>

@@ -21,15 +21,15 @@
         </message>
         <message>
             <source> copia</source>
-            <translation type="unfinished" />
+            <translation> cópia</translation>
         </message>
         <message>
             <source> parece un archivo binario</source>
-            <translation type="unfinished" />
+            <translation> parece um arquivo binário</translation>
         </message>
         <message>
             <source> pesa </source>
-            <translation type="unfinished" />
+            <translation> pesa </translation>
         </message>
         <message>
             <source> · %1 cursores</source>
@@ -37,7 +37,7 @@
         </message>
         <message>
             <source> ¿Qué querés hacer?</source>
-            <translation type="unfinished" />
+            <translation> O que você quer fazer?</translation>
         </message>
         <message>
             <source>"Hola "</source>
@@ -69,7 +69,7 @@
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
-            <translation type="unfinished" />
+            <translation>%1 não é um arquivo comum.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -77,11 +77,11 @@
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
-            <translation type="unfinished" />
+            <translation>%1 recusou a conexão: a porta não está aberta.</translation>
         </message>
         <message>
             <source>%1 ya existe en esa carpeta.</source>
-            <translation type="unfinished" />
+            <translation>%1 já existe nessa pasta.</translation>
         </message>
         <message>
             <source>(</source>
@@ -101,7 +101,7 @@
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
-            <translation type="unfinished" />
+            <translation>. O ZudeZAR abre arquivos de até 200 MB.</translation>
         </message>
         <message>
             <source>42</source>
@@ -121,7 +121,7 @@
         </message>
         <message>
             <source>Abierto</source>
-            <translation type="unfinished" />
+            <translation>Aberto</translation>
         </message>
         <message>
             <source>Abreviaturas Emmet con Tab (HTML y CSS)</source>
@@ -149,11 +149,11 @@
         </message>
         <message>
             <source>Abrir en GitHub</source>
-            <translation type="unfinished" />
+            <translation>Abrir no GitHub</translation>
         </message>
         <message>
             <source>Abrir en el navegador</source>
-            <translation type="unfinished" />
+            <translation>Abrir no navegador</translation>
         </message>
         <message>
             <source>Abrir en la otra vista</source>
@@ -161,15 +161,15 @@
         </message>
         <message>
             <source>Abrir igualmente</source>
-            <translation type="unfinished" />
+            <translation>Abrir mesmo assim</translation>
         </message>
         <message>
             <source>Abrir reciente</source>
-            <translation type="unfinished" />
+            <translation>Abrir recente</translation>
         </message>
         <message>
             <source>Abrir terminal SSH</source>
-            <translation type="unfinished" />
+            <translation>Abrir terminal SSH</translation>
         </message>
         <message>
             <source>Abrir terminal aquí</source>
@@ -177,11 +177,11 @@
         </message>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
-            <translation type="unfinished" />
+            <translation>Abri-lo como texto pode mostrar caracteres estranhos e, se você salvá-lo, danificá-lo.</translation>
         </message>
         <message>
             <source>Abrir…</source>
-            <translation type="unfinished" />
+            <translation>Abrir…</translation>
         </message>
         <message>
             <source>Abrí un archivo.</source>
@@ -189,27 +189,31 @@
         </message>
         <message>
             <source>Abrí una carpeta (%1) para buscar entre sus archivos.</source>
-            <translation type="unfinished" />
+            <translation>Abra uma pasta (%1) para buscar entre seus arquivos.</translation>
         </message>
         <message>
             <source>Abrí una carpeta primero</source>
-            <translation type="unfinished" />
+            <translation>Abra uma pasta primeiro</translation>
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
-            <translation type="unfinished" />
+            <translation>Acesso negado em %1. Verifique o usuário, a senha ou a chave.</translation>
+        </message>
+        <message>
+            <source>Acceso denegado.</source>
+            <translation>Acesso negado.</translation>
         </message>
         <message>
             <source>Aceptar</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Acerca de ZudeZAR</source>
-            <translation type="unfinished" />
+            <translation>Sobre o ZudeZAR</translation>
         </message>
         <message>
             <source>Actual: %1</source>
-            <translation type="unfinished" />
+            <translation>Atual: %1</translation>
         </message>
         <message>
             <source>Actualizar</source>
@@ -217,11 +221,11 @@
         </message>
         <message>
             <source>Actualizar (fetch)</source>
-            <translation type="unfinished" />
+            <translation>Atualizar (fetch)</translation>
         </message>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
-            <translation type="unfinished" />
+            <translation>Agente SSH / ~/.ssh/config</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -253,11 +257,11 @@
         </message>
         <message>
             <source>Al guardar se reemplazarán por "?".</source>
-            <translation type="unfinished" />
+            <translation>Ao salvar serão substituídos por "?".</translation>
         </message>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
-            <translation type="unfinished" />
+            <translation>Algumas macros salvas não puderam ser lidas; ficaram à parte em «%1».</translation>
         </message>
         <message>
             <source>Ancho de tabulación: %1</source>
@@ -269,11 +273,11 @@
         </message>
         <message>
             <source>Archivo</source>
-            <translation type="unfinished" />
+            <translation>Arquivo</translation>
         </message>
         <message>
             <source>Archivo demasiado grande</source>
-            <translation type="unfinished" />
+            <translation>Arquivo grande demais</translation>
         </message>
         <message>
             <source>Archivos</source>
@@ -285,19 +289,19 @@
         </message>
         <message>
             <source>Atajos de teclado y comandos…</source>
-            <translation type="unfinished" />
+            <translation>Atalhos de teclado e comandos…</translation>
         </message>
         <message>
             <source>Aumentar sangría</source>
-            <translation type="unfinished" />
+            <translation>Aumentar indentação</translation>
         </message>
         <message>
             <source>Aumentar texto</source>
-            <translation type="unfinished" />
+            <translation>Aumentar texto</translation>
         </message>
         <message>
             <source>Autocompletar</source>
-            <translation type="unfinished" />
+            <translation>Autocompletar</translation>
         </message>
         <message>
             <source>Autocompletar palabras y funciones</source>
@@ -309,7 +313,7 @@
         </message>
         <message>
             <source>Ayuda</source>
-            <translation type="unfinished" />
+            <translation>Ajuda</translation>
         </message>
         <message>
             <source>Ayudas al escribir</source>
@@ -317,11 +321,11 @@
         </message>
         <message>
             <source>Añadido</source>
-            <translation type="unfinished" />
+            <translation>Adicionado</translation>
         </message>
         <message>
             <source>Añadir</source>
-            <translation type="unfinished" />
+            <translation>Adicionar</translation>
         </message>
         <message>
             <source>Añadir carpeta al proyecto</source>
@@ -329,55 +333,55 @@
         </message>
         <message>
             <source>Añadir cursor abajo</source>
-            <translation type="unfinished" />
+            <translation>Adicionar cursor abaixo</translation>
         </message>
         <message>
             <source>Añadir cursor arriba</source>
-            <translation type="unfinished" />
+            <translation>Adicionar cursor acima</translation>
         </message>
         <message>
             <source>Añadir siguiente aparición</source>
-            <translation type="unfinished" />
+            <translation>Adicionar próxima ocorrência</translation>
         </message>
         <message>
             <source>Bajar</source>
-            <translation type="unfinished" />
+            <translation>Baixar</translation>
         </message>
         <message>
             <source>Barra de herramientas</source>
-            <translation type="unfinished" />
+            <translation>Barra de ferramentas</translation>
         </message>
         <message>
             <source>Base64: codificar</source>
-            <translation type="unfinished" />
+            <translation>Base64: codificar</translation>
         </message>
         <message>
             <source>Base64: decodificar</source>
-            <translation type="unfinished" />
+            <translation>Base64: decodificar</translation>
         </message>
         <message>
             <source>Borrar la lista</source>
-            <translation type="unfinished" />
+            <translation>Limpar a lista</translation>
         </message>
         <message>
             <source>Borrar marcas</source>
-            <translation type="unfinished" />
+            <translation>Limpar marcas</translation>
         </message>
         <message>
             <source>Buscar</source>
-            <translation type="unfinished" />
+            <translation>Buscar</translation>
         </message>
         <message>
             <source>Buscar anterior</source>
-            <translation type="unfinished" />
+            <translation>Buscar anterior</translation>
         </message>
         <message>
             <source>Buscar en archivos</source>
-            <translation type="unfinished" />
+            <translation>Buscar em arquivos</translation>
         </message>
         <message>
             <source>Buscar en archivos…</source>
-            <translation type="unfinished" />
+            <translation>Buscar em arquivos…</translation>
         </message>
         <message>
             <source>Buscar en esta carpeta…</source>
@@ -385,15 +389,15 @@
         </message>
         <message>
             <source>Buscar la selección en archivos</source>
-            <translation type="unfinished" />
+            <translation>Buscar a seleção em arquivos</translation>
         </message>
         <message>
             <source>Buscar siguiente</source>
-            <translation type="unfinished" />
+            <translation>Buscar próximo</translation>
         </message>
         <message>
             <source>Buscar…</source>
-            <translation type="unfinished" />
+            <translation>Buscar…</translation>
         </message>
         <message>
             <source>Cambios externos</source>
@@ -401,7 +405,7 @@
         </message>
         <message>
             <source>Cancelar</source>
-            <translation type="unfinished" />
+            <translation>Cancelar</translation>
         </message>
         <message>
             <source>Cerrar</source>
@@ -421,7 +425,7 @@
         </message>
         <message>
             <source>Cerrar las demás pestañas</source>
-            <translation type="unfinished" />
+            <translation>Fechar as outras abas</translation>
         </message>
         <message>
             <source>Cerrar las guardadas</source>
@@ -433,7 +437,7 @@
         </message>
         <message>
             <source>Cerrar pestaña</source>
-            <translation type="unfinished" />
+            <translation>Fechar aba</translation>
         </message>
         <message>
             <source>Cerrar todas</source>
@@ -441,15 +445,15 @@
         </message>
         <message>
             <source>Cerrar todas las pestañas</source>
-            <translation type="unfinished" />
+            <translation>Fechar todas as abas</translation>
         </message>
         <message>
             <source>Claro</source>
-            <translation type="unfinished" />
+            <translation>Claro</translation>
         </message>
         <message>
             <source>Clave privada</source>
-            <translation type="unfinished" />
+            <translation>Chave privada</translation>
         </message>
         <message>
             <source>Clonar en la otra vista</source>
@@ -473,27 +477,27 @@
         </message>
         <message>
             <source>Codificar</source>
-            <translation type="unfinished" />
+            <translation>Codificar</translation>
         </message>
         <message>
             <source>Codificar / decodificar</source>
-            <translation type="unfinished" />
+            <translation>Codificar / decodificar</translation>
         </message>
         <message>
             <source>Comandos</source>
-            <translation type="unfinished" />
+            <translation>Comandos</translation>
         </message>
         <message>
             <source>Comentar</source>
-            <translation type="unfinished" />
+            <translation>Comentar</translation>
         </message>
         <message>
             <source>Comentar / descomentar</source>
-            <translation type="unfinished" />
+            <translation>Comentar / descomentar</translation>
         </message>
         <message>
             <source>Compactar (minificar)</source>
-            <translation type="unfinished" />
+            <translation>Compactar (minificar)</translation>
         </message>
         <message>
             <source>Comparar</source>
@@ -501,19 +505,19 @@
         </message>
         <message>
             <source>Comparar con Git (HEAD)</source>
-            <translation type="unfinished" />
+            <translation>Comparar com o Git (HEAD)</translation>
         </message>
         <message>
             <source>Comparar con HEAD</source>
-            <translation type="unfinished" />
+            <translation>Comparar com HEAD</translation>
         </message>
         <message>
             <source>Comparar con el portapapeles</source>
-            <translation type="unfinished" />
+            <translation>Comparar com a área de transferência</translation>
         </message>
         <message>
             <source>Comparar con la otra vista</source>
-            <translation type="unfinished" />
+            <translation>Comparar com a outra vista</translation>
         </message>
         <message>
             <source>Comparar con la versión guardada</source>
@@ -521,7 +525,7 @@
         </message>
         <message>
             <source>Comprobar sintaxis</source>
-            <translation type="unfinished" />
+            <translation>Verificar sintaxe</translation>
         </message>
         <message>
             <source>Con esto activado podés salir sin guardar y, al volver, encontrás todo como lo dejaste.</source>
@@ -529,7 +533,7 @@
         </message>
         <message>
             <source>Conectar</source>
-            <translation type="unfinished" />
+            <translation>Conectar</translation>
         </message>
         <message>
             <source>Conectar a servidor</source>
@@ -537,11 +541,11 @@
         </message>
         <message>
             <source>Conexión rápida…</source>
-            <translation type="unfinished" />
+            <translation>Conexão rápida…</translation>
         </message>
         <message>
             <source>Confirmar (commit)…</source>
-            <translation type="unfinished" />
+            <translation>Confirmar (commit)…</translation>
         </message>
         <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
@@ -549,43 +553,43 @@
         </message>
         <message>
             <source>Contraseña</source>
-            <translation type="unfinished" />
+            <translation>Senha</translation>
         </message>
         <message>
             <source>Control de código</source>
-            <translation type="unfinished" />
+            <translation>Controle de código</translation>
         </message>
         <message>
             <source>Control de código (Git)</source>
-            <translation type="unfinished" />
+            <translation>Controle de código (Git)</translation>
         </message>
         <message>
             <source>Convertir a…</source>
-            <translation type="unfinished" />
+            <translation>Converter para…</translation>
         </message>
         <message>
             <source>Convertir en slug</source>
-            <translation type="unfinished" />
+            <translation>Converter em slug</translation>
         </message>
         <message>
             <source>Convertir igualmente</source>
-            <translation type="unfinished" />
+            <translation>Converter mesmo assim</translation>
         </message>
         <message>
             <source>Copia de %1</source>
-            <translation type="unfinished" />
+            <translation>Cópia de %1</translation>
         </message>
         <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
-            <translation type="unfinished" />
+            <translation>Cópia local — recarregue para ver a versão do servidor</translation>
         </message>
         <message>
             <source>Copiado</source>
-            <translation type="unfinished" />
+            <translation>Copiado</translation>
         </message>
         <message>
             <source>Copiar</source>
-            <translation type="unfinished" />
+            <translation>Copiar</translation>
         </message>
         <message>
             <source>Copiar ruta</source>
@@ -597,23 +601,23 @@
         </message>
         <message>
             <source>Cortar</source>
-            <translation type="unfinished" />
+            <translation>Recortar</translation>
         </message>
         <message>
             <source>Crear gist con la selección…</source>
-            <translation type="unfinished" />
+            <translation>Criar gist com a seleção…</translation>
         </message>
         <message>
             <source>Crear pull request…</source>
-            <translation type="unfinished" />
+            <translation>Criar pull request…</translation>
         </message>
         <message>
             <source>Crear repositorio aquí</source>
-            <translation type="unfinished" />
+            <translation>Criar repositório aqui</translation>
         </message>
         <message>
             <source>Cuenta de GitHub…</source>
-            <translation type="unfinished" />
+            <translation>Conta do GitHub…</translation>
         </message>
         <message>
             <source>Datos</source>
@@ -621,7 +625,7 @@
         </message>
         <message>
             <source>Descartar</source>
-            <translation type="unfinished" />
+            <translation>Descartar</translation>
         </message>
         <message>
             <source>Descartar cambios…</source>
@@ -629,19 +633,19 @@
         </message>
         <message>
             <source>Desconectar todo</source>
-            <translation type="unfinished" />
+            <translation>Desconectar tudo</translation>
         </message>
         <message>
             <source>Deshacer</source>
-            <translation type="unfinished" />
+            <translation>Desfazer</translation>
         </message>
         <message>
             <source>Desplegar bloque</source>
-            <translation type="unfinished" />
+            <translation>Expandir bloco</translation>
         </message>
         <message>
             <source>Desplegar todo</source>
-            <translation type="unfinished" />
+            <translation>Expandir tudo</translation>
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -653,31 +657,31 @@
         </message>
         <message>
             <source>Detectar sangría</source>
-            <translation type="unfinished" />
+            <translation>Detectar indentação</translation>
         </message>
         <message>
             <source>Detener el servidor PHP</source>
-            <translation type="unfinished" />
+            <translation>Parar o servidor PHP</translation>
         </message>
         <message>
             <source>Detener la grabación</source>
-            <translation type="unfinished" />
+            <translation>Parar a gravação</translation>
         </message>
         <message>
             <source>Disponibles</source>
-            <translation type="unfinished" />
+            <translation>Disponíveis</translation>
         </message>
         <message>
             <source>Dividir</source>
-            <translation type="unfinished" />
+            <translation>Dividir</translation>
         </message>
         <message>
             <source>Dividir el editor</source>
-            <translation type="unfinished" />
+            <translation>Dividir o editor</translation>
         </message>
         <message>
             <source>Dividir en horizontal</source>
-            <translation type="unfinished" />
+            <translation>Dividir na horizontal</translation>
         </message>
         <message>
             <source>Duplicar</source>
@@ -685,15 +689,15 @@
         </message>
         <message>
             <source>Duplicar línea</source>
-            <translation type="unfinished" />
+            <translation>Duplicar linha</translation>
         </message>
         <message>
             <source>Duplicar línea o selección</source>
-            <translation type="unfinished" />
+            <translation>Duplicar linha ou seleção</translation>
         </message>
         <message>
             <source>Edición</source>
-            <translation type="unfinished" />
+            <translation>Edição</translation>
         </message>
         <message>
             <source>Editor</source>
@@ -705,115 +709,127 @@
         </message>
         <message>
             <source>Ejecutar</source>
-            <translation type="unfinished" />
+            <translation>Executar</translation>
         </message>
         <message>
             <source>Ejecutar archivo</source>
-            <translation type="unfinished" />
+            <translation>Executar arquivo</translation>
         </message>
         <message>
             <source>Ejecutar la macro varias veces</source>
-            <translation type="unfinished" />
+            <translation>Executar a macro várias vezes</translation>
         </message>
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
-            <translation type="unfinished" />
+            <translation>O arquivo não é um XML válido (linha %1): %2</translation>
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
-            <translation type="unfinished" />
+            <translation>O arquivo ou a pasta não existe.</translation>
         </message>
         <message>
             <source>El archivo se moverá a la papelera.</source>
-            <translation type="unfinished" />
+            <translation>O arquivo será movido para a lixeira.</translation>
         </message>
         <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>A alteração se aplica ao reiniciar o ZudeZAR.</translation>
         </message>
         <message>
+            <source>El certificado TLS de %1 no es válido. Si confiás en el servidor, activá «Aceptar certificados no válidos».</source>
+            <translation>O certificado TLS de %1 não é válido. Se você confia no servidor, ative «Aceitar certificados inválidos».</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
-            <translation type="unfinished" />
+            <translation>O disco é somente leitura.</translation>
         </message>
         <message>
             <source>El nombre de usuario no es válido.</source>
-            <translation type="unfinished" />
+            <translation>O nome de usuário não é válido.</translation>
         </message>
         <message>
             <source>El nombre del servidor no es válido: usá letras, números, puntos y guiones, o una dirección IP.</source>
-            <translation type="unfinished" />
+            <translation>O nome do servidor não é válido: use letras, números, pontos e hifens, ou um endereço IP.</translation>
         </message>
         <message>
             <source>El nombre es demasiado largo.</source>
-            <translation type="unfinished" />
+            <translation>O nome é longo demais.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
-            <translation type="unfinished" />
+            <translation>O nome não pode conter «/» nem ser «.» ou «..».</translation>
         </message>
         <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
-            <translation type="unfinished" />
+            <translation>O nome «%1» não é texto UTF-8 válido: o ZudeZAR não o abre para não abrir outro arquivo no lugar dele.</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
-            <translation type="unfinished" />
+            <translation>A porta precisa estar entre 1 e 65535.</translation>
         </message>
         <message>
             <source>El repositorio no tiene un remoto «origin».</source>
-            <translation type="unfinished" />
+            <translation>O repositório não tem um remoto «origin».</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
-            <translation type="unfinished" />
+            <translation>O servidor enviou um pacote SFTP grande demais.</translation>
+        </message>
+        <message>
+            <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
+            <translation>O servidor não aceita FTPS (TLS). Tente com FTP simples.</translation>
         </message>
         <message>
             <source>El servidor no tiene habilitado SFTP.</source>
-            <translation type="unfinished" />
+            <translation>O servidor não tem o SFTP habilitado.</translation>
         </message>
         <message>
             <source>El servidor rechazó la operación</source>
-            <translation type="unfinished" />
+            <translation>O servidor recusou a operação</translation>
+        </message>
+        <message>
+            <source>El servidor rechazó la orden.</source>
+            <translation>O servidor recusou o comando.</translation>
         </message>
         <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
-            <translation type="unfinished" />
+            <translation>O texto tem caracteres que não existem na codificação %1.</translation>
         </message>
         <message>
             <source>El ítem está en uso.</source>
-            <translation type="unfinished" />
+            <translation>O item está em uso.</translation>
         </message>
         <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
-            <translation type="unfinished" />
+            <translation>Escolha arquivos para editar ou uma pasta para abrir como projeto</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
-            <translation type="unfinished" />
+            <translation>Escolha uma pasta de projeto</translation>
         </message>
         <message>
             <source>Eliminado</source>
-            <translation type="unfinished" />
+            <translation>Excluído</translation>
         </message>
         <message>
             <source>Eliminar la última macro guardada</source>
-            <translation type="unfinished" />
+            <translation>Excluir a última macro salva</translation>
         </message>
         <message>
             <source>Eliminar línea</source>
-            <translation type="unfinished" />
+            <translation>Excluir linha</translation>
         </message>
         <message>
             <source>Emmet</source>
-            <translation type="unfinished" />
+            <translation>Emmet</translation>
         </message>
         <message>
             <source>Empezar a grabar</source>
-            <translation type="unfinished" />
+            <translation>Começar a gravar</translation>
         </message>
         <message>
             <source>En conflicto</source>
-            <translation type="unfinished" />
+            <translation>Em conflito</translation>
         </message>
         <message>
             <source>En disco</source>
@@ -821,51 +837,51 @@
         </message>
         <message>
             <source>En la barra de herramientas</source>
-            <translation type="unfinished" />
+            <translation>Na barra de ferramentas</translation>
         </message>
         <message>
             <source>Enviar (push)</source>
-            <translation type="unfinished" />
+            <translation>Enviar (push)</translation>
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
-            <translation type="unfinished" />
+            <translation>Erro de leitura ou gravação do disco.</translation>
         </message>
         <message>
             <source>Error del sistema: %1.</source>
-            <translation type="unfinished" />
+            <translation>Erro do sistema: %1.</translation>
         </message>
         <message>
             <source>Es una carpeta.</source>
-            <translation type="unfinished" />
+            <translation>É uma pasta.</translation>
         </message>
         <message>
             <source>Escapar cadena (\n, \")</source>
-            <translation type="unfinished" />
+            <translation>Escapar string (\n, \")</translation>
         </message>
         <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
-            <translation type="unfinished" />
+            <translation>Digite um comando…  (Dica: «&gt;» não é necessário)</translation>
         </message>
         <message>
             <source>Escribí un mensaje para el commit.</source>
-            <translation type="unfinished" />
+            <translation>Escreva uma mensagem para o commit.</translation>
         </message>
         <message>
             <source>Escritura</source>
-            <translation type="unfinished" />
+            <translation>Escrita</translation>
         </message>
         <message>
             <source>Espacio fijo</source>
-            <translation type="unfinished" />
+            <translation>Espaço fixo</translation>
         </message>
         <message>
             <source>Espacio flexible</source>
-            <translation type="unfinished" />
+            <translation>Espaço flexível</translation>
         </message>
         <message>
             <source>Espacios iniciales → tabulaciones</source>
-            <translation type="unfinished" />
+            <translation>Espaços iniciais → tabulações</translation>
         </message>
         <message>
             <source>Espacios: %1</source>
@@ -873,7 +889,7 @@
         </message>
         <message>
             <source>Expandir abreviatura (Emmet)</source>
-            <translation type="unfinished" />
+            <translation>Expandir abreviação (Emmet)</translation>
         </message>
         <message>
             <source>Explorador</source>
@@ -881,15 +897,27 @@
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
-            <translation type="unfinished" />
+            <translation>FTPS explícito (TLS)</translation>
         </message>
         <message>
             <source>FTPS implícito</source>
-            <translation type="unfinished" />
+            <translation>FTPS implícito</translation>
+        </message>
+        <message>
+            <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
+            <translation>O modo passivo falhou. Tente desativar «Modo passivo» no site.</translation>
+        </message>
+        <message>
+            <source>Falló la negociación TLS con %1.</source>
+            <translation>A negociação TLS com %1 falhou.</translation>
+        </message>
+        <message>
+            <source>Falló la subida.</source>
+            <translation>O envio falhou.</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
-            <translation type="unfinished" />
+            <translation>Falta a mensagem</translation>
         </message>
         <message>
             <source>Filtrar</source>
@@ -897,7 +925,7 @@
         </message>
         <message>
             <source>Fin de archivo</source>
-            <translation type="unfinished" />
+            <translation>Fim do arquivo</translation>
         </message>
         <message>
             <source>Fin de línea</source>
@@ -905,23 +933,23 @@
         </message>
         <message>
             <source>Formatear</source>
-            <translation type="unfinished" />
+            <translation>Formatar</translation>
         </message>
         <message>
             <source>Formatear documento</source>
-            <translation type="unfinished" />
+            <translation>Formatar documento</translation>
         </message>
         <message>
             <source>Formatear selección</source>
-            <translation type="unfinished" />
+            <translation>Formatar seleção</translation>
         </message>
         <message>
             <source>Formato</source>
-            <translation type="unfinished" />
+            <translation>Formato</translation>
         </message>
         <message>
             <source>Fragmento</source>
-            <translation type="unfinished" />
+            <translation>Fragmento</translation>
         </message>
         <message>
             <source>Fuente</source>
@@ -933,7 +961,7 @@
         </message>
         <message>
             <source>Gestor de servidores…</source>
-            <translation type="unfinished" />
+            <translation>Gerenciador de servidores…</translation>
         </message>
         <message>
             <source>Git</source>
@@ -941,55 +969,55 @@
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
-            <translation type="unfinished" />
+            <translation>O Git trabalha sobre uma pasta de projeto.</translation>
         </message>
         <message>
             <source>Git: no se pudo actualizar (fetch)</source>
-            <translation type="unfinished" />
+            <translation>Git: não foi possível atualizar (fetch)</translation>
         </message>
         <message>
             <source>Git: no se pudo cambiar de rama</source>
-            <translation type="unfinished" />
+            <translation>Git: não foi possível trocar de branch</translation>
         </message>
         <message>
             <source>Git: no se pudo confirmar (commit)</source>
-            <translation type="unfinished" />
+            <translation>Git: não foi possível confirmar (commit)</translation>
         </message>
         <message>
             <source>Git: no se pudo crear la rama</source>
-            <translation type="unfinished" />
+            <translation>Git: não foi possível criar o branch</translation>
         </message>
         <message>
             <source>Git: no se pudo descartar los cambios</source>
-            <translation type="unfinished" />
+            <translation>Git: não foi possível descartar as alterações</translation>
         </message>
         <message>
             <source>Git: no se pudo enviar (push)</source>
-            <translation type="unfinished" />
+            <translation>Git: não foi possível enviar (push)</translation>
         </message>
         <message>
             <source>Git: no se pudo guardar en stash</source>
-            <translation type="unfinished" />
+            <translation>Git: não foi possível guardar no stash</translation>
         </message>
         <message>
             <source>Git: no se pudo preparar los cambios</source>
-            <translation type="unfinished" />
+            <translation>Git: não foi possível preparar as alterações</translation>
         </message>
         <message>
             <source>Git: no se pudo quitar del índice</source>
-            <translation type="unfinished" />
+            <translation>Git: não foi possível remover do índice</translation>
         </message>
         <message>
             <source>Git: no se pudo recuperar el stash</source>
-            <translation type="unfinished" />
+            <translation>Git: não foi possível recuperar o stash</translation>
         </message>
         <message>
             <source>Git: no se pudo traer (pull)</source>
-            <translation type="unfinished" />
+            <translation>Git: não foi possível trazer (pull)</translation>
         </message>
         <message>
             <source>GitHub</source>
-            <translation type="unfinished" />
+            <translation>GitHub</translation>
         </message>
         <message>
             <source>Grabando macro</source>
@@ -997,11 +1025,11 @@
         </message>
         <message>
             <source>Grabando macro… (%1 otra vez no; usá «Detener»)</source>
-            <translation type="unfinished" />
+            <translation>Gravando macro… (%1 de novo não; use «Parar»)</translation>
         </message>
         <message>
             <source>Grabar macro</source>
-            <translation type="unfinished" />
+            <translation>Gravar macro</translation>
         </message>
         <message>
             <source>Guardar</source>
@@ -1013,11 +1041,11 @@
         </message>
         <message>
             <source>Guardar cambios en stash</source>
-            <translation type="unfinished" />
+            <translation>Guardar alterações no stash</translation>
         </message>
         <message>
             <source>Guardar como UTF-8</source>
-            <translation type="unfinished" />
+            <translation>Salvar como UTF-8</translation>
         </message>
         <message>
             <source>Guardar como…</source>
@@ -1025,15 +1053,15 @@
         </message>
         <message>
             <source>Guardar con pérdida</source>
-            <translation type="unfinished" />
+            <translation>Salvar com perda</translation>
         </message>
         <message>
             <source>Guardar la macro…</source>
-            <translation type="unfinished" />
+            <translation>Salvar a macro…</translation>
         </message>
         <message>
             <source>Guardar macro</source>
-            <translation type="unfinished" />
+            <translation>Salvar macro</translation>
         </message>
         <message>
             <source>Guardar todo</source>
@@ -1041,7 +1069,7 @@
         </message>
         <message>
             <source>Guardar una copia…</source>
-            <translation type="unfinished" />
+            <translation>Salvar uma cópia…</translation>
         </message>
         <message>
             <source>Guía de columna: %1</source>
@@ -1057,31 +1085,31 @@
         </message>
         <message>
             <source>HTML: codificar entidades</source>
-            <translation type="unfinished" />
+            <translation>HTML: codificar entidades</translation>
         </message>
         <message>
             <source>HTML: decodificar entidades</source>
-            <translation type="unfinished" />
+            <translation>HTML: decodificar entidades</translation>
         </message>
         <message>
             <source>Hash</source>
-            <translation type="unfinished" />
+            <translation>Hash</translation>
         </message>
         <message>
             <source>Hay archivos subiéndose a un servidor</source>
-            <translation type="unfinished" />
+            <translation>Há arquivos sendo enviados a um servidor</translation>
         </message>
         <message>
             <source>Hay caracteres que no existen en %1</source>
-            <translation type="unfinished" />
+            <translation>Há caracteres que não existem em %1</translation>
         </message>
         <message>
             <source>Hay demasiados archivos abiertos.</source>
-            <translation type="unfinished" />
+            <translation>Há arquivos abertos demais.</translation>
         </message>
         <message>
             <source>Hay demasiados enlaces simbólicos en la ruta.</source>
-            <translation type="unfinished" />
+            <translation>Há links simbólicos demais no caminho.</translation>
         </message>
         <message>
             <source>Herramientas</source>
@@ -1089,7 +1117,7 @@
         </message>
         <message>
             <source>Hexadecimal → texto</source>
-            <translation type="unfinished" />
+            <translation>Hexadecimal → texto</translation>
         </message>
         <message>
             <source>Idioma</source>
@@ -1101,19 +1129,19 @@
         </message>
         <message>
             <source>Imprimir…</source>
-            <translation type="unfinished" />
+            <translation>Imprimir…</translation>
         </message>
         <message>
             <source>Insertar</source>
-            <translation type="unfinished" />
+            <translation>Inserir</translation>
         </message>
         <message>
             <source>Insertar Lorem ipsum</source>
-            <translation type="unfinished" />
+            <translation>Inserir Lorem ipsum</translation>
         </message>
         <message>
             <source>Insertar UUID</source>
-            <translation type="unfinished" />
+            <translation>Inserir UUID</translation>
         </message>
         <message>
             <source>Insertar espacios al pulsar Tab</source>
@@ -1121,15 +1149,15 @@
         </message>
         <message>
             <source>Insertar fecha</source>
-            <translation type="unfinished" />
+            <translation>Inserir data</translation>
         </message>
         <message>
             <source>Insertar fecha y hora</source>
-            <translation type="unfinished" />
+            <translation>Inserir data e hora</translation>
         </message>
         <message>
             <source>Insertar marca Unix</source>
-            <translation type="unfinished" />
+            <translation>Inserir marca Unix</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -1137,23 +1165,23 @@
         </message>
         <message>
             <source>Invertir el orden de las líneas</source>
-            <translation type="unfinished" />
+            <translation>Inverter a ordem das linhas</translation>
         </message>
         <message>
             <source>Invisibles</source>
-            <translation type="unfinished" />
+            <translation>Invisíveis</translation>
         </message>
         <message>
             <source>Ir a la definición</source>
-            <translation type="unfinished" />
+            <translation>Ir para a definição</translation>
         </message>
         <message>
             <source>Ir a la llave correspondiente</source>
-            <translation type="unfinished" />
+            <translation>Ir para a chave correspondente</translation>
         </message>
         <message>
             <source>Ir a la línea %1</source>
-            <translation type="unfinished" />
+            <translation>Ir para a linha %1</translation>
         </message>
         <message>
             <source>Ir a la línea (%1)</source>
@@ -1161,63 +1189,71 @@
         </message>
         <message>
             <source>Ir a la línea…</source>
-            <translation type="unfinished" />
+            <translation>Ir para a linha…</translation>
         </message>
         <message>
             <source>Ir a la otra vista</source>
-            <translation type="unfinished" />
+            <translation>Ir para a outra vista</translation>
         </message>
         <message>
             <source>Ir a un archivo del proyecto…  (escribí «:» para ir a una línea, «@» para símbolos)</source>
-            <translation type="unfinished" />
+            <translation>Ir para um arquivo do projeto…  (digite «:» para ir a uma linha, «@» para símbolos)</translation>
         </message>
         <message>
             <source>Ir a un archivo…</source>
-            <translation type="unfinished" />
+            <translation>Ir para um arquivo…</translation>
         </message>
         <message>
             <source>Ir a un símbolo…</source>
-            <translation type="unfinished" />
+            <translation>Ir para um símbolo…</translation>
         </message>
         <message>
             <source>Ir a una función, clase o sección…</source>
-            <translation type="unfinished" />
+            <translation>Ir para uma função, classe ou seção…</translation>
         </message>
         <message>
             <source>JSON: ordenar claves</source>
-            <translation type="unfinished" />
+            <translation>JSON: ordenar chaves</translation>
         </message>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 1.000.000 de caracteres).</source>
-            <translation type="unfinished" />
+            <translation>A abreviação é grande demais para ser expandida (mais de 1.000.000 de caracteres).</translation>
         </message>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 10.000 elementos).</source>
-            <translation type="unfinished" />
+            <translation>A abreviação é grande demais para ser expandida (mais de 10.000 elementos).</translation>
         </message>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 100 niveles).</source>
-            <translation type="unfinished" />
+            <translation>A abreviação é grande demais para ser expandida (mais de 100 níveis).</translation>
+        </message>
+        <message>
+            <source>La contraseña tiene caracteres no válidos.</source>
+            <translation>A senha tem caracteres inválidos.</translation>
         </message>
         <message>
             <source>La dirección no nombra un repositorio.</source>
-            <translation type="unfinished" />
+            <translation>O endereço não indica um repositório.</translation>
         </message>
         <message>
             <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
-            <translation type="unfinished" />
+            <translation>A impressão digital do servidor %1 mudou em relação à salva em ~/.ssh/known_hosts. Se a mudança for legítima, remova a linha antiga com: ssh-keygen -R %2</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
-            <translation type="unfinished" />
+            <translation>A operação não é válida para este item.</translation>
         </message>
         <message>
             <source>La rama %1 tiene commits sin enviar</source>
-            <translation type="unfinished" />
+            <translation>O branch %1 tem commits não enviados</translation>
+        </message>
+        <message>
+            <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
+            <translation>O caminho tem caracteres inválidos (quebras de linha ou caracteres nulos).</translation>
         </message>
         <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
-            <translation type="unfinished" />
+            <translation>As macros salvas não puderam ser lidas nem postas à parte; «%1» não será modificado: %2.</translation>
         </message>
         <message>
             <source>Lenguaje</source>
@@ -1245,35 +1281,35 @@
         </message>
         <message>
             <source>Línea %1: sin confirmar todavía</source>
-            <translation type="unfinished" />
+            <translation>Linha %1: ainda não confirmada</translation>
         </message>
         <message>
             <source>MAYÚSCULAS</source>
-            <translation type="unfinished" />
+            <translation>MAIÚSCULAS</translation>
         </message>
         <message>
             <source>Mac clásico (CR)</source>
-            <translation type="unfinished" />
+            <translation>Mac clássico (CR)</translation>
         </message>
         <message>
             <source>Macro</source>
-            <translation type="unfinished" />
+            <translation>Macro</translation>
         </message>
         <message>
             <source>Macro %1</source>
-            <translation type="unfinished" />
+            <translation>Macro %1</translation>
         </message>
         <message>
             <source>Macro grabada: %1 pasos</source>
-            <translation type="unfinished" />
+            <translation>Macro gravada: %1 passos</translation>
         </message>
         <message>
             <source>Macros guardadas</source>
-            <translation type="unfinished" />
+            <translation>Macros salvas</translation>
         </message>
         <message>
             <source>Mapa del documento</source>
-            <translation type="unfinished" />
+            <translation>Mapa do documento</translation>
         </message>
         <message>
             <source>Mapa del documento (minimapa)</source>
@@ -1281,15 +1317,15 @@
         </message>
         <message>
             <source>Marcador anterior</source>
-            <translation type="unfinished" />
+            <translation>Marcador anterior</translation>
         </message>
         <message>
             <source>Marcador siguiente</source>
-            <translation type="unfinished" />
+            <translation>Próximo marcador</translation>
         </message>
         <message>
             <source>Marcadores</source>
-            <translation type="unfinished" />
+            <translation>Marcadores</translation>
         </message>
         <message>
             <source>Marcar en el margen las líneas cambiadas respecto de Git</source>
@@ -1297,27 +1333,27 @@
         </message>
         <message>
             <source>Marcar todas las coincidencias</source>
-            <translation type="unfinished" />
+            <translation>Marcar todas as ocorrências</translation>
         </message>
         <message>
             <source>Mayúsculas</source>
-            <translation type="unfinished" />
+            <translation>Maiúsculas</translation>
         </message>
         <message>
             <source>Mezclar líneas</source>
-            <translation type="unfinished" />
+            <translation>Embaralhar linhas</translation>
         </message>
         <message>
             <source>Minimizar</source>
-            <translation type="unfinished" />
+            <translation>Minimizar</translation>
         </message>
         <message>
             <source>Minúsculas</source>
-            <translation type="unfinished" />
+            <translation>Minúsculas</translation>
         </message>
         <message>
             <source>Modificado</source>
-            <translation type="unfinished" />
+            <translation>Modificado</translation>
         </message>
         <message>
             <source>Mostrar archivos ocultos en el explorador</source>
@@ -1333,7 +1369,7 @@
         </message>
         <message>
             <source>Mostrar espacios y tabulaciones</source>
-            <translation type="unfinished" />
+            <translation>Mostrar espaços e tabulações</translation>
         </message>
         <message>
             <source>Mostrar espacios, tabulaciones y saltos</source>
@@ -1345,7 +1381,7 @@
         </message>
         <message>
             <source>Mostrar u ocultar la barra lateral</source>
-            <translation type="unfinished" />
+            <translation>Mostrar ou ocultar a barra lateral</translation>
         </message>
         <message>
             <source>Mover a la otra vista</source>
@@ -1353,7 +1389,7 @@
         </message>
         <message>
             <source>Mover a la papelera</source>
-            <translation type="unfinished" />
+            <translation>Mover para a lixeira</translation>
         </message>
         <message>
             <source>Mover a la papelera…</source>
@@ -1361,23 +1397,23 @@
         </message>
         <message>
             <source>Mover líneas</source>
-            <translation type="unfinished" />
+            <translation>Mover linhas</translation>
         </message>
         <message>
             <source>Mover líneas abajo</source>
-            <translation type="unfinished" />
+            <translation>Mover linhas para baixo</translation>
         </message>
         <message>
             <source>Mover líneas arriba</source>
-            <translation type="unfinished" />
+            <translation>Mover linhas para cima</translation>
         </message>
         <message>
             <source>Nada todavía</source>
-            <translation type="unfinished" />
+            <translation>Nada ainda</translation>
         </message>
         <message>
             <source>Navegador</source>
-            <translation type="unfinished" />
+            <translation>Navegador</translation>
         </message>
         <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
@@ -1385,31 +1421,35 @@
         </message>
         <message>
             <source>No existe el archivo o la carpeta</source>
-            <translation type="unfinished" />
+            <translation>O arquivo ou a pasta não existe</translation>
+        </message>
+        <message>
+            <source>No existe el archivo o la carpeta.</source>
+            <translation>O arquivo ou a pasta não existe.</translation>
         </message>
         <message>
             <source>No guardar</source>
-            <translation type="unfinished" />
+            <translation>Não salvar</translation>
         </message>
         <message>
             <source>No hay cambios</source>
-            <translation type="unfinished" />
+            <translation>Não há alterações</translation>
         </message>
         <message>
             <source>No hay cambios preparados</source>
-            <translation type="unfinished" />
+            <translation>Não há alterações preparadas</translation>
         </message>
         <message>
             <source>No hay conexión SFTP abierta.</source>
-            <translation type="unfinished" />
+            <translation>Não há conexão SFTP aberta.</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
-            <translation type="unfinished" />
+            <translation>Não há macros salvas</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
-            <translation type="unfinished" />
+            <translation>Não há nada para confirmar.</translation>
         </message>
         <message>
             <source>No hay ninguna carpeta abierta.</source>
@@ -1421,19 +1461,19 @@
         </message>
         <message>
             <source>No hay repositorio</source>
-            <translation type="unfinished" />
+            <translation>Não há repositório</translation>
         </message>
         <message>
             <source>No hay ruta hasta %1. Revisá la red o la VPN.</source>
-            <translation type="unfinished" />
+            <translation>Não há rota até %1. Verifique a rede ou a VPN.</translation>
         </message>
         <message>
             <source>No hay una papelera disponible para este ítem.</source>
-            <translation type="unfinished" />
+            <translation>Não há lixeira disponível para este item.</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
-            <translation type="unfinished" />
+            <translation>Não há mais espaço no disco.</translation>
         </message>
         <message>
             <source>No se encontraron funciones.</source>
@@ -1441,87 +1481,99 @@
         </message>
         <message>
             <source>No se encontró el archivo</source>
-            <translation type="unfinished" />
+            <translation>O arquivo não foi encontrado</translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
-            <translation type="unfinished" />
+            <translation>O git não foi encontrado. Instale-o com «sudo apt install git».</translation>
+        </message>
+        <message>
+            <source>No se encuentra el servidor %1.</source>
+            <translation>O servidor %1 não foi encontrado.</translation>
         </message>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
-            <translation type="unfinished" />
+            <translation>O servidor %1 não foi encontrado. Verifique o nome.</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível salvar as macros: %1.</translation>
         </message>
         <message>
             <source>No se pudo clonar</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível clonar</translation>
+        </message>
+        <message>
+            <source>No se pudo conectar con %1:%2.</source>
+            <translation>Não foi possível conectar a %1:%2.</translation>
         </message>
         <message>
             <source>No se pudo copiar %1</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível copiar %1</translation>
         </message>
         <message>
             <source>No se pudo crear el archivo</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível criar o arquivo</translation>
         </message>
         <message>
             <source>No se pudo crear el repositorio</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível criar o repositório</translation>
         </message>
         <message>
             <source>No se pudo crear la carpeta</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível criar a pasta</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível duplicar</translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: </source>
-            <translation type="unfinished" />
+            <translation>Não foi possível executar %1: </translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível executar %1: não está instalado. Instale-o com «sudo apt install openssh-client».</translation>
         </message>
         <message>
             <source>No se pudo guardar</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível salvar</translation>
         </message>
         <message>
             <source>No se pudo guardar </source>
-            <translation type="unfinished" />
+            <translation>Não foi possível salvar </translation>
         </message>
         <message>
             <source>No se pudo guardar %1</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível salvar %1</translation>
         </message>
         <message>
             <source>No se pudo guardar la copia</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível salvar a cópia</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar libcurl</source>
+            <translation>Não foi possível iniciar a libcurl</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível ler o arquivo</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo: </source>
-            <translation type="unfinished" />
+            <translation>Não foi possível ler o arquivo: </translation>
         </message>
         <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível ler a sessão anterior; ela foi guardada à parte.</translation>
         </message>
         <message>
             <source>No se pudo mover a la papelera</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível mover para a lixeira</translation>
         </message>
         <message>
             <source>No se pudo renombrar</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível renomear</translation>
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -1529,47 +1581,47 @@
         </message>
         <message>
             <source>No se puede abrir</source>
-            <translation type="unfinished" />
+            <translation>Não é possível abrir</translation>
         </message>
         <message>
             <source>No se puede copiar este tipo de ítem.</source>
-            <translation type="unfinished" />
+            <translation>Não é possível copiar este tipo de item.</translation>
         </message>
         <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
-            <translation type="unfinished" />
+            <translation>Não é possível copiar uma pasta dentro dela mesma.</translation>
         </message>
         <message>
             <source>No se puede guardar en %1</source>
-            <translation type="unfinished" />
+            <translation>Não é possível salvar em %1</translation>
         </message>
         <message>
             <source>No se puede guardar: «%1» no es un archivo común.</source>
-            <translation type="unfinished" />
+            <translation>Não é possível salvar: «%1» não é um arquivo comum.</translation>
         </message>
         <message>
             <source>No se puede mover entre discos distintos.</source>
-            <translation type="unfinished" />
+            <translation>Não é possível mover entre discos diferentes.</translation>
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
-            <translation type="unfinished" />
+            <translation>Você não tem permissão para gravar %1</translation>
         </message>
         <message>
             <source>Nombre de la carpeta en %1:</source>
-            <translation type="unfinished" />
+            <translation>Nome da pasta em %1:</translation>
         </message>
         <message>
             <source>Nombre de la rama (se crea desde %1):</source>
-            <translation type="unfinished" />
+            <translation>Nome do branch (criado a partir de %1):</translation>
         </message>
         <message>
             <source>Nombre del archivo en %1:</source>
-            <translation type="unfinished" />
+            <translation>Nome do arquivo em %1:</translation>
         </message>
         <message>
             <source>Nombre:</source>
-            <translation type="unfinished" />
+            <translation>Nome:</translation>
         </message>
         <message>
             <source>Nueva carpeta</source>
@@ -1585,7 +1637,7 @@
         </message>
         <message>
             <source>Nueva rama</source>
-            <translation type="unfinished" />
+            <translation>Novo branch</translation>
         </message>
         <message>
             <source>Nueva rama…</source>
@@ -1593,7 +1645,7 @@
         </message>
         <message>
             <source>Nueva terminal</source>
-            <translation type="unfinished" />
+            <translation>Novo terminal</translation>
         </message>
         <message>
             <source>Nuevo</source>
@@ -1609,15 +1661,15 @@
         </message>
         <message>
             <source>Nuevo nombre:</source>
-            <translation type="unfinished" />
+            <translation>Novo nome:</translation>
         </message>
         <message>
             <source>Nuevo servidor</source>
-            <translation type="unfinished" />
+            <translation>Novo servidor</translation>
         </message>
         <message>
             <source>Numerar líneas</source>
-            <translation type="unfinished" />
+            <translation>Numerar linhas</translation>
         </message>
         <message>
             <source>Números de línea</source>
@@ -1625,31 +1677,31 @@
         </message>
         <message>
             <source>Ocultar ZudeZAR</source>
-            <translation type="unfinished" />
+            <translation>Ocultar o ZudeZAR</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
-            <translation type="unfinished" />
+            <translation>Ordenar linhas (A→Z)</translation>
         </message>
         <message>
             <source>Ordenar líneas (Z→A)</source>
-            <translation type="unfinished" />
+            <translation>Ordenar linhas (Z→A)</translation>
         </message>
         <message>
             <source>Ordenar numéricamente</source>
-            <translation type="unfinished" />
+            <translation>Ordenar numericamente</translation>
         </message>
         <message>
             <source>Ordenar por longitud</source>
-            <translation type="unfinished" />
+            <translation>Ordenar por comprimento</translation>
         </message>
         <message>
             <source>Ordenar sin distinguir mayúsculas</source>
-            <translation type="unfinished" />
+            <translation>Ordenar sem diferenciar maiúsculas</translation>
         </message>
         <message>
             <source>Oscuro</source>
-            <translation type="unfinished" />
+            <translation>Escuro</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -1657,27 +1709,27 @@
         </message>
         <message>
             <source>Paleta de comandos…</source>
-            <translation type="unfinished" />
+            <translation>Paleta de comandos…</translation>
         </message>
         <message>
             <source>Pantalla completa</source>
-            <translation type="unfinished" />
+            <translation>Tela cheia</translation>
         </message>
         <message>
             <source>PascalCase</source>
-            <translation type="unfinished" />
+            <translation>PascalCase</translation>
         </message>
         <message>
             <source>Pegar</source>
-            <translation type="unfinished" />
+            <translation>Colar</translation>
         </message>
         <message>
             <source>Permiso denegado</source>
-            <translation type="unfinished" />
+            <translation>Permissão negada</translation>
         </message>
         <message>
             <source>Permiso denegado.</source>
-            <translation type="unfinished" />
+            <translation>Permissão negada.</translation>
         </message>
         <message>
             <source>Permitir desplazarse más allá del final</source>
@@ -1689,23 +1741,23 @@
         </message>
         <message>
             <source>Personalizar barra de herramientas</source>
-            <translation type="unfinished" />
+            <translation>Personalizar barra de ferramentas</translation>
         </message>
         <message>
             <source>Personalizar barra de herramientas…</source>
-            <translation type="unfinished" />
+            <translation>Personalizar barra de ferramentas…</translation>
         </message>
         <message>
             <source>Pestaña anterior</source>
-            <translation type="unfinished" />
+            <translation>Aba anterior</translation>
         </message>
         <message>
             <source>Pestaña siguiente</source>
-            <translation type="unfinished" />
+            <translation>Próxima aba</translation>
         </message>
         <message>
             <source>Plegado</source>
-            <translation type="unfinished" />
+            <translation>Dobramento</translation>
         </message>
         <message>
             <source>Plegado de código</source>
@@ -1713,15 +1765,15 @@
         </message>
         <message>
             <source>Plegar bloque</source>
-            <translation type="unfinished" />
+            <translation>Dobrar bloco</translation>
         </message>
         <message>
             <source>Plegar nivel 2</source>
-            <translation type="unfinished" />
+            <translation>Dobrar nível 2</translation>
         </message>
         <message>
             <source>Plegar nivel 3</source>
-            <translation type="unfinished" />
+            <translation>Dobrar nível 3</translation>
         </message>
         <message>
             <source>Plegar todo</source>
@@ -1729,11 +1781,11 @@
         </message>
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
-            <translation type="unfinished" />
+            <translation>Você pode recuperá-lo da lixeira.</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
-            <translation type="unfinished" />
+            <translation>Pôr / tirar marcador</translation>
         </message>
         <message>
             <source>Preparar (stage)</source>
@@ -1741,27 +1793,27 @@
         </message>
         <message>
             <source>Preparar todo y confirmar</source>
-            <translation type="unfinished" />
+            <translation>Preparar tudo e confirmar</translation>
         </message>
         <message>
             <source>Publicar en GitHub…</source>
-            <translation type="unfinished" />
+            <translation>Publicar no GitHub…</translation>
         </message>
         <message>
             <source>Pull completado</source>
-            <translation type="unfinished" />
+            <translation>Pull concluído</translation>
         </message>
         <message>
             <source>Push completado</source>
-            <translation type="unfinished" />
+            <translation>Push concluído</translation>
         </message>
         <message>
             <source>Push y continuar</source>
-            <translation type="unfinished" />
+            <translation>Push e continuar</translation>
         </message>
         <message>
             <source>Quitar</source>
-            <translation type="unfinished" />
+            <translation>Remover</translation>
         </message>
         <message>
             <source>Quitar del índice</source>
@@ -1769,31 +1821,31 @@
         </message>
         <message>
             <source>Quitar duplicadas consecutivas</source>
-            <translation type="unfinished" />
+            <translation>Remover duplicadas consecutivas</translation>
         </message>
         <message>
             <source>Quitar escapes de cadena</source>
-            <translation type="unfinished" />
+            <translation>Remover escapes de string</translation>
         </message>
         <message>
             <source>Quitar espacios a ambos lados</source>
-            <translation type="unfinished" />
+            <translation>Remover espaços dos dois lados</translation>
         </message>
         <message>
             <source>Quitar espacios al final de las líneas</source>
-            <translation type="unfinished" />
+            <translation>Remover espaços no final das linhas</translation>
         </message>
         <message>
             <source>Quitar espacios al inicio</source>
-            <translation type="unfinished" />
+            <translation>Remover espaços no início</translation>
         </message>
         <message>
             <source>Quitar espacios finales</source>
-            <translation type="unfinished" />
+            <translation>Remover espaços finais</translation>
         </message>
         <message>
             <source>Quitar etiquetas HTML</source>
-            <translation type="unfinished" />
+            <translation>Remover tags HTML</translation>
         </message>
         <message>
             <source>Quitar la carpeta del proyecto</source>
@@ -1805,19 +1857,19 @@
         </message>
         <message>
             <source>Quitar líneas duplicadas</source>
-            <translation type="unfinished" />
+            <translation>Remover linhas duplicadas</translation>
         </message>
         <message>
             <source>Quitar líneas vacías</source>
-            <translation type="unfinished" />
+            <translation>Remover linhas vazias</translation>
         </message>
         <message>
             <source>Quitar tildes</source>
-            <translation type="unfinished" />
+            <translation>Remover acentos</translation>
         </message>
         <message>
             <source>Quitar todos los marcadores</source>
-            <translation type="unfinished" />
+            <translation>Remover todos os marcadores</translation>
         </message>
         <message>
             <source>Rama actual</source>
@@ -1825,7 +1877,7 @@
         </message>
         <message>
             <source>Reabrir pestaña cerrada</source>
-            <translation type="unfinished" />
+            <translation>Reabrir aba fechada</translation>
         </message>
         <message>
             <source>Recargar</source>
@@ -1841,23 +1893,23 @@
         </message>
         <message>
             <source>Recuperar stash</source>
-            <translation type="unfinished" />
+            <translation>Recuperar stash</translation>
         </message>
         <message>
             <source>Reducir sangría</source>
-            <translation type="unfinished" />
+            <translation>Diminuir indentação</translation>
         </message>
         <message>
             <source>Reducir texto</source>
-            <translation type="unfinished" />
+            <translation>Diminuir texto</translation>
         </message>
         <message>
             <source>Reemplazar</source>
-            <translation type="unfinished" />
+            <translation>Substituir</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
-            <translation type="unfinished" />
+            <translation>Substituir…</translation>
         </message>
         <message>
             <source>Refrescar</source>
@@ -1865,7 +1917,7 @@
         </message>
         <message>
             <source>Rehacer</source>
-            <translation type="unfinished" />
+            <translation>Refazer</translation>
         </message>
         <message>
             <source>Reiniciar ahora</source>
@@ -1873,19 +1925,19 @@
         </message>
         <message>
             <source>Renombrado</source>
-            <translation type="unfinished" />
+            <translation>Renomeado</translation>
         </message>
         <message>
             <source>Renombrar</source>
-            <translation type="unfinished" />
+            <translation>Renomear</translation>
         </message>
         <message>
             <source>Renombrar archivo</source>
-            <translation type="unfinished" />
+            <translation>Renomear arquivo</translation>
         </message>
         <message>
             <source>Renombrar archivo…</source>
-            <translation type="unfinished" />
+            <translation>Renomear arquivo…</translation>
         </message>
         <message>
             <source>Renombrar…</source>
@@ -1893,19 +1945,19 @@
         </message>
         <message>
             <source>Reproducir</source>
-            <translation type="unfinished" />
+            <translation>Reproduzir</translation>
         </message>
         <message>
             <source>Reproducir hasta el final del archivo</source>
-            <translation type="unfinished" />
+            <translation>Reproduzir até o final do arquivo</translation>
         </message>
         <message>
             <source>Reproducir macro</source>
-            <translation type="unfinished" />
+            <translation>Reproduzir macro</translation>
         </message>
         <message>
             <source>Reproducir varias veces…</source>
-            <translation type="unfinished" />
+            <translation>Reproduzir várias vezes…</translation>
         </message>
         <message>
             <source>Resaltar la línea actual</source>
@@ -1917,23 +1969,23 @@
         </message>
         <message>
             <source>Respuesta SFTP incompleta</source>
-            <translation type="unfinished" />
+            <translation>Resposta SFTP incompleta</translation>
         </message>
         <message>
             <source>Respuesta SFTP inesperada</source>
-            <translation type="unfinished" />
+            <translation>Resposta SFTP inesperada</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
-            <translation type="unfinished" />
+            <translation>Restaurar padrões</translation>
         </message>
         <message>
             <source>Resumen del documento…</source>
-            <translation type="unfinished" />
+            <translation>Resumo do documento…</translation>
         </message>
         <message>
             <source>Revisá los permisos de %1.</source>
-            <translation type="unfinished" />
+            <translation>Verifique as permissões de %1.</translation>
         </message>
         <message>
             <source>Ruta de php</source>
@@ -1941,31 +1993,31 @@
         </message>
         <message>
             <source>SFTP (SSH)</source>
-            <translation type="unfinished" />
+            <translation>SFTP (SSH)</translation>
         </message>
         <message>
             <source>SHA-1 (copiar)</source>
-            <translation type="unfinished" />
+            <translation>SHA-1 (copiar)</translation>
         </message>
         <message>
             <source>SHA-256 (copiar)</source>
-            <translation type="unfinished" />
+            <translation>SHA-256 (copiar)</translation>
         </message>
         <message>
             <source>SHA-512 (copiar)</source>
-            <translation type="unfinished" />
+            <translation>SHA-512 (copiar)</translation>
         </message>
         <message>
             <source>Salida</source>
-            <translation type="unfinished" />
+            <translation>Saída</translation>
         </message>
         <message>
             <source>Salir de ZudeZAR</source>
-            <translation type="unfinished" />
+            <translation>Sair do ZudeZAR</translation>
         </message>
         <message>
             <source>Salir igualmente</source>
-            <translation type="unfinished" />
+            <translation>Sair mesmo assim</translation>
         </message>
         <message>
             <source>Sangría</source>
@@ -1977,15 +2029,15 @@
         </message>
         <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
-            <translation type="unfinished" />
+            <translation>A conexão SFTP com %1 foi fechada (código %2).</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin confirmar.</source>
-            <translation type="unfinished" />
+            <translation>As alterações não confirmadas serão perdidas.</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin guardar.</source>
-            <translation type="unfinished" />
+            <translation>As alterações não salvas serão perdidas.</translation>
         </message>
         <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
@@ -1993,11 +2045,11 @@
         </message>
         <message>
             <source>Se volverá a cargar la versión guardada en disco.</source>
-            <translation type="unfinished" />
+            <translation>A versão salva no disco será carregada de novo.</translation>
         </message>
         <message>
             <source>Se volverá a descargar del servidor.</source>
-            <translation type="unfinished" />
+            <translation>Será baixado de novo do servidor.</translation>
         </message>
         <message>
             <source>Según el sistema</source>
@@ -2005,27 +2057,27 @@
         </message>
         <message>
             <source>Seleccionar hasta la llave</source>
-            <translation type="unfinished" />
+            <translation>Selecionar até a chave</translation>
         </message>
         <message>
             <source>Seleccionar línea</source>
-            <translation type="unfinished" />
+            <translation>Selecionar linha</translation>
         </message>
         <message>
             <source>Seleccionar todas las apariciones</source>
-            <translation type="unfinished" />
+            <translation>Selecionar todas as ocorrências</translation>
         </message>
         <message>
             <source>Seleccionar todo</source>
-            <translation type="unfinished" />
+            <translation>Selecionar tudo</translation>
         </message>
         <message>
             <source>Selección</source>
-            <translation type="unfinished" />
+            <translation>Seleção</translation>
         </message>
         <message>
             <source>Servidor</source>
-            <translation type="unfinished" />
+            <translation>Servidor</translation>
         </message>
         <message>
             <source>Servidor PHP integrado</source>
@@ -2045,11 +2097,11 @@
         </message>
         <message>
             <source>Si no los guardás, se perderán.</source>
-            <translation type="unfinished" />
+            <translation>Se não salvá-los, serão perdidos.</translation>
         </message>
         <message>
             <source>Si salís ahora puede que no terminen de subirse.</source>
-            <translation type="unfinished" />
+            <translation>Se sair agora, talvez não terminem de ser enviados.</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2057,23 +2109,23 @@
         </message>
         <message>
             <source>Sin remoto</source>
-            <translation type="unfinished" />
+            <translation>Sem remoto</translation>
         </message>
         <message>
             <source>Sin resultados</source>
-            <translation type="unfinished" />
+            <translation>Sem resultados</translation>
         </message>
         <message>
             <source>Sin seguimiento</source>
-            <translation type="unfinished" />
+            <translation>Não rastreado</translation>
         </message>
         <message>
             <source>Sin título</source>
-            <translation type="unfinished" />
+            <translation>Sem título</translation>
         </message>
         <message>
             <source>Sin título %1</source>
-            <translation type="unfinished" />
+            <translation>Sem título %1</translation>
         </message>
         <message>
             <source>Solo lectura</source>
@@ -2081,7 +2133,7 @@
         </message>
         <message>
             <source>Subir</source>
-            <translation type="unfinished" />
+            <translation>Enviar</translation>
         </message>
         <message>
             <source>Subir a servidor</source>
@@ -2089,7 +2141,7 @@
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
-            <translation type="unfinished" />
+            <translation>Enviar o arquivo atual ao servidor</translation>
         </message>
         <message>
             <source>Tabulaciones</source>
@@ -2097,7 +2149,7 @@
         </message>
         <message>
             <source>Tabulaciones → espacios</source>
-            <translation type="unfinished" />
+            <translation>Tabulações → espaços</translation>
         </message>
         <message>
             <source>Tamaño de letra (%1 / %2)</source>
@@ -2109,7 +2161,7 @@
         </message>
         <message>
             <source>Tamaño de texto por omisión</source>
-            <translation type="unfinished" />
+            <translation>Tamanho de texto padrão</translation>
         </message>
         <message>
             <source>Tamaño: %1 pt</source>
@@ -2117,7 +2169,7 @@
         </message>
         <message>
             <source>Tema</source>
-            <translation type="unfinished" />
+            <translation>Tema</translation>
         </message>
         <message>
             <source>Tema para la apariencia clara</source>
@@ -2133,11 +2185,11 @@
         </message>
         <message>
             <source>Temas claros (en Ajustes)</source>
-            <translation type="unfinished" />
+            <translation>Temas claros (em Ajustes)</translation>
         </message>
         <message>
             <source>Temas oscuros (en Ajustes)</source>
-            <translation type="unfinished" />
+            <translation>Temas escuros (em Ajustes)</translation>
         </message>
         <message>
             <source>Terminal</source>
@@ -2153,75 +2205,87 @@
         </message>
         <message>
             <source>Texto</source>
-            <translation type="unfinished" />
+            <translation>Texto</translation>
         </message>
         <message>
             <source>Texto → hexadecimal</source>
-            <translation type="unfinished" />
+            <translation>Texto → hexadecimal</translation>
         </message>
         <message>
             <source>Tiempo de espera agotado al conectar con %1.</source>
-            <translation type="unfinished" />
+            <translation>Tempo esgotado ao conectar a %1.</translation>
+        </message>
+        <message>
+            <source>Tiempo de espera agotado con %1.</source>
+            <translation>Tempo esgotado com %1.</translation>
         </message>
         <message>
             <source>Tipo Título</source>
-            <translation type="unfinished" />
+            <translation>Tipo Título</translation>
         </message>
         <message>
             <source>Tipo oración</source>
-            <translation type="unfinished" />
+            <translation>Tipo frase</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
-            <translation type="unfinished" />
+            <translation>Ainda não há servidores</translation>
         </message>
         <message>
             <source>Traer (pull)</source>
-            <translation type="unfinished" />
+            <translation>Trazer (pull)</translation>
         </message>
         <message>
             <source>Traer todo al frente</source>
-            <translation type="unfinished" />
+            <translation>Trazer tudo para a frente</translation>
+        </message>
+        <message>
+            <source>Transferencia cancelada.</source>
+            <translation>Transferência cancelada.</translation>
         </message>
         <message>
             <source>Transferencias</source>
-            <translation type="unfinished" />
+            <translation>Transferências</translation>
         </message>
         <message>
             <source>URL: codificar</source>
-            <translation type="unfinished" />
+            <translation>URL: codificar</translation>
         </message>
         <message>
             <source>URL: decodificar</source>
-            <translation type="unfinished" />
+            <translation>URL: decodificar</translation>
         </message>
         <message>
             <source>Un cursor por línea seleccionada</source>
-            <translation type="unfinished" />
+            <translation>Um cursor por linha selecionada</translation>
         </message>
         <message>
             <source>Una parte de la ruta no es una carpeta.</source>
-            <translation type="unfinished" />
+            <translation>Uma parte do caminho não é uma pasta.</translation>
         </message>
         <message>
             <source>Unir líneas</source>
-            <translation type="unfinished" />
+            <translation>Unir linhas</translation>
         </message>
         <message>
             <source>Unix / macOS (LF)</source>
-            <translation type="unfinished" />
+            <translation>Unix / macOS (LF)</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
-            <translation type="unfinished" />
+            <translation>Usar a seleção para buscar</translation>
         </message>
         <message>
             <source>Usar tabulaciones</source>
             <translation>Usar tabulações</translation>
         </message>
         <message>
+            <source>Usuario o contraseña incorrectos en %1.</source>
+            <translation>Usuário ou senha incorretos em %1.</translation>
+        </message>
+        <message>
             <source>Ventana</source>
-            <translation type="unfinished" />
+            <translation>Janela</translation>
         </message>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
@@ -2229,7 +2293,7 @@
         </message>
         <message>
             <source>Versión %1</source>
-            <translation type="unfinished" />
+            <translation>Versão %1</translation>
         </message>
         <message>
             <source>Vista</source>
@@ -2241,43 +2305,43 @@
         </message>
         <message>
             <source>Vista previa (HTML / Markdown / PHP)</source>
-            <translation type="unfinished" />
+            <translation>Pré-visualização (HTML / Markdown / PHP)</translation>
         </message>
         <message>
             <source>Volver a abrir</source>
-            <translation type="unfinished" />
+            <translation>Reabrir</translation>
         </message>
         <message>
             <source>Volver a abrir con…</source>
-            <translation type="unfinished" />
+            <translation>Reabrir com…</translation>
         </message>
         <message>
             <source>Volver a descargar del servidor</source>
-            <translation type="unfinished" />
+            <translation>Baixar de novo do servidor</translation>
         </message>
         <message>
             <source>Volver a la versión guardada</source>
-            <translation type="unfinished" />
+            <translation>Voltar à versão salva</translation>
         </message>
         <message>
             <source>Windows (CRLF)</source>
-            <translation type="unfinished" />
+            <translation>Windows (CRLF)</translation>
         </message>
         <message>
             <source>Ya existe</source>
-            <translation type="unfinished" />
+            <translation>Já existe</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>
-            <translation type="unfinished" />
+            <translation>Já existe um item com esse nome.</translation>
         </message>
         <message>
             <source>Zoom</source>
-            <translation type="unfinished" />
+            <translation>Zoom</translation>
         </message>
         <message>
             <source>código</source>
-            <translation type="unfinished" />
+            <translation>código</translation>
         </message>
         <message>
             <source>function </source>
@@ -2285,19 +2349,19 @@
         </message>
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
-            <translation type="unfinished" />
+            <translation>iNVERTER mAIÚSCULAS</translation>
         </message>
         <message>
             <source>línea %1</source>
-            <translation type="unfinished" />
+            <translation>linha %1</translation>
         </message>
         <message>
             <source>minúsculas</source>
-            <translation type="unfinished" />
+            <translation>minúsculas</translation>
         </message>
         <message>
             <source>remoto</source>
-            <translation type="unfinished" />
+            <translation>remoto</translation>
         </message>
         <message>
             <source>saludar</source>
@@ -2309,47 +2373,47 @@
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
-            <translation type="unfinished" />
+            <translation>«%1» não é um arquivo deste computador.</translation>
         </message>
         <message>
             <source>«%1» no se pudo leer ni apartar (%2)</source>
-            <translation type="unfinished" />
+            <translation>«%1» não pôde ser lido nem posto à parte (%2)</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
-            <translation type="unfinished" />
+            <translation>Quantas vezes?</translation>
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>
-            <translation type="unfinished" />
+            <translation>Descartar as alterações de %1?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>
-            <translation type="unfinished" />
+            <translation>Salvar as alterações de "%1"?</translation>
         </message>
         <message>
             <source>¿Guardar una copia en otro lugar?</source>
-            <translation type="unfinished" />
+            <translation>Salvar uma cópia em outro lugar?</translation>
         </message>
         <message>
             <source>¿Hacer push antes de abrir el pull request?</source>
-            <translation type="unfinished" />
+            <translation>Fazer push antes de abrir o pull request?</translation>
         </message>
         <message>
             <source>¿Mover «%1» a la papelera?</source>
-            <translation type="unfinished" />
+            <translation>Mover «%1» para a lixeira?</translation>
         </message>
         <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
-            <translation type="unfinished" />
+            <translation>Preparar todas as alterações e confirmá-las?</translation>
         </message>
         <message>
             <source>¿Quién cambió esta línea? (blame)</source>
-            <translation type="unfinished" />
+            <translation>Quem alterou esta linha? (blame)</translation>
         </message>
         <message>
             <source>¿Volver a abrir con %1?</source>
-            <translation type="unfinished" />
+            <translation>Reabrir com %1?</translation>
         </message>
     </context>
 </TS>

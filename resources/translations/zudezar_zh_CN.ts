@@ -21,15 +21,15 @@
         </message>
         <message>
             <source> copia</source>
-            <translation type="unfinished" />
+            <translation> 副本</translation>
         </message>
         <message>
             <source> parece un archivo binario</source>
-            <translation type="unfinished" />
+            <translation> 似乎是二进制文件</translation>
         </message>
         <message>
             <source> pesa </source>
-            <translation type="unfinished" />
+            <translation> 大小为 </translation>
         </message>
         <message>
             <source> · %1 cursores</source>
@@ -37,7 +37,7 @@
         </message>
         <message>
             <source> ¿Qué querés hacer?</source>
-            <translation type="unfinished" />
+            <translation> 要怎么做？</translation>
         </message>
         <message>
             <source>"Hola "</source>
@@ -69,7 +69,7 @@
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
-            <translation type="unfinished" />
+            <translation>%1 不是普通文件。</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -77,11 +77,11 @@
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
-            <translation type="unfinished" />
+            <translation>%1 拒绝了连接：端口未开放。</translation>
         </message>
         <message>
             <source>%1 ya existe en esa carpeta.</source>
-            <translation type="unfinished" />
+            <translation>%1 已存在于该文件夹中。</translation>
         </message>
         <message>
             <source>(</source>
@@ -101,7 +101,7 @@
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
-            <translation type="unfinished" />
+            <translation>。ZudeZAR 可打开最大 200 MB 的文件。</translation>
         </message>
         <message>
             <source>42</source>
@@ -121,7 +121,7 @@
         </message>
         <message>
             <source>Abierto</source>
-            <translation type="unfinished" />
+            <translation>已打开</translation>
         </message>
         <message>
             <source>Abreviaturas Emmet con Tab (HTML y CSS)</source>
@@ -149,11 +149,11 @@
         </message>
         <message>
             <source>Abrir en GitHub</source>
-            <translation type="unfinished" />
+            <translation>在 GitHub 上打开</translation>
         </message>
         <message>
             <source>Abrir en el navegador</source>
-            <translation type="unfinished" />
+            <translation>在浏览器中打开</translation>
         </message>
         <message>
             <source>Abrir en la otra vista</source>
@@ -161,15 +161,15 @@
         </message>
         <message>
             <source>Abrir igualmente</source>
-            <translation type="unfinished" />
+            <translation>仍然打开</translation>
         </message>
         <message>
             <source>Abrir reciente</source>
-            <translation type="unfinished" />
+            <translation>打开最近</translation>
         </message>
         <message>
             <source>Abrir terminal SSH</source>
-            <translation type="unfinished" />
+            <translation>打开 SSH 终端</translation>
         </message>
         <message>
             <source>Abrir terminal aquí</source>
@@ -177,11 +177,11 @@
         </message>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
-            <translation type="unfinished" />
+            <translation>以文本打开可能显示乱码，保存后可能损坏文件。</translation>
         </message>
         <message>
             <source>Abrir…</source>
-            <translation type="unfinished" />
+            <translation>打开…</translation>
         </message>
         <message>
             <source>Abrí un archivo.</source>
@@ -189,27 +189,31 @@
         </message>
         <message>
             <source>Abrí una carpeta (%1) para buscar entre sus archivos.</source>
-            <translation type="unfinished" />
+            <translation>打开一个文件夹（%1）以在其文件中查找。</translation>
         </message>
         <message>
             <source>Abrí una carpeta primero</source>
-            <translation type="unfinished" />
+            <translation>请先打开一个文件夹</translation>
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
-            <translation type="unfinished" />
+            <translation>%1 拒绝访问。请检查用户名、密码或密钥。</translation>
+        </message>
+        <message>
+            <source>Acceso denegado.</source>
+            <translation>访问被拒绝。</translation>
         </message>
         <message>
             <source>Aceptar</source>
-            <translation type="unfinished" />
+            <translation>确定</translation>
         </message>
         <message>
             <source>Acerca de ZudeZAR</source>
-            <translation type="unfinished" />
+            <translation>关于 ZudeZAR</translation>
         </message>
         <message>
             <source>Actual: %1</source>
-            <translation type="unfinished" />
+            <translation>当前：%1</translation>
         </message>
         <message>
             <source>Actualizar</source>
@@ -217,11 +221,11 @@
         </message>
         <message>
             <source>Actualizar (fetch)</source>
-            <translation type="unfinished" />
+            <translation>获取 (fetch)</translation>
         </message>
         <message>
             <source>Agente SSH / ~/.ssh/config</source>
-            <translation type="unfinished" />
+            <translation>SSH 代理 / ~/.ssh/config</translation>
         </message>
         <message>
             <source>Ajuste de línea</source>
@@ -253,11 +257,11 @@
         </message>
         <message>
             <source>Al guardar se reemplazarán por "?".</source>
-            <translation type="unfinished" />
+            <translation>保存时将被替换为 "?"。</translation>
         </message>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
-            <translation type="unfinished" />
+            <translation>部分已保存的宏无法读取，已移到“%1”。</translation>
         </message>
         <message>
             <source>Ancho de tabulación: %1</source>
@@ -269,11 +273,11 @@
         </message>
         <message>
             <source>Archivo</source>
-            <translation type="unfinished" />
+            <translation>文件</translation>
         </message>
         <message>
             <source>Archivo demasiado grande</source>
-            <translation type="unfinished" />
+            <translation>文件过大</translation>
         </message>
         <message>
             <source>Archivos</source>
@@ -285,19 +289,19 @@
         </message>
         <message>
             <source>Atajos de teclado y comandos…</source>
-            <translation type="unfinished" />
+            <translation>键盘快捷键和命令…</translation>
         </message>
         <message>
             <source>Aumentar sangría</source>
-            <translation type="unfinished" />
+            <translation>增加缩进</translation>
         </message>
         <message>
             <source>Aumentar texto</source>
-            <translation type="unfinished" />
+            <translation>放大文字</translation>
         </message>
         <message>
             <source>Autocompletar</source>
-            <translation type="unfinished" />
+            <translation>自动补全</translation>
         </message>
         <message>
             <source>Autocompletar palabras y funciones</source>
@@ -309,7 +313,7 @@
         </message>
         <message>
             <source>Ayuda</source>
-            <translation type="unfinished" />
+            <translation>帮助</translation>
         </message>
         <message>
             <source>Ayudas al escribir</source>
@@ -317,11 +321,11 @@
         </message>
         <message>
             <source>Añadido</source>
-            <translation type="unfinished" />
+            <translation>已添加</translation>
         </message>
         <message>
             <source>Añadir</source>
-            <translation type="unfinished" />
+            <translation>添加</translation>
         </message>
         <message>
             <source>Añadir carpeta al proyecto</source>
@@ -329,55 +333,55 @@
         </message>
         <message>
             <source>Añadir cursor abajo</source>
-            <translation type="unfinished" />
+            <translation>在下方添加光标</translation>
         </message>
         <message>
             <source>Añadir cursor arriba</source>
-            <translation type="unfinished" />
+            <translation>在上方添加光标</translation>
         </message>
         <message>
             <source>Añadir siguiente aparición</source>
-            <translation type="unfinished" />
+            <translation>添加下一个匹配项</translation>
         </message>
         <message>
             <source>Bajar</source>
-            <translation type="unfinished" />
+            <translation>下载</translation>
         </message>
         <message>
             <source>Barra de herramientas</source>
-            <translation type="unfinished" />
+            <translation>工具栏</translation>
         </message>
         <message>
             <source>Base64: codificar</source>
-            <translation type="unfinished" />
+            <translation>Base64：编码</translation>
         </message>
         <message>
             <source>Base64: decodificar</source>
-            <translation type="unfinished" />
+            <translation>Base64：解码</translation>
         </message>
         <message>
             <source>Borrar la lista</source>
-            <translation type="unfinished" />
+            <translation>清除列表</translation>
         </message>
         <message>
             <source>Borrar marcas</source>
-            <translation type="unfinished" />
+            <translation>清除标记</translation>
         </message>
         <message>
             <source>Buscar</source>
-            <translation type="unfinished" />
+            <translation>查找</translation>
         </message>
         <message>
             <source>Buscar anterior</source>
-            <translation type="unfinished" />
+            <translation>查找上一个</translation>
         </message>
         <message>
             <source>Buscar en archivos</source>
-            <translation type="unfinished" />
+            <translation>在文件中查找</translation>
         </message>
         <message>
             <source>Buscar en archivos…</source>
-            <translation type="unfinished" />
+            <translation>在文件中查找…</translation>
         </message>
         <message>
             <source>Buscar en esta carpeta…</source>
@@ -385,15 +389,15 @@
         </message>
         <message>
             <source>Buscar la selección en archivos</source>
-            <translation type="unfinished" />
+            <translation>在文件中查找所选内容</translation>
         </message>
         <message>
             <source>Buscar siguiente</source>
-            <translation type="unfinished" />
+            <translation>查找下一个</translation>
         </message>
         <message>
             <source>Buscar…</source>
-            <translation type="unfinished" />
+            <translation>查找…</translation>
         </message>
         <message>
             <source>Cambios externos</source>
@@ -401,7 +405,7 @@
         </message>
         <message>
             <source>Cancelar</source>
-            <translation type="unfinished" />
+            <translation>取消</translation>
         </message>
         <message>
             <source>Cerrar</source>
@@ -421,7 +425,7 @@
         </message>
         <message>
             <source>Cerrar las demás pestañas</source>
-            <translation type="unfinished" />
+            <translation>关闭其他标签页</translation>
         </message>
         <message>
             <source>Cerrar las guardadas</source>
@@ -433,7 +437,7 @@
         </message>
         <message>
             <source>Cerrar pestaña</source>
-            <translation type="unfinished" />
+            <translation>关闭标签页</translation>
         </message>
         <message>
             <source>Cerrar todas</source>
@@ -441,15 +445,15 @@
         </message>
         <message>
             <source>Cerrar todas las pestañas</source>
-            <translation type="unfinished" />
+            <translation>关闭所有标签页</translation>
         </message>
         <message>
             <source>Claro</source>
-            <translation type="unfinished" />
+            <translation>浅色</translation>
         </message>
         <message>
             <source>Clave privada</source>
-            <translation type="unfinished" />
+            <translation>私钥</translation>
         </message>
         <message>
             <source>Clonar en la otra vista</source>
@@ -473,27 +477,27 @@
         </message>
         <message>
             <source>Codificar</source>
-            <translation type="unfinished" />
+            <translation>编码</translation>
         </message>
         <message>
             <source>Codificar / decodificar</source>
-            <translation type="unfinished" />
+            <translation>编码 / 解码</translation>
         </message>
         <message>
             <source>Comandos</source>
-            <translation type="unfinished" />
+            <translation>命令</translation>
         </message>
         <message>
             <source>Comentar</source>
-            <translation type="unfinished" />
+            <translation>注释</translation>
         </message>
         <message>
             <source>Comentar / descomentar</source>
-            <translation type="unfinished" />
+            <translation>切换注释</translation>
         </message>
         <message>
             <source>Compactar (minificar)</source>
-            <translation type="unfinished" />
+            <translation>压缩（minify）</translation>
         </message>
         <message>
             <source>Comparar</source>
@@ -501,19 +505,19 @@
         </message>
         <message>
             <source>Comparar con Git (HEAD)</source>
-            <translation type="unfinished" />
+            <translation>与 Git (HEAD) 比较</translation>
         </message>
         <message>
             <source>Comparar con HEAD</source>
-            <translation type="unfinished" />
+            <translation>与 HEAD 比较</translation>
         </message>
         <message>
             <source>Comparar con el portapapeles</source>
-            <translation type="unfinished" />
+            <translation>与剪贴板比较</translation>
         </message>
         <message>
             <source>Comparar con la otra vista</source>
-            <translation type="unfinished" />
+            <translation>与另一视图比较</translation>
         </message>
         <message>
             <source>Comparar con la versión guardada</source>
@@ -521,7 +525,7 @@
         </message>
         <message>
             <source>Comprobar sintaxis</source>
-            <translation type="unfinished" />
+            <translation>检查语法</translation>
         </message>
         <message>
             <source>Con esto activado podés salir sin guardar y, al volver, encontrás todo como lo dejaste.</source>
@@ -529,7 +533,7 @@
         </message>
         <message>
             <source>Conectar</source>
-            <translation type="unfinished" />
+            <translation>连接</translation>
         </message>
         <message>
             <source>Conectar a servidor</source>
@@ -537,11 +541,11 @@
         </message>
         <message>
             <source>Conexión rápida…</source>
-            <translation type="unfinished" />
+            <translation>快速连接…</translation>
         </message>
         <message>
             <source>Confirmar (commit)…</source>
-            <translation type="unfinished" />
+            <translation>提交 (commit)…</translation>
         </message>
         <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
@@ -549,43 +553,43 @@
         </message>
         <message>
             <source>Contraseña</source>
-            <translation type="unfinished" />
+            <translation>密码</translation>
         </message>
         <message>
             <source>Control de código</source>
-            <translation type="unfinished" />
+            <translation>源代码管理</translation>
         </message>
         <message>
             <source>Control de código (Git)</source>
-            <translation type="unfinished" />
+            <translation>源代码管理 (Git)</translation>
         </message>
         <message>
             <source>Convertir a…</source>
-            <translation type="unfinished" />
+            <translation>转换为…</translation>
         </message>
         <message>
             <source>Convertir en slug</source>
-            <translation type="unfinished" />
+            <translation>转换为 slug</translation>
         </message>
         <message>
             <source>Convertir igualmente</source>
-            <translation type="unfinished" />
+            <translation>仍然转换</translation>
         </message>
         <message>
             <source>Copia de %1</source>
-            <translation type="unfinished" />
+            <translation>%1 的副本</translation>
         </message>
         <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
-            <translation type="unfinished" />
+            <translation>本地副本 — 重新加载以查看服务器版本</translation>
         </message>
         <message>
             <source>Copiado</source>
-            <translation type="unfinished" />
+            <translation>已复制</translation>
         </message>
         <message>
             <source>Copiar</source>
-            <translation type="unfinished" />
+            <translation>复制</translation>
         </message>
         <message>
             <source>Copiar ruta</source>
@@ -597,23 +601,23 @@
         </message>
         <message>
             <source>Cortar</source>
-            <translation type="unfinished" />
+            <translation>剪切</translation>
         </message>
         <message>
             <source>Crear gist con la selección…</source>
-            <translation type="unfinished" />
+            <translation>用所选内容创建 gist…</translation>
         </message>
         <message>
             <source>Crear pull request…</source>
-            <translation type="unfinished" />
+            <translation>创建拉取请求…</translation>
         </message>
         <message>
             <source>Crear repositorio aquí</source>
-            <translation type="unfinished" />
+            <translation>在此创建仓库</translation>
         </message>
         <message>
             <source>Cuenta de GitHub…</source>
-            <translation type="unfinished" />
+            <translation>GitHub 账户…</translation>
         </message>
         <message>
             <source>Datos</source>
@@ -621,7 +625,7 @@
         </message>
         <message>
             <source>Descartar</source>
-            <translation type="unfinished" />
+            <translation>放弃</translation>
         </message>
         <message>
             <source>Descartar cambios…</source>
@@ -629,19 +633,19 @@
         </message>
         <message>
             <source>Desconectar todo</source>
-            <translation type="unfinished" />
+            <translation>全部断开</translation>
         </message>
         <message>
             <source>Deshacer</source>
-            <translation type="unfinished" />
+            <translation>撤销</translation>
         </message>
         <message>
             <source>Desplegar bloque</source>
-            <translation type="unfinished" />
+            <translation>展开代码块</translation>
         </message>
         <message>
             <source>Desplegar todo</source>
-            <translation type="unfinished" />
+            <translation>全部展开</translation>
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -653,31 +657,31 @@
         </message>
         <message>
             <source>Detectar sangría</source>
-            <translation type="unfinished" />
+            <translation>检测缩进</translation>
         </message>
         <message>
             <source>Detener el servidor PHP</source>
-            <translation type="unfinished" />
+            <translation>停止 PHP 服务器</translation>
         </message>
         <message>
             <source>Detener la grabación</source>
-            <translation type="unfinished" />
+            <translation>停止录制</translation>
         </message>
         <message>
             <source>Disponibles</source>
-            <translation type="unfinished" />
+            <translation>可用</translation>
         </message>
         <message>
             <source>Dividir</source>
-            <translation type="unfinished" />
+            <translation>拆分</translation>
         </message>
         <message>
             <source>Dividir el editor</source>
-            <translation type="unfinished" />
+            <translation>拆分编辑器</translation>
         </message>
         <message>
             <source>Dividir en horizontal</source>
-            <translation type="unfinished" />
+            <translation>水平拆分</translation>
         </message>
         <message>
             <source>Duplicar</source>
@@ -685,15 +689,15 @@
         </message>
         <message>
             <source>Duplicar línea</source>
-            <translation type="unfinished" />
+            <translation>复制行</translation>
         </message>
         <message>
             <source>Duplicar línea o selección</source>
-            <translation type="unfinished" />
+            <translation>复制行或所选内容</translation>
         </message>
         <message>
             <source>Edición</source>
-            <translation type="unfinished" />
+            <translation>编辑</translation>
         </message>
         <message>
             <source>Editor</source>
@@ -705,115 +709,127 @@
         </message>
         <message>
             <source>Ejecutar</source>
-            <translation type="unfinished" />
+            <translation>运行</translation>
         </message>
         <message>
             <source>Ejecutar archivo</source>
-            <translation type="unfinished" />
+            <translation>运行文件</translation>
         </message>
         <message>
             <source>Ejecutar la macro varias veces</source>
-            <translation type="unfinished" />
+            <translation>多次运行宏</translation>
         </message>
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
-            <translation type="unfinished" />
+            <translation>文件不是有效的 XML（第 %1 行）：%2</translation>
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
-            <translation type="unfinished" />
+            <translation>文件或文件夹不存在。</translation>
         </message>
         <message>
             <source>El archivo se moverá a la papelera.</source>
-            <translation type="unfinished" />
+            <translation>文件将被移到回收站。</translation>
         </message>
         <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>更改将在重启 ZudeZAR 后生效。</translation>
         </message>
         <message>
+            <source>El certificado TLS de %1 no es válido. Si confiás en el servidor, activá «Aceptar certificados no válidos».</source>
+            <translation>%1 的 TLS 证书无效。如果信任该服务器，请开启“接受无效证书”。</translation>
+        </message>
+        <message>
             <source>El disco es de solo lectura.</source>
-            <translation type="unfinished" />
+            <translation>磁盘为只读。</translation>
         </message>
         <message>
             <source>El nombre de usuario no es válido.</source>
-            <translation type="unfinished" />
+            <translation>用户名无效。</translation>
         </message>
         <message>
             <source>El nombre del servidor no es válido: usá letras, números, puntos y guiones, o una dirección IP.</source>
-            <translation type="unfinished" />
+            <translation>服务器名称无效：请使用字母、数字、点和连字符，或 IP 地址。</translation>
         </message>
         <message>
             <source>El nombre es demasiado largo.</source>
-            <translation type="unfinished" />
+            <translation>名称过长。</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
-            <translation type="unfinished" />
+            <translation>名称不能包含“/”，也不能是“.”或“..”。</translation>
         </message>
         <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
-            <translation type="unfinished" />
+            <translation>名称“%1”不是有效的 UTF-8 文本：为避免打开其他文件，ZudeZAR 不会打开它。</translation>
         </message>
         <message>
             <source>El puerto tiene que estar entre 1 y 65535.</source>
-            <translation type="unfinished" />
+            <translation>端口必须在 1 到 65535 之间。</translation>
         </message>
         <message>
             <source>El repositorio no tiene un remoto «origin».</source>
-            <translation type="unfinished" />
+            <translation>仓库没有名为“origin”的远程。</translation>
         </message>
         <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
-            <translation type="unfinished" />
+            <translation>服务器发送的 SFTP 数据包过大。</translation>
+        </message>
+        <message>
+            <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
+            <translation>服务器不支持 FTPS (TLS)。请尝试普通 FTP。</translation>
         </message>
         <message>
             <source>El servidor no tiene habilitado SFTP.</source>
-            <translation type="unfinished" />
+            <translation>服务器未启用 SFTP。</translation>
         </message>
         <message>
             <source>El servidor rechazó la operación</source>
-            <translation type="unfinished" />
+            <translation>服务器拒绝了该操作</translation>
+        </message>
+        <message>
+            <source>El servidor rechazó la orden.</source>
+            <translation>服务器拒绝了该命令。</translation>
         </message>
         <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
-            <translation type="unfinished" />
+            <translation>文本包含编码 %1 中不存在的字符。</translation>
         </message>
         <message>
             <source>El ítem está en uso.</source>
-            <translation type="unfinished" />
+            <translation>该项目正在使用中。</translation>
         </message>
         <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
-            <translation type="unfinished" />
+            <translation>选择要编辑的文件或作为项目打开的文件夹</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
-            <translation type="unfinished" />
+            <translation>选择项目文件夹</translation>
         </message>
         <message>
             <source>Eliminado</source>
-            <translation type="unfinished" />
+            <translation>已删除</translation>
         </message>
         <message>
             <source>Eliminar la última macro guardada</source>
-            <translation type="unfinished" />
+            <translation>删除最后保存的宏</translation>
         </message>
         <message>
             <source>Eliminar línea</source>
-            <translation type="unfinished" />
+            <translation>删除行</translation>
         </message>
         <message>
             <source>Emmet</source>
-            <translation type="unfinished" />
+            <translation>Emmet</translation>
         </message>
         <message>
             <source>Empezar a grabar</source>
-            <translation type="unfinished" />
+            <translation>开始录制</translation>
         </message>
         <message>
             <source>En conflicto</source>
-            <translation type="unfinished" />
+            <translation>冲突</translation>
         </message>
         <message>
             <source>En disco</source>
@@ -821,51 +837,51 @@
         </message>
         <message>
             <source>En la barra de herramientas</source>
-            <translation type="unfinished" />
+            <translation>在工具栏中</translation>
         </message>
         <message>
             <source>Enviar (push)</source>
-            <translation type="unfinished" />
+            <translation>推送 (push)</translation>
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
-            <translation type="unfinished" />
+            <translation>磁盘读写错误。</translation>
         </message>
         <message>
             <source>Error del sistema: %1.</source>
-            <translation type="unfinished" />
+            <translation>系统错误：%1。</translation>
         </message>
         <message>
             <source>Es una carpeta.</source>
-            <translation type="unfinished" />
+            <translation>这是一个文件夹。</translation>
         </message>
         <message>
             <source>Escapar cadena (\n, \")</source>
-            <translation type="unfinished" />
+            <translation>转义字符串 (\n, \")</translation>
         </message>
         <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
-            <translation type="unfinished" />
+            <translation>输入命令…  （提示：不需要“&gt;”）</translation>
         </message>
         <message>
             <source>Escribí un mensaje para el commit.</source>
-            <translation type="unfinished" />
+            <translation>请填写提交信息。</translation>
         </message>
         <message>
             <source>Escritura</source>
-            <translation type="unfinished" />
+            <translation>写入</translation>
         </message>
         <message>
             <source>Espacio fijo</source>
-            <translation type="unfinished" />
+            <translation>固定间距</translation>
         </message>
         <message>
             <source>Espacio flexible</source>
-            <translation type="unfinished" />
+            <translation>弹性间距</translation>
         </message>
         <message>
             <source>Espacios iniciales → tabulaciones</source>
-            <translation type="unfinished" />
+            <translation>行首空格 → 制表符</translation>
         </message>
         <message>
             <source>Espacios: %1</source>
@@ -873,7 +889,7 @@
         </message>
         <message>
             <source>Expandir abreviatura (Emmet)</source>
-            <translation type="unfinished" />
+            <translation>展开缩写 (Emmet)</translation>
         </message>
         <message>
             <source>Explorador</source>
@@ -881,15 +897,27 @@
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
-            <translation type="unfinished" />
+            <translation>显式 FTPS (TLS)</translation>
         </message>
         <message>
             <source>FTPS implícito</source>
-            <translation type="unfinished" />
+            <translation>隐式 FTPS</translation>
+        </message>
+        <message>
+            <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
+            <translation>被动模式失败。请尝试在站点中关闭“被动模式”。</translation>
+        </message>
+        <message>
+            <source>Falló la negociación TLS con %1.</source>
+            <translation>与 %1 的 TLS 协商失败。</translation>
+        </message>
+        <message>
+            <source>Falló la subida.</source>
+            <translation>上传失败。</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
-            <translation type="unfinished" />
+            <translation>缺少信息</translation>
         </message>
         <message>
             <source>Filtrar</source>
@@ -897,7 +925,7 @@
         </message>
         <message>
             <source>Fin de archivo</source>
-            <translation type="unfinished" />
+            <translation>文件结尾</translation>
         </message>
         <message>
             <source>Fin de línea</source>
@@ -905,23 +933,23 @@
         </message>
         <message>
             <source>Formatear</source>
-            <translation type="unfinished" />
+            <translation>格式化</translation>
         </message>
         <message>
             <source>Formatear documento</source>
-            <translation type="unfinished" />
+            <translation>格式化文档</translation>
         </message>
         <message>
             <source>Formatear selección</source>
-            <translation type="unfinished" />
+            <translation>格式化所选内容</translation>
         </message>
         <message>
             <source>Formato</source>
-            <translation type="unfinished" />
+            <translation>格式</translation>
         </message>
         <message>
             <source>Fragmento</source>
-            <translation type="unfinished" />
+            <translation>代码片段</translation>
         </message>
         <message>
             <source>Fuente</source>
@@ -933,7 +961,7 @@
         </message>
         <message>
             <source>Gestor de servidores…</source>
-            <translation type="unfinished" />
+            <translation>服务器管理器…</translation>
         </message>
         <message>
             <source>Git</source>
@@ -941,55 +969,55 @@
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
-            <translation type="unfinished" />
+            <translation>Git 在项目文件夹上工作。</translation>
         </message>
         <message>
             <source>Git: no se pudo actualizar (fetch)</source>
-            <translation type="unfinished" />
+            <translation>Git：无法获取 (fetch)</translation>
         </message>
         <message>
             <source>Git: no se pudo cambiar de rama</source>
-            <translation type="unfinished" />
+            <translation>Git：无法切换分支</translation>
         </message>
         <message>
             <source>Git: no se pudo confirmar (commit)</source>
-            <translation type="unfinished" />
+            <translation>Git：无法提交 (commit)</translation>
         </message>
         <message>
             <source>Git: no se pudo crear la rama</source>
-            <translation type="unfinished" />
+            <translation>Git：无法创建分支</translation>
         </message>
         <message>
             <source>Git: no se pudo descartar los cambios</source>
-            <translation type="unfinished" />
+            <translation>Git：无法放弃更改</translation>
         </message>
         <message>
             <source>Git: no se pudo enviar (push)</source>
-            <translation type="unfinished" />
+            <translation>Git：无法推送 (push)</translation>
         </message>
         <message>
             <source>Git: no se pudo guardar en stash</source>
-            <translation type="unfinished" />
+            <translation>Git：无法储藏 (stash)</translation>
         </message>
         <message>
             <source>Git: no se pudo preparar los cambios</source>
-            <translation type="unfinished" />
+            <translation>Git：无法暂存更改</translation>
         </message>
         <message>
             <source>Git: no se pudo quitar del índice</source>
-            <translation type="unfinished" />
+            <translation>Git：无法取消暂存</translation>
         </message>
         <message>
             <source>Git: no se pudo recuperar el stash</source>
-            <translation type="unfinished" />
+            <translation>Git：无法恢复储藏</translation>
         </message>
         <message>
             <source>Git: no se pudo traer (pull)</source>
-            <translation type="unfinished" />
+            <translation>Git：无法拉取 (pull)</translation>
         </message>
         <message>
             <source>GitHub</source>
-            <translation type="unfinished" />
+            <translation>GitHub</translation>
         </message>
         <message>
             <source>Grabando macro</source>
@@ -997,11 +1025,11 @@
         </message>
         <message>
             <source>Grabando macro… (%1 otra vez no; usá «Detener»)</source>
-            <translation type="unfinished" />
+            <translation>正在录制宏…（不要再按 %1；请用“停止”）</translation>
         </message>
         <message>
             <source>Grabar macro</source>
-            <translation type="unfinished" />
+            <translation>录制宏</translation>
         </message>
         <message>
             <source>Guardar</source>
@@ -1013,11 +1041,11 @@
         </message>
         <message>
             <source>Guardar cambios en stash</source>
-            <translation type="unfinished" />
+            <translation>储藏更改</translation>
         </message>
         <message>
             <source>Guardar como UTF-8</source>
-            <translation type="unfinished" />
+            <translation>保存为 UTF-8</translation>
         </message>
         <message>
             <source>Guardar como…</source>
@@ -1025,15 +1053,15 @@
         </message>
         <message>
             <source>Guardar con pérdida</source>
-            <translation type="unfinished" />
+            <translation>有损保存</translation>
         </message>
         <message>
             <source>Guardar la macro…</source>
-            <translation type="unfinished" />
+            <translation>保存宏…</translation>
         </message>
         <message>
             <source>Guardar macro</source>
-            <translation type="unfinished" />
+            <translation>保存宏</translation>
         </message>
         <message>
             <source>Guardar todo</source>
@@ -1041,7 +1069,7 @@
         </message>
         <message>
             <source>Guardar una copia…</source>
-            <translation type="unfinished" />
+            <translation>保存副本…</translation>
         </message>
         <message>
             <source>Guía de columna: %1</source>
@@ -1057,31 +1085,31 @@
         </message>
         <message>
             <source>HTML: codificar entidades</source>
-            <translation type="unfinished" />
+            <translation>HTML：编码实体</translation>
         </message>
         <message>
             <source>HTML: decodificar entidades</source>
-            <translation type="unfinished" />
+            <translation>HTML：解码实体</translation>
         </message>
         <message>
             <source>Hash</source>
-            <translation type="unfinished" />
+            <translation>哈希</translation>
         </message>
         <message>
             <source>Hay archivos subiéndose a un servidor</source>
-            <translation type="unfinished" />
+            <translation>有文件正在上传到服务器</translation>
         </message>
         <message>
             <source>Hay caracteres que no existen en %1</source>
-            <translation type="unfinished" />
+            <translation>有些字符在 %1 中不存在</translation>
         </message>
         <message>
             <source>Hay demasiados archivos abiertos.</source>
-            <translation type="unfinished" />
+            <translation>打开的文件过多。</translation>
         </message>
         <message>
             <source>Hay demasiados enlaces simbólicos en la ruta.</source>
-            <translation type="unfinished" />
+            <translation>路径中的符号链接过多。</translation>
         </message>
         <message>
             <source>Herramientas</source>
@@ -1089,7 +1117,7 @@
         </message>
         <message>
             <source>Hexadecimal → texto</source>
-            <translation type="unfinished" />
+            <translation>十六进制 → 文本</translation>
         </message>
         <message>
             <source>Idioma</source>
@@ -1101,19 +1129,19 @@
         </message>
         <message>
             <source>Imprimir…</source>
-            <translation type="unfinished" />
+            <translation>打印…</translation>
         </message>
         <message>
             <source>Insertar</source>
-            <translation type="unfinished" />
+            <translation>插入</translation>
         </message>
         <message>
             <source>Insertar Lorem ipsum</source>
-            <translation type="unfinished" />
+            <translation>插入 Lorem ipsum</translation>
         </message>
         <message>
             <source>Insertar UUID</source>
-            <translation type="unfinished" />
+            <translation>插入 UUID</translation>
         </message>
         <message>
             <source>Insertar espacios al pulsar Tab</source>
@@ -1121,15 +1149,15 @@
         </message>
         <message>
             <source>Insertar fecha</source>
-            <translation type="unfinished" />
+            <translation>插入日期</translation>
         </message>
         <message>
             <source>Insertar fecha y hora</source>
-            <translation type="unfinished" />
+            <translation>插入日期和时间</translation>
         </message>
         <message>
             <source>Insertar marca Unix</source>
-            <translation type="unfinished" />
+            <translation>插入 Unix 时间戳</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -1137,23 +1165,23 @@
         </message>
         <message>
             <source>Invertir el orden de las líneas</source>
-            <translation type="unfinished" />
+            <translation>反转行顺序</translation>
         </message>
         <message>
             <source>Invisibles</source>
-            <translation type="unfinished" />
+            <translation>不可见字符</translation>
         </message>
         <message>
             <source>Ir a la definición</source>
-            <translation type="unfinished" />
+            <translation>转到定义</translation>
         </message>
         <message>
             <source>Ir a la llave correspondiente</source>
-            <translation type="unfinished" />
+            <translation>转到匹配的括号</translation>
         </message>
         <message>
             <source>Ir a la línea %1</source>
-            <translation type="unfinished" />
+            <translation>转到第 %1 行</translation>
         </message>
         <message>
             <source>Ir a la línea (%1)</source>
@@ -1161,63 +1189,71 @@
         </message>
         <message>
             <source>Ir a la línea…</source>
-            <translation type="unfinished" />
+            <translation>转到行…</translation>
         </message>
         <message>
             <source>Ir a la otra vista</source>
-            <translation type="unfinished" />
+            <translation>转到另一视图</translation>
         </message>
         <message>
             <source>Ir a un archivo del proyecto…  (escribí «:» para ir a una línea, «@» para símbolos)</source>
-            <translation type="unfinished" />
+            <translation>转到项目文件…  （输入“:”转到行，“@”转到符号）</translation>
         </message>
         <message>
             <source>Ir a un archivo…</source>
-            <translation type="unfinished" />
+            <translation>转到文件…</translation>
         </message>
         <message>
             <source>Ir a un símbolo…</source>
-            <translation type="unfinished" />
+            <translation>转到符号…</translation>
         </message>
         <message>
             <source>Ir a una función, clase o sección…</source>
-            <translation type="unfinished" />
+            <translation>转到函数、类或章节…</translation>
         </message>
         <message>
             <source>JSON: ordenar claves</source>
-            <translation type="unfinished" />
+            <translation>JSON：排序键</translation>
         </message>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 1.000.000 de caracteres).</source>
-            <translation type="unfinished" />
+            <translation>缩写过大，无法展开（超过 1,000,000 个字符）。</translation>
         </message>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 10.000 elementos).</source>
-            <translation type="unfinished" />
+            <translation>缩写过大，无法展开（超过 10,000 个元素）。</translation>
         </message>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 100 niveles).</source>
-            <translation type="unfinished" />
+            <translation>缩写过大，无法展开（超过 100 层）。</translation>
+        </message>
+        <message>
+            <source>La contraseña tiene caracteres no válidos.</source>
+            <translation>密码包含无效字符。</translation>
         </message>
         <message>
             <source>La dirección no nombra un repositorio.</source>
-            <translation type="unfinished" />
+            <translation>该地址不是仓库。</translation>
         </message>
         <message>
             <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
-            <translation type="unfinished" />
+            <translation>服务器 %1 的指纹与 ~/.ssh/known_hosts 中保存的不同。如果是正常变更，请用以下命令删除旧行：ssh-keygen -R %2</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
-            <translation type="unfinished" />
+            <translation>该操作对此项目无效。</translation>
         </message>
         <message>
             <source>La rama %1 tiene commits sin enviar</source>
-            <translation type="unfinished" />
+            <translation>分支 %1 有未推送的提交</translation>
+        </message>
+        <message>
+            <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
+            <translation>路径包含无效字符（换行或空字符）。</translation>
         </message>
         <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
-            <translation type="unfinished" />
+            <translation>已保存的宏既无法读取也无法移开；“%1”不会被修改：%2。</translation>
         </message>
         <message>
             <source>Lenguaje</source>
@@ -1245,35 +1281,35 @@
         </message>
         <message>
             <source>Línea %1: sin confirmar todavía</source>
-            <translation type="unfinished" />
+            <translation>第 %1 行：尚未提交</translation>
         </message>
         <message>
             <source>MAYÚSCULAS</source>
-            <translation type="unfinished" />
+            <translation>大写</translation>
         </message>
         <message>
             <source>Mac clásico (CR)</source>
-            <translation type="unfinished" />
+            <translation>经典 Mac (CR)</translation>
         </message>
         <message>
             <source>Macro</source>
-            <translation type="unfinished" />
+            <translation>宏</translation>
         </message>
         <message>
             <source>Macro %1</source>
-            <translation type="unfinished" />
+            <translation>宏 %1</translation>
         </message>
         <message>
             <source>Macro grabada: %1 pasos</source>
-            <translation type="unfinished" />
+            <translation>宏已录制：%1 步</translation>
         </message>
         <message>
             <source>Macros guardadas</source>
-            <translation type="unfinished" />
+            <translation>已保存的宏</translation>
         </message>
         <message>
             <source>Mapa del documento</source>
-            <translation type="unfinished" />
+            <translation>文档缩略图</translation>
         </message>
         <message>
             <source>Mapa del documento (minimapa)</source>
@@ -1281,15 +1317,15 @@
         </message>
         <message>
             <source>Marcador anterior</source>
-            <translation type="unfinished" />
+            <translation>上一个书签</translation>
         </message>
         <message>
             <source>Marcador siguiente</source>
-            <translation type="unfinished" />
+            <translation>下一个书签</translation>
         </message>
         <message>
             <source>Marcadores</source>
-            <translation type="unfinished" />
+            <translation>书签</translation>
         </message>
         <message>
             <source>Marcar en el margen las líneas cambiadas respecto de Git</source>
@@ -1297,27 +1333,27 @@
         </message>
         <message>
             <source>Marcar todas las coincidencias</source>
-            <translation type="unfinished" />
+            <translation>标记所有匹配项</translation>
         </message>
         <message>
             <source>Mayúsculas</source>
-            <translation type="unfinished" />
+            <translation>大写</translation>
         </message>
         <message>
             <source>Mezclar líneas</source>
-            <translation type="unfinished" />
+            <translation>随机排列行</translation>
         </message>
         <message>
             <source>Minimizar</source>
-            <translation type="unfinished" />
+            <translation>最小化</translation>
         </message>
         <message>
             <source>Minúsculas</source>
-            <translation type="unfinished" />
+            <translation>小写</translation>
         </message>
         <message>
             <source>Modificado</source>
-            <translation type="unfinished" />
+            <translation>已修改</translation>
         </message>
         <message>
             <source>Mostrar archivos ocultos en el explorador</source>
@@ -1333,7 +1369,7 @@
         </message>
         <message>
             <source>Mostrar espacios y tabulaciones</source>
-            <translation type="unfinished" />
+            <translation>显示空格和制表符</translation>
         </message>
         <message>
             <source>Mostrar espacios, tabulaciones y saltos</source>
@@ -1345,7 +1381,7 @@
         </message>
         <message>
             <source>Mostrar u ocultar la barra lateral</source>
-            <translation type="unfinished" />
+            <translation>显示或隐藏侧边栏</translation>
         </message>
         <message>
             <source>Mover a la otra vista</source>
@@ -1353,7 +1389,7 @@
         </message>
         <message>
             <source>Mover a la papelera</source>
-            <translation type="unfinished" />
+            <translation>移到回收站</translation>
         </message>
         <message>
             <source>Mover a la papelera…</source>
@@ -1361,23 +1397,23 @@
         </message>
         <message>
             <source>Mover líneas</source>
-            <translation type="unfinished" />
+            <translation>移动行</translation>
         </message>
         <message>
             <source>Mover líneas abajo</source>
-            <translation type="unfinished" />
+            <translation>下移行</translation>
         </message>
         <message>
             <source>Mover líneas arriba</source>
-            <translation type="unfinished" />
+            <translation>上移行</translation>
         </message>
         <message>
             <source>Nada todavía</source>
-            <translation type="unfinished" />
+            <translation>暂无内容</translation>
         </message>
         <message>
             <source>Navegador</source>
-            <translation type="unfinished" />
+            <translation>浏览器</translation>
         </message>
         <message>
             <source>No encontrado — por ejemplo /usr/bin/php</source>
@@ -1385,31 +1421,35 @@
         </message>
         <message>
             <source>No existe el archivo o la carpeta</source>
-            <translation type="unfinished" />
+            <translation>文件或文件夹不存在</translation>
+        </message>
+        <message>
+            <source>No existe el archivo o la carpeta.</source>
+            <translation>文件或文件夹不存在。</translation>
         </message>
         <message>
             <source>No guardar</source>
-            <translation type="unfinished" />
+            <translation>不保存</translation>
         </message>
         <message>
             <source>No hay cambios</source>
-            <translation type="unfinished" />
+            <translation>没有更改</translation>
         </message>
         <message>
             <source>No hay cambios preparados</source>
-            <translation type="unfinished" />
+            <translation>没有已暂存的更改</translation>
         </message>
         <message>
             <source>No hay conexión SFTP abierta.</source>
-            <translation type="unfinished" />
+            <translation>没有打开的 SFTP 连接。</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
-            <translation type="unfinished" />
+            <translation>没有已保存的宏</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
-            <translation type="unfinished" />
+            <translation>没有可提交的内容。</translation>
         </message>
         <message>
             <source>No hay ninguna carpeta abierta.</source>
@@ -1421,19 +1461,19 @@
         </message>
         <message>
             <source>No hay repositorio</source>
-            <translation type="unfinished" />
+            <translation>没有仓库</translation>
         </message>
         <message>
             <source>No hay ruta hasta %1. Revisá la red o la VPN.</source>
-            <translation type="unfinished" />
+            <translation>没有到 %1 的路由。请检查网络或 VPN。</translation>
         </message>
         <message>
             <source>No hay una papelera disponible para este ítem.</source>
-            <translation type="unfinished" />
+            <translation>此项目没有可用的回收站。</translation>
         </message>
         <message>
             <source>No queda espacio en el disco.</source>
-            <translation type="unfinished" />
+            <translation>磁盘空间不足。</translation>
         </message>
         <message>
             <source>No se encontraron funciones.</source>
@@ -1441,87 +1481,99 @@
         </message>
         <message>
             <source>No se encontró el archivo</source>
-            <translation type="unfinished" />
+            <translation>未找到文件</translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
-            <translation type="unfinished" />
+            <translation>未找到 git。请用“sudo apt install git”安装。</translation>
+        </message>
+        <message>
+            <source>No se encuentra el servidor %1.</source>
+            <translation>找不到服务器 %1。</translation>
         </message>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
-            <translation type="unfinished" />
+            <translation>找不到服务器 %1。请检查名称。</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
-            <translation type="unfinished" />
+            <translation>无法保存宏：%1。</translation>
         </message>
         <message>
             <source>No se pudo clonar</source>
-            <translation type="unfinished" />
+            <translation>无法克隆</translation>
+        </message>
+        <message>
+            <source>No se pudo conectar con %1:%2.</source>
+            <translation>无法连接到 %1:%2。</translation>
         </message>
         <message>
             <source>No se pudo copiar %1</source>
-            <translation type="unfinished" />
+            <translation>无法复制 %1</translation>
         </message>
         <message>
             <source>No se pudo crear el archivo</source>
-            <translation type="unfinished" />
+            <translation>无法创建文件</translation>
         </message>
         <message>
             <source>No se pudo crear el repositorio</source>
-            <translation type="unfinished" />
+            <translation>无法创建仓库</translation>
         </message>
         <message>
             <source>No se pudo crear la carpeta</source>
-            <translation type="unfinished" />
+            <translation>无法创建文件夹</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
-            <translation type="unfinished" />
+            <translation>无法复制</translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: </source>
-            <translation type="unfinished" />
+            <translation>无法运行 %1：</translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
-            <translation type="unfinished" />
+            <translation>无法运行 %1：未安装。请用“sudo apt install openssh-client”安装。</translation>
         </message>
         <message>
             <source>No se pudo guardar</source>
-            <translation type="unfinished" />
+            <translation>无法保存</translation>
         </message>
         <message>
             <source>No se pudo guardar </source>
-            <translation type="unfinished" />
+            <translation>无法保存 </translation>
         </message>
         <message>
             <source>No se pudo guardar %1</source>
-            <translation type="unfinished" />
+            <translation>无法保存 %1</translation>
         </message>
         <message>
             <source>No se pudo guardar la copia</source>
-            <translation type="unfinished" />
+            <translation>无法保存副本</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar libcurl</source>
+            <translation>无法启动 libcurl</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo</source>
-            <translation type="unfinished" />
+            <translation>无法读取文件</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo: </source>
-            <translation type="unfinished" />
+            <translation>无法读取文件：</translation>
         </message>
         <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
-            <translation type="unfinished" />
+            <translation>无法读取上次会话，已另行保存。</translation>
         </message>
         <message>
             <source>No se pudo mover a la papelera</source>
-            <translation type="unfinished" />
+            <translation>无法移到回收站</translation>
         </message>
         <message>
             <source>No se pudo renombrar</source>
-            <translation type="unfinished" />
+            <translation>无法重命名</translation>
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -1529,47 +1581,47 @@
         </message>
         <message>
             <source>No se puede abrir</source>
-            <translation type="unfinished" />
+            <translation>无法打开</translation>
         </message>
         <message>
             <source>No se puede copiar este tipo de ítem.</source>
-            <translation type="unfinished" />
+            <translation>无法复制此类项目。</translation>
         </message>
         <message>
             <source>No se puede copiar una carpeta dentro de sí misma.</source>
-            <translation type="unfinished" />
+            <translation>无法将文件夹复制到其自身中。</translation>
         </message>
         <message>
             <source>No se puede guardar en %1</source>
-            <translation type="unfinished" />
+            <translation>无法保存到 %1</translation>
         </message>
         <message>
             <source>No se puede guardar: «%1» no es un archivo común.</source>
-            <translation type="unfinished" />
+            <translation>无法保存：“%1”不是普通文件。</translation>
         </message>
         <message>
             <source>No se puede mover entre discos distintos.</source>
-            <translation type="unfinished" />
+            <translation>无法在不同磁盘之间移动。</translation>
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
-            <translation type="unfinished" />
+            <translation>没有写入 %1 的权限</translation>
         </message>
         <message>
             <source>Nombre de la carpeta en %1:</source>
-            <translation type="unfinished" />
+            <translation>%1 中的文件夹名称：</translation>
         </message>
         <message>
             <source>Nombre de la rama (se crea desde %1):</source>
-            <translation type="unfinished" />
+            <translation>分支名称（从 %1 创建）：</translation>
         </message>
         <message>
             <source>Nombre del archivo en %1:</source>
-            <translation type="unfinished" />
+            <translation>%1 中的文件名：</translation>
         </message>
         <message>
             <source>Nombre:</source>
-            <translation type="unfinished" />
+            <translation>名称：</translation>
         </message>
         <message>
             <source>Nueva carpeta</source>
@@ -1585,7 +1637,7 @@
         </message>
         <message>
             <source>Nueva rama</source>
-            <translation type="unfinished" />
+            <translation>新建分支</translation>
         </message>
         <message>
             <source>Nueva rama…</source>
@@ -1593,7 +1645,7 @@
         </message>
         <message>
             <source>Nueva terminal</source>
-            <translation type="unfinished" />
+            <translation>新建终端</translation>
         </message>
         <message>
             <source>Nuevo</source>
@@ -1609,15 +1661,15 @@
         </message>
         <message>
             <source>Nuevo nombre:</source>
-            <translation type="unfinished" />
+            <translation>新名称：</translation>
         </message>
         <message>
             <source>Nuevo servidor</source>
-            <translation type="unfinished" />
+            <translation>新建服务器</translation>
         </message>
         <message>
             <source>Numerar líneas</source>
-            <translation type="unfinished" />
+            <translation>为行编号</translation>
         </message>
         <message>
             <source>Números de línea</source>
@@ -1625,31 +1677,31 @@
         </message>
         <message>
             <source>Ocultar ZudeZAR</source>
-            <translation type="unfinished" />
+            <translation>隐藏 ZudeZAR</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
-            <translation type="unfinished" />
+            <translation>排序行 (A→Z)</translation>
         </message>
         <message>
             <source>Ordenar líneas (Z→A)</source>
-            <translation type="unfinished" />
+            <translation>排序行 (Z→A)</translation>
         </message>
         <message>
             <source>Ordenar numéricamente</source>
-            <translation type="unfinished" />
+            <translation>按数字排序</translation>
         </message>
         <message>
             <source>Ordenar por longitud</source>
-            <translation type="unfinished" />
+            <translation>按长度排序</translation>
         </message>
         <message>
             <source>Ordenar sin distinguir mayúsculas</source>
-            <translation type="unfinished" />
+            <translation>排序（不区分大小写）</translation>
         </message>
         <message>
             <source>Oscuro</source>
-            <translation type="unfinished" />
+            <translation>深色</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -1657,27 +1709,27 @@
         </message>
         <message>
             <source>Paleta de comandos…</source>
-            <translation type="unfinished" />
+            <translation>命令面板…</translation>
         </message>
         <message>
             <source>Pantalla completa</source>
-            <translation type="unfinished" />
+            <translation>全屏</translation>
         </message>
         <message>
             <source>PascalCase</source>
-            <translation type="unfinished" />
+            <translation>PascalCase</translation>
         </message>
         <message>
             <source>Pegar</source>
-            <translation type="unfinished" />
+            <translation>粘贴</translation>
         </message>
         <message>
             <source>Permiso denegado</source>
-            <translation type="unfinished" />
+            <translation>权限被拒绝</translation>
         </message>
         <message>
             <source>Permiso denegado.</source>
-            <translation type="unfinished" />
+            <translation>权限被拒绝。</translation>
         </message>
         <message>
             <source>Permitir desplazarse más allá del final</source>
@@ -1689,23 +1741,23 @@
         </message>
         <message>
             <source>Personalizar barra de herramientas</source>
-            <translation type="unfinished" />
+            <translation>自定义工具栏</translation>
         </message>
         <message>
             <source>Personalizar barra de herramientas…</source>
-            <translation type="unfinished" />
+            <translation>自定义工具栏…</translation>
         </message>
         <message>
             <source>Pestaña anterior</source>
-            <translation type="unfinished" />
+            <translation>上一个标签页</translation>
         </message>
         <message>
             <source>Pestaña siguiente</source>
-            <translation type="unfinished" />
+            <translation>下一个标签页</translation>
         </message>
         <message>
             <source>Plegado</source>
-            <translation type="unfinished" />
+            <translation>折叠</translation>
         </message>
         <message>
             <source>Plegado de código</source>
@@ -1713,15 +1765,15 @@
         </message>
         <message>
             <source>Plegar bloque</source>
-            <translation type="unfinished" />
+            <translation>折叠代码块</translation>
         </message>
         <message>
             <source>Plegar nivel 2</source>
-            <translation type="unfinished" />
+            <translation>折叠第 2 层</translation>
         </message>
         <message>
             <source>Plegar nivel 3</source>
-            <translation type="unfinished" />
+            <translation>折叠第 3 层</translation>
         </message>
         <message>
             <source>Plegar todo</source>
@@ -1729,11 +1781,11 @@
         </message>
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
-            <translation type="unfinished" />
+            <translation>可以从回收站恢复。</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
-            <translation type="unfinished" />
+            <translation>切换书签</translation>
         </message>
         <message>
             <source>Preparar (stage)</source>
@@ -1741,27 +1793,27 @@
         </message>
         <message>
             <source>Preparar todo y confirmar</source>
-            <translation type="unfinished" />
+            <translation>全部暂存并提交</translation>
         </message>
         <message>
             <source>Publicar en GitHub…</source>
-            <translation type="unfinished" />
+            <translation>发布到 GitHub…</translation>
         </message>
         <message>
             <source>Pull completado</source>
-            <translation type="unfinished" />
+            <translation>拉取完成</translation>
         </message>
         <message>
             <source>Push completado</source>
-            <translation type="unfinished" />
+            <translation>推送完成</translation>
         </message>
         <message>
             <source>Push y continuar</source>
-            <translation type="unfinished" />
+            <translation>推送并继续</translation>
         </message>
         <message>
             <source>Quitar</source>
-            <translation type="unfinished" />
+            <translation>移除</translation>
         </message>
         <message>
             <source>Quitar del índice</source>
@@ -1769,31 +1821,31 @@
         </message>
         <message>
             <source>Quitar duplicadas consecutivas</source>
-            <translation type="unfinished" />
+            <translation>删除连续重复行</translation>
         </message>
         <message>
             <source>Quitar escapes de cadena</source>
-            <translation type="unfinished" />
+            <translation>取消字符串转义</translation>
         </message>
         <message>
             <source>Quitar espacios a ambos lados</source>
-            <translation type="unfinished" />
+            <translation>删除两端空格</translation>
         </message>
         <message>
             <source>Quitar espacios al final de las líneas</source>
-            <translation type="unfinished" />
+            <translation>删除行尾空格</translation>
         </message>
         <message>
             <source>Quitar espacios al inicio</source>
-            <translation type="unfinished" />
+            <translation>删除行首空格</translation>
         </message>
         <message>
             <source>Quitar espacios finales</source>
-            <translation type="unfinished" />
+            <translation>删除末尾空格</translation>
         </message>
         <message>
             <source>Quitar etiquetas HTML</source>
-            <translation type="unfinished" />
+            <translation>删除 HTML 标签</translation>
         </message>
         <message>
             <source>Quitar la carpeta del proyecto</source>
@@ -1805,19 +1857,19 @@
         </message>
         <message>
             <source>Quitar líneas duplicadas</source>
-            <translation type="unfinished" />
+            <translation>删除重复行</translation>
         </message>
         <message>
             <source>Quitar líneas vacías</source>
-            <translation type="unfinished" />
+            <translation>删除空行</translation>
         </message>
         <message>
             <source>Quitar tildes</source>
-            <translation type="unfinished" />
+            <translation>去除重音符号</translation>
         </message>
         <message>
             <source>Quitar todos los marcadores</source>
-            <translation type="unfinished" />
+            <translation>删除所有书签</translation>
         </message>
         <message>
             <source>Rama actual</source>
@@ -1825,7 +1877,7 @@
         </message>
         <message>
             <source>Reabrir pestaña cerrada</source>
-            <translation type="unfinished" />
+            <translation>重新打开已关闭的标签页</translation>
         </message>
         <message>
             <source>Recargar</source>
@@ -1841,23 +1893,23 @@
         </message>
         <message>
             <source>Recuperar stash</source>
-            <translation type="unfinished" />
+            <translation>恢复储藏</translation>
         </message>
         <message>
             <source>Reducir sangría</source>
-            <translation type="unfinished" />
+            <translation>减少缩进</translation>
         </message>
         <message>
             <source>Reducir texto</source>
-            <translation type="unfinished" />
+            <translation>缩小文字</translation>
         </message>
         <message>
             <source>Reemplazar</source>
-            <translation type="unfinished" />
+            <translation>替换</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
-            <translation type="unfinished" />
+            <translation>替换…</translation>
         </message>
         <message>
             <source>Refrescar</source>
@@ -1865,7 +1917,7 @@
         </message>
         <message>
             <source>Rehacer</source>
-            <translation type="unfinished" />
+            <translation>重做</translation>
         </message>
         <message>
             <source>Reiniciar ahora</source>
@@ -1873,19 +1925,19 @@
         </message>
         <message>
             <source>Renombrado</source>
-            <translation type="unfinished" />
+            <translation>已重命名</translation>
         </message>
         <message>
             <source>Renombrar</source>
-            <translation type="unfinished" />
+            <translation>重命名</translation>
         </message>
         <message>
             <source>Renombrar archivo</source>
-            <translation type="unfinished" />
+            <translation>重命名文件</translation>
         </message>
         <message>
             <source>Renombrar archivo…</source>
-            <translation type="unfinished" />
+            <translation>重命名文件…</translation>
         </message>
         <message>
             <source>Renombrar…</source>
@@ -1893,19 +1945,19 @@
         </message>
         <message>
             <source>Reproducir</source>
-            <translation type="unfinished" />
+            <translation>播放</translation>
         </message>
         <message>
             <source>Reproducir hasta el final del archivo</source>
-            <translation type="unfinished" />
+            <translation>播放到文件末尾</translation>
         </message>
         <message>
             <source>Reproducir macro</source>
-            <translation type="unfinished" />
+            <translation>播放宏</translation>
         </message>
         <message>
             <source>Reproducir varias veces…</source>
-            <translation type="unfinished" />
+            <translation>多次播放…</translation>
         </message>
         <message>
             <source>Resaltar la línea actual</source>
@@ -1917,23 +1969,23 @@
         </message>
         <message>
             <source>Respuesta SFTP incompleta</source>
-            <translation type="unfinished" />
+            <translation>SFTP 响应不完整</translation>
         </message>
         <message>
             <source>Respuesta SFTP inesperada</source>
-            <translation type="unfinished" />
+            <translation>意外的 SFTP 响应</translation>
         </message>
         <message>
             <source>Restaurar predeterminados</source>
-            <translation type="unfinished" />
+            <translation>恢复默认值</translation>
         </message>
         <message>
             <source>Resumen del documento…</source>
-            <translation type="unfinished" />
+            <translation>文档摘要…</translation>
         </message>
         <message>
             <source>Revisá los permisos de %1.</source>
-            <translation type="unfinished" />
+            <translation>请检查 %1 的权限。</translation>
         </message>
         <message>
             <source>Ruta de php</source>
@@ -1941,31 +1993,31 @@
         </message>
         <message>
             <source>SFTP (SSH)</source>
-            <translation type="unfinished" />
+            <translation>SFTP (SSH)</translation>
         </message>
         <message>
             <source>SHA-1 (copiar)</source>
-            <translation type="unfinished" />
+            <translation>SHA-1（复制）</translation>
         </message>
         <message>
             <source>SHA-256 (copiar)</source>
-            <translation type="unfinished" />
+            <translation>SHA-256（复制）</translation>
         </message>
         <message>
             <source>SHA-512 (copiar)</source>
-            <translation type="unfinished" />
+            <translation>SHA-512（复制）</translation>
         </message>
         <message>
             <source>Salida</source>
-            <translation type="unfinished" />
+            <translation>输出</translation>
         </message>
         <message>
             <source>Salir de ZudeZAR</source>
-            <translation type="unfinished" />
+            <translation>退出 ZudeZAR</translation>
         </message>
         <message>
             <source>Salir igualmente</source>
-            <translation type="unfinished" />
+            <translation>仍然退出</translation>
         </message>
         <message>
             <source>Sangría</source>
@@ -1977,15 +2029,15 @@
         </message>
         <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
-            <translation type="unfinished" />
+            <translation>与 %1 的 SFTP 连接已关闭（代码 %2）。</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin confirmar.</source>
-            <translation type="unfinished" />
+            <translation>未提交的更改将丢失。</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin guardar.</source>
-            <translation type="unfinished" />
+            <translation>未保存的更改将丢失。</translation>
         </message>
         <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
@@ -1993,11 +2045,11 @@
         </message>
         <message>
             <source>Se volverá a cargar la versión guardada en disco.</source>
-            <translation type="unfinished" />
+            <translation>将重新加载磁盘上保存的版本。</translation>
         </message>
         <message>
             <source>Se volverá a descargar del servidor.</source>
-            <translation type="unfinished" />
+            <translation>将从服务器重新下载。</translation>
         </message>
         <message>
             <source>Según el sistema</source>
@@ -2005,27 +2057,27 @@
         </message>
         <message>
             <source>Seleccionar hasta la llave</source>
-            <translation type="unfinished" />
+            <translation>选择到括号</translation>
         </message>
         <message>
             <source>Seleccionar línea</source>
-            <translation type="unfinished" />
+            <translation>选择行</translation>
         </message>
         <message>
             <source>Seleccionar todas las apariciones</source>
-            <translation type="unfinished" />
+            <translation>选择所有匹配项</translation>
         </message>
         <message>
             <source>Seleccionar todo</source>
-            <translation type="unfinished" />
+            <translation>全选</translation>
         </message>
         <message>
             <source>Selección</source>
-            <translation type="unfinished" />
+            <translation>选择</translation>
         </message>
         <message>
             <source>Servidor</source>
-            <translation type="unfinished" />
+            <translation>服务器</translation>
         </message>
         <message>
             <source>Servidor PHP integrado</source>
@@ -2045,11 +2097,11 @@
         </message>
         <message>
             <source>Si no los guardás, se perderán.</source>
-            <translation type="unfinished" />
+            <translation>如果不保存，将会丢失。</translation>
         </message>
         <message>
             <source>Si salís ahora puede que no terminen de subirse.</source>
-            <translation type="unfinished" />
+            <translation>如果现在退出，可能无法完成上传。</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2057,23 +2109,23 @@
         </message>
         <message>
             <source>Sin remoto</source>
-            <translation type="unfinished" />
+            <translation>无远程</translation>
         </message>
         <message>
             <source>Sin resultados</source>
-            <translation type="unfinished" />
+            <translation>无结果</translation>
         </message>
         <message>
             <source>Sin seguimiento</source>
-            <translation type="unfinished" />
+            <translation>未跟踪</translation>
         </message>
         <message>
             <source>Sin título</source>
-            <translation type="unfinished" />
+            <translation>未命名</translation>
         </message>
         <message>
             <source>Sin título %1</source>
-            <translation type="unfinished" />
+            <translation>未命名 %1</translation>
         </message>
         <message>
             <source>Solo lectura</source>
@@ -2081,7 +2133,7 @@
         </message>
         <message>
             <source>Subir</source>
-            <translation type="unfinished" />
+            <translation>上传</translation>
         </message>
         <message>
             <source>Subir a servidor</source>
@@ -2089,7 +2141,7 @@
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
-            <translation type="unfinished" />
+            <translation>将当前文件上传到服务器</translation>
         </message>
         <message>
             <source>Tabulaciones</source>
@@ -2097,7 +2149,7 @@
         </message>
         <message>
             <source>Tabulaciones → espacios</source>
-            <translation type="unfinished" />
+            <translation>制表符 → 空格</translation>
         </message>
         <message>
             <source>Tamaño de letra (%1 / %2)</source>
@@ -2109,7 +2161,7 @@
         </message>
         <message>
             <source>Tamaño de texto por omisión</source>
-            <translation type="unfinished" />
+            <translation>默认文字大小</translation>
         </message>
         <message>
             <source>Tamaño: %1 pt</source>
@@ -2117,7 +2169,7 @@
         </message>
         <message>
             <source>Tema</source>
-            <translation type="unfinished" />
+            <translation>主题</translation>
         </message>
         <message>
             <source>Tema para la apariencia clara</source>
@@ -2133,11 +2185,11 @@
         </message>
         <message>
             <source>Temas claros (en Ajustes)</source>
-            <translation type="unfinished" />
+            <translation>浅色主题（在设置中）</translation>
         </message>
         <message>
             <source>Temas oscuros (en Ajustes)</source>
-            <translation type="unfinished" />
+            <translation>深色主题（在设置中）</translation>
         </message>
         <message>
             <source>Terminal</source>
@@ -2153,75 +2205,87 @@
         </message>
         <message>
             <source>Texto</source>
-            <translation type="unfinished" />
+            <translation>文本</translation>
         </message>
         <message>
             <source>Texto → hexadecimal</source>
-            <translation type="unfinished" />
+            <translation>文本 → 十六进制</translation>
         </message>
         <message>
             <source>Tiempo de espera agotado al conectar con %1.</source>
-            <translation type="unfinished" />
+            <translation>连接 %1 超时。</translation>
+        </message>
+        <message>
+            <source>Tiempo de espera agotado con %1.</source>
+            <translation>与 %1 通信超时。</translation>
         </message>
         <message>
             <source>Tipo Título</source>
-            <translation type="unfinished" />
+            <translation>标题式大小写</translation>
         </message>
         <message>
             <source>Tipo oración</source>
-            <translation type="unfinished" />
+            <translation>句首大写</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
-            <translation type="unfinished" />
+            <translation>还没有服务器</translation>
         </message>
         <message>
             <source>Traer (pull)</source>
-            <translation type="unfinished" />
+            <translation>拉取 (pull)</translation>
         </message>
         <message>
             <source>Traer todo al frente</source>
-            <translation type="unfinished" />
+            <translation>全部前置</translation>
+        </message>
+        <message>
+            <source>Transferencia cancelada.</source>
+            <translation>传输已取消。</translation>
         </message>
         <message>
             <source>Transferencias</source>
-            <translation type="unfinished" />
+            <translation>传输</translation>
         </message>
         <message>
             <source>URL: codificar</source>
-            <translation type="unfinished" />
+            <translation>URL：编码</translation>
         </message>
         <message>
             <source>URL: decodificar</source>
-            <translation type="unfinished" />
+            <translation>URL：解码</translation>
         </message>
         <message>
             <source>Un cursor por línea seleccionada</source>
-            <translation type="unfinished" />
+            <translation>每个选中行一个光标</translation>
         </message>
         <message>
             <source>Una parte de la ruta no es una carpeta.</source>
-            <translation type="unfinished" />
+            <translation>路径的一部分不是文件夹。</translation>
         </message>
         <message>
             <source>Unir líneas</source>
-            <translation type="unfinished" />
+            <translation>合并行</translation>
         </message>
         <message>
             <source>Unix / macOS (LF)</source>
-            <translation type="unfinished" />
+            <translation>Unix / macOS (LF)</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
-            <translation type="unfinished" />
+            <translation>用所选内容查找</translation>
         </message>
         <message>
             <source>Usar tabulaciones</source>
             <translation>使用制表符</translation>
         </message>
         <message>
+            <source>Usuario o contraseña incorrectos en %1.</source>
+            <translation>%1 的用户名或密码不正确。</translation>
+        </message>
+        <message>
             <source>Ventana</source>
-            <translation type="unfinished" />
+            <translation>窗口</translation>
         </message>
         <message>
             <source>Ver cambios (comparar con HEAD)</source>
@@ -2229,7 +2293,7 @@
         </message>
         <message>
             <source>Versión %1</source>
-            <translation type="unfinished" />
+            <translation>版本 %1</translation>
         </message>
         <message>
             <source>Vista</source>
@@ -2241,43 +2305,43 @@
         </message>
         <message>
             <source>Vista previa (HTML / Markdown / PHP)</source>
-            <translation type="unfinished" />
+            <translation>预览（HTML / Markdown / PHP）</translation>
         </message>
         <message>
             <source>Volver a abrir</source>
-            <translation type="unfinished" />
+            <translation>重新打开</translation>
         </message>
         <message>
             <source>Volver a abrir con…</source>
-            <translation type="unfinished" />
+            <translation>重新打开为…</translation>
         </message>
         <message>
             <source>Volver a descargar del servidor</source>
-            <translation type="unfinished" />
+            <translation>从服务器重新下载</translation>
         </message>
         <message>
             <source>Volver a la versión guardada</source>
-            <translation type="unfinished" />
+            <translation>恢复到已保存版本</translation>
         </message>
         <message>
             <source>Windows (CRLF)</source>
-            <translation type="unfinished" />
+            <translation>Windows (CRLF)</translation>
         </message>
         <message>
             <source>Ya existe</source>
-            <translation type="unfinished" />
+            <translation>已存在</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>
-            <translation type="unfinished" />
+            <translation>已存在同名项目。</translation>
         </message>
         <message>
             <source>Zoom</source>
-            <translation type="unfinished" />
+            <translation>缩放</translation>
         </message>
         <message>
             <source>código</source>
-            <translation type="unfinished" />
+            <translation>代码</translation>
         </message>
         <message>
             <source>function </source>
@@ -2285,19 +2349,19 @@
         </message>
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
-            <translation type="unfinished" />
+            <translation>大小写互换</translation>
         </message>
         <message>
             <source>línea %1</source>
-            <translation type="unfinished" />
+            <translation>第 %1 行</translation>
         </message>
         <message>
             <source>minúsculas</source>
-            <translation type="unfinished" />
+            <translation>小写</translation>
         </message>
         <message>
             <source>remoto</source>
-            <translation type="unfinished" />
+            <translation>远程</translation>
         </message>
         <message>
             <source>saludar</source>
@@ -2309,47 +2373,47 @@
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
-            <translation type="unfinished" />
+            <translation>“%1”不是这台电脑上的文件。</translation>
         </message>
         <message>
             <source>«%1» no se pudo leer ni apartar (%2)</source>
-            <translation type="unfinished" />
+            <translation>“%1”既无法读取也无法移开（%2）</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
-            <translation type="unfinished" />
+            <translation>多少次？</translation>
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>
-            <translation type="unfinished" />
+            <translation>放弃 %1 的更改？</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>
-            <translation type="unfinished" />
+            <translation>保存对 "%1" 的更改？</translation>
         </message>
         <message>
             <source>¿Guardar una copia en otro lugar?</source>
-            <translation type="unfinished" />
+            <translation>在其他位置保存副本？</translation>
         </message>
         <message>
             <source>¿Hacer push antes de abrir el pull request?</source>
-            <translation type="unfinished" />
+            <translation>打开拉取请求前先推送？</translation>
         </message>
         <message>
             <source>¿Mover «%1» a la papelera?</source>
-            <translation type="unfinished" />
+            <translation>将“%1”移到回收站？</translation>
         </message>
         <message>
             <source>¿Preparar todos los cambios y confirmarlos?</source>
-            <translation type="unfinished" />
+            <translation>暂存所有更改并提交？</translation>
         </message>
         <message>
             <source>¿Quién cambió esta línea? (blame)</source>
-            <translation type="unfinished" />
+            <translation>谁修改了这一行？(blame)</translation>
         </message>
         <message>
             <source>¿Volver a abrir con %1?</source>
-            <translation type="unfinished" />
+            <translation>用 %1 重新打开？</translation>
         </message>
     </context>
 </TS>
