@@ -105,9 +105,9 @@ TEST(AppLanguageApply, TranslatesOnlyFromTheTableAndFallsBackToSpanish)
 {
     SpanishAgain restore;
     ASSERT_TRUE(AppLanguage::apply("en"));
-    EXPECT_EQ(L("Ajustes…"), "Settings…");
+    EXPECT_EQ(L("Ajustes"), "Settings");
     AppLanguage::apply("es");
-    EXPECT_EQ(L("Ajustes…"), "Ajustes…");
+    EXPECT_EQ(L("Ajustes"), "Ajustes");
 
     // A code that is not in the table never becomes part of a file name, even when a file
     // with that name exists.
@@ -118,7 +118,7 @@ TEST(AppLanguageApply, TranslatesOnlyFromTheTableAndFallsBackToSpanish)
     ASSERT_TRUE(QFile::copy(english, dir.filePath("zudezar_xx.qm")));
     for (const char *code : {"../x", "xx"}) {
         EXPECT_FALSE(AppLanguage::apply(code, dir.path())) << code;
-        EXPECT_EQ(L("Ajustes…"), "Ajustes…") << code;
+        EXPECT_EQ(L("Ajustes"), "Ajustes") << code;
     }
 
     // A damaged or missing file leaves the texts in Spanish.
@@ -128,7 +128,7 @@ TEST(AppLanguageApply, TranslatesOnlyFromTheTableAndFallsBackToSpanish)
     damaged.close();
     EXPECT_FALSE(AppLanguage::apply("de", dir.path()));
     EXPECT_FALSE(AppLanguage::apply("fr", dir.path()));
-    EXPECT_EQ(L("Ajustes…"), "Ajustes…");
+    EXPECT_EQ(L("Ajustes"), "Ajustes");
 }
 
 TEST(AppLanguageApply, StartUpRemembersTheStoredChoice)
@@ -139,7 +139,7 @@ TEST(AppLanguageApply, StartUpRemembersTheStoredChoice)
     AppLanguage::setCurrent("en", store);
     AppLanguage::startUp(store, {"fr-FR"});
     EXPECT_EQ(AppLanguage::launchCode(), "en");
-    EXPECT_EQ(L("Ajustes…"), "Settings…");
+    EXPECT_EQ(L("Ajustes"), "Settings");
     AppLanguage::setCurrent("", store);
     AppLanguage::startUp(store, {"fr-FR"});
     EXPECT_EQ(AppLanguage::launchCode(), "");
