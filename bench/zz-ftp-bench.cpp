@@ -139,19 +139,20 @@ int main(int argc, char *argv[])
     writeFile(root + "/big", big);
     big.clear();
     const QString local = folder.filePath("local");
-    const int runs = 3;
+    const int runs = 5;
 
     const auto offMain = [](auto f) { std::thread(f).join(); };
-    const double oursGet = bestSeconds(runs, [&] {
-        offMain([&] { writeFile(local, client.read("/big")); });
-    });
-    const double curlGet = bestSeconds(runs, [&] { curl({"-o", local, "ftp://127.0.0.1:PORT/%2Fbig"}, port); });
+    // Ours and curl in turns, best of each: the machine's other work only ever slows a run.
+    double oursGet = 1e300, curlGet = 1e300, oursPut = 1e300, curlPut = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        oursGet = std::min(oursGet, seconds([&] { offMain([&] { writeFile(local, client.read("/big")); }); }));
+        curlGet = std::min(curlGet, seconds([&] { curl({"-o", local, "ftp://127.0.0.1:PORT/%2Fbig"}, port); }));
+    }
     std::printf("ftp-get-200MB %.3f %.3f %.2f\n", oursGet, curlGet, oursGet / curlGet);
-
-    const double oursPut = bestSeconds(runs, [&] {
-        offMain([&] { client.write(readFile(local), "/up-ours"); });
-    });
-    const double curlPut = bestSeconds(runs, [&] { curl({"-T", local, "ftp://127.0.0.1:PORT/%2Fup-curl"}, port); });
+    for (int i = 0; i < runs; ++i) {
+        oursPut = std::min(oursPut, seconds([&] { offMain([&] { client.write(readFile(local), "/up-ours"); }); }));
+        curlPut = std::min(curlPut, seconds([&] { curl({"-T", local, "ftp://127.0.0.1:PORT/%2Fup-curl"}, port); }));
+    }
     std::printf("ftp-put-200MB %.3f %.3f %.2f\n", oursPut, curlPut, oursPut / curlPut);
     client.close();
 

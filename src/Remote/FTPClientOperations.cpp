@@ -108,6 +108,22 @@ void FTPClient::write(const QByteArray &data, const QString &path, const RemoteP
     options.upload = data;
     options.subject = path;
     perform(options, progress, std::move(stop));
+    if (site_.proto == RemoteProtocol::ftp)
+        return;
+    // libcurl can report success for an upload over TLS that the server stored only in part
+    // (its close of a TLS 1.3 data connection may reach the server as a reset, which drops what
+    // the server had not read yet); the stored size tells. A server that gives no size passes.
+    Options probe;
+    probe.url = options.url;
+    probe.noBody = true;
+    qint64 stored = -1;
+    try {
+        stored = perform(probe).size;
+    } catch (const RemoteError &) {
+    }
+    if (stored >= 0 && stored != data.size())
+        throw RemoteError(L("Falló la subida: el servidor guardó %1 de %2 bytes.").arg(stored).arg(data.size()) +
+                          QStringLiteral(" (%1)").arg(RemotePath::displayName(RemotePath::toBytes(path))));
 }
 
 std::optional<RemoteFileInfo> FTPClient::stat(const QString &path)

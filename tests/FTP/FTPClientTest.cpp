@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -214,6 +215,24 @@ TEST(FTPClientTest, CancellingStopsADownloadAndClosingLetsOneFinish)
     reading.join();
     EXPECT_TRUE(got == big);
     EXPECT_EQ(offMain([&] { return c->stat(scratch + "/big"); })->size, quint64(big.size()));
+}
+
+TEST(FTPClientTest, UploadsOverTLSAreNeverTruncatedSilently)
+{
+    // Over TLS 1.3 libcurl's close of a data connection may reach the server as a reset that
+    // drops the end of an upload while the server still answers 226.
+    const QString scratch = FTPTesting::scratchFolder();
+    auto c = client(Server::tls13);
+    const QByteArray bytes = RemoteTesting::randomBytes(524289, 13);
+    for (int i = 0; i < 8; ++i) {
+        const QString path = scratch + QString("/up%1").arg(i);
+        const QString error = errorOf([&] { c->write(bytes, path); });
+        const qint64 stored = QFileInfo(FTPTesting::servedRoot() + path).size();
+        if (error == "no error")
+            EXPECT_EQ(stored, bytes.size());
+        else
+            EXPECT_EQ(error, QString("Falló la subida: el servidor guardó %1 de 524289 bytes. (%2)").arg(stored).arg(path));
+    }
 }
 
 TEST(FTPClientTest, ImplicitTLSBrowsesAndEdits)

@@ -89,6 +89,8 @@ const char *serverName(Server server)
         return "explicit";
     case Server::implicitTLS:
         return "implicit";
+    case Server::tls13:
+        return "tls13";
     }
     return "";
 }
@@ -109,7 +111,7 @@ RemoteSite site(Server server, const QString &user)
 {
     RemoteSite s;
     s.name = QStringLiteral("prueba");
-    s.proto = server == Server::explicitTLS   ? RemoteProtocol::ftps
+    s.proto = server == Server::explicitTLS || server == Server::tls13 ? RemoteProtocol::ftps
               : server == Server::implicitTLS ? RemoteProtocol::ftpsImplicit
                                               : RemoteProtocol::ftp;
     s.host = QStringLiteral("127.0.0.1");

@@ -9,7 +9,8 @@
 
 namespace FTPTesting {
 
-enum class Server { plain, noMLSD, explicitTLS, implicitTLS };
+// explicitTLS and implicitTLS speak TLS 1.2 at most; tls13 is explicit TLS with TLS 1.3.
+enum class Server { plain, noMLSD, explicitTLS, implicitTLS, tls13 };
 
 inline const QString password = QStringLiteral("s3creta ñ");
 inline const QString readerPassword = QStringLiteral("lectura");

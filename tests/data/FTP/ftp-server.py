@@ -4,9 +4,10 @@
     ftp-server.py ROOT CERTFILE LOGFILE
 
 Serves ROOT on free ports: plain FTP with MLSD, plain FTP without MLSD (LIST only), explicit
-FTPS (AUTH TLS) and implicit FTPS (TLS from the first byte). Prints one line
+FTPS (AUTH TLS) and implicit FTPS (TLS from the first byte), both TLS 1.2 at most, and explicit FTPS
+with TLS 1.3 allowed. Prints one line
 
-    ready plain=PORT nomlsd=PORT explicit=PORT implicit=PORT
+    ready plain=PORT nomlsd=PORT explicit=PORT implicit=PORT tls13=PORT
 
 and then nothing more on its standard output. Every command a client sends is appended to
 LOGFILE as "SERVER COMMAND ARGUMENT" (passwords left out), so tests can count requests.
@@ -64,6 +65,12 @@ Explicit.certfile = certfile
 Explicit.dtp_handler = SecureData
 
 
+# Explicit TLS as pyftpdlib offers it, TLS 1.3 included.
+Explicit13 = logged(TLS_FTPHandler, "tls13")
+Explicit13.certfile = certfile
+Explicit13.dtp_handler = SecureData
+
+
 class Implicit(logged(TLS_FTPHandler, "implicit")):
     certfile = certfile
     dtp_handler = SecureData
@@ -102,7 +109,8 @@ logging.basicConfig(filename=os.environ.get("FTPLOG", os.devnull), level=logging
 
 ioloop = IOLoop()
 ports = []
-for name, handler in (("plain", Plain), ("nomlsd", NoMLSD), ("explicit", Explicit), ("implicit", Implicit)):
+for name, handler in (("plain", Plain), ("nomlsd", NoMLSD), ("explicit", Explicit), ("implicit", Implicit),
+                      ("tls13", Explicit13)):
     handler.authorizer = authorizer
     handler.banner = "zudezar test server"
     server = FTPServer(("127.0.0.1", 0), handler, ioloop=ioloop)
