@@ -142,6 +142,36 @@ TEST(FTPClientTest, PasswordComesFromTheKeyringOnce)
     EXPECT_TRUE(log.commands().isEmpty());
 }
 
+TEST(FTPClientTest, TimesOfStatAndListingsAreTheFilesOwn)
+{
+    const QString scratch = FTPTesting::scratchFolder();
+    putLocal(scratch + "/dated", "12345");
+    const QString local = FTPTesting::servedRoot() + scratch + "/dated";
+    QFile file(local);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    // Recent, so LIST shows the time of day too.
+    const QDateTime when(QDate::currentDate().addDays(-2), QTime(12, 9, 10), Qt::UTC);
+    ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    file.close();
+    for (Server server : {Server::plain, Server::noMLSD}) {
+        auto c = client(server);
+        const auto info = offMain([&] { return c->stat(scratch + "/dated"); });
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->modified, when);
+        EXPECT_EQ(info->size, 5u);
+        EXPECT_FALSE(info->permissions);
+        const auto entries = offMain([&] { return c->list(scratch); });
+        ASSERT_EQ(entries.size(), 1u);
+        ASSERT_TRUE(entries[0].modified);
+        // MLSD gives the second in UTC; LIST the minute as the server's clock shows it.
+        if (server == Server::plain)
+            EXPECT_EQ(entries[0].modified, when);
+        else
+            EXPECT_EQ(entries[0].modified->date(), when.date());
+        EXPECT_EQ(entries[0].size, 5u);
+    }
+}
+
 TEST(FTPClientTest, ConnectAndHomeAskOnceAndMLSDFallsBackForGood)
 {
     auto plain = client(Server::plain);
