@@ -94,16 +94,19 @@ void upload(SFTPClient &client, const QString &local, const QString &remote)
     client.upload(remote, [&](qsizetype max) { return in.read(max); });
 }
 
-// The best of `runs` timings of each, taken in turns so both meet the same load. Each starts
-// with the files of the one before on disk, so neither pays for the other's writing.
-void compare(const char *name, int runs, const std::function<void()> &ours, const std::function<void()> &peer)
+// The best of `runs` timings of each, taken in turns so both meet the same load. Before each,
+// untimed, `reset` removes what the runs wrote and the disk catches up, so neither pays for
+// the other's files.
+void compare(const char *name, int runs, const std::function<void()> &reset, const std::function<void()> &ours,
+             const std::function<void()> &peer)
 {
     double bestOurs = 1e300, bestPeer = 1e300;
     for (int i = 0; i < runs; ++i) {
-        ::sync();
-        bestOurs = std::min(bestOurs, seconds(ours));
-        ::sync();
-        bestPeer = std::min(bestPeer, seconds(peer));
+        for (auto [side, best] : {std::pair{&ours, &bestOurs}, std::pair{&peer, &bestPeer}}) {
+            reset();
+            ::sync();
+            *best = std::min(*best, seconds(*side));
+        }
     }
     std::printf("%s %.3f %.3f %.2f\n", name, bestOurs, bestPeer, bestOurs / bestPeer);
     std::fflush(stdout);
@@ -121,7 +124,11 @@ int main(int argc, char **argv)
 
     // One big file.
     writeFile(w + QStringLiteral("/big.bin"), randomBytes(256 * 1024 * 1024));
-    compare("sftp-get-256MiB", runs, [&] {
+    auto removeCopies = [&] {
+        for (const char *name : {"/got-ours.bin", "/got-peer.bin", "/put-ours.bin", "/put-peer.bin"})
+            QFile::remove(w + QLatin1String(name));
+    };
+    compare("sftp-get-256MiB", runs, removeCopies, [&] {
         auto client = connected(server);
         offMain([&] { download(*client, w + QStringLiteral("/big.bin"), w + QStringLiteral("/got-ours.bin")); });
     }, [&] {
@@ -129,17 +136,15 @@ int main(int argc, char **argv)
                                                           + (w + QStringLiteral("/got-peer.bin")).toUtf8() + '\n');
     });
 
-    compare("sftp-put-256MiB", runs, [&] {
-        QFile::remove(w + QStringLiteral("/put-ours.bin"));
+    compare("sftp-put-256MiB", runs, removeCopies, [&] {
         auto client = connected(server);
         offMain([&] { upload(*client, w + QStringLiteral("/big.bin"), w + QStringLiteral("/put-ours.bin")); });
     }, [&] {
-        QFile::remove(w + QStringLiteral("/put-peer.bin"));
         openssh(server, w + QStringLiteral("/batch"), "put " + (w + QStringLiteral("/big.bin")).toUtf8() + ' '
                                                           + (w + QStringLiteral("/put-peer.bin")).toUtf8() + '\n');
     });
-    for (const char *name : {"/big.bin", "/got-ours.bin", "/got-peer.bin", "/put-ours.bin", "/put-peer.bin"})
-        QFile::remove(w + QLatin1String(name));
+    removeCopies();
+    QFile::remove(w + QStringLiteral("/big.bin"));
 
     // Many small files.
     const QString small = w + QStringLiteral("/small");
@@ -147,34 +152,32 @@ int main(int argc, char **argv)
     const QByteArray bytes = randomBytes(4096);
     for (int i = 0; i < 5000; ++i)
         writeFile(small + QStringLiteral("/f%1.txt").arg(i), bytes);
-    auto fresh = [&](const QString &name) {
-        QDir(w + name).removeRecursively();
-        return w + name;
+    const QString getOurs = w + QStringLiteral("/small-ours"), getPeer = w + QStringLiteral("/small-peer");
+    const QString putOurs = w + QStringLiteral("/up-ours"), putPeer = w + QStringLiteral("/up-peer");
+    auto removeFolders = [&] {
+        for (const QString &folder : {getOurs, getPeer, putOurs, putPeer})
+            QDir(folder).removeRecursively();
     };
-    compare("sftp-get-5000x4KB", runs, [&] {
-        const QString into = fresh(QStringLiteral("/small-ours"));
-        QDir().mkpath(into);
+    compare("sftp-get-5000x4KB", runs, removeFolders, [&] {
+        QDir().mkpath(getOurs);
         auto client = connected(server);
         offMain([&] {
             for (const RemoteFileInfo &e : client->list(small))
-                download(*client, e.path, into + u'/' + e.name);
+                download(*client, e.path, getOurs + u'/' + e.name);
         });
     }, [&] {
-        const QString into = fresh(QStringLiteral("/small-peer"));
-        openssh(server, w + QStringLiteral("/batch"), "get -r " + small.toUtf8() + ' ' + into.toUtf8() + '\n');
+        openssh(server, w + QStringLiteral("/batch"), "get -r " + small.toUtf8() + ' ' + getPeer.toUtf8() + '\n');
     });
 
-    compare("sftp-put-5000x4KB", runs, [&] {
-        const QString into = fresh(QStringLiteral("/up-ours"));
+    compare("sftp-put-5000x4KB", runs, removeFolders, [&] {
         auto client = connected(server);
         offMain([&] {
-            client->mkdir(into);
+            client->mkdir(putOurs);
             for (const QString &name : QDir(small).entryList(QDir::Files))
-                upload(*client, small + u'/' + name, into + u'/' + name);
+                upload(*client, small + u'/' + name, putOurs + u'/' + name);
         });
     }, [&] {
-        const QString into = fresh(QStringLiteral("/up-peer"));
-        openssh(server, w + QStringLiteral("/batch"), "put -r " + small.toUtf8() + ' ' + into.toUtf8() + '\n');
+        openssh(server, w + QStringLiteral("/batch"), "put -r " + small.toUtf8() + ' ' + putPeer.toUtf8() + '\n');
     });
     return 0;
 }
