@@ -36,7 +36,8 @@ std::unique_ptr<SFTPClient> peer(const QString &mode, qsizetype size, const QStr
 TEST(SFTPPeer, ReadsTheSameBytesWhateverOrderAndSizeTheRepliesHave)
 {
     const qsizetype size = 3 * 1024 * 1024 + 4321;
-    for (const char *mode : {"plain", "reverse", "cap16k"}) {
+    // Short replies end a file where its size says, or else at the end-of-file reply.
+    for (const char *mode : {"plain", "reverse", "cap16k", "cap16k-unsized"}) {
         SCOPED_TRACE(mode);
         auto client = peer(QString::fromLatin1(mode), size);
         offMain([&] { client->connect(); });

@@ -81,7 +81,7 @@ for payload in frames():
     elif kind == 5:  # READ
         hlen = struct.unpack('>I', body[0:4])[0]
         offset, length = struct.unpack('>QI', body[4 + hlen:16 + hlen])
-        if mode == 'cap16k':
+        if mode.startswith('cap16k'):
             length = min(length, 16384)
         if mode == 'exit' and answered >= 3:
             # The last line reaches the client in two pieces that split the "ñ".
@@ -97,7 +97,7 @@ for payload in frames():
         else:
             answered += 1
             reply = bytes([103]) + struct.pack('>I', rid) + string(pattern[offset:offset + length])
-    elif kind == 8:  # FSTAT: the size alone
+    elif kind == 8 and not mode.endswith('-unsized'):  # FSTAT: the size alone
         reply = bytes([105]) + struct.pack('>IIQ', rid, 1, size)
     elif kind == 7 or kind == 17:  # LSTAT, STAT
         reply = status(rid, 2, b'No such file')
