@@ -5,49 +5,15 @@
 #include "App/Preferences.h"
 #include "Git/GitPool.h"
 #include "Git/GitServices.h"
+#include "Tools/DiffLines.h"
 #include "Tools/MyersDiff.h"
 #include "Workspace/Workspace.h"
 
 #include <QDateTime>
 
-#include <deque>
 #include <map>
 
 namespace {
-
-// Lines split at every line feed; a line holding anything beyond ASCII is compared in its
-// composed form, so canonically equivalent lines are equal.
-struct Lines {
-    std::vector<QStringView> views;
-    std::deque<QString> composed;
-
-    explicit Lines(QStringView text)
-    {
-        qsizetype start = 0;
-        for (;;) {
-            const qsizetype end = text.indexOf(u'\n', start);
-            const QStringView line = text.mid(start, (end < 0 ? text.size() : end) - start);
-            views.push_back(line);
-            if (end < 0)
-                break;
-            start = end + 1;
-        }
-    }
-
-    void compose()
-    {
-        for (QStringView &line : views) {
-            const bool ascii = std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x80; });
-            if (ascii)
-                continue;
-            QString normal = line.toString().normalized(QString::NormalizationForm_C);
-            if (normal != line) {
-                composed.push_back(std::move(normal));
-                line = composed.back();
-            }
-        }
-    }
-};
 
 using Marks = std::map<qint64, GitLineChange>;
 
@@ -108,12 +74,12 @@ Marks scriptMarks(const MyersDiff::Script &script)
 
 QHash<qint64, GitLineChange> GitManager::lineChanges(QStringView old, QStringView current, std::uint64_t budget)
 {
-    Lines a(old), b(current);
+    DiffLines a(old), b(current);
     if (a.views.size() > size_t(maxMarkedLines) || b.views.size() > size_t(maxMarkedLines))
         return {};
-    a.compose();
-    b.compose();
-    const MyersDiff::Keys keys = MyersDiff::intern(a.views, b.views);
+    a.makeKeys();
+    b.makeKeys();
+    const MyersDiff::Keys keys = MyersDiff::intern(a.keys, b.keys);
     const auto script = MyersDiff::diff(keys.a, keys.b, budget);
     const Marks marks = script ? scriptMarks(*script) : coarseMarks(keys.a, keys.b);
     QHash<qint64, GitLineChange> result;

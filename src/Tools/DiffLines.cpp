@@ -1,0 +1,52 @@
+#include "Tools/DiffLines.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u'\t' || c == u' ' || (c.unicode() >= 0x80 && c.category() == QChar::Separator_Space);
+}
+
+QStringView trimmed(QStringView line)
+{
+    qsizetype start = 0, end = line.size();
+    while (start < end && isBlank(line[start]))
+        ++start;
+    while (end > start && isBlank(line[end - 1]))
+        --end;
+    return line.mid(start, end - start);
+}
+
+}
+
+DiffLines::DiffLines(QStringView text)
+{
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(u'\n', start);
+        views.push_back(text.mid(start, (end < 0 ? text.size() : end) - start));
+        if (end < 0)
+            break;
+        start = end + 1;
+    }
+}
+
+void DiffLines::makeKeys(bool trimWhitespace)
+{
+    keys.clear();
+    keys.reserve(views.size());
+    for (QStringView line : views) {
+        QStringView key = trimWhitespace ? trimmed(line) : line;
+        const bool ascii = std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!ascii) {
+            QString normal = key.toString().normalized(QString::NormalizationForm_C);
+            if (normal != key) {
+                composed.push_back(std::move(normal));
+                key = composed.back();
+            }
+        }
+        keys.push_back(key);
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The lines of a text as line comparisons see them: views split at every line feed (a text
+// with k line feeds has k + 1 lines), and keys in which canonically equivalent lines are equal.
+#include <QString>
+#include <QStringView>
+
+#include <deque>
+#include <vector>
+
+struct DiffLines {
+    std::vector<QStringView> views; // into the text, which must outlive this
+    std::vector<QStringView> keys;  // after keys(): what the comparison compares
+    std::deque<QString> composed;   // composed forms the keys point into
+
+    explicit DiffLines(QStringView text);
+
+    // Fills `keys`: each line, without leading and trailing spaces (Unicode Zs) and tabs when
+    // `trimWhitespace`, and in its composed form when it holds anything beyond ASCII.
+    void makeKeys(bool trimWhitespace = false);
+};

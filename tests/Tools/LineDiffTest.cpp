@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <random>
+
+#include "Tools/LineDiff.h"
+#include "support/PlainMyers.h"
+
+namespace {
+
+// A row as "kind left | right", each side "number text" or empty: "= 1 a | 1 a", "+ | 2 A".
+QString side(const std::optional<DiffLine> &line)
+{
+    return line ? QStringLiteral("%1 %2").arg(line->number).arg(line->text) : QString();
+}
+
+QStringList render(const LineDiff::Rows &result)
+{
+    static const char *const marks[] = {"=", "~", "+", "-"};
+    QStringList out;
+    for (size_t i = 0; i < result.rows.size(); ++i) {
+        const DiffRow &row = result.rows[i];
+        EXPECT_EQ(row.id, int(i));
+        QString text = QLatin1String(marks[int(row.kind)]);
+        if (row.left)
+            text += u' ' + side(row.left);
+        text += QStringLiteral(" |");
+        if (row.right)
+            text += u' ' + side(row.right);
+        out << text;
+    }
+    return out;
+}
+
+QString lines(const char *slashed)
+{
+    return QString::fromUtf8(slashed).replace(u'/', u'\n');
+}
+
+}
+
+TEST(LineDiff, RowsFollowTheScriptAndTheWalk)
+{
+    struct Case {
+        const char *left;
+        const char *right;
+        bool ignoreWhitespace;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"", "", false, {"= 1  | 1 "}},
+        {"a/b/", "a/b", false, {"= 1 a | 1 a", "= 2 b | 2 b", "- 3  |"}},
+        {"A/B", "B/A", false, {"- 1 A |", "= 2 B | 1 B", "+ | 2 A"}},
+        {"A", "A/A", false, {"= 1 A | 1 A", "+ | 2 A"}},
+        {"A/A", "A", false, {"= 1 A | 1 A", "- 2 A |"}},
+        {"A/B/C", "A/X/Y/C", false, {"= 1 A | 1 A", "~ 2 B | 2 X", "+ | 3 Y", "= 3 C | 4 C"}},
+        {"one/two/three", "zero/one/three/four", false,
+         {"+ | 1 zero", "= 1 one | 2 one", "- 2 two |", "= 3 three | 3 three", "+ | 4 four"}},
+        // Removals first, then insertions; paired by order alone.
+        {"a/b/c/d", "a/x/y/d", false, {"= 1 a | 1 a", "~ 2 b | 2 x", "~ 3 c | 3 y", "= 4 d | 4 d"}},
+        {"a/b/c/z", "a/x/z", false, {"= 1 a | 1 a", "~ 2 b | 2 x", "- 3 c |", "= 4 z | 3 z"}},
+        // Whitespace: leading and trailing spaces, tabs and no-break spaces go; a CR stays.
+        {"  x", "x", true, {"= 1   x | 1 x"}},
+        {"  x", "x", false, {"~ 1   x | 1 x"}},
+        {"\t\u00a0x \u3000", "x", true, {"= 1 \t\u00a0x \u3000 | 1 x"}},
+        {"a b", "ab", true, {"~ 1 a b | 1 ab"}},
+        {"a\r", "a", true, {"~ 1 a\r | 1 a"}},
+        {"a\r", "a", false, {"~ 1 a\r | 1 a"}},
+        // Canonically equivalent lines are equal; each side shows its own text.
+        {"caf\u00e9", "cafe\u0301", false, {"= 1 caf\u00e9 | 1 cafe\u0301"}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(render(LineDiff::rows(lines(c.left), lines(c.right), c.ignoreWhitespace)), c.rows)
+            << c.left << " / " << c.right;
+    }
+}
+
+TEST(LineDiff, RowsOverTheCheckpointedCoreEqualThePublishedSearch)
+{
+    // The reference: the full-V script, each block of the walk read straight off it.
+    const auto reference = [](const QString &left, const QString &right) {
+        const QStringList a = left.split(u'\n'), b = right.split(u'\n');
+        std::vector<int> ka, kb;
+        for (const QString &l : a)
+            ka.push_back(l.isEmpty() ? -1 : l[0].unicode());
+        for (const QString &l : b)
+            kb.push_back(l.isEmpty() ? -1 : l[0].unicode());
+        const MyersDiff::Script script = TestSupport::plainMyers(ka, kb);
+        QStringList out;
+        size_t r = 0, s = 0;
+        int i = 0, j = 0;
+        while (i < a.size() || j < b.size()) {
+            QStringList removed, inserted;
+            for (; r < script.removed.size() && script.removed[r] == i; ++r, ++i)
+                removed << QStringLiteral("%1 %2").arg(i + 1).arg(a[i]);
+            for (; s < script.inserted.size() && script.inserted[s] == j; ++s, ++j)
+                inserted << QStringLiteral("%1 %2").arg(j + 1).arg(b[j]);
+            if (removed.isEmpty() && inserted.isEmpty()) {
+                if (i < a.size() && j < b.size())
+                    out << QStringLiteral("= %1 %2 | %3 %4").arg(i + 1).arg(a[i]).arg(j + 1).arg(b[j]), ++i, ++j;
+                else if (i < a.size())
+                    out << QStringLiteral("- %1 %2 |").arg(i + 1).arg(a[i]), ++i;
+                else
+                    out << QStringLiteral("+ | %1 %2").arg(j + 1).arg(b[j]), ++j;
+                continue;
+            }
+            for (qsizetype k = 0; k < std::max(removed.size(), inserted.size()); ++k) {
+                if (k < removed.size() && k < inserted.size())
+                    out << QStringLiteral("~ %1 | %2").arg(removed[k], inserted[k]);
+                else if (k < removed.size())
+                    out << QStringLiteral("- %1 |").arg(removed[k]);
+            }
+            for (qsizetype k = removed.size(); k < inserted.size(); ++k)
+                out << QStringLiteral("+ | %1").arg(inserted[k]);
+        }
+        return out;
+    };
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        const auto text = [&random](unsigned count) {
+            QStringList l;
+            for (unsigned i = random() % count; i > 0; --i)
+                l << QString(QChar(u'a' + int(random() % 4)));
+            return l.join(u'\n');
+        };
+        const QString left = text(40), right = round % 3 ? text(40) : left + QStringLiteral("\nb\na");
+        ASSERT_EQ(render(LineDiff::rows(left, right, false)), reference(left, right)) << left.toStdString() << " / " << right.toStdString();
+    }
+}
+
+TEST(LineDiff, PastTheBudgetTheMiddleIsOneBlock)
+{
+    const QString left = lines("head/a/b/c/tail"), right = lines("head/x/tail");
+    const LineDiff::Rows full = LineDiff::rows(left, right, false);
+    EXPECT_FALSE(full.coarse);
+    const LineDiff::Rows coarse = LineDiff::rows(left, right, false, 1);
+    EXPECT_TRUE(coarse.coarse);
+    EXPECT_EQ(render(coarse), (QStringList{"= 1 head | 1 head", "~ 2 a | 2 x", "- 3 b |", "- 4 c |", "= 5 tail | 3 tail"}));
+    EXPECT_EQ(render(LineDiff::rows(lines("a/b"), lines("c/d/e"), false, 1)),
+              (QStringList{"~ 1 a | 1 c", "~ 2 b | 2 d", "+ | 3 e"}));
+}
+
+TEST(LineDiff, RowsKeepTheirTextsAlive)
+{
+    LineDiff::Rows result;
+    {
+        QString left = QStringLiteral("uno\ndos"), right = QStringLiteral("uno\ntres");
+        result = LineDiff::rows(left, right, false);
+        left.fill(u'x');
+        right.clear();
+    }
+    EXPECT_EQ(render(result), (QStringList{"= 1 uno | 1 uno", "~ 2 dos | 2 tres"}));
+}
+
+TEST(LineDiff, ChangedSpansCountUserPerceivedCharacters)
+{
+    using R = LineDiff::Range;
+    struct Case {
+        const char16_t *left;
+        const char16_t *right;
+        R l;
+        R r;
+    };
+    const Case cases[] = {
+        {u"abcdef", u"abXdef", {2, 3}, {2, 3}},
+        {u"abc", u"abcd", {3, 3}, {3, 4}},
+        {u"aaa", u"aa", {2, 3}, {2, 2}},
+        {u"abc", u"xyz", {0, 3}, {0, 3}},
+        {u"abcab", u"ab", {2, 5}, {2, 2}},
+        {u"same", u"same", {4, 4}, {4, 4}},
+        {u"", u"", {0, 0}, {0, 0}},
+        {u"e\u0301x", u"ex", {0, 1}, {0, 1}},              // letter + accent is one character
+        {u"caf\u00e9!", u"cafe\u0301?", {4, 5}, {4, 5}},   // equivalent forms are equal
+        {u"a\U0001F44D\U0001F3FDb", u"a\U0001F44Db", {1, 2}, {1, 2}},
+    };
+    for (const Case &c : cases) {
+        const auto [l, r] = LineDiff::changedSpan(QStringView(c.left), QStringView(c.right));
+        EXPECT_EQ(l, c.l) << QString::fromUtf16(c.left).toStdString();
+        EXPECT_EQ(r, c.r) << QString::fromUtf16(c.left).toStdString();
+    }
+    // Drawing needs the UTF-16 units of a character range.
+    EXPECT_EQ(LineDiff::utf16Range(u"e\u0301x\U0001F600", {1, 3}), (R{2, 5}));
+    EXPECT_EQ(LineDiff::utf16Range(u"abc", {3, 3}), (R{3, 3}));
+}
