@@ -1,0 +1,80 @@
+#pragma once
+// One comparison of two texts: the texts and their titles, the whitespace option, the rows and
+// the row in focus, with the counts and block starts the window shows. Rows are computed on the
+// serial queue "zudezar.compare"; each computation carries a sequence number and only the
+// newest result is kept, so toggling the option quickly never shows a stale answer. Main
+// thread only (the queue is internal).
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Tools/LineDiff.h"
+
+class SerialQueue;
+
+class CompareModel : public QObject
+{
+    Q_OBJECT
+public:
+    struct Stats {
+        qsizetype added = 0;
+        qsizetype removed = 0;
+        qsizetype changed = 0;
+        friend bool operator==(const Stats &, const Stats &) = default;
+    };
+
+    CompareModel(const QString &leftText, const QString &leftTitle, const QString &rightText,
+                 const QString &rightTitle, QObject *parent = nullptr);
+    ~CompareModel() override;
+
+    const QString &leftText() const { return leftText_; }
+    const QString &rightText() const { return rightText_; }
+    const QString &leftTitle() const { return leftTitle_; }
+    const QString &rightTitle() const { return rightTitle_; }
+
+    bool ignoreWhitespace() const { return ignoreWhitespace_; }
+    // Stores and announces the option, then recomputes.
+    void setIgnoreWhitespace(bool on);
+
+    // The rows of the newest finished computation; empty before the first.
+    const std::vector<DiffRow> &rows() const { return rows_.rows; }
+    // The newest rows took the coarse path (too many differences).
+    bool isCoarse() const { return rows_.coarse; }
+    // Whether any computation has finished yet.
+    bool hasRows() const { return finished_ > 0; }
+    // Stores rows computed elsewhere, as a finished computation does.
+    void setRows(LineDiff::Rows rows);
+
+    // Computes the rows on the comparison queue; rowsChanged follows. The focus stays.
+    void recompute();
+
+    std::optional<int> focusRow() const { return focusRow_; }
+    std::vector<int> differenceStarts() const;
+    Stats stats() const;
+    // Focus on the start of the next or previous block of differences, wrapping around.
+    void next(bool forward);
+
+    // The queue rows are computed on; tests drain it.
+    static SerialQueue &queue();
+
+Q_SIGNALS:
+    void ignoreWhitespaceChanged();
+    void rowsChanged();
+    void focusRowChanged();
+
+private:
+    QString leftText_;
+    QString leftTitle_;
+    QString rightText_;
+    QString rightTitle_;
+    bool ignoreWhitespace_ = false;
+    LineDiff::Rows rows_;
+    std::optional<int> focusRow_;
+    quint64 finished_ = 0;
+    // The newest request; a queued computation that is no longer the newest is skipped.
+    std::shared_ptr<std::atomic<quint64>> latest_ = std::make_shared<std::atomic<quint64>>(0);
+};

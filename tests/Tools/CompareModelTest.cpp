@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "Platform/SerialQueue.h"
+#include "Tools/CompareModel.h"
+#include "support/EventLoop.h"
+
+namespace {
+
+using Kind = DiffRow::Kind;
+
+// Rows of the given kinds (ids 0, 1, …), each line "x".
+LineDiff::Rows rowsOf(std::initializer_list<Kind> kinds)
+{
+    LineDiff::Rows rows;
+    rows.leftText = rows.rightText = QStringLiteral("x");
+    for (Kind kind : kinds) {
+        const int id = int(rows.rows.size());
+        const DiffLine line{id + 1, rows.leftText};
+        rows.rows.push_back({id, kind == Kind::added ? std::nullopt : std::optional(line),
+                             kind == Kind::removed ? std::nullopt : std::optional(line), kind});
+    }
+    return rows;
+}
+
+std::vector<std::optional<int>> moves(CompareModel &model, std::initializer_list<bool> directions)
+{
+    std::vector<std::optional<int>> out;
+    for (bool forward : directions) {
+        model.next(forward);
+        out.push_back(model.focusRow());
+    }
+    return out;
+}
+
+}
+
+TEST(CompareModel, BlockStartsCountsAndNavigation)
+{
+    struct Case {
+        std::initializer_list<Kind> kinds;
+        std::vector<int> starts;
+        CompareModel::Stats stats;
+    };
+    const Case cases[] = {
+        {{Kind::same, Kind::same}, {}, {0, 0, 0}},
+        {{Kind::same, Kind::changed, Kind::changed, Kind::same, Kind::added}, {1, 4}, {1, 0, 2}},
+        {{Kind::changed, Kind::removed, Kind::same, Kind::added}, {0, 3}, {1, 1, 1}},
+        {{Kind::removed, Kind::same, Kind::added, Kind::removed}, {0, 2}, {1, 2, 0}},
+    };
+    for (const Case &c : cases) {
+        CompareModel model{QString(), QString(), QString(), QString()};
+        model.setRows(rowsOf(c.kinds));
+        EXPECT_EQ(model.differenceStarts(), c.starts);
+        EXPECT_EQ(model.stats(), c.stats);
+    }
+
+    CompareModel model{QString(), QString(), QString(), QString()};
+    model.setRows(rowsOf({Kind::same, Kind::changed, Kind::changed, Kind::same, Kind::added}));
+    using Focus = std::vector<std::optional<int>>;
+    EXPECT_EQ(moves(model, {true, true, true}), (Focus{1, 4, 1}));
+    CompareModel backward{QString(), QString(), QString(), QString()};
+    backward.setRows(rowsOf({Kind::same, Kind::changed, Kind::changed, Kind::same, Kind::added}));
+    EXPECT_EQ(moves(backward, {false, false, false}), (Focus{4, 1, 4}));
+
+    // A focus inside a block: forward to the next block, backward to the block before.
+    QSignalSpy announced(&model, &CompareModel::focusRowChanged);
+    model.setRows(rowsOf({Kind::same, Kind::changed, Kind::changed, Kind::same, Kind::added, Kind::added}));
+    model.next(false); // from 1 (kept across new rows): back, wrapping, to 4
+    EXPECT_EQ(model.focusRow(), 4);
+    model.setRows(rowsOf({Kind::same, Kind::changed, Kind::changed, Kind::changed, Kind::added}));
+    model.next(false); // focus 4 is inside the block 1..4 now
+    EXPECT_EQ(model.focusRow(), 1);
+    model.next(true);
+    model.next(true); // a single block: the focus is written again on the same row
+    EXPECT_EQ(model.focusRow(), 1);
+    EXPECT_EQ(announced.count(), 4);
+
+    // Without differences nothing moves.
+    CompareModel same{QString(), QString(), QString(), QString()};
+    same.setRows(rowsOf({Kind::same}));
+    EXPECT_EQ(moves(same, {true, false}), (Focus{std::nullopt, std::nullopt}));
+}
+
+TEST(CompareModel, RecomputesOffTheMainThreadKeepingTheFocus)
+{
+    CompareModel model(QStringLiteral("a\n  b\nc"), QStringLiteral("L"), QStringLiteral("a\nb\nc"), QStringLiteral("R"));
+    EXPECT_TRUE(model.rows().empty());
+    EXPECT_FALSE(model.hasRows());
+    model.recompute();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return model.hasRows(); }));
+    const std::vector<DiffRow> before = model.rows();
+    ASSERT_EQ(model.differenceStarts(), (std::vector<int>{1}));
+    model.next(true);
+
+    QSignalSpy rowsChanged(&model, &CompareModel::rowsChanged);
+    model.setIgnoreWhitespace(true);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rowsChanged.count() == 1; }));
+    EXPECT_TRUE(model.differenceStarts().empty());
+    EXPECT_EQ(model.focusRow(), 1);
+
+    // Toggled off and on quickly: only the newest answer is stored, equal to the first.
+    model.setIgnoreWhitespace(false);
+    model.setIgnoreWhitespace(true);
+    model.setIgnoreWhitespace(false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rowsChanged.count() >= 2; }));
+    CompareModel::queue().drain();
+    TestSupport::flushEvents();
+    EXPECT_EQ(rowsChanged.count(), 2);
+    EXPECT_EQ(model.rows(), before);
+}
+
+TEST(CompareModel, AResultForAGoneModelIsDropped)
+{
+    auto *model = new CompareModel(QStringLiteral("a"), {}, QStringLiteral("b"), {});
+    model->recompute();
+    delete model;
+    CompareModel::queue().drain();
+    TestSupport::flushEvents();
+}
