@@ -10,14 +10,18 @@
 #include "App/MainToolbar.h"
 #include "App/MainWindow.h"
 #include "App/QuitSignals.h"
+#include "App/RunServices.h"
+#include "App/ToolCommands.h"
 #include "App/WelcomeState.h"
 #include "Editor/MacroRecorder.h"
 #include "Git/GitManager.h"
+#include "Git/GitServices.h"
 #include "Platform/Appearance.h"
 #include "Platform/MainQueue.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/Localization.h"
 #include "Views/CommandPalette.h"
+#include "Views/CompareController.h"
 #include "Views/MainView.h"
 #include "Views/SettingsWindow.h"
 #include "Views/SidebarViews.h"
@@ -113,6 +117,10 @@ void AppDelegate::didFinishLaunching()
     explorerHost_ = std::make_unique<WorkspaceExplorerHost>(workspace());
     FileExplorer::shared().setHost(explorerHost_.get());
     SidebarViews::install(WindowServices::shared(), workspace(), FileExplorer::shared(), this);
+    // Comparison windows, and the tool commands (after the terminal and server parts have filled
+    // their run hooks).
+    CompareController::shared().install(WindowServices::shared(), GitServices::shared());
+    ToolCommands::install(CommandRegistry::shared(), CompareController::shared(), RunServices::shared());
     window_ = std::make_unique<MainWindow>(UserDefaults::standard());
     window_->shouldClose = [this] {
         requestQuit();

@@ -1,0 +1,225 @@
+#include "App/ToolCommands.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdlib.h>
+
+#include "App/CommandRegistry.h"
+#include "App/CommandServices.h"
+#include "App/RunServices.h"
+#include "Editor/EditorDocument.h"
+#include "Platform/Beep.h"
+#include "Platform/Localization.h"
+#include "Tools/TextTransforms.h"
+#include "Views/CompareController.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/PaneEditor.h"
+#include "Workspace/Workspace.h"
+
+RunServices &RunServices::shared()
+{
+    static RunServices services;
+    return services;
+}
+
+namespace ToolCommands {
+
+QString shellQuoted(const QString &path)
+{
+    QString quoted = path;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
+std::optional<QString> runCommandLine(const QString &languageID, const QString &q, const QString &phpPath,
+                                      const QString &buildFolder)
+{
+    static const std::map<QString, QString> interpreters = {
+        {QStringLiteral("python"), QStringLiteral("python3 ")}, {QStringLiteral("javascript"), QStringLiteral("node ")},
+        {QStringLiteral("typescript"), QStringLiteral("npx tsx ")}, {QStringLiteral("shell"), QStringLiteral("bash ")},
+        {QStringLiteral("ruby"), QStringLiteral("ruby ")},         {QStringLiteral("perl"), QStringLiteral("perl ")},
+        {QStringLiteral("swift"), QStringLiteral("swift ")},       {QStringLiteral("go"), QStringLiteral("go run ")},
+        {QStringLiteral("lua"), QStringLiteral("lua ")},           {QStringLiteral("r"), QStringLiteral("Rscript ")},
+        {QStringLiteral("powershell"), QStringLiteral("pwsh ")},
+    };
+    if (languageID == QLatin1String("php"))
+        return (phpPath.isEmpty() ? QStringLiteral("php") : shellQuoted(phpPath)) + u' ' + q;
+    if (const auto it = interpreters.find(languageID); it != interpreters.end())
+        return it->second + q;
+    const QString program = shellQuoted(buildFolder + QStringLiteral("/zudezar-run"));
+    if (languageID == QLatin1String("c"))
+        return QStringLiteral("cc ") + q + QStringLiteral(" -o ") + program + QStringLiteral(" && ") + program;
+    if (languageID == QLatin1String("cpp"))
+        return QStringLiteral("c++ -std=c++17 ") + q + QStringLiteral(" -o ") + program + QStringLiteral(" && ") + program;
+    return std::nullopt;
+}
+
+namespace RunFolders {
+
+namespace {
+std::set<QString> &folders()
+{
+    static std::set<QString> made;
+    return made;
+}
+}
+
+std::optional<QString> make()
+{
+    QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/zudezar-run-XXXXXX"));
+    if (!mkdtemp(pattern.data())) // mode 0700
+        return std::nullopt;
+    const QString folder = QFile::decodeName(pattern);
+    folders().insert(folder);
+    return folder;
+}
+
+void remove(const QString &folder)
+{
+    if (folders().erase(folder))
+        QDir(folder).removeRecursively();
+}
+
+void removeAll()
+{
+    for (const QString &folder : std::set<QString>(folders()))
+        remove(folder);
+}
+
+}
+
+void install(CommandRegistry &registry, CompareController &compare, RunServices &run)
+{
+    CommandContext &context = registry.context();
+    auto &actions = context.services.actions;
+    Workspace *workspace = &context.workspace;
+    if (run.runInTerminal || run.openInBrowser)
+        actions[QStringLiteral("tools.run")] = [workspace, &run, &registry] { Actions::runFile(*workspace, run, registry); };
+    if (run.openInBrowser)
+        actions[QStringLiteral("tools.browser")] = [workspace, &run] {
+            if (const auto doc = workspace->activeDocument())
+                run.openInBrowser(*doc);
+        };
+    if (run.stopServer)
+        actions[QStringLiteral("tools.phpServerStop")] = [&run] { run.stopServer(); };
+    actions[QStringLiteral("tools.stats")] = [workspace] { Actions::stats(*workspace); };
+    actions[QStringLiteral("compare.saved")] = [&compare] { compare.compareWithSaved(); };
+    actions[QStringLiteral("compare.head")] = [&compare] { compare.compareWithGitHead(); };
+    actions[QStringLiteral("compare.clipboard")] = [&compare] { compare.compareWithClipboard(); };
+    actions[QStringLiteral("compare.other")] = [workspace, &compare] {
+        for (const auto &pane : workspace->panes()) {
+            if (pane->id() == workspace->activePaneID())
+                continue;
+            if (const auto id = pane->activeID())
+                if (const auto doc = workspace->document(*id))
+                    compare.compareActive(*doc);
+            return;
+        }
+    };
+    static bool quitHooked = false;
+    if (!quitHooked && QCoreApplication::instance()) {
+        quitHooked = true;
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { RunFolders::removeAll(); });
+    }
+}
+
+}
+
+namespace Actions {
+
+namespace {
+
+bool hasControlCharacters(const QString &path)
+{
+    return std::any_of(path.begin(), path.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+}
+
+void runFile(Workspace &workspace, RunServices &run, const CommandRegistry &registry)
+{
+    const std::shared_ptr<EditorDocument> doc = workspace.activeDocument();
+    if (!doc)
+        return;
+    if ((doc->isDirty() || doc->origin().isUntitled()) && !workspace.save(*doc))
+        return;
+    const auto path = doc->fileURL();
+    if (!path)
+        return;
+    const QString language = doc->language().id;
+    if (language == QLatin1String("html") || language == QLatin1String("markdown")) {
+        if (run.openInBrowser)
+            run.openInBrowser(*doc);
+        return;
+    }
+    const QString phpPath = language == QLatin1String("php") && run.phpPath ? run.phpPath().value_or(QString()) : QString();
+    const bool compiled = language == QLatin1String("c") || language == QLatin1String("cpp");
+    if (!ToolCommands::runCommandLine(language, QString(), phpPath, QString())) {
+        const AppCommand *terminal = registry.find(QStringLiteral("view.terminal"));
+        Alerts::info(L("No sé cómo ejecutar ") + doc->language().displayName(),
+                     L("Abrí una terminal (%1) para ejecutarlo a mano.").arg(terminal ? terminal->shortcutLabel() : QString()));
+        return;
+    }
+    // Typed into a shell: line-editing keys in a name would rewrite the command line.
+    if (hasControlCharacters(*path)) {
+        Alerts::info(L("No se puede ejecutar el archivo"), L("La ruta tiene caracteres de control."));
+        return;
+    }
+    if (!run.runInTerminal) {
+        Beep::play();
+        return;
+    }
+    std::optional<QString> folder;
+    if (compiled) {
+        folder = ToolCommands::RunFolders::make();
+        if (!folder) {
+            Alerts::error(L("No se puede ejecutar el archivo"), L("No se pudo crear la carpeta temporal."));
+            return;
+        }
+    }
+    const QString line = *ToolCommands::runCommandLine(language, ToolCommands::shellQuoted(*path), phpPath, folder.value_or(QString()));
+    const QString title = QStringLiteral("\u25B6\uFE0E ") + doc->title();
+    const QString workingFolder = QFileInfo(*path).absolutePath();
+    const auto ended = [folder] {
+        if (folder)
+            ToolCommands::RunFolders::remove(*folder);
+    };
+    if (!run.runInTerminal(line, workingFolder, title, ended))
+        ended();
+}
+
+void stats(Workspace &workspace)
+{
+    const std::shared_ptr<EditorDocument> doc = workspace.activeDocument();
+    if (!doc)
+        return;
+    QString selection;
+    if (PaneEditor *editor = workspace.activeEditor()) {
+        const TextRanges ranges = editor->selectedRanges();
+        if (!ranges.empty() && ranges.front().length > 0)
+            selection = doc->text().mid(qsizetype(ranges.front().location), qsizetype(ranges.front().length));
+    }
+    const TextTransforms::Stats s = TextTransforms::stats(doc->text());
+    const QLocale locale;
+    QString message = L("Caracteres: ") + QString::number(s.characters) + L("\nSin espacios: ")
+                      + QString::number(s.charactersWithoutSpaces) + L("\nPalabras: ") + QString::number(s.words)
+                      + L("\nLíneas: ") + QString::number(s.lines) + L("\nPárrafos: ") + QString::number(s.paragraphs)
+                      + L("\nTamaño UTF-8: ") + locale.formattedDataSize(qint64(s.utf8Bytes), 2, QLocale::DataSizeSIFormat)
+                      + L("\nCodificación: ") + doc->encoding().name + QStringLiteral(" · ")
+                      + LineEndings::label(doc->lineEnding());
+    if (!selection.isEmpty()) {
+        const TextTransforms::Stats t = TextTransforms::stats(selection);
+        message += L("\n\nSelección: ") + QString::number(t.characters) + L(" caracteres, ") + QString::number(t.words)
+                   + L(" palabras, ") + QString::number(t.lines) + L(" líneas");
+    }
+    Alerts::info(L("Resumen de ") + doc->title(), message);
+}
+
+}
