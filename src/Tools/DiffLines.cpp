@@ -2,21 +2,13 @@
 
 #include <algorithm>
 
+#include "Editor/TextUnits.h"
+
 namespace {
 
 bool isBlank(QChar c)
 {
     return c == u'\t' || c == u' ' || (c.unicode() >= 0x80 && c.category() == QChar::Separator_Space);
-}
-
-QStringView trimmed(QStringView line)
-{
-    qsizetype start = 0, end = line.size();
-    while (start < end && isBlank(line[start]))
-        ++start;
-    while (end > start && isBlank(line[end - 1]))
-        --end;
-    return line.mid(start, end - start);
 }
 
 }
@@ -38,7 +30,7 @@ void DiffLines::makeKeys(bool trimWhitespace)
     keys.clear();
     keys.reserve(views.size());
     for (QStringView line : views) {
-        QStringView key = trimWhitespace ? trimmed(line) : line;
+        QStringView key = trimWhitespace ? TextUnits::trimmed(line, isBlank) : line;
         const bool ascii = std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; });
         if (!ascii) {
             QString normal = key.toString().normalized(QString::NormalizationForm_C);
