@@ -35,19 +35,29 @@ public:
         return x;
     }
 
-    // Pass d computed again from the row of pass d - 1.
-    Row pass(const Row &previous, int d)
+    // The diagonals lo, lo + 2, …, hi of one pass computed again; the passes between two
+    // checkpoints are kept as such bands.
+    struct Band {
+        int lo = 0;
+        std::vector<int> x;
+        int at(int k) const { return x[size_t((k - lo) / 2)]; }
+    };
+
+    // Pass d on the diagonals [lo, hi] (of d's parity) from `previous`, which answers pass d - 1
+    // on [lo - 1, hi + 1] within [-(d - 1), d - 1].
+    template <typename Previous>
+    Band pass(const Previous &previous, int d, int lo, int hi)
     {
-        Row row(size_t(d) + 1);
-        for (int k = -d; k <= d; k += 2) {
+        Band band{lo, std::vector<int>(size_t((hi - lo) / 2 + 1))};
+        for (int k = lo; k <= hi; k += 2) {
             int x;
-            if (k == -d || (k != d && at(previous, d - 1, k - 1) < at(previous, d - 1, k + 1)))
-                x = at(previous, d - 1, k + 1);
+            if (k == -d || (k != d && previous(k - 1) < previous(k + 1)))
+                x = previous(k + 1);
             else
-                x = at(previous, d - 1, k - 1) + 1;
-            row[size_t((k + d) / 2)] = snake(x, k);
+                x = previous(k - 1) + 1;
+            band.x[size_t((k - lo) / 2)] = snake(x, k);
         }
-        return row;
+        return band;
     }
 
     // The forward search; false past the budget. Keeps the rows of the checkpoint passes.
@@ -88,32 +98,48 @@ public:
         return true;
     }
 
-    // Reads the script back from (n, m) to (0, 0).
+    // Reads the script back from (n, m) to (0, 0). Entering the passes after a checkpoint c at
+    // pass p + 1 on diagonal k, the path stays within k ± (p + 1 - q) at every pass q down to c,
+    // so pass q is computed again only on k ± (p + 2 - q): about s² diagonals for s passes
+    // between checkpoints instead of s·D, and the same values on them.
     Script readBack()
     {
         Script script;
         int x = n_, y = m_;
         size_t checkpoint = checkpoints_.size();
         int segmentStart = -1;
-        std::vector<Row> segment; // rows segmentStart .. segmentStart + size - 1
+        std::vector<Band> segment; // passes segmentStart + 1 .. segmentStart + size
         for (int d = passes_; d >= 1; --d) {
             const int p = d - 1;
-            if (p < segmentStart || segmentStart < 0) {
-                // Recompute the rows from the latest checkpoint at or before p up to p.
+            const int k = x - y;
+            if (segmentStart < 0 || p < segmentStart) {
                 while (checkpoint > 0 && checkpoints_[checkpoint - 1].first > p)
                     --checkpoint;
+                checkpoints_.resize(checkpoint); // later checkpoints are no longer needed
                 const auto &[start, base] = checkpoints_[checkpoint - 1];
                 segment.clear();
-                segment.push_back(base);
-                for (int q = start + 1; q <= p; ++q)
-                    segment.push_back(pass(segment.back(), q));
                 segmentStart = start;
-                checkpoints_.resize(checkpoint); // later checkpoints are no longer needed
+                for (int q = start + 1; q <= p; ++q) {
+                    const int width = p + 2 - q;
+                    int lo = std::max(-q, k - width), hi = std::min(q, k + width);
+                    if ((lo + q) % 2 != 0)
+                        ++lo;
+                    if ((hi + q) % 2 != 0)
+                        --hi;
+                    if (q == start + 1) {
+                        const int c = start;
+                        segment.push_back(pass([&](int j) { return at(base, c, j); }, q, lo, hi));
+                    } else {
+                        const Band &previous = segment.back();
+                        segment.push_back(pass([&](int j) { return previous.at(j); }, q, lo, hi));
+                    }
+                }
             }
-            const Row &row = segment[size_t(p - segmentStart)];
-            const int k = x - y;
-            const int previous = (k == -d || (k != d && at(row, p, k - 1) < at(row, p, k + 1))) ? k + 1 : k - 1;
-            const int xStart = at(row, p, previous);
+            const auto value = [&](int j) {
+                return p == segmentStart ? at(checkpoints_[checkpoint - 1].second, p, j) : segment[size_t(p - segmentStart - 1)].at(j);
+            };
+            const int previous = (k == -d || (k != d && value(k - 1) < value(k + 1))) ? k + 1 : k - 1;
+            const int xStart = value(previous);
             const int yStart = xStart - previous;
             while (x > xStart && y > yStart) {
                 --x;
@@ -126,7 +152,6 @@ public:
             x = xStart;
             y = yStart;
             if (p == segmentStart) {
-                segment.clear();
                 segmentStart = -1;
                 --checkpoint; // this checkpoint's row has been used up
             } else {

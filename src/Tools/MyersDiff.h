@@ -7,7 +7,8 @@
 // The published read-back keeps a copy of V for every pass, D² entries in all: billions for
 // two different 30,000-line texts. Here V is kept only at checkpoints about √D passes apart,
 // and the passes between two checkpoints are computed again from the earlier one while the
-// script is read back, so memory stays O(D·√D) and the script is the same. Past a work budget
+// script is read back, only on the diagonals the path can still reach, so memory stays
+// O(D·√D), the read-back costs O(D·√D) steps and the script is the same. Past a work budget
 // the search gives up, and callers fall back to a coarse answer.
 //
 // Sequences are integer keys: equal lines share a key (see intern). Pure; any thread.

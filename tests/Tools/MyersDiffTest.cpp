@@ -104,3 +104,25 @@ TEST(MyersDiff, InternAndCommonEnds)
     EXPECT_EQ(overlap.prefix, 2);
     EXPECT_EQ(overlap.suffix, 0);
 }
+
+TEST(MyersDiff, LongerPairsWithManyPassesBetweenCheckpointsEqualThePublished)
+{
+    // Hundreds of passes: the read-back recomputes dozens of passes after each checkpoint.
+    std::mt19937 random(99);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<int> a(600), b;
+        for (int &x : a)
+            x = int(random() % 40);
+        for (int x : a) {
+            const unsigned r = random() % 4;
+            if (r == 0)
+                continue;
+            if (r == 1)
+                b.push_back(int(random() % 40));
+            b.push_back(x);
+        }
+        const auto script = MyersDiff::diff(a, b);
+        ASSERT_TRUE(script);
+        ASSERT_EQ(*script, TestSupport::plainMyers(a, b)) << "round " << round;
+    }
+}
