@@ -1,8 +1,11 @@
-// The rows of a comparison beside GNU diff on the same pair of texts, in the same run.
+// The rows of a comparison beside GNU diff on the same pair of texts, in the same run. Times are
+// CPU time (this thread's for the rows, the child's for diff), so a machine busy with other
+// work does not distort the ratio.
 //  - two 200,000-line source-like texts with 1 % and with 10 % of their lines inserted, removed
 //    or changed at scattered places: LineDiff::rows in-process (median of 3) against `diff A B`
 //    run as a process (median of 3); ratio = ours ÷ GNU diff, lower is better;
 //  - two wholly different 30,000-line texts: time, peak memory, and whether the rows went coarse.
+// Arguments name the parts to run ("worst", "1", "10"); none runs all three.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -27,11 +30,23 @@ long peakKB()
     return usage.ru_maxrss;
 }
 
-double medianMs(int runs, const std::function<void()> &work)
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// The median of `runs` measurements of `work` by `clock` (milliseconds).
+double medianMs(int runs, double (*clock)(), const std::function<void()> &work)
 {
     std::vector<double> times;
-    for (int i = 0; i < runs; ++i)
-        times.push_back(seconds(work) * 1000.0);
+    for (int i = 0; i < runs; ++i) {
+        const double start = clock();
+        work();
+        times.push_back(clock() - start);
+    }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -97,13 +112,13 @@ void compareWithGnuDiff(const QTemporaryDir &dir, int percent, unsigned seed)
     const QString b = write(dir, QStringLiteral("b%1").arg(percent), right);
     bool coarse = false;
     size_t rowCount = 0;
-    const double ours = medianMs(3, [&] {
+    const double ours = medianMs(3, threadCpuMs, [&] {
         const LineDiff::Rows rows = LineDiff::rows(left, right, false);
         coarse = rows.coarse;
         rowCount = rows.rows.size();
     });
     int status = 0;
-    const double gnu = medianMs(3, [&] {
+    const double gnu = medianMs(3, childrenCpuMs, [&] {
         status = ChildProcess::run({QStringLiteral("diff"), {a, b}, std::nullopt, {}}, {}).status;
     });
     if (status != 1)
@@ -120,7 +135,10 @@ void compareWithGnuDiff(const QTemporaryDir &dir, int percent, unsigned seed)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    {
+    QStringList parts = app.arguments().mid(1);
+    if (parts.isEmpty())
+        parts = {QStringLiteral("worst"), QStringLiteral("1"), QStringLiteral("10")};
+    if (parts.contains(QStringLiteral("worst"))) {
         // First, while the process is small, so the peak belongs to this comparison.
         QStringList a, b;
         for (int i = 0; i < 30'000; ++i) {
@@ -130,13 +148,17 @@ int main(int argc, char **argv)
         const QString left = a.join(u'\n'), right = b.join(u'\n');
         const long before = peakKB();
         bool coarse = false;
-        const double ms = seconds([&] { coarse = LineDiff::rows(left, right, false).coarse; }) * 1000.0;
+        const double start = threadCpuMs();
+        coarse = LineDiff::rows(left, right, false).coarse;
+        const double ms = threadCpuMs() - start;
         printFigure("worst-30k-ms", ms);
         printFigure("worst-30k-peak-mb", double(peakKB() - before) / 1024.0);
         std::printf("worst-30k-coarse %s\n", coarse ? "yes" : "no");
     }
     QTemporaryDir dir;
-    compareWithGnuDiff(dir, 1, 1);
-    compareWithGnuDiff(dir, 10, 10);
+    if (parts.contains(QStringLiteral("1")))
+        compareWithGnuDiff(dir, 1, 1);
+    if (parts.contains(QStringLiteral("10")))
+        compareWithGnuDiff(dir, 10, 10);
     return 0;
 }

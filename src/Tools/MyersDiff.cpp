@@ -185,17 +185,35 @@ std::optional<Script> diff(std::span<const int> a, std::span<const int> b, std::
 
 Keys intern(std::span<const QStringView> a, std::span<const QStringView> b)
 {
-    QHash<QStringView, int> ids;
-    ids.reserve(qsizetype(a.size() + b.size()));
+    // Open addressing over the hashes of the lines: one probe sequence per line, equal texts
+    // compared only when their hashes match.
+    struct Slot {
+        std::uint32_t hash = 0;
+        int id = -1;
+    };
+    size_t capacity = 16;
+    while (capacity < 2 * (a.size() + b.size()))
+        capacity *= 2;
+    std::vector<Slot> slots(capacity);
+    std::vector<QStringView> texts; // by id
+    texts.reserve(a.size() + b.size());
+    const size_t mask = capacity - 1;
+    const auto key = [&](QStringView line) {
+        const auto hash = std::uint32_t(qHash(line, 0));
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot &slot = slots[i];
+            if (slot.id < 0) {
+                slot = {hash, int(texts.size())};
+                texts.push_back(line);
+                return slot.id;
+            }
+            if (slot.hash == hash && texts[size_t(slot.id)] == line)
+                return slot.id;
+        }
+    };
     Keys keys;
     keys.a.reserve(a.size());
     keys.b.reserve(b.size());
-    const auto key = [&ids](QStringView line) {
-        auto it = ids.constFind(line);
-        if (it == ids.constEnd())
-            it = ids.insert(line, int(ids.size()));
-        return it.value();
-    };
     for (QStringView line : a)
         keys.a.push_back(key(line));
     for (QStringView line : b)
