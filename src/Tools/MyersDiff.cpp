@@ -68,20 +68,37 @@ public:
         const int offset = max + 1;
         v[size_t(offset + 1)] = 0;
         int lastCheckpoint = 0;
+        int *const vk = v.data() + offset; // vk[k] is V[k]
+        const int *const a = a_.data();
+        const int *const b = b_.data();
+        const int n = n_, m = m_;
         for (int d = 0; d <= max; ++d) {
+            std::uint64_t followed = 0;
             for (int k = -d; k <= d; k += 2) {
+                // The published choice, written as the furthest start: a step down from k + 1
+                // reaches V[k + 1], a step right from k - 1 reaches V[k - 1] + 1, and the rule
+                // picks the larger (the step right at equality, where it is larger by one).
                 int x;
-                if (k == -d || (k != d && v[size_t(offset + k - 1)] < v[size_t(offset + k + 1)]))
-                    x = v[size_t(offset + k + 1)];
+                if (k == -d)
+                    x = vk[k + 1];
+                else if (k == d)
+                    x = vk[k - 1] + 1;
                 else
-                    x = v[size_t(offset + k - 1)] + 1;
-                x = snake(x, k);
-                v[size_t(offset + k)] = x;
-                if (x >= n_ && x - k >= m_) {
+                    x = std::max(vk[k - 1] + 1, vk[k + 1]);
+                int y = x - k;
+                const int start = x;
+                while (x < n && y < m && a[x] == b[y]) {
+                    ++x;
+                    ++y;
+                }
+                followed += std::uint64_t(x - start);
+                vk[k] = x;
+                if (x >= n && y >= m) {
                     passes_ = d;
                     return true;
                 }
             }
+            work_ += followed + std::uint64_t(d) + 1;
             if (work_ > budget)
                 return false;
             // Checkpoints about √d apart: O(√D) rows of at most D + 1 entries.
