@@ -38,18 +38,17 @@ constexpr qint64 expansionWindow = 100000;
 void CodeTextView::transformSelection(bool wholeDocumentIfEmpty, bool linesMode, const QString &name,
                                       const std::function<QString(const QString &)> &transform)
 {
-    const qint64 length = textStorage()->length();
     TextRanges targets;
     for (const TextRange &r : selectedRanges())
         if (!r.isEmpty())
             targets.append(r);
-    bool wholeText = false;
     if (!targets.isEmpty()) {
+        // Lines mode works on the lines of the first selection; other selections and carets
+        // are left alone.
         if (linesMode)
             targets = {selectedLinesRange()};
     } else if (wholeDocumentIfEmpty || linesMode) {
-        targets = {TextRange(0, length)};
-        wholeText = true;
+        targets = {TextRange(0, textStorage()->length())};
     } else {
         const TextRange word = wordAt(selectedRange().location);
         if (word.isEmpty()) {
@@ -59,19 +58,20 @@ void CodeTextView::transformSelection(bool wholeDocumentIfEmpty, bool linesMode,
         targets = {word};
     }
     std::stable_sort(targets.begin(), targets.end(), [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
+    // Every replacement is computed from the text as it stands before anything changes.
     QStringList replacements;
+    replacements.reserve(targets.size());
     for (const TextRange &t : targets)
         replacements << transform(textStorage()->text(t));
+    // Each new text ends up selected, also one equal to what it replaced.
     TextRanges after;
-    qint64 delta = 0;
+    after.reserve(targets.size());
+    qint64 shift = 0;
     for (qsizetype i = 0; i < targets.size(); ++i) {
-        after.append(TextRange(targets[i].location + delta, replacements[i].size()));
-        delta += replacements[i].size() - targets[i].length;
+        after.append(TextRange(targets[i].location + shift, replacements[i].size()));
+        shift += replacements[i].size() - targets[i].length;
     }
-    // The whole text, taken because nothing was selected, ends with a caret where it was.
-    if (wholeText)
-        after = {TextRange(std::min<qint64>(selectedRange().location, replacements.front().size()), 0)};
-    applyChange(targets, replacements, name, after, false);
+    replaceText(targets, replacements, name, after);
 }
 
 void CodeTextView::insertAtCaret(const QString &text)

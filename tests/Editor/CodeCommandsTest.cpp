@@ -115,19 +115,19 @@ INSTANTIATE_TEST_SUITE_P(Transforms, Command, ::testing::Values(
     CommandCase{"upper word", upperWord, "ab|c d", "«ABC» d", "Mayúsculas"},
     CommandCase{"upper word", upperWord, "a | b", "a | b", nullptr},
     CommandCase{"upper selections", upperWord, "«ab» c «de»", "«AB» c «DE»", "Mayúsculas"},
-    CommandCase{"upper all", upperAll, "ab|c\nd", "AB|C\nD", "Mayúsculas"},
+    CommandCase{"upper all", upperAll, "ab|c\nd", "«ABC\nD»", "Mayúsculas"},
     CommandCase{"upper lines", upperLines, "a\nb«c»\nd", "a\n«BC\n»d", "Mayúsculas"},
     CommandCase{"insert", insertDate, "a«b»c", "a2024|c", ""}));
 
-TEST(CodeCommands, WholeTextTransformEndsWithACaretWithinTheNewText)
+TEST(CodeCommands, WholeTextTransformSelectsTheNewText)
 {
     PreferencesGuard guard;
     CodeView v(QStringLiteral("abcdef|"));
     v.view->transformSelection(true, false, QStringLiteral("Acortar"), [](const QString &s) { return s.left(2); });
-    EXPECT_EQ(v.state(), "ab|");
+    EXPECT_EQ(v.state(), "«ab»");
     CodeView empty(QStringLiteral("|"));
     empty.view->transformSelection(true, false, QStringLiteral("Relleno"), [](const QString &) { return QStringLiteral("xyz"); });
-    EXPECT_EQ(empty.state(), "|xyz");
+    EXPECT_EQ(empty.state(), "«xyz»");
 }
 
 TEST(CodeCommands, AllOccurrencesStopAfter5001)
