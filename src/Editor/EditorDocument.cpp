@@ -94,6 +94,7 @@ EditorDocument::EditorDocument(const QString &text, const DocOrigin &origin, con
     indentWidth_ = prefs.tabWidth();
 
     highlighter_ = std::make_unique<SyntaxHighlighter>(&storage_, lines_, language, std::move(worker));
+    connect(&storage_, &TextStorage::replaced, this, &EditorDocument::followReplacement);
     connect(&storage_, &TextStorage::edited, this, &EditorDocument::handleEdit);
     storage_.setUndoManager(&undo_);
     undo_.setLevelsOfUndo(0);
@@ -361,15 +362,29 @@ void EditorDocument::replaceAllPreservingUndo(const QString &text, const QString
 
 // ---- The edit handler
 
+void EditorDocument::followReplacement(qint64 location, qint64 removed, qint64 inserted)
+{
+    // A batch of many small replacements far apart (one per caret) would otherwise have the
+    // whole span between the first and the last one scanned for line feeds at its end.
+    if (!storage_.isEditing())
+        return;
+    if (!linesBeforeBatch_)
+        linesBeforeBatch_ = lines_.count();
+    lines_.update(TextRange(location, inserted), inserted - removed, storage_.content());
+}
+
 void EditorDocument::handleEdit(int mask, TextRange range, qint64 delta)
 {
     if (!(mask & TextStorage::EditedCharacters))
         return;
 
-    // 1-2. The line index.
-    const qint64 oldCount = lines_.count();
+    // 1-2. The line index. The start of the edited range is the same offset before and after
+    // the edit, so its line is too.
+    const qint64 oldCount = linesBeforeBatch_.value_or(lines_.count());
     const qint64 editLine = lines_.line(range.location);
-    lines_.update(range, delta, storage_.content());
+    if (!linesBeforeBatch_)
+        lines_.update(range, delta, storage_.content());
+    linesBeforeBatch_.reset();
     const qint64 newCount = lines_.count();
 
     // 3. Bookmarks follow the lines below the edit.

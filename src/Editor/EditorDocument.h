@@ -294,6 +294,7 @@ Q_SIGNALS:
 
 private:
     void handleEdit(int mask, TextRange range, qint64 delta);
+    void followReplacement(qint64 location, qint64 removed, qint64 inserted);
     void adjustFolds(TextRange range, qint64 delta);
     void onWatchEvent(unsigned kinds);
     void handleWatchEvents();
@@ -309,6 +310,9 @@ private:
     TextStorage storage_;
     UndoManager undo_;
     LineIndex lines_;
+    // Inside an editing batch the line index follows each replacement, and remembers how many
+    // lines there were before the first one for the batch's edit notification.
+    std::optional<qint64> linesBeforeBatch_;
     std::unique_ptr<SyntaxHighlighter> highlighter_;
     DocOrigin origin_;
     int untitledNumber_ = 1;

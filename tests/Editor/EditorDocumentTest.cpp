@@ -252,6 +252,47 @@ TEST(EditorDocument, SetTextStartsOver)
     EXPECT_EQ(doc->text(), QStringLiteral("a\nb\nc"));
 }
 
+// A batch of replacements, one per caret, keeps the line index as a rebuild would have it
+// (line feeds added, removed, in any order, one edit inside text another produced) without
+// reading the whole text; the bookmarks move once, by the batch's change in lines below the
+// line where its first change is.
+TEST(EditorDocument, ABatchOfReplacementsKeepsTheLinesAndBookmarksInStep)
+{
+    struct Edit {
+        TextRange range;
+        const char *with;
+    };
+    const struct {
+        const char *what;
+        std::vector<Edit> edits;
+        QSet<qint64> before, after;
+    } cases[] = {
+        {"line feeds typed at two carets", {{TextRange(12, 0), "\n\n"}, {TextRange(20, 0), "x\ny"}}, set({3, 4, 10}),
+         set({3, 4, 13})},
+        {"later edit first, then an earlier one", {{TextRange(30, 3), ""}, {TextRange(4, 1), "\n\n\n"}}, set({1, 2, 12}),
+         set({1, 4, 14})},
+        {"an edit inside the text of another", {{TextRange(6, 0), "1\n2\n3"}, {TextRange(8, 2), "-"}}, set({0, 2, 5}),
+         set({0, 2, 6})},
+        {"line feeds removed and added, same count", {{TextRange(2, 1), ""}, {TextRange(40, 0), "\n"}}, set({0, 5, 19}),
+         set({0, 5, 19})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = makeDocument(lines(20));
+        doc->setBookmarks(c.before);
+        const qint64 passes = doc->lines().wholeTextPasses();
+        doc->storage().beginEditing();
+        for (const Edit &e : c.edits)
+            doc->storage().replace(e.range, QString::fromLatin1(e.with));
+        doc->storage().endEditing();
+        LineIndex rebuilt;
+        rebuilt.rebuild(doc->text());
+        EXPECT_EQ(doc->lines().starts(), rebuilt.starts());
+        EXPECT_EQ(doc->lines().wholeTextPasses(), passes);
+        EXPECT_EQ(doc->bookmarks(), c.after);
+    }
+}
+
 // Replacing the whole text indexes it in one pass (the edit handler's update of the whole text
 // is the rebuild), and the index equals one built from scratch. The loaded string stays the
 // text's only buffer: the scans read it in place.
