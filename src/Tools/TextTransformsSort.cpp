@@ -1,6 +1,5 @@
 // The line sorts. Each computes one key per line, once, and sorts the lines by their keys
-// with a stable sort: byte strings compared as memcmp compares them (with their first eight
-// bytes held beside the line, so most comparisons never leave the array), or numbers.
+// with a stable sort: byte strings in the order memcmp gives them, or numbers.
 #include "Tools/TextTransforms.h"
 
 #include <QLocale>
@@ -8,12 +7,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
 
 #include <unicode/ucol.h>
+#include <unicode/unorm2.h>
 
 #include "Tools/TextTransformsSupport.h"
 
@@ -26,8 +25,8 @@ namespace {
 // ---- Byte keys
 
 struct KeyedLine {
-    quint64 prefix; // the key's first eight bytes, big-endian, zero-padded
-    size_t offset;  // of the key in the key buffer
+    quint64 chunk; // eight bytes of the key from the current depth, big-endian, zero-padded
+    size_t offset; // of the key in the key buffer
     quint32 length;
     quint32 line;
 };
@@ -38,27 +37,11 @@ public:
     explicit ByteKeys(size_t lineCount) { items_.reserve(lineCount); }
     std::vector<unsigned char> &buffer() { return bytes_; }
     // Ends the key that began at `start` of the buffer, for line `line`.
-    void finish(size_t start, quint32 line)
-    {
-        quint64 prefix = 0;
-        const size_t length = bytes_.size() - start;
-        for (size_t i = 0; i < 8; ++i)
-            prefix = prefix << 8 | (i < length ? bytes_[start + i] : 0);
-        items_.push_back({prefix, start, quint32(length), line});
-    }
+    void finish(size_t start, quint32 line) { items_.push_back({0, start, quint32(bytes_.size() - start), line}); }
     // The lines in the order of their keys; equal keys keep their order.
     std::vector<quint32> sorted()
     {
-        const unsigned char *bytes = bytes_.data();
-        std::stable_sort(items_.begin(), items_.end(), [bytes](const KeyedLine &a, const KeyedLine &b) {
-            if (a.prefix != b.prefix)
-                return a.prefix < b.prefix;
-            const quint32 n = std::min(a.length, b.length);
-            // Equal prefixes: the first eight bytes (or all of a shorter key) are equal.
-            const quint32 skip = std::min<quint32>(n, 8);
-            const int c = std::memcmp(bytes + a.offset + skip, bytes + b.offset + skip, n - skip);
-            return c != 0 ? c < 0 : a.length < b.length;
-        });
+        sortFrom(items_.begin(), items_.end(), 0);
         std::vector<quint32> order;
         order.reserve(items_.size());
         for (const KeyedLine &k : items_)
@@ -67,6 +50,51 @@ public:
     }
 
 private:
+    using Iterator = std::vector<KeyedLine>::iterator;
+
+    // Sorts keys that agree on their first `depth` bytes, eight bytes at a time: by the next
+    // eight (zero-padded, so a key that ends there also compares by how many it has), then each
+    // run that agrees on all eight again from further on. The comparisons stay within the array
+    // instead of reaching into every key for the long prefixes that lines share. The runs wait
+    // in a list rather than on the call stack: equal lines of megabytes go a million levels deep.
+    void sortFrom(Iterator begin, Iterator end, quint32 startDepth)
+    {
+        const unsigned char *bytes = bytes_.data();
+        struct Pending {
+            Iterator first, last;
+            quint32 depth;
+        };
+        std::vector<Pending> pending{{begin, end, startDepth}};
+        while (!pending.empty()) {
+            const auto [first, last, depth] = pending.back();
+            pending.pop_back();
+            const auto available = [depth](const KeyedLine &k) { return std::min<quint32>(8, k.length - depth); };
+            for (auto it = first; it != last; ++it) {
+                const quint32 n = available(*it);
+                quint64 chunk = 0;
+                for (quint32 i = 0; i < 8; ++i)
+                    chunk = chunk << 8 | (i < n ? bytes[it->offset + depth + i] : 0);
+                it->chunk = chunk;
+            }
+            // The line number settles ties, so the order is the stable one.
+            std::sort(first, last, [&available](const KeyedLine &a, const KeyedLine &b) {
+                if (a.chunk != b.chunk)
+                    return a.chunk < b.chunk;
+                const quint32 na = available(a), nb = available(b);
+                return na != nb ? na < nb : a.line < b.line;
+            });
+            for (auto run = first; run != last;) {
+                auto next = run + 1;
+                while (next != last && next->chunk == run->chunk && available(*next) == available(*run))
+                    ++next;
+                // Keys that end within these eight bytes are equal; longer ones go on.
+                if (next - run > 1 && available(*run) == 8)
+                    pending.push_back({run, next, depth + 8});
+                run = next;
+            }
+        }
+    }
+
     std::vector<unsigned char> bytes_;
     std::vector<KeyedLine> items_;
 };
@@ -126,19 +154,67 @@ void appendPlainKey(QStringView s, std::vector<unsigned char> &out)
     }
 }
 
+// NFD forms of lines, in one buffer reused from line to line.
+class Decomposer
+{
+public:
+    Decomposer()
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        nfd_ = unorm2_getNFDInstance(&status);
+        if (U_FAILURE(status))
+            nfd_ = nullptr;
+    }
+    QStringView of(QStringView line)
+    {
+        // Units below U+00C0 have no decomposition, and combining marks come later.
+        if (std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0xC0; }))
+            return line;
+        if (!nfd_) {
+            fallback_ = line.toString().normalized(QString::NormalizationForm_D);
+            return fallback_;
+        }
+        const auto source = reinterpret_cast<const UChar *>(line.utf16());
+        const auto length = int32_t(line.size());
+        UErrorCode status = U_ZERO_ERROR;
+        if (unorm2_spanQuickCheckYes(nfd_, source, length, &status) == length && U_SUCCESS(status))
+            return line;
+        status = U_ZERO_ERROR;
+        // A decomposition takes at most a few units a unit; a longer one comes back measured.
+        buffer_.resize(size_t(length) * 3 + 8);
+        int32_t written = unorm2_normalize(nfd_, source, length, buffer_.data(), int32_t(buffer_.size()), &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR) {
+            buffer_.resize(size_t(written));
+            status = U_ZERO_ERROR;
+            written = unorm2_normalize(nfd_, source, length, buffer_.data(), int32_t(buffer_.size()), &status);
+        }
+        if (U_FAILURE(status)) {
+            fallback_ = line.toString().normalized(QString::NormalizationForm_D);
+            return fallback_;
+        }
+        return QStringView(reinterpret_cast<const char16_t *>(buffer_.data()), written);
+    }
+
+private:
+    const UNormalizer2 *nfd_ = nullptr;
+    std::vector<UChar> buffer_;
+    QString fallback_;
+};
+
 std::vector<quint32> plainOrder(const std::vector<QStringView> &lines)
 {
+    Decomposer nfd;
     ByteKeys keys(lines.size());
     auto &bytes = keys.buffer();
+    // Most keys take about a byte a unit: one allocation for all of them, as a rule.
+    size_t units = 0;
+    for (const QStringView line : lines)
+        units += size_t(line.size());
+    bytes.reserve(units + units / 4 + 64);
     for (size_t i = 0; i < lines.size(); ++i) {
         const QStringView line = lines[i];
         const size_t start = bytes.size();
-        // Units below U+00C0 have no decomposition, and combining marks come later.
-        const bool decomposed = std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0xC0; });
-        if (decomposed)
-            appendPlainKey(line, bytes);
-        else
-            appendPlainKey(line.toString().normalized(QString::NormalizationForm_D), bytes);
+        appendPlainKey(nfd.of(line), bytes);
         keys.finish(start, quint32(i));
     }
     return keys.sorted();

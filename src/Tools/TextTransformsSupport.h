@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QTextBoundaryFinder>
 
+#include <cstring>
 #include <vector>
 
 namespace TextTransforms::Support {
@@ -43,17 +44,23 @@ QString joinLines(const Lines &lines, bool trailingNewline)
     qsizetype size = trailingNewline ? 1 : 0;
     for (const auto &l : lines)
         size += l.size() + 1;
-    QString out;
-    out.reserve(size);
+    if (!lines.empty())
+        --size; // no line feed before the first line
+    // Written in place: appending line by line checks the room every time.
+    QString out(size, Qt::Uninitialized);
+    QChar *at = out.data();
     bool first = true;
     for (const auto &l : lines) {
         if (!first)
-            out += QLatin1Char('\n');
+            *at++ = QLatin1Char('\n');
         first = false;
-        out += l;
+        const qsizetype n = l.size();
+        if (n > 0)
+            std::memcpy(static_cast<void *>(at), l.data(), size_t(n) * sizeof(QChar));
+        at += n;
     }
     if (trailingNewline)
-        out += QLatin1Char('\n');
+        *at++ = QLatin1Char('\n');
     return out;
 }
 

@@ -33,6 +33,9 @@ QString tabs0(const QString &t) { return TT::tabsToSpaces(t, 0); }
 QString lead4(const QString &t) { return TT::leadingSpacesToTabs(t, 4); }
 QString lead0(const QString &t) { return TT::leadingSpacesToTabs(t, 0); }
 
+// "\1" stands for U+0000, which a string literal cannot hold.
+QString nul(const char *text) { return QString::fromLatin1(text).replace(QChar(1), QChar(0)); }
+
 const QString precomposed = QStringLiteral("\u00E9"), decomposed = QStringLiteral("e\u0301");
 
 // Pins the default locale for the length of a test.
@@ -83,6 +86,14 @@ TEST(TextTransformsLines, PlainSortOrdersCodePointsAndDigitRunsByValue)
         {"code points, not UTF-16 units", sortAsc, QStringLiteral("\U0001F600\n\uFF01"), QStringLiteral("\uFF01\n\U0001F600")},
         {"accented letter after its base", sortAsc, "f\n" + precomposed, precomposed + "\nf"},
         {"canonically equal lines keep their order", sortAsc, decomposed + "\n" + precomposed, decomposed + "\n" + precomposed},
+        // Keys are compared eight bytes at a time: starts shared past that, keys that end inside
+        // a group, and a NUL where a shorter line has ended.
+        {"long shared starts", sortAsc, "abcdefghijkl2\nabcdefghijkl1\nabcdefghij\nabcdefghijkl\nabcdefgh",
+         "abcdefgh\nabcdefghij\nabcdefghijkl\nabcdefghijkl1\nabcdefghijkl2"},
+        {"a NUL after the end of a shorter line", sortAsc, nul("abcdefgh\1\nabcdefgh\nab\1\nab"),
+         nul("ab\nab\1\nabcdefgh\nabcdefgh\1")},
+        {"long equal lines keep their order", sortAsc, "abcdefghijklmnopq" + decomposed + "\nabcdefghijklmnopq" + precomposed,
+         "abcdefghijklmnopq" + decomposed + "\nabcdefghijklmnopq" + precomposed},
         {"descending", sortDesc, "a\nc\nb", "c\nb\na"},
         {"descending, case-sensitive", sortDesc, "b\nB\na\nA\n", "b\na\nB\nA\n"},
         {"descending reverses equal lines", sortDesc, precomposed + "\n" + decomposed, decomposed + "\n" + precomposed},
