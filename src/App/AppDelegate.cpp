@@ -4,6 +4,7 @@
 #include "App/AppLanguage.h"
 #include "App/AppPaths.h"
 #include "App/CommandRegistry.h"
+#include "App/CommandServices.h"
 #include "App/EarlyKeys.h"
 #include "App/FirstFrame.h"
 #include "App/MainMenu.h"
@@ -12,10 +13,13 @@
 #include "App/QuitSignals.h"
 #include "App/RunServices.h"
 #include "App/ToolCommands.h"
+#include "App/TextCommands.h"
 #include "App/WelcomeState.h"
+#include "Editor/EditorDocument.h"
 #include "Editor/MacroRecorder.h"
 #include "Git/GitManager.h"
 #include "Git/GitServices.h"
+#include "Tools/TextTransforms.h"
 #include "Platform/Appearance.h"
 #include "Platform/MainQueue.h"
 #include "Platform/UserDefaults.h"
@@ -92,6 +96,9 @@ void AppDelegate::willFinishLaunching()
     Actions::installCommandHooks(CommandRegistry::shared());
     CommandPalette::install(WindowServices::shared(), CommandRegistry::shared().all());
     WindowServices::shared().showSettings = [] { SettingsWindow::show(); };
+    Actions::installTextCommands(CommandServices::shared(), workspace());
+    // Saving with "trimTrailingOnSave" trims as the text tools do.
+    DocumentServices::shared().trimTrailing = TextTransforms::trimTrailing;
     applyAppearance();
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// The text tools, encoders and decoders, digests and inserters of the command table. Each runs
+// on the active editor and does nothing without one; every edit goes through the code view's
+// selection transform (one undo step, refused by a read-only document) or its insertion at
+// the caret.
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QDateTime;
+struct CommandServices;
+class Workspace;
+
+namespace Actions {
+
+// Gives the rows "text.*", "enc.*", "hash.*" and "insert.*" their actions over `workspace`.
+void installTextCommands(CommandServices &services, Workspace &workspace);
+
+// Decodes every target of the selection transform with `decoder` as one undo step named
+// `name`. A target that does not decode keeps its text; once the command has returned, one
+// alert says the text is not valid `name`, however many targets failed.
+void decode(Workspace &workspace, const QString &name, const std::function<std::optional<QString>(const QString &)> &decoder);
+
+// Digests the primary selection, or the whole text when it is empty, puts the digest on the
+// clipboard, shows its start in a toast and logs it whole.
+void hash(Workspace &workspace, const QString &name, const std::function<QString(const QString &)> &digest);
+
+// Inserts the current local date and time in `pattern` (QDateTime's pattern letters) at the
+// caret: Gregorian calendar and ASCII digits, whatever the user's locale.
+void insertDate(Workspace &workspace, const QString &pattern);
+// The text insertDate() inserts for `moment`.
+QString formatDate(const QDateTime &moment, const QString &pattern);
+
+}

@@ -1,0 +1,282 @@
+// The text, encoding, digest and insert commands on a real code view: their edits and undo
+// names, the decode failure alert, the digests' clipboard, toast and log, and the inserters.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "App/AppDelegate.h"
+#include "App/CommandTesting.h"
+#include "App/Preferences.h"
+#include "App/TextCommands.h"
+#include "Editor/EditorDocument.h"
+#include "Platform/Beep.h"
+#include "Syntax/Languages.h"
+#include "Tools/TextTransforms.h"
+#include "support/EventLoop.h"
+#include "support/TestEnvironment.h"
+
+using namespace CommandTesting;
+
+namespace {
+
+class TextCommandsTest : public CommandFixture
+{
+protected:
+    TextCommandsTest() { Actions::installTextCommands(services, *ws); }
+
+    CodeTextView &editorWith(const QString &text, const TextRanges &selection = {TextRange(0, 0)})
+    {
+        documentWithEditor("a.txt", text);
+        activeView()->setSelectedRanges(selection);
+        return *activeView();
+    }
+    QString text() const { return ws->activeDocument()->text(); }
+    QString undoName() const { return ws->activeDocument()->undoManager().undoActionName(); }
+    int undoCount() const { return ws->activeDocument()->undoManager().undoCount(); }
+    void closeActive() { ws->close(ws->activeDocument(), nullptr, true); }
+};
+
+// Puts the default locale back after a test pins it.
+class DefaultLocale
+{
+public:
+    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(before_); }
+
+private:
+    QLocale before_;
+};
+
+}
+
+TEST_F(TextCommandsTest, EveryTextAndEncodingRowEditsAsOneNamedStep)
+{
+    const struct {
+        const char *id;
+        QString text;
+        TextRange selection;
+        QString after;
+        const char *undoName;
+    } rows[] = {
+        {"text.sortAsc", "b\na\n", {0, 0}, "a\nb\n", "Ordenar"},
+        {"text.sortDesc", "a\nb", {0, 0}, "b\na", "Ordenar"},
+        {"text.sortCI", "b\nA", {0, 0}, "A\nb", "Ordenar"},
+        {"text.sortNum", "10\n9", {0, 0}, "9\n10", "Ordenar"},
+        {"text.sortLen", "ccc\nd", {0, 0}, "d\nccc", "Ordenar"},
+        {"text.reverse", "a\nb\nc", {0, 0}, "c\nb\na", "Invertir"},
+        {"text.shuffle", "a", {0, 0}, "a", "Mezclar"},
+        {"text.unique", "a\nb\na", {0, 0}, "a\nb", "Quitar duplicadas"},
+        {"text.uniqueConsecutive", "a\na\nb\na", {0, 0}, "a\nb\na", "Quitar duplicadas"},
+        {"text.removeEmpty", "a\n \nb", {0, 0}, "a\nb", "Quitar vacías"},
+        {"text.trimLeading", "  a ", {0, 0}, "a ", "Quitar espacios"},
+        {"text.trimBoth", "  a ", {0, 0}, "a", "Quitar espacios"},
+        {"text.number", "x\ny", {0, 0}, "1. x\n2. y", "Numerar"},
+        {"text.title", "hello world", {0, 11}, "Hello World", "Tipo título"},
+        {"text.sentence", "HELLO. YOU", {0, 10}, "Hello. You", "Tipo oración"},
+        {"text.invert", "Ab", {0, 2}, "aB", "Invertir mayúsculas"},
+        {"text.camel", "hello world", {0, 11}, "helloWorld", "camelCase"},
+        {"text.pascal", "hello world", {0, 11}, "HelloWorld", "PascalCase"},
+        {"text.snake", "hello world", {0, 11}, "hello_world", "snake_case"},
+        {"text.kebab", "hello world", {0, 11}, "hello-world", "kebab-case"},
+        {"text.constant", "hello world", {0, 11}, "HELLO_WORLD", "CONSTANTE"},
+        {"text.slug", "¡Hola, Mundo!", {0, 13}, "hola-mundo", "Slug"},
+        {"text.stripDiacritics", "Canción", {0, 0}, "Cancion", "Quitar tildes"},
+        {"text.stripTags", "<b>x</b>", {0, 0}, "x", "Quitar etiquetas"},
+        {"enc.b64e", "Hello", {0, 0}, "SGVsbG8=", "Base64"},
+        {"enc.b64d", "SGVsbG8", {0, 0}, "Hello", "Base64"},
+        {"enc.urle", "a b", {0, 0}, "a%20b", "URL"},
+        {"enc.urld", "a+b", {0, 0}, "a b", "URL"},
+        {"enc.htmle", "<", {0, 0}, "&lt;", "Entidades"},
+        {"enc.htmld", "&lt;", {0, 0}, "<", "Entidades"},
+        {"enc.escape", "a\nb", {0, 0}, "a\\nb", "Escapar"},
+        {"enc.unescape", "a\\nb", {0, 0}, "a\nb", "Quitar escapes"},
+        {"enc.hexe", "abc", {0, 0}, "61 62 63", "Hex"},
+        {"enc.hexd", "61 62 63", {0, 0}, "abc", "hexadecimal"},
+        {"enc.rot13", "abc", {0, 0}, "nop", "ROT13"},
+    };
+    for (const auto &r : rows) {
+        const QString id = QString::fromLatin1(r.id);
+        editorWith(r.text, {r.selection});
+        EXPECT_TRUE(enabled(id)) << r.id;
+        run(id);
+        EXPECT_EQ(text(), r.after) << r.id;
+        EXPECT_EQ(undoCount(), 1) << r.id;
+        EXPECT_EQ(undoName(), QString::fromUtf8(r.undoName)) << r.id;
+        closeActive();
+    }
+}
+
+TEST_F(TextCommandsTest, CaseRowsOfTheEditMenuGoThroughTheSameTransform)
+{
+    CodeTextView &view = editorWith("ß x", {TextRange(0, 1), TextRange(2, 1)});
+    run("edit.upper");
+    EXPECT_EQ(text(), "SS X");
+    EXPECT_EQ(view.selectedRanges(), (TextRanges{TextRange(0, 2), TextRange(3, 1)}));
+    EXPECT_EQ(undoName(), "Mayúsculas");
+    run("edit.lower");
+    EXPECT_EQ(text(), "ss x");
+    EXPECT_EQ(undoName(), "Minúsculas");
+}
+
+TEST_F(TextCommandsTest, AFailedDecodeKeepsTheTextAndShowsOneAlertAfterTheCommand)
+{
+    // Two ranges that do not decode around one that does.
+    const struct {
+        const char *id;
+        QString text;
+        QString after;
+        const char *undoName;
+        const char *message;
+    } cases[] = {
+        {"enc.b64d", "!@ 4142 #$", QStringLiteral("!@ \u00E3^6 #$"), "Base64", "El texto no es Base64 válido."},
+        {"enc.hexd", "616 4142 0x41", "616 AB 0x41", "hexadecimal", "El texto no es hexadecimal válido."},
+    };
+    for (const auto &c : cases) {
+        const qsizetype space = c.text.indexOf(' '), last = c.text.lastIndexOf(' ');
+        editorWith(c.text, {TextRange(0, space), TextRange(space + 1, last - space - 1), TextRange(last + 1, c.text.size() - last - 1)});
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(0);
+        run(QString::fromLatin1(c.id));
+        EXPECT_TRUE(alerts.asked().empty()) << "shown after the command returns";
+        EXPECT_EQ(text(), c.after) << c.id;
+        EXPECT_EQ(undoCount(), 1);
+        EXPECT_EQ(undoName(), c.undoName);
+        TestSupport::flushEvents();
+        ASSERT_EQ(alerts.asked().size(), 1u) << c.id;
+        EXPECT_EQ(alerts.asked().front().kind, Alerts::Kind::error);
+        EXPECT_EQ(alerts.asked().front().title, "No se pudo decodificar");
+        EXPECT_EQ(alerts.asked().front().message, QString::fromUtf8(c.message));
+        closeActive();
+    }
+}
+
+TEST_F(TextCommandsTest, DigestsGoToTheClipboardTheToastAndTheLog)
+{
+    const QString body = QStringLiteral("línea uno\nlínea dos\n");
+    editorWith(body);
+    const QString title = ws->activeDocument()->title();
+    const struct {
+        const char *id;
+        const char *name;
+        TextRanges selection;
+        QString digest;
+        QString of;
+    } cases[] = {
+        {"hash.sha256", "SHA-256", {TextRange(0, 0)}, TextTransforms::sha256(body), title},
+        {"hash.md5", "MD5", {TextRange(6, 3)}, TextTransforms::md5("uno"), "la selección"},
+        // Only the primary selection counts.
+        {"hash.sha1", "SHA-1", {TextRange(0, 5), TextRange(10, 5)}, TextTransforms::sha1(QStringLiteral("línea")), "la selección"},
+        {"hash.sha512", "SHA-512", {TextRange(3, 0), TextRange(10, 5)}, TextTransforms::sha512(body), title},
+    };
+    ws->activeDocument()->setReadOnly(true); // digests do not edit
+    for (const auto &c : cases) {
+        activeView()->setSelectedRanges(c.selection);
+        ws->clearOutput();
+        run(QString::fromLatin1(c.id));
+        const QString name = QString::fromLatin1(c.name);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.digest) << c.id;
+        ASSERT_TRUE(ws->toast().has_value());
+        EXPECT_EQ(*ws->toast(), name + " copiado: " + c.digest.left(16) + "…");
+        ASSERT_EQ(ws->output().size(), 1u);
+        EXPECT_EQ(ws->output().front().text, name + " de " + c.of + ": " + c.digest);
+        EXPECT_FALSE(ws->output().front().isError);
+    }
+    EXPECT_EQ(undoCount(), 0);
+    EXPECT_FALSE(ws->bottomPanel().has_value());
+}
+
+TEST_F(TextCommandsTest, DatesAreGregorianWithAsciiDigitsWhateverTheLocale)
+{
+    const QLocale locales[] = {QLocale(QLocale::Persian, QLocale::Iran), QLocale(QLocale::Arabic, QLocale::Egypt),
+                               QLocale(QLocale::Thai, QLocale::Thailand)};
+    for (const QLocale &locale : locales) {
+        DefaultLocale pinned(locale);
+        for (const char *id : {"insert.date", "insert.datetime"}) {
+            editorWith("<>", {TextRange(1, 0)});
+            const QDate before = QDate::currentDate();
+            run(QString::fromLatin1(id));
+            const QDate after = QDate::currentDate();
+            const QString inserted = text().mid(1, text().size() - 2);
+            const bool withTime = QLatin1String(id) == QLatin1String("insert.datetime");
+            const QRegularExpression shape(withTime ? "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$" : "^\\d{4}-\\d\\d-\\d\\d$",
+                                           QRegularExpression::NoPatternOption);
+            EXPECT_TRUE(shape.match(inserted).hasMatch()) << inserted.toStdString();
+            const auto ascii = [](const QDate &d) { return QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day()); };
+            const QString day = inserted.left(10);
+            EXPECT_TRUE(day == ascii(before) || day == ascii(after)) << locale.name().toStdString() << ' ' << day.toStdString();
+            EXPECT_EQ(activeView()->selectedRanges(), (TextRanges{TextRange(1 + inserted.size(), 0)}));
+            closeActive();
+        }
+    }
+    // Padded to two digits, in the given moment's own terms.
+    EXPECT_EQ(Actions::formatDate(QDateTime(QDate(2026, 3, 5), QTime(7, 8, 9)), "yyyy-MM-dd HH:mm:ss"), "2026-03-05 07:08:09");
+}
+
+TEST_F(TextCommandsTest, TimestampUuidAndLoremReplaceTheSelection)
+{
+    const struct {
+        const char *id;
+        QString pattern;
+    } rows[] = {
+        {"insert.timestamp", "^\\d+$"},
+        {"insert.uuid", "^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"},
+        {"insert.lorem", "^Lorem ipsum dolor sit amet, .* ea commodo consequat\\.$"},
+    };
+    for (const auto &r : rows) {
+        editorWith("[sel]", {TextRange(1, 3)});
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        run(QString::fromLatin1(r.id));
+        const qint64 after = QDateTime::currentSecsSinceEpoch();
+        ASSERT_TRUE(text().startsWith('[') && text().endsWith(']')) << r.id;
+        const QString inserted = text().mid(1, text().size() - 2);
+        EXPECT_TRUE(QRegularExpression(r.pattern).match(inserted).hasMatch()) << inserted.toStdString();
+        if (QLatin1String(r.id) == QLatin1String("insert.timestamp")) {
+            EXPECT_GE(inserted.toLongLong(), before);
+            EXPECT_LE(inserted.toLongLong(), after);
+        }
+        if (QLatin1String(r.id) == QLatin1String("insert.lorem")) {
+            EXPECT_EQ(inserted.size(), 231);
+        }
+        EXPECT_EQ(activeView()->selectedRanges(), (TextRanges{TextRange(1 + inserted.size(), 0)}));
+        EXPECT_EQ(undoCount(), 1);
+        EXPECT_EQ(undoName(), "");
+        closeActive();
+    }
+}
+
+TEST_F(TextCommandsTest, WithoutAnEditorTheActionsDoNothing)
+{
+    const int beeps = Beep::count();
+    for (const AppCommand &c : registry.all()) {
+        if (!c.id.startsWith("text.") && !c.id.startsWith("enc.") && !c.id.startsWith("hash.") && !c.id.startsWith("insert."))
+            continue;
+        EXPECT_FALSE(c.isEnabled()) << c.id.toStdString();
+        services.actions.at(c.id)(); // the action itself, past its rule
+    }
+    EXPECT_EQ(Beep::count(), beeps);
+    EXPECT_TRUE(ws->output().empty());
+}
+
+TEST(TextCommands, SavingTrimsTrailingSpaceThroughTheTextTools)
+{
+    AppDelegate d;
+    d.willFinishLaunching();
+    Preferences &prefs = Preferences::shared();
+    const bool trim = prefs.trimTrailingOnSave(), newline = prefs.finalNewlineOnSave();
+    prefs.set_trimTrailingOnSave(true);
+    prefs.set_finalNewlineOnSave(false);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.txt");
+    EditorDocument doc(QStringLiteral("a \t\nb\u00A0 \nc  "), DocOrigin::local(path), Languages::plain(), std::nullopt,
+                       std::nullopt, [](std::function<void()>) {});
+    doc.writeLocal(path, false);
+    EXPECT_EQ(doc.text(), QStringLiteral("a\nb\u00A0\nc"));
+    prefs.set_trimTrailingOnSave(trim);
+    prefs.set_finalNewlineOnSave(newline);
+    DocumentServices::shared().trimTrailing = nullptr;
+}
