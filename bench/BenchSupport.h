@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <vector>
 
 // How long `work` takes, in seconds.
 inline double seconds(const std::function<void()> &work)
@@ -39,6 +40,22 @@ inline void printFigure(const char *name, double value)
 {
     std::printf("%s %.4f\n", name, value);
     std::fflush(stdout);
+}
+
+// The median of `runs` timings of `work` in milliseconds; `between` runs after each timing,
+// untimed (to undo what the work did).
+inline double medianMs(int runs, const std::function<void()> &work, const std::function<void()> &between = {})
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        if (between)
+            between();
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 // The best of `runs` timings of `f`, in milliseconds.

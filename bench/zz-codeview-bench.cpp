@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "App/Preferences.h"
+#include "BenchSupport.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/CommentMarkerIndex.h"
 #include "Editor/CompletionController.h"
@@ -27,22 +28,6 @@
 #include "Syntax/Languages.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double medianMs(int runs, const std::function<void()> &work, const std::function<void()> &between = {})
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-        if (between)
-            between();
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 void print(const char *name, double value) { std::printf("%s %.4f\n", name, value); }
 void printRatio(const char *name, double value, double floor) { std::printf("%s %.2f\n", name, floor > 0 ? value / floor : 0); }

@@ -23,6 +23,7 @@
 #include <random>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/TextStorage.h"
@@ -31,22 +32,6 @@
 #include "Tools/TextTransforms.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double medianMs(int runs, const std::function<void()> &work, const std::function<void()> &between = {})
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto t0 = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-        if (between)
-            between();
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 void print(const char *name, double value) { std::printf("%s %.1f\n", name, value); }
 

@@ -17,6 +17,7 @@
 #include "Platform/Beep.h"
 #include "Syntax/Languages.h"
 #include "Tools/TextTransforms.h"
+#include "support/DefaultLocale.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 
@@ -39,17 +40,6 @@ protected:
     QString undoName() const { return ws->activeDocument()->undoManager().undoActionName(); }
     int undoCount() const { return ws->activeDocument()->undoManager().undoCount(); }
     void closeActive() { ws->close(ws->activeDocument(), nullptr, true); }
-};
-
-// Puts the default locale back after a test pins it.
-class DefaultLocale
-{
-public:
-    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(before_); }
-
-private:
-    QLocale before_;
 };
 
 }
@@ -195,7 +185,7 @@ TEST_F(TextCommandsTest, DatesAreGregorianWithAsciiDigitsWhateverTheLocale)
     const QLocale locales[] = {QLocale(QLocale::Persian, QLocale::Iran), QLocale(QLocale::Arabic, QLocale::Egypt),
                                QLocale(QLocale::Thai, QLocale::Thailand)};
     for (const QLocale &locale : locales) {
-        DefaultLocale pinned(locale);
+        TestSupport::DefaultLocale pinned(locale);
         for (const char *id : {"insert.date", "insert.datetime"}) {
             editorWith("<>", {TextRange(1, 0)});
             const QDate before = QDate::currentDate();

@@ -6,6 +6,7 @@
 
 #include "Platform/ChildProcess.h"
 #include "Tools/TextTransforms.h"
+#include "support/DefaultLocale.h"
 
 namespace TT = TextTransforms;
 
@@ -96,8 +97,7 @@ TEST(TextTransformsCase, IdentifierStyles)
 TEST(TextTransformsCase, SlugsAccentsAndTags)
 {
     // The slug reads no locale of its own: a Turkish default changes nothing.
-    QLocale before;
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    const TestSupport::DefaultLocale turkish(QLocale(QLocale::Turkish, QLocale::Turkey));
     expectCases({
         {"slug", TT::slug, QStringLiteral("¡Hola, Mundo! 2024"), "hola-mundo-2024"},
         {"slug folds accents", TT::slug, QStringLiteral("Canción Ñandú"), "cancion-nandu"},
@@ -115,7 +115,6 @@ TEST(TextTransformsCase, SlugsAccentsAndTags)
         {"tags cross lines", TT::stripTags, "<a\nhref=x>t</a>", "t"},
         {"the first greater-than closes", TT::stripTags, "a<b<c>d>e", "ad>e"},
     });
-    QLocale::setDefault(before);
 }
 
 TEST(TextTransformsEncoding, EncodersAndDecodersThatCannotFail)

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include "Tools/TextTransforms.h"
+#include "support/DefaultLocale.h"
 
 namespace TT = TextTransforms;
 
@@ -37,17 +38,6 @@ QString lead0(const QString &t) { return TT::leadingSpacesToTabs(t, 0); }
 QString nul(const char *text) { return QString::fromLatin1(text).replace(QChar(1), QChar(0)); }
 
 const QString precomposed = QStringLiteral("\u00E9"), decomposed = QStringLiteral("e\u0301");
-
-// Pins the default locale for the length of a test.
-class DefaultLocale
-{
-public:
-    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(before_); }
-
-private:
-    QLocale before_;
-};
 
 }
 
@@ -103,7 +93,7 @@ TEST(TextTransformsLines, PlainSortOrdersCodePointsAndDigitRunsByValue)
 TEST(TextTransformsLines, CaseInsensitiveSortFollowsTheDefaultLocale)
 {
     {
-        DefaultLocale spanish(QLocale(QLocale::Spanish, QLocale::Argentina));
+        TestSupport::DefaultLocale spanish(QLocale(QLocale::Spanish, QLocale::Argentina));
         expectCases({
             {"equal lines keep their order", sortCI, "b\nB\nA", "A\nb\nB"},
             {"final break kept", sortCI, "b\nB\na\nA\n", "a\nA\nb\nB\n"},
@@ -112,14 +102,14 @@ TEST(TextTransformsLines, CaseInsensitiveSortFollowsTheDefaultLocale)
             {"ñ is a letter of its own", sortCI, QStringLiteral("ña\nnz\nÑA"), QStringLiteral("nz\nña\nÑA")},
         });
     }
-    DefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    TestSupport::DefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
     expectCases({{"ñ is an accented n", sortCI, QStringLiteral("nz\nña"), QStringLiteral("ña\nnz")}});
 }
 
 TEST(TextTransformsLines, NumericSortReadsALeadingNumberByFixedRules)
 {
     // A comma-decimal locale must not change how "2.5" reads.
-    DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+    TestSupport::DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
     const QString huge = QString(400, '9'), large = "1" + QString(300, '0');
     expectCases({
         {"infinite keys keep their order", sortNum, "10 apples\nx\n  9 pears\n-2\n1.2.3", "-2\n  9 pears\n10 apples\nx\n1.2.3"},
