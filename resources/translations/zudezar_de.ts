@@ -4,6 +4,42 @@
     <context>
         <name>ZudeZAR</name>
         <message>
+            <source>
+
+Selección: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Codificación: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Líneas: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Palabras: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Párrafos: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Sin espacios: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Tamaño UTF-8: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>  // comentario</source>
             <translation>  // Kommentar</translation>
         </message>
@@ -16,12 +52,40 @@
             <translation> (%1 ausgew.</translation>
         </message>
         <message>
+            <source> (HEAD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (editor)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (en disco)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (servidor)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> . </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> caracteres, </source>
             <translation type="unfinished" />
         </message>
         <message>
             <source> copia</source>
             <translation> Kopie</translation>
+        </message>
+        <message>
+            <source> líneas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> palabras, </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source> parece un archivo binario</source>
@@ -58,6 +122,14 @@
         <message>
             <source>%1 cambió en disco.</source>
             <translation>%1 wurde auf der Festplatte geändert.</translation>
+        </message>
+        <message>
+            <source>%1 copiado: %2…</source>
+            <translation>%1 kopiert: %2…</translation>
+        </message>
+        <message>
+            <source>%1 de %2: %3</source>
+            <translation>%1 von %2: %3</translation>
         </message>
         <message>
             <source>%1 espacios</source>
@@ -194,6 +266,10 @@
         <message>
             <source>Abrí una carpeta primero</source>
             <translation>Öffnen Sie zuerst einen Ordner</translation>
+        </message>
+        <message>
+            <source>Abrí una terminal (%1) para ejecutarlo a mano.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
@@ -400,12 +476,20 @@
             <translation>Suchen…</translation>
         </message>
         <message>
+            <source>CONSTANTE</source>
+            <translation>KONSTANTE</translation>
+        </message>
+        <message>
             <source>Cambios externos</source>
             <translation>Externe Änderungen</translation>
         </message>
         <message>
             <source>Cancelar</source>
             <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Caracteres: </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Cerrar</source>
@@ -498,6 +582,10 @@
         <message>
             <source>Compactar (minificar)</source>
             <translation>Komprimieren (minifizieren)</translation>
+        </message>
+        <message>
+            <source>Comparación aproximada: hay demasiadas diferencias.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Comparar</source>
@@ -668,6 +756,14 @@
             <translation>Aufzeichnung beenden</translation>
         </message>
         <message>
+            <source>Diferencia anterior</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Diferencia siguiente</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Disponibles</source>
             <translation>Verfügbar</translation>
         </message>
@@ -722,6 +818,10 @@
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>Die Datei ist kein gültiges XML (Zeile %1): %2</translation>
+        </message>
+        <message>
+            <source>El archivo no está en el último commit (HEAD) o no hay repositorio.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
@@ -792,6 +892,10 @@
             <translation>Der Server hat den Befehl abgelehnt.</translation>
         </message>
         <message>
+            <source>El texto no es %1 válido.</source>
+            <translation>Der Text ist kein gültiges %1.</translation>
+        </message>
+        <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
             <translation>Der Text enthält Zeichen, die es in der Kodierung %1 nicht gibt.</translation>
         </message>
@@ -840,6 +944,10 @@
             <translation>In der Symbolleiste</translation>
         </message>
         <message>
+            <source>Entidades</source>
+            <translation>Entitäten</translation>
+        </message>
+        <message>
             <source>Enviar (push)</source>
             <translation>Pushen</translation>
         </message>
@@ -854,6 +962,10 @@
         <message>
             <source>Es una carpeta.</source>
             <translation>Es ist ein Ordner.</translation>
+        </message>
+        <message>
+            <source>Escapar</source>
+            <translation>Maskieren</translation>
         </message>
         <message>
             <source>Escapar cadena (\n, \")</source>
@@ -914,6 +1026,10 @@
         <message>
             <source>Falló la subida.</source>
             <translation>Das Hochladen ist fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1128,6 +1244,10 @@
             <translation>Ignorieren</translation>
         </message>
         <message>
+            <source>Ignorar espacios</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Imprimir…</source>
             <translation>Drucken…</translation>
         </message>
@@ -1164,8 +1284,16 @@
             <translation>Zeilenabstand: %1</translation>
         </message>
         <message>
+            <source>Invertir</source>
+            <translation>Umkehren</translation>
+        </message>
+        <message>
             <source>Invertir el orden de las líneas</source>
             <translation>Zeilenreihenfolge umkehren</translation>
+        </message>
+        <message>
+            <source>Invertir mayúsculas</source>
+            <translation>Groß-/Kleinschreibung umkehren</translation>
         </message>
         <message>
             <source>Invisibles</source>
@@ -1248,6 +1376,10 @@
             <translation>Branch %1 hat nicht gepushte Commits</translation>
         </message>
         <message>
+            <source>La ruta tiene caracteres de control.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
             <translation>Der Pfad enthält ungültige Zeichen (Zeilenumbrüche oder Nullzeichen).</translation>
         </message>
@@ -1274,6 +1406,10 @@
         <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>Dateien mit BOM oder gültigem UTF-8 werden automatisch erkannt. Alte PHP-Seiten sind oft in Windows-1252 oder ISO-8859-1.</translation>
+        </message>
+        <message>
+            <source>Los textos son idénticos</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Lín %1, Col %2</source>
@@ -1338,6 +1474,10 @@
         <message>
             <source>Mayúsculas</source>
             <translation>Großbuchstaben</translation>
+        </message>
+        <message>
+            <source>Mezclar</source>
+            <translation>Mischen</translation>
         </message>
         <message>
             <source>Mezclar líneas</source>
@@ -1444,6 +1584,10 @@
             <translation>Keine SFTP-Verbindung geöffnet.</translation>
         </message>
         <message>
+            <source>No hay conexión con el servidor.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Keine gespeicherten Makros</translation>
         </message>
@@ -1524,6 +1668,18 @@
             <translation>Ordner konnte nicht erstellt werden</translation>
         </message>
         <message>
+            <source>No se pudo crear la carpeta temporal.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No se pudo decodificar</source>
+            <translation>Dekodieren nicht möglich</translation>
+        </message>
+        <message>
+            <source>No se pudo descargar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo duplicar</source>
             <translation>Duplizieren fehlgeschlagen</translation>
         </message>
@@ -1592,6 +1748,10 @@
             <translation>Ein Ordner kann nicht in sich selbst kopiert werden.</translation>
         </message>
         <message>
+            <source>No se puede ejecutar el archivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se puede guardar en %1</source>
             <translation>Speichern in %1 nicht möglich</translation>
         </message>
@@ -1602,6 +1762,10 @@
         <message>
             <source>No se puede mover entre discos distintos.</source>
             <translation>Verschieben zwischen verschiedenen Datenträgern nicht möglich.</translation>
+        </message>
+        <message>
+            <source>No sé cómo ejecutar </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
@@ -1668,6 +1832,10 @@
             <translation>Neuer Server</translation>
         </message>
         <message>
+            <source>Numerar</source>
+            <translation>Nummerieren</translation>
+        </message>
+        <message>
             <source>Numerar líneas</source>
             <translation>Zeilen nummerieren</translation>
         </message>
@@ -1678,6 +1846,10 @@
         <message>
             <source>Ocultar ZudeZAR</source>
             <translation>ZudeZAR ausblenden</translation>
+        </message>
+        <message>
+            <source>Ordenar</source>
+            <translation>Sortieren</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
@@ -1788,6 +1960,10 @@
             <translation>Lesezeichen setzen / entfernen</translation>
         </message>
         <message>
+            <source>Portapapeles</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Preparar (stage)</source>
             <translation>Vormerken (stage)</translation>
         </message>
@@ -1820,12 +1996,24 @@
             <translation>Aus dem Index entfernen</translation>
         </message>
         <message>
+            <source>Quitar duplicadas</source>
+            <translation>Duplikate entfernen</translation>
+        </message>
+        <message>
             <source>Quitar duplicadas consecutivas</source>
             <translation>Aufeinanderfolgende Duplikate entfernen</translation>
         </message>
         <message>
+            <source>Quitar escapes</source>
+            <translation>Maskierung entfernen</translation>
+        </message>
+        <message>
             <source>Quitar escapes de cadena</source>
             <translation>String-Escapes entfernen</translation>
+        </message>
+        <message>
+            <source>Quitar espacios</source>
+            <translation>Leerzeichen entfernen</translation>
         </message>
         <message>
             <source>Quitar espacios a ambos lados</source>
@@ -1842,6 +2030,10 @@
         <message>
             <source>Quitar espacios finales</source>
             <translation>Nachgestellte Leerzeichen entfernen</translation>
+        </message>
+        <message>
+            <source>Quitar etiquetas</source>
+            <translation>Tags entfernen</translation>
         </message>
         <message>
             <source>Quitar etiquetas HTML</source>
@@ -1870,6 +2062,10 @@
         <message>
             <source>Quitar todos los marcadores</source>
             <translation>Alle Lesezeichen entfernen</translation>
+        </message>
+        <message>
+            <source>Quitar vacías</source>
+            <translation>Leere Zeilen entfernen</translation>
         </message>
         <message>
             <source>Rama actual</source>
@@ -1978,6 +2174,10 @@
         <message>
             <source>Restaurar predeterminados</source>
             <translation>Standardwerte wiederherstellen</translation>
+        </message>
+        <message>
+            <source>Resumen de </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Resumen del documento…</source>
@@ -2104,6 +2304,10 @@
             <translation>Wenn Sie jetzt beenden, werden sie eventuell nicht fertig hochgeladen.</translation>
         </message>
         <message>
+            <source>Sin contar diferencias de espacios.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Sin lista de funciones para %1.</source>
             <translation>Keine Funktionsliste für %1.</translation>
         </message>
@@ -2126,6 +2330,14 @@
         <message>
             <source>Sin título %1</source>
             <translation>Unbenannt %1</translation>
+        </message>
+        <message>
+            <source>Sin versión en Git</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slug</source>
+            <translation>Slug</translation>
         </message>
         <message>
             <source>Solo lectura</source>
@@ -2226,6 +2438,10 @@
         <message>
             <source>Tipo oración</source>
             <translation>Satzschreibweise</translation>
+        </message>
+        <message>
+            <source>Tipo título</source>
+            <translation>Titelschreibung</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -2350,6 +2566,10 @@
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>gROSS-/kLEINSCHREIBUNG uMKEHREN</translation>
+        </message>
+        <message>
+            <source>la selección</source>
+            <translation>der Auswahl</translation>
         </message>
         <message>
             <source>línea %1</source>

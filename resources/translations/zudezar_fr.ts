@@ -4,6 +4,42 @@
     <context>
         <name>ZudeZAR</name>
         <message>
+            <source>
+
+Selección: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Codificación: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Líneas: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Palabras: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Párrafos: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Sin espacios: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Tamaño UTF-8: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>  // comentario</source>
             <translation>  // commentaire</translation>
         </message>
@@ -16,12 +52,40 @@
             <translation> (%1 sél.</translation>
         </message>
         <message>
+            <source> (HEAD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (editor)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (en disco)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (servidor)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> . </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> caracteres, </source>
             <translation type="unfinished" />
         </message>
         <message>
             <source> copia</source>
             <translation> copie</translation>
+        </message>
+        <message>
+            <source> líneas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> palabras, </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source> parece un archivo binario</source>
@@ -58,6 +122,14 @@
         <message>
             <source>%1 cambió en disco.</source>
             <translation>%1 a changé sur le disque.</translation>
+        </message>
+        <message>
+            <source>%1 copiado: %2…</source>
+            <translation>%1 copié : %2…</translation>
+        </message>
+        <message>
+            <source>%1 de %2: %3</source>
+            <translation>%1 de %2 : %3</translation>
         </message>
         <message>
             <source>%1 espacios</source>
@@ -194,6 +266,10 @@
         <message>
             <source>Abrí una carpeta primero</source>
             <translation>Ouvrez d’abord un dossier</translation>
+        </message>
+        <message>
+            <source>Abrí una terminal (%1) para ejecutarlo a mano.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
@@ -400,12 +476,20 @@
             <translation>Rechercher…</translation>
         </message>
         <message>
+            <source>CONSTANTE</source>
+            <translation>CONSTANTE</translation>
+        </message>
+        <message>
             <source>Cambios externos</source>
             <translation>Modifications externes</translation>
         </message>
         <message>
             <source>Cancelar</source>
             <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Caracteres: </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Cerrar</source>
@@ -498,6 +582,10 @@
         <message>
             <source>Compactar (minificar)</source>
             <translation>Compacter (minifier)</translation>
+        </message>
+        <message>
+            <source>Comparación aproximada: hay demasiadas diferencias.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Comparar</source>
@@ -668,6 +756,14 @@
             <translation>Arrêter l’enregistrement</translation>
         </message>
         <message>
+            <source>Diferencia anterior</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Diferencia siguiente</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Disponibles</source>
             <translation>Disponibles</translation>
         </message>
@@ -722,6 +818,10 @@
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>Le fichier n’est pas un XML valide (ligne %1) : %2</translation>
+        </message>
+        <message>
+            <source>El archivo no está en el último commit (HEAD) o no hay repositorio.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
@@ -792,6 +892,10 @@
             <translation>Le serveur a refusé la commande.</translation>
         </message>
         <message>
+            <source>El texto no es %1 válido.</source>
+            <translation>Le texte n’est pas du %1 valide.</translation>
+        </message>
+        <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
             <translation>Le texte contient des caractères qui n’existent pas dans l’encodage %1.</translation>
         </message>
@@ -840,6 +944,10 @@
             <translation>Dans la barre d’outils</translation>
         </message>
         <message>
+            <source>Entidades</source>
+            <translation>Entités</translation>
+        </message>
+        <message>
             <source>Enviar (push)</source>
             <translation>Pousser (push)</translation>
         </message>
@@ -854,6 +962,10 @@
         <message>
             <source>Es una carpeta.</source>
             <translation>C’est un dossier.</translation>
+        </message>
+        <message>
+            <source>Escapar</source>
+            <translation>Échapper</translation>
         </message>
         <message>
             <source>Escapar cadena (\n, \")</source>
@@ -914,6 +1026,10 @@
         <message>
             <source>Falló la subida.</source>
             <translation>L’envoi a échoué.</translation>
+        </message>
+        <message>
+            <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1128,6 +1244,10 @@
             <translation>Ignorer</translation>
         </message>
         <message>
+            <source>Ignorar espacios</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Imprimir…</source>
             <translation>Imprimer…</translation>
         </message>
@@ -1164,8 +1284,16 @@
             <translation>Interligne : %1</translation>
         </message>
         <message>
+            <source>Invertir</source>
+            <translation>Inverser</translation>
+        </message>
+        <message>
             <source>Invertir el orden de las líneas</source>
             <translation>Inverser l’ordre des lignes</translation>
+        </message>
+        <message>
+            <source>Invertir mayúsculas</source>
+            <translation>Inverser la casse</translation>
         </message>
         <message>
             <source>Invisibles</source>
@@ -1248,6 +1376,10 @@
             <translation>La branche %1 a des commits non poussés</translation>
         </message>
         <message>
+            <source>La ruta tiene caracteres de control.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
             <translation>Le chemin contient des caractères non valides (sauts de ligne ou caractères nuls).</translation>
         </message>
@@ -1274,6 +1406,10 @@
         <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>Les fichiers avec BOM ou en UTF-8 valide sont détectés automatiquement. Les anciens sites PHP sont souvent en Windows-1252 ou ISO-8859-1.</translation>
+        </message>
+        <message>
+            <source>Los textos son idénticos</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Lín %1, Col %2</source>
@@ -1338,6 +1474,10 @@
         <message>
             <source>Mayúsculas</source>
             <translation>Majuscules</translation>
+        </message>
+        <message>
+            <source>Mezclar</source>
+            <translation>Mélanger</translation>
         </message>
         <message>
             <source>Mezclar líneas</source>
@@ -1444,6 +1584,10 @@
             <translation>Aucune connexion SFTP n’est ouverte.</translation>
         </message>
         <message>
+            <source>No hay conexión con el servidor.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Aucune macro enregistrée</translation>
         </message>
@@ -1524,6 +1668,18 @@
             <translation>Impossible de créer le dossier</translation>
         </message>
         <message>
+            <source>No se pudo crear la carpeta temporal.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No se pudo decodificar</source>
+            <translation>Impossible de décoder</translation>
+        </message>
+        <message>
+            <source>No se pudo descargar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo duplicar</source>
             <translation>Duplication impossible</translation>
         </message>
@@ -1592,6 +1748,10 @@
             <translation>Impossible de copier un dossier dans lui-même.</translation>
         </message>
         <message>
+            <source>No se puede ejecutar el archivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se puede guardar en %1</source>
             <translation>Impossible d’enregistrer dans %1</translation>
         </message>
@@ -1602,6 +1762,10 @@
         <message>
             <source>No se puede mover entre discos distintos.</source>
             <translation>Impossible de déplacer entre des disques différents.</translation>
+        </message>
+        <message>
+            <source>No sé cómo ejecutar </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
@@ -1668,6 +1832,10 @@
             <translation>Nouveau serveur</translation>
         </message>
         <message>
+            <source>Numerar</source>
+            <translation>Numéroter</translation>
+        </message>
+        <message>
             <source>Numerar líneas</source>
             <translation>Numéroter les lignes</translation>
         </message>
@@ -1678,6 +1846,10 @@
         <message>
             <source>Ocultar ZudeZAR</source>
             <translation>Masquer ZudeZAR</translation>
+        </message>
+        <message>
+            <source>Ordenar</source>
+            <translation>Trier</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
@@ -1788,6 +1960,10 @@
             <translation>Ajouter / retirer un signet</translation>
         </message>
         <message>
+            <source>Portapapeles</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Preparar (stage)</source>
             <translation>Indexer (stage)</translation>
         </message>
@@ -1820,12 +1996,24 @@
             <translation>Retirer de l’index</translation>
         </message>
         <message>
+            <source>Quitar duplicadas</source>
+            <translation>Supprimer les doublons</translation>
+        </message>
+        <message>
             <source>Quitar duplicadas consecutivas</source>
             <translation>Supprimer les doublons consécutifs</translation>
         </message>
         <message>
+            <source>Quitar escapes</source>
+            <translation>Supprimer l’échappement</translation>
+        </message>
+        <message>
             <source>Quitar escapes de cadena</source>
             <translation>Retirer l’échappement de la chaîne</translation>
+        </message>
+        <message>
+            <source>Quitar espacios</source>
+            <translation>Supprimer les espaces</translation>
         </message>
         <message>
             <source>Quitar espacios a ambos lados</source>
@@ -1842,6 +2030,10 @@
         <message>
             <source>Quitar espacios finales</source>
             <translation>Supprimer les espaces finaux</translation>
+        </message>
+        <message>
+            <source>Quitar etiquetas</source>
+            <translation>Supprimer les balises</translation>
         </message>
         <message>
             <source>Quitar etiquetas HTML</source>
@@ -1870,6 +2062,10 @@
         <message>
             <source>Quitar todos los marcadores</source>
             <translation>Supprimer tous les signets</translation>
+        </message>
+        <message>
+            <source>Quitar vacías</source>
+            <translation>Supprimer les lignes vides</translation>
         </message>
         <message>
             <source>Rama actual</source>
@@ -1978,6 +2174,10 @@
         <message>
             <source>Restaurar predeterminados</source>
             <translation>Rétablir les valeurs par défaut</translation>
+        </message>
+        <message>
+            <source>Resumen de </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Resumen del documento…</source>
@@ -2104,6 +2304,10 @@
             <translation>Si vous quittez maintenant, ils risquent de ne pas finir d’être envoyés.</translation>
         </message>
         <message>
+            <source>Sin contar diferencias de espacios.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Sin lista de funciones para %1.</source>
             <translation>Pas de liste de fonctions pour %1.</translation>
         </message>
@@ -2126,6 +2330,14 @@
         <message>
             <source>Sin título %1</source>
             <translation>Sans titre %1</translation>
+        </message>
+        <message>
+            <source>Sin versión en Git</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slug</source>
+            <translation>Slug</translation>
         </message>
         <message>
             <source>Solo lectura</source>
@@ -2226,6 +2438,10 @@
         <message>
             <source>Tipo oración</source>
             <translation>Casse de phrase</translation>
+        </message>
+        <message>
+            <source>Tipo título</source>
+            <translation>Casse de titre</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -2350,6 +2566,10 @@
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>iNVERSER lA cASSE</translation>
+        </message>
+        <message>
+            <source>la selección</source>
+            <translation>la sélection</translation>
         </message>
         <message>
             <source>línea %1</source>

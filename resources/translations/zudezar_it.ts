@@ -4,6 +4,42 @@
     <context>
         <name>ZudeZAR</name>
         <message>
+            <source>
+
+Selección: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Codificación: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Líneas: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Palabras: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Párrafos: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Sin espacios: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Tamaño UTF-8: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>  // comentario</source>
             <translation>  // commento</translation>
         </message>
@@ -16,12 +52,40 @@
             <translation> (%1 sel.</translation>
         </message>
         <message>
+            <source> (HEAD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (editor)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (en disco)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (servidor)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> . </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> caracteres, </source>
             <translation type="unfinished" />
         </message>
         <message>
             <source> copia</source>
             <translation> copia</translation>
+        </message>
+        <message>
+            <source> líneas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> palabras, </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source> parece un archivo binario</source>
@@ -58,6 +122,14 @@
         <message>
             <source>%1 cambió en disco.</source>
             <translation>%1 è cambiato sul disco.</translation>
+        </message>
+        <message>
+            <source>%1 copiado: %2…</source>
+            <translation>%1 copiato: %2…</translation>
+        </message>
+        <message>
+            <source>%1 de %2: %3</source>
+            <translation>%1 di %2: %3</translation>
         </message>
         <message>
             <source>%1 espacios</source>
@@ -194,6 +266,10 @@
         <message>
             <source>Abrí una carpeta primero</source>
             <translation>Apri prima una cartella</translation>
+        </message>
+        <message>
+            <source>Abrí una terminal (%1) para ejecutarlo a mano.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
@@ -400,12 +476,20 @@
             <translation>Trova…</translation>
         </message>
         <message>
+            <source>CONSTANTE</source>
+            <translation>COSTANTE</translation>
+        </message>
+        <message>
             <source>Cambios externos</source>
             <translation>Modifiche esterne</translation>
         </message>
         <message>
             <source>Cancelar</source>
             <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Caracteres: </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Cerrar</source>
@@ -498,6 +582,10 @@
         <message>
             <source>Compactar (minificar)</source>
             <translation>Compatta (minifica)</translation>
+        </message>
+        <message>
+            <source>Comparación aproximada: hay demasiadas diferencias.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Comparar</source>
@@ -668,6 +756,14 @@
             <translation>Ferma la registrazione</translation>
         </message>
         <message>
+            <source>Diferencia anterior</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Diferencia siguiente</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Disponibles</source>
             <translation>Disponibili</translation>
         </message>
@@ -722,6 +818,10 @@
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>Il file non è un XML valido (riga %1): %2</translation>
+        </message>
+        <message>
+            <source>El archivo no está en el último commit (HEAD) o no hay repositorio.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
@@ -792,6 +892,10 @@
             <translation>Il server ha rifiutato il comando.</translation>
         </message>
         <message>
+            <source>El texto no es %1 válido.</source>
+            <translation>Il testo non è %1 valido.</translation>
+        </message>
+        <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
             <translation>Il testo contiene caratteri che non esistono nella codifica %1.</translation>
         </message>
@@ -840,6 +944,10 @@
             <translation>Nella barra degli strumenti</translation>
         </message>
         <message>
+            <source>Entidades</source>
+            <translation>Entità</translation>
+        </message>
+        <message>
             <source>Enviar (push)</source>
             <translation>Invia (push)</translation>
         </message>
@@ -854,6 +962,10 @@
         <message>
             <source>Es una carpeta.</source>
             <translation>È una cartella.</translation>
+        </message>
+        <message>
+            <source>Escapar</source>
+            <translation>Escape</translation>
         </message>
         <message>
             <source>Escapar cadena (\n, \")</source>
@@ -914,6 +1026,10 @@
         <message>
             <source>Falló la subida.</source>
             <translation>Il caricamento non è riuscito.</translation>
+        </message>
+        <message>
+            <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1128,6 +1244,10 @@
             <translation>Ignora</translation>
         </message>
         <message>
+            <source>Ignorar espacios</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Imprimir…</source>
             <translation>Stampa…</translation>
         </message>
@@ -1164,8 +1284,16 @@
             <translation>Interlinea: %1</translation>
         </message>
         <message>
+            <source>Invertir</source>
+            <translation>Inverti</translation>
+        </message>
+        <message>
             <source>Invertir el orden de las líneas</source>
             <translation>Inverti l’ordine delle righe</translation>
+        </message>
+        <message>
+            <source>Invertir mayúsculas</source>
+            <translation>Inverti maiuscole</translation>
         </message>
         <message>
             <source>Invisibles</source>
@@ -1248,6 +1376,10 @@
             <translation>Il branch %1 ha commit non inviati</translation>
         </message>
         <message>
+            <source>La ruta tiene caracteres de control.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
             <translation>Il percorso contiene caratteri non validi (a capo o caratteri nulli).</translation>
         </message>
@@ -1274,6 +1406,10 @@
         <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>I file con BOM o UTF-8 valido vengono riconosciuti da soli. I vecchi siti PHP sono spesso in Windows-1252 o ISO-8859-1.</translation>
+        </message>
+        <message>
+            <source>Los textos son idénticos</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Lín %1, Col %2</source>
@@ -1338,6 +1474,10 @@
         <message>
             <source>Mayúsculas</source>
             <translation>Maiuscolo</translation>
+        </message>
+        <message>
+            <source>Mezclar</source>
+            <translation>Mescola</translation>
         </message>
         <message>
             <source>Mezclar líneas</source>
@@ -1444,6 +1584,10 @@
             <translation>Nessuna connessione SFTP aperta.</translation>
         </message>
         <message>
+            <source>No hay conexión con el servidor.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Nessuna macro salvata</translation>
         </message>
@@ -1524,6 +1668,18 @@
             <translation>Impossibile creare la cartella</translation>
         </message>
         <message>
+            <source>No se pudo crear la carpeta temporal.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No se pudo decodificar</source>
+            <translation>Impossibile decodificare</translation>
+        </message>
+        <message>
+            <source>No se pudo descargar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo duplicar</source>
             <translation>Impossibile duplicare</translation>
         </message>
@@ -1592,6 +1748,10 @@
             <translation>Impossibile copiare una cartella dentro se stessa.</translation>
         </message>
         <message>
+            <source>No se puede ejecutar el archivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se puede guardar en %1</source>
             <translation>Impossibile salvare in %1</translation>
         </message>
@@ -1602,6 +1762,10 @@
         <message>
             <source>No se puede mover entre discos distintos.</source>
             <translation>Impossibile spostare tra dischi diversi.</translation>
+        </message>
+        <message>
+            <source>No sé cómo ejecutar </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
@@ -1668,6 +1832,10 @@
             <translation>Nuovo server</translation>
         </message>
         <message>
+            <source>Numerar</source>
+            <translation>Numera</translation>
+        </message>
+        <message>
             <source>Numerar líneas</source>
             <translation>Numera righe</translation>
         </message>
@@ -1678,6 +1846,10 @@
         <message>
             <source>Ocultar ZudeZAR</source>
             <translation>Nascondi ZudeZAR</translation>
+        </message>
+        <message>
+            <source>Ordenar</source>
+            <translation>Ordina</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
@@ -1788,6 +1960,10 @@
             <translation>Aggiungi / rimuovi segnalibro</translation>
         </message>
         <message>
+            <source>Portapapeles</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Preparar (stage)</source>
             <translation>Prepara (stage)</translation>
         </message>
@@ -1820,12 +1996,24 @@
             <translation>Rimuovi dall’indice</translation>
         </message>
         <message>
+            <source>Quitar duplicadas</source>
+            <translation>Rimuovi duplicati</translation>
+        </message>
+        <message>
             <source>Quitar duplicadas consecutivas</source>
             <translation>Rimuovi duplicate consecutive</translation>
         </message>
         <message>
+            <source>Quitar escapes</source>
+            <translation>Rimuovi escape</translation>
+        </message>
+        <message>
             <source>Quitar escapes de cadena</source>
             <translation>Rimuovi escape dalla stringa</translation>
+        </message>
+        <message>
+            <source>Quitar espacios</source>
+            <translation>Rimuovi spazi</translation>
         </message>
         <message>
             <source>Quitar espacios a ambos lados</source>
@@ -1842,6 +2030,10 @@
         <message>
             <source>Quitar espacios finales</source>
             <translation>Rimuovi spazi finali</translation>
+        </message>
+        <message>
+            <source>Quitar etiquetas</source>
+            <translation>Rimuovi tag</translation>
         </message>
         <message>
             <source>Quitar etiquetas HTML</source>
@@ -1870,6 +2062,10 @@
         <message>
             <source>Quitar todos los marcadores</source>
             <translation>Rimuovi tutti i segnalibri</translation>
+        </message>
+        <message>
+            <source>Quitar vacías</source>
+            <translation>Rimuovi righe vuote</translation>
         </message>
         <message>
             <source>Rama actual</source>
@@ -1978,6 +2174,10 @@
         <message>
             <source>Restaurar predeterminados</source>
             <translation>Ripristina predefiniti</translation>
+        </message>
+        <message>
+            <source>Resumen de </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Resumen del documento…</source>
@@ -2104,6 +2304,10 @@
             <translation>Se esci ora potrebbero non finire di caricarsi.</translation>
         </message>
         <message>
+            <source>Sin contar diferencias de espacios.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Sin lista de funciones para %1.</source>
             <translation>Nessun elenco di funzioni per %1.</translation>
         </message>
@@ -2126,6 +2330,14 @@
         <message>
             <source>Sin título %1</source>
             <translation>Senza titolo %1</translation>
+        </message>
+        <message>
+            <source>Sin versión en Git</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slug</source>
+            <translation>Slug</translation>
         </message>
         <message>
             <source>Solo lectura</source>
@@ -2226,6 +2438,10 @@
         <message>
             <source>Tipo oración</source>
             <translation>Come una frase</translation>
+        </message>
+        <message>
+            <source>Tipo título</source>
+            <translation>Maiuscole iniziali</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -2350,6 +2566,10 @@
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>iNVERTI mAIUSCOLE</translation>
+        </message>
+        <message>
+            <source>la selección</source>
+            <translation>la selezione</translation>
         </message>
         <message>
             <source>línea %1</source>

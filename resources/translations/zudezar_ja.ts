@@ -4,6 +4,42 @@
     <context>
         <name>ZudeZAR</name>
         <message>
+            <source>
+
+Selección: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Codificación: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Líneas: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Palabras: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Párrafos: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Sin espacios: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Tamaño UTF-8: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>  // comentario</source>
             <translation>  // コメント</translation>
         </message>
@@ -16,12 +52,40 @@
             <translation> (%1 選択</translation>
         </message>
         <message>
+            <source> (HEAD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (editor)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (en disco)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (servidor)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> . </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> caracteres, </source>
             <translation type="unfinished" />
         </message>
         <message>
             <source> copia</source>
             <translation> のコピー</translation>
+        </message>
+        <message>
+            <source> líneas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> palabras, </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source> parece un archivo binario</source>
@@ -58,6 +122,14 @@
         <message>
             <source>%1 cambió en disco.</source>
             <translation>%1 がディスク上で変更されました。</translation>
+        </message>
+        <message>
+            <source>%1 copiado: %2…</source>
+            <translation>%1 をコピーしました: %2…</translation>
+        </message>
+        <message>
+            <source>%1 de %2: %3</source>
+            <translation>%2 の %1: %3</translation>
         </message>
         <message>
             <source>%1 espacios</source>
@@ -194,6 +266,10 @@
         <message>
             <source>Abrí una carpeta primero</source>
             <translation>まずフォルダを開いてください</translation>
+        </message>
+        <message>
+            <source>Abrí una terminal (%1) para ejecutarlo a mano.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
@@ -400,12 +476,20 @@
             <translation>検索…</translation>
         </message>
         <message>
+            <source>CONSTANTE</source>
+            <translation>定数</translation>
+        </message>
+        <message>
             <source>Cambios externos</source>
             <translation>外部の変更</translation>
         </message>
         <message>
             <source>Cancelar</source>
             <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Caracteres: </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Cerrar</source>
@@ -498,6 +582,10 @@
         <message>
             <source>Compactar (minificar)</source>
             <translation>圧縮 (minify)</translation>
+        </message>
+        <message>
+            <source>Comparación aproximada: hay demasiadas diferencias.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Comparar</source>
@@ -668,6 +756,14 @@
             <translation>記録を停止</translation>
         </message>
         <message>
+            <source>Diferencia anterior</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Diferencia siguiente</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Disponibles</source>
             <translation>利用可能</translation>
         </message>
@@ -722,6 +818,10 @@
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>ファイルは正しい XML ではありません (%1 行目): %2</translation>
+        </message>
+        <message>
+            <source>El archivo no está en el último commit (HEAD) o no hay repositorio.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
@@ -792,6 +892,10 @@
             <translation>サーバーがコマンドを拒否しました。</translation>
         </message>
         <message>
+            <source>El texto no es %1 válido.</source>
+            <translation>テキストは有効な %1 ではありません。</translation>
+        </message>
+        <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
             <translation>テキストにエンコーディング %1 にない文字があります。</translation>
         </message>
@@ -840,6 +944,10 @@
             <translation>ツールバー内</translation>
         </message>
         <message>
+            <source>Entidades</source>
+            <translation>エンティティ</translation>
+        </message>
+        <message>
             <source>Enviar (push)</source>
             <translation>プッシュ</translation>
         </message>
@@ -854,6 +962,10 @@
         <message>
             <source>Es una carpeta.</source>
             <translation>フォルダです。</translation>
+        </message>
+        <message>
+            <source>Escapar</source>
+            <translation>エスケープ</translation>
         </message>
         <message>
             <source>Escapar cadena (\n, \")</source>
@@ -914,6 +1026,10 @@
         <message>
             <source>Falló la subida.</source>
             <translation>アップロードに失敗しました。</translation>
+        </message>
+        <message>
+            <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1128,6 +1244,10 @@
             <translation>無視</translation>
         </message>
         <message>
+            <source>Ignorar espacios</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Imprimir…</source>
             <translation>プリント…</translation>
         </message>
@@ -1164,8 +1284,16 @@
             <translation>行間: %1</translation>
         </message>
         <message>
+            <source>Invertir</source>
+            <translation>反転</translation>
+        </message>
+        <message>
             <source>Invertir el orden de las líneas</source>
             <translation>行の順序を反転</translation>
+        </message>
+        <message>
+            <source>Invertir mayúsculas</source>
+            <translation>大文字小文字を反転</translation>
         </message>
         <message>
             <source>Invisibles</source>
@@ -1248,6 +1376,10 @@
             <translation>ブランチ %1 に未プッシュのコミットがあります</translation>
         </message>
         <message>
+            <source>La ruta tiene caracteres de control.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
             <translation>パスに無効な文字 (改行またはヌル文字) が含まれています。</translation>
         </message>
@@ -1274,6 +1406,10 @@
         <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>BOM 付きまたは正しい UTF-8 のファイルは自動で判別されます。古い PHP サイトは Windows-1252 や ISO-8859-1 のことがよくあります。</translation>
+        </message>
+        <message>
+            <source>Los textos son idénticos</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Lín %1, Col %2</source>
@@ -1338,6 +1474,10 @@
         <message>
             <source>Mayúsculas</source>
             <translation>大文字</translation>
+        </message>
+        <message>
+            <source>Mezclar</source>
+            <translation>シャッフル</translation>
         </message>
         <message>
             <source>Mezclar líneas</source>
@@ -1444,6 +1584,10 @@
             <translation>SFTP 接続が開いていません。</translation>
         </message>
         <message>
+            <source>No hay conexión con el servidor.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>保存済みマクロはありません</translation>
         </message>
@@ -1524,6 +1668,18 @@
             <translation>フォルダを作成できませんでした</translation>
         </message>
         <message>
+            <source>No se pudo crear la carpeta temporal.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No se pudo decodificar</source>
+            <translation>デコードできませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo descargar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo duplicar</source>
             <translation>複製できませんでした</translation>
         </message>
@@ -1592,6 +1748,10 @@
             <translation>フォルダをそれ自身の中にはコピーできません。</translation>
         </message>
         <message>
+            <source>No se puede ejecutar el archivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se puede guardar en %1</source>
             <translation>%1 に保存できません</translation>
         </message>
@@ -1602,6 +1762,10 @@
         <message>
             <source>No se puede mover entre discos distintos.</source>
             <translation>異なるディスク間では移動できません。</translation>
+        </message>
+        <message>
+            <source>No sé cómo ejecutar </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
@@ -1668,6 +1832,10 @@
             <translation>新規サーバー</translation>
         </message>
         <message>
+            <source>Numerar</source>
+            <translation>行番号を付ける</translation>
+        </message>
+        <message>
             <source>Numerar líneas</source>
             <translation>行番号を付ける</translation>
         </message>
@@ -1678,6 +1846,10 @@
         <message>
             <source>Ocultar ZudeZAR</source>
             <translation>ZudeZAR を隠す</translation>
+        </message>
+        <message>
+            <source>Ordenar</source>
+            <translation>並べ替え</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
@@ -1788,6 +1960,10 @@
             <translation>ブックマークの切り替え</translation>
         </message>
         <message>
+            <source>Portapapeles</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Preparar (stage)</source>
             <translation>ステージ</translation>
         </message>
@@ -1820,12 +1996,24 @@
             <translation>インデックスから外す</translation>
         </message>
         <message>
+            <source>Quitar duplicadas</source>
+            <translation>重複を削除</translation>
+        </message>
+        <message>
             <source>Quitar duplicadas consecutivas</source>
             <translation>連続する重複を削除</translation>
         </message>
         <message>
+            <source>Quitar escapes</source>
+            <translation>エスケープを解除</translation>
+        </message>
+        <message>
             <source>Quitar escapes de cadena</source>
             <translation>文字列のエスケープを解除</translation>
+        </message>
+        <message>
+            <source>Quitar espacios</source>
+            <translation>空白を削除</translation>
         </message>
         <message>
             <source>Quitar espacios a ambos lados</source>
@@ -1842,6 +2030,10 @@
         <message>
             <source>Quitar espacios finales</source>
             <translation>末尾の空白を削除</translation>
+        </message>
+        <message>
+            <source>Quitar etiquetas</source>
+            <translation>タグを削除</translation>
         </message>
         <message>
             <source>Quitar etiquetas HTML</source>
@@ -1870,6 +2062,10 @@
         <message>
             <source>Quitar todos los marcadores</source>
             <translation>すべてのブックマークを削除</translation>
+        </message>
+        <message>
+            <source>Quitar vacías</source>
+            <translation>空行を削除</translation>
         </message>
         <message>
             <source>Rama actual</source>
@@ -1978,6 +2174,10 @@
         <message>
             <source>Restaurar predeterminados</source>
             <translation>既定値に戻す</translation>
+        </message>
+        <message>
+            <source>Resumen de </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Resumen del documento…</source>
@@ -2104,6 +2304,10 @@
             <translation>今終了するとアップロードが完了しないかもしれません。</translation>
         </message>
         <message>
+            <source>Sin contar diferencias de espacios.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Sin lista de funciones para %1.</source>
             <translation>%1 の関数リストはありません。</translation>
         </message>
@@ -2126,6 +2330,14 @@
         <message>
             <source>Sin título %1</source>
             <translation>名称未設定 %1</translation>
+        </message>
+        <message>
+            <source>Sin versión en Git</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slug</source>
+            <translation>スラッグ</translation>
         </message>
         <message>
             <source>Solo lectura</source>
@@ -2226,6 +2438,10 @@
         <message>
             <source>Tipo oración</source>
             <translation>文頭のみ大文字</translation>
+        </message>
+        <message>
+            <source>Tipo título</source>
+            <translation>タイトルケース</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -2350,6 +2566,10 @@
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>大文字/小文字を反転</translation>
+        </message>
+        <message>
+            <source>la selección</source>
+            <translation>選択範囲</translation>
         </message>
         <message>
             <source>línea %1</source>

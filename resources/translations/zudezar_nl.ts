@@ -4,6 +4,42 @@
     <context>
         <name>ZudeZAR</name>
         <message>
+            <source>
+
+Selección: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Codificación: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Líneas: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Palabras: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Párrafos: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Sin espacios: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Tamaño UTF-8: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>  // comentario</source>
             <translation>  // opmerking</translation>
         </message>
@@ -16,12 +52,40 @@
             <translation> (%1 gesel.</translation>
         </message>
         <message>
+            <source> (HEAD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (editor)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (en disco)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (servidor)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> . </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> caracteres, </source>
             <translation type="unfinished" />
         </message>
         <message>
             <source> copia</source>
             <translation> kopie</translation>
+        </message>
+        <message>
+            <source> líneas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> palabras, </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source> parece un archivo binario</source>
@@ -58,6 +122,14 @@
         <message>
             <source>%1 cambió en disco.</source>
             <translation>%1 is op schijf gewijzigd.</translation>
+        </message>
+        <message>
+            <source>%1 copiado: %2…</source>
+            <translation>%1 gekopieerd: %2…</translation>
+        </message>
+        <message>
+            <source>%1 de %2: %3</source>
+            <translation>%1 van %2: %3</translation>
         </message>
         <message>
             <source>%1 espacios</source>
@@ -194,6 +266,10 @@
         <message>
             <source>Abrí una carpeta primero</source>
             <translation>Open eerst een map</translation>
+        </message>
+        <message>
+            <source>Abrí una terminal (%1) para ejecutarlo a mano.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
@@ -400,12 +476,20 @@
             <translation>Zoeken…</translation>
         </message>
         <message>
+            <source>CONSTANTE</source>
+            <translation>CONSTANTE</translation>
+        </message>
+        <message>
             <source>Cambios externos</source>
             <translation>Externe wijzigingen</translation>
         </message>
         <message>
             <source>Cancelar</source>
             <translation>Annuleren</translation>
+        </message>
+        <message>
+            <source>Caracteres: </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Cerrar</source>
@@ -498,6 +582,10 @@
         <message>
             <source>Compactar (minificar)</source>
             <translation>Comprimeren (minificeren)</translation>
+        </message>
+        <message>
+            <source>Comparación aproximada: hay demasiadas diferencias.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Comparar</source>
@@ -668,6 +756,14 @@
             <translation>Opname stoppen</translation>
         </message>
         <message>
+            <source>Diferencia anterior</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Diferencia siguiente</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Disponibles</source>
             <translation>Beschikbaar</translation>
         </message>
@@ -722,6 +818,10 @@
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>Het bestand is geen geldige XML (regel %1): %2</translation>
+        </message>
+        <message>
+            <source>El archivo no está en el último commit (HEAD) o no hay repositorio.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
@@ -792,6 +892,10 @@
             <translation>De server weigerde de opdracht.</translation>
         </message>
         <message>
+            <source>El texto no es %1 válido.</source>
+            <translation>De tekst is geen geldige %1.</translation>
+        </message>
+        <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
             <translation>De tekst bevat tekens die niet bestaan in de codering %1.</translation>
         </message>
@@ -840,6 +944,10 @@
             <translation>In de werkbalk</translation>
         </message>
         <message>
+            <source>Entidades</source>
+            <translation>Entiteiten</translation>
+        </message>
+        <message>
             <source>Enviar (push)</source>
             <translation>Pushen</translation>
         </message>
@@ -854,6 +962,10 @@
         <message>
             <source>Es una carpeta.</source>
             <translation>Het is een map.</translation>
+        </message>
+        <message>
+            <source>Escapar</source>
+            <translation>Escapen</translation>
         </message>
         <message>
             <source>Escapar cadena (\n, \")</source>
@@ -914,6 +1026,10 @@
         <message>
             <source>Falló la subida.</source>
             <translation>Het uploaden is mislukt.</translation>
+        </message>
+        <message>
+            <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1128,6 +1244,10 @@
             <translation>Negeren</translation>
         </message>
         <message>
+            <source>Ignorar espacios</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Imprimir…</source>
             <translation>Afdrukken…</translation>
         </message>
@@ -1164,8 +1284,16 @@
             <translation>Regelafstand: %1</translation>
         </message>
         <message>
+            <source>Invertir</source>
+            <translation>Omkeren</translation>
+        </message>
+        <message>
             <source>Invertir el orden de las líneas</source>
             <translation>Volgorde van regels omkeren</translation>
+        </message>
+        <message>
+            <source>Invertir mayúsculas</source>
+            <translation>Hoofdletters omkeren</translation>
         </message>
         <message>
             <source>Invisibles</source>
@@ -1248,6 +1376,10 @@
             <translation>Branch %1 heeft niet-gepushte commits</translation>
         </message>
         <message>
+            <source>La ruta tiene caracteres de control.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
             <translation>Het pad bevat ongeldige tekens (regeleinden of nultekens).</translation>
         </message>
@@ -1274,6 +1406,10 @@
         <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>Bestanden met een BOM of geldige UTF-8 worden vanzelf herkend. Oude PHP-sites staan vaak in Windows-1252 of ISO-8859-1.</translation>
+        </message>
+        <message>
+            <source>Los textos son idénticos</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Lín %1, Col %2</source>
@@ -1338,6 +1474,10 @@
         <message>
             <source>Mayúsculas</source>
             <translation>Hoofdletters</translation>
+        </message>
+        <message>
+            <source>Mezclar</source>
+            <translation>Schudden</translation>
         </message>
         <message>
             <source>Mezclar líneas</source>
@@ -1444,6 +1584,10 @@
             <translation>Er is geen SFTP-verbinding open.</translation>
         </message>
         <message>
+            <source>No hay conexión con el servidor.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Geen opgeslagen macro’s</translation>
         </message>
@@ -1524,6 +1668,18 @@
             <translation>Kon de map niet maken</translation>
         </message>
         <message>
+            <source>No se pudo crear la carpeta temporal.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No se pudo decodificar</source>
+            <translation>Kan niet decoderen</translation>
+        </message>
+        <message>
+            <source>No se pudo descargar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo duplicar</source>
             <translation>Dupliceren mislukt</translation>
         </message>
@@ -1592,6 +1748,10 @@
             <translation>Een map kan niet in zichzelf worden gekopieerd.</translation>
         </message>
         <message>
+            <source>No se puede ejecutar el archivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se puede guardar en %1</source>
             <translation>Kan niet opslaan in %1</translation>
         </message>
@@ -1602,6 +1762,10 @@
         <message>
             <source>No se puede mover entre discos distintos.</source>
             <translation>Kan niet verplaatsen tussen verschillende schijven.</translation>
+        </message>
+        <message>
+            <source>No sé cómo ejecutar </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
@@ -1668,6 +1832,10 @@
             <translation>Nieuwe server</translation>
         </message>
         <message>
+            <source>Numerar</source>
+            <translation>Nummeren</translation>
+        </message>
+        <message>
             <source>Numerar líneas</source>
             <translation>Regels nummeren</translation>
         </message>
@@ -1678,6 +1846,10 @@
         <message>
             <source>Ocultar ZudeZAR</source>
             <translation>ZudeZAR verbergen</translation>
+        </message>
+        <message>
+            <source>Ordenar</source>
+            <translation>Sorteren</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
@@ -1788,6 +1960,10 @@
             <translation>Bladwijzer aan/uit</translation>
         </message>
         <message>
+            <source>Portapapeles</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Preparar (stage)</source>
             <translation>Klaarzetten (stage)</translation>
         </message>
@@ -1820,12 +1996,24 @@
             <translation>Uit de index halen</translation>
         </message>
         <message>
+            <source>Quitar duplicadas</source>
+            <translation>Duplicaten verwijderen</translation>
+        </message>
+        <message>
             <source>Quitar duplicadas consecutivas</source>
             <translation>Opeenvolgende dubbele verwijderen</translation>
         </message>
         <message>
+            <source>Quitar escapes</source>
+            <translation>Escapes verwijderen</translation>
+        </message>
+        <message>
             <source>Quitar escapes de cadena</source>
             <translation>Escapes uit tekenreeks halen</translation>
+        </message>
+        <message>
+            <source>Quitar espacios</source>
+            <translation>Spaties verwijderen</translation>
         </message>
         <message>
             <source>Quitar espacios a ambos lados</source>
@@ -1842,6 +2030,10 @@
         <message>
             <source>Quitar espacios finales</source>
             <translation>Spaties aan het einde verwijderen</translation>
+        </message>
+        <message>
+            <source>Quitar etiquetas</source>
+            <translation>Tags verwijderen</translation>
         </message>
         <message>
             <source>Quitar etiquetas HTML</source>
@@ -1870,6 +2062,10 @@
         <message>
             <source>Quitar todos los marcadores</source>
             <translation>Alle bladwijzers verwijderen</translation>
+        </message>
+        <message>
+            <source>Quitar vacías</source>
+            <translation>Lege regels verwijderen</translation>
         </message>
         <message>
             <source>Rama actual</source>
@@ -1978,6 +2174,10 @@
         <message>
             <source>Restaurar predeterminados</source>
             <translation>Standaardwaarden herstellen</translation>
+        </message>
+        <message>
+            <source>Resumen de </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Resumen del documento…</source>
@@ -2104,6 +2304,10 @@
             <translation>Als je nu stopt, worden ze misschien niet volledig geüpload.</translation>
         </message>
         <message>
+            <source>Sin contar diferencias de espacios.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Sin lista de funciones para %1.</source>
             <translation>Geen functielijst voor %1.</translation>
         </message>
@@ -2126,6 +2330,14 @@
         <message>
             <source>Sin título %1</source>
             <translation>Naamloos %1</translation>
+        </message>
+        <message>
+            <source>Sin versión en Git</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slug</source>
+            <translation>Slug</translation>
         </message>
         <message>
             <source>Solo lectura</source>
@@ -2226,6 +2438,10 @@
         <message>
             <source>Tipo oración</source>
             <translation>Zinsopbouw</translation>
+        </message>
+        <message>
+            <source>Tipo título</source>
+            <translation>Hoofdletters per woord</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -2350,6 +2566,10 @@
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>hOOFDLETTERS oMKEREN</translation>
+        </message>
+        <message>
+            <source>la selección</source>
+            <translation>de selectie</translation>
         </message>
         <message>
             <source>línea %1</source>

@@ -4,6 +4,42 @@
     <context>
         <name>ZudeZAR</name>
         <message>
+            <source>
+
+Selección: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Codificación: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Líneas: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Palabras: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Párrafos: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Sin espacios: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
+Tamaño UTF-8: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>  // comentario</source>
             <translation>  // 注释</translation>
         </message>
@@ -16,12 +52,40 @@
             <translation> （已选 %1</translation>
         </message>
         <message>
+            <source> (HEAD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (editor)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (en disco)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> (servidor)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source> . </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> caracteres, </source>
             <translation type="unfinished" />
         </message>
         <message>
             <source> copia</source>
             <translation> 副本</translation>
+        </message>
+        <message>
+            <source> líneas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> palabras, </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source> parece un archivo binario</source>
@@ -58,6 +122,14 @@
         <message>
             <source>%1 cambió en disco.</source>
             <translation>%1 已在磁盘上更改。</translation>
+        </message>
+        <message>
+            <source>%1 copiado: %2…</source>
+            <translation>已复制 %1：%2…</translation>
+        </message>
+        <message>
+            <source>%1 de %2: %3</source>
+            <translation>%2 的 %1：%3</translation>
         </message>
         <message>
             <source>%1 espacios</source>
@@ -194,6 +266,10 @@
         <message>
             <source>Abrí una carpeta primero</source>
             <translation>请先打开一个文件夹</translation>
+        </message>
+        <message>
+            <source>Abrí una terminal (%1) para ejecutarlo a mano.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
@@ -400,12 +476,20 @@
             <translation>查找…</translation>
         </message>
         <message>
+            <source>CONSTANTE</source>
+            <translation>常量</translation>
+        </message>
+        <message>
             <source>Cambios externos</source>
             <translation>外部更改</translation>
         </message>
         <message>
             <source>Cancelar</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Caracteres: </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Cerrar</source>
@@ -498,6 +582,10 @@
         <message>
             <source>Compactar (minificar)</source>
             <translation>压缩（minify）</translation>
+        </message>
+        <message>
+            <source>Comparación aproximada: hay demasiadas diferencias.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Comparar</source>
@@ -668,6 +756,14 @@
             <translation>停止录制</translation>
         </message>
         <message>
+            <source>Diferencia anterior</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Diferencia siguiente</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Disponibles</source>
             <translation>可用</translation>
         </message>
@@ -722,6 +818,10 @@
         <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>文件不是有效的 XML（第 %1 行）：%2</translation>
+        </message>
+        <message>
+            <source>El archivo no está en el último commit (HEAD) o no hay repositorio.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
@@ -792,6 +892,10 @@
             <translation>服务器拒绝了该命令。</translation>
         </message>
         <message>
+            <source>El texto no es %1 válido.</source>
+            <translation>文本不是有效的 %1。</translation>
+        </message>
+        <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
             <translation>文本包含编码 %1 中不存在的字符。</translation>
         </message>
@@ -840,6 +944,10 @@
             <translation>在工具栏中</translation>
         </message>
         <message>
+            <source>Entidades</source>
+            <translation>实体</translation>
+        </message>
+        <message>
             <source>Enviar (push)</source>
             <translation>推送 (push)</translation>
         </message>
@@ -854,6 +962,10 @@
         <message>
             <source>Es una carpeta.</source>
             <translation>这是一个文件夹。</translation>
+        </message>
+        <message>
+            <source>Escapar</source>
+            <translation>转义</translation>
         </message>
         <message>
             <source>Escapar cadena (\n, \")</source>
@@ -914,6 +1026,10 @@
         <message>
             <source>Falló la subida.</source>
             <translation>上传失败。</translation>
+        </message>
+        <message>
+            <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1128,6 +1244,10 @@
             <translation>忽略</translation>
         </message>
         <message>
+            <source>Ignorar espacios</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Imprimir…</source>
             <translation>打印…</translation>
         </message>
@@ -1164,8 +1284,16 @@
             <translation>行距：%1</translation>
         </message>
         <message>
+            <source>Invertir</source>
+            <translation>反转</translation>
+        </message>
+        <message>
             <source>Invertir el orden de las líneas</source>
             <translation>反转行顺序</translation>
+        </message>
+        <message>
+            <source>Invertir mayúsculas</source>
+            <translation>反转大小写</translation>
         </message>
         <message>
             <source>Invisibles</source>
@@ -1248,6 +1376,10 @@
             <translation>分支 %1 有未推送的提交</translation>
         </message>
         <message>
+            <source>La ruta tiene caracteres de control.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
             <translation>路径包含无效字符（换行或空字符）。</translation>
         </message>
@@ -1274,6 +1406,10 @@
         <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>带 BOM 或有效 UTF-8 的文件会自动识别。旧的 PHP 网站通常使用 Windows-1252 或 ISO-8859-1。</translation>
+        </message>
+        <message>
+            <source>Los textos son idénticos</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Lín %1, Col %2</source>
@@ -1338,6 +1474,10 @@
         <message>
             <source>Mayúsculas</source>
             <translation>大写</translation>
+        </message>
+        <message>
+            <source>Mezclar</source>
+            <translation>随机排序</translation>
         </message>
         <message>
             <source>Mezclar líneas</source>
@@ -1444,6 +1584,10 @@
             <translation>没有打开的 SFTP 连接。</translation>
         </message>
         <message>
+            <source>No hay conexión con el servidor.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>没有已保存的宏</translation>
         </message>
@@ -1524,6 +1668,18 @@
             <translation>无法创建文件夹</translation>
         </message>
         <message>
+            <source>No se pudo crear la carpeta temporal.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No se pudo decodificar</source>
+            <translation>无法解码</translation>
+        </message>
+        <message>
+            <source>No se pudo descargar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo duplicar</source>
             <translation>无法复制</translation>
         </message>
@@ -1592,6 +1748,10 @@
             <translation>无法将文件夹复制到其自身中。</translation>
         </message>
         <message>
+            <source>No se puede ejecutar el archivo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se puede guardar en %1</source>
             <translation>无法保存到 %1</translation>
         </message>
@@ -1602,6 +1762,10 @@
         <message>
             <source>No se puede mover entre discos distintos.</source>
             <translation>无法在不同磁盘之间移动。</translation>
+        </message>
+        <message>
+            <source>No sé cómo ejecutar </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
@@ -1668,6 +1832,10 @@
             <translation>新建服务器</translation>
         </message>
         <message>
+            <source>Numerar</source>
+            <translation>编号</translation>
+        </message>
+        <message>
             <source>Numerar líneas</source>
             <translation>为行编号</translation>
         </message>
@@ -1678,6 +1846,10 @@
         <message>
             <source>Ocultar ZudeZAR</source>
             <translation>隐藏 ZudeZAR</translation>
+        </message>
+        <message>
+            <source>Ordenar</source>
+            <translation>排序</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
@@ -1788,6 +1960,10 @@
             <translation>切换书签</translation>
         </message>
         <message>
+            <source>Portapapeles</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Preparar (stage)</source>
             <translation>暂存 (stage)</translation>
         </message>
@@ -1820,12 +1996,24 @@
             <translation>取消暂存</translation>
         </message>
         <message>
+            <source>Quitar duplicadas</source>
+            <translation>删除重复行</translation>
+        </message>
+        <message>
             <source>Quitar duplicadas consecutivas</source>
             <translation>删除连续重复行</translation>
         </message>
         <message>
+            <source>Quitar escapes</source>
+            <translation>取消转义</translation>
+        </message>
+        <message>
             <source>Quitar escapes de cadena</source>
             <translation>取消字符串转义</translation>
+        </message>
+        <message>
+            <source>Quitar espacios</source>
+            <translation>删除空格</translation>
         </message>
         <message>
             <source>Quitar espacios a ambos lados</source>
@@ -1842,6 +2030,10 @@
         <message>
             <source>Quitar espacios finales</source>
             <translation>删除末尾空格</translation>
+        </message>
+        <message>
+            <source>Quitar etiquetas</source>
+            <translation>删除标签</translation>
         </message>
         <message>
             <source>Quitar etiquetas HTML</source>
@@ -1870,6 +2062,10 @@
         <message>
             <source>Quitar todos los marcadores</source>
             <translation>删除所有书签</translation>
+        </message>
+        <message>
+            <source>Quitar vacías</source>
+            <translation>删除空行</translation>
         </message>
         <message>
             <source>Rama actual</source>
@@ -1978,6 +2174,10 @@
         <message>
             <source>Restaurar predeterminados</source>
             <translation>恢复默认值</translation>
+        </message>
+        <message>
+            <source>Resumen de </source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Resumen del documento…</source>
@@ -2104,6 +2304,10 @@
             <translation>如果现在退出，可能无法完成上传。</translation>
         </message>
         <message>
+            <source>Sin contar diferencias de espacios.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Sin lista de funciones para %1.</source>
             <translation>%1 没有函数列表。</translation>
         </message>
@@ -2126,6 +2330,14 @@
         <message>
             <source>Sin título %1</source>
             <translation>未命名 %1</translation>
+        </message>
+        <message>
+            <source>Sin versión en Git</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Slug</source>
+            <translation>Slug</translation>
         </message>
         <message>
             <source>Solo lectura</source>
@@ -2226,6 +2438,10 @@
         <message>
             <source>Tipo oración</source>
             <translation>句首大写</translation>
+        </message>
+        <message>
+            <source>Tipo título</source>
+            <translation>标题格式</translation>
         </message>
         <message>
             <source>Todavía no hay servidores</source>
@@ -2350,6 +2566,10 @@
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>大小写互换</translation>
+        </message>
+        <message>
+            <source>la selección</source>
+            <translation>所选内容</translation>
         </message>
         <message>
             <source>línea %1</source>
