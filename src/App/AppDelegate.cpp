@@ -24,6 +24,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/Localization.h"
+#include "Remote/RemoteManager.h"
 #include "Views/CommandPalette.h"
 #include "Views/CompareController.h"
 #include "Views/MainView.h"
@@ -91,6 +92,7 @@ void AppDelegate::willFinishLaunching()
         ws.showToast(message);
     });
     GitManager::shared().install();
+    RemoteManager::shared().install();
     // The command table (the workspace and the preferences first), and what its commands
     // reach in the editor layer.
     Actions::installCommandHooks(CommandRegistry::shared());
@@ -275,6 +277,7 @@ void AppDelegate::willTerminate()
     terminated_ = true;
     for (auto &step : terminationSteps_)
         step();
+    RemoteManager::shared().disconnectAll();
 }
 
 void AppDelegate::requestQuit()

@@ -1,0 +1,236 @@
+#include "Remote/RemoteManager.h"
+
+#include "Platform/Keychain.h"
+#include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
+#include "Platform/WorkerPool.h"
+#include "Remote/FTPClient.h"
+#include "Remote/RemoteSiteStore.h"
+#include "Remote/SFTPClient.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/Workspace.h"
+
+RemoteManager &RemoteManager::shared()
+{
+    static auto *manager = new RemoteManager(RemoteSiteStore::shared(), Workspace::shared());
+    return *manager;
+}
+
+RemoteManager::RemoteManager(RemoteSiteStore &store, Workspace &workspace, QObject *parent)
+    : RemoteStatusSource(parent), store_(store), workspace_(workspace),
+      pool_(std::make_unique<WorkerPool>(QStringLiteral("zudezar.remote")))
+{
+    connect(&store_, &RemoteSiteStore::sitesChanged, this, &RemoteStatusSource::sitesChanged);
+}
+
+RemoteManager::~RemoteManager()
+{
+    *alive_ = false;
+    disconnectAll();
+}
+
+void RemoteManager::setClientFactory(ClientFactory factory)
+{
+    factory_ = std::move(factory);
+}
+
+RemoteManager::Client RemoteManager::makeClient(const RemoteSite &site, const std::optional<QString> &password) const
+{
+    if (factory_)
+        return factory_(site, password);
+    if (site.proto == RemoteProtocol::sftp)
+        return std::make_shared<SFTPClient>(site);
+    auto ftp = std::make_shared<FTPClient>(site);
+    if (password)
+        ftp->setPassword(*password);
+    return ftp;
+}
+
+void RemoteManager::offMain(std::function<void()> work, std::function<void(const std::optional<QString> &)> done)
+{
+    pool_->async([work = std::move(work), done = std::move(done), alive = alive_]() {
+        std::optional<QString> error;
+        try {
+            work();
+        } catch (const RemoteError &e) {
+            error = e.message();
+        } catch (const RemoteCancelled &) {
+            error = L("Cancelado.");
+        } catch (const std::exception &e) {
+            error = QString::fromUtf8(e.what());
+        }
+        MainQueue::async([done, error, alive] {
+            if (*alive)
+                done(error);
+        });
+    });
+}
+
+std::optional<RemoteSite> RemoteManager::siteFor(const QUuid &id) const
+{
+    return store_.site(id);
+}
+
+void RemoteManager::setBusy(const QUuid &id, bool busy)
+{
+    const bool changed = busy ? !busy_.contains(id) : busy_.contains(id);
+    if (busy)
+        busy_.insert(id);
+    else
+        busy_.remove(id);
+    if (changed)
+        Q_EMIT busyChanged();
+}
+
+void RemoteManager::setConnected(const QUuid &id, bool connected)
+{
+    const bool changed = connected ? !connected_.contains(id) : connected_.contains(id);
+    if (connected)
+        connected_.insert(id);
+    else
+        connected_.remove(id);
+    if (changed)
+        Q_EMIT connectedChanged();
+}
+
+void RemoteManager::client(const RemoteSite &site, std::function<void(const Connection &)> done)
+{
+    const QUuid id = site.id;
+    auto answer = [done, alive = alive_](Connection connection) {
+        MainQueue::async([done, connection, alive] {
+            if (*alive)
+                done(connection);
+        });
+    };
+    Client client = clients_.value(id);
+    if (client && connecting_.contains(id) && connecting_[id].client == client) {
+        connecting_[id].waiters.push_back(std::move(done));
+        return;
+    }
+    if (!client) {
+        std::optional<QString> password;
+        if (site.proto != RemoteProtocol::sftp) {
+            const bool stored = site.savePassword && Keychain::get(site.keychainAccount()).has_value();
+            if (!stored) {
+                const QString user = site.user.isEmpty() ? QStringLiteral("anonymous") : site.user;
+                password = Alerts::secretPrompt(L("Contraseña de %1").arg(site.name),
+                                                QStringLiteral("Usuario ") + user + QStringLiteral(" en ") + site.host);
+                if (!password) {
+                    answer({nullptr, L("Conexión cancelada.")});
+                    return;
+                }
+            }
+        }
+        client = makeClient(site, password);
+        clients_.insert(id, client);
+    }
+    if (client->isConnected()) {
+        setConnected(id, true);
+        answer({client, {}});
+        return;
+    }
+    connecting_.insert(id, Pending{client, {std::move(done)}});
+    setBusy(id, true);
+    offMain([client] { client->connect(); },
+            [this, site, client](const std::optional<QString> &error) { finishConnect(site, client, error.value_or(QString())); });
+}
+
+void RemoteManager::finishConnect(const RemoteSite &site, const Client &client, const QString &error)
+{
+    const QUuid id = site.id;
+    std::vector<std::function<void(const Connection &)>> waiters;
+    if (connecting_.contains(id) && connecting_[id].client == client) {
+        waiters = std::move(connecting_[id].waiters);
+        connecting_.remove(id);
+        setBusy(id, false);
+    }
+    const bool current = clients_.value(id) == client;
+    Connection connection;
+    if (!error.isEmpty()) {
+        if (current) {
+            clients_.remove(id);
+            setConnected(id, false);
+        }
+        connection.error = error;
+    } else if (!current) {
+        // Disconnected while connecting: the late connection is not kept.
+        client->close();
+        connection.error = L("Conexión cancelada.");
+    } else {
+        workspace_.log(L("Conectado a %1 (%2, %3)")
+                           .arg(site.name, RemoteProtocols::label(site.proto), site.label()));
+        setConnected(id, true);
+        connection.client = client;
+    }
+    for (const auto &waiter : waiters)
+        waiter(connection);
+}
+
+void RemoteManager::home(const RemoteSite &site, std::function<void(const HomeResult &)> done)
+{
+    auto answer = [done, alive = alive_](HomeResult result) {
+        MainQueue::async([done, result, alive] {
+            if (*alive)
+                done(result);
+        });
+    };
+    if (!site.remotePath.isEmpty())
+        return answer({site.remotePath, {}});
+    if (homes_.contains(site.id))
+        return answer({homes_.value(site.id), {}});
+    client(site, [this, site, done](const Connection &connection) {
+        if (!connection.client)
+            return done({std::nullopt, connection.error});
+        auto folder = std::make_shared<QString>();
+        offMain([client = connection.client, folder] { *folder = client->home(); },
+                [this, site, folder, done](const std::optional<QString> &error) {
+                    if (error)
+                        return done({std::nullopt, *error});
+                    homes_.insert(site.id, *folder);
+                    done({*folder, {}});
+                });
+    });
+}
+
+void RemoteManager::home(const QUuid &siteID, std::function<void(const HomeResult &)> done)
+{
+    const auto site = siteFor(siteID);
+    if (!site) {
+        MainQueue::async([done] { done({std::nullopt, L("El servidor ya no existe.")}); });
+        return;
+    }
+    home(*site, std::move(done));
+}
+
+void RemoteManager::disconnect(const QUuid &siteID)
+{
+    if (const Client client = clients_.take(siteID))
+        client->close();
+    homes_.remove(siteID);
+    setConnected(siteID, false);
+}
+
+void RemoteManager::disconnectAll()
+{
+    const auto ids = clients_.keys();
+    for (const QUuid &id : ids)
+        disconnect(id);
+}
+
+void RemoteManager::run(const RemoteSite &site, std::function<void(RemoteFileSystem &)> work,
+                        std::function<void(const std::optional<QString> &)> done)
+{
+    client(site, [this, work = std::move(work), done = std::move(done)](const Connection &connection) {
+        if (!connection.client)
+            return done(connection.error);
+        offMain([client = connection.client, work] { work(*client); }, done);
+    });
+}
+
+std::vector<RemoteSiteSummary> RemoteManager::sites() const
+{
+    std::vector<RemoteSiteSummary> list;
+    for (const RemoteSite &site : store_.sites())
+        list.push_back({site.id, site.name, RemoteProtocols::label(site.proto) + QStringLiteral(" · ") + site.label()});
+    return list;
+}

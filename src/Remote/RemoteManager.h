@@ -1,0 +1,126 @@
+#pragma once
+// The connection manager: one client per site, made and connected on first use and kept until
+// the site is disconnected, with the sets of connected and connecting sites for the views. It
+// also opens, reloads and saves remote documents through a local cache and uploads saved local
+// files to the sites that mirror their folder.
+//
+// Everything here runs on the main thread. The blocking client calls run on worker threads and
+// report back through the main queue; nothing waits for the network in a nested event loop.
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Editor/EditorDocument.h"
+#include "Remote/RemoteFileSystem.h"
+#include "Remote/RemoteSite.h"
+#include "Remote/UploadSerializer.h"
+#include "Views/RemoteStatusSource.h"
+
+class RemoteSiteStore;
+class WorkerPool;
+class Workspace;
+
+class RemoteManager : public RemoteStatusSource
+{
+    Q_OBJECT
+public:
+    using Client = std::shared_ptr<RemoteFileSystem>;
+    // Makes the client of a site (tests put in-memory clients here); `password` is the one the
+    // user typed, when asked.
+    using ClientFactory = std::function<Client(const RemoteSite &site, const std::optional<QString> &password)>;
+    // A connected client, or the error worded for the user.
+    struct Connection {
+        Client client;
+        QString error;
+    };
+
+    static RemoteManager &shared();
+    explicit RemoteManager(RemoteSiteStore &store, Workspace &workspace, QObject *parent = nullptr);
+    ~RemoteManager() override;
+
+    void setClientFactory(ClientFactory factory);
+    // The folder of the local copies (tests); empty: AppPaths::remoteCache().
+    void setCacheRoot(const QString &root) { cacheRoot_ = root; }
+    const QString &cacheRoot() const { return cacheRoot_; }
+
+    // Fills the file services, the workspace's remote hooks, the Git model's save hook and the
+    // window's remote status source.
+    void install();
+
+    // ---- Connections.
+    // The site's connected client; `done` runs once on the main thread. One connect() runs per
+    // site at a time: later callers wait for it.
+    void client(const RemoteSite &site, std::function<void(const Connection &)> done);
+    // The site's start folder: its configured folder, else the server's home (asked once).
+    void home(const RemoteSite &site, std::function<void(const HomeResult &)> done);
+    void disconnect(const QUuid &siteID);
+    void disconnectAll();
+    QSet<QUuid> busy() const { return busy_; }
+    // Runs `work` on a worker with the site's connected client; `done` gets the error text, or
+    // none, on the main thread.
+    void run(const RemoteSite &site, std::function<void(RemoteFileSystem &)> work,
+             std::function<void(const std::optional<QString> &error)> done);
+
+    // ---- Remote documents.
+    void openFile(const QUuid &siteID, const QString &path, std::optional<qint64> line = std::nullopt);
+    void reload(EditorDocument &document, const RemoteRef &ref, const std::optional<TextEncodingOption> &encoding);
+    // Starts saving a remote document back; false when nothing was started (no remote origin,
+    // the site is gone, the encoding question was declined). `done` gets whether the server
+    // now holds the document's text.
+    bool upload(EditorDocument &document, std::function<void(bool uploaded)> done = {});
+    // The text of the local copy of a remote file.
+    std::optional<QString> cachedText(const RemoteRef &ref) const;
+    // A local file was saved: writes it to every site whose automatic upload covers it.
+    void localFileSaved(const QString &path);
+    // The remote path that mirrors a local file on a site, none when the site's local folder
+    // does not hold it.
+    static std::optional<QString> mirroredPath(const RemoteSite &site, const QString &localPath,
+                                               const QString &remoteHome);
+
+    // ---- RemoteStatusSource.
+    QSet<QUuid> connected() const override { return connected_; }
+    std::vector<RemoteSiteSummary> sites() const override;
+    void home(const QUuid &siteID, std::function<void(const HomeResult &)> done) override;
+    void upload(const QStringList &localPaths, const QUuid &siteID, const QString &remoteFolder) override;
+
+    // How long the success text of an upload stays.
+    static constexpr int uploadedStatusMs = 3000;
+    static constexpr quint64 sizeQuestionLimit = 52428800;
+
+Q_SIGNALS:
+    void busyChanged();
+
+private:
+    struct Pending {
+        Client client;
+        std::vector<std::function<void(const Connection &)>> waiters;
+    };
+    Client makeClient(const RemoteSite &site, const std::optional<QString> &password) const;
+    void finishConnect(const RemoteSite &site, const Client &client, const QString &error);
+    void setBusy(const QUuid &id, bool busy);
+    void setConnected(const QUuid &id, bool connected);
+    std::optional<RemoteSite> siteFor(const QUuid &id) const;
+    // Runs `work` on a worker and `done` with its outcome on the main thread while this lives.
+    void offMain(std::function<void()> work, std::function<void(const std::optional<QString> &error)> done);
+    void startUpload(QPointer<EditorDocument> document, const RemoteSite &site, const RemoteRef &ref,
+                     const QByteArray &bytes, qint64 version, std::function<void(bool)> done);
+    void uploadLocal(const RemoteSite &site, const QString &localPath, const QString &remotePath, bool logFailure);
+
+    RemoteSiteStore &store_;
+    Workspace &workspace_;
+    ClientFactory factory_;
+    QString cacheRoot_;
+    std::unique_ptr<WorkerPool> pool_;
+    QHash<QUuid, Client> clients_;
+    QHash<QUuid, QString> homes_;
+    QHash<QUuid, Pending> connecting_;
+    QSet<QUuid> connected_;
+    QSet<QUuid> busy_;
+    QSet<RemoteRef> opening_;
+    UploadSerializer uploads_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

@@ -1,0 +1,670 @@
+// The connection manager over in-memory clients: connections and their states, the cache
+// names, one write at a time per remote file, remote documents and automatic uploads.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <atomic>
+#include <semaphore>
+
+#include "Platform/Keychain.h"
+#include "Remote/RemoteCache.h"
+#include "Remote/RemoteTesting.h"
+#include "Remote/RemoteManager.h"
+#include "Remote/RemoteSiteStore.h"
+#include "Remote/UploadSerializer.h"
+#include "Views/WindowServices.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/WorkspaceFixture.h"
+#include "support/MemoryFileSystem.h"
+
+using TestSupport::MemoryFileSystem;
+using TestSupport::flushEvents;
+using TestSupport::waitUntil;
+
+namespace {
+
+// A client over a shared tree whose connect() can be held, fail, or count.
+class GatedClient : public MemoryFileSystem
+{
+public:
+    GatedClient(std::shared_ptr<Tree> tree, std::shared_ptr<std::atomic<int>> connects)
+        : MemoryFileSystem(std::move(tree), false), connects_(std::move(connects))
+    {
+    }
+    void connect() override
+    {
+        ++*connects_;
+        if (held)
+            gate.acquire();
+        if (failWith)
+            throw RemoteError(*failWith);
+        MemoryFileSystem::connect();
+    }
+    std::optional<RemoteFileInfo> stat(const QString &path) override
+    {
+        auto info = MemoryFileSystem::stat(path);
+        if (info && reportedSize)
+            info->size = *reportedSize;
+        return info;
+    }
+    void write(const QByteArray &data, const QString &path, const RemoteProgress &progress = {},
+               std::stop_token stop = {}) override
+    {
+        if (writeHeld)
+            writeGate.acquire();
+        MemoryFileSystem::write(data, path, progress, stop);
+    }
+
+    std::atomic<bool> held = false;
+    std::counting_semaphore<8> gate{0};
+    std::atomic<bool> writeHeld = false;
+    std::counting_semaphore<8> writeGate{0};
+    std::optional<QString> failWith;
+    std::optional<quint64> reportedSize;
+
+private:
+    std::shared_ptr<std::atomic<int>> connects_;
+};
+
+class RemoteManagerTest : public WorkspaceTesting::WorkspaceFixture
+{
+protected:
+    RemoteManagerTest()
+        : sites(dir.filePath("sites.json")), manager(sites, *ws), memory(std::make_shared<MemoryFileSystem>())
+    {
+        manager.setCacheRoot(dir.filePath("cache"));
+        manager.setClientFactory([this](const RemoteSite &, const std::optional<QString> &password) {
+            passwords.push_back(password);
+            auto client = std::make_shared<GatedClient>(memory->tree(), connects);
+            client->held = holdConnect;
+            client->failWith = failConnect;
+            client->reportedSize = reportedSize;
+            made.push_back(client);
+            return client;
+        });
+        site.name = QStringLiteral("web");
+        site.host = QStringLiteral("example.org");
+        site.user = QStringLiteral("ana");
+        sites.save(site);
+        Alerts::setResponder([this](const Alerts::Request &request) {
+            asked.push_back(request);
+            const int button = answers.empty() ? 0 : answers.front();
+            if (!answers.empty())
+                answers.erase(answers.begin());
+            return Alerts::Response{button, typed};
+        });
+    }
+    ~RemoteManagerTest() override
+    {
+        Alerts::setResponder(nullptr);
+        for (const auto &client : made) {
+            client->held = false;
+            client->gate.release(4);
+            client->writeHeld = false;
+            client->writeGate.release(4);
+        }
+        flushEvents();
+    }
+
+    RemoteManager::Connection connectNow(const RemoteSite &s)
+    {
+        std::optional<RemoteManager::Connection> result;
+        manager.client(s, [&](const RemoteManager::Connection &c) { result = c; });
+        EXPECT_TRUE(waitUntil([&] { return result.has_value(); }));
+        return result.value_or(RemoteManager::Connection{});
+    }
+    QStringList logTexts() const
+    {
+        QStringList lines;
+        for (const auto &line : ws->output())
+            lines << line.text;
+        return lines;
+    }
+    std::shared_ptr<EditorDocument> openedDocument(const QString &path)
+    {
+        for (const auto &doc : ws->documents())
+            if (doc->remote() && doc->remote()->path == path)
+                return doc;
+        return nullptr;
+    }
+    std::shared_ptr<EditorDocument> openAndWait(const QString &path)
+    {
+        manager.openFile(site.id, path);
+        EXPECT_TRUE(waitUntil([&] { return openedDocument(path) != nullptr; }));
+        return openedDocument(path);
+    }
+    QByteArray serverBytes(const QString &path)
+    {
+        QMutexLocker lock(&memory->tree()->lock);
+        const auto it = memory->tree()->nodes.find(path);
+        return it == memory->tree()->nodes.end() ? QByteArray("<missing>") : it->second.data;
+    }
+    void setModified(const QString &path, std::optional<qint64> ms)
+    {
+        QMutexLocker lock(&memory->tree()->lock);
+        memory->tree()->nodes[path].modified = ms ? QDateTime::fromMSecsSinceEpoch(*ms, Qt::UTC) : QDateTime();
+    }
+    bool waitIdle(EditorDocument &doc)
+    {
+        return waitUntil([&] { return !doc.statusBusy(); });
+    }
+
+    RemoteSiteStore sites;
+    RemoteManager manager;
+    std::shared_ptr<MemoryFileSystem> memory;
+    std::shared_ptr<std::atomic<int>> connects = std::make_shared<std::atomic<int>>(0);
+    std::vector<std::shared_ptr<GatedClient>> made;
+    std::vector<std::optional<QString>> passwords;
+    bool holdConnect = false;
+    std::optional<QString> failConnect;
+    std::optional<quint64> reportedSize;
+    RemoteSite site;
+    std::vector<Alerts::Request> asked;
+    std::vector<int> answers;
+    QString typed;
+};
+
+// ---- Cache names.
+
+TEST(RemoteCacheTest, NamesKeepPathsApartAndWithinTheNameLimit)
+{
+    struct Case {
+        QString path;
+        QString name;
+    };
+    const Case cases[] = {
+        {"/var/www/index.php", "%2Fvar%2Fwww%2Findex.php"},
+        {"/a%2Fb", "%2Fa%252Fb"},
+        {"/a/b", "%2Fa%2Fb"},
+        {"/100%", "%2F100%25"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RemoteCache::fileName(c.path), c.name) << c.path.toStdString();
+
+    // 300 bytes of two-byte characters: cut at a character, then the path's digest.
+    const QString longPath = QStringLiteral("/") + QString(150, QChar(0xF1));
+    const QString name = RemoteCache::fileName(longPath);
+    const QByteArray bytes = name.toUtf8();
+    EXPECT_LE(bytes.size(), 255);
+    EXPECT_TRUE(name.startsWith(QStringLiteral("%2F") + QString(88, QChar(0xF1)) + QLatin1Char('~')))
+        << name.toStdString();
+    EXPECT_EQ(name.section(QLatin1Char('~'), 1).size(), 64);
+    EXPECT_NE(name, RemoteCache::fileName(longPath + QLatin1Char('x')));
+}
+
+TEST(RemoteCacheTest, WritesPrivatelyAndReadsBack)
+{
+    QTemporaryDir dir;
+    const QUuid id = QUuid::createUuid();
+    const QString longPath = QStringLiteral("/srv/") + QString(300, QLatin1Char('n'));
+    for (const QString &path : {QStringLiteral("/a%2Fb"), QStringLiteral("/a/b"), longPath}) {
+        ASSERT_TRUE(RemoteCache::write(id, path, path.toUtf8(), dir.path()));
+        EXPECT_EQ(RemoteCache::read(id, path, dir.path()), path.toUtf8());
+    }
+    const QString folder = QFileInfo(RemoteCache::filePath(id, "/x", dir.path())).path();
+    EXPECT_TRUE(folder.endsWith(siteIDText(id)));
+    EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, 0); // no group or other bits
+    EXPECT_FALSE(RemoteCache::read(id, "/missing", dir.path()));
+}
+
+// ---- One write at a time per remote file.
+
+TEST(UploadSerializerTest, RunsOneJobPerFileAndOnlyTheNewestOfTheWaiting)
+{
+    UploadSerializer serializer;
+    const UploadSerializer::Key key{QUuid::createUuid(), "/f"};
+    const UploadSerializer::Key other{key.site, "/g"};
+    std::vector<QString> ran;
+    std::vector<UploadSerializer::Finish> running;
+    auto job = [&](QString name) {
+        return [&, name](UploadSerializer::Finish finish) {
+            ran.push_back(name);
+            running.push_back(finish);
+        };
+    };
+    std::vector<QString> finished;
+    auto done = [&](QString name) {
+        return [&, name](const UploadSerializer::Outcome &o) { finished.push_back(name + (o.ok() ? "+" : "-")); };
+    };
+    serializer.submit(key, job("first"), done("first"));
+    serializer.submit(key, job("second"), done("second"));
+    serializer.submit(key, job("third"), done("third"));
+    serializer.submit(other, job("other"), done("other"));
+    EXPECT_EQ(ran, (std::vector<QString>{"first", "other"}));
+    running[0]({});
+    // The second was replaced: it ends with the third's outcome.
+    EXPECT_EQ(ran, (std::vector<QString>{"first", "other", "third"}));
+    running[2]({QStringLiteral("refused"), false});
+    EXPECT_EQ(finished, (std::vector<QString>{"first+", "second-", "third-"}));
+    EXPECT_FALSE(serializer.isRunning(key));
+    EXPECT_TRUE(serializer.isRunning(other));
+}
+
+// ---- Connections.
+
+TEST_F(RemoteManagerTest, CallersShareOneConnectAndTheStatesFollowIt)
+{
+    holdConnect = true;
+    std::vector<RemoteManager::Connection> results;
+    manager.client(site, [&](const RemoteManager::Connection &c) { results.push_back(c); });
+    manager.client(site, [&](const RemoteManager::Connection &c) { results.push_back(c); });
+    EXPECT_TRUE(manager.busy().contains(site.id));
+    EXPECT_FALSE(manager.connected().contains(site.id));
+    ASSERT_EQ(made.size(), 1u);
+    made[0]->gate.release();
+    ASSERT_TRUE(waitUntil([&] { return results.size() == 2; }));
+    EXPECT_EQ(connects->load(), 1);
+    EXPECT_EQ(results[0].client, results[1].client);
+    EXPECT_TRUE(manager.busy().isEmpty());
+    EXPECT_EQ(manager.connected(), QSet<QUuid>{site.id});
+    EXPECT_EQ(logTexts().filter("Conectado a web (SFTP (SSH), ana@example.org)").size(), 1) << logTexts().join("|").toStdString();
+
+    // Connected already: the same client, no new line.
+    EXPECT_EQ(connectNow(site).client, results[0].client);
+    EXPECT_EQ(logTexts().size(), 1);
+    EXPECT_TRUE(asked.empty()); // SFTP never asks here
+}
+
+TEST_F(RemoteManagerTest, AFailedConnectForgetsTheClient)
+{
+    failConnect = QStringLiteral("No se pudo conectar");
+    const auto failed = connectNow(site);
+    EXPECT_FALSE(failed.client);
+    EXPECT_EQ(failed.error, QStringLiteral("No se pudo conectar"));
+    EXPECT_TRUE(manager.connected().isEmpty());
+    EXPECT_TRUE(manager.busy().isEmpty());
+    failConnect.reset();
+    EXPECT_TRUE(connectNow(site).client);
+    EXPECT_EQ(made.size(), 2u); // a fresh client
+}
+
+TEST_F(RemoteManagerTest, AConnectionThatEndsAfterDisconnectIsClosed)
+{
+    holdConnect = true;
+    std::optional<RemoteManager::Connection> result;
+    manager.client(site, [&](const RemoteManager::Connection &c) { result = c; });
+    manager.disconnect(site.id);
+    made[0]->gate.release();
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    EXPECT_FALSE(result->client);
+    EXPECT_EQ(result->error, QStringLiteral("Conexión cancelada."));
+    EXPECT_FALSE(made[0]->isConnected());
+    EXPECT_TRUE(manager.connected().isEmpty());
+    EXPECT_TRUE(manager.busy().isEmpty());
+}
+
+TEST_F(RemoteManagerTest, FtpSitesWithoutAStoredPasswordAreAsked)
+{
+    RemoteSite ftp = site;
+    ftp.id = QUuid::createUuid();
+    ftp.proto = RemoteProtocol::ftp;
+    ftp.user.clear();
+    ftp.savePassword = false;
+    sites.save(ftp);
+
+    answers = {1}; // Cancelar
+    const auto cancelled = connectNow(ftp);
+    EXPECT_EQ(cancelled.error, QStringLiteral("Conexión cancelada."));
+    EXPECT_TRUE(made.empty());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].kind, Alerts::Kind::secretPrompt);
+    EXPECT_EQ(asked[0].title, QStringLiteral("Contraseña de web"));
+    EXPECT_EQ(asked[0].message, QStringLiteral("Usuario anonymous en example.org"));
+
+    typed = QString(); // an empty password is a password
+    EXPECT_TRUE(connectNow(ftp).client);
+    EXPECT_EQ(passwords.back(), std::optional<QString>(QString()));
+
+    // A stored password with savePassword on: nothing asked.
+    RemoteSite saved = ftp;
+    saved.id = QUuid::createUuid();
+    saved.savePassword = true;
+    sites.save(saved);
+    Keychain::set(QStringLiteral("pw"), saved.keychainAccount());
+    const size_t before = asked.size();
+    EXPECT_TRUE(connectNow(saved).client);
+    EXPECT_EQ(asked.size(), before);
+    EXPECT_FALSE(passwords.back());
+    Keychain::set(std::nullopt, saved.keychainAccount());
+}
+
+TEST_F(RemoteManagerTest, HomeIsTheSiteFolderOrTheServersAskedOnce)
+{
+    RemoteSite withFolder = site;
+    withFolder.remotePath = QStringLiteral("/var/www");
+    failConnect = QStringLiteral("inalcanzable");
+    std::optional<RemoteStatusSource::HomeResult> result;
+    manager.home(withFolder, [&](const RemoteStatusSource::HomeResult &r) { result = r; });
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(result->folder, std::optional<QString>("/var/www"));
+    EXPECT_TRUE(made.empty());
+
+    failConnect.reset();
+    result.reset();
+    manager.home(site, [&](const RemoteStatusSource::HomeResult &r) { result = r; });
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    ASSERT_TRUE(result->folder);
+    const int requests = memory->requests();
+    result.reset();
+    manager.home(site, [&](const RemoteStatusSource::HomeResult &r) { result = r; });
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(memory->requests(), requests);
+}
+
+// ---- Opening and reloading.
+
+TEST_F(RemoteManagerTest, OpensOnceCachesAndActivatesWhatIsOpen)
+{
+    memory->addFolder("/srv");
+    memory->addFile("/srv/a.php", "\n\n<?php echo 1;\n");
+    manager.openFile(site.id, "/srv/a.php");
+    manager.openFile(site.id, "/srv/a.php"); // a double click
+    auto doc = openAndWait("/srv/a.php");
+    ASSERT_TRUE(doc);
+    flushEvents();
+    EXPECT_EQ(ws->documents().size(), 1u);
+    EXPECT_EQ(doc->language().id, QStringLiteral("php"));
+    ASSERT_TRUE(doc->remoteStamp());
+    EXPECT_EQ(doc->remoteStamp()->size, 16u);
+    EXPECT_TRUE(doc->remoteStamp()->modified);
+    EXPECT_EQ(manager.cachedText({site.id, "/srv/a.php"}), std::optional<QString>("\n\n<?php echo 1;\n"));
+    EXPECT_FALSE(ws->toast());
+
+    const int requests = memory->requests();
+    manager.openFile(site.id, "/srv/a.php");
+    flushEvents();
+    EXPECT_EQ(memory->requests(), requests);
+    EXPECT_EQ(ws->documents().size(), 1u);
+}
+
+TEST_F(RemoteManagerTest, LargeAndBinaryFilesAskFirst)
+{
+    memory->addFolder("/srv");
+    memory->addFile("/srv/big.txt", "x");
+    memory->addFile("/srv/bin.dat", QByteArray("ab\0cd", 5));
+    struct Case {
+        quint64 size;
+        bool asks;
+    };
+    for (const Case c : {Case{52428800, false}, Case{52428801, true}}) {
+        manager.disconnectAll();
+        reportedSize = c.size;
+        asked.clear();
+        answers = {1}; // Cancelar
+        manager.openFile(site.id, "/srv/big.txt");
+        if (c.asks) {
+            ASSERT_TRUE(waitUntil([&] { return !asked.empty(); }));
+            flushEvents();
+            EXPECT_TRUE(asked[0].title.startsWith("big.txt pesa "));
+            EXPECT_EQ(asked[0].message, QStringLiteral("¿Descargarlo para editar?"));
+            EXPECT_FALSE(openedDocument("/srv/big.txt"));
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return openedDocument("/srv/big.txt") != nullptr; }));
+            EXPECT_TRUE(asked.empty());
+            ws->close(openedDocument("/srv/big.txt"), nullptr, true);
+        }
+    }
+    reportedSize.reset();
+    manager.disconnectAll();
+    answers = {0}; // Abrir igualmente
+    asked.clear();
+    auto doc = openAndWait("/srv/bin.dat");
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("bin.dat parece un archivo binario"));
+    EXPECT_TRUE(doc->readOnly());
+}
+
+TEST_F(RemoteManagerTest, ReloadReplacesTheTextAsOneStepOrShowsTheError)
+{
+    memory->addFolder("/srv");
+    memory->addFile("/srv/r.txt", "uno\n");
+    auto doc = openAndWait("/srv/r.txt");
+    ASSERT_TRUE(doc);
+    doc->setText("local\n", false);
+    doc->noteUnsavedChange();
+    memory->addFile("/srv/r.txt", "dos\n");
+    manager.reload(*doc, *doc->remote(), std::nullopt);
+    EXPECT_TRUE(doc->statusBusy());
+    ASSERT_TRUE(waitIdle(*doc));
+    EXPECT_EQ(doc->text(), QStringLiteral("dos\n"));
+    EXPECT_FALSE(doc->isDirty());
+    EXPECT_FALSE(doc->status());
+
+    memory->remove("/srv/r.txt", false);
+    manager.reload(*doc, *doc->remote(), std::nullopt);
+    ASSERT_TRUE(waitIdle(*doc));
+    EXPECT_EQ(doc->text(), QStringLiteral("dos\n"));
+    EXPECT_TRUE(doc->statusIsError());
+    EXPECT_TRUE(doc->status());
+}
+
+// ---- Saving back.
+
+TEST_F(RemoteManagerTest, SavingUploadsAndMarksCleanUnlessEditedMeanwhile)
+{
+    memory->addFolder("/srv");
+    memory->addFile("/srv/s.txt", "a\n");
+    auto doc = openAndWait("/srv/s.txt");
+    ASSERT_TRUE(doc);
+    doc->setText("b\n", false);
+    doc->noteUnsavedChange();
+    EXPECT_TRUE(manager.upload(*doc));
+    // Busy before anything ran, so a quit now waits for it.
+    EXPECT_TRUE(doc->statusBusy());
+    EXPECT_EQ(doc->status(), std::optional<QString>("Subiendo a web…"));
+    ASSERT_TRUE(waitIdle(*doc));
+    EXPECT_EQ(serverBytes("/srv/s.txt"), QByteArray("b\n"));
+    EXPECT_FALSE(doc->isDirty());
+    EXPECT_EQ(doc->status(), std::optional<QString>("Subido a web ✓"));
+    EXPECT_EQ(doc->remoteStamp()->size, 2u);
+    EXPECT_EQ(manager.cachedText(*doc->remote()), std::optional<QString>("b\n"));
+    EXPECT_TRUE(logTexts().contains("Subido /srv/s.txt a web"));
+
+    // An edit while the write runs stays unsaved.
+    made[0]->writeHeld = true;
+    doc->setText("c\n", false);
+    doc->noteUnsavedChange();
+    EXPECT_TRUE(manager.upload(*doc));
+    ASSERT_TRUE(waitUntil([&] { return memory->requests() > 0 && doc->statusBusy(); }));
+    doc->setText("d\n", false);
+    doc->noteUnsavedChange();
+    made[0]->writeHeld = false;
+    made[0]->writeGate.release();
+    ASSERT_TRUE(waitIdle(*doc));
+    EXPECT_EQ(serverBytes("/srv/s.txt"), QByteArray("c\n"));
+    EXPECT_TRUE(doc->isDirty());
+    EXPECT_FALSE(doc->statusIsError());
+}
+
+TEST_F(RemoteManagerTest, QuickSavesLeaveTheNewestBytes)
+{
+    memory->addFolder("/srv");
+    memory->addFile("/srv/q.txt", "0");
+    auto doc = openAndWait("/srv/q.txt");
+    ASSERT_TRUE(doc);
+    made[0]->writeHeld = true;
+    int finished = 0, uploaded = 0;
+    for (const char *text : {"1", "2", "3"}) {
+        doc->setText(text, false);
+        doc->noteUnsavedChange();
+        EXPECT_TRUE(manager.upload(*doc, [&](bool ok) {
+            ++finished;
+            uploaded += ok;
+        }));
+    }
+    made[0]->writeHeld = false;
+    made[0]->writeGate.release(2);
+    ASSERT_TRUE(waitUntil([&] { return finished == 3; }));
+    EXPECT_EQ(uploaded, 3);
+    EXPECT_EQ(serverBytes("/srv/q.txt"), QByteArray("3"));
+    EXPECT_FALSE(doc->isDirty());
+}
+
+TEST_F(RemoteManagerTest, ConflictsAreAskedByTheTable)
+{
+    memory->addFolder("/srv");
+    memory->addFile("/srv/c.txt", "1234");
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() / 1000 * 1000;
+    setModified("/srv/c.txt", now);
+    auto doc = openAndWait("/srv/c.txt");
+    ASSERT_TRUE(doc);
+    struct Case {
+        const char *what;
+        std::optional<EditorDocument::RemoteStamp> known;
+        bool serverHasTime;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"same", EditorDocument::RemoteStamp{4, now}, true, false},
+        {"one second later", EditorDocument::RemoteStamp{4, now - 1000}, true, false},
+        {"a second and a half later", EditorDocument::RemoteStamp{4, now - 1500}, true, true},
+        {"other size, older", EditorDocument::RemoteStamp{5, now + 5000}, true, true},
+        {"no known time", EditorDocument::RemoteStamp{4, std::nullopt}, true, false},
+        {"no server time, other size", EditorDocument::RemoteStamp{3, now}, false, true},
+        {"no stamp", std::nullopt, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        memory->addFile("/srv/c.txt", "1234");
+        setModified("/srv/c.txt", c.serverHasTime ? std::optional<qint64>(now) : std::nullopt);
+        doc->setRemoteStamp(c.known);
+        doc->setText("new!", false);
+        doc->noteUnsavedChange();
+        asked.clear();
+        answers = {2}; // Cancelar
+        ASSERT_TRUE(manager.upload(*doc));
+        ASSERT_TRUE(waitIdle(*doc));
+        EXPECT_EQ(!asked.empty(), c.asks);
+        if (c.asks) {
+            EXPECT_EQ(asked[0].title, QStringLiteral("c.txt cambió en el servidor"));
+            EXPECT_EQ(asked[0].buttons, (QStringList{"Sobrescribir", "Comparar", "Cancelar"}));
+            EXPECT_EQ(asked[0].message.contains("fecha desconocida"), !c.serverHasTime);
+            EXPECT_EQ(serverBytes("/srv/c.txt"), QByteArray("1234"));
+            EXPECT_TRUE(doc->isDirty());
+            EXPECT_FALSE(doc->status());
+        } else {
+            EXPECT_EQ(serverBytes("/srv/c.txt"), QByteArray("new!"));
+        }
+    }
+}
+
+TEST_F(RemoteManagerTest, CompareShowsTheServerCopyAndUploadsNothing)
+{
+    memory->addFolder("/srv");
+    memory->addFile("/srv/m.txt", "server\n");
+    auto doc = openAndWait("/srv/m.txt");
+    ASSERT_TRUE(doc);
+    memory->addFile("/srv/m.txt", "server, changed\n");
+    QStringList compared;
+    WindowServices::shared().compare = [&](const QString &l, const QString &lt, const QString &r, const QString &rt) {
+        compared = {l, lt, r, rt};
+    };
+    doc->setText("mine\n", false);
+    doc->noteUnsavedChange();
+    answers = {1};
+    ASSERT_TRUE(manager.upload(*doc));
+    ASSERT_TRUE(waitIdle(*doc));
+    WindowServices::shared().compare = nullptr;
+    EXPECT_EQ(compared, (QStringList{"server, changed\n", "Servidor: m.txt", "mine\n", "Local: m.txt"}));
+    EXPECT_EQ(serverBytes("/srv/m.txt"), QByteArray("server, changed\n"));
+    EXPECT_TRUE(doc->isDirty());
+}
+
+TEST_F(RemoteManagerTest, FailuresAndRefusalsAreReported)
+{
+    memory->addFolder("/srv");
+    memory->addFile("/srv/f.txt", "a");
+    auto doc = openAndWait("/srv/f.txt");
+    ASSERT_TRUE(doc);
+    memory->remove("/srv/f.txt", false);
+    memory->remove("/srv", true); // the write then fails
+    doc->setText("b", false);
+    doc->noteUnsavedChange();
+    ASSERT_TRUE(manager.upload(*doc));
+    ASSERT_TRUE(waitIdle(*doc));
+    EXPECT_TRUE(doc->statusIsError());
+    EXPECT_TRUE(doc->status()->startsWith("Error al subir: "));
+    EXPECT_TRUE(doc->isDirty());
+    EXPECT_EQ(logTexts().filter("Error al subir /srv/f.txt: ").size(), 1);
+
+    // Nothing to start: a local document, a site that is gone, the encoding question declined.
+    auto local = makeDocument(DocOrigin::local(dir.filePath("l.txt")), "x");
+    EXPECT_FALSE(manager.upload(*local));
+    auto orphan = makeDocument(DocOrigin::remote({QUuid::createUuid(), "/x"}), "x");
+    EXPECT_FALSE(manager.upload(*orphan));
+    EXPECT_FALSE(orphan->status());
+    doc->setEncoding(*TextEncodingOption::find("iso-8859-1"));
+    doc->setText("€ ✓", false);
+    answers = {1};
+    asked.clear();
+    EXPECT_FALSE(manager.upload(*doc));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].title.startsWith("No se puede guardar en "));
+}
+
+// ---- Automatic upload.
+
+TEST(RemoteMirrorTest, LocalFilesMapBelowTheRemoteFolder)
+{
+    RemoteSite s;
+    s.autoUploadLocal = true;
+    struct Case {
+        QString localRoot;
+        QString file;
+        std::optional<QString> target;
+    };
+    const QString home = QDir::homePath();
+    const Case cases[] = {
+        {"/Users/u/sitio", "/Users/u/sitio/css/app.css", "/var/www/css/app.css"},
+        {"/Users/u/sitio/", "/Users/u/sitio/app.css", "/var/www/app.css"},
+        {"~/sitio", home + "/sitio/a.txt", "/var/www/a.txt"},
+        {"/Users/u/sitio", "/Users/u/sitio2/a.txt", std::nullopt},
+        {"/Users/u/sitio", "/Users/u/sitio", std::nullopt},
+        {"", "/a.txt", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        s.localPath = c.localRoot;
+        EXPECT_EQ(RemoteManager::mirroredPath(s, c.file, "/var/www"), c.target) << c.file.toStdString();
+    }
+    s.autoUploadLocal = false;
+    s.localPath = "/Users/u/sitio";
+    EXPECT_FALSE(RemoteManager::mirroredPath(s, "/Users/u/sitio/a", "/var/www"));
+}
+
+TEST_F(RemoteManagerTest, SavedLocalFilesReachEveryMirroringSite)
+{
+    QDir(dir.path()).mkpath("sitio/css");
+    const QString file = dir.filePath("sitio/css/app.css");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("body{}");
+    }
+    site.autoUploadLocal = true;
+    site.localPath = dir.filePath("sitio");
+    site.remotePath = "/var/www"; // missing: made on the way
+    sites.save(site);
+    RemoteSite copia = site;
+    copia.id = QUuid::createUuid();
+    copia.name = "copia";
+    copia.remotePath.clear();
+    sites.save(copia);
+    memory->addFolder("/home");
+    memory->addFolder("/home/usuario");
+
+    manager.localFileSaved(file);
+    ASSERT_TRUE(waitUntil([&] { return logTexts().filter("Despliegue").size() == 2; })) << logTexts().join("|").toStdString();
+    EXPECT_EQ(serverBytes("/var/www/css/app.css"), QByteArray("body{}"));
+    const QString home = RemoteTesting::offMain([&] { return made.back()->home(); });
+    EXPECT_EQ(serverBytes(RemotePath::join(home, "css/app.css")), QByteArray("body{}"));
+    EXPECT_TRUE(logTexts().contains("Despliegue: css/app.css → web:/var/www/css/app.css"));
+    EXPECT_TRUE(logTexts().filter("Error").isEmpty());
+}
+
+}
