@@ -24,6 +24,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/Localization.h"
+#include "App/RemoteCommands.h"
 #include "Remote/RemoteManager.h"
 #include "Views/CommandPalette.h"
 #include "Views/CompareController.h"
@@ -93,6 +94,7 @@ void AppDelegate::willFinishLaunching()
     });
     GitManager::shared().install();
     RemoteManager::shared().install();
+    RemoteCommands::install(RemoteManager::shared(), workspace());
     // The command table (the workspace and the preferences first), and what its commands
     // reach in the editor layer.
     Actions::installCommandHooks(CommandRegistry::shared());
@@ -243,8 +245,10 @@ bool AppDelegate::shouldTerminate()
                 if (!ws.writeLocal(*doc, *path))
                     return false;
             } else if (doc->origin().isRemote()) {
-                if (const auto &upload = FileServices::shared().upload)
-                    upload(*doc); // not awaited: the busy check below warns
+                // Not awaited: the busy check below warns. One that cannot start stops the quit.
+                const auto &upload = FileServices::shared().upload;
+                if (upload && !upload(*doc))
+                    return false;
             } else if (!ws.saveAs(*doc)) {
                 return false;
             }

@@ -35,7 +35,7 @@ EditorDocument::RemoteStamp stampOf(const std::optional<RemoteFileInfo> &info, q
     if (!info)
         return {bytes, std::nullopt};
     std::optional<qint64> modified;
-    if (info->modified)
+    if (info->modified && info->modified->isValid())
         modified = info->modified->toMSecsSinceEpoch();
     return {info->size, modified};
 }
@@ -60,7 +60,8 @@ bool conflicts(const std::optional<EditorDocument::RemoteStamp> &known, const Re
         return true;
     if (server.size != known->size)
         return true;
-    return server.modified && known->modified && server.modified->toMSecsSinceEpoch() > *known->modified + 1000;
+    return server.modified && server.modified->isValid() && known->modified
+           && server.modified->toMSecsSinceEpoch() > *known->modified + 1000;
 }
 
 }
@@ -313,7 +314,7 @@ void RemoteManager::startUpload(QPointer<EditorDocument> doc, const RemoteSite &
                 [=, this](const std::optional<QString> &) {
                     if (!doc || !*server || !conflicts(doc->remoteStamp(), **server))
                         return write(client);
-                    const QString when = (*server)->modified
+                    const QString when = (*server)->modified && (*server)->modified->isValid()
                                              ? QLocale().toString((*server)->modified->toLocalTime(), QLocale::ShortFormat)
                                              : L("fecha desconocida");
                     const int answer = Alerts::choose(
@@ -377,15 +378,14 @@ void RemoteManager::localFileSaved(const QString &path)
                 return;
             }
             const QString target = RemotePath::join(*base.folder, relative);
-            uploadLocal(site, path, target, true);
+            uploadLocal(site, path, target, relative);
         });
     }
 }
 
 void RemoteManager::uploadLocal(const RemoteSite &site, const QString &localPath, const QString &remotePath,
-                                bool automatic)
+                                const QString &shown)
 {
-    const QString shown = automatic ? remotePath : RemotePath::lastComponent(localPath);
     auto job = [=, this](UploadSerializer::Finish finish) {
         run(
             site,
@@ -405,13 +405,11 @@ void RemoteManager::uploadLocal(const RemoteSite &site, const QString &localPath
             [=](const std::optional<QString> &error) { finish({error, false}); });
     };
     uploads_.submit({site.id, remotePath}, std::move(job), [=, this](const UploadSerializer::Outcome &outcome) {
-        const QString name = RemotePath::lastComponent(localPath);
         if (outcome.error) {
-            workspace_.log(L("No se pudo subir %1 a %2: %3").arg(automatic ? shown : name, site.name, *outcome.error),
-                           true, true);
+            workspace_.log(L("No se pudo subir %1 a %2: %3").arg(shown, site.name, *outcome.error), true, true);
             return;
         }
-        workspace_.showToast(L("Subido a %1").arg(site.name) + QStringLiteral(": ") + (automatic ? shown : name));
+        workspace_.showToast(L("Subido a %1").arg(site.name) + QStringLiteral(": ") + shown);
         workspace_.log(L("Despliegue") + QStringLiteral(": %1 → %2:%3").arg(shown, site.name, remotePath));
     });
 }
@@ -422,7 +420,7 @@ void RemoteManager::upload(const QStringList &localPaths, const QUuid &siteID, c
     if (!site)
         return;
     for (const QString &path : localPaths)
-        uploadLocal(*site, path, RemotePath::join(remoteFolder, QFileInfo(path).fileName()), false);
+        uploadLocal(*site, path, RemotePath::join(remoteFolder, QFileInfo(path).fileName()), QFileInfo(path).fileName());
 }
 
 // ---- Wiring.
@@ -430,7 +428,7 @@ void RemoteManager::upload(const QStringList &localPaths, const QUuid &siteID, c
 void RemoteManager::install()
 {
     FileServices &files = FileServices::shared();
-    files.upload = [this](EditorDocument &document) { upload(document); };
+    files.upload = [this](EditorDocument &document) { return upload(document); };
     files.reloadRemote = [this](EditorDocument &document, const RemoteRef &ref,
                                 const std::optional<TextEncodingOption> &encoding) { reload(document, ref, encoding); };
     files.siteExists = [this](const QUuid &id) { return store_.site(id).has_value(); };

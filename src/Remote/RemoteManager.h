@@ -108,7 +108,9 @@ private:
     void offMain(std::function<void()> work, std::function<void(const std::optional<QString> &error)> done);
     void startUpload(QPointer<EditorDocument> document, const RemoteSite &site, const RemoteRef &ref,
                      const QByteArray &bytes, qint64 version, std::function<void(bool)> done);
-    void uploadLocal(const RemoteSite &site, const QString &localPath, const QString &remotePath, bool logFailure);
+    // Writes a local file (read when the write starts) to a remote path; `shown` names it in
+    // the messages.
+    void uploadLocal(const RemoteSite &site, const QString &localPath, const QString &remotePath, const QString &shown);
 
     RemoteSiteStore &store_;
     Workspace &workspace_;

@@ -318,8 +318,7 @@ bool Workspace::saveByOrigin(EditorDocument &doc)
         const auto &upload = FileServices::shared().upload;
         if (!upload)
             return false;
-        upload(doc);
-        return true;
+        return upload(doc);
     }
     return saveAs(doc);
 }
@@ -507,11 +506,13 @@ void Workspace::printDocument(EditorDocument &doc)
 
 void Workspace::reopen(EditorDocument &doc, const TextEncodingOption &encoding)
 {
+    const bool fromOrigin = doc.fileURL() || doc.remote();
+    // A download replaces the text just as a read does: unsaved edits are asked about either way.
+    if (fromOrigin && doc.isDirty()
+        && !confirm(L("¿Volver a abrir con %1?").arg(encoding.name), L("Se perderán los cambios sin guardar."),
+                    L("Volver a abrir")))
+        return;
     if (const auto path = doc.fileURL()) {
-        if (doc.isDirty()
-            && !confirm(L("¿Volver a abrir con %1?").arg(encoding.name), L("Se perderán los cambios sin guardar."),
-                        L("Volver a abrir")))
-            return;
         reloadReporting(doc, *path, encoding);
     } else if (const auto ref = doc.remote()) {
         if (const auto &reload = FileServices::shared().reloadRemote)

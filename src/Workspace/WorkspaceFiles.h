@@ -53,8 +53,9 @@ struct FileServices {
     // Git: the project folders or the restored documents changed.
     std::function<void()> repositoryChanged;
 
-    // Connection manager: starts uploading a remote document; reports on its own.
-    std::function<void(EditorDocument &document)> upload;
+    // Connection manager: starts uploading a remote document and reports on its own; false
+    // when nothing was started (the site is gone, the encoding question was declined).
+    std::function<bool(EditorDocument &document)> upload;
     // Connection manager: downloads a remote document again, with an encoding or guessing.
     std::function<void(EditorDocument &document, const RemoteRef &ref, const std::optional<TextEncodingOption> &encoding)>
         reloadRemote;

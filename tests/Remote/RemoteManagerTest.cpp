@@ -11,6 +11,7 @@
 #include <atomic>
 #include <semaphore>
 
+#include "App/RemoteCommands.h"
 #include "Platform/Keychain.h"
 #include "Remote/RemoteCache.h"
 #include "Remote/RemoteTesting.h"
@@ -148,6 +149,11 @@ protected:
     {
         QMutexLocker lock(&memory->tree()->lock);
         memory->tree()->nodes[path].modified = ms ? QDateTime::fromMSecsSinceEpoch(*ms, Qt::UTC) : QDateTime();
+    }
+    void removeNode(const QString &path)
+    {
+        QMutexLocker lock(&memory->tree()->lock);
+        memory->tree()->nodes.erase(path);
     }
     bool waitIdle(EditorDocument &doc)
     {
@@ -436,7 +442,7 @@ TEST_F(RemoteManagerTest, ReloadReplacesTheTextAsOneStepOrShowsTheError)
     EXPECT_FALSE(doc->isDirty());
     EXPECT_FALSE(doc->status());
 
-    memory->remove("/srv/r.txt", false);
+    removeNode("/srv/r.txt");
     manager.reload(*doc, *doc->remote(), std::nullopt);
     ASSERT_TRUE(waitIdle(*doc));
     EXPECT_EQ(doc->text(), QStringLiteral("dos\n"));
@@ -582,8 +588,8 @@ TEST_F(RemoteManagerTest, FailuresAndRefusalsAreReported)
     memory->addFile("/srv/f.txt", "a");
     auto doc = openAndWait("/srv/f.txt");
     ASSERT_TRUE(doc);
-    memory->remove("/srv/f.txt", false);
-    memory->remove("/srv", true); // the write then fails
+    removeNode("/srv/f.txt");
+    removeNode("/srv"); // the write then fails
     doc->setText("b", false);
     doc->noteUnsavedChange();
     ASSERT_TRUE(manager.upload(*doc));
@@ -665,6 +671,35 @@ TEST_F(RemoteManagerTest, SavedLocalFilesReachEveryMirroringSite)
     EXPECT_EQ(serverBytes(RemotePath::join(home, "css/app.css")), QByteArray("body{}"));
     EXPECT_TRUE(logTexts().contains("Despliegue: css/app.css → web:/var/www/css/app.css"));
     EXPECT_TRUE(logTexts().filter("Error").isEmpty());
+}
+
+}
+
+namespace {
+
+// ---- Upload of the active file.
+
+TEST_F(RemoteManagerTest, UploadOfTheActiveFileStopsWhenItsSaveOrStartFolderFails)
+{
+    auto unsaved = open("gone/a.txt"); // its folder does not exist: the save fails
+    unsaved->setText("x", false);
+    unsaved->noteUnsavedChange();
+    answers = {0, 0}; // the site, then whatever the save shows
+    RemoteCommands::uploadActive(manager, *ws);
+    flushEvents();
+    EXPECT_TRUE(made.empty());
+    EXPECT_EQ(asked.at(0).title, QStringLiteral("¿A qué servidor?"));
+
+    auto saved = open("b.txt");
+    QFile f(dir.filePath("b.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    failConnect = QStringLiteral("inalcanzable");
+    answers = {0};
+    RemoteCommands::uploadActive(manager, *ws);
+    ASSERT_TRUE(waitUntil([&] { return !logTexts().filter("No se pudo subir").isEmpty(); }));
+    EXPECT_TRUE(logTexts().contains("No se pudo subir b.txt a web: inalcanzable"));
+    EXPECT_TRUE(ws->output().back().isError);
 }
 
 }

@@ -128,7 +128,7 @@ TEST_F(FileCommands, RevertAsksBeforeDroppingUnsavedEdits)
     EXPECT_EQ(untitled->text(), "nada");
 }
 
-TEST_F(FileCommands, ReopenWithAnotherEncodingAsksOnlyForDirtyLocalFiles)
+TEST_F(FileCommands, ReopenWithAnotherEncodingAsksOnlyForDirtyFiles)
 {
     const auto doc = openFile("latin.txt", "a\xf1o"); // guessed as windows-1252
     const TextEncodingOption latin1 = TextEncodingOption::byID("iso-8859-1");
@@ -152,14 +152,22 @@ TEST_F(FileCommands, ReopenWithAnotherEncodingAsksOnlyForDirtyLocalFiles)
     EXPECT_EQ(doc->encoding().id, "iso-8859-1");
     EXPECT_FALSE(doc->isDirty());
 
-    // Remote: reloaded at once with the encoding; untitled: only the encoding changes.
+    // Remote: a dirty one is asked about like a local file, then downloaded with the encoding;
+    // untitled: only the encoding changes.
     std::optional<TextEncodingOption> asked;
     FileServices::shared().reloadRemote = [&](EditorDocument &, const RemoteRef &, const std::optional<TextEncodingOption> &enc) {
         asked = enc;
     };
     const auto remote = remoteDocument("r");
     type(*remote, "!");
-    ws->reopen(*remote, latin1);
+    for (const int answer : {1, 0}) {
+        ScriptedAlerts script;
+        script.answer(answer);
+        ws->reopen(*remote, latin1);
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].buttons, (QStringList{"Volver a abrir", "Cancelar"}));
+        EXPECT_EQ(asked.has_value(), answer == 0);
+    }
     EXPECT_EQ(asked, latin1);
     auto untitled = ws->newDocument("x");
     ws->reopen(*untitled, TextEncodingOption::byID("windows-1252"));

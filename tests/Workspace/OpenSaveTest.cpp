@@ -279,13 +279,20 @@ TEST_F(OpenSave, SavingByOrigin)
 {
     int uploads = 0;
     int gitTold = 0;
-    FileServices::shared().upload = [&](EditorDocument &) { ++uploads; };
+    bool started = true;
+    FileServices::shared().upload = [&](EditorDocument &) {
+        ++uploads;
+        return started;
+    };
     FileServices::shared().fileSaved = [&](const QString &) { ++gitTold; };
 
     auto remote = std::make_shared<EditorDocument>("r", DocOrigin::remote({QUuid::createUuid(), "/www/i.php"}), Languages::plain());
     ws->add(remote);
     EXPECT_TRUE(ws->save(*remote));
     EXPECT_EQ(uploads, 1);
+    // An upload that could not start is not a save.
+    started = false;
+    EXPECT_FALSE(ws->save(*remote));
 
     // An untitled document goes through the save panel; cancelling keeps it untitled and dirty.
     auto untitled = ws->newDocument();

@@ -1,0 +1,97 @@
+// The connection manager over the real SFTP client and OpenSSH: a remote document opened,
+// edited and saved back, and a change on the server caught before it is overwritten.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "Remote/RemoteManager.h"
+#include "Remote/RemoteSiteStore.h"
+#include "SSHServer.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/WorkspaceFixture.h"
+
+namespace {
+
+using SFTPTesting::SSHServer;
+using TestSupport::waitUntil;
+
+class RemoteManagerSFTP : public WorkspaceTesting::WorkspaceFixture
+{
+protected:
+    RemoteManagerSFTP()
+        : server(SSHServer::shared()), folder(server.folder() + QStringLiteral("/manager-XXXXXX")),
+          sites(dir.filePath("sites.json")), manager(sites, *ws)
+    {
+        manager.setCacheRoot(dir.filePath("cache"));
+        manager.setClientFactory([this](const RemoteSite &s, const std::optional<QString> &) {
+            return std::make_shared<SFTPClient>(s, server.ssh());
+        });
+        site = server.site(server.port(), server.plainKey());
+        site.name = QStringLiteral("prueba");
+        sites.save(site);
+    }
+    ~RemoteManagerSFTP() override
+    {
+        Alerts::setResponder(nullptr);
+        manager.disconnectAll();
+    }
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    SSHServer &server;
+    QTemporaryDir folder;
+    RemoteSiteStore sites;
+    RemoteManager manager;
+    RemoteSite site;
+};
+
+TEST_F(RemoteManagerSFTP, OpensEditsSavesAndCatchesAServerChange)
+{
+    const QString path = folder.filePath("index.php");
+    writeFile(path, "<?php echo 1;\n");
+    manager.openFile(site.id, path);
+    std::shared_ptr<EditorDocument> doc;
+    ASSERT_TRUE(waitUntil([&] {
+        if (!ws->documents().empty())
+            doc = ws->documents().front();
+        return doc != nullptr;
+    }));
+    EXPECT_EQ(doc->text(), QStringLiteral("<?php echo 1;\n"));
+    EXPECT_TRUE(manager.connected().contains(site.id));
+
+    doc->setText("<?php echo 2;\n", false);
+    doc->noteUnsavedChange();
+    ASSERT_TRUE(manager.upload(*doc));
+    ASSERT_TRUE(waitUntil([&] { return !doc->statusBusy(); }));
+    EXPECT_EQ(doc->status(), std::optional<QString>("Subido a prueba ✓"));
+    EXPECT_EQ(readFile(path), QByteArray("<?php echo 2;\n"));
+    EXPECT_FALSE(doc->isDirty());
+
+    // Someone else writes a longer file: the save asks, and "Cancelar" keeps theirs.
+    writeFile(path, "<?php echo 'otro';\n");
+    std::vector<Alerts::Request> asked;
+    Alerts::setResponder([&](const Alerts::Request &r) {
+        asked.push_back(r);
+        return Alerts::Response{2, {}};
+    });
+    doc->setText("<?php echo 3;\n", false);
+    doc->noteUnsavedChange();
+    ASSERT_TRUE(manager.upload(*doc));
+    ASSERT_TRUE(waitUntil([&] { return !doc->statusBusy(); }));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("index.php cambió en el servidor"));
+    EXPECT_EQ(readFile(path), QByteArray("<?php echo 'otro';\n"));
+    EXPECT_TRUE(doc->isDirty());
+}
+
+}
