@@ -293,6 +293,9 @@ TEST_F(OpenSave, SavingByOrigin)
     // An upload that could not start is not a save.
     started = false;
     EXPECT_FALSE(ws->save(*remote));
+    EXPECT_EQ(uploads, 2);
+    uploads = 1;
+    started = true;
 
     // An untitled document goes through the save panel; cancelling keeps it untitled and dirty.
     auto untitled = ws->newDocument();
