@@ -71,25 +71,29 @@ std::optional<RemoteSite> RemoteManager::siteFor(const QUuid &id) const
     return store_.site(id);
 }
 
+namespace {
+// Puts `id` in or out of `set`; whether that changed it.
+bool place(QSet<QUuid> &set, const QUuid &id, bool member)
+{
+    if (set.contains(id) == member)
+        return false;
+    if (member)
+        set.insert(id);
+    else
+        set.remove(id);
+    return true;
+}
+}
+
 void RemoteManager::setBusy(const QUuid &id, bool busy)
 {
-    const bool changed = busy ? !busy_.contains(id) : busy_.contains(id);
-    if (busy)
-        busy_.insert(id);
-    else
-        busy_.remove(id);
-    if (changed)
+    if (place(busy_, id, busy))
         Q_EMIT busyChanged();
 }
 
 void RemoteManager::setConnected(const QUuid &id, bool connected)
 {
-    const bool changed = connected ? !connected_.contains(id) : connected_.contains(id);
-    if (connected)
-        connected_.insert(id);
-    else
-        connected_.remove(id);
-    if (changed)
+    if (place(connected_, id, connected))
         Q_EMIT connectedChanged();
 }
 
