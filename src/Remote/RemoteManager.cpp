@@ -231,6 +231,15 @@ void RemoteManager::run(const RemoteSite &site, std::function<void(RemoteFileSys
     });
 }
 
+void RemoteManager::setBrowser(const std::optional<QUuid> &siteID, const QString &root)
+{
+    if (browserSite_ == siteID && browserRoot_ == root)
+        return;
+    browserSite_ = siteID;
+    browserRoot_ = siteID ? root : QString();
+    Q_EMIT browserChanged();
+}
+
 std::vector<RemoteSiteSummary> RemoteManager::sites() const
 {
     std::vector<RemoteSiteSummary> list;

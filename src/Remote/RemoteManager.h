@@ -86,6 +86,10 @@ public:
     std::vector<RemoteSiteSummary> sites() const override;
     void home(const QUuid &siteID, std::function<void(const HomeResult &)> done) override;
     void upload(const QStringList &localPaths, const QUuid &siteID, const QString &remoteFolder) override;
+    std::optional<QUuid> browserSite() const override { return browserSite_; }
+    QString browserRoot() const override { return browserRoot_; }
+    // The remote browser tells which site and folder it shows (none: the site list).
+    void setBrowser(const std::optional<QUuid> &siteID, const QString &root);
 
     // How long the success text of an upload stays.
     static constexpr int uploadedStatusMs = 3000;
@@ -123,6 +127,8 @@ private:
     QSet<QUuid> connected_;
     QSet<QUuid> busy_;
     QSet<RemoteRef> opening_;
+    std::optional<QUuid> browserSite_;
+    QString browserRoot_;
     UploadSerializer uploads_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
