@@ -700,6 +700,15 @@ TEST_F(RemoteManagerTest, UploadOfTheActiveFileStopsWhenItsSaveOrStartFolderFail
     ASSERT_TRUE(waitUntil([&] { return !logTexts().filter("No se pudo subir").isEmpty(); }));
     EXPECT_TRUE(logTexts().contains("No se pudo subir b.txt a web: inalcanzable"));
     EXPECT_TRUE(ws->output().back().isError);
+
+    // The site the remote browser shows takes it into its folder without a question.
+    failConnect.reset();
+    memory->addFolder("/srv");
+    manager.setBrowser(site.id, "/srv");
+    asked.clear();
+    RemoteCommands::uploadActive(manager, *ws);
+    ASSERT_TRUE(waitUntil([&] { return serverBytes("/srv/b.txt") == QByteArray(); }));
+    EXPECT_TRUE(asked.empty());
 }
 
 }
