@@ -38,8 +38,12 @@ RemoteManager::Client RemoteManager::makeClient(const RemoteSite &site, const st
 {
     if (factory_)
         return factory_(site, password);
-    if (site.proto == RemoteProtocol::sftp)
-        return std::make_shared<SFTPClient>(site);
+    if (site.proto == RemoteProtocol::sftp) {
+        auto sftp = std::make_shared<SFTPClient>(site);
+        if (password)
+            sftp->setPassword(*password);
+        return sftp;
+    }
     auto ftp = std::make_shared<FTPClient>(site);
     if (password)
         ftp->setPassword(*password);
@@ -113,8 +117,11 @@ void RemoteManager::client(const RemoteSite &site, std::function<void(const Conn
     }
     if (!client) {
         std::optional<QString> password;
-        if (site.proto != RemoteProtocol::sftp) {
-            const bool stored = site.savePassword && Keychain::get(site.keychainAccount()).has_value();
+        // SFTP reads its keyring item itself; only a password login with none stored is asked.
+        const bool asks = site.proto != RemoteProtocol::sftp || site.auth == RemoteAuth::password;
+        if (asks) {
+            const bool stored = Keychain::get(site.keychainAccount()).has_value()
+                                && (site.savePassword || site.proto == RemoteProtocol::sftp);
             if (!stored) {
                 const QString user = site.user.isEmpty() ? QStringLiteral("anonymous") : site.user;
                 password = Alerts::secretPrompt(L("Contraseña de %1").arg(site.name),

@@ -21,6 +21,12 @@ bool SFTPClient::isConnected() const
     return session_.isConnected();
 }
 
+void SFTPClient::setPassword(const QString &password)
+{
+    QMutexLocker lock(&passwordLock_);
+    password_ = password;
+}
+
 void SFTPClient::connect()
 {
     Q_ASSERT(!MainQueue::isMainThread());
@@ -32,7 +38,11 @@ void SFTPClient::connect()
         throw RemoteError(error);
     // A password login's password, or a key's passphrase.
     std::optional<QString> secret;
-    if (site_.auth != RemoteAuth::agent)
+    {
+        QMutexLocker lock(&passwordLock_);
+        secret = site_.auth == RemoteAuth::password ? password_ : std::nullopt;
+    }
+    if (!secret && site_.auth != RemoteAuth::agent)
         secret = Keychain::get(site_.keychainAccount());
     ChildEnvironment env = SSHCommand::environment(secret);
     // English resolver and system texts, which the messages for the user are chosen from.

@@ -7,6 +7,7 @@
 // to 64 while replies come back full; a short reply asks again for the rest, and the end of
 // the file stops new requests. Downloads deliver in file order to a sink and uploads take
 // their bytes from a source, so callers can stream files that do not fit in memory.
+#include <QMutex>
 #include <QStringList>
 
 #include <functional>
@@ -26,6 +27,9 @@ public:
     ~SFTPClient() override;
 
     const RemoteSite &site() const { return site_; }
+    // The password a password login uses from now on instead of the keyring's (one the user
+    // typed and did not store); kept in memory only.
+    void setPassword(const QString &password);
     // The site's ssh arguments (SSHCommand::arguments).
     QStringList sshArguments(bool subsystem) const { return SSHCommand::arguments(site_, subsystem); }
 
@@ -76,6 +80,8 @@ private:
                                         const RemoteProgress &progress, std::stop_token stop);
 
     RemoteSite site_;
+    QMutex passwordLock_;
+    std::optional<QString> password_;
     SSH ssh_;
     SFTPSession session_;
     quint32 readChunk_ = 32768;

@@ -91,6 +91,7 @@ protected:
         site.name = QStringLiteral("web");
         site.host = QStringLiteral("example.org");
         site.user = QStringLiteral("ana");
+        site.auth = RemoteAuth::key;
         sites.save(site);
         Alerts::setResponder([this](const Alerts::Request &request) {
             asked.push_back(request);
@@ -273,7 +274,7 @@ TEST_F(RemoteManagerTest, CallersShareOneConnectAndTheStatesFollowIt)
     // Connected already: the same client, no new line.
     EXPECT_EQ(connectNow(site).client, results[0].client);
     EXPECT_EQ(logTexts().size(), 1);
-    EXPECT_TRUE(asked.empty()); // SFTP never asks here
+    EXPECT_TRUE(asked.empty()); // a key login is not asked
 }
 
 TEST_F(RemoteManagerTest, AFailedConnectForgetsTheClient)
@@ -325,6 +326,17 @@ TEST_F(RemoteManagerTest, FtpSitesWithoutAStoredPasswordAreAsked)
     typed = QString(); // an empty password is a password
     EXPECT_TRUE(connectNow(ftp).client);
     EXPECT_EQ(passwords.back(), std::optional<QString>(QString()));
+
+    // SFTP with a password login and nothing stored is asked too; the answer reaches the client.
+    RemoteSite sftp = site;
+    sftp.id = QUuid::createUuid();
+    sftp.auth = RemoteAuth::password;
+    sites.save(sftp);
+    typed = QStringLiteral("secreto");
+    asked.clear();
+    EXPECT_TRUE(connectNow(sftp).client);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(passwords.back(), std::optional<QString>("secreto"));
 
     // A stored password with savePassword on: nothing asked.
     RemoteSite saved = ftp;
