@@ -131,6 +131,9 @@ void AppDelegate::didFinishLaunching()
     // Comparison windows, and the tool commands (after the terminal and server parts have filled
     // their run hooks).
     CompareController::shared().install(WindowServices::shared(), GitServices::shared());
+    CompareController::shared().remoteClient = [](const RemoteSite &site) {
+        return RemoteManager::shared().clientWaiting(site);
+    };
     ToolCommands::install(CommandRegistry::shared(), CompareController::shared(), RunServices::shared());
     window_ = std::make_unique<MainWindow>(UserDefaults::standard());
     window_->shouldClose = [this] {

@@ -1,5 +1,7 @@
 #include "Remote/RemoteManager.h"
 
+#include <future>
+
 #include "Platform/Keychain.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
@@ -144,6 +146,22 @@ void RemoteManager::client(const RemoteSite &site, std::function<void(const Conn
     setBusy(id, true);
     offMain([client] { client->connect(); },
             [this, site, client](const std::optional<QString> &error) { finishConnect(site, client, error.value_or(QString())); });
+}
+
+RemoteManager::Client RemoteManager::clientWaiting(const RemoteSite &site)
+{
+    Q_ASSERT(!MainQueue::isMainThread());
+    auto promise = std::make_shared<std::promise<Connection>>();
+    std::future<Connection> answer = promise->get_future();
+    MainQueue::async([this, site, promise, alive = alive_] {
+        if (!*alive)
+            return promise->set_value({nullptr, L("Conexión cancelada.")});
+        client(site, [promise](const Connection &connection) { promise->set_value(connection); });
+    });
+    const Connection connection = answer.get();
+    if (!connection.client)
+        throw RemoteError(connection.error);
+    return connection.client;
 }
 
 void RemoteManager::finishConnect(const RemoteSite &site, const Client &client, const QString &error)

@@ -57,6 +57,9 @@ public:
     void client(const RemoteSite &site, std::function<void(const Connection &)> done);
     // The site's start folder: its configured folder, else the server's home (asked once).
     void home(const RemoteSite &site, std::function<void(const HomeResult &)> done);
+    // The same from a worker thread: blocks until the main thread has the connected client;
+    // throws RemoteError. Never on the main thread.
+    Client clientWaiting(const RemoteSite &site);
     void disconnect(const QUuid &siteID);
     void disconnectAll();
     QSet<QUuid> busy() const { return busy_; }

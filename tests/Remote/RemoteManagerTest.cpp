@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <semaphore>
+#include <thread>
 
 #include "App/RemoteCommands.h"
 #include "Platform/Keychain.h"
@@ -275,6 +276,36 @@ TEST_F(RemoteManagerTest, CallersShareOneConnectAndTheStatesFollowIt)
     EXPECT_EQ(connectNow(site).client, results[0].client);
     EXPECT_EQ(logTexts().size(), 1);
     EXPECT_TRUE(asked.empty()); // a key login is not asked
+}
+
+TEST_F(RemoteManagerTest, WorkersWaitForTheMainThreadsClient)
+{
+    std::optional<std::shared_ptr<RemoteFileSystem>> got;
+    QString error;
+    std::thread worker([&] {
+        try {
+            got = manager.clientWaiting(site);
+        } catch (const RemoteError &e) {
+            error = e.message();
+        }
+    });
+    ASSERT_TRUE(waitUntil([&] { return manager.connected().contains(site.id); }));
+    worker.join();
+    ASSERT_TRUE(got && *got);
+    EXPECT_EQ(*got, connectNow(site).client);
+
+    manager.disconnectAll();
+    failConnect = QStringLiteral("inalcanzable");
+    std::thread failing([&] {
+        try {
+            manager.clientWaiting(site);
+        } catch (const RemoteError &e) {
+            error = e.message();
+        }
+    });
+    ASSERT_TRUE(waitUntil([&] { return !error.isEmpty(); }));
+    failing.join();
+    EXPECT_EQ(error, QStringLiteral("inalcanzable"));
 }
 
 TEST_F(RemoteManagerTest, AFailedConnectForgetsTheClient)
