@@ -124,6 +124,10 @@ Tamaño UTF-8: </source>
             <translation>%1 changed on disk.</translation>
         </message>
         <message>
+            <source>%1 cambió en el servidor</source>
+            <translation>%1 changed on the server</translation>
+        </message>
+        <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 copied: %2…</translation>
         </message>
@@ -336,6 +340,10 @@ Tamaño UTF-8: </source>
             <translation>They will be replaced by "?" when saving.</translation>
         </message>
         <message>
+            <source>Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?</source>
+            <translation>Someone modified it after you opened it (%1). What do you want to do?</translation>
+        </message>
+        <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Some saved macros could not be read; they were set aside in “%1”.</translation>
         </message>
@@ -484,6 +492,10 @@ Tamaño UTF-8: </source>
             <translation>External changes</translation>
         </message>
         <message>
+            <source>Cancelado.</source>
+            <translation>Cancelled.</translation>
+        </message>
+        <message>
             <source>Cancelar</source>
             <translation>Cancel</translation>
         </message>
@@ -620,12 +632,20 @@ Tamaño UTF-8: </source>
             <translation>With this on you can quit without saving and find everything as you left it when you come back.</translation>
         </message>
         <message>
+            <source>Conectado a %1 (%2, %3)</source>
+            <translation>Connected to %1 (%2, %3)</translation>
+        </message>
+        <message>
             <source>Conectar</source>
             <translation>Connect</translation>
         </message>
         <message>
             <source>Conectar a servidor</source>
             <translation>Connect to server</translation>
+        </message>
+        <message>
+            <source>Conexión cancelada.</source>
+            <translation>Connection cancelled.</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -642,6 +662,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Contraseña</source>
             <translation>Password</translation>
+        </message>
+        <message>
+            <source>Contraseña de %1</source>
+            <translation>Password for %1</translation>
         </message>
         <message>
             <source>Control de código</source>
@@ -712,6 +736,18 @@ Tamaño UTF-8: </source>
             <translation>Data</translation>
         </message>
         <message>
+            <source>Descargando %1…</source>
+            <translation>Downloading %1…</translation>
+        </message>
+        <message>
+            <source>Descargando…</source>
+            <translation>Downloading…</translation>
+        </message>
+        <message>
+            <source>Descargar</source>
+            <translation>Download</translation>
+        </message>
+        <message>
             <source>Descartar</source>
             <translation>Discard</translation>
         </message>
@@ -734,6 +770,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Desplegar todo</source>
             <translation>Unfold all</translation>
+        </message>
+        <message>
+            <source>Despliegue</source>
+            <translation>Deploy</translation>
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -892,6 +932,10 @@ Tamaño UTF-8: </source>
             <translation>The server refused the command.</translation>
         </message>
         <message>
+            <source>El servidor ya no existe.</source>
+            <translation>The server no longer exists.</translation>
+        </message>
+        <message>
             <source>El texto no es %1 válido.</source>
             <translation>The text is not valid %1.</translation>
         </message>
@@ -950,6 +994,14 @@ Tamaño UTF-8: </source>
         <message>
             <source>Enviar (push)</source>
             <translation>Push</translation>
+        </message>
+        <message>
+            <source>Error al subir %1: %2</source>
+            <translation>Error uploading %1: %2</translation>
+        </message>
+        <message>
+            <source>Error al subir: %1</source>
+            <translation>Upload error: %1</translation>
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
@@ -1644,6 +1696,10 @@ Tamaño UTF-8: </source>
             <translation>The macros could not be saved: %1.</translation>
         </message>
         <message>
+            <source>No se pudo abrir %1</source>
+            <translation>Could not open %1</translation>
+        </message>
+        <message>
             <source>No se pudo clonar</source>
             <translation>Could not clone</translation>
         </message>
@@ -1716,6 +1772,10 @@ Tamaño UTF-8: </source>
             <translation>Could not read the file</translation>
         </message>
         <message>
+            <source>No se pudo leer el archivo.</source>
+            <translation>The file could not be read.</translation>
+        </message>
+        <message>
             <source>No se pudo leer el archivo: </source>
             <translation>Could not read the file: </translation>
         </message>
@@ -1730,6 +1790,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo renombrar</source>
             <translation>Could not rename</translation>
+        </message>
+        <message>
+            <source>No se pudo subir %1 a %2: %3</source>
+            <translation>Could not upload %1 to %2: %3</translation>
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -2240,6 +2304,10 @@ Tamaño UTF-8: </source>
             <translation>The unsaved changes will be lost.</translation>
         </message>
         <message>
+            <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
+            <translation>%1 is uploaded to the folder open in the server browser.</translation>
+        </message>
+        <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
             <translation>Used for the syntax check, the PHP preview, “Run” and the local server (php -S).</translation>
         </message>
@@ -2292,6 +2360,10 @@ Tamaño UTF-8: </source>
             <translation>Session</translation>
         </message>
         <message>
+            <source>Si lo editás y guardás podés dañarlo.</source>
+            <translation>If you edit and save it you may damage it.</translation>
+        </message>
+        <message>
             <source>Si no es UTF-8, leer como</source>
             <translation>If not UTF-8, read as</translation>
         </message>
@@ -2340,8 +2412,24 @@ Tamaño UTF-8: </source>
             <translation>Slug</translation>
         </message>
         <message>
+            <source>Sobrescribir</source>
+            <translation>Overwrite</translation>
+        </message>
+        <message>
             <source>Solo lectura</source>
             <translation>Read only</translation>
+        </message>
+        <message>
+            <source>Subido %1 a %2</source>
+            <translation>Uploaded %1 to %2</translation>
+        </message>
+        <message>
+            <source>Subido a %1</source>
+            <translation>Uploaded to %1</translation>
+        </message>
+        <message>
+            <source>Subiendo a %1…</source>
+            <translation>Uploading to %1…</translation>
         </message>
         <message>
             <source>Subir</source>
@@ -2560,6 +2648,10 @@ Tamaño UTF-8: </source>
             <translation>code</translation>
         </message>
         <message>
+            <source>fecha desconocida</source>
+            <translation>unknown date</translation>
+        </message>
+        <message>
             <source>function </source>
             <translation type="unfinished" />
         </message>
@@ -2600,8 +2692,16 @@ Tamaño UTF-8: </source>
             <translation>“%1” could not be read or set aside (%2)</translation>
         </message>
         <message>
+            <source>¿A qué servidor?</source>
+            <translation>Which server?</translation>
+        </message>
+        <message>
             <source>¿Cuántas veces?</source>
             <translation>How many times?</translation>
+        </message>
+        <message>
+            <source>¿Descargarlo para editar?</source>
+            <translation>Download it to edit?</translation>
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>

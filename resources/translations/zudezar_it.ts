@@ -124,6 +124,10 @@ Tamaño UTF-8: </source>
             <translation>%1 è cambiato sul disco.</translation>
         </message>
         <message>
+            <source>%1 cambió en el servidor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 copiato: %2…</translation>
         </message>
@@ -336,6 +340,10 @@ Tamaño UTF-8: </source>
             <translation>Al salvataggio saranno sostituiti da "?".</translation>
         </message>
         <message>
+            <source>Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Alcune macro salvate non sono state lette; sono state messe da parte in «%1».</translation>
         </message>
@@ -484,6 +492,10 @@ Tamaño UTF-8: </source>
             <translation>Modifiche esterne</translation>
         </message>
         <message>
+            <source>Cancelado.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Cancelar</source>
             <translation>Annulla</translation>
         </message>
@@ -620,12 +632,20 @@ Tamaño UTF-8: </source>
             <translation>Con questa opzione puoi uscire senza salvare e, al ritorno, trovi tutto come l’hai lasciato.</translation>
         </message>
         <message>
+            <source>Conectado a %1 (%2, %3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Conectar</source>
             <translation>Connetti</translation>
         </message>
         <message>
             <source>Conectar a servidor</source>
             <translation>Connetti al server</translation>
+        </message>
+        <message>
+            <source>Conexión cancelada.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -642,6 +662,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Contraseña</source>
             <translation>Password</translation>
+        </message>
+        <message>
+            <source>Contraseña de %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Control de código</source>
@@ -712,6 +736,18 @@ Tamaño UTF-8: </source>
             <translation>Dati</translation>
         </message>
         <message>
+            <source>Descargando %1…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Descargando…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Descargar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Descartar</source>
             <translation>Scarta</translation>
         </message>
@@ -734,6 +770,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Desplegar todo</source>
             <translation>Espandi tutto</translation>
+        </message>
+        <message>
+            <source>Despliegue</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -892,6 +932,10 @@ Tamaño UTF-8: </source>
             <translation>Il server ha rifiutato il comando.</translation>
         </message>
         <message>
+            <source>El servidor ya no existe.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El texto no es %1 válido.</source>
             <translation>Il testo non è %1 valido.</translation>
         </message>
@@ -950,6 +994,14 @@ Tamaño UTF-8: </source>
         <message>
             <source>Enviar (push)</source>
             <translation>Invia (push)</translation>
+        </message>
+        <message>
+            <source>Error al subir %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error al subir: %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
@@ -1644,6 +1696,10 @@ Tamaño UTF-8: </source>
             <translation>Impossibile salvare le macro: %1.</translation>
         </message>
         <message>
+            <source>No se pudo abrir %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo clonar</source>
             <translation>Impossibile clonare</translation>
         </message>
@@ -1716,6 +1772,10 @@ Tamaño UTF-8: </source>
             <translation>Impossibile leggere il file</translation>
         </message>
         <message>
+            <source>No se pudo leer el archivo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo leer el archivo: </source>
             <translation>Impossibile leggere il file: </translation>
         </message>
@@ -1730,6 +1790,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo renombrar</source>
             <translation>Impossibile rinominare</translation>
+        </message>
+        <message>
+            <source>No se pudo subir %1 a %2: %3</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -2240,6 +2304,10 @@ Tamaño UTF-8: </source>
             <translation>Le modifiche non salvate andranno perse.</translation>
         </message>
         <message>
+            <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
             <translation>Usato per il controllo della sintassi, l’anteprima PHP, «Esegui» e il server locale (php -S).</translation>
         </message>
@@ -2292,6 +2360,10 @@ Tamaño UTF-8: </source>
             <translation>Sessione</translation>
         </message>
         <message>
+            <source>Si lo editás y guardás podés dañarlo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Si no es UTF-8, leer como</source>
             <translation>Se non è UTF-8, leggi come</translation>
         </message>
@@ -2340,8 +2412,24 @@ Tamaño UTF-8: </source>
             <translation>Slug</translation>
         </message>
         <message>
+            <source>Sobrescribir</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Solo lectura</source>
             <translation>Sola lettura</translation>
+        </message>
+        <message>
+            <source>Subido %1 a %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subido a %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subiendo a %1…</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Subir</source>
@@ -2560,6 +2648,10 @@ Tamaño UTF-8: </source>
             <translation>codice</translation>
         </message>
         <message>
+            <source>fecha desconocida</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>function </source>
             <translation type="unfinished" />
         </message>
@@ -2600,8 +2692,16 @@ Tamaño UTF-8: </source>
             <translation>«%1» non si è potuto leggere né mettere da parte (%2)</translation>
         </message>
         <message>
+            <source>¿A qué servidor?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>¿Cuántas veces?</source>
             <translation>Quante volte?</translation>
+        </message>
+        <message>
+            <source>¿Descargarlo para editar?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>

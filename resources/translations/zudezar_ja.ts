@@ -124,6 +124,10 @@ Tamaño UTF-8: </source>
             <translation>%1 がディスク上で変更されました。</translation>
         </message>
         <message>
+            <source>%1 cambió en el servidor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 をコピーしました: %2…</translation>
         </message>
@@ -336,6 +340,10 @@ Tamaño UTF-8: </source>
             <translation>保存時に "?" に置き換えられます。</translation>
         </message>
         <message>
+            <source>Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>一部の保存済みマクロを読み込めませんでした。「%1」に退避しました。</translation>
         </message>
@@ -484,6 +492,10 @@ Tamaño UTF-8: </source>
             <translation>外部の変更</translation>
         </message>
         <message>
+            <source>Cancelado.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Cancelar</source>
             <translation>キャンセル</translation>
         </message>
@@ -620,12 +632,20 @@ Tamaño UTF-8: </source>
             <translation>オンにすると保存せずに終了でき、次回はすべてそのままの状態で再開できます。</translation>
         </message>
         <message>
+            <source>Conectado a %1 (%2, %3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Conectar</source>
             <translation>接続</translation>
         </message>
         <message>
             <source>Conectar a servidor</source>
             <translation>サーバーに接続</translation>
+        </message>
+        <message>
+            <source>Conexión cancelada.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -642,6 +662,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Contraseña</source>
             <translation>パスワード</translation>
+        </message>
+        <message>
+            <source>Contraseña de %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Control de código</source>
@@ -712,6 +736,18 @@ Tamaño UTF-8: </source>
             <translation>データ</translation>
         </message>
         <message>
+            <source>Descargando %1…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Descargando…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Descargar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Descartar</source>
             <translation>破棄</translation>
         </message>
@@ -734,6 +770,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Desplegar todo</source>
             <translation>すべて展開</translation>
+        </message>
+        <message>
+            <source>Despliegue</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -892,6 +932,10 @@ Tamaño UTF-8: </source>
             <translation>サーバーがコマンドを拒否しました。</translation>
         </message>
         <message>
+            <source>El servidor ya no existe.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El texto no es %1 válido.</source>
             <translation>テキストは有効な %1 ではありません。</translation>
         </message>
@@ -950,6 +994,14 @@ Tamaño UTF-8: </source>
         <message>
             <source>Enviar (push)</source>
             <translation>プッシュ</translation>
+        </message>
+        <message>
+            <source>Error al subir %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error al subir: %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
@@ -1644,6 +1696,10 @@ Tamaño UTF-8: </source>
             <translation>マクロを保存できませんでした: %1。</translation>
         </message>
         <message>
+            <source>No se pudo abrir %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo clonar</source>
             <translation>複製できませんでした</translation>
         </message>
@@ -1716,6 +1772,10 @@ Tamaño UTF-8: </source>
             <translation>ファイルを読み込めませんでした</translation>
         </message>
         <message>
+            <source>No se pudo leer el archivo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo leer el archivo: </source>
             <translation>ファイルを読み込めませんでした: </translation>
         </message>
@@ -1730,6 +1790,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo renombrar</source>
             <translation>名前を変更できませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo subir %1 a %2: %3</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -2240,6 +2304,10 @@ Tamaño UTF-8: </source>
             <translation>保存していない変更は失われます。</translation>
         </message>
         <message>
+            <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
             <translation>構文チェック、PHP プレビュー、「実行」、ローカルサーバー (php -S) に使われます。</translation>
         </message>
@@ -2292,6 +2360,10 @@ Tamaño UTF-8: </source>
             <translation>セッション</translation>
         </message>
         <message>
+            <source>Si lo editás y guardás podés dañarlo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Si no es UTF-8, leer como</source>
             <translation>UTF-8 でない場合の読み込み</translation>
         </message>
@@ -2340,8 +2412,24 @@ Tamaño UTF-8: </source>
             <translation>スラッグ</translation>
         </message>
         <message>
+            <source>Sobrescribir</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Solo lectura</source>
             <translation>読み取り専用</translation>
+        </message>
+        <message>
+            <source>Subido %1 a %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subido a %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subiendo a %1…</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Subir</source>
@@ -2560,6 +2648,10 @@ Tamaño UTF-8: </source>
             <translation>コード</translation>
         </message>
         <message>
+            <source>fecha desconocida</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>function </source>
             <translation type="unfinished" />
         </message>
@@ -2600,8 +2692,16 @@ Tamaño UTF-8: </source>
             <translation>「%1」を読み込みも退避もできませんでした (%2)</translation>
         </message>
         <message>
+            <source>¿A qué servidor?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>¿Cuántas veces?</source>
             <translation>何回?</translation>
+        </message>
+        <message>
+            <source>¿Descargarlo para editar?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>

@@ -124,6 +124,10 @@ Tamaño UTF-8: </source>
             <translation>%1 is op schijf gewijzigd.</translation>
         </message>
         <message>
+            <source>%1 cambió en el servidor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 gekopieerd: %2…</translation>
         </message>
@@ -336,6 +340,10 @@ Tamaño UTF-8: </source>
             <translation>Bij opslaan worden ze vervangen door "?".</translation>
         </message>
         <message>
+            <source>Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Sommige opgeslagen macro’s konden niet worden gelezen; ze staan apart in ‘%1’.</translation>
         </message>
@@ -484,6 +492,10 @@ Tamaño UTF-8: </source>
             <translation>Externe wijzigingen</translation>
         </message>
         <message>
+            <source>Cancelado.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Cancelar</source>
             <translation>Annuleren</translation>
         </message>
@@ -620,12 +632,20 @@ Tamaño UTF-8: </source>
             <translation>Hiermee kun je stoppen zonder op te slaan en vind je alles terug zoals je het achterliet.</translation>
         </message>
         <message>
+            <source>Conectado a %1 (%2, %3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Conectar</source>
             <translation>Verbinden</translation>
         </message>
         <message>
             <source>Conectar a servidor</source>
             <translation>Verbinden met server</translation>
+        </message>
+        <message>
+            <source>Conexión cancelada.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -642,6 +662,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Contraseña</source>
             <translation>Wachtwoord</translation>
+        </message>
+        <message>
+            <source>Contraseña de %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Control de código</source>
@@ -712,6 +736,18 @@ Tamaño UTF-8: </source>
             <translation>Gegevens</translation>
         </message>
         <message>
+            <source>Descargando %1…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Descargando…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Descargar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Descartar</source>
             <translation>Verwerpen</translation>
         </message>
@@ -734,6 +770,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Desplegar todo</source>
             <translation>Alles uitvouwen</translation>
+        </message>
+        <message>
+            <source>Despliegue</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -892,6 +932,10 @@ Tamaño UTF-8: </source>
             <translation>De server weigerde de opdracht.</translation>
         </message>
         <message>
+            <source>El servidor ya no existe.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El texto no es %1 válido.</source>
             <translation>De tekst is geen geldige %1.</translation>
         </message>
@@ -950,6 +994,14 @@ Tamaño UTF-8: </source>
         <message>
             <source>Enviar (push)</source>
             <translation>Pushen</translation>
+        </message>
+        <message>
+            <source>Error al subir %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error al subir: %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
@@ -1644,6 +1696,10 @@ Tamaño UTF-8: </source>
             <translation>Kon de macro’s niet opslaan: %1.</translation>
         </message>
         <message>
+            <source>No se pudo abrir %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo clonar</source>
             <translation>Klonen mislukt</translation>
         </message>
@@ -1716,6 +1772,10 @@ Tamaño UTF-8: </source>
             <translation>Kon het bestand niet lezen</translation>
         </message>
         <message>
+            <source>No se pudo leer el archivo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo leer el archivo: </source>
             <translation>Kon het bestand niet lezen: </translation>
         </message>
@@ -1730,6 +1790,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo renombrar</source>
             <translation>Hernoemen mislukt</translation>
+        </message>
+        <message>
+            <source>No se pudo subir %1 a %2: %3</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -2240,6 +2304,10 @@ Tamaño UTF-8: </source>
             <translation>Niet-opgeslagen wijzigingen gaan verloren.</translation>
         </message>
         <message>
+            <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
             <translation>Gebruikt voor de syntaxiscontrole, de PHP-voorvertoning, ‘Uitvoeren’ en de lokale server (php -S).</translation>
         </message>
@@ -2292,6 +2360,10 @@ Tamaño UTF-8: </source>
             <translation>Sessie</translation>
         </message>
         <message>
+            <source>Si lo editás y guardás podés dañarlo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Si no es UTF-8, leer como</source>
             <translation>Indien geen UTF-8, lezen als</translation>
         </message>
@@ -2340,8 +2412,24 @@ Tamaño UTF-8: </source>
             <translation>Slug</translation>
         </message>
         <message>
+            <source>Sobrescribir</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Solo lectura</source>
             <translation>Alleen-lezen</translation>
+        </message>
+        <message>
+            <source>Subido %1 a %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subido a %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subiendo a %1…</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Subir</source>
@@ -2560,6 +2648,10 @@ Tamaño UTF-8: </source>
             <translation>code</translation>
         </message>
         <message>
+            <source>fecha desconocida</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>function </source>
             <translation type="unfinished" />
         </message>
@@ -2600,8 +2692,16 @@ Tamaño UTF-8: </source>
             <translation>‘%1’ kon niet worden gelezen of apart gezet (%2)</translation>
         </message>
         <message>
+            <source>¿A qué servidor?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>¿Cuántas veces?</source>
             <translation>Hoe vaak?</translation>
+        </message>
+        <message>
+            <source>¿Descargarlo para editar?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>

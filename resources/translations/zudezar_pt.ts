@@ -124,6 +124,10 @@ Tamaño UTF-8: </source>
             <translation>%1 mudou no disco.</translation>
         </message>
         <message>
+            <source>%1 cambió en el servidor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 copiado: %2…</translation>
         </message>
@@ -336,6 +340,10 @@ Tamaño UTF-8: </source>
             <translation>Ao salvar serão substituídos por "?".</translation>
         </message>
         <message>
+            <source>Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Algumas macros salvas não puderam ser lidas; ficaram à parte em «%1».</translation>
         </message>
@@ -484,6 +492,10 @@ Tamaño UTF-8: </source>
             <translation>Alterações externas</translation>
         </message>
         <message>
+            <source>Cancelado.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Cancelar</source>
             <translation>Cancelar</translation>
         </message>
@@ -620,12 +632,20 @@ Tamaño UTF-8: </source>
             <translation>Com isto ativado você pode sair sem salvar e, ao voltar, encontra tudo como deixou.</translation>
         </message>
         <message>
+            <source>Conectado a %1 (%2, %3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Conectar</source>
             <translation>Conectar</translation>
         </message>
         <message>
             <source>Conectar a servidor</source>
             <translation>Conectar ao servidor</translation>
+        </message>
+        <message>
+            <source>Conexión cancelada.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -642,6 +662,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Contraseña</source>
             <translation>Senha</translation>
+        </message>
+        <message>
+            <source>Contraseña de %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Control de código</source>
@@ -712,6 +736,18 @@ Tamaño UTF-8: </source>
             <translation>Dados</translation>
         </message>
         <message>
+            <source>Descargando %1…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Descargando…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Descargar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Descartar</source>
             <translation>Descartar</translation>
         </message>
@@ -734,6 +770,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Desplegar todo</source>
             <translation>Expandir tudo</translation>
+        </message>
+        <message>
+            <source>Despliegue</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -892,6 +932,10 @@ Tamaño UTF-8: </source>
             <translation>O servidor recusou o comando.</translation>
         </message>
         <message>
+            <source>El servidor ya no existe.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El texto no es %1 válido.</source>
             <translation>O texto não é %1 válido.</translation>
         </message>
@@ -950,6 +994,14 @@ Tamaño UTF-8: </source>
         <message>
             <source>Enviar (push)</source>
             <translation>Enviar (push)</translation>
+        </message>
+        <message>
+            <source>Error al subir %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error al subir: %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
@@ -1644,6 +1696,10 @@ Tamaño UTF-8: </source>
             <translation>Não foi possível salvar as macros: %1.</translation>
         </message>
         <message>
+            <source>No se pudo abrir %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo clonar</source>
             <translation>Não foi possível clonar</translation>
         </message>
@@ -1716,6 +1772,10 @@ Tamaño UTF-8: </source>
             <translation>Não foi possível ler o arquivo</translation>
         </message>
         <message>
+            <source>No se pudo leer el archivo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo leer el archivo: </source>
             <translation>Não foi possível ler o arquivo: </translation>
         </message>
@@ -1730,6 +1790,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo renombrar</source>
             <translation>Não foi possível renomear</translation>
+        </message>
+        <message>
+            <source>No se pudo subir %1 a %2: %3</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -2240,6 +2304,10 @@ Tamaño UTF-8: </source>
             <translation>As alterações não salvas serão perdidas.</translation>
         </message>
         <message>
+            <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
             <translation>Usado para verificar a sintaxe, a pré-visualização de PHP, «Executar» e o servidor local (php -S).</translation>
         </message>
@@ -2292,6 +2360,10 @@ Tamaño UTF-8: </source>
             <translation>Sessão</translation>
         </message>
         <message>
+            <source>Si lo editás y guardás podés dañarlo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Si no es UTF-8, leer como</source>
             <translation>Se não for UTF-8, ler como</translation>
         </message>
@@ -2340,8 +2412,24 @@ Tamaño UTF-8: </source>
             <translation>Slug</translation>
         </message>
         <message>
+            <source>Sobrescribir</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Solo lectura</source>
             <translation>Somente leitura</translation>
+        </message>
+        <message>
+            <source>Subido %1 a %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subido a %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subiendo a %1…</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Subir</source>
@@ -2560,6 +2648,10 @@ Tamaño UTF-8: </source>
             <translation>código</translation>
         </message>
         <message>
+            <source>fecha desconocida</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>function </source>
             <translation type="unfinished" />
         </message>
@@ -2600,8 +2692,16 @@ Tamaño UTF-8: </source>
             <translation>«%1» não pôde ser lido nem posto à parte (%2)</translation>
         </message>
         <message>
+            <source>¿A qué servidor?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>¿Cuántas veces?</source>
             <translation>Quantas vezes?</translation>
+        </message>
+        <message>
+            <source>¿Descargarlo para editar?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>

@@ -124,6 +124,10 @@ Tamaño UTF-8: </source>
             <translation>%1 已在磁盘上更改。</translation>
         </message>
         <message>
+            <source>%1 cambió en el servidor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>%1 copiado: %2…</source>
             <translation>已复制 %1：%2…</translation>
         </message>
@@ -336,6 +340,10 @@ Tamaño UTF-8: </source>
             <translation>保存时将被替换为 "?"。</translation>
         </message>
         <message>
+            <source>Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>部分已保存的宏无法读取，已移到“%1”。</translation>
         </message>
@@ -484,6 +492,10 @@ Tamaño UTF-8: </source>
             <translation>外部更改</translation>
         </message>
         <message>
+            <source>Cancelado.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Cancelar</source>
             <translation>取消</translation>
         </message>
@@ -620,12 +632,20 @@ Tamaño UTF-8: </source>
             <translation>开启后可以不保存就退出，下次回来时一切如旧。</translation>
         </message>
         <message>
+            <source>Conectado a %1 (%2, %3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Conectar</source>
             <translation>连接</translation>
         </message>
         <message>
             <source>Conectar a servidor</source>
             <translation>连接到服务器</translation>
+        </message>
+        <message>
+            <source>Conexión cancelada.</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -642,6 +662,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Contraseña</source>
             <translation>密码</translation>
+        </message>
+        <message>
+            <source>Contraseña de %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Control de código</source>
@@ -712,6 +736,18 @@ Tamaño UTF-8: </source>
             <translation>数据</translation>
         </message>
         <message>
+            <source>Descargando %1…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Descargando…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Descargar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Descartar</source>
             <translation>放弃</translation>
         </message>
@@ -734,6 +770,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Desplegar todo</source>
             <translation>全部展开</translation>
+        </message>
+        <message>
+            <source>Despliegue</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -892,6 +932,10 @@ Tamaño UTF-8: </source>
             <translation>服务器拒绝了该命令。</translation>
         </message>
         <message>
+            <source>El servidor ya no existe.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>El texto no es %1 válido.</source>
             <translation>文本不是有效的 %1。</translation>
         </message>
@@ -950,6 +994,14 @@ Tamaño UTF-8: </source>
         <message>
             <source>Enviar (push)</source>
             <translation>推送 (push)</translation>
+        </message>
+        <message>
+            <source>Error al subir %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error al subir: %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
@@ -1644,6 +1696,10 @@ Tamaño UTF-8: </source>
             <translation>无法保存宏：%1。</translation>
         </message>
         <message>
+            <source>No se pudo abrir %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo clonar</source>
             <translation>无法克隆</translation>
         </message>
@@ -1716,6 +1772,10 @@ Tamaño UTF-8: </source>
             <translation>无法读取文件</translation>
         </message>
         <message>
+            <source>No se pudo leer el archivo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>No se pudo leer el archivo: </source>
             <translation>无法读取文件：</translation>
         </message>
@@ -1730,6 +1790,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo renombrar</source>
             <translation>无法重命名</translation>
+        </message>
+        <message>
+            <source>No se pudo subir %1 a %2: %3</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -2240,6 +2304,10 @@ Tamaño UTF-8: </source>
             <translation>未保存的更改将丢失。</translation>
         </message>
         <message>
+            <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
             <translation>用于语法检查、PHP 预览、“运行”和本地服务器（php -S）。</translation>
         </message>
@@ -2292,6 +2360,10 @@ Tamaño UTF-8: </source>
             <translation>会话</translation>
         </message>
         <message>
+            <source>Si lo editás y guardás podés dañarlo.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Si no es UTF-8, leer como</source>
             <translation>非 UTF-8 时按此读取</translation>
         </message>
@@ -2340,8 +2412,24 @@ Tamaño UTF-8: </source>
             <translation>Slug</translation>
         </message>
         <message>
+            <source>Sobrescribir</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>Solo lectura</source>
             <translation>只读</translation>
+        </message>
+        <message>
+            <source>Subido %1 a %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subido a %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Subiendo a %1…</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Subir</source>
@@ -2560,6 +2648,10 @@ Tamaño UTF-8: </source>
             <translation>代码</translation>
         </message>
         <message>
+            <source>fecha desconocida</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>function </source>
             <translation type="unfinished" />
         </message>
@@ -2600,8 +2692,16 @@ Tamaño UTF-8: </source>
             <translation>“%1”既无法读取也无法移开（%2）</translation>
         </message>
         <message>
+            <source>¿A qué servidor?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>¿Cuántas veces?</source>
             <translation>多少次？</translation>
+        </message>
+        <message>
+            <source>¿Descargarlo para editar?</source>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>
