@@ -470,6 +470,22 @@ void BaseTextView::removeTemporaryAttribute(TemporaryAttribute kind, TextRange r
     viewport()->update();
 }
 
+void BaseTextView::setTemporaryAttributes(TemporaryAttribute kind, TextRange range,
+                                          const std::vector<std::pair<TextRange, QColor>> &runs)
+{
+    RunList &list = runs_[int(kind)];
+    const TextRange whole = range.clamped(storage_->length());
+    applyRun(list, whole, std::nullopt);
+    auto hint = list.lower_bound(whole.location);
+    for (const auto &[r, colour] : runs) {
+        const TextRange c = r.intersection(whole);
+        if (!c.isEmpty())
+            hint = std::next(list.emplace_hint(hint, c.location, Run{c.end(), colour}));
+    }
+    invalidateLayout();
+    viewport()->update();
+}
+
 void BaseTextView::removeAllTemporaryAttributes()
 {
     onBatchEnded(); // ranges are in the current text
@@ -522,6 +538,8 @@ void BaseTextView::setLineHeightMultiple(qreal multiple)
 
 void BaseTextView::setWrapsLines(bool wraps)
 {
+    if (wraps == wraps_)
+        return;
     wraps_ = wraps;
     setHorizontalScrollBarPolicy(wraps ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     invalidateLayout();

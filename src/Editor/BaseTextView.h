@@ -130,6 +130,9 @@ public:
     void addTemporaryAttribute(TemporaryAttribute kind, const QColor &value, TextRange range);
     void removeTemporaryAttribute(TemporaryAttribute kind, TextRange range);
     void removeAllTemporaryAttributes();
+    // Replaces every run of `kind` inside `range` with `runs` (sorted, inside `range`, not
+    // overlapping): one pass for a screenful of colours.
+    void setTemporaryAttributes(TemporaryAttribute kind, TextRange range, const std::vector<std::pair<TextRange, QColor>> &runs);
     std::optional<QColor> temporaryAttribute(TemporaryAttribute kind, qint64 offset) const;
 
     // ---- Per-view hidden text (folds): hidden characters take no space; a line whose
@@ -158,6 +161,8 @@ public:
     qint64 offsetAt(const QPointF &point) const;
     // The caret rectangle at `offset`, when it is on screen.
     std::optional<QRectF> caretRect(qint64 offset) const;
+    // The same within one piece on screen (none when the piece does not show `offset`).
+    std::optional<QRectF> caretRectIn(const VisibleLine &piece, qint64 offset) const;
     // The rectangle of the row holding `offset`, across the viewport: exact on screen, and for
     // lines off screen from the line height alone (no layout).
     QRectF rowRect(qint64 offset) const;
@@ -167,6 +172,10 @@ public:
     int tabWidth() const { return tabWidth_; }
     // Number of lines that are not hidden (the vertical scroll range is counted in them).
     qint64 visibleLineCount() const;
+    // Index of a line among the lines that are not hidden (a hidden line counts as the next
+    // one shown), and the reverse.
+    qint64 visibleIndexOf(qint64 line) const;
+    qint64 lineAtVisibleIndex(qint64 index) const;
     void scrollToLine(qint64 line); // puts `line` at the top
     // The top of the screen: a line and the first unit of its top row.
     struct ScrollPosition {
@@ -306,15 +315,12 @@ private:
     void clampTop();
     void invalidateLayout();
     void recomputeHiddenLines();
-    qint64 visibleIndexOf(qint64 line) const;
-    qint64 lineAtVisibleIndex(qint64 index) const;
     qint64 nextVisibleLine(qint64 line) const;   // -1 past the end
     qint64 previousVisibleLine(qint64 line) const; // -1 before the start
     void updateScrollBars();
     int rowsPerPage() const;
     qreal textWidth() const;
     QPointF lineOrigin(const VisibleLine &v) const;
-    std::optional<QRectF> caretRectIn(const VisibleLine &v, qint64 offset) const;
     int displayIndex(const LineLayout &l, qint64 offset) const;
     qint64 documentOffset(const LineLayout &l, int displayIndex) const;
     // Content x (from column 0 of the text) of `offset` in a piece.

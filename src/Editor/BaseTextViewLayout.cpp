@@ -171,7 +171,8 @@ void BaseTextView::invalidateLayout()
     windowSlices_ = windowSlices();
 }
 
-qreal BaseTextView::textWidth() const { return std::max<qreal>(20, viewport()->width() - 2 * insetX_); }
+// Wrapping never makes rows narrower than this, however narrow the view.
+qreal BaseTextView::textWidth() const { return std::max<qreal>(100, viewport()->width() - 2 * insetX_); }
 
 qint64 BaseTextView::windowSlices() const
 {

@@ -20,6 +20,7 @@
 #include "Syntax/EditorTheme.h"
 
 class CompletionController;
+class QMenu;
 class EditorDocument;
 class Language;
 
@@ -151,11 +152,28 @@ public Q_SLOTS:
     void toggleComment();
     void formatDocument();
 
+public:
+    // ---- Drawing, mouse, drops, focus and the context menu (CodeTextViewDrawing.cpp and
+    // CodeTextViewMouse.cpp, with the editor view).
+    // The context menu: the editor's four actions, a separator, then undo to select all, each
+    // enabled only when it can act.
+    QMenu *createContextMenu();
+
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void drawBeneathText(QPainter &painter, const QRect &clip) override;
+    void drawAboveText(QPainter &painter, const QRect &clip) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void drawIndentGuides(QPainter &painter, const QRect &clip);
     void recordInsert(const QString &text) const;
     void recordCommand(const QString &selector) const;
     // insertText without the macro recording (Tab's own indentation).

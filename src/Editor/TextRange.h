@@ -22,6 +22,12 @@ struct TextRange {
     {
         return fromBounds(std::min(location, o.location), std::max(end(), o.end()));
     }
+    // The common part; empty, at the later start, when they do not meet.
+    constexpr TextRange intersection(const TextRange &o) const
+    {
+        const qint64 s = std::max(location, o.location);
+        return fromBounds(s, std::max(s, std::min(end(), o.end())));
+    }
     // The range clamped into [0, textLength].
     constexpr TextRange clamped(qint64 textLength) const
     {

@@ -1,8 +1,8 @@
 #pragma once
 // What the workspace needs of an editor shown in a pane: the document and pane it belongs to,
 // its text view's selections and visual columns, focusing, tear-down and disposal. The code
-// editor view implements it; until then the base text view does (BasicEditorView). The
-// workspace owns every cached editor and never touches it as a widget.
+// editor view implements it (EditorView). The workspace owns every cached editor and never
+// touches it as a widget.
 #include <QUuid>
 
 #include <functional>

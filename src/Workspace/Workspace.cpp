@@ -11,7 +11,7 @@
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
-#include "Workspace/BasicEditorView.h"
+#include "Workspace/EditorViewFactory.h"
 #include "Workspace/SessionWriter.h"
 
 #include <QDir>
@@ -121,7 +121,7 @@ Workspace &Workspace::shared()
 }
 
 Workspace::Workspace(UserDefaults &store, Preferences &preferences, QObject *parent)
-    : QObject(parent), store_(store), preferences_(preferences), editorFactory_([this](const std::shared_ptr<EditorDocument> &d, const QUuid &p) { return makeBasicEditorView(*this, d, p); })
+    : QObject(parent), store_(store), preferences_(preferences), editorFactory_([this](const std::shared_ptr<EditorDocument> &d, const QUuid &p) { return makeEditorView(*this, d, p); })
 {
     scheduleAfter = [](int ms, std::function<void()> work) { MainQueue::after(ms, std::move(work)); };
     auto first = std::make_shared<Pane>();

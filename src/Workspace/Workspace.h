@@ -136,7 +136,7 @@ public:
     ~Workspace() override;
 
     WorkspaceHooks hooks;
-    // Makes the editors the workspace caches; defaults to the base text view.
+    // Makes the editors the workspace caches; defaults to the code editor view.
     void setEditorFactory(PaneEditorFactory factory) { editorFactory_ = std::move(factory); }
     // Runs `work` on the main queue after `ms` (the toast's clearing); tests step it by hand.
     std::function<void(int ms, std::function<void()> work)> scheduleAfter;

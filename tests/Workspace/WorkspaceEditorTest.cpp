@@ -1,34 +1,37 @@
-// The workspace with its default editors (the base text view over the document): the caret
-// summary from real selections, focus, edits and disposal.
+// The workspace with its default editors (the code editor view over the document): the caret
+// summary from real selections, focus, edits, Escape, dropped files, the session's scroll line
+// and disposal.
 #include "WorkspaceFixture.h"
 
 #include <QPointer>
 #include <QWidget>
 
-#include "Editor/BaseTextView.h"
+#include "Editor/CodeTextView.h"
+#include "Editor/EditorView.h"
 
 using namespace WorkspaceTesting;
 
 namespace {
 
-class BasicEditorViewTest : public WorkspaceFixture
+class WorkspaceEditorTest : public WorkspaceFixture
 {
 protected:
-    BasicEditorViewTest() { ws = std::make_unique<Workspace>(store, prefs); }
+    WorkspaceEditorTest() { ws = std::make_unique<Workspace>(store, prefs); }
 
     // Opens `text` with its editor made and returns the editor's text view.
-    BaseTextView *show(const QString &text, int tabWidth = 4)
+    CodeTextView *show(const QString &text, int tabWidth = 4)
     {
         auto doc = makeDocument(DocOrigin::local(dir.filePath("f.txt")), text);
         doc->setIndentWidth(tabWidth);
         ws->add(doc);
         flushEvents();
         EXPECT_NE(ws->activeEditor(), nullptr);
-        return ws->activeEditor() ? dynamic_cast<BaseTextView *>(ws->activeEditor()->widget()) : nullptr;
+        auto *editor = ws->activeEditor() ? dynamic_cast<EditorView *>(ws->activeEditor()->widget()) : nullptr;
+        return editor ? editor->textView() : nullptr;
     }
 };
 
-TEST_F(BasicEditorViewTest, CaretSummaryFollowsTheSelection)
+TEST_F(WorkspaceEditorTest, CaretSummaryFollowsTheSelection)
 {
     struct Case {
         const char *what;
@@ -49,7 +52,7 @@ TEST_F(BasicEditorViewTest, CaretSummaryFollowsTheSelection)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        BaseTextView *view = show(c.text);
+        CodeTextView *view = show(c.text);
         ASSERT_NE(view, nullptr);
         view->setSelectedRanges(c.selection);
         EXPECT_EQ(ws->cursor(), c.expected) << "line " << ws->cursor().line << " column " << ws->cursor().column
@@ -60,9 +63,9 @@ TEST_F(BasicEditorViewTest, CaretSummaryFollowsTheSelection)
     }
 }
 
-TEST_F(BasicEditorViewTest, ACaretMoveThatChangesNothingIsNotAnnounced)
+TEST_F(WorkspaceEditorTest, ACaretMoveThatChangesNothingIsNotAnnounced)
 {
-    BaseTextView *view = show("abc\ndef");
+    CodeTextView *view = show("abc\ndef");
     ASSERT_NE(view, nullptr);
     view->setSelectedRange(TextRange(5, 0));
     SignalCounter changes(*ws, &Workspace::cursorChanged);
@@ -72,10 +75,10 @@ TEST_F(BasicEditorViewTest, ACaretMoveThatChangesNothingIsNotAnnounced)
     EXPECT_EQ(changes.count, 1);
 }
 
-TEST_F(BasicEditorViewTest, TypingReportsTheEditAndReadOnlyDocumentsRefuseIt)
+TEST_F(WorkspaceEditorTest, TypingReportsTheEditAndReadOnlyDocumentsRefuseIt)
 {
     prefs.set_backupUnsaved(true);
-    BaseTextView *view = show("");
+    CodeTextView *view = show("");
     ASSERT_NE(view, nullptr);
     const auto doc = ws->activeDocument();
     EXPECT_EQ(doc->lastTextView()->textStorage(), &doc->storage()) << "set by the activation";
@@ -90,9 +93,9 @@ TEST_F(BasicEditorViewTest, TypingReportsTheEditAndReadOnlyDocumentsRefuseIt)
     EXPECT_FALSE(ws->backupWork().isPending());
 }
 
-TEST_F(BasicEditorViewTest, EscapeWithOneCaretGoesToTheWorkspace)
+TEST_F(WorkspaceEditorTest, EscapeWithOneCaretGoesToTheWorkspace)
 {
-    BaseTextView *view = show("abc");
+    CodeTextView *view = show("abc");
     ASSERT_NE(view, nullptr);
     ws->setFindVisible(true);
     view->setSelectedRanges({TextRange(0, 0), TextRange(2, 0)});
@@ -103,22 +106,23 @@ TEST_F(BasicEditorViewTest, EscapeWithOneCaretGoesToTheWorkspace)
     EXPECT_FALSE(ws->findVisible());
 }
 
-TEST_F(BasicEditorViewTest, ClosingTheTabDisposesOfItsEditorButKeepsTheOtherPanes)
+TEST_F(WorkspaceEditorTest, ClosingTheTabDisposesOfItsEditorButKeepsTheOtherPanes)
 {
-    BaseTextView *view = show("shared");
+    CodeTextView *view = show("shared");
     ASSERT_NE(view, nullptr);
     const auto doc = ws->activeDocument();
     ws->toggleSplit();
     flushEvents();
     QPointer<QWidget> first(view);
-    QPointer<QWidget> second(ws->activeEditor()->widget());
-    ASSERT_NE(first, second);
+    QPointer<CodeTextView> second(dynamic_cast<EditorView *>(ws->activeEditor()->widget())->textView());
+    ASSERT_NE(first, second.data());
     ws->close(doc, &pane(0), true);
     flushEvents();
     EXPECT_TRUE(first.isNull());
     ASSERT_FALSE(second.isNull());
     // The remaining editor still edits the document.
-    static_cast<BaseTextView *>(second.data())->insertText("!");
+    second->setSelectedRange(TextRange(0, 0));
+    second->insertText("!");
     EXPECT_EQ(doc->text(), "!shared");
 }
 

@@ -1,0 +1,69 @@
+#pragma once
+// The layout side of one editor view over its document: which characters the document's
+// collapsed folds hide (whole lines after each header line, merged, cached per edit version
+// and fold list), and what the view draws over its text: the "⋯" placeholder after each
+// folded header line and, when asked, the invisible characters. Two views of one document
+// each have their own.
+#include <QPointer>
+
+#include <optional>
+#include <vector>
+
+#include "Editor/TextRange.h"
+#include "Syntax/EditorTheme.h"
+#include "Syntax/Token.h"
+
+class BaseTextView;
+class EditorDocument;
+class LineIndex;
+class QPainter;
+class QRect;
+class QRectF;
+class TextStorage;
+
+class CodeLayoutManager
+{
+public:
+    explicit CodeLayoutManager(EditorDocument *document);
+
+    EditorDocument *document() const { return document_; }
+
+    EditorTheme theme;
+    bool showInvisibles = false;
+    static constexpr qreal placeholderWidth = 26;
+    // How far past a placeholder's edge a click still counts.
+    static constexpr qreal placeholderHitMargin = 2;
+
+    // The whole lines a region hides: from the line after its header line up to the line that
+    // holds its end (that line too when the end is at its line break or at the end of the
+    // text); none when that is not at least one line, or when the region no longer fits the
+    // text (a fold from an older text).
+    static std::optional<TextRange> hiddenSpan(const FoldRegion &region, const LineIndex &lines, const TextStorage &text);
+    // The spans of the document's collapsed folds, sorted and merged.
+    const TextRanges &hiddenSpans();
+    // The span holding `offset`, if any.
+    std::optional<TextRange> hiddenSpan(qint64 offset);
+    void clearSpanCache() { spanCache_.reset(); }
+
+    // Where a region's placeholder is drawn in `view` (viewport coordinates): after the end of
+    // its header line's text; none when that line is not on screen or the region cannot be placed.
+    std::optional<QRectF> placeholderRect(const FoldRegion &region, const BaseTextView &view) const;
+    // The collapsed region whose placeholder (grown by the hit margin) holds `point`.
+    std::optional<FoldRegion> placeholderAt(const QPointF &point, const BaseTextView &view) const;
+
+    // Placeholders, then invisibles, over the text `view` has drawn.
+    void drawAboveText(const BaseTextView &view, QPainter &painter, const QRect &clip);
+
+private:
+    void drawPlaceholders(const BaseTextView &view, QPainter &painter, const QRect &clip) const;
+    void drawInvisibles(const BaseTextView &view, QPainter &painter, const QRect &clip);
+
+    QPointer<EditorDocument> document_;
+    struct SpanCache {
+        qint64 key = -1;
+        std::vector<FoldRegion> folds;
+        TextRanges spans;
+    };
+    std::optional<SpanCache> spanCache_;
+    TextRanges noSpans_;
+};

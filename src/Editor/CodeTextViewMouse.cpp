@@ -1,0 +1,152 @@
+// The code text view's mouse, drops, focus and context menu: a click on a fold placeholder
+// unfolds it, Ctrl+Alt+click adds a caret, dropped files open, dropped text is inserted, and
+// focus changes reach the editor view and the completion popup.
+#include "Editor/CodeTextView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+
+#include "Editor/CodeLayoutManager.h"
+#include "Editor/CompletionController.h"
+#include "Editor/EditorDocument.h"
+#include "Editor/EditorView.h"
+#include "Editor/UndoManager.h"
+#include "Platform/Localization.h"
+
+namespace {
+
+// The local files a drag carries, in its order (other URLs are not ours to open).
+QStringList localFiles(const QMimeData *data)
+{
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    return paths;
+}
+
+} // namespace
+
+void CodeTextView::mousePressEvent(QMouseEvent *event)
+{
+    if (isCompletionShown())
+        completion().dismiss();
+    auto *editor = qobject_cast<EditorView *>(editorView());
+    if (event->button() == Qt::LeftButton && editor && document_ && !document_->folded().empty()) {
+        if (const auto region = editor->layoutManager().placeholderAt(event->position(), *this)) {
+            editor->unfold(*region);
+            event->accept();
+            return;
+        }
+    }
+    const Qt::KeyboardModifiers addCaret = Qt::ControlModifier | Qt::AltModifier;
+    if (event->button() == Qt::LeftButton && (event->modifiers() & addCaret) == addCaret) {
+        setFocus(Qt::MouseFocusReason);
+        TextRanges ranges = selectedRanges();
+        ranges.append(TextRange(offsetAt(event->position()), 0));
+        setSelectedRanges(ranges);
+        event->accept();
+        return;
+    }
+    BaseTextView::mousePressEvent(event);
+}
+
+void CodeTextView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!localFiles(event->mimeData()).isEmpty()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else if (event->mimeData()->hasText()) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void CodeTextView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!localFiles(event->mimeData()).isEmpty()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else if (event->mimeData()->hasText()) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void CodeTextView::dropEvent(QDropEvent *event)
+{
+    const QStringList files = localFiles(event->mimeData());
+    if (!files.isEmpty()) {
+        if (auto *editor = qobject_cast<EditorView *>(editorView()))
+            editor->openFiles(files);
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
+    if (event->mimeData()->hasText()) {
+        const QString text = normalizedLineBreaks(event->mimeData()->text());
+        const qint64 at = offsetAt(event->position());
+        if (!text.isEmpty() && replaceText({TextRange(at, 0)}, {text}, L("Soltar"), TextRanges{TextRange(at, text.size())}))
+            event->acceptProposedAction();
+        return;
+    }
+    event->ignore();
+}
+
+void CodeTextView::focusInEvent(QFocusEvent *event)
+{
+    BaseTextView::focusInEvent(event);
+    if (auto *editor = qobject_cast<EditorView *>(editorView()))
+        editor->textViewDidFocus();
+}
+
+void CodeTextView::focusOutEvent(QFocusEvent *event)
+{
+    if (isCompletionShown())
+        completion().dismiss();
+    BaseTextView::focusOutEvent(event);
+}
+
+QMenu *CodeTextView::createContextMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->addAction(L("Ir a la definición"), this, &CodeTextView::goToDefinition);
+    menu->addAction(L("Buscar la selección en archivos"), this, &CodeTextView::findSelectionInFiles);
+    menu->addAction(L("Comentar / descomentar"), this, &CodeTextView::toggleComment);
+    menu->addAction(L("Formatear documento"), this, &CodeTextView::formatDocument);
+    menu->addSeparator();
+
+    const bool editable = isEditable() && !(document_ && document_->readOnly());
+    bool selected = false;
+    for (const TextRange &r : selectedRanges())
+        selected = selected || !r.isEmpty();
+    const auto add = [&](const QString &title, const char *selector, bool enabled) {
+        QAction *action = menu->addAction(title, this, [this, name = QString::fromLatin1(selector)] { doCommand(name); });
+        action->setEnabled(enabled);
+    };
+    add(L("Deshacer"), "undo:", editable && undoManager()->canUndo());
+    add(L("Rehacer"), "redo:", editable && undoManager()->canRedo());
+    menu->addSeparator();
+    add(L("Cortar"), "cut:", editable && selected);
+    add(L("Copiar"), "copy:", selected);
+    add(L("Pegar"), "paste:", editable && !QApplication::clipboard()->text().isEmpty());
+    menu->addSeparator();
+    add(L("Seleccionar todo"), "selectAll:", textStorage()->length() > 0);
+    return menu;
+}
+
+void CodeTextView::contextMenuEvent(QContextMenuEvent *event)
+{
+    std::unique_ptr<QMenu> menu(createContextMenu());
+    menu->exec(event->globalPos());
+    event->accept();
+}

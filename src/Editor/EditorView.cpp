@@ -1,0 +1,691 @@
+#include "Editor/EditorView.h"
+
+#include <QFrame>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+#include "App/Preferences.h"
+#include "Editor/CodeLayoutManager.h"
+#include "Editor/CodeTextView.h"
+#include "Editor/CompletionController.h"
+#include "Editor/EditorDocument.h"
+#include "Editor/GutterView.h"
+#include "Editor/MinimapView.h"
+#include "Editor/TextViewLink.h"
+#include "Platform/Beep.h"
+#include "Platform/MainQueue.h"
+
+namespace {
+
+// On a very long line, the visible range reaches only this far around the screen.
+constexpr qint64 longLineMargin = 65536;
+
+bool isWordUnit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u'_' || u > 127;
+}
+
+} // namespace
+
+EditorView::EditorView(const std::shared_ptr<EditorDocument> &document, const QUuid &paneID, EditorViewHooks hooks,
+                       QWidget *parent)
+    : QWidget(parent),
+      document_(document),
+      paneID_(paneID),
+      hooks_(std::move(hooks)),
+      layoutManager_(std::make_unique<CodeLayoutManager>(document.get())),
+      observerID_(QUuid::createUuid())
+{
+    resize(600, 400);
+    textView_ = new CodeTextView(*document_, this);
+    textView_->setFrameShape(QFrame::NoFrame);
+    textView_->setEditorView(this);
+    textView_->configure();
+    textView_->setAcceptDrops(true);
+    textView_->viewport()->setAcceptDrops(true);
+    setFocusProxy(textView_); // focusing the editor focuses its text
+    QPointer<EditorDocument> doc(document_.get());
+    textView_->changeGate = [doc](const TextRanges &, const QStringList &) { return doc && !doc->readOnly(); };
+    textView_->escapeInEditor = [this] {
+        if (hooks_.escapeInEditor)
+            hooks_.escapeInEditor();
+    };
+    textView_->showMessage = [this](const QString &message) {
+        if (hooks_.showMessage)
+            hooks_.showMessage(message);
+    };
+    gutter_ = new GutterView(this);
+    minimap_ = new MinimapView(this, this);
+    // A document already folded in another pane shows its folds here too.
+    lastFolds_ = document_->folded();
+    textView_->setHiddenRanges(layoutManager_->hiddenSpans());
+    applyPreferences();
+
+    QPointer<EditorView> self(this);
+    document_->highlighter().addObserver(observerID_, [self] {
+        if (!self)
+            return;
+        self->appliedVersion_ = -1;
+        self->scheduleRefresh();
+        self->minimap_->update();
+        self->gutter_->update();
+    });
+    document_->addEditObserver(observerID_, [self](TextRange, qint64) {
+        if (!self)
+            return;
+        self->gutter_->updateThickness();
+        self->gutter_->update();
+        self->minimap_->update();
+    });
+    connections_.push_back(connect(textView_, &BaseTextView::viewportChanged, this, [this] {
+        scheduleRefresh();
+        placeGutter();
+        minimap_->update();
+        gutter_->update();
+    }));
+    NotificationCenter &center = NotificationCenter::shared();
+    tokens_.push_back(center.observe(Notifications::preferencesChanged, [self](const Notification &) {
+        if (self)
+            self->applyPreferences();
+    }));
+    tokens_.push_back(center.observe(Notifications::editorFoldsChanged, document_.get(), [self](const Notification &) {
+        if (self)
+            self->foldsDidChange();
+    }));
+    tokens_.push_back(center.observe(Notifications::editorDecorationsChanged, document_.get(), [self](const Notification &) {
+        if (self)
+            self->refreshDecorations();
+    }));
+    // Display changes are watched once the view is in a window (showEvent).
+    document_->onFoldsChanged = [doc] {
+        if (doc)
+            NotificationCenter::shared().post(Notifications::editorFoldsChanged, doc.data());
+    };
+
+    // The text view's delegate.
+    connections_.push_back(connect(textView_, &BaseTextView::selectionChanged, this, [this] {
+        document_->setLastTextView(textLink());
+        scheduleRefresh();
+        gutter_->update();
+        if (hooks_.selectionDidChange)
+            hooks_.selectionDidChange(*this);
+    }));
+    connections_.push_back(connect(textView_, &BaseTextView::textDidChange, this, [this] {
+        if (hooks_.documentDidEdit)
+            hooks_.documentDidEdit(*document_);
+    }));
+    connections_.push_back(connect(document_.get(), &EditorDocument::baseAttributesChanged, this,
+                                   [this] { textView_->applyTheme(Preferences::shared().theme()); }));
+    connections_.push_back(connect(gutter_, &GutterView::thicknessChanged, this, [this] { placeGutter(); }));
+
+    appliedVersion_ = -1;
+    scheduleRefresh();
+    minimap_->update();
+    gutter_->update();
+}
+
+EditorView::~EditorView()
+{
+    tearDown();
+    // The text view goes before the document it shows can.
+    delete minimap_;
+    delete textView_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// PaneEditor
+
+DocumentTextView *EditorView::textLink() { return TextViewLink::of(textView_); }
+
+TextRanges EditorView::selectedRanges() const { return textView_->selectedRanges(); }
+
+qint64 EditorView::visualColumn(qint64 offset, qint64 lineStart) const { return textView_->visualColumn(offset, lineStart); }
+
+void EditorView::focusTextView()
+{
+    if (parentWidget())
+        textView_->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorView::textViewDidFocus()
+{
+    if (tornDown_)
+        return;
+    document_->setLastTextView(textLink());
+    if (hooks_.editorDidFocus)
+        hooks_.editorDidFocus(*this);
+}
+
+void EditorView::openFiles(const QStringList &paths)
+{
+    if (paths.isEmpty() || !hooks_.openFile)
+        return;
+    // The hook is copied: the chain goes on even if this view is closed by an opened file.
+    auto open = hooks_.openFile;
+    auto next = std::make_shared<std::function<void(qsizetype)>>();
+    *next = [open, paths, weakNext = std::weak_ptr<std::function<void(qsizetype)>>(next)](qsizetype i) {
+        open(paths.at(i));
+        if (i + 1 < paths.size())
+            if (auto again = weakNext.lock())
+                MainQueue::async([again, i] { (*again)(i + 1); });
+    };
+    (*next)(0);
+}
+
+void EditorView::tearDown()
+{
+    if (tornDown_)
+        return;
+    tornDown_ = true;
+    tokens_.clear();
+    document_->highlighter().removeObserver(observerID_);
+    document_->removeEditObserver(observerID_);
+    if (textView_->isCompletionShown())
+        textView_->completion().dismiss();
+    for (const QMetaObject::Connection &c : connections_)
+        disconnect(c);
+    connections_.clear();
+    disconnect(screenConnection_);
+    disconnect(dpiConnection_);
+    hooks_ = {};
+    textView_->escapeInEditor = nullptr;
+    textView_->showMessage = nullptr;
+}
+
+void EditorView::dispose()
+{
+    hide();
+    setParent(nullptr);
+    deleteLater();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Navigation and bookmarks
+
+void EditorView::goToLine(qint64 line, qint64 column)
+{
+    const LineIndex &lines = document_->lines();
+    const qint64 target = lines.count() > 0 ? std::clamp<qint64>(line, 0, lines.count() - 1) : 0;
+    const TextRange range = lines.range(target, document_->storage().length());
+    reveal(TextRange(range.location + std::clamp<qint64>(column, 0, range.length), 0), true);
+    focusTextView();
+    document_->setLastTextView(textLink());
+}
+
+qint64 EditorView::firstVisibleLine() const { return textView_->firstVisibleLine(); }
+
+void EditorView::scrollToLine(qint64 line) { textView_->scrollToLine(line); }
+
+void EditorView::reveal(TextRange range, bool select)
+{
+    const qint64 length = document_->storage().length();
+    const qint64 at = std::clamp<qint64>(range.location, 0, length);
+    unfoldIfNeeded(at);
+    const qint64 count = std::clamp<qint64>(range.length, 0, length - at);
+    if (select)
+        textView_->setSelectedRange(TextRange(at, count));
+    const QRectF row = rectFor(at);
+    const int height = textView_->viewport()->height();
+    if (row.top() < 0 || row.bottom() > height) {
+        // Off screen: the line comes a third of the way down.
+        textView_->scrollToOffset(at);
+        textView_->scrollByRows(-qint64((height / 3.0 - textView_->lineHeight() / 2) / textView_->lineHeight()));
+    }
+    textView_->scrollRangeToVisible(TextRange(at, count));
+}
+
+void EditorView::toggleBookmark(std::optional<qint64> line)
+{
+    const qint64 l = line.value_or(document_->lines().line(textView_->selectedRange().location));
+    QSet<qint64> marks = document_->bookmarks();
+    if (!marks.remove(l))
+        marks.insert(l);
+    document_->setBookmarks(marks);
+    gutter_->update();
+}
+
+void EditorView::nextBookmark(bool forward)
+{
+    if (document_->bookmarks().isEmpty()) {
+        Beep::play();
+        return;
+    }
+    QList<qint64> marks(document_->bookmarks().begin(), document_->bookmarks().end());
+    std::sort(marks.begin(), marks.end());
+    const qint64 caret = document_->lines().line(textView_->selectedRange().location);
+    qint64 target;
+    if (forward) {
+        const auto it = std::upper_bound(marks.begin(), marks.end(), caret);
+        target = it != marks.end() ? *it : marks.front();
+    } else {
+        const auto it = std::lower_bound(marks.begin(), marks.end(), caret);
+        target = it != marks.begin() ? *std::prev(it) : marks.back();
+    }
+    goToLine(target, 0);
+}
+
+void EditorView::selectLines(qint64 from, qint64 to)
+{
+    const LineIndex &lines = document_->lines();
+    const qint64 length = document_->storage().length();
+    const qint64 count = lines.count();
+    const qint64 low = std::min(from, to), high = std::max(from, to);
+    const qint64 start = count > 0 ? lines.start(std::clamp<qint64>(low, 0, count - 1)) : 0;
+    const qint64 end = high + 1 >= 0 && high + 1 < count ? lines.start(high + 1) : length;
+    textView_->setSelectedRange(TextRange::fromBounds(start, std::max(start, end)));
+    textView_->setFocus(Qt::OtherFocusReason);
+}
+
+QRectF EditorView::rectFor(qint64 location) const
+{
+    const qint64 length = document_->storage().length();
+    if (length == 0)
+        return QRectF(0, 0, 1, 16);
+    return textView_->rowRect(std::clamp<qint64>(location, 0, length - 1));
+}
+
+TextRange EditorView::visibleCharRange(qreal margin) const
+{
+    const auto vis = textView_->visibleLines();
+    if (vis.empty())
+        return TextRange(0, 0);
+    const LineIndex &lines = document_->lines();
+    const qint64 length = document_->storage().length();
+    const qint64 extra = qint64(std::ceil(textView_->viewport()->height() * margin / textView_->lineHeight()));
+    const qint64 first = textView_->lineAtVisibleIndex(std::max<qint64>(0, textView_->visibleIndexOf(vis.front().line) - extra));
+    const qint64 last = textView_->lineAtVisibleIndex(textView_->visibleIndexOf(vis.back().line) + extra);
+    qint64 start = lines.start(first);
+    qint64 end = last + 1 < lines.count() ? lines.start(last + 1) : length;
+    // Whole lines, but never a whole megabyte line: only around what the screen shows of it.
+    start = std::max(start, vis.front().start - longLineMargin);
+    end = std::min(end, vis.back().start + vis.back().length + 1 + longLineMargin);
+    return TextRange::fromBounds(start, std::max(start, std::min(end, length)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Folding
+
+void EditorView::postFoldsChanged()
+{
+    NotificationCenter::shared().post(Notifications::editorFoldsChanged, document_.get());
+}
+
+void EditorView::setFolded(std::vector<FoldRegion> folded)
+{
+    document_->setFolded(std::move(folded));
+    postFoldsChanged();
+}
+
+namespace {
+
+bool contains(const FoldRegion &outer, const FoldRegion &inner)
+{
+    return outer.hideStart <= inner.hideStart && inner.hideEnd <= outer.hideEnd;
+}
+
+// Every region of `folded` that `region` contains is dropped and `region` appended.
+std::vector<FoldRegion> foldedWith(const std::vector<FoldRegion> &folded, const FoldRegion &region)
+{
+    std::vector<FoldRegion> out;
+    for (const FoldRegion &f : folded)
+        if (!contains(region, f))
+            out.push_back(f);
+    out.push_back(region);
+    return out;
+}
+
+} // namespace
+
+std::vector<FoldRegion> EditorView::regionsToFold(const std::vector<FoldRegion> &regions, std::optional<int> level)
+{
+    // One pass over the regions by start (the larger first on a tie), with a stack of the
+    // regions that enclose the current one; never a comparison of every pair.
+    std::vector<size_t> order(regions.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const FoldRegion &x = regions[a], &y = regions[b];
+        return x.hideStart != y.hideStart ? x.hideStart < y.hideStart : x.hideEnd > y.hideEnd;
+    });
+    std::vector<char> chosen(regions.size(), 0);
+    if (!level) {
+        // The outermost: no other, different region contains them.
+        bool any = false;
+        FoldRegion widest;
+        for (const size_t i : order) {
+            const FoldRegion &r = regions[i];
+            const bool inside = any && contains(widest, r) && !(widest == r);
+            chosen[i] = !inside;
+            if (!any || r.hideEnd > widest.hideEnd) {
+                widest = r;
+                any = true;
+            }
+        }
+    } else {
+        std::vector<FoldRegion> stack; // strict enclosers of the current region, outermost first
+        for (const size_t i : order) {
+            const FoldRegion &r = regions[i];
+            while (!stack.empty() && !(stack.back().hideStart < r.hideStart && r.hideEnd < stack.back().hideEnd))
+                stack.pop_back();
+            chosen[i] = qint64(stack.size()) == qint64(*level) - 1;
+            stack.push_back(r);
+        }
+    }
+    std::vector<FoldRegion> out;
+    for (size_t i = 0; i < regions.size(); ++i)
+        if (chosen[i])
+            out.push_back(regions[i]);
+    return out;
+}
+
+void EditorView::foldCurrent()
+{
+    const qint64 caret = textView_->selectedRange().location;
+    const qint64 length = document_->storage().length();
+    std::optional<FoldRegion> best;
+    for (const FoldRegion &f : document_->highlighter().folds()) {
+        if (f.hideEnd > length)
+            continue; // from an older text
+        if (f.hideStart <= caret && caret <= f.hideEnd && (!best || f.hideEnd - f.hideStart < best->hideEnd - best->hideStart))
+            best = f;
+    }
+    if (!best) {
+        toggleFold(document_->lines().line(caret));
+        return;
+    }
+    const auto &folded = document_->folded();
+    if (std::find(folded.begin(), folded.end(), *best) != folded.end())
+        return;
+    setFolded(foldedWith(folded, *best));
+}
+
+void EditorView::unfoldCurrent()
+{
+    const qint64 caret = textView_->selectedRange().location;
+    const LineIndex &lines = document_->lines();
+    const qint64 line = lines.line(caret);
+    std::vector<FoldRegion> kept;
+    for (const FoldRegion &f : document_->folded()) {
+        const bool around = f.hideStart <= caret + 1 && f.hideEnd >= caret;
+        if (!around && lines.line(f.hideStart) != line)
+            kept.push_back(f);
+    }
+    setFolded(std::move(kept));
+}
+
+void EditorView::foldAll(std::optional<int> level)
+{
+    const qint64 length = document_->storage().length();
+    std::vector<FoldRegion> regions;
+    for (const FoldRegion &f : document_->highlighter().folds())
+        if (f.hideEnd <= length)
+            regions.push_back(f);
+    setFolded(regionsToFold(regions, level));
+}
+
+void EditorView::unfold(const FoldRegion &region)
+{
+    std::vector<FoldRegion> kept;
+    for (const FoldRegion &f : document_->folded())
+        if (!(f == region))
+            kept.push_back(f);
+    setFolded(std::move(kept));
+}
+
+void EditorView::toggleFold(qint64 line)
+{
+    const auto region = document_->highlighter().fold(line);
+    if (!region)
+        return;
+    std::vector<FoldRegion> folded = document_->folded();
+    const auto it = std::find(folded.begin(), folded.end(), *region);
+    if (it != folded.end()) {
+        folded.erase(it);
+        setFolded(std::move(folded));
+    } else {
+        setFolded(foldedWith(folded, *region));
+    }
+}
+
+void EditorView::unfoldIfNeeded(qint64 offset)
+{
+    if (!layoutManager_->hiddenSpan(offset))
+        return;
+    std::vector<FoldRegion> kept;
+    for (const FoldRegion &f : document_->folded()) {
+        const auto span = CodeLayoutManager::hiddenSpan(f, document_->lines(), document_->storage());
+        if (!span || !span->contains(offset))
+            kept.push_back(f);
+    }
+    setFolded(std::move(kept));
+}
+
+void EditorView::foldsDidChange()
+{
+    if (tornDown_)
+        return;
+    layoutManager_->clearSpanCache();
+    lastFolds_ = document_->folded();
+    // The base lays out only what is on screen: the new spans replace the old ones at once.
+    textView_->setHiddenRanges(layoutManager_->hiddenSpans());
+    textView_->viewport()->update();
+    gutter_->update();
+    minimap_->update();
+    const qint64 caret = textView_->selectedRange().location;
+    if (const auto span = layoutManager_->hiddenSpan(caret))
+        textView_->setSelectedRange(TextRange(std::max<qint64>(0, span->location - 1), 0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Refresh
+
+void EditorView::scheduleRefresh()
+{
+    if (refreshScheduled_ || tornDown_)
+        return;
+    refreshScheduled_ = true;
+    MainQueue::async([self = QPointer<EditorView>(this)] {
+        if (!self)
+            return;
+        self->refreshScheduled_ = false;
+        if (!self->tornDown_)
+            self->refreshVisible();
+    });
+}
+
+void EditorView::refreshVisible()
+{
+    SyntaxHighlighter &highlighter = document_->highlighter();
+    const TextRange shown = visibleCharRange(0.5);
+    if (appliedVersion_ == highlighter.version() && appliedRange_.intersection(shown) == shown) {
+        refreshDecorations();
+        return;
+    }
+    const TextRange range = visibleCharRange(1.5);
+    const qint64 length = document_->storage().length();
+    const TextRange x = range.intersection(TextRange(0, length));
+    if (x.length >= 1) {
+        // Tokens of an older text (between an edit and the next scan) are read only where they
+        // start inside the current text, and cut at its end.
+        const EditorTheme &theme = textView_->theme();
+        const std::vector<Token> &tokens = highlighter.tokens();
+        const qsizetype limit = highlighter.tokenLimit();
+        std::vector<std::pair<TextRange, QColor>> runs;
+        for (qsizetype i = highlighter.firstToken(x.location); i < limit && tokens[size_t(i)].start < x.end(); ++i) {
+            const Token &t = tokens[size_t(i)];
+            if (t.kind == TokenKind::plain)
+                continue;
+            const auto colour = theme.color(t.kind);
+            if (!colour)
+                continue;
+            const TextRange span = TextRange::fromBounds(std::max<qint64>(t.start, x.location), std::min<qint64>(x.end(), t.end()));
+            if (span.length > 0)
+                runs.emplace_back(span, *colour);
+        }
+        textView_->setTemporaryAttributes(TemporaryAttribute::Foreground, x, runs);
+    }
+    appliedRange_ = range;
+    appliedVersion_ = highlighter.version();
+    refreshDecorations();
+}
+
+bool EditorView::isWholeWord(TextRange range, const QString &text)
+{
+    if (range.location - 1 >= 0 && range.location - 1 < text.size() && isWordUnit(text.at(range.location - 1)))
+        return false;
+    if (range.end() >= 0 && range.end() < text.size() && isWordUnit(text.at(range.end())))
+        return false;
+    return true;
+}
+
+bool EditorView::isWholeWord(TextRange range, const TextStorage &text)
+{
+    const qint64 length = text.length();
+    if (range.location - 1 >= 0 && range.location - 1 < length && isWordUnit(text.characterAt(range.location - 1)))
+        return false;
+    if (range.end() >= 0 && range.end() < length && isWordUnit(text.characterAt(range.end())))
+        return false;
+    return true;
+}
+
+void EditorView::refreshDecorations()
+{
+    if (tornDown_)
+        return;
+    const TextStorage &storage = document_->storage();
+    const qint64 length = storage.length();
+    for (const TextRange &r : std::as_const(decorationRanges_)) {
+        const TextRange c = r.intersection(TextRange(0, length));
+        if (!c.isEmpty())
+            textView_->removeTemporaryAttribute(TemporaryAttribute::Background, c);
+    }
+    decorationRanges_.clear();
+    const TextRange w = visibleCharRange(0.2);
+    if (w.isEmpty() && length > 0)
+        return;
+    const EditorTheme &theme = textView_->theme();
+    const auto paint = [&](TextRange r, const QColor &colour) {
+        textView_->addTemporaryAttribute(TemporaryAttribute::Background, colour, r);
+        decorationRanges_.append(r);
+    };
+
+    // Find matches, sorted by location.
+    const TextRanges &matches = document_->searchHighlights();
+    auto it = std::partition_point(matches.begin(), matches.end(), [&](const TextRange &m) { return m.end() <= w.location; });
+    for (; it != matches.end() && it->location < w.end(); ++it)
+        if (it->length > 0 && it->end() <= length)
+            paint(*it, theme.findMatch);
+
+    // Other occurrences of a selected whole word.
+    const TextRanges selection = textView_->selectedRanges();
+    if (Preferences::shared().highlightOccurrences() && selection.size() == 1 && selection.front().length >= 1
+        && selection.front().length < 200) {
+        const TextRange sel = selection.front();
+        const QString word = storage.text(sel);
+        const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+        if (!word.contains(QLatin1Char('\n')) && !blank(word.front()) && !blank(word.back()) && isWholeWord(sel, storage)) {
+            const QString area = storage.text(w);
+            qsizetype from = 0;
+            for (int examined = 0; examined < 500; ++examined) {
+                const qsizetype found = area.indexOf(word, from, Qt::CaseSensitive);
+                if (found < 0)
+                    break;
+                const TextRange match(w.location + found, word.size());
+                if (match != sel && isWholeWord(match, storage) && match.end() <= length)
+                    paint(match, theme.occurrence);
+                from = found + word.size();
+            }
+        }
+    }
+
+    // The bracket pair at the caret.
+    if (const auto pair = textView_->bracketPairAtCaret()) {
+        for (const qint64 at : {pair->first, pair->second})
+            if (at >= 0 && at + 1 <= length)
+                paint(TextRange(at, 1), theme.bracketMatch);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Appearance and layout
+
+void EditorView::applyPreferences()
+{
+    if (tornDown_)
+        return;
+    const Preferences &prefs = Preferences::shared();
+    const EditorTheme &theme = prefs.theme();
+    layoutManager_->theme = theme;
+    layoutManager_->showInvisibles = prefs.showInvisibles();
+    textView_->applyTheme(theme);
+    textView_->setScrollsPastEnd(prefs.scrollPastEnd());
+    document_->refreshBaseAttributes();
+    updateWrap();
+    gutter_->setDigits(0);
+    gutter_->updateThickness();
+    appliedVersion_ = -1;
+    layoutChildren();
+    scheduleRefresh();
+    gutter_->update();
+    minimap_->update();
+    textView_->viewport()->update();
+}
+
+void EditorView::updateWrap() { textView_->setWrapsLines(Preferences::shared().wordWrap()); }
+
+void EditorView::layoutChildren()
+{
+    const int w = width(), h = height();
+    const int mini = Preferences::shared().showMinimap() && w > minimapMinimumViewWidth ? minimapWidth : 0;
+    textView_->setGeometry(0, 0, w - mini, h);
+    minimap_->setGeometry(w - mini, 0, mini, h);
+    minimap_->setVisible(mini > 0);
+    updateWrap();
+    placeGutter();
+}
+
+void EditorView::placeGutter()
+{
+    const int t = gutter_->thickness();
+    if (textView_->leftMargin() != t)
+        textView_->setLeftMargin(t);
+    const QRect vp = textView_->viewport()->geometry();
+    const QRect target(vp.x() - t, vp.y(), t, vp.height());
+    if (gutter_->geometry() != target)
+        gutter_->setGeometry(target);
+}
+
+void EditorView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutChildren();
+}
+
+void EditorView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    watchScreen();
+}
+
+void EditorView::watchScreen()
+{
+    if (tornDown_)
+        return;
+    QWindow *w = window()->windowHandle();
+    if (!w)
+        return;
+    disconnect(screenConnection_);
+    disconnect(dpiConnection_);
+    // A move to another display, or a new resolution of this one, re-applies the preferences.
+    screenConnection_ = connect(w, &QWindow::screenChanged, this, [this] {
+        watchScreen();
+        applyPreferences();
+    });
+    if (QScreen *s = w->screen())
+        dpiConnection_ = connect(s, &QScreen::logicalDotsPerInchChanged, this, [this] { applyPreferences(); });
+}

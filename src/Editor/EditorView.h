@@ -1,0 +1,154 @@
+#pragma once
+// The editor of one document in one pane: the code text view with the gutter in its left
+// margin and the minimap at the right edge. It keeps the screen in step with the document and
+// its highlighter: syntax colours and decorations (find matches, occurrences of the selected
+// word, the bracket pair at the caret) are this view's own temporary attributes, painted over
+// the visible text and at most one deferred refresh at a time; the document's collapsed folds
+// become the text view's hidden text through this view's layout manager.
+//
+// It is what the workspace caches per document and pane (PaneEditor) and moves to lines
+// (EditorNavigation); it tells the workspace about focus, selections and edits through hooks
+// the workspace's factory fills in.
+#include <QPointer>
+#include <QUuid>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Editor/TextRange.h"
+#include "Platform/NotificationCenter.h"
+#include "Syntax/Token.h"
+#include "Workspace/PaneEditor.h"
+#include "Workspace/WorkspaceFiles.h"
+
+class CodeLayoutManager;
+class CodeTextView;
+class EditorDocument;
+class GutterView;
+class MinimapView;
+
+// What an editor view tells the workspace that shows it. Empty hooks tell nobody.
+struct EditorViewHooks {
+    std::function<void(PaneEditor &editor)> editorDidFocus;
+    std::function<void(PaneEditor &editor)> selectionDidChange;
+    std::function<void(EditorDocument &document)> documentDidEdit;
+    std::function<void()> escapeInEditor;
+    std::function<void(const QString &message)> showMessage;
+    // Opens a dropped local file as the open command does, activating it.
+    std::function<void(const QString &path)> openFile;
+};
+
+class EditorView : public QWidget, public PaneEditor, public EditorNavigation
+{
+    Q_OBJECT
+public:
+    static constexpr int minimapWidth = 96;
+    // Narrower views show no minimap.
+    static constexpr int minimapMinimumViewWidth = 500;
+
+    EditorView(const std::shared_ptr<EditorDocument> &document, const QUuid &paneID, EditorViewHooks hooks = {},
+               QWidget *parent = nullptr);
+    ~EditorView() override;
+
+    CodeTextView *textView() const { return textView_; }
+    GutterView *gutter() const { return gutter_; }
+    MinimapView *minimap() const { return minimap_; }
+    CodeLayoutManager &layoutManager() const { return *layoutManager_; }
+    const EditorViewHooks &hooks() const { return hooks_; }
+    QUuid observerID() const { return observerID_; }
+    bool isRefreshScheduled() const { return refreshScheduled_; }
+
+    // ---- PaneEditor.
+    EditorDocument *document() const override { return document_.get(); }
+    QUuid paneID() const override { return paneID_; }
+    QWidget *widget() override { return this; }
+    DocumentTextView *textLink() override;
+    TextRanges selectedRanges() const override;
+    qint64 visualColumn(qint64 offset, qint64 lineStart) const override;
+    void focusTextView() override;
+    void tearDown() override;
+    void dispose() override;
+
+    // ---- EditorNavigation and the other moves.
+    // Moves the caret to a 0-based line and column (both clamped), unfolding, scrolling and
+    // focusing as needed.
+    void goToLine(qint64 line, qint64 column) override;
+    qint64 firstVisibleLine() const override;
+    void scrollToLine(qint64 line) override;
+    // Unfolds around the range's start, optionally selects the range, and scrolls it into view
+    // (a third of the way down when it was off screen).
+    void reveal(TextRange range, bool select);
+    // Toggles the bookmark of a line (the caret's when none).
+    void toggleBookmark(std::optional<qint64> line = std::nullopt);
+    // Moves to the next or previous bookmarked line, wrapping around; beeps without bookmarks.
+    void nextBookmark(bool forward);
+    // Selects the whole lines between two lines (either order) and focuses the text view.
+    void selectLines(qint64 from, qint64 to);
+    // The row holding a character (the last one past the end), in text view coordinates;
+    // lines off screen are placed from the line height alone.
+    QRectF rectFor(qint64 location) const;
+    // The visible characters grown by `margin` view heights above and below, in whole lines
+    // (around the screen only, on a very long line).
+    TextRange visibleCharRange(qreal margin) const;
+
+    // ---- Folding. Each command posts "ZudeZAREditorFoldsChanged" for the document.
+    void foldCurrent();
+    void unfoldCurrent();
+    // The outermost regions (no level) or those at one nesting depth.
+    void foldAll(std::optional<int> level = std::nullopt);
+    void unfold(const FoldRegion &region);
+    void toggleFold(qint64 line);
+    void unfoldIfNeeded(qint64 offset);
+    // The regions `foldAll(level)` collapses, in the highlighter's order.
+    static std::vector<FoldRegion> regionsToFold(const std::vector<FoldRegion> &regions, std::optional<int> level);
+
+    // ---- Refresh and appearance.
+    void scheduleRefresh();
+    void refreshVisible();
+    void refreshDecorations();
+    void foldsDidChange();
+    void applyPreferences();
+    void updateWrap();
+    // No unit just outside the range (where there is one) is a word unit: ASCII letters and
+    // digits, "_" and every unit above 127.
+    static bool isWholeWord(TextRange range, const QString &text);
+    static bool isWholeWord(TextRange range, const TextStorage &text);
+
+    // The text view reports that it got the keyboard focus.
+    void textViewDidFocus();
+    // Opens dropped files in their order, one per turn of the main queue so that thousands
+    // leave the window responsive.
+    void openFiles(const QStringList &paths);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void layoutChildren();
+    void placeGutter();
+    void postFoldsChanged();
+    void setFolded(std::vector<FoldRegion> folded);
+    void watchScreen();
+
+    std::shared_ptr<EditorDocument> document_;
+    QUuid paneID_;
+    EditorViewHooks hooks_;
+    std::unique_ptr<CodeLayoutManager> layoutManager_;
+    CodeTextView *textView_ = nullptr;
+    GutterView *gutter_ = nullptr;
+    MinimapView *minimap_ = nullptr;
+    QUuid observerID_;
+    qint64 appliedVersion_ = -1;
+    TextRange appliedRange_;
+    bool refreshScheduled_ = false;
+    TextRanges decorationRanges_;
+    std::vector<NotificationCenter::Token> tokens_;
+    std::vector<FoldRegion> lastFolds_;
+    std::vector<QMetaObject::Connection> connections_;
+    QMetaObject::Connection screenConnection_, dpiConnection_;
+    bool tornDown_ = false;
+};

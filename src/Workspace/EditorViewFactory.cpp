@@ -1,0 +1,37 @@
+#include "Workspace/EditorViewFactory.h"
+
+#include <QPointer>
+
+#include "Editor/EditorView.h"
+#include "Workspace/Workspace.h"
+
+PaneEditor *makeEditorView(Workspace &workspace, const std::shared_ptr<EditorDocument> &document, const QUuid &paneID)
+{
+    QPointer<Workspace> ws(&workspace);
+    EditorViewHooks hooks;
+    hooks.editorDidFocus = [ws](PaneEditor &editor) {
+        if (ws)
+            ws->editorDidFocus(editor);
+    };
+    hooks.selectionDidChange = [ws](PaneEditor &editor) {
+        if (ws)
+            ws->selectionDidChange(editor);
+    };
+    hooks.documentDidEdit = [ws](EditorDocument &doc) {
+        if (ws)
+            ws->documentDidEdit(doc);
+    };
+    hooks.escapeInEditor = [ws] {
+        if (ws)
+            ws->escapeInEditor();
+    };
+    hooks.showMessage = [ws](const QString &message) {
+        if (ws)
+            ws->showToast(message);
+    };
+    hooks.openFile = [ws](const QString &path) {
+        if (ws)
+            ws->open(path, std::nullopt, 0, nullptr, true);
+    };
+    return new EditorView(document, paneID, std::move(hooks));
+}
