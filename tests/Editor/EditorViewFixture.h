@@ -1,0 +1,147 @@
+#pragma once
+// An editor view over a real document whose highlighter scans on the calling thread (its
+// result arrives on the next turn of the event loop), with the preferences it reads put back
+// afterwards and the workspace hooks recorded.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+#include "App/Preferences.h"
+#include "Editor/CodeLayoutManager.h"
+#include "Editor/CodeTextView.h"
+#include "Editor/EditorDocument.h"
+#include "Editor/EditorView.h"
+#include "Editor/GutterView.h"
+#include "Editor/MinimapView.h"
+#include "Platform/Beep.h"
+#include "Syntax/Languages.h"
+#include "support/EventLoop.h"
+
+namespace EditorViewTest {
+
+using TestSupport::flushEvents;
+
+// Puts back every preference the editor view reads, writing only those that changed.
+class PreferencesGuard
+{
+public:
+    PreferencesGuard() : saved_(snapshot()) {}
+    ~PreferencesGuard()
+    {
+        Preferences &p = Preferences::shared();
+        const Saved now = snapshot();
+        const auto put = [&](bool a, bool b, void (Preferences::*set)(const bool &)) {
+            if (a != b)
+                (p.*set)(b);
+        };
+        put(now.minimap, saved_.minimap, &Preferences::set_showMinimap);
+        put(now.wrap, saved_.wrap, &Preferences::set_wordWrap);
+        put(now.occurrences, saved_.occurrences, &Preferences::set_highlightOccurrences);
+        put(now.currentLine, saved_.currentLine, &Preferences::set_highlightCurrentLine);
+        put(now.indentGuides, saved_.indentGuides, &Preferences::set_showIndentGuides);
+        put(now.pastEnd, saved_.pastEnd, &Preferences::set_scrollPastEnd);
+        put(now.invisibles, saved_.invisibles, &Preferences::set_showInvisibles);
+        put(now.numbers, saved_.numbers, &Preferences::set_showLineNumbers);
+        put(now.folding, saved_.folding, &Preferences::set_showFolding);
+        put(now.git, saved_.git, &Preferences::set_gitGutter);
+        if (now.columnGuide != saved_.columnGuide)
+            p.set_columnGuide(saved_.columnGuide);
+    }
+
+private:
+    struct Saved {
+        bool minimap, wrap, occurrences, currentLine, indentGuides, pastEnd, invisibles, numbers, folding, git;
+        int columnGuide;
+    };
+    static Saved snapshot()
+    {
+        const Preferences &p = Preferences::shared();
+        return {p.showMinimap(), p.wordWrap(), p.highlightOccurrences(), p.highlightCurrentLine(), p.showIndentGuides(),
+                p.scrollPastEnd(), p.showInvisibles(), p.showLineNumbers(), p.showFolding(), p.gitGutter(),
+                p.columnGuide()};
+    }
+    Saved saved_;
+};
+
+inline SyntaxHighlighter::Worker immediateWorker()
+{
+    return [](std::function<void()> job) { job(); };
+}
+
+// What the view told the workspace.
+struct Reports {
+    int focused = 0;
+    int selections = 0;
+    int edits = 0;
+    int escapes = 0;
+    QStringList opened;
+};
+
+inline std::shared_ptr<EditorDocument> makeDocument(const QString &text, const Language &language = Languages::javascript(),
+                                                    SyntaxHighlighter::Worker worker = immediateWorker())
+{
+    auto doc = std::make_shared<EditorDocument>(text, DocOrigin::untitled(), language, std::nullopt, std::nullopt,
+                                                std::move(worker));
+    doc->setIndentWithTabs(false);
+    doc->setIndentWidth(4);
+    return doc;
+}
+
+struct Editor {
+    explicit Editor(std::shared_ptr<EditorDocument> document, QSize size = QSize(800, 400))
+        : doc(std::move(document)), reports(std::make_shared<Reports>())
+    {
+        EditorViewHooks hooks;
+        auto r = reports;
+        hooks.editorDidFocus = [r](PaneEditor &) { ++r->focused; };
+        hooks.selectionDidChange = [r](PaneEditor &) { ++r->selections; };
+        hooks.documentDidEdit = [r](EditorDocument &) { ++r->edits; };
+        hooks.escapeInEditor = [r] { ++r->escapes; };
+        hooks.openFile = [r](const QString &path) { r->opened << path; };
+        view = std::make_unique<EditorView>(doc, QUuid::createUuid(), std::move(hooks));
+        view->resize(size);
+        view->show();
+        flushEvents(); // the first scan and the first refresh
+    }
+    explicit Editor(const QString &text, const Language &language = Languages::javascript(), QSize size = QSize(800, 400))
+        : Editor(makeDocument(text, language), size)
+    {
+    }
+    ~Editor()
+    {
+        view->tearDown();
+        view.reset();
+        flushEvents();
+    }
+    CodeTextView &text() const { return *view->textView(); }
+    // The text view's screen as drawn.
+    QImage paint() const
+    {
+        QImage image(text().viewport()->size(), QImage::Format_ARGB32);
+        QPainter p(&image);
+        text().paintText(p, image.rect());
+        return image;
+    }
+    qint64 offsetOf(const QString &needle, int from = 0) const { return doc->text().indexOf(needle, from); }
+
+    PreferencesGuard guard; // first: the preferences come back after the view is gone
+    std::shared_ptr<EditorDocument> doc;
+    std::shared_ptr<Reports> reports;
+    std::unique_ptr<EditorView> view;
+};
+
+// Whether any pixel of `area` has exactly this colour.
+inline bool hasColour(const QImage &image, QColor colour, const QRectF &area)
+{
+    const QRect r = area.toAlignedRect().intersected(image.rect());
+    const QRgb want = colour.rgb();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) == (want & 0xffffff))
+                return true;
+    return false;
+}
+
+}

@@ -1,0 +1,293 @@
+// The editor view: its registrations, the deferred refresh, syntax colours and decorations as
+// temporary attributes, navigation and bookmarks, the delegate and the placement of its parts.
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+
+#include "EditorViewFixture.h"
+
+using namespace EditorViewTest;
+
+namespace {
+
+QString numberedLines(int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("let v%1 = %1;\n").arg(i);
+    return text;
+}
+
+std::optional<QColor> foreground(const Editor &e, qint64 at)
+{
+    return e.text().temporaryAttribute(TemporaryAttribute::Foreground, at);
+}
+
+std::optional<QColor> background(const Editor &e, qint64 at)
+{
+    return e.text().temporaryAttribute(TemporaryAttribute::Background, at);
+}
+
+TEST(EditorView, TwoViewsOfOneDocumentRegisterAndTearDownIndependently)
+{
+    Editor a(numberedLines(400));
+    Editor b(a.doc);
+    EXPECT_NE(a.view->observerID(), b.view->observerID());
+
+    // A scan result reaches both: each schedules its own refresh.
+    a.text().setSelectedRange(TextRange(0, 0));
+    a.text().insertText(QStringLiteral("x"));
+    flushEvents();
+    EXPECT_EQ(foreground(a, a.offsetOf(QStringLiteral("let"), 10)), a.text().theme().color(TokenKind::keyword));
+    EXPECT_EQ(foreground(b, b.offsetOf(QStringLiteral("let"), 10)), b.text().theme().color(TokenKind::keyword));
+
+    // Many scroll steps leave one pending refresh, which colours where the screen ended up.
+    for (int i = 0; i < 50; ++i) {
+        b.text().scrollByRows(3);
+        EXPECT_TRUE(b.view->isRefreshScheduled());
+    }
+    const qint64 farLine = b.text().firstVisibleLine();
+    ASSERT_GT(farLine, 100);
+    const qint64 far = b.doc->lines().start(farLine);
+    EXPECT_FALSE(foreground(b, far).has_value()) << "not painted before the refresh runs";
+    flushEvents();
+    EXPECT_FALSE(b.view->isRefreshScheduled());
+    EXPECT_EQ(foreground(b, far), b.text().theme().color(TokenKind::keyword));
+    EXPECT_FALSE(foreground(a, far).has_value()) << "each view colours only its own screen";
+
+    // Tearing one down leaves the other listening.
+    a.view->tearDown();
+    b.text().insertText(QStringLiteral("y"));
+    EXPECT_FALSE(a.view->isRefreshScheduled());
+    EXPECT_TRUE(b.view->isRefreshScheduled());
+    const int before = a.reports->edits;
+    b.text().insertText(QStringLiteral("z"));
+    EXPECT_EQ(a.reports->edits, before);
+    EXPECT_GT(b.reports->edits, 0);
+    flushEvents();
+
+    // The folds notification reaches only the view still registered.
+    a.doc->setFolded({FoldRegion{0, std::int32_t(a.doc->lines().start(5))}});
+    NotificationCenter::shared().post(Notifications::editorFoldsChanged, a.doc.get());
+    EXPECT_TRUE(b.text().hiddenRangeContaining(a.doc->lines().start(2)).has_value());
+    EXPECT_FALSE(a.text().hiddenRangeContaining(a.doc->lines().start(2)).has_value());
+}
+
+TEST(EditorView, ColoursAndDecorationsArePaintedOverTheVisibleText)
+{
+    Editor e(QStringLiteral("let foo = bar(foo, foo_bar);\nfoo();\n\"foo\"\n"));
+    const EditorTheme &theme = e.text().theme();
+    EXPECT_EQ(foreground(e, 0), theme.color(TokenKind::keyword));
+    EXPECT_FALSE(foreground(e, e.offsetOf(QStringLiteral("foo"))).has_value()) << "plain text keeps the base colour";
+
+    const qint64 first = e.offsetOf(QStringLiteral("foo"));
+    const qint64 second = e.offsetOf(QStringLiteral("foo"), first + 1);
+    const qint64 inFooBar = e.offsetOf(QStringLiteral("foo_bar"));
+    const qint64 third = e.offsetOf(QStringLiteral("foo()"));
+    struct Case {
+        const char *what;
+        TextRanges selection;
+        std::vector<qint64> marked;
+        std::vector<qint64> unmarked;
+    };
+    const Case cases[] = {
+        {"a selected word marks its other whole-word occurrences", {TextRange(first, 3)}, {second, third, third + 8}, {first, inFooBar}},
+        {"a selection with a leading space marks nothing", {TextRange(first - 1, 4)}, {}, {second, third}},
+        {"a second caret turns marking off", {TextRange(first, 3), TextRange(third + 4, 0)}, {}, {second}},
+        {"part of a word is not a whole word", {TextRange(first, 2)}, {}, {second}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        e.text().setSelectedRanges(c.selection);
+        flushEvents();
+        for (qint64 at : c.marked)
+            EXPECT_EQ(background(e, at), theme.occurrence) << at;
+        for (qint64 at : c.unmarked)
+            EXPECT_FALSE(background(e, at).has_value()) << at;
+    }
+
+    // The bracket pair at the caret.
+    const qint64 open = e.offsetOf(QStringLiteral("("));
+    const qint64 close = e.offsetOf(QStringLiteral(")"));
+    e.text().setSelectedRange(TextRange(open + 1, 0));
+    flushEvents();
+    EXPECT_EQ(background(e, open), theme.bracketMatch);
+    EXPECT_EQ(background(e, close), theme.bracketMatch);
+
+    // Find matches come from the document and are cleared by the next pass.
+    e.doc->setSearchHighlights({TextRange(second, 3), TextRange(third, 3)});
+    NotificationCenter::shared().post(Notifications::editorDecorationsChanged, e.doc.get());
+    EXPECT_EQ(background(e, second), theme.findMatch);
+    EXPECT_EQ(background(e, third + 2), theme.findMatch);
+    EXPECT_EQ(background(e, open), theme.bracketMatch) << "the pair stays with the caret";
+    e.doc->setSearchHighlights({});
+    e.view->refreshDecorations();
+    EXPECT_FALSE(background(e, second).has_value());
+}
+
+TEST(EditorView, TokensOfAnOlderTextNeverPaintPastItsEnd)
+{
+    // Scans wait until the test runs them: between an edit and the next result the tokens
+    // describe the text before the edit.
+    auto jobs = std::make_shared<std::vector<std::function<void()>>>();
+    auto doc = makeDocument(QStringLiteral("// a long comment that covers the whole line\nlet x = 1;\n"), Languages::javascript(),
+                            [jobs](std::function<void()> job) { jobs->push_back(std::move(job)); });
+    const auto runScans = [&] {
+        while (!jobs->empty()) {
+            auto job = std::move(jobs->front());
+            jobs->erase(jobs->begin());
+            job();
+        }
+        flushEvents();
+    };
+    Editor e(doc);
+    runScans();
+    const EditorTheme &theme = e.text().theme();
+    ASSERT_EQ(foreground(e, 5), theme.color(TokenKind::comment));
+
+    // Most of the text goes; the old comment token would reach far past the new end.
+    e.text().setSelectedRange(TextRange(0, doc->storage().length()));
+    e.text().insertText(QStringLiteral("ok"));
+    e.view->refreshVisible();
+    EXPECT_EQ(doc->text(), QStringLiteral("ok"));
+    EXPECT_FALSE(foreground(e, 2).has_value());
+    EXPECT_FALSE(background(e, 2).has_value());
+    (void)e.paint(); // drawing with stale tokens and folds is safe
+    e.view->minimap()->repaint();
+    runScans();
+    EXPECT_FALSE(foreground(e, 0).has_value()) << "the new scan: plain text";
+}
+
+TEST(EditorView, GoingToALineClampsAndRevealsFoldedText)
+{
+    Editor e(numberedLines(9) + QStringLiteral("last"));
+    struct Case {
+        qint64 line, column;
+        qint64 expected;
+    };
+    const qint64 lastStart = e.doc->lines().start(9);
+    const Case cases[] = {
+        {0, 0, 0},
+        {1000, 2, lastStart + 2},
+        {9, 100, lastStart + 4},
+        {-4, 3, 3},
+        {2, 5, e.doc->lines().start(2) + 5},
+    };
+    for (const Case &c : cases) {
+        e.view->goToLine(c.line, c.column);
+        EXPECT_EQ(e.text().selectedRange(), TextRange(c.expected, 0)) << c.line << ":" << c.column;
+    }
+
+    // A location inside a collapsed region opens it first.
+    const qint64 header = e.doc->lines().start(2);
+    e.doc->setFolded({FoldRegion{std::int32_t(header + 3), std::int32_t(e.doc->lines().start(6) - 1)}});
+    NotificationCenter::shared().post(Notifications::editorFoldsChanged, e.doc.get());
+    ASSERT_TRUE(e.text().isLineHidden(4));
+    e.view->goToLine(4, 1);
+    EXPECT_TRUE(e.doc->folded().empty());
+    EXPECT_FALSE(e.text().isLineHidden(4));
+    EXPECT_EQ(e.text().selectedRange(), TextRange(e.doc->lines().start(4) + 1, 0));
+}
+
+TEST(EditorView, RevealScrollsAFarLineAThirdOfTheWayDown)
+{
+    Editor e(numberedLines(2000));
+    const int rows = int(e.text().viewport()->height() / e.text().lineHeight());
+    e.view->reveal(TextRange(e.doc->lines().start(1000), 3), true);
+    const qint64 top = e.text().firstVisibleLine();
+    EXPECT_GT(1000 - top, rows / 4);
+    EXPECT_LT(1000 - top, rows / 2);
+    EXPECT_EQ(e.text().selectedRange(), TextRange(e.doc->lines().start(1000), 3));
+    // A line already on screen does not scroll.
+    e.view->reveal(TextRange(e.doc->lines().start(top + 2), 0), false);
+    EXPECT_EQ(e.text().firstVisibleLine(), top);
+    EXPECT_EQ(e.view->rectFor(e.doc->lines().start(top + 2)).y(), e.text().rowRect(e.doc->lines().start(top + 2)).y());
+}
+
+TEST(EditorView, BookmarksToggleAndWrapAround)
+{
+    Editor e(numberedLines(20));
+    const int beeps = Beep::count();
+    e.view->nextBookmark(true);
+    EXPECT_EQ(Beep::count(), beeps + 1) << "no bookmark: only a beep";
+
+    e.view->toggleBookmark(3);
+    e.view->toggleBookmark(12);
+    e.text().setSelectedRange(TextRange(e.doc->lines().start(7), 0));
+    e.view->toggleBookmark(); // the caret's line
+    EXPECT_EQ(e.doc->bookmarks(), (QSet<qint64>{3, 7, 12}));
+    e.view->toggleBookmark(7);
+    EXPECT_EQ(e.doc->bookmarks(), (QSet<qint64>{3, 12}));
+
+    struct Step {
+        bool forward;
+        qint64 expectedLine;
+    };
+    e.view->goToLine(15, 0);
+    const Step steps[] = {{true, 3}, {true, 12}, {true, 3}, {false, 12}, {false, 3}, {false, 12}};
+    for (const Step &s : steps) {
+        e.view->nextBookmark(s.forward);
+        EXPECT_EQ(e.doc->lines().line(e.text().selectedRange().location), s.expectedLine);
+    }
+}
+
+TEST(EditorView, TheDelegateReportsAndReadOnlyDocumentsRefuseEdits)
+{
+    Editor e(QStringLiteral("abc\ndef\n"));
+    const int selections = e.reports->selections;
+    e.text().setSelectedRange(TextRange(5, 0));
+    EXPECT_EQ(e.reports->selections, selections + 1);
+    EXPECT_EQ(e.doc->lastTextView(), e.view->textLink());
+    e.text().insertText(QStringLiteral("!"));
+    EXPECT_EQ(e.reports->edits, 1);
+
+    e.doc->setReadOnly(true);
+    const int beeps = Beep::count();
+    e.text().insertText(QStringLiteral("?"));
+    EXPECT_EQ(e.doc->text(), QStringLiteral("abc\nd!ef\n"));
+    EXPECT_EQ(Beep::count(), beeps + 1);
+    EXPECT_EQ(e.reports->edits, 1);
+}
+
+TEST(EditorView, TheMinimapTakesTheRightEdgeOfWideViewsOnly)
+{
+    Editor e(numberedLines(10));
+    struct Case {
+        bool show;
+        int width;
+        int minimap;
+    };
+    const Case cases[] = {{true, 800, 96}, {true, 500, 0}, {true, 501, 96}, {false, 800, 0}};
+    for (const Case &c : cases) {
+        Preferences::shared().set_showMinimap(c.show);
+        e.view->resize(c.width, 300);
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(e.view->minimap()->isVisible(), c.minimap > 0);
+        EXPECT_EQ(e.text().width(), c.width - c.minimap);
+        if (c.minimap) {
+            EXPECT_EQ(e.view->minimap()->geometry(), QRect(c.width - c.minimap, 0, c.minimap, 300));
+        }
+    }
+    // The gutter sits in the text view's left margin, beside the text.
+    EXPECT_EQ(e.text().leftMargin(), e.view->gutter()->thickness());
+    EXPECT_EQ(e.view->gutter()->geometry().right() + 1, e.text().viewport()->geometry().left());
+}
+
+TEST(EditorView, WholeWordsAreBoundedByNonWordUnits)
+{
+    struct Case {
+        const char *text;
+        TextRange range;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"a word here", TextRange(2, 4), true},   {"word", TextRange(0, 4), true},
+        {"aword", TextRange(1, 4), false},        {"2word", TextRange(1, 4), false},
+        {"word_", TextRange(0, 4), false},        {"éword", TextRange(1, 4), false},
+        {"(word)", TextRange(1, 4), true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(EditorView::isWholeWord(c.range, QString::fromUtf8(c.text)), c.whole) << c.text;
+}
+
+}

@@ -1,0 +1,160 @@
+// Folding: which lines a collapsed region hides, the fold commands, and how every view of the
+// document follows the document's folds.
+#include <gtest/gtest.h>
+
+#include "EditorViewFixture.h"
+
+using namespace EditorViewTest;
+
+namespace {
+
+const QString nested = QStringLiteral(
+    "function a() {\n"  // 0
+    "  if (x) {\n"      // 1
+    "    y();\n"        // 2
+    "  }\n"             // 3
+    "  z();\n"          // 4
+    "}\n"               // 5
+    "function b() {\n"  // 6
+    "  w();\n"          // 7
+    "}\n");             // 8
+
+// Counts the folds notifications posted for a document.
+struct FoldPosts {
+    explicit FoldPosts(const EditorDocument &doc)
+        : token(NotificationCenter::shared().observe(Notifications::editorFoldsChanged, &doc, [this](const Notification &) { ++count; }))
+    {
+    }
+    int count = 0;
+    NotificationCenter::Token token;
+};
+
+TEST(Folding, AHiddenSpanCoversWholeLinesAfterTheHeader)
+{
+    const auto doc = makeDocument(QStringLiteral("l0\nl1\nl2\nl3\nl4\nl5\nl6\n"), Languages::plain());
+    const auto end = makeDocument(QStringLiteral("a\nb\nc"), Languages::plain());
+    struct Case {
+        const char *what;
+        const EditorDocument &doc;
+        FoldRegion region;
+        std::optional<TextRange> span;
+    };
+    const Case cases[] = {
+        {"end at the line break of line 5: lines 3 to 5", *doc, {7, 17}, TextRange::fromBounds(9, 18)},
+        {"end inside line 5: lines 3 and 4", *doc, {7, 16}, TextRange::fromBounds(9, 15)},
+        {"only the next line's start: nothing", *doc, {7, 10}, std::nullopt},
+        {"to the end of a text without a final break", *end, {0, 5}, TextRange::fromBounds(2, 5)},
+        {"from an older, longer text", *doc, {40, 60}, std::nullopt},
+        {"ending before it starts", *doc, {7, 2}, std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CodeLayoutManager::hiddenSpan(c.region, c.doc.lines(), c.doc.storage()), c.span) << c.what;
+
+    // Spans that touch or overlap are one; the cache follows edits.
+    CodeLayoutManager layout(doc.get());
+    doc->setFolded({FoldRegion{7, 17}, FoldRegion{1, 10}});
+    EXPECT_EQ(layout.hiddenSpans(), TextRanges{TextRange::fromBounds(3, 18)});
+    EXPECT_EQ(layout.hiddenSpan(3), TextRange::fromBounds(3, 18));
+    EXPECT_FALSE(layout.hiddenSpan(18).has_value());
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("x\n"));
+    EXPECT_EQ(layout.hiddenSpans(), TextRanges{TextRange::fromBounds(5, 20)}) << "recomputed for the new edit version";
+}
+
+TEST(Folding, FoldAllChoosesByNestingDepth)
+{
+    const std::vector<FoldRegion> regions = {{0, 100}, {10, 20}, {12, 18}, {30, 40}, {200, 300}};
+    struct Case {
+        std::optional<int> level;
+        std::vector<FoldRegion> folded;
+    };
+    const Case cases[] = {
+        {std::nullopt, {{0, 100}, {200, 300}}},
+        {1, {{0, 100}, {200, 300}}},
+        {2, {{10, 20}, {30, 40}}},
+        {3, {{12, 18}}},
+        {4, {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(EditorView::regionsToFold(regions, c.level), c.folded) << c.level.value_or(0);
+}
+
+TEST(Folding, TheFoldCommandsChangeTheDocumentsFolds)
+{
+    Editor e(nested);
+    const auto &folds = e.doc->highlighter().folds();
+    ASSERT_EQ(folds.size(), 3u) << "a, the if inside it, and b";
+    const FoldRegion a = folds[0], inner = folds[1], b = folds[2];
+    FoldPosts posts(*e.doc);
+    const auto lineStart = [&](qint64 line) { return e.doc->lines().start(line); };
+
+    struct Step {
+        const char *what;
+        std::function<void()> run;
+        std::vector<FoldRegion> folded;
+        int posts; // after the step, in total
+    };
+    const Step steps[] = {
+        {"fold all: the outermost", [&] { e.view->foldAll(); }, {a, b}, 1},
+        {"level 2", [&] { e.view->foldAll(2); }, {inner}, 2},
+        {"unfold it", [&] { e.view->unfold(inner); }, {}, 3},
+        {"fold at a caret inside the if: the smallest around it",
+         [&] {
+             e.text().setSelectedRange(TextRange(lineStart(2) + 4, 0));
+             e.view->foldCurrent();
+         },
+         {inner}, 4},
+        {"the same again changes and posts nothing", [&] { e.view->foldCurrent(); }, {inner}, 4},
+        {"toggling a's line folds a over the if", [&] { e.view->toggleFold(0); }, {a}, 5},
+        {"toggling b's line adds b", [&] { e.view->toggleFold(6); }, {a, b}, 6},
+        {"a line where nothing starts: nothing", [&] { e.view->toggleFold(7); }, {a, b}, 6},
+        {"toggling b again", [&] { e.view->toggleFold(6); }, {a}, 7},
+        {"unfold at the caret on a's line",
+         [&] {
+             e.text().setSelectedRange(TextRange(3, 0));
+             e.view->unfoldCurrent();
+         },
+         {}, 8},
+        {"unfold with nothing folded still posts", [&] { e.view->unfoldCurrent(); }, {}, 9},
+    };
+    for (const Step &s : steps) {
+        s.run();
+        EXPECT_EQ(e.doc->folded(), s.folded) << s.what;
+        EXPECT_EQ(posts.count, s.posts) << s.what;
+    }
+}
+
+TEST(Folding, CollapsedRegionsHideLinesInEveryViewAndPushTheCaretOut)
+{
+    Editor e(nested);
+    Editor other(e.doc);
+    other.text().setSelectedRange(TextRange(e.doc->lines().start(7) + 3, 0)); // inside b
+    e.text().setSelectedRange(TextRange(e.doc->lines().start(2) + 2, 0));    // inside a
+    e.view->foldAll();
+    for (const Editor *view : {&e, &other}) {
+        EXPECT_EQ(view->text().visibleLineCount(), 5) << "the headers, the closing braces and the empty last line";
+        EXPECT_TRUE(view->text().isLineHidden(2));
+        EXPECT_FALSE(view->text().isLineHidden(0));
+    }
+    // Each caret left the hidden text for the end of its header line.
+    EXPECT_EQ(e.text().selectedRange(), TextRange(e.doc->lines().range(0, e.doc->storage().length()).end(), 0));
+    EXPECT_EQ(other.text().selectedRange(), TextRange(e.doc->lines().range(6, e.doc->storage().length()).end(), 0));
+
+    // A placeholder follows the header line's text; revealing hidden text unfolds it.
+    const auto rect = e.view->layoutManager().placeholderRect(e.doc->folded()[0], e.text());
+    ASSERT_TRUE(rect.has_value());
+    const auto lineEnd = e.text().caretRect(e.doc->lines().range(0, e.doc->storage().length()).end());
+    ASSERT_TRUE(lineEnd.has_value());
+    EXPECT_EQ(rect->x(), lineEnd->x() + 6);
+    EXPECT_EQ(rect->width(), 26);
+    EXPECT_NEAR(rect->center().y(), lineEnd->center().y(), 1);
+    e.view->reveal(TextRange(e.doc->lines().start(4), 0), true);
+    EXPECT_EQ(e.doc->folded().size(), 1u) << "only the region hiding line 4";
+    EXPECT_FALSE(other.text().isLineHidden(4));
+    EXPECT_TRUE(other.text().isLineHidden(7));
+
+    // A view made later shows the folds already collapsed.
+    Editor late(e.doc);
+    EXPECT_TRUE(late.text().isLineHidden(7));
+}
+
+}
