@@ -1,5 +1,5 @@
 #pragma once
-// A workspace over private stores whose editors are the real base text views, counted per
+// A workspace over private stores whose editors are the real code editor views, counted per
 // document and pane; window services the test fills with fakes; helpers for documents and for
 // dragging split handles with the mouse.
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include "Syntax/Languages.h"
 #include "Views/SplitHandle.h"
 #include "Views/WindowServices.h"
-#include "Workspace/BasicEditorView.h"
+#include "Workspace/EditorViewFactory.h"
 #include "Workspace/Workspace.h"
 #include "support/EventLoop.h"
 
@@ -34,7 +34,7 @@ protected:
     {
         ws->setEditorFactory([this](const std::shared_ptr<EditorDocument> &doc, const QUuid &pane) {
             ++editorsMade[Workspace::editorKey(doc->id(), pane)];
-            return makeBasicEditorView(*ws, doc, pane);
+            return makeEditorView(*ws, doc, pane);
         });
     }
     ~ViewsFixture() override
