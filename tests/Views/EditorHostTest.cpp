@@ -91,7 +91,7 @@ TEST_F(Hosting, FocusGoesToTheActivePaneOnly)
     ASSERT_EQ(ws->activePaneID(), ws->panes()[1]->id());
     QWidget *second = shownEditor(*view, 1);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), second);
+    EXPECT_EQ(QApplication::focusWidget(), second->focusProxy()) << "the editor's text view";
     EXPECT_EQ(b->lastTextView(), ws->cachedEditor(b->id(), ws->panes()[1]->id())->textLink());
 
     // A new host in the inactive pane does not take the focus.
@@ -100,7 +100,7 @@ TEST_F(Hosting, FocusGoesToTheActivePaneOnly)
     ws->panes()[0]->setActiveID(c->id());
     flushEvents();
     EXPECT_NE(shownEditor(*view, 0), nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), second);
+    EXPECT_EQ(QApplication::focusWidget(), second->focusProxy());
     EXPECT_EQ(ws->activePaneID(), ws->panes()[1]->id());
 
     // Focusing the first pane's editor makes that pane active (the views do nothing for it);
@@ -133,7 +133,7 @@ TEST_F(Hosting, ClosingATabInItsActivationTurnIsClean)
     EXPECT_TRUE(editorOfB.isNull());
     ASSERT_NE(shownEditor(*view, 0), nullptr);
     EXPECT_EQ(shownEditor(*view, 0), ws->activeEditor()->widget());
-    EXPECT_EQ(QApplication::focusWidget(), ws->activeEditor()->widget());
+    EXPECT_EQ(QApplication::focusWidget(), ws->activeEditor()->widget()->focusProxy()) << "the editor's text view";
 }
 
 TEST_F(Hosting, APaneWithoutDocumentShowsTheWelcomePage)

@@ -4,7 +4,8 @@
 #include <QLabel>
 #include <QMenu>
 
-#include "Editor/BaseTextView.h"
+#include "Editor/CodeTextView.h"
+#include "Editor/EditorView.h"
 #include "Platform/NotificationCenter.h"
 #include "Views/BusySpinner.h"
 #include "Views/ElidedLabel.h"
@@ -200,8 +201,9 @@ TEST_F(StatusBarTest, CaretMovesTouchOnlyTheCaretSummary)
     flushEvents();
     auto *right = bar->right();
     ASSERT_NE(right, nullptr);
-    auto *editor = dynamic_cast<BaseTextView *>(ws->activeEditor()->widget());
-    ASSERT_NE(editor, nullptr);
+    auto *host = dynamic_cast<EditorView *>(ws->activeEditor()->widget());
+    ASSERT_NE(host, nullptr);
+    CodeTextView *editor = host->textView();
     editor->setSelectedRange(TextRange(2, 0));
     EXPECT_EQ(right->caretButton()->label(), QStringLiteral("Lín 1, Col 5"));
     editor->setSelectedRange(TextRange(1, 8));
