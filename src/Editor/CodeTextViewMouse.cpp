@@ -58,7 +58,8 @@ void CodeTextView::mousePressEvent(QMouseEvent *event)
     BaseTextView::mousePressEvent(event);
 }
 
-void CodeTextView::dragEnterEvent(QDragEnterEvent *event)
+// Local files are copied (opened), text is taken as proposed, anything else refused.
+static void answerDrag(QDragMoveEvent *event)
 {
     if (!localFiles(event->mimeData()).isEmpty()) {
         event->setDropAction(Qt::CopyAction);
@@ -70,17 +71,9 @@ void CodeTextView::dragEnterEvent(QDragEnterEvent *event)
     }
 }
 
-void CodeTextView::dragMoveEvent(QDragMoveEvent *event)
-{
-    if (!localFiles(event->mimeData()).isEmpty()) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else if (event->mimeData()->hasText()) {
-        event->acceptProposedAction();
-    } else {
-        event->ignore();
-    }
-}
+void CodeTextView::dragEnterEvent(QDragEnterEvent *event) { answerDrag(event); }
+
+void CodeTextView::dragMoveEvent(QDragMoveEvent *event) { answerDrag(event); }
 
 void CodeTextView::dropEvent(QDropEvent *event)
 {
