@@ -64,7 +64,7 @@ protected:
         PaneEditor *editor = ws->activeEditor();
         QWidget *overlay = view_ ? view_->overlay() : nullptr;
         sawPanelGone = !ws->showCommandPalette() && (!overlay || !overlay->isVisible());
-        sawEditorFocused = editor && QApplication::focusWidget() == editor->widget();
+        sawEditorFocused = editor && QApplication::focusWidget() == editor->widget()->focusProxy(); // its text view
     }
     void key(CommandPalette *palette, Qt::Key k) { QTest::keyClick(palette->field(), k); }
 
@@ -137,7 +137,7 @@ TEST_F(PaletteView, ARowRunsAfterThePanelIsGoneAndTheEditorHasTheKeyboard)
     flushEvents();
     EXPECT_FALSE(ws->showCommandPalette());
     EXPECT_EQ(view->overlay(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), ws->activeEditor()->widget());
+    EXPECT_EQ(QApplication::focusWidget(), ws->activeEditor()->widget()->focusProxy());
     EXPECT_EQ(runs.size(), 2);
 }
 
