@@ -4,6 +4,7 @@
 #include "App/Preferences.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/CompletionController.h"
+#include "Editor/EditorView.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
@@ -154,6 +155,8 @@ bool siteManagerPresent(const Ctx &c) { return bool(c.window.showSiteManager); }
 bool settingsPresent(const Ctx &c) { return bool(c.window.showSettings); }
 
 bool codeViewPresent(const Ctx &c) { return Actions::activeCodeView(c.workspace) != nullptr; }
+EditorView *activeEditorView(const Ctx &c) { return dynamic_cast<EditorView *>(c.workspace.activeEditor()); }
+bool editorViewPresent(const Ctx &c) { return activeEditorView(c) != nullptr; }
 bool definitionPresent(const Ctx &c) { return codeViewPresent(c) && selectionSearchPresent(c); }
 
 // ---- Actions with more than one step.
@@ -161,6 +164,13 @@ template <class F>
 void withCodeView(Ctx &c, F &&f)
 {
     if (CodeTextView *view = Actions::activeCodeView(c.workspace))
+        f(*view);
+}
+
+template <class F>
+void withEditorView(Ctx &c, F &&f)
+{
+    if (EditorView *view = activeEditorView(c))
         f(*view);
 }
 
@@ -313,9 +323,9 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"find.definition", QT_TRANSLATE_NOOP("ZudeZAR", "Ir a la definición"), C::Buscar, Key::f12, None, editor, Actions::goToDefinition, nullptr, definitionPresent},
         {"find.palette", QT_TRANSLATE_NOOP("ZudeZAR", "Paleta de comandos…"), C::Buscar, "p", Sh|Cmd, always, [](Ctx &c) { openPalette(c, PaletteMode::commands); }, nullptr, palettePresent},
         // Marcadores
-        {"bookmark.toggle", QT_TRANSLATE_NOOP("ZudeZAR", "Poner / quitar marcador"), C::Marcadores, Key::f2, Cmd, editor},
-        {"bookmark.next", QT_TRANSLATE_NOOP("ZudeZAR", "Marcador siguiente"), C::Marcadores, Key::f2, None, editor},
-        {"bookmark.prev", QT_TRANSLATE_NOOP("ZudeZAR", "Marcador anterior"), C::Marcadores, Key::f2, Sh, editor},
+        {"bookmark.toggle", QT_TRANSLATE_NOOP("ZudeZAR", "Poner / quitar marcador"), C::Marcadores, Key::f2, Cmd, editor, [](Ctx &c) { withEditorView(c, [](EditorView &v) { v.toggleBookmark(); }); }, nullptr, editorViewPresent},
+        {"bookmark.next", QT_TRANSLATE_NOOP("ZudeZAR", "Marcador siguiente"), C::Marcadores, Key::f2, None, editor, [](Ctx &c) { withEditorView(c, [](EditorView &v) { v.nextBookmark(true); }); }, nullptr, editorViewPresent},
+        {"bookmark.prev", QT_TRANSLATE_NOOP("ZudeZAR", "Marcador anterior"), C::Marcadores, Key::f2, Sh, editor, [](Ctx &c) { withEditorView(c, [](EditorView &v) { v.nextBookmark(false); }); }, nullptr, editorViewPresent},
         {"bookmark.clear", QT_TRANSLATE_NOOP("ZudeZAR", "Quitar todos los marcadores"), C::Marcadores, {}, Cmd, document, [](Ctx &c) { withDocument(c, [](EditorDocument &d) { d.setBookmarks({}); }); }},
         // Ver
         {"view.sidebar", QT_TRANSLATE_NOOP("ZudeZAR", "Mostrar u ocultar la barra lateral"), C::Ver, "b", Cmd, always, [](Ctx &c) { c.workspace.setSidebarMode(c.workspace.sidebarMode() ? std::nullopt : std::optional(SidebarMode::explorer)); }, [](const Ctx &c) { return c.workspace.sidebarMode().has_value(); }},
@@ -345,12 +355,12 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"view.zoomOut", QT_TRANSLATE_NOOP("ZudeZAR", "Reducir texto"), C::Ver, "-", Cmd, always, [](Ctx &c) { Actions::zoom(c.preferences, -1); }},
         {"view.zoomReset", QT_TRANSLATE_NOOP("ZudeZAR", "Tamaño de texto por omisión"), C::Ver, "0", Cmd, always, [](Ctx &c) { Actions::zoom(c.preferences, 0); }},
         // Plegado
-        {"fold.current", QT_TRANSLATE_NOOP("ZudeZAR", "Plegar bloque"), C::Plegado, "[", Opt|Cmd, editor},
-        {"fold.unfoldCurrent", QT_TRANSLATE_NOOP("ZudeZAR", "Desplegar bloque"), C::Plegado, "]", Opt|Cmd, editor},
-        {"fold.all", QT_TRANSLATE_NOOP("ZudeZAR", "Plegar todo"), C::Plegado, "0", Opt|Cmd, editor},
+        {"fold.current", QT_TRANSLATE_NOOP("ZudeZAR", "Plegar bloque"), C::Plegado, "[", Opt|Cmd, editor, [](Ctx &c) { withEditorView(c, [](EditorView &v) { v.foldCurrent(); }); }, nullptr, editorViewPresent},
+        {"fold.unfoldCurrent", QT_TRANSLATE_NOOP("ZudeZAR", "Desplegar bloque"), C::Plegado, "]", Opt|Cmd, editor, [](Ctx &c) { withEditorView(c, [](EditorView &v) { v.unfoldCurrent(); }); }, nullptr, editorViewPresent},
+        {"fold.all", QT_TRANSLATE_NOOP("ZudeZAR", "Plegar todo"), C::Plegado, "0", Opt|Cmd, editor, [](Ctx &c) { withEditorView(c, [](EditorView &v) { v.foldAll(); }); }, nullptr, editorViewPresent},
         {"fold.unfoldAll", QT_TRANSLATE_NOOP("ZudeZAR", "Desplegar todo"), C::Plegado, "0", Opt|Sh|Cmd, editor, unfoldAll},
-        {"fold.level2", QT_TRANSLATE_NOOP("ZudeZAR", "Plegar nivel 2"), C::Plegado, "2", Opt|Cmd, editor},
-        {"fold.level3", QT_TRANSLATE_NOOP("ZudeZAR", "Plegar nivel 3"), C::Plegado, "3", Opt|Cmd, editor},
+        {"fold.level2", QT_TRANSLATE_NOOP("ZudeZAR", "Plegar nivel 2"), C::Plegado, "2", Opt|Cmd, editor, [](Ctx &c) { withEditorView(c, [](EditorView &v) { v.foldAll(2); }); }, nullptr, editorViewPresent},
+        {"fold.level3", QT_TRANSLATE_NOOP("ZudeZAR", "Plegar nivel 3"), C::Plegado, "3", Opt|Cmd, editor, [](Ctx &c) { withEditorView(c, [](EditorView &v) { v.foldAll(3); }); }, nullptr, editorViewPresent},
         // Formato
         {"format.document", QT_TRANSLATE_NOOP("ZudeZAR", "Formatear documento"), C::Formato, "f", Opt|Sh, editor},
         {"format.selection", QT_TRANSLATE_NOOP("ZudeZAR", "Formatear selección"), C::Formato, {}, Cmd, editor},

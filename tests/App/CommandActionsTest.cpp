@@ -2,6 +2,7 @@
 
 #include "App/Actions.h"
 #include "App/CommandTesting.h"
+#include "Editor/EditorView.h"
 #include "Editor/MacroRecorder.h"
 #include "Platform/Beep.h"
 #include "Platform/NotificationCenter.h"
@@ -171,6 +172,82 @@ TEST_F(CommandActionsTest, UnfoldAllTellsEveryViewOfTheDocument)
     run("fold.unfoldAll");
     EXPECT_TRUE(a->folded().empty());
     EXPECT_EQ(posted, std::vector<const void *>{a.get()});
+}
+
+// The bookmark and fold rows are the active code editor's own commands; an editor without a
+// gutter leaves them off.
+TEST_F(CommandActionsTest, BookmarkAndFoldRowsDriveTheActiveEditorView)
+{
+    const char *const rows[] = {"bookmark.toggle", "bookmark.next", "bookmark.prev", "fold.current",
+                                "fold.unfoldCurrent", "fold.all", "fold.level2", "fold.level3"};
+    documentWithEditor("plain.txt");
+    for (const char *id : rows)
+        EXPECT_FALSE(enabled(id)) << id;
+
+    useEditorViews();
+    const QString text = "function a() {\n"  // 0
+                         "  if (x) {\n"      // 1
+                         "    for (;;) {\n"  // 2
+                         "      y();\n"      // 3
+                         "    }\n"           // 4
+                         "  }\n"             // 5
+                         "}\n"               // 6
+                         "function b() {\n"  // 7
+                         "  w();\n"          // 8
+                         "}\n";              // 9
+    auto doc = std::make_shared<EditorDocument>(text, DocOrigin::local(dir.filePath("a.js")), Languages::javascript(),
+                                                std::nullopt, std::nullopt, [](std::function<void()> job) { job(); });
+    ws->add(doc, nullptr, true);
+    auto *editor = dynamic_cast<EditorView *>(ws->editorView(doc, ws->activePane()));
+    ASSERT_NE(editor, nullptr);
+    for (const char *id : rows)
+        EXPECT_TRUE(enabled(id)) << id;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return doc->highlighter().folds().size() == 4; }));
+    const auto folds = doc->highlighter().folds();
+    const FoldRegion a = folds[0], inIf = folds[1], inFor = folds[2], b = folds[3];
+    const auto caretTo = [&](qint64 line) { editor->textView()->setSelectedRange(TextRange(doc->lines().start(line) + 2, 0)); };
+    const auto caretLine = [&] { return doc->lines().line(editor->textView()->selectedRange().location); };
+
+    const struct {
+        std::optional<qint64> caret;
+        const char *id;
+        std::vector<FoldRegion> folded;
+    } foldSteps[] = {
+        {{}, "fold.level3", {inFor}},
+        {{}, "fold.level2", {inIf}},
+        {{}, "fold.all", {a, b}},
+        {{}, "fold.unfoldAll", {}},
+        {3, "fold.current", {inFor}},
+        {{}, "fold.unfoldCurrent", {}},
+    };
+    for (const auto &s : foldSteps) {
+        if (s.caret)
+            caretTo(*s.caret);
+        run(s.id);
+        EXPECT_EQ(doc->folded(), s.folded) << s.id;
+    }
+
+    const struct {
+        std::optional<qint64> caret;
+        const char *id;
+        QSet<qint64> bookmarks;
+        qint64 caretAfter;
+    } markSteps[] = {
+        {3, "bookmark.toggle", {3}, 3},
+        {8, "bookmark.toggle", {3, 8}, 8},
+        {0, "bookmark.next", {3, 8}, 3},
+        {{}, "bookmark.next", {3, 8}, 8},
+        {{}, "bookmark.next", {3, 8}, 3},  // around the end
+        {{}, "bookmark.prev", {3, 8}, 8},  // around the start
+        {{}, "bookmark.toggle", {3}, 8},
+    };
+    for (const auto &s : markSteps) {
+        if (s.caret)
+            caretTo(*s.caret);
+        run(s.id);
+        EXPECT_EQ(doc->bookmarks(), s.bookmarks) << s.id;
+        EXPECT_EQ(caretLine(), s.caretAfter) << s.id;
+    }
 }
 
 TEST_F(CommandActionsTest, RecordingAndItsRules)

@@ -157,6 +157,7 @@ TEST_F(CommandRegistryTest, NoTwoChordsAreEqual)
 TEST_F(CommandRegistryTest, SharedRulesFollowTheActiveDocumentAndEditor)
 {
     fillEveryHook();
+    useEditorViews(); // the bookmark and fold rows need the real editor
     struct Expect {
         bool always, document, editor, localFile;
     };

@@ -10,6 +10,7 @@
 #include "App/CommandServices.h"
 #include "Editor/CodeTextView.h"
 #include "Views/WindowServices.h"
+#include "Workspace/EditorViewFactory.h"
 #include "Workspace/WorkspaceFixture.h"
 
 namespace CommandTesting {
@@ -66,6 +67,11 @@ protected:
     CommandFixture() : registry(*ws, prefs, services, window)
     {
         ws->setEditorFactory([](const std::shared_ptr<EditorDocument> &d, const QUuid &p) { return new CodeEditor(d, p); });
+    }
+    // From now on the workspace makes its own code editors (gutter, folds, bookmarks).
+    void useEditorViews()
+    {
+        ws->setEditorFactory([this](const std::shared_ptr<EditorDocument> &d, const QUuid &p) { return makeEditorView(*ws, d, p); });
     }
     // The code view of the active editor.
     CodeTextView *activeView() const
