@@ -19,6 +19,7 @@ int32_t matchTimeLimit(qsizetype textLength)
 }
 
 const char *const symbolKindNames[] = {"function", "method", "type", "heading", "selector", "variable", "section"};
+const char *const symbolKindImages[] = {"f.cursive", "m.circle", "c.square", "number", "number.square", "v.circle", "square.stack"};
 }
 
 // ---- SymbolKind ----
@@ -34,6 +35,11 @@ std::optional<SymbolKind> SymbolKinds::fromRawValue(const QString &raw)
         if (raw == QLatin1String(symbolKindNames[i]))
             return SymbolKind(i);
     return std::nullopt;
+}
+
+QString SymbolKinds::imageName(SymbolKind k)
+{
+    return QString::fromLatin1(symbolKindImages[int(k)]);
 }
 
 // ---- SymbolPattern ----

@@ -28,6 +28,8 @@ enum class SymbolKind : std::uint8_t { function, method, type, heading, selector
 namespace SymbolKinds {
 QString rawValue(SymbolKind k);
 std::optional<SymbolKind> fromRawValue(const QString &raw);
+// The name of the symbol image that lists of symbols show for a kind.
+QString imageName(SymbolKind k);
 }
 
 // One way of writing a string literal.

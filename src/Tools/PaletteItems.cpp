@@ -169,7 +169,7 @@ std::vector<PaletteItem> symbolRows(const Fuzzy::Prepared &query, bool byScore, 
     for (size_t i = 0; i < scored.size() && i < size_t(PaletteItems::maxSymbols); ++i) {
         const DocSymbol &symbol = *scored[i].second;
         PaletteItem row{QStringLiteral("sym-") + QString::number(symbol.location), symbol.name,
-                        L("línea %1").arg(symbol.line + 1), PaletteItems::symbolIcon(symbol.kind), {}, {}};
+                        L("línea %1").arg(symbol.line + 1), SymbolKinds::imageName(symbol.kind), {}, {}};
         row.run = [reveal = source.reveal, location = symbol.location, length = qint64(symbol.name.size())] {
             if (reveal)
                 reveal(location, length);
@@ -269,20 +269,6 @@ qint64 lineIndex(qint64 n)
 QString documentRowID(const QUuid &id)
 {
     return QStringLiteral("doc-") + id.toString(QUuid::WithoutBraces).toUpper();
-}
-
-QString symbolIcon(SymbolKind kind)
-{
-    switch (kind) {
-    case SymbolKind::function: return QStringLiteral("f.cursive");
-    case SymbolKind::method: return QStringLiteral("m.circle");
-    case SymbolKind::type: return QStringLiteral("c.square");
-    case SymbolKind::heading: return QStringLiteral("number");
-    case SymbolKind::selector: return QStringLiteral("number.square");
-    case SymbolKind::variable: return QStringLiteral("v.circle");
-    case SymbolKind::section: return QStringLiteral("square.stack");
-    }
-    return QStringLiteral("f.cursive");
 }
 
 std::vector<PaletteItem> items(PaletteMode mode, const QString &query, const PaletteFiles &files,

@@ -93,7 +93,6 @@ std::optional<qint64> lineNumber(QStringView rest);
 qint64 lineIndex(qint64 n);
 // "doc-" and the upper-case identifier.
 QString documentRowID(const QUuid &id);
-QString symbolIcon(SymbolKind kind);
 
 std::vector<PaletteItem> items(PaletteMode mode, const QString &query, const PaletteFiles &files,
                                const PaletteSource &source);

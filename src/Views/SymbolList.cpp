@@ -74,16 +74,7 @@ QVariant SymbolListModel::data(const QModelIndex &index, int role) const
 
 QString SymbolRowDelegate::kindSymbol(SymbolKind kind)
 {
-    switch (kind) {
-    case SymbolKind::function: return QStringLiteral("f.cursive");
-    case SymbolKind::method: return QStringLiteral("m.circle");
-    case SymbolKind::type: return QStringLiteral("c.square");
-    case SymbolKind::heading: return QStringLiteral("number");
-    case SymbolKind::selector: return QStringLiteral("number.square");
-    case SymbolKind::variable: return QStringLiteral("v.circle");
-    case SymbolKind::section: return QStringLiteral("square.stack");
-    }
-    return QStringLiteral("f.cursive");
+    return SymbolKinds::imageName(kind);
 }
 
 QColor SymbolRowDelegate::kindColor(SymbolKind kind, const QPalette &palette)

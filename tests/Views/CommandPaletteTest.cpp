@@ -39,15 +39,7 @@ protected:
         CommandPalette::install(services, commands);
     }
 
-    std::unique_ptr<MainView> showView()
-    {
-        auto view = std::make_unique<MainView>(*ws, services, prefs, macros);
-        view->resize(1200, 800);
-        view->show();
-        QApplication::setActiveWindow(view.get());
-        flushEvents();
-        return view;
-    }
+    std::unique_ptr<MainView> showView() { return showMainView(); }
     CommandPalette *openPalette(MainView &view, PaletteMode mode)
     {
         ws->setPaletteMode(mode);

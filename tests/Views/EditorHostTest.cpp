@@ -18,15 +18,7 @@ using namespace ViewsTesting;
 class Hosting : public ViewsFixture
 {
 protected:
-    std::unique_ptr<MainView> showView()
-    {
-        auto view = std::make_unique<MainView>(*ws, services, prefs, macros);
-        view->resize(1200, 800);
-        view->show();
-        QApplication::setActiveWindow(view.get());
-        flushEvents();
-        return view;
-    }
+    std::unique_ptr<MainView> showView() { return showMainView(); }
     QWidget *shownEditor(MainView &view, size_t pane)
     {
         const auto panes = view.editorArea()->paneViews();

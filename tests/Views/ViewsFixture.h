@@ -17,6 +17,7 @@
 #include "Editor/MacroRecorder.h"
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
+#include "Views/MainView.h"
 #include "Views/SplitHandle.h"
 #include "Views/WindowServices.h"
 #include "Workspace/EditorViewFactory.h"
@@ -63,6 +64,16 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
         return path;
+    }
+    // The window's content over the fixture's workspace, shown and active.
+    std::unique_ptr<MainView> showMainView()
+    {
+        auto view = std::make_unique<MainView>(*ws, services, prefs, macros);
+        view->resize(1200, 800);
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        flushEvents();
+        return view;
     }
     int editorsMadeTotal() const
     {
