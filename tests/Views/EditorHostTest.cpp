@@ -256,8 +256,8 @@ TEST_F(Hosting, AClickUnderTheToastReachesTheStatusBar)
     ToastView *toast = view->toast();
     ASSERT_TRUE(toast->isVisible());
     EXPECT_EQ(toast->text(), QStringLiteral("Guardado"));
-    QTest::qWait(ToastView::durationMs + 50);
-    EXPECT_EQ(toast->progress(), 1.0);
+    // Wait for the animation's end rather than its duration: a loaded machine runs timers late.
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return toast->progress() == 1.0; }));
 
     // Lay the toast over the caret summary: a click there still lands on the summary.
     QWidget *caret = view->statusBar()->right()->caretButton();
@@ -270,8 +270,7 @@ TEST_F(Hosting, AClickUnderTheToastReachesTheStatusBar)
     EXPECT_TRUE(ws->showGoToLine());
 
     ws->setToast(std::nullopt);
-    QTest::qWait(ToastView::durationMs + 50);
-    EXPECT_FALSE(toast->isVisible());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !toast->isVisible(); }));
 }
 
 }
