@@ -25,4 +25,6 @@ public:
     // The primary selection.
     virtual TextRange selectedRange() const = 0;
     virtual void setSelectedRange(TextRange range) = 0;
+    // Several selections at once (several carets), sorted and without overlaps.
+    virtual void setSelectedRanges(const TextRanges &ranges) = 0;
 };

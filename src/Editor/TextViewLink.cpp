@@ -40,3 +40,9 @@ void TextViewLink::setSelectedRange(TextRange range)
     if (view_)
         view_->setSelectedRange(range);
 }
+
+void TextViewLink::setSelectedRanges(const TextRanges &ranges)
+{
+    if (view_)
+        view_->setSelectedRanges(ranges);
+}

@@ -21,6 +21,7 @@ public:
     void didChangeText() override;
     TextRange selectedRange() const override;
     void setSelectedRange(TextRange range) override;
+    void setSelectedRanges(const TextRanges &ranges) override;
 
 private:
     explicit TextViewLink(BaseTextView *view);

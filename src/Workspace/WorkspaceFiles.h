@@ -87,4 +87,8 @@ public:
     virtual qint64 firstVisibleLine() const = 0;
     // Puts `line` at the top.
     virtual void scrollToLine(qint64 line) = 0;
+    // Clamps the range to the text, unfolds what hides its start, selects it when asked and
+    // scrolls it into view (a third of the way down when it was off screen); the keyboard
+    // focus stays where it is.
+    virtual void reveal(TextRange range, bool select) = 0;
 };

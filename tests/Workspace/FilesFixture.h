@@ -42,6 +42,7 @@ public:
     void didChangeText() override {}
     TextRange selectedRange() const override { return selection; }
     void setSelectedRange(TextRange range) override { selection = range; }
+    void setSelectedRanges(const TextRanges &ranges) override { selection = ranges.value(0); }
     TextRange selection;
 };
 
@@ -62,6 +63,11 @@ public:
     void goToLine(qint64 line, qint64 column) override { wentTo = {line, column}; }
     qint64 firstVisibleLine() const override { return top; }
     void scrollToLine(qint64 line) override { top = line; }
+    void reveal(TextRange range, bool select) override
+    {
+        if (select)
+            link.selection = range;
+    }
 
     std::shared_ptr<EditorDocument> doc;
     QUuid pane;

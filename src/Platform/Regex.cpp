@@ -1,0 +1,160 @@
+#include "Platform/Regex.h"
+
+#include <unicode/regex.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+const UChar *units(QStringView text) { return reinterpret_cast<const UChar *>(text.utf16()); }
+
+}
+
+std::optional<Regex> Regex::compile(const QString &pattern, bool caseSensitive)
+{
+    if (pattern.size() > INT_MAX)
+        return std::nullopt;
+    const icu::UnicodeString source(units(pattern), int32_t(pattern.size()));
+    uint32_t flags = UREGEX_MULTILINE;
+    if (!caseSensitive)
+        flags |= UREGEX_CASE_INSENSITIVE;
+    UParseError where;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(source, flags, where, status));
+    if (U_FAILURE(status) || !compiled)
+        return std::nullopt;
+    Regex regex;
+    regex.compiled_ = std::move(compiled);
+    regex.text_ = pattern;
+    regex.caseSensitive_ = caseSensitive;
+    return regex;
+}
+
+QString Regex::escaped(QStringView literal)
+{
+    static constexpr QStringView special = u"\\*?+[(){}^$|./";
+    QString out;
+    out.reserve(literal.size() + 8);
+    for (QChar c : literal) {
+        if (special.contains(c))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+QString Regex::escapedTemplate(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + 4);
+    for (QChar c : text) {
+        if (c == u'\\' || c == u'$')
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+QString Regex::wholeWord(const QString &pattern)
+{
+    return QStringLiteral("(?<![\\p{L}\\p{N}_])(?:") + pattern + QStringLiteral(")(?![\\p{L}\\p{N}_])");
+}
+
+RegexMatcher::RegexMatcher(const Regex &regex) : pattern_(regex.compiled_), input_(std::make_unique<icu::UnicodeString>())
+{
+    UErrorCode status = U_ZERO_ERROR;
+    matcher_.reset(pattern_->matcher(status));
+    if (U_FAILURE(status) || !matcher_)
+        std::abort(); // only out of memory gets here
+    matcher_->setTimeLimit(timeLimit, status);
+    matcher_->setStackLimit(stackLimit, status);
+}
+
+RegexMatcher::~RegexMatcher() = default;
+
+void RegexMatcher::reset(QStringView text)
+{
+    reset(text, 0, text.size());
+}
+
+void RegexMatcher::reset(QStringView text, qint64 start, qint64 end)
+{
+    // The matcher sees the range alone, as a text of its own: ICU's regions let look-behind
+    // read before their start, which would make a word test at a range's start depend on the
+    // text outside it. The texts searched here stay far below the engine's 32-bit offsets
+    // (files are capped at 200 MB); anything longer is searched up to that limit.
+    end = std::clamp<qint64>(end, 0, text.size());
+    start = std::clamp<qint64>(start, 0, end);
+    const qint64 length = std::min<qint64>(end - start, INT_MAX);
+    input_->setTo(false, units(text) + start, int32_t(length)); // read-only alias, nothing copied
+    matcher_->reset(*input_);
+    base_ = start;
+    match_ = {};
+}
+
+RegexMatcher::Status RegexMatcher::result(bool found, int error)
+{
+    if (error == U_REGEX_TIME_OUT || error == U_REGEX_STACK_OVERFLOW)
+        return Status::timedOut;
+    if (!found || U_FAILURE(UErrorCode(error)))
+        return Status::none;
+    UErrorCode status = U_ZERO_ERROR;
+    const int64_t start = matcher_->start64(status);
+    const int64_t end = matcher_->end64(status);
+    match_ = {base_ + start, end - start};
+    return Status::found;
+}
+
+RegexMatcher::Status RegexMatcher::findNext()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const bool found = matcher_->find(status);
+    return result(found, status);
+}
+
+RegexMatcher::Status RegexMatcher::lookingAt()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const bool found = matcher_->lookingAt(status);
+    return result(found, status);
+}
+
+std::optional<QString> RegexMatcher::replaceAll(const QString &replacementTemplate, qint64 *count, Status *status)
+{
+    const icu::UnicodeString replacement(units(replacementTemplate), int32_t(replacementTemplate.size()));
+    icu::UnicodeString out;
+    qint64 n = 0;
+    for (;;) {
+        const Status found = findNext();
+        if (found == Status::timedOut) {
+            *status = found;
+            return std::nullopt;
+        }
+        if (found == Status::none)
+            break;
+        ++n;
+        UErrorCode error = U_ZERO_ERROR;
+        matcher_->appendReplacement(out, replacement, error);
+        if (U_FAILURE(error)) {
+            *status = Status::found;
+            return std::nullopt;
+        }
+    }
+    matcher_->appendTail(out);
+    *count = n;
+    *status = n > 0 ? Status::found : Status::none;
+    return QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length());
+}
+
+std::optional<QString> RegexMatcher::expandAtStart(const QString &replacementTemplate)
+{
+    const icu::UnicodeString replacement(units(replacementTemplate), int32_t(replacementTemplate.size()));
+    icu::UnicodeString out;
+    UErrorCode error = U_ZERO_ERROR;
+    matcher_->appendReplacement(out, replacement, error);
+    if (U_FAILURE(error))
+        return std::nullopt;
+    return QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length());
+}

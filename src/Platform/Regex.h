@@ -1,0 +1,103 @@
+#pragma once
+// Regular expressions over UTF-16 text, with ICU's syntax and semantics: every search of the
+// program (the find bar, find and replace in files, name filters) goes through these two
+// classes. A pattern always has "^" and "$" match at line boundaries; letter case is ignored
+// unless asked for. Matching inside a range treats the range's ends as the text's ends for
+// anchors and look-around.
+//
+// Every matcher has a time limit and a limit on its backtracking memory, so a pathological
+// expression ends in `timedOut` instead of freezing the caller.
+//
+// A Regex may be shared between threads; a RegexMatcher belongs to one thread.
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <optional>
+
+#include <unicode/uversion.h>
+
+U_NAMESPACE_BEGIN
+class RegexPattern;
+class RegexMatcher;
+class UnicodeString;
+U_NAMESPACE_END
+
+class Regex
+{
+public:
+    // None when the pattern does not compile (or is too long for the engine).
+    static std::optional<Regex> compile(const QString &pattern, bool caseSensitive);
+
+    const QString &pattern() const { return text_; }
+    bool caseSensitive() const { return caseSensitive_; }
+
+    // `literal` as a pattern that matches exactly it: a backslash before each of
+    // \ * ? + [ ( ) { } ^ $ | . /
+    static QString escaped(QStringView literal);
+    // `text` as a replacement template that inserts exactly it: a backslash before \ and $.
+    static QString escapedTemplate(QStringView text);
+    // `pattern` matching only where no letter, digit or underscore stands right before or after
+    // the match; an alternation inside stays inside.
+    static QString wholeWord(const QString &pattern);
+
+private:
+    friend class RegexMatcher;
+    Regex() = default;
+    std::shared_ptr<const icu::RegexPattern> compiled_;
+    QString text_;
+    bool caseSensitive_ = false;
+};
+
+// A match: UTF-16 offsets into the text given to the matcher.
+struct RegexMatch {
+    qint64 start = 0;
+    qint64 length = 0;
+    qint64 end() const { return start + length; }
+    friend bool operator==(const RegexMatch &, const RegexMatch &) = default;
+};
+
+class RegexMatcher
+{
+public:
+    enum class Status { found, none, timedOut };
+    // Engine steps a single search may take (a few seconds at most on a slow machine) and the
+    // bytes its backtracking may hold.
+    static constexpr int timeLimit = 2000;
+    static constexpr int stackLimit = 64 << 20;
+
+    explicit RegexMatcher(const Regex &regex);
+    ~RegexMatcher();
+    RegexMatcher(const RegexMatcher &) = delete;
+    RegexMatcher &operator=(const RegexMatcher &) = delete;
+
+    // Searches `text` (which must stay alive and unchanged while it is searched) from its
+    // start, within [start, end) when given: the range's ends act as the text's ends.
+    void reset(QStringView text);
+    void reset(QStringView text, qint64 start, qint64 end);
+
+    // The next match after the previous one, left to right without overlap; after an empty
+    // match the search goes on one character further.
+    Status findNext();
+    // A match that begins at the start of the range (not necessarily reaching its end).
+    Status lookingAt();
+    // The last match found.
+    RegexMatch match() const { return match_; }
+
+    // Every match of the whole text (after reset(text)) replaced by `replacementTemplate`
+    // ("$n" is group n, a backslash makes the next character literal). `count` receives the
+    // number of matches, empty ones included. None when the search timed out or the template
+    // is not valid (`status` tells which: timedOut, or found for a bad template).
+    std::optional<QString> replaceAll(const QString &replacementTemplate, qint64 *count, Status *status);
+    // The template expanded for the last match, which must begin at the start of the text
+    // searched. None when the template is not valid.
+    std::optional<QString> expandAtStart(const QString &replacementTemplate);
+
+private:
+    Status result(bool found, int error);
+    std::shared_ptr<const icu::RegexPattern> pattern_;
+    std::unique_ptr<icu::RegexMatcher> matcher_;
+    std::unique_ptr<icu::UnicodeString> input_;
+    RegexMatch match_;
+    qint64 base_ = 0; // where the text searched begins in the caller's text
+};

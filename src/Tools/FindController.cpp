@@ -1,0 +1,511 @@
+#include "Tools/FindController.h"
+
+#include "Editor/DocumentTextView.h"
+#include "Editor/EditorDocument.h"
+#include "Platform/Beep.h"
+#include "Platform/Localization.h"
+#include "Platform/NotificationCenter.h"
+#include "Platform/Published.h"
+#include "Platform/UserDefaults.h"
+#include "Workspace/PaneEditor.h"
+#include "Workspace/Workspace.h"
+#include "Workspace/WorkspaceFiles.h"
+
+#include <functional>
+
+// The text of one editor and a matcher over it. A text in one piece is searched in place;
+// one of several pieces is copied once.
+class FindController::Search
+{
+public:
+    using Status = RegexMatcher::Status;
+
+    Search(const Regex &regex, const TextSnapshot &snapshot) : snapshot_(snapshot), matcher_(regex)
+    {
+        if (const auto whole = snapshot_.contiguous()) {
+            text_ = *whole;
+        } else {
+            flat_ = snapshot_.toString();
+            text_ = flat_;
+        }
+    }
+
+    qint64 length() const { return text_.size(); }
+
+    // The matches of `range`, searched as a text of its own, left to right until `visit`
+    // answers false. Answers timedOut when the expression took too long.
+    Status each(TextRange range, const std::function<bool(TextRange)> &visit)
+    {
+        matcher_.reset(text_, range.location, range.end());
+        for (;;) {
+            const Status status = matcher_.findNext();
+            if (status != Status::found)
+                return status;
+            const RegexMatch m = matcher_.match();
+            if (!visit(TextRange(m.start, m.length)))
+                return Status::found;
+        }
+    }
+
+    // Up to `limit` matches of `range`; empty ones only when `empty`.
+    Status collect(TextRange range, qint64 limit, bool empty, TextRanges *out)
+    {
+        if (limit <= 0)
+            return Status::none;
+        return each(range, [&](TextRange m) {
+            if (empty || m.length > 0)
+                out->push_back(m);
+            return qint64(out->size()) < limit;
+        });
+    }
+
+private:
+    TextSnapshot snapshot_; // keeps the searched piece alive
+    QString flat_;
+    QStringView text_;
+    RegexMatcher matcher_;
+};
+
+namespace {
+
+QStringList storedHistory(const UserDefaults &store)
+{
+    const QVariant value = store.object(FindController::historyKey);
+    // Only a list of texts counts; anything else reads as no history.
+    if (value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList
+        || value.typeId() == QMetaType::QString)
+        return store.stringList(FindController::historyKey).mid(0, FindController::maxHistory);
+    return {};
+}
+
+}
+
+FindController &FindController::shared()
+{
+    static FindController *controller = new FindController(Workspace::shared(), UserDefaults::standard());
+    return *controller;
+}
+
+FindController::FindController(Workspace &workspace, UserDefaults &store, QObject *parent)
+    : QObject(parent), workspace_(workspace), store_(store), history_(storedHistory(store))
+{
+}
+
+// ---- Published properties
+
+void FindController::setQuery(const QString &query)
+{
+    if (!assignIfChanged(query_, query))
+        return;
+    Q_EMIT queryChanged();
+    liveUpdate();
+}
+
+void FindController::setReplacement(const QString &replacement)
+{
+    if (assignIfChanged(replacement_, replacement))
+        Q_EMIT replacementChanged();
+}
+
+void FindController::setOption(bool &field, bool on, void (FindController::*changed)())
+{
+    if (assignIfChanged(field, on))
+        Q_EMIT(this->*changed)();
+    liveUpdate();
+}
+
+void FindController::setCaseSensitive(bool on) { setOption(caseSensitive_, on, &FindController::caseSensitiveChanged); }
+void FindController::setWholeWord(bool on) { setOption(wholeWord_, on, &FindController::wholeWordChanged); }
+void FindController::setUseRegex(bool on) { setOption(useRegex_, on, &FindController::useRegexChanged); }
+void FindController::setExtended(bool on) { setOption(extended_, on, &FindController::extendedChanged); }
+void FindController::setInSelection(bool on) { setOption(inSelection_, on, &FindController::inSelectionChanged); }
+
+void FindController::setWrap(bool on)
+{
+    if (assignIfChanged(wrap_, on))
+        Q_EMIT wrapChanged();
+}
+
+void FindController::setMatchCount(qint64 count)
+{
+    if (assignIfChanged(matchCount_, count))
+        Q_EMIT matchCountChanged();
+}
+
+void FindController::setCurrentMatch(qint64 index)
+{
+    if (assignIfChanged(currentMatch_, index))
+        Q_EMIT currentMatchChanged();
+}
+
+void FindController::setError(const std::optional<QString> &error)
+{
+    if (assignIfChanged(error_, error))
+        Q_EMIT errorChanged();
+}
+
+// ---- The expression
+
+std::optional<Regex> FindController::regex()
+{
+    if (query_.isEmpty()) {
+        setError(std::nullopt);
+        return std::nullopt;
+    }
+    QString pattern = useRegex_ ? query_ : Regex::escaped(extended_ ? unescapeExtended(query_) : query_);
+    if (wholeWord_)
+        pattern = Regex::wholeWord(pattern);
+    auto compiled = Regex::compile(pattern, caseSensitive_);
+    setError(compiled ? std::nullopt : std::optional<QString>(L("Expresión regular no válida")));
+    return compiled;
+}
+
+QString FindController::unescapeExtended(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\\' || i + 1 == text.size()) {
+            out += c;
+            continue;
+        }
+        const QChar next = text.at(++i);
+        switch (next.unicode()) {
+        case u'n':
+        case u'r': out += QLatin1Char('\n'); break;
+        case u't': out += QLatin1Char('\t'); break;
+        case u'0': out += QChar(0); break;
+        case u'\\': out += QLatin1Char('\\'); break;
+        default:
+            out += c;
+            out += next;
+        }
+    }
+    return out;
+}
+
+void FindController::reportTimeout()
+{
+    setError(L("La expresión regular tarda demasiado"));
+    Beep::play();
+}
+
+// ---- Scope, history, counts
+
+TextRange FindController::scope(PaneEditor &editor)
+{
+    const qint64 length = editor.document()->storage().length();
+    if (!inSelection_)
+        return TextRange(0, length);
+    if (searchScope_ && searchScope_->location >= 0 && searchScope_->length >= 0 && searchScope_->end() <= length)
+        return *searchScope_;
+    const TextRanges selected = editor.selectedRanges();
+    const TextRange selection = selected.isEmpty() ? TextRange() : selected.front().clamped(length);
+    searchScope_ = selection.length >= 1 ? selection : TextRange(0, length);
+    return *searchScope_;
+}
+
+void FindController::rememberQuery()
+{
+    if (query_.isEmpty())
+        return;
+    QStringList list = history_;
+    list.removeAll(query_);
+    list.prepend(query_);
+    while (list.size() > maxHistory)
+        list.removeLast();
+    history_ = list;
+    store_.set(historyKey, history_);
+    Q_EMIT historyChanged();
+}
+
+void FindController::updateCount(const std::optional<TextRange> &current)
+{
+    PaneEditor *editor = workspace_.activeEditor();
+    const auto compiled = editor ? regex() : std::nullopt;
+    if (!compiled) {
+        setMatchCount(0);
+        return;
+    }
+    const TextStorage &storage = editor->document()->storage();
+    if (storage.length() > maxCountedLength)
+        return;
+    Search search(*compiled, storage.snapshot());
+    qint64 count = 0, position = 0;
+    const auto status = search.each(scope(*editor), [&](TextRange m) {
+        ++count;
+        if (current && m == *current)
+            position = count;
+        return true;
+    });
+    if (status == Search::Status::timedOut) {
+        setError(L("La expresión regular tarda demasiado"));
+        return;
+    }
+    setMatchCount(count);
+    setCurrentMatch(position);
+}
+
+// ---- Find
+
+void FindController::select(PaneEditor &editor, TextRange range)
+{
+    if (auto *navigation = dynamic_cast<EditorNavigation *>(&editor))
+        navigation->reveal(range, true);
+    else if (DocumentTextView *link = editor.textLink())
+        link->setSelectedRange(range);
+}
+
+bool FindController::find(bool forward, bool fromStart)
+{
+    PaneEditor *editor = workspace_.activeEditor();
+    const auto compiled = editor ? regex() : std::nullopt;
+    if (!compiled) {
+        Beep::play();
+        return false;
+    }
+    rememberQuery();
+    const TextRange within = scope(*editor);
+    const qint64 g = within.location, e = within.end();
+    const TextRanges selected = editor->selectedRanges();
+    const TextRange selection = selected.isEmpty() ? TextRange() : selected.front();
+    const qint64 s = selection.location, sl = selection.length;
+    Search search(*compiled, editor->document()->storage().snapshot());
+
+    // An empty match equal to the empty selection is where the last find stopped: the search
+    // goes on past it, so that "^" or "x*" do not find the same place forever.
+    const auto isCurrent = [&](TextRange m) { return sl == 0 && m == selection; };
+    std::optional<TextRange> result;
+    bool wrapped = false;
+    Search::Status status = Search::Status::none;
+    if (forward) {
+        const auto first = [&](TextRange range) {
+            return search.each(range, [&](TextRange m) {
+                if (isCurrent(m))
+                    return true;
+                result = m;
+                return false;
+            });
+        };
+        const qint64 start = fromStart ? g : std::max(g, std::min(s + sl, e));
+        status = first(TextRange::fromBounds(start, e));
+        if (!result && status != Search::Status::timedOut && wrap_) {
+            status = first(TextRange::fromBounds(g, start));
+            wrapped = result.has_value();
+        }
+    } else {
+        const auto last = [&](TextRange range) {
+            return search.each(range, [&](TextRange m) {
+                if (!isCurrent(m))
+                    result = m;
+                return true;
+            });
+        };
+        const qint64 end = std::max(g, std::min(s, e));
+        status = last(TextRange::fromBounds(g, end));
+        if (!result && status != Search::Status::timedOut && wrap_) {
+            status = last(TextRange::fromBounds(end, e));
+            wrapped = result.has_value();
+        }
+    }
+    if (status == Search::Status::timedOut) {
+        reportTimeout();
+        return false;
+    }
+    if (!result) {
+        Beep::play();
+        return false;
+    }
+    if (wrapped)
+        workspace_.showToast(forward ? L("Búsqueda reiniciada desde el principio") : L("Búsqueda reiniciada desde el final"));
+    select(*editor, *result);
+    updateCount(result);
+    return true;
+}
+
+// ---- Highlights
+
+void FindController::setHighlights(EditorDocument &document, const TextRanges &ranges)
+{
+    document.setSearchHighlights(ranges);
+    NotificationCenter::shared().post(Notifications::editorDecorationsChanged, &document);
+}
+
+void FindController::liveUpdate()
+{
+    liveWork_.schedule(liveDelayMs, [this] { runLiveSearch(); });
+}
+
+void FindController::runLiveSearch()
+{
+    PaneEditor *editor = workspace_.activeEditor();
+    if (!workspace_.findVisible() || !editor)
+        return;
+    EditorDocument &document = *editor->document();
+    const auto compiled = query_.isEmpty() ? std::nullopt : regex();
+    if (!compiled) {
+        setHighlights(document, {});
+        setMatchCount(0);
+        setCurrentMatch(0);
+        return;
+    }
+    Search search(*compiled, document.storage().snapshot());
+    TextRanges ranges;
+    if (search.collect(scope(*editor), maxHighlights, false, &ranges) == Search::Status::timedOut) {
+        setError(L("La expresión regular tarda demasiado"));
+        ranges.clear();
+    }
+    setHighlights(document, ranges);
+    setMatchCount(ranges.size());
+    if (ranges.isEmpty()) {
+        setCurrentMatch(0);
+        return;
+    }
+    // The first match at or after the selection, so typing on keeps the place.
+    const TextRanges selected = editor->selectedRanges();
+    const qint64 from = selected.isEmpty() ? 0 : selected.front().location;
+    const auto it = std::lower_bound(ranges.begin(), ranges.end(), from,
+                                     [](const TextRange &r, qint64 at) { return r.location < at; });
+    const qsizetype chosen = it == ranges.end() ? 0 : it - ranges.begin();
+    select(*editor, ranges.at(chosen));
+    setCurrentMatch(chosen + 1);
+}
+
+void FindController::markAll()
+{
+    PaneEditor *editor = workspace_.activeEditor();
+    const auto compiled = editor ? regex() : std::nullopt;
+    if (!compiled)
+        return;
+    Search search(*compiled, editor->document()->storage().snapshot());
+    TextRanges ranges;
+    if (search.collect(scope(*editor), maxMarks, false, &ranges) == Search::Status::timedOut) {
+        reportTimeout();
+        return;
+    }
+    setHighlights(*editor->document(), ranges);
+    setMatchCount(ranges.size());
+}
+
+void FindController::selectAll()
+{
+    PaneEditor *editor = workspace_.activeEditor();
+    const auto compiled = editor ? regex() : std::nullopt;
+    if (!compiled)
+        return;
+    Search search(*compiled, editor->document()->storage().snapshot());
+    TextRanges ranges;
+    if (search.collect(scope(*editor), maxSelections, false, &ranges) == Search::Status::timedOut) {
+        reportTimeout();
+        return;
+    }
+    DocumentTextView *link = editor->textLink();
+    if (ranges.isEmpty() || !link) {
+        Beep::play();
+        return;
+    }
+    link->setSelectedRanges(ranges);
+    editor->focusTextView();
+    editor->document()->setLastTextView(link);
+}
+
+void FindController::clearHighlights()
+{
+    for (const auto &document : workspace_.documents())
+        if (!document->searchHighlights().isEmpty())
+            setHighlights(*document, {});
+}
+
+// ---- Replace
+
+namespace {
+
+// Runs the change protocol of the document's text view: one named undo step. False when the
+// view refused (it beeps itself) or there is none.
+bool change(PaneEditor &editor, TextRange range, const QString &text, const QString &actionName)
+{
+    DocumentTextView *link = editor.textLink();
+    if (!link) {
+        Beep::play();
+        return false;
+    }
+    if (!link->shouldChangeText(range, text))
+        return false;
+    EditorDocument &document = *editor.document();
+    document.storage().replace(range, text);
+    link->didChangeText();
+    document.undoManager().setActionName(actionName);
+    return true;
+}
+
+}
+
+void FindController::replace()
+{
+    PaneEditor *editor = workspace_.activeEditor();
+    const auto compiled = editor ? regex() : std::nullopt;
+    if (!compiled)
+        return;
+    const TextRanges selected = editor->selectedRanges();
+    const TextRange selection = selected.isEmpty() ? TextRange() : selected.front();
+    if (selection.length > 0) {
+        // The expression must match the whole selection, anchored at its start and limited
+        // to it, taking its first successful way of matching (as a find would select).
+        const QString text = editor->document()->storage().text(selection);
+        RegexMatcher matcher(*compiled);
+        matcher.reset(text);
+        const auto status = matcher.lookingAt();
+        if (status == RegexMatcher::Status::timedOut) {
+            reportTimeout();
+            return;
+        }
+        if (status == RegexMatcher::Status::found && matcher.match().length == text.size()) {
+            std::optional<QString> replacement = useRegex_ ? matcher.expandAtStart(replacement_)
+                                                           : (extended_ ? unescapeExtended(replacement_) : replacement_);
+            if (!replacement)
+                Beep::play(); // a template that names no group of the expression
+            else if (change(*editor, selection, *replacement, L("Reemplazar")))
+                editor->textLink()->setSelectedRange(TextRange(selection.location + replacement->size(), 0));
+        }
+    }
+    find(true, false);
+}
+
+qint64 FindController::replaceAll()
+{
+    PaneEditor *editor = workspace_.activeEditor();
+    const auto compiled = editor ? regex() : std::nullopt;
+    if (!compiled)
+        return 0;
+    EditorDocument &document = *editor->document();
+    const TextRange within = scope(*editor);
+    const QString text = document.storage().text(within);
+    RegexMatcher matcher(*compiled);
+    matcher.reset(text);
+    const QString templ = useRegex_ ? replacement_ : Regex::escapedTemplate(extended_ ? unescapeExtended(replacement_) : replacement_);
+    qint64 count = 0;
+    auto status = RegexMatcher::Status::none;
+    const std::optional<QString> replaced = matcher.replaceAll(templ, &count, &status);
+    if (status == RegexMatcher::Status::timedOut) {
+        reportTimeout();
+        return 0;
+    }
+    if (!replaced) {
+        Beep::play(); // a template that names no group of the expression
+        return 0;
+    }
+    if (count == 0) {
+        Beep::play();
+        workspace_.showToast(L("Sin coincidencias"));
+        return 0;
+    }
+    // A read-only document refuses: nothing changed, so nothing is reported as replaced.
+    if (!change(*editor, within, *replaced, L("Reemplazar todo")))
+        return 0;
+    if (inSelection_)
+        searchScope_ = TextRange(within.location, replaced->size());
+    workspace_.showToast(QString::number(count) + QStringLiteral(" reemplazo") + (count == 1 ? QString() : QStringLiteral("s")));
+    liveUpdate();
+    return count;
+}

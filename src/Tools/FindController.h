@@ -1,0 +1,142 @@
+#pragma once
+// The model behind the editor's find bar: the search text, the replacement, the matching
+// options, the counts, the last pattern's error and the recent searches. Its operations act
+// on the workspace's active editor: they move the selection to the next or previous match
+// (wrapping around with a toast), highlight matches while the user types, mark or select every
+// match, and replace one match or all of them as one undoable edit.
+//
+// Searches run on the text as it is (an O(1) snapshot, flattened only when it is in several
+// pieces) through the one regular-expression wrapper; a search range is searched as a text of
+// its own, so its ends act as the text's ends for anchors and word tests.
+//
+// A model: main thread only; published properties announce changes through the signals below.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "Editor/TextRange.h"
+#include "Platform/MainQueue.h"
+#include "Platform/Regex.h"
+
+class EditorDocument;
+class PaneEditor;
+class UserDefaults;
+class Workspace;
+
+class FindController : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int liveDelayMs = 120;
+    static constexpr int maxHighlights = 20000;
+    static constexpr int maxMarks = 100000;
+    static constexpr int maxSelections = 10000;
+    static constexpr int maxHistory = 30;
+    // Longer texts are not counted after a find (the counts keep their values).
+    static constexpr qint64 maxCountedLength = 5000000;
+    static inline const QString historyKey = QStringLiteral("findHistory");
+
+    // The program's controller over the shared workspace and the standard defaults.
+    static FindController &shared();
+    FindController(Workspace &workspace, UserDefaults &store, QObject *parent = nullptr);
+
+    // ---- Published properties. Storing an option schedules the live search even when the
+    // value stays; storing a different query schedules it; the rest schedule nothing.
+    const QString &query() const { return query_; }
+    void setQuery(const QString &query);
+    const QString &replacement() const { return replacement_; }
+    void setReplacement(const QString &replacement);
+    bool caseSensitive() const { return caseSensitive_; }
+    void setCaseSensitive(bool on);
+    bool wholeWord() const { return wholeWord_; }
+    void setWholeWord(bool on);
+    bool useRegex() const { return useRegex_; }
+    void setUseRegex(bool on);
+    // Backslash escapes (\n, \t, \0...) in the texts, outside regular-expression mode.
+    bool extended() const { return extended_; }
+    void setExtended(bool on);
+    bool inSelection() const { return inSelection_; }
+    void setInSelection(bool on);
+    bool wrap() const { return wrap_; }
+    void setWrap(bool on);
+    qint64 matchCount() const { return matchCount_; }
+    // 1-based position of the selected match among those counted; 0 for none.
+    qint64 currentMatch() const { return currentMatch_; }
+    const std::optional<QString> &error() const { return error_; }
+    // Newest first, stored under "findHistory".
+    const QStringList &history() const { return history_; }
+
+    // The remembered range of an in-selection search (it does not follow edits).
+    const std::optional<TextRange> &searchScope() const { return searchScope_; }
+    void setSearchScope(const std::optional<TextRange> &scope) { searchScope_ = scope; }
+
+    // ---- Operations on the active editor.
+    // Selects the next (or previous) match; false, with a beep, when none was selected.
+    bool find(bool forward, bool fromStart);
+    void markAll();
+    void selectAll();
+    // Replaces the selection when it is exactly one match, then finds the next match.
+    void replace();
+    // Replaces every match in the scope as one edit; the number of matches replaced.
+    qint64 replaceAll();
+    // Empties the search highlights of every open document.
+    void clearHighlights();
+
+    // The expression of the current texts and options; keeps `error` up to date.
+    std::optional<Regex> regex();
+    // \n and \r become a line feed, \t a tab, \0 a NUL, \\ one backslash; any other pair stays.
+    static QString unescapeExtended(const QString &text);
+
+    // Schedules the live search (0.12 s after the last call).
+    void liveUpdate();
+    DelayedCall &liveWork() { return liveWork_; }
+    // The range searched in the editor.
+    TextRange scope(PaneEditor &editor);
+    void rememberQuery();
+    void updateCount(const std::optional<TextRange> &current);
+
+Q_SIGNALS:
+    void queryChanged();
+    void replacementChanged();
+    void caseSensitiveChanged();
+    void wholeWordChanged();
+    void useRegexChanged();
+    void extendedChanged();
+    void inSelectionChanged();
+    void wrapChanged();
+    void matchCountChanged();
+    void currentMatchChanged();
+    void errorChanged();
+    void historyChanged();
+
+private:
+    class Search;
+    void runLiveSearch();
+    void setMatchCount(qint64 count);
+    void setCurrentMatch(qint64 index);
+    void setError(const std::optional<QString> &error);
+    void setOption(bool &field, bool on, void (FindController::*changed)());
+    // The regular expression timed out: says so and beeps.
+    void reportTimeout();
+    void setHighlights(EditorDocument &document, const TextRanges &ranges);
+    void select(PaneEditor &editor, TextRange range);
+
+    Workspace &workspace_;
+    UserDefaults &store_;
+    QString query_;
+    QString replacement_;
+    bool caseSensitive_ = false;
+    bool wholeWord_ = false;
+    bool useRegex_ = false;
+    bool extended_ = false;
+    bool inSelection_ = false;
+    bool wrap_ = true;
+    qint64 matchCount_ = 0;
+    qint64 currentMatch_ = 0;
+    std::optional<QString> error_;
+    QStringList history_;
+    std::optional<TextRange> searchScope_;
+    DelayedCall liveWork_;
+};

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Regex.h"
+
+#include <vector>
+
+namespace {
+
+using Status = RegexMatcher::Status;
+
+// Every match of `pattern` in text[start, end), as "start:length".
+std::vector<QString> matches(const QString &pattern, const QString &text, bool caseSensitive = false, qint64 start = 0,
+                             qint64 end = -1)
+{
+    const auto regex = Regex::compile(pattern, caseSensitive);
+    if (!regex)
+        return {QStringLiteral("invalid")};
+    RegexMatcher matcher(*regex);
+    matcher.reset(text, start, end < 0 ? text.size() : end);
+    std::vector<QString> out;
+    while (matcher.findNext() == Status::found)
+        out.push_back(QString::number(matcher.match().start) + QLatin1Char(':') + QString::number(matcher.match().length));
+    return out;
+}
+
+using M = std::vector<QString>;
+
+TEST(Regex, EscapedLiteralsMatchOnlyThemselves)
+{
+    const QString specials = QStringLiteral("\\*?+[(){}^$|./");
+    for (QChar c : specials) {
+        const QString literal = QStringLiteral("a") + c + QStringLiteral("b");
+        EXPECT_EQ(matches(Regex::escaped(literal), QStringLiteral("axb a") + c + QStringLiteral("b")), M{"4:3"})
+            << literal.toStdString();
+    }
+    // Characters that are not special stay as they are, and a NUL is searched like any other.
+    EXPECT_EQ(Regex::escaped(u"a-b #c"), QStringLiteral("a-b #c"));
+    EXPECT_EQ(matches(Regex::escaped(QStringView(u"x\0y", 3).toString()), QStringView(u"x y x\0y", 7).toString()), M{"4:3"});
+}
+
+TEST(Regex, AMegabyteLiteralIsSearched)
+{
+    const QString big(1 << 20, QLatin1Char('q'));
+    EXPECT_EQ(matches(Regex::escaped(big), QStringLiteral("ab") + big), M{"2:1048576"});
+}
+
+TEST(Regex, TemplatesExpandGroupsUnlessEscaped)
+{
+    struct Case {
+        const char *pattern, *templ, *text, *expected;
+    };
+    const Case cases[] = {
+        {"(\\w+):(\\w+)", "$2=$1", "nombre:Ana", "Ana=nombre"},
+        {"(\\d+)px", "$1 px", "12px 3px", "12 px 3 px"},
+        {"a", "\\$1\\\\", "a", "$1\\"},
+        {"x*", "-", "ab", "-a-b-"}, // empty matches are replaced too
+    };
+    for (const Case &c : cases) {
+        const auto regex = Regex::compile(QString::fromUtf8(c.pattern), true);
+        ASSERT_TRUE(regex);
+        RegexMatcher matcher(*regex);
+        const QString text = QString::fromUtf8(c.text);
+        matcher.reset(text);
+        qint64 count = 0;
+        Status status;
+        EXPECT_EQ(matcher.replaceAll(QString::fromUtf8(c.templ), &count, &status), QString::fromUtf8(c.expected))
+            << c.pattern;
+    }
+    // A literal template puts back exactly what was typed.
+    const auto regex = Regex::compile(QStringLiteral("b"), true);
+    RegexMatcher matcher(*regex);
+    const QString text = QStringLiteral("abc");
+    matcher.reset(text);
+    qint64 count = 0;
+    Status status;
+    EXPECT_EQ(matcher.replaceAll(Regex::escapedTemplate(u"$1\\n"), &count, &status), QStringLiteral("a$1\\nc"));
+    EXPECT_EQ(count, 1);
+}
+
+TEST(Regex, AnInvalidTemplateReplacesNothing)
+{
+    const auto regex = Regex::compile(QStringLiteral("a"), true);
+    RegexMatcher matcher(*regex);
+    const QString text = QStringLiteral("aa");
+    matcher.reset(text);
+    qint64 count = -1;
+    Status status = Status::none;
+    EXPECT_FALSE(matcher.replaceAll(QStringLiteral("$9"), &count, &status));
+    EXPECT_EQ(status, Status::found);
+}
+
+TEST(Regex, InvalidPatternsDoNotCompile)
+{
+    EXPECT_FALSE(Regex::compile(QStringLiteral("("), false));
+    EXPECT_FALSE(Regex::compile(QStringLiteral("a{2,1}"), false));
+    EXPECT_TRUE(Regex::compile(QStringLiteral("a|b"), false));
+}
+
+TEST(Regex, CaseFoldingIsIcus)
+{
+    EXPECT_EQ(matches(QStringLiteral("abc"), QStringLiteral("xABC")), M{"1:3"});
+    EXPECT_EQ(matches(QStringLiteral("abc"), QStringLiteral("xABC"), true), M{});
+    // Full case folding: "ss" meets "ß", "k" meets the Kelvin sign.
+    EXPECT_EQ(matches(QStringLiteral("strasse"), QStringLiteral("Straße")), M{"0:6"});
+    EXPECT_EQ(matches(QStringLiteral("k"), QStringLiteral("\u212A")), M{"0:1"});
+}
+
+TEST(Regex, RangesActAsTheWholeText)
+{
+    const QString text = QStringLiteral("xcat cat");
+    // A whole word at the start of a range counts as a word start, whatever precedes it.
+    EXPECT_EQ(matches(Regex::wholeWord(QStringLiteral("cat")), text), M{"5:3"});
+    EXPECT_EQ(matches(Regex::wholeWord(QStringLiteral("cat")), text, false, 1), (M{"1:3", "5:3"}));
+    EXPECT_EQ(matches(Regex::wholeWord(QStringLiteral("ca")), text, false, 5, 7), M{"5:2"});
+    // "^" and "$" match at the range's ends and at every line.
+    EXPECT_EQ(matches(QStringLiteral("^c"), text, false, 1), M{"1:1"});
+    EXPECT_EQ(matches(QStringLiteral("^\\w"), QStringLiteral("ab\ncd")), (M{"0:1", "3:1"}));
+    EXPECT_EQ(matches(QStringLiteral("t$"), text, false, 0, 4), M{"3:1"});
+    // The alternation stays inside the wrapper.
+    EXPECT_EQ(matches(Regex::wholeWord(QStringLiteral("a|cat")), QStringLiteral("cats a")), M{"5:1"});
+}
+
+TEST(Regex, EmptyMatchesAdvance)
+{
+    EXPECT_EQ(matches(QStringLiteral("x*"), QStringLiteral("yxy")), (M{"0:0", "1:1", "2:0", "3:0"}));
+    EXPECT_EQ(matches(QStringLiteral("^"), QStringLiteral("a\nb")), (M{"0:0", "2:0"}));
+}
+
+TEST(Regex, LookingAtAnchorsAtTheRangeStart)
+{
+    const auto regex = Regex::compile(QStringLiteral("ab|abc"), true);
+    RegexMatcher matcher(*regex);
+    const QString text = QStringLiteral("xabc");
+    matcher.reset(text, 1, 4);
+    ASSERT_EQ(matcher.lookingAt(), Status::found);
+    EXPECT_EQ(matcher.match(), (RegexMatch{1, 2})); // the first alternative, not the longest
+    matcher.reset(text, 0, 4);
+    EXPECT_EQ(matcher.lookingAt(), Status::none);
+}
+
+TEST(Regex, PathologicalExpressionsTimeOut)
+{
+    const QString text = QString(40, QLatin1Char('a')) + QLatin1Char('!');
+    for (const char *pattern : {"(a+)+$", "(a|aa)+$", "(.*)*x"}) {
+        const auto regex = Regex::compile(QString::fromLatin1(pattern), true);
+        ASSERT_TRUE(regex);
+        RegexMatcher matcher(*regex);
+        matcher.reset(text);
+        EXPECT_EQ(matcher.findNext(), Status::timedOut) << pattern;
+    }
+    const auto regex = Regex::compile(QStringLiteral("(a+)+$"), true);
+    RegexMatcher matcher(*regex);
+    matcher.reset(text);
+    qint64 count = 0;
+    Status status = Status::found;
+    EXPECT_FALSE(matcher.replaceAll(QStringLiteral("b"), &count, &status));
+    EXPECT_EQ(status, Status::timedOut);
+}
+
+}

@@ -1,0 +1,379 @@
+#include "FindFixture.h"
+
+#include "Platform/NotificationCenter.h"
+#include "Tools/FindController.h"
+
+namespace {
+
+using namespace FindTesting;
+
+enum Option { none = 0, caseOn = 1, word = 2, regex = 4, ext = 8, noWrap = 16 };
+
+class FindControllerTest : public WorkspaceTest
+{
+protected:
+    FindControllerTest() : find(*ws, store) {}
+
+    void configure(const QString &query, int options)
+    {
+        find.setQuery(query);
+        find.setCaseSensitive(options & caseOn);
+        find.setWholeWord(options & word);
+        find.setUseRegex(options & regex);
+        find.setExtended(options & ext);
+        find.setWrap(!(options & noWrap));
+        find.liveWork().cancel();
+    }
+
+    FindController find;
+};
+
+struct FindCase {
+    const char16_t *text;
+    const char16_t *query;
+    int options;
+    TextRange selection;
+    bool forward;
+    std::optional<TextRange> expected; // none: a beep, the selection stays
+    const char *toast = nullptr;
+};
+
+TEST_F(FindControllerTest, FindsNextAndPrevious)
+{
+    const char *fromStart = "Búsqueda reiniciada desde el principio";
+    const char *fromEnd = "Búsqueda reiniciada desde el final";
+    const FindCase cases[] = {
+        {u"xx abc ABC", u"Abc", none, {0, 0}, true, TextRange(3, 3)},
+        {u"xx abc ABC", u"ABC", caseOn, {0, 0}, true, TextRange(7, 3)},
+        {u"abc x abc", u"abc", none, {9, 0}, true, TextRange(0, 3), fromStart},
+        {u"x abc abc", u"abc", none, {0, 0}, false, TextRange(6, 3), fromEnd},
+        {u"x abc abc", u"abc", noWrap, {0, 0}, false, std::nullopt},
+        {u"x abc abc", u"abc", none, {6, 0}, false, TextRange(2, 3)},
+        {u"only abc here", u"abc", none, {5, 3}, true, TextRange(5, 3), fromStart},
+        {u"axb a.b", u"a.b", none, {0, 0}, true, TextRange(4, 3)},
+        {u"axb a.b", u"a.b", regex, {0, 0}, true, TextRange(0, 3)},
+        {u"cats _cat gato2cat a cat.", u"cat", word, {0, 0}, true, TextRange(21, 3)},
+        {u"foo(a|b) a", u"a|b", word | regex, {0, 0}, true, TextRange(4, 1)},
+        {u"a\tb", u"a\\tb", ext, {0, 0}, true, TextRange(0, 3)},
+        {u"x\ny", u"\\r", ext, {0, 0}, true, TextRange(1, 1)},
+        {u"a\\q", u"\\q", ext, {0, 0}, true, TextRange(1, 2)},
+        {u"a\\", u"a\\", ext, {0, 0}, true, TextRange(0, 2)},
+        {u"a\tb", u"a\\tb", none, {0, 0}, true, std::nullopt},
+        {u"a\tb", u"a\\tb", regex, {0, 0}, true, TextRange(0, 3)}, // the engine's own escape
+        // Empty matches move on instead of finding the caret's place again.
+        {u"ab\ncd", u"^", regex, {0, 0}, true, TextRange(3, 0)},
+        {u"ab\ncd", u"^", regex, {3, 0}, true, TextRange(0, 0), fromStart},
+        {u"yyy", u"x*", regex, {0, 0}, true, TextRange(1, 0)},
+        {u"ab\ncd", u"$", regex, {5, 0}, false, TextRange(2, 0)},
+        {u"abc", u"(", regex, {0, 0}, true, std::nullopt},
+        {u"abc", u"", none, {0, 0}, true, std::nullopt},
+    };
+    for (const FindCase &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString() + " / " + QString::fromUtf16(c.query).toStdString());
+        ws->closeAll();
+        open(QString::fromUtf16(c.text));
+        editor().setSelectedRange(c.selection);
+        configure(QString::fromUtf16(c.query), c.options);
+        ws->setToast(std::nullopt);
+        const BeepCounter beeps;
+        EXPECT_EQ(find.find(c.forward, false), c.expected.has_value());
+        EXPECT_EQ(editor().selectedRange(), c.expected.value_or(c.selection));
+        EXPECT_EQ(beeps.count(), c.expected ? 0 : 1);
+        EXPECT_EQ(ws->toast(), c.toast ? std::optional<QString>(QString::fromUtf8(c.toast)) : std::nullopt);
+    }
+}
+
+TEST_F(FindControllerTest, ExpressionErrorsAreReportedAndCleared)
+{
+    open(QStringLiteral("abc"));
+    configure(QStringLiteral("("), regex);
+    EXPECT_FALSE(find.regex());
+    EXPECT_EQ(find.error(), QStringLiteral("Expresión regular no válida"));
+    configure(QStringLiteral("(b)"), regex);
+    EXPECT_TRUE(find.find(true, false));
+    EXPECT_EQ(find.error(), std::nullopt);
+
+    // An expression that takes too long says so instead of freezing.
+    ws->closeAll();
+    open(QString(40, QLatin1Char('a')) + QLatin1Char('!'));
+    configure(QStringLiteral("(a+)+$"), regex);
+    const BeepCounter beeps;
+    EXPECT_FALSE(find.find(true, false));
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(find.error(), QStringLiteral("La expresión regular tarda demasiado"));
+}
+
+TEST_F(FindControllerTest, WithoutAnEditorFindBeepsAndTheRestDoNothing)
+{
+    configure(QStringLiteral("a"), none);
+    const BeepCounter beeps;
+    EXPECT_FALSE(find.find(true, false));
+    find.markAll();
+    find.selectAll();
+    find.replace();
+    EXPECT_EQ(find.replaceAll(), 0);
+    EXPECT_EQ(beeps.count(), 1);
+}
+
+TEST_F(FindControllerTest, InSelectionScopeIsRememberedUntilItNoLongerFits)
+{
+    auto doc = open(QStringLiteral("a1\na2\na3\na4\n"));
+    editor().setSelectedRange(TextRange(3, 6)); // "a2\na3\n"
+    configure(QStringLiteral("a"), none);
+    find.setInSelection(true);
+    find.liveWork().cancel();
+    ASSERT_TRUE(find.find(true, false));
+    EXPECT_EQ(editor().selectedRange(), TextRange(3, 1));
+    ASSERT_TRUE(find.find(true, false));
+    EXPECT_EQ(editor().selectedRange(), TextRange(6, 1));
+    ASSERT_TRUE(find.find(true, false)); // wraps inside the scope
+    EXPECT_EQ(editor().selectedRange(), TextRange(3, 1));
+    EXPECT_EQ(find.searchScope(), TextRange(3, 6));
+
+    // Replace all covers exactly the replaced text afterwards.
+    find.setReplacement(QStringLiteral("bbb"));
+    EXPECT_EQ(find.replaceAll(), 2);
+    EXPECT_EQ(doc->text(), QStringLiteral("a1\nbbb2\nbbb3\na4\n"));
+    EXPECT_EQ(find.searchScope(), TextRange(3, 10));
+
+    // A scope past the end of a shrunk text is taken again from the selection; an empty
+    // selection gives the whole text.
+    doc->setText(QStringLiteral("a a"), true);
+    editor().setSelectedRange(TextRange(1, 0));
+    ASSERT_TRUE(find.find(true, false));
+    EXPECT_EQ(find.searchScope(), TextRange(0, 3));
+    EXPECT_EQ(editor().selectedRange(), TextRange(2, 1));
+
+    // A word test at the start of the scope sees nothing before it.
+    doc->setText(QStringLiteral("xcat cat"), true);
+    find.setSearchScope(TextRange(1, 7));
+    configure(QStringLiteral("cat"), word);
+    ASSERT_TRUE(find.find(true, true));
+    EXPECT_EQ(editor().selectedRange(), TextRange(1, 3));
+}
+
+TEST_F(FindControllerTest, LiveSearchHighlightsAndKeepsThePlace)
+{
+    auto doc = open(QStringLiteral("cat cot cat cut"));
+    ws->setFindVisible(true);
+    int decorations = 0;
+    const auto token = NotificationCenter::shared().observe(Notifications::editorDecorationsChanged,
+                                                            [&](const Notification &) { ++decorations; });
+    editor().setSelectedRange(TextRange(5, 0));
+    find.setQuery(QStringLiteral("c"));
+    find.setQuery(QStringLiteral("ca"));
+    EXPECT_TRUE(find.liveWork().isPending());
+    find.liveWork().fire();
+    EXPECT_EQ(doc->searchHighlights(), (TextRanges{{0, 2}, {8, 2}}));
+    EXPECT_EQ(decorations, 1);
+    EXPECT_EQ(find.matchCount(), 2);
+    EXPECT_EQ(find.currentMatch(), 2);
+    EXPECT_EQ(editor().selectedRange(), TextRange(8, 2));
+
+    // Typing on keeps the selection where the text still matches.
+    find.setQuery(QStringLiteral("cat"));
+    find.liveWork().fire();
+    EXPECT_EQ(editor().selectedRange(), TextRange(8, 3));
+
+    // Storing the same option again schedules a search; storing the same query does not.
+    find.setCaseSensitive(false);
+    EXPECT_TRUE(find.liveWork().isPending());
+    find.liveWork().cancel();
+    find.setQuery(QStringLiteral("cat"));
+    EXPECT_FALSE(find.liveWork().isPending());
+
+    // An empty query empties the highlights and the counts but keeps an earlier error.
+    configure(QStringLiteral("("), regex);
+    find.regex();
+    find.setQuery(QString());
+    find.liveWork().fire();
+    EXPECT_TRUE(doc->searchHighlights().isEmpty());
+    EXPECT_EQ(find.matchCount(), 0);
+    EXPECT_EQ(find.currentMatch(), 0);
+    EXPECT_EQ(find.error(), QStringLiteral("Expresión regular no válida"));
+
+    // Nothing happens while the bar is hidden.
+    ws->setFindVisible(false);
+    find.setQuery(QStringLiteral("cut"));
+    find.liveWork().fire();
+    EXPECT_EQ(find.matchCount(), 0);
+}
+
+TEST_F(FindControllerTest, HighlightAndCountLimits)
+{
+    QString text;
+    for (int i = 0; i < 25000; ++i)
+        text += QStringLiteral("a ");
+    auto doc = open(text);
+    ws->setFindVisible(true);
+    find.setQuery(QStringLiteral("a"));
+    find.liveWork().fire();
+    EXPECT_EQ(doc->searchHighlights().size(), FindController::maxHighlights);
+    EXPECT_EQ(find.matchCount(), 20000);
+    // A find counts them all.
+    ASSERT_TRUE(find.find(true, false));
+    EXPECT_EQ(find.matchCount(), 25000);
+    EXPECT_EQ(find.currentMatch(), 2);
+
+    find.markAll();
+    EXPECT_EQ(doc->searchHighlights().size(), 25000);
+
+    editor().setSelectedRange(TextRange(0, 0));
+    find.selectAll();
+    EXPECT_EQ(editor().selectedRanges().size(), FindController::maxSelections);
+    EXPECT_GE(editor().focused, 1);
+    EXPECT_EQ(doc->lastTextView(), editor().textLink());
+
+    // Past 5,000,000 units a find still selects, but the counts stay as they were.
+    ws->closeAll();
+    open(QString(FindController::maxCountedLength - 2, QLatin1Char(' ')) + QStringLiteral("abc"));
+    find.setQuery(QStringLiteral("b"));
+    ASSERT_TRUE(find.find(true, false));
+    EXPECT_EQ(editor().selectedRange(), TextRange(FindController::maxCountedLength - 1, 1));
+    EXPECT_EQ(find.matchCount(), 25000);
+}
+
+TEST_F(FindControllerTest, SelectAllBeepsWhenEveryMatchIsEmpty)
+{
+    open(QStringLiteral("yyy"));
+    configure(QStringLiteral("x*"), regex);
+    const BeepCounter beeps;
+    find.selectAll();
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_EQ(editor().selectedRanges().size(), 1);
+}
+
+TEST_F(FindControllerTest, ClearHighlightsEmptiesEveryDocument)
+{
+    auto first = open(QStringLiteral("ab"));
+    auto second = open(QStringLiteral("cd"));
+    first->setSearchHighlights({{0, 1}});
+    second->setSearchHighlights({{1, 1}});
+    find.setQuery(QStringLiteral("x"));
+    find.liveWork().cancel();
+    find.clearHighlights();
+    EXPECT_TRUE(first->searchHighlights().isEmpty());
+    EXPECT_TRUE(second->searchHighlights().isEmpty());
+    EXPECT_EQ(find.query(), QStringLiteral("x"));
+}
+
+TEST_F(FindControllerTest, HistoryKeepsThirtyNewestWithoutRepeats)
+{
+    open(QStringLiteral("a b"));
+    for (const char *q : {"b", "a", "b"}) {
+        find.setQuery(QString::fromLatin1(q));
+        find.find(true, false);
+    }
+    EXPECT_EQ(find.history(), (QStringList{"b", "a"}));
+    for (int i = 0; i < 31; ++i) {
+        find.setQuery(QString::number(i));
+        find.find(true, false);
+    }
+    ASSERT_EQ(find.history().size(), 30);
+    EXPECT_EQ(find.history().front(), QStringLiteral("30"));
+    EXPECT_EQ(find.history().back(), QStringLiteral("1"));
+    // It survives a restart; a stored value of another kind reads as no history.
+    EXPECT_EQ(FindController(*ws, store).history(), find.history());
+    store.set(FindController::historyKey, 7);
+    EXPECT_TRUE(FindController(*ws, store).history().isEmpty());
+}
+
+TEST_F(FindControllerTest, ReplaceOnlyAnExactMatchThenFindsTheNext)
+{
+    struct Case {
+        const char16_t *query, *replacement;
+        int options;
+        TextRange selection;
+        const char16_t *expected;
+        TextRange selectedAfter;
+    };
+    const Case cases[] = {
+        {u"(\\w+):(\\w+)", u"$2=$1", regex, {0, 10}, u"Ana=nombre x:y", TextRange(11, 3)},
+        {u"(\\w+):(\\w+)", u"$2=$1", none, {0, 10}, u"nombre:Ana x:y", TextRange(0, 0)},
+        {u"nombre:Ana", u"$2=$1", none, {0, 10}, u"$2=$1 x:y", TextRange(0, 0)},
+        {u"x:y", u"Z", none, {0, 10}, u"nombre:Ana x:y", TextRange(11, 3)}, // not a match: next
+        {u"x:y", u"Z", none, {11, 0}, u"nombre:Ana x:y", TextRange(11, 3)}, // empty: next
+        {u"x:y", u"a\\tb", ext, {11, 3}, u"nombre:Ana a\tb", TextRange(14, 0)},
+        // The first way the expression matches must reach the end of the selection.
+        {u"ab|abc", u"Q", regex | caseOn, {0, 3}, u"abc", TextRange(0, 2)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.query).toStdString());
+        ws->closeAll();
+        const QString text = QString::fromUtf16(c.query) == QStringLiteral("ab|abc") ? QStringLiteral("abc")
+                                                                                   : QStringLiteral("nombre:Ana x:y");
+        auto doc = open(text);
+        editor().setSelectedRange(c.selection);
+        configure(QString::fromUtf16(c.query), c.options);
+        find.setReplacement(QString::fromUtf16(c.replacement));
+        find.replace();
+        EXPECT_EQ(doc->text(), QString::fromUtf16(c.expected));
+        if (c.selectedAfter != TextRange(0, 0)) {
+            EXPECT_EQ(editor().selectedRange(), c.selectedAfter);
+        }
+    }
+}
+
+TEST_F(FindControllerTest, ReplaceAllIsOneUndoStepWithACountToast)
+{
+    auto doc = open(QStringLiteral("12px 3px 40px"));
+    configure(QStringLiteral("(\\d+)px"), regex);
+    find.setReplacement(QStringLiteral("$1 px"));
+    EXPECT_EQ(find.replaceAll(), 3);
+    EXPECT_EQ(doc->text(), QStringLiteral("12 px 3 px 40 px"));
+    EXPECT_EQ(ws->toast(), QStringLiteral("3 reemplazos"));
+    EXPECT_EQ(doc->undoManager().undoActionName(), QStringLiteral("Reemplazar todo"));
+    EXPECT_TRUE(find.liveWork().isPending());
+    doc->undoManager().undo();
+    EXPECT_EQ(doc->text(), QStringLiteral("12px 3px 40px"));
+
+    configure(QStringLiteral("3px"), none);
+    find.setReplacement(QStringLiteral("$0"));
+    EXPECT_EQ(find.replaceAll(), 1);
+    EXPECT_EQ(doc->text(), QStringLiteral("12px $0 40px"));
+    EXPECT_EQ(ws->toast(), QStringLiteral("1 reemplazo"));
+
+    const BeepCounter beeps;
+    configure(QStringLiteral("zzz"), none);
+    EXPECT_EQ(find.replaceAll(), 0);
+    EXPECT_EQ(ws->toast(), QStringLiteral("Sin coincidencias"));
+    EXPECT_EQ(beeps.count(), 1);
+}
+
+TEST_F(FindControllerTest, ReplaceAllInAReadOnlyDocumentChangesAndReportsNothing)
+{
+    auto doc = open(QStringLiteral("a a a"));
+    doc->setReadOnly(true);
+    configure(QStringLiteral("a"), none);
+    find.setInSelection(true);
+    find.setSearchScope(TextRange(0, 3));
+    find.liveWork().cancel();
+    ws->setToast(std::nullopt);
+    const BeepCounter beeps;
+    EXPECT_EQ(find.replaceAll(), 0);
+    EXPECT_EQ(doc->text(), QStringLiteral("a a a"));
+    EXPECT_EQ(ws->toast(), std::nullopt);
+    EXPECT_EQ(find.searchScope(), TextRange(0, 3));
+    EXPECT_EQ(beeps.count(), 1);
+    EXPECT_FALSE(find.liveWork().isPending());
+
+    // Replace still moves on to the next match.
+    editor().setSelectedRange(TextRange(0, 1));
+    find.replace();
+    EXPECT_EQ(doc->text(), QStringLiteral("a a a"));
+    EXPECT_EQ(editor().selectedRange(), TextRange(2, 1));
+}
+
+TEST_F(FindControllerTest, UnescapeExtended)
+{
+    const std::pair<const char16_t *, QString> cases[] = {
+        {u"a\\nb\\rc", QStringLiteral("a\nb\nc")},
+        {u"\\t\\\\", QStringLiteral("\t\\")},
+        {u"\\0", QString(QChar(0))},
+        {u"\\q\\", QStringLiteral("\\q\\")},
+    };
+    for (const auto &[in, out] : cases)
+        EXPECT_EQ(FindController::unescapeExtended(QString::fromUtf16(in)), out);
+}
+
+}
