@@ -3,6 +3,7 @@
 #include "App/Preferences.h"
 #include "Platform/DirectoryWatcher.h"
 #include "Platform/FileOperations.h"
+#include "Platform/FileWalk.h"
 #include "Platform/ListingOrder.h"
 #include "Platform/Localization.h"
 #include "Platform/Published.h"
@@ -601,64 +602,21 @@ QStringList FileExplorer::allFiles(const QStringList &projectFolders, int limit)
             names.push_back(n.toStdString());
         return names;
     }();
-    const auto isSkipped = [](const char *name) {
+    // Any entry with a listed name is left out, a file as well as a folder.
+    const auto isSkipped = [](std::string_view name) {
         return std::any_of(skipped.begin(), skipped.end(), [name](const std::string &s) { return s == name; });
     };
-
-    struct Frame {
-        std::string path;
-        std::vector<std::pair<std::string, unsigned char>> entries;
-        size_t next = 0;
-    };
-    const auto open = [](std::string path) {
-        Frame f{std::move(path), {}, 0};
-        if (DIR *dir = ::opendir(f.path.c_str())) {
-            while (const struct dirent *e = ::readdir(dir)) {
-                if (e->d_name[0] == '.') // hidden entries, "." and ".."
-                    continue;
-                f.entries.emplace_back(e->d_name, e->d_type);
-            }
-            ::closedir(dir);
-        }
-        return f;
-    };
-
+    FileWalk::Options options;
+    options.skipFolder = isSkipped;
     for (const QString &folder : projectFolders) {
-        // Depth first, each folder's contents right after the folder, in the order the
-        // file system yields them; one level of entries in memory per open folder.
-        std::vector<Frame> stack;
-        stack.push_back(open(QFile::encodeName(folder).toStdString()));
-        while (!stack.empty()) {
-            Frame &top = stack.back();
-            if (top.next >= top.entries.size()) {
-                stack.pop_back();
-                continue;
-            }
-            const auto &[name, type] = top.entries[top.next++];
-            std::string path = top.path;
-            if (path.empty() || path.back() != '/')
-                path += '/';
-            path += name;
-            bool isDir = type == DT_DIR;
-            bool known = type != DT_UNKNOWN;
-            if (!known) {
-                struct stat st;
-                known = ::lstat(path.c_str(), &st) == 0;
-                isDir = known && S_ISDIR(st.st_mode);
-            }
-            // Any entry with a listed name is left out, a file as well as a folder.
-            if (isSkipped(name.c_str()))
-                continue;
-            if (isDir) {
-                stack.push_back(open(std::move(path)));
-                continue;
-            }
-            if (!isUtf8Name(path))
-                continue; // its text would name another file
-            out << QFile::decodeName(path.c_str());
-            if (out.size() >= limit)
-                return out;
-        }
+        const bool whole = FileWalk::walk(QFile::encodeName(folder).toStdString(), options, [&](const FileWalk::Entry &entry) {
+            if (isSkipped(entry.name) || !isUtf8Name(entry.path))
+                return true; // a name that is not UTF-8 would name another file
+            out << QFile::decodeName(entry.path.c_str());
+            return out.size() < limit;
+        });
+        if (!whole)
+            break;
     }
     return out;
 }
