@@ -6,6 +6,7 @@
 #include "App/CommandRegistry.h"
 #include "App/CommandServices.h"
 #include "App/EarlyKeys.h"
+#include "App/FindServices.h"
 #include "App/FirstFrame.h"
 #include "App/MainMenu.h"
 #include "App/MainToolbar.h"
@@ -26,6 +27,8 @@
 #include "Platform/Localization.h"
 #include "App/RemoteCommands.h"
 #include "Remote/RemoteManager.h"
+#include "Tools/FindController.h"
+#include "Tools/FindInFiles.h"
 #include "Views/CommandPalette.h"
 #include "Views/CompareController.h"
 #include "Views/MainView.h"
@@ -103,6 +106,7 @@ void AppDelegate::willFinishLaunching()
     Actions::installTextCommands(CommandServices::shared(), workspace());
     // Saving with "trimTrailingOnSave" trims as the text tools do.
     DocumentServices::shared().trimTrailing = TextTransforms::trimTrailing;
+    FindServices::install(CommandServices::shared(), workspace(), FindController::shared(), FindInFiles::shared());
     applyAppearance();
 }
 

@@ -65,6 +65,8 @@ public:
             dialog.setFileMode(options.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
         }
         setHidden(dialog, options.showHidden);
+        if (!options.prompt.isEmpty())
+            dialog.setLabelText(QFileDialog::Accept, options.prompt);
         dialog.setWindowModality(Qt::ApplicationModal);
         if (dialog.exec() != QDialog::Accepted)
             return {};

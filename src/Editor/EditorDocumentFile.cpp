@@ -2,10 +2,8 @@
 #include "Editor/EditorDocument.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cerrno>
-#include <climits>
 #include <future>
 #include <thread>
 #include <fcntl.h>
@@ -28,34 +26,6 @@ constexpr int rearmDelayMs = 300;
 [[noreturn]] void throwErrno(int error, const QByteArray &path)
 {
     throw std::system_error(error, std::generic_category(), path.toStdString());
-}
-
-QByteArray directoryOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    if (slash == 0)
-        return QByteArrayLiteral("/");
-    return path.left(slash);
-}
-
-// The file a path finally names: symbolic links are followed (a dangling link names its
-// missing target, which the write then creates).
-QByteArray resolveLinks(QByteArray path)
-{
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st;
-        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return path;
-        QByteArray target(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
-        if (n < 0)
-            throwErrno(errno, path);
-        target.truncate(n);
-        path = target.startsWith('/') ? target : directoryOf(path) + '/' + target;
-    }
-    throwErrno(ELOOP, path);
 }
 
 // Encodes `text` in pieces cut after line feeds, a long text on several threads at once.
@@ -92,88 +62,16 @@ std::vector<QByteArray> encodeInPieces(const QString &text, const TextEncodingOp
     return pieces;
 }
 
-bool writeAll(int fd, const char *data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(std::min<qsizetype>(size, qsizetype(1) << 30)));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
-// Writes the pieces to a new file next to `target` and renames it over `target`, so that the
-// file is either the old one or the new one, never a mix. The new file gets the old one's
-// owner and mode before it takes the old one's place.
+// Writes the pieces over the file `destination` finally names, keeping its owner and mode
+// (the shared atomic writer); throws as writeLocal() documents.
 SafeFile::Stamp writeAtomically(const QString &destination, const std::vector<QByteArray> &pieces)
 {
-    const QByteArray target = resolveLinks(QFile::encodeName(destination));
-    struct stat old;
-    const bool existed = ::stat(target.constData(), &old) == 0;
-    // A folder, pipe, device or socket would be replaced by a regular file.
-    if (existed && !S_ISREG(old.st_mode))
-        throw EditorDocument::NotRegularFile(QFile::decodeName(target));
-
-    const QByteArray folder = directoryOf(target);
-    // Part of the name only: the whole one and a suffix might pass the length limit of a name.
-    const QByteArray name = target.mid(target.lastIndexOf('/') + 1).left(120);
-    QByteArray temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + "/." + name + ".zz-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        // A new file gets the usual mode (the umask applies); an old file's copy starts private.
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existed ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST)
-            throwErrno(errno, target);
-    }
-    if (fd < 0)
-        throwErrno(EEXIST, target);
-
-    const auto fail = [&](int error) {
-        ::close(fd);
-        ::unlink(temp.constData());
-        throwErrno(error, target);
-    };
-    for (const QByteArray &bytes : pieces)
-        if (!writeAll(fd, bytes.constData(), bytes.size()))
-            fail(errno);
-    if (existed) {
-        // After the write and in this order, since writing and a new owner both clear the
-        // set-id bits that the mode restores. Only root may give a file away; anyone may keep
-        // a group they belong to. All of it happens before the file takes the old one's place.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-            (void)::fchown(fd, uid_t(-1), old.st_gid);
-        (void)::fchmod(fd, old.st_mode & 07777);
-    }
-    if (::fsync(fd) != 0 && errno != EINVAL)
-        fail(errno);
-    // What was written, as the baseline of outside changes; the rename keeps all of it.
-    struct stat written;
-    if (::fstat(fd, &written) != 0)
-        fail(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temp.constData());
-        throwErrno(error, target);
-    }
-    if (::rename(temp.constData(), target.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temp.constData());
-        throwErrno(error, target);
-    }
-    // Make the rename itself durable; a folder that cannot be synced is no failure.
-    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        (void)::fsync(dir);
-        ::close(dir);
-    }
-    return {qint64(written.st_size), qint64(written.st_mtim.tv_sec) * 1000000000 + written.st_mtim.tv_nsec,
-            quint64(written.st_dev), quint64(written.st_ino)};
+    const SafeFile::Replaced written = SafeFile::replaceContents(destination, {pieces.begin(), pieces.end()});
+    if (written.notRegular)
+        throw EditorDocument::NotRegularFile(written.target);
+    if (written.error)
+        throwErrno(written.error, QFile::encodeName(written.target));
+    return written.stamp;
 }
 
 // Whether the file now at the path differs from the baseline; what the baseline does not know

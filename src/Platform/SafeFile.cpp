@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -121,35 +122,84 @@ std::optional<Stamp> stampOf(const QString &path)
     return stampFrom(st);
 }
 
-int writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode)
+namespace {
+
+QByteArray directoryOf(const QByteArray &path)
 {
-    const QByteArray target = QFile::encodeName(path);
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// The file a path finally names: symbolic links are followed (a dangling link names its
+// missing target). Answers 0 or the errno that stopped it.
+int resolveLinks(QByteArray &path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return 0;
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
+        if (n < 0)
+            return errno;
+        target.truncate(n);
+        path = target.startsWith('/') ? target : directoryOf(path) + '/' + target;
+    }
+    return ELOOP;
+}
+
+int writeAll(int fd, const char *data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(std::min<qsizetype>(size, qsizetype(1) << 30)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        data += n;
+        size -= n;
+    }
+    return 0;
+}
+
+// Writes the pieces to a new file beside `target` and renames it over `target`, so that the
+// file is either the old one or the new one, never a mix. With `old` the new file takes the
+// old one's owner and mode first; else it is created with `mode` (less the umask). Answers 0
+// or the errno of the step that failed; on failure nothing is left behind.
+int writeBeside(const QByteArray &target, const std::vector<QByteArrayView> &pieces, mode_t mode,
+                const struct stat *old, Stamp *written)
+{
+    const QByteArray folder = directoryOf(target);
     // Part of the name only: the whole one and a suffix might pass the length limit of a name.
-    const QByteArray name = target.mid(slash + 1).left(120);
+    const QByteArray name = target.mid(target.lastIndexOf('/') + 1).left(120);
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = folder + "/." + name + ".zz-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        // An old file's copy starts private until it has the old file's mode.
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old ? 0600 : mode);
         if (fd < 0 && errno != EEXIST)
             return errno;
     }
     if (fd < 0)
         return EEXIST;
     int error = 0;
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = n < 0 ? errno : EIO;
-            break;
-        }
-        done += n;
+    for (const QByteArrayView &bytes : pieces)
+        if (!error)
+            error = writeAll(fd, bytes.data(), bytes.size());
+    if (!error && old) {
+        // After the write and in this order, since writing and a new owner both clear the
+        // set-id bits that the mode restores. Only root may give a file away; anyone may keep
+        // a group they belong to. All of it happens before the file takes the old one's place.
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0)
+            (void)::fchown(fd, uid_t(-1), old->st_gid);
+        (void)::fchmod(fd, old->st_mode & 07777);
     }
     if (!error && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    // What was written, as the baseline of outside changes; the rename keeps all of it.
+    struct stat st;
+    if (!error && written && ::fstat(fd, &st) != 0)
         error = errno;
     if (::close(fd) != 0 && !error)
         error = errno;
@@ -159,6 +209,8 @@ int writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode)
         ::unlink(temp.constData());
         return error;
     }
+    if (written)
+        *written = stampFrom(st);
     // Make the rename itself durable; a folder that cannot be synced is no failure.
     const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -166,6 +218,32 @@ int writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode)
         ::close(dir);
     }
     return 0;
+}
+
+}
+
+int writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode)
+{
+    return writeBeside(QFile::encodeName(path), {QByteArrayView(bytes)}, mode, nullptr, nullptr);
+}
+
+Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces)
+{
+    Replaced result;
+    QByteArray target = QFile::encodeName(path);
+    result.error = resolveLinks(target);
+    result.target = QFile::decodeName(target);
+    if (result.error)
+        return result;
+    struct stat old;
+    const bool existed = ::stat(target.constData(), &old) == 0;
+    // A folder, pipe, device or socket would be replaced by a regular file.
+    if (existed && !S_ISREG(old.st_mode)) {
+        result.notRegular = true;
+        return result;
+    }
+    result.error = writeBeside(target, pieces, 0666, existed ? &old : nullptr, &result.stamp);
+    return result;
 }
 
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 #include <sys/types.h>
 
 namespace SafeFile {
@@ -54,5 +55,20 @@ std::optional<Stamp> stampOf(const QString &path);
 // and renames it over `path`; a symbolic link at `path` is replaced, not followed. Answers 0 or
 // the errno of the step that failed; on failure the target is untouched and nothing is left.
 int writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode);
+
+struct Replaced {
+    int error = 0;           // the errno of the step that failed, 0 on success
+    bool notRegular = false; // the target is a folder, pipe, device or socket: nothing written
+    QString target;          // the file finally written (links followed)
+    Stamp stamp;             // of what was written
+    bool ok() const { return error == 0 && !notRegular; }
+};
+
+// Replaces the content of the file `path` finally names (symbolic links followed, and kept; a
+// dangling link names its missing target, which is then created) by `pieces` joined. They go
+// to a new file beside it that takes the old file's owner and mode, is synced and renamed over
+// it, so the file is the old one or the new one, never a mix. A target that is not a regular
+// file is refused before anything is written.
+Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces);
 
 }

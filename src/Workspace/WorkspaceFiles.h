@@ -22,6 +22,7 @@ public:
         bool folders = false;
         bool multiple = true;
         bool showHidden = false;
+        QString prompt; // the confirming button's text; empty: the panel's own
     };
     struct SaveOptions {
         QString proposedName;

@@ -136,3 +136,30 @@ TEST(SafeFile, WritesReplaceInOneStepWithTheModeAsked)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"backup.txt", "elsewhere", "session.json"}));
 }
+
+TEST(SafeFile, ReplacingContentsWritesThroughLinksAndKeepsTheMode)
+{
+    QTemporaryDir dir;
+    const QString target = write(dir, "page.php", "viejo");
+    ::chmod(QFile::encodeName(target).constData(), 0640);
+    const QString link = dir.filePath("alias.php");
+    ASSERT_EQ(::symlink("page.php", QFile::encodeName(link).constData()), 0);
+
+    const SafeFile::Replaced written = SafeFile::replaceContents(link, {QByteArrayView("nu"), QByteArrayView("evo")});
+    EXPECT_TRUE(written.ok());
+    EXPECT_EQ(written.target, target);
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "nuevo");
+    EXPECT_EQ(written.stamp.size, 5);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(link).constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)); // the link stays a link
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // A folder in the target's place is refused before anything is written.
+    QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    EXPECT_TRUE(SafeFile::replaceContents(dir.filePath("folder"), {QByteArrayView("x")}).notRegular);
+    EXPECT_EQ(SafeFile::replaceContents(dir.filePath("no/such/file"), {QByteArrayView("x")}).error, ENOENT);
+}

@@ -4,9 +4,14 @@
 // what they were asked to reveal. Helpers open documents in the active pane.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "App/Preferences.h"
@@ -16,6 +21,7 @@
 #include "Platform/Beep.h"
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
+#include "Tools/FindInFiles.h"
 #include "Workspace/PaneEditor.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
@@ -111,6 +117,54 @@ protected:
     UserDefaults store;
     Preferences prefs;
     std::unique_ptr<Workspace> ws;
+};
+
+// A search model over the workspace and a project folder "proj" in the temporary folder.
+class SearchTest : public WorkspaceTest
+{
+protected:
+    SearchTest() : model(*ws, prefs)
+    {
+        root = dir.filePath(QStringLiteral("proj"));
+        QDir().mkpath(root);
+    }
+
+    void write(const QString &relative, const QByteArray &bytes)
+    {
+        const QString path = root + QLatin1Char('/') + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray read(const QString &relative) const
+    {
+        QFile f(root + QLatin1Char('/') + relative);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    void search(const QString &query)
+    {
+        model.setQuery(query);
+        model.run();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !model.running(); }));
+    }
+    std::set<QString> shown() const
+    {
+        std::set<QString> out;
+        for (const FileMatches &f : model.results())
+            out.insert(f.display);
+        return out;
+    }
+    // The count of files examined in the summary.
+    int examined() const
+    {
+        const auto m = QRegularExpression(QStringLiteral("\\((\\d+) revisados")).match(model.summary());
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    }
+
+    FindInFiles model;
+    QString root;
 };
 
 // Counts the beeps made while it lives.

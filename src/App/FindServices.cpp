@@ -1,0 +1,32 @@
+#include "App/FindServices.h"
+
+#include "App/CommandServices.h"
+#include "Tools/FindController.h"
+#include "Tools/FindInFiles.h"
+#include "Workspace/Workspace.h"
+
+namespace FindServices {
+
+void install(CommandServices &services, Workspace &workspace, FindController &find, FindInFiles &search)
+{
+    FindController *f = &find;
+    auto &bar = services.find;
+    bar.find = [f](bool forward, bool fromStart) { f->find(forward, fromStart); };
+    bar.markAll = [f] { f->markAll(); };
+    bar.clearHighlights = [f] { f->clearHighlights(); };
+    bar.setQuery = [f](const QString &query) { f->setQuery(query); };
+    bar.setUseRegex = [f](bool on) { f->setUseRegex(on); };
+    bar.clearSearchScope = [f] { f->setSearchScope(std::nullopt); };
+    bar.liveUpdate = [f] { f->liveUpdate(); };
+    workspace.hooks.clearAllSearchHighlights = [f] { f->clearHighlights(); };
+
+    FindInFiles *s = &search;
+    auto &files = services.findInFiles;
+    files.setQuery = [s](const QString &query) { s->setQuery(query); };
+    files.setUseRegex = [s](bool on) { s->setUseRegex(on); };
+    files.setCaseSensitive = [s](bool on) { s->setCaseSensitive(on); };
+    files.setWholeWord = [s](bool on) { s->setWholeWord(on); };
+    files.run = [s] { s->run(); };
+}
+
+}

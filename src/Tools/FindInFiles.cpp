@@ -1,0 +1,345 @@
+#include "Tools/FindInFiles.h"
+
+#include "App/Preferences.h"
+#include "Platform/Localization.h"
+#include "Platform/Published.h"
+#include "Tools/FindInFilesSupport.h"
+#include "Workspace/Workspace.h"
+#include "Workspace/WorkspaceFiles.h"
+
+#include <QFileInfo>
+
+namespace SearchScopes {
+
+QString rawValue(SearchScope scope)
+{
+    switch (scope) {
+    case SearchScope::project: return QStringLiteral("project");
+    case SearchScope::openDocuments: return QStringLiteral("openDocuments");
+    case SearchScope::folder: return QStringLiteral("folder");
+    case SearchScope::server: return QStringLiteral("server");
+    }
+    return {};
+}
+
+std::optional<SearchScope> fromRawValue(const QString &raw)
+{
+    for (SearchScope scope : allCases)
+        if (rawValue(scope) == raw)
+            return scope;
+    return std::nullopt;
+}
+
+QString label(SearchScope scope)
+{
+    switch (scope) {
+    case SearchScope::project: return L("Carpetas del proyecto");
+    case SearchScope::openDocuments: return L("Documentos abiertos");
+    case SearchScope::folder: return L("Otra carpeta…");
+    case SearchScope::server: return L("Servidor conectado (SFTP)");
+    }
+    return {};
+}
+
+}
+
+QString SearchQuery::pattern() const
+{
+    const QString pattern = useRegex ? query : Regex::escaped(query);
+    return wholeWord ? Regex::wholeWord(pattern) : pattern;
+}
+
+FindInFiles &FindInFiles::shared()
+{
+    static FindInFiles *model = new FindInFiles(Workspace::shared(), Preferences::shared());
+    return *model;
+}
+
+FindInFiles::FindInFiles(Workspace &workspace, Preferences &preferences, QObject *parent)
+    : QObject(parent), workspace_(workspace), preferences_(preferences)
+{
+    chooseFolder = [] {
+        FilePanels::OpenOptions options;
+        options.files = false;
+        options.folders = true;
+        options.multiple = false;
+        options.prompt = L("Buscar aquí");
+        const QStringList chosen = FilePanels::shared().chooseToOpen(options);
+        return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen.front());
+    };
+    openRemote = [&workspace](const RemoteRef &ref, std::optional<qint64>) {
+        if (workspace.hooks.openRemoteFile)
+            workspace.hooks.openRemoteFile(ref);
+    };
+    scheduleAfter = [](int ms, std::function<void()> work) { MainQueue::after(ms, std::move(work)); };
+}
+
+FindInFiles::~FindInFiles()
+{
+    if (cancelled_)
+        *cancelled_ = true;
+}
+
+// ---- Published properties
+
+#define ZUDEZAR_SETTER(Type, name, field, signal)                                                                     \
+    void FindInFiles::name(Type value)                                                                                 \
+    {                                                                                                                  \
+        if (assignIfChanged(field, value))                                                                             \
+            Q_EMIT signal();                                                                                           \
+    }
+ZUDEZAR_SETTER(const QString &, setQuery, query_, queryChanged)
+ZUDEZAR_SETTER(const QString &, setReplacement, replacement_, replacementChanged)
+ZUDEZAR_SETTER(bool, setCaseSensitive, caseSensitive_, caseSensitiveChanged)
+ZUDEZAR_SETTER(bool, setWholeWord, wholeWord_, wholeWordChanged)
+ZUDEZAR_SETTER(bool, setUseRegex, useRegex_, useRegexChanged)
+ZUDEZAR_SETTER(const QString &, setInclude, include_, includeChanged)
+ZUDEZAR_SETTER(const QString &, setExclude, exclude_, excludeChanged)
+ZUDEZAR_SETTER(SearchScope, setScope, scope_, scopeChanged)
+ZUDEZAR_SETTER(bool, setRunning, running_, runningChanged)
+ZUDEZAR_SETTER(const QString &, setSummary, summary_, summaryChanged)
+#undef ZUDEZAR_SETTER
+
+void FindInFiles::setCustomFolder(const std::optional<QString> &folder)
+{
+    customFolder_ = folder;
+    Q_EMIT customFolderChanged();
+}
+
+void FindInFiles::setResults(QList<FileMatches> results)
+{
+    results_ = std::move(results);
+    Q_EMIT resultsReset();
+}
+
+void FindInFiles::append(QList<FileMatches> batch)
+{
+    if (batch.isEmpty())
+        return;
+    const int first = int(results_.size());
+    results_.append(std::move(batch));
+    Q_EMIT resultsAppended(first, int(results_.size()) - first);
+}
+
+qint64 FindInFiles::totalMatches() const
+{
+    qint64 total = 0;
+    for (const FileMatches &file : results_)
+        total += file.matches.size();
+    return total;
+}
+
+// ---- Running a search
+
+void FindInFiles::cancel()
+{
+    if (cancelled_)
+        *cancelled_ = true;
+    cancelled_.reset();
+    currentRun_ = 0; // whatever the stopped search still sends is dropped
+    setRunning(false);
+}
+
+void FindInFiles::run()
+{
+    cancel();
+    if (query_.isEmpty())
+        return;
+    const SearchQuery wanted{query_, caseSensitive_, wholeWord_, useRegex_};
+    const auto regex = wanted.compile();
+    if (!regex) {
+        setSummary(L("Expresión regular no válida"));
+        return;
+    }
+    currentRun_ = ++lastRun_;
+    resultsQuery_ = wanted;
+    setResults({});
+    setRunning(true);
+    setSummary(L("Buscando…"));
+    started_.start();
+
+    switch (scope_) {
+    case SearchScope::openDocuments:
+        searchOpenDocuments(*regex);
+        return;
+    case SearchScope::server:
+        if (runRemote)
+            runRemote(RemoteSearch{currentRun_, wanted, include_, exclude_});
+        else
+            failRemote(currentRun_, L("Conectate a un servidor SFTP en la pestaña Servidores para buscar allí."));
+        return;
+    case SearchScope::folder: {
+        const std::optional<QString> folder = customFolder_ ? customFolder_ : chooseFolder();
+        if (!folder) {
+            currentRun_ = 0;
+            setRunning(false);
+            setSummary(QString());
+            return;
+        }
+        setCustomFolder(folder);
+        startWalk({*folder}, *regex);
+        return;
+    }
+    case SearchScope::project:
+        if (workspace_.projectFolders().isEmpty()) {
+            currentRun_ = 0;
+            setRunning(false);
+            setSummary(L("Abrí una carpeta de proyecto o elegí otra carpeta."));
+            return;
+        }
+        startWalk(workspace_.projectFolders(), *regex);
+        return;
+    }
+}
+
+void FindInFiles::searchOpenDocuments(const Regex &regex)
+{
+    QList<FileMatches> found;
+    RegexMatcher matcher(regex);
+    qint64 skipped = 0;
+    for (const auto &document : workspace_.documents()) {
+        const TextSnapshot snapshot = document->storage().snapshot();
+        QString flat;
+        const QStringView text = FindInFilesSupport::flatten(snapshot, flat);
+        bool timedOut = false;
+        QList<LineMatch> matches = search(text, matcher, maxMatchesPerFile, &timedOut);
+        if (timedOut) {
+            ++skipped;
+            continue;
+        }
+        if (!matches.isEmpty())
+            found.push_back({QUuid::createUuid(), document->fileURL(), document->remote(), document->pathDescription(),
+                             std::move(matches)});
+    }
+    setResults(std::move(found));
+    finish(qint64(workspace_.documents().size()) - skipped, skipped);
+}
+
+void FindInFiles::deliver(quint64 run, QList<FileMatches> batch)
+{
+    if (run == 0 || run != currentRun_)
+        return;
+    append(std::move(batch));
+}
+
+void FindInFiles::finishWalk(quint64 run, QList<FileMatches> batch, qint64 examined, qint64 skipped)
+{
+    if (run == 0 || run != currentRun_)
+        return;
+    append(std::move(batch));
+    finish(examined, skipped);
+}
+
+void FindInFiles::deliverRemote(quint64 run, const QList<FileMatches> &results, qint64 examined)
+{
+    if (run == 0 || run != currentRun_)
+        return;
+    setResults(results);
+    finish(examined);
+}
+
+void FindInFiles::failRemote(quint64 run, const QString &message)
+{
+    if (run == 0 || run != currentRun_)
+        return;
+    currentRun_ = 0;
+    cancelled_.reset();
+    setResults({});
+    setRunning(false);
+    setSummary(message);
+}
+
+void FindInFiles::finish(qint64 examined, qint64 skipped)
+{
+    currentRun_ = 0;
+    cancelled_.reset();
+    setRunning(false);
+    QString summary = QString::number(totalMatches()) + QStringLiteral(" coincidencias en ") + QString::number(results_.size())
+        + QStringLiteral(" archivos (") + QString::number(examined) + QStringLiteral(" revisados, ")
+        + QString::asprintf("%.1f", double(started_.elapsed()) / 1000.0) + QStringLiteral(" s)");
+    if (skipped > 0)
+        summary += QStringLiteral(" · ") + L("%1 archivos omitidos (la expresión regular tarda demasiado)").arg(skipped);
+    setSummary(summary);
+}
+
+// ---- Searching one text
+
+QList<LineMatch> FindInFiles::search(QStringView text, RegexMatcher &matcher, int limit, bool *timedOut)
+{
+    QList<LineMatch> out;
+    if (timedOut)
+        *timedOut = false;
+    matcher.reset(text);
+    // The line holding the current match: [lineStart, lineEnd), found by moving forward from
+    // the previous match's line, so only texts with matches are scanned for line feeds.
+    qint64 line = 0, lineStart = 0;
+    qint64 lineEnd = -1;
+    while (out.size() < limit) {
+        const auto status = matcher.findNext();
+        if (status == RegexMatcher::Status::timedOut && timedOut)
+            *timedOut = true;
+        if (status != RegexMatcher::Status::found)
+            break;
+        const RegexMatch m = matcher.match();
+        if (m.length == 0)
+            continue;
+        for (;;) {
+            if (lineEnd < 0) {
+                lineEnd = text.indexOf(QLatin1Char('\n'), lineStart);
+                if (lineEnd < 0)
+                    lineEnd = text.size();
+            }
+            if (m.start <= lineEnd || lineEnd == text.size())
+                break;
+            lineStart = lineEnd + 1;
+            lineEnd = -1;
+            ++line;
+        }
+        out.push_back(FindInFilesSupport::lineMatch(text, line, lineStart, lineEnd, m));
+    }
+    return out;
+}
+
+// ---- Name patterns
+
+QStringList FindInFiles::listPieces(const QString &list)
+{
+    QStringList out;
+    for (const QString &piece : list.split(QLatin1Char(','))) {
+        // Spaces, tabs and other horizontal white space; line breaks stay.
+        qsizetype from = 0, to = piece.size();
+        const auto horizontal = [](QChar c) { return c.isSpace() && c != u'\n' && c != u'\r' && c != u'\v' && c != u'\f'
+                                                  && c != QChar(0x85) && c != QChar(0x2028) && c != QChar(0x2029); };
+        while (from < to && horizontal(piece.at(from)))
+            ++from;
+        while (to > from && horizontal(piece.at(to - 1)))
+            --to;
+        if (to > from)
+            out << piece.mid(from, to - from);
+    }
+    return out;
+}
+
+std::optional<Regex> FindInFiles::globToRegex(const QString &glob)
+{
+    QString pattern = QStringLiteral("^");
+    for (QChar c : glob) {
+        if (c == u'*')
+            pattern += QStringLiteral(".*");
+        else if (c == u'?')
+            pattern += QLatin1Char('.');
+        else
+            pattern += Regex::escaped(QStringView(&c, 1));
+    }
+    pattern += QLatin1Char('$');
+    return Regex::compile(pattern, false);
+}
+
+std::vector<Regex> FindInFiles::patterns(const QString &list)
+{
+    std::vector<Regex> out;
+    for (const QString &piece : listPieces(list))
+        if (auto regex = globToRegex(piece))
+            out.push_back(std::move(*regex));
+    return out;
+}

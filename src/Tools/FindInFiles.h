@@ -1,0 +1,218 @@
+#pragma once
+// The model behind the search sidebar: the settings of a search over the project folders, the
+// open documents, another folder or the connected server, and its results grouped by file
+// with a one-line summary. Replacing across the results and opening one are here too.
+//
+// Folder searches walk the tree on a worker of their own with copies of everything they read
+// (roots, name patterns, the hidden-files setting, the open documents' texts, the decoding
+// settings) and hand results to the main thread in batches, at most every 0.25 s. Every search
+// has a run number; batches and endings of a search that was cancelled or replaced are
+// dropped, so they never land in the next one.
+//
+// A model: main thread only; published properties announce changes through the signals below.
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Editor/EditorDocument.h"
+#include "Platform/Regex.h"
+
+class Preferences;
+class Workspace;
+
+enum class SearchScope { project, openDocuments, folder, server };
+namespace SearchScopes {
+inline constexpr SearchScope allCases[] = {SearchScope::project, SearchScope::openDocuments, SearchScope::folder,
+                                           SearchScope::server};
+QString rawValue(SearchScope scope);
+std::optional<SearchScope> fromRawValue(const QString &raw);
+QString label(SearchScope scope); // localised
+}
+
+// One match: the 0-based line it starts on, its column and length in UTF-16 units, and the
+// line as shown (leading indentation dropped, long lines cut to a window after "…").
+struct LineMatch {
+    QUuid id;
+    qint64 line = 0;
+    qint64 column = 0;
+    qint64 length = 0;
+    QString text;
+    qint64 textOffset = 0; // where the match starts in `text`
+    friend bool operator==(const LineMatch &, const LineMatch &) = default;
+};
+
+// The matches of one file: a local file (`url`), a remote one (`remote`) or an open untitled
+// document (neither; found again by `display`).
+struct FileMatches {
+    QUuid id;
+    std::optional<QString> url;
+    std::optional<RemoteRef> remote;
+    QString display;
+    QList<LineMatch> matches;
+};
+
+// What a search looked for. The results keep the one they came from, so that replacing works
+// on what the list shows even after the fields were edited.
+struct SearchQuery {
+    QString query;
+    bool caseSensitive = false;
+    bool wholeWord = false;
+    bool useRegex = false;
+    // The query escaped unless it is an expression, then wrapped for whole words.
+    QString pattern() const;
+    std::optional<Regex> compile() const { return Regex::compile(pattern(), caseSensitive); }
+};
+
+class FindInFiles : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int maxMatchesPerFile = 2000;
+    static constexpr qint64 maxFileSize = 8388608;
+    static constexpr int deliveryIntervalMs = 250;
+    static constexpr qsizetype maxDisplayUnits = 240;
+    static constexpr qsizetype contextUnits = 60;
+    static inline const QString defaultExclude = QStringLiteral("node_modules, .git, vendor, dist, build, .svn, *.min.js, *.map");
+
+    static FindInFiles &shared();
+    FindInFiles(Workspace &workspace, Preferences &preferences, QObject *parent = nullptr);
+    ~FindInFiles() override;
+
+    // ---- Published properties.
+    const QString &query() const { return query_; }
+    void setQuery(const QString &query);
+    const QString &replacement() const { return replacement_; }
+    void setReplacement(const QString &replacement);
+    bool caseSensitive() const { return caseSensitive_; }
+    void setCaseSensitive(bool on);
+    bool wholeWord() const { return wholeWord_; }
+    void setWholeWord(bool on);
+    bool useRegex() const { return useRegex_; }
+    void setUseRegex(bool on);
+    const QString &include() const { return include_; }
+    void setInclude(const QString &include);
+    const QString &exclude() const { return exclude_; }
+    void setExclude(const QString &exclude);
+    SearchScope scope() const { return scope_; }
+    void setScope(SearchScope scope);
+    const std::optional<QString> &customFolder() const { return customFolder_; }
+    // Announces the folder even when it stays the same.
+    void setCustomFolder(const std::optional<QString> &folder);
+    const QList<FileMatches> &results() const { return results_; }
+    bool running() const { return running_; }
+    const QString &summary() const { return summary_; }
+
+    qint64 totalMatches() const;
+    // The search the results come from; none before the first.
+    const std::optional<SearchQuery> &resultsQuery() const { return resultsQuery_; }
+    // The number of the search under way; 0 while none runs.
+    quint64 currentRun() const { return currentRun_; }
+
+    // ---- Operations.
+    // Starts a search with the current settings after cancelling the one under way.
+    void run();
+    // Stops the search under way; the results and summary keep what they hold.
+    void cancel();
+    // Replaces every match of the listed files after a confirmation: open documents in the
+    // editor (one undo step each), the other local files on disk; then searches again.
+    void replaceAll();
+    // Opens a result's file, and selects the match when one is given.
+    void open(const FileMatches &file, const std::optional<LineMatch> &match);
+
+    // The matches of a text (empty ones skipped), at most `limit`. `timedOut` (when given) tells
+    // an expression that took too long; the matches found until then are returned.
+    static QList<LineMatch> search(QStringView text, RegexMatcher &matcher, int limit, bool *timedOut = nullptr);
+    // A comma-separated list of name patterns, compiled; pieces that do not compile are dropped.
+    static std::vector<Regex> patterns(const QString &list);
+    // One name pattern ("*" any run, "?" one character, the rest literal) matching a whole
+    // name, letter case ignored; none when it does not compile.
+    static std::optional<Regex> globToRegex(const QString &glob);
+    // The pieces of a comma-separated list, trimmed, empty ones dropped.
+    static QStringList listPieces(const QString &list);
+
+    // ---- Hooks for other parts.
+    // The server search: started by run() for the server scope with the run's number; it
+    // hands its results to deliverRemote. Empty until the connection manager fills it.
+    struct RemoteSearch {
+        quint64 run = 0;
+        SearchQuery query;
+        QString include;
+        QString exclude;
+    };
+    std::function<void(const RemoteSearch &search)> runRemote;
+    // Results of a server search replace the list at once and the search ends, unless the
+    // search is no longer the current one.
+    void deliverRemote(quint64 run, const QList<FileMatches> &results, qint64 examined);
+    // Ends the current search `run` with a message in the summary and no results.
+    void failRemote(quint64 run, const QString &message);
+    // The folder a search of the folder scope asks for; the default shows a folder panel.
+    std::function<std::optional<QString>()> chooseFolder;
+    // Opens a remote result at a 0-based line; the default opens the file through the workspace.
+    std::function<void(const RemoteRef &ref, std::optional<qint64> line)> openRemote;
+    // Runs `work` on the main queue after `ms` (the delayed selection of a result); tests step it.
+    std::function<void(int ms, std::function<void()> work)> scheduleAfter;
+
+    // Batches of a folder search, on the main thread.
+    void deliver(quint64 run, QList<FileMatches> batch);
+    void finishWalk(quint64 run, QList<FileMatches> batch, qint64 examined, qint64 skipped);
+
+Q_SIGNALS:
+    void queryChanged();
+    void replacementChanged();
+    void caseSensitiveChanged();
+    void wholeWordChanged();
+    void useRegexChanged();
+    void includeChanged();
+    void excludeChanged();
+    void scopeChanged();
+    void customFolderChanged();
+    // The list was replaced as a whole (emptied or set at once).
+    void resultsReset();
+    // `count` files were appended at `first`.
+    void resultsAppended(int first, int count);
+    void runningChanged();
+    void summaryChanged();
+
+private:
+    struct Walk;
+    struct Replacement;
+    void setRunning(bool running);
+    void setSummary(const QString &summary);
+    void setResults(QList<FileMatches> results);
+    void append(QList<FileMatches> batch);
+    void finish(qint64 examined, qint64 skipped = 0);
+    void searchOpenDocuments(const Regex &regex);
+    void startWalk(const QStringList &roots, const Regex &regex);
+    void replaceOnDisk(const Regex &regex, const QString &templ, const QStringList &paths, int changed,
+                       QStringList failures);
+    void endReplacement(int changed, const QStringList &failures, const QStringList &written, quint64 replacementRun);
+
+    Workspace &workspace_;
+    Preferences &preferences_;
+    QString query_;
+    QString replacement_;
+    bool caseSensitive_ = false;
+    bool wholeWord_ = false;
+    bool useRegex_ = false;
+    QString include_;
+    QString exclude_ = defaultExclude;
+    SearchScope scope_ = SearchScope::project;
+    std::optional<QString> customFolder_;
+    QList<FileMatches> results_;
+    bool running_ = false;
+    QString summary_;
+
+    std::optional<SearchQuery> resultsQuery_;
+    quint64 lastRun_ = 0;
+    quint64 currentRun_ = 0;
+    std::shared_ptr<std::atomic<bool>> cancelled_;
+    QElapsedTimer started_;
+};

@@ -1,0 +1,242 @@
+// Replacing across the results of a search, and opening a result.
+#include "Tools/FindInFiles.h"
+
+#include "App/Preferences.h"
+#include "Editor/TextEncoding.h"
+#include "Platform/FileOperations.h"
+#include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
+#include "Platform/SafeFile.h"
+#include "Platform/WorkerPool.h"
+#include "Tools/FindInFilesSupport.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/PaneEditor.h"
+#include "Workspace/Workspace.h"
+#include "Workspace/WorkspaceFiles.h"
+
+#include <QPointer>
+
+namespace {
+
+QString failure(const QString &where, const QString &why) { return where + QStringLiteral(": ") + why; }
+
+QString tooSlow() { return L("la expresión regular tarda demasiado"); }
+QString badTemplate() { return L("la plantilla de reemplazo no es válida"); }
+
+WorkerPool &replacePool()
+{
+    static WorkerPool pool(QStringLiteral("zudezar.replace"));
+    return pool;
+}
+
+// What one file's replacement came to.
+struct FileOutcome {
+    bool written = false;
+    std::optional<QString> failure; // why it was left as it was
+};
+
+// Replaces every match in the file at `path`, keeping its encoding, byte-order mark and line
+// ending. A file whose bytes would not come back the same from its decoded text (mixed line
+// endings, invalid sequences) is left alone: rewriting it would change lines nobody matched.
+FileOutcome replaceInFile(const QString &path, RegexMatcher &matcher, const QString &templ,
+                          const TextCodec::Settings &codec)
+{
+    const SafeFile::ReadResult read = SafeFile::read(path);
+    if (!read.ok()) {
+        const QString why = read.status == SafeFile::ReadStatus::unreadable ? FileOperations::errorText(read.error)
+                                                                          : L("no se pudo leer");
+        return {false, failure(path, why)};
+    }
+    const DecodedText decoded = TextCodec::decode(read.bytes, std::nullopt, codec);
+    matcher.reset(decoded.text);
+    qint64 count = 0;
+    auto status = RegexMatcher::Status::none;
+    const std::optional<QString> replaced = matcher.replaceAll(templ, &count, &status);
+    if (!replaced)
+        return {false, failure(path, status == RegexMatcher::Status::timedOut ? tooSlow() : badTemplate())};
+    if (count == 0 || *replaced == decoded.text)
+        return {};
+    QByteArray bytes;
+    try {
+        if (TextCodec::encode(decoded.text, decoded.encoding, decoded.lineEnding) != read.bytes)
+            return {false, failure(path, L("sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o "
+                                           "secuencias no válidas)"))};
+        bytes = TextCodec::encode(*replaced, decoded.encoding, decoded.lineEnding);
+    } catch (const TextCodec::EncodeError &error) {
+        return {false, failure(path, error.errorDescription())};
+    }
+    const SafeFile::Replaced written = SafeFile::replaceContents(path, {QByteArrayView(bytes)});
+    if (written.notRegular)
+        return {false, failure(path, L("no es un archivo común"))};
+    if (written.error)
+        return {false, failure(path, FileOperations::errorText(written.error))};
+    return {true, std::nullopt};
+}
+
+}
+
+void FindInFiles::replaceAll()
+{
+    if (results_.isEmpty() || !resultsQuery_ || resultsQuery_->query.isEmpty())
+        return;
+    // The expression of the search the list comes from, not of the fields as they are now.
+    const auto regex = resultsQuery_->compile();
+    if (!regex)
+        return;
+    std::vector<FileMatches> entries;
+    for (const FileMatches &file : results_)
+        if (file.url || !file.remote)
+            entries.push_back(file);
+
+    Alerts::Request request{Alerts::Kind::choose,
+                            Alerts::Style::critical,
+                            L("¿Reemplazar %1 coincidencias en %2 archivos?").arg(totalMatches()).arg(entries.size()),
+                            L("Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan "
+                              "directamente en disco."),
+                            {L("Reemplazar todo"), L("Cancelar")},
+                            {},
+                            {},
+                            0};
+    if (Alerts::run(request).button != 0)
+        return;
+    cancel();
+    const QString templ = resultsQuery_->useRegex ? replacement_ : Regex::escapedTemplate(replacement_);
+
+    // Open documents first, here: each becomes one undo step and stays unsaved.
+    int changed = 0;
+    QStringList failures, onDisk;
+    RegexMatcher matcher(*regex);
+    for (const FileMatches &entry : entries) {
+        std::shared_ptr<EditorDocument> document;
+        for (const auto &candidate : workspace_.documents())
+            if (entry.url ? candidate->fileURL() == entry.url : candidate->pathDescription() == entry.display) {
+                document = candidate;
+                break;
+            }
+        if (!document) {
+            if (entry.url)
+                onDisk << *entry.url;
+            continue;
+        }
+        if (document->readOnly()) {
+            failures << failure(document->pathDescription(), L("el documento es de solo lectura"));
+            continue;
+        }
+        QString holder;
+        const QStringView text = FindInFilesSupport::flatten(document->storage().snapshot(), holder);
+        matcher.reset(text);
+        qint64 count = 0;
+        auto status = RegexMatcher::Status::none;
+        const std::optional<QString> replaced = matcher.replaceAll(templ, &count, &status);
+        if (!replaced) {
+            failures << failure(document->pathDescription(), status == RegexMatcher::Status::timedOut ? tooSlow() : badTemplate());
+            continue;
+        }
+        if (count > 0 && *replaced != text) {
+            document->replaceAllPreservingUndo(*replaced, L("Reemplazar en archivos"));
+            ++changed;
+        }
+    }
+    if (onDisk.isEmpty()) {
+        currentRun_ = ++lastRun_;
+        endReplacement(changed, failures, {}, currentRun_);
+        return;
+    }
+    replaceOnDisk(*regex, templ, onDisk, changed, failures);
+}
+
+void FindInFiles::replaceOnDisk(const Regex &regex, const QString &templ, const QStringList &paths, int changed,
+                                QStringList failures)
+{
+    // The files on a worker, while the sidebar shows the work running.
+    currentRun_ = ++lastRun_;
+    cancelled_ = std::make_shared<std::atomic<bool>>(false);
+    setRunning(true);
+    setSummary(L("Reemplazando…"));
+    replacePool().async([model = QPointer<FindInFiles>(this), run = currentRun_, pattern = regex.pattern(),
+                         caseSensitive = regex.caseSensitive(), templ, paths, changed, failures,
+                         codec = TextCodec::Settings::from(preferences_), cancelled = cancelled_]() mutable {
+        const auto compiled = Regex::compile(pattern, caseSensitive);
+        RegexMatcher matcher(*compiled);
+        QStringList written;
+        for (const QString &path : paths) {
+            if (*cancelled)
+                break;
+            const FileOutcome outcome = replaceInFile(path, matcher, templ, codec);
+            if (outcome.written) {
+                ++changed;
+                written << path;
+            } else if (outcome.failure) {
+                failures << *outcome.failure;
+            }
+        }
+        MainQueue::async([model, run, changed, failures, written] {
+            if (model)
+                model->endReplacement(changed, failures, written, run);
+        });
+    });
+}
+
+void FindInFiles::endReplacement(int changed, const QStringList &failures, const QStringList &written, quint64 replacementRun)
+{
+    // Whatever happened to the search meanwhile, the files were changed: that is reported.
+    for (const QString &path : written)
+        if (const auto &saved = FileServices::shared().fileSaved)
+            saved(path);
+    for (const QString &line : failures)
+        workspace_.log(line, true);
+    QString toast = L("Reemplazado en %1 archivos").arg(changed);
+    if (!failures.isEmpty())
+        toast += L("; %1 sin cambiar").arg(failures.size());
+    workspace_.showToast(toast);
+    if (replacementRun != currentRun_)
+        return; // stopped or replaced by another search
+    currentRun_ = 0;
+    cancelled_.reset();
+    setRunning(false);
+    run();
+}
+
+// ---- Opening a result
+
+void FindInFiles::open(const FileMatches &file, const std::optional<LineMatch> &match)
+{
+    const std::optional<qint64> line = match ? std::optional<qint64>(match->line) : std::nullopt;
+    if (file.url) {
+        const auto document = workspace_.open(*file.url, line, match ? match->column : 0, nullptr, true);
+        if (!document || !match)
+            return;
+        const LineMatch m = *match;
+        scheduleAfter(50, [ws = &workspace_, weak = std::weak_ptr<EditorDocument>(document), m] {
+            // Only the document opened: after a refusal, or once another is active, nothing.
+            const auto opened = weak.lock();
+            PaneEditor *editor = ws->activeEditor();
+            if (!opened || !editor || ws->activeDocument() != opened)
+                return;
+            const LineIndex &lines = opened->lines();
+            const qint64 start = lines.count() > 0 ? lines.start(std::clamp<qint64>(m.line, 0, lines.count() - 1)) : 0;
+            if (auto *navigation = dynamic_cast<EditorNavigation *>(editor))
+                navigation->reveal(TextRange(start + m.column, m.length), true);
+        });
+        return;
+    }
+    if (file.remote) {
+        if (openRemote)
+            openRemote(*file.remote, line);
+        return;
+    }
+    for (const auto &document : workspace_.documents()) {
+        if (document->pathDescription() != file.display)
+            continue;
+        workspace_.activate(document);
+        if (match)
+            MainQueue::async([ws = &workspace_, weak = std::weak_ptr<EditorDocument>(document), m = *match] {
+                const auto shown = weak.lock();
+                if (!shown || ws->activeDocument() != shown)
+                    return;
+                if (auto *navigation = dynamic_cast<EditorNavigation *>(ws->activeEditor()))
+                    navigation->goToLine(m.line, m.column);
+            });
+        return;
+    }
+}

@@ -1,0 +1,114 @@
+#include "Tools/FindInFilesSupport.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <random>
+
+namespace FindInFilesSupport {
+
+QStringView flatten(const TextSnapshot &snapshot, QString &holder)
+{
+    if (const auto whole = snapshot.contiguous())
+        return *whole;
+    holder = snapshot.toString();
+    return holder;
+}
+
+QUuid freshID()
+{
+    thread_local std::mt19937_64 generator(QRandomGenerator::system()->generate64());
+    const quint64 high = generator(), low = generator();
+    // Version 4 (random), variant 1.
+    return QUuid(uint(high >> 32), ushort(high >> 16), ushort((high & 0x0fff) | 0x4000), uchar(((low >> 56) & 0x3f) | 0x80),
+                 uchar(low >> 48), uchar(low >> 40), uchar(low >> 32), uchar(low >> 24), uchar(low >> 16), uchar(low >> 8),
+                 uchar(low));
+}
+
+LineMatch lineMatch(QStringView text, qint64 line, qint64 lineStart, qint64 lineEnd, RegexMatch match)
+{
+    const QStringView whole = text.sliced(lineStart, lineEnd - lineStart);
+    const qint64 column = match.start - lineStart;
+    // Indentation is dropped when the match lies after it.
+    qsizetype indent = 0;
+    while (indent < whole.size() && (whole.at(indent) == u' ' || whole.at(indent) == u'\t'))
+        ++indent;
+    QStringView shown = whole;
+    qint64 offset = column;
+    if (indent > 0 && column >= indent) {
+        shown = whole.sliced(indent);
+        offset = column - indent;
+    }
+    LineMatch out{freshID(), line, column, match.length, {}, offset};
+    if (shown.size() <= FindInFiles::maxDisplayUnits) {
+        out.text = shown.toString();
+        return out;
+    }
+    // A long line: a window around the match, marked as cut at its start.
+    const qint64 from = std::max<qint64>(0, offset - FindInFiles::contextUnits);
+    const QStringView window = shown.sliced(from, std::min<qint64>(FindInFiles::maxDisplayUnits, shown.size() - from));
+    out.text.reserve(window.size() + 1);
+    out.text += QChar(0x2026); // …
+    out.text += window;
+    out.textOffset = offset - from + 1;
+    return out;
+}
+
+namespace {
+
+// A printable ASCII name or pattern (no control characters, which the expression treats apart).
+bool isPlain(std::string_view text)
+{
+    for (char c : text)
+        if (c < 0x20 || c > 0x7e)
+            return false;
+    return true;
+}
+
+inline char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c | 0x20) : c; }
+
+// "*" any run, "?" one character, the rest literally, letter case ignored.
+bool globMatches(std::string_view glob, std::string_view name)
+{
+    size_t g = 0, n = 0;
+    size_t starGlob = std::string_view::npos, starName = 0;
+    while (n < name.size()) {
+        if (g < glob.size() && glob[g] == '*') {
+            starGlob = g++;
+            starName = n;
+        } else if (g < glob.size() && (glob[g] == '?' || glob[g] == lower(name[n]))) {
+            ++g;
+            ++n;
+        } else if (starGlob != std::string_view::npos) {
+            g = starGlob + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (g < glob.size() && glob[g] == '*')
+        ++g;
+    return g == glob.size();
+}
+
+}
+
+NamePattern::NamePattern(const QString &glob, Regex regex) : matcher_(std::make_unique<RegexMatcher>(regex))
+{
+    const QByteArray latin = glob.toLatin1();
+    plain_ = QString::fromLatin1(latin) == glob && isPlain(std::string_view(latin.constData(), size_t(latin.size())));
+    if (plain_)
+        for (char c : latin)
+            ascii_ += lower(c);
+}
+
+bool NamePattern::matches(std::string_view name)
+{
+    if (plain_ && isPlain(name))
+        return globMatches(ascii_, name);
+    decoded_ = QFile::decodeName(QByteArray(name.data(), qsizetype(name.size())));
+    matcher_->reset(decoded_);
+    return matcher_->findNext() == RegexMatcher::Status::found;
+}
+
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Pieces the searches in files share between the main thread and their workers.
+#include <QString>
+#include <QStringView>
+#include <QUuid>
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "Editor/TextSnapshot.h"
+#include "Platform/Regex.h"
+#include "Tools/FindInFiles.h"
+
+namespace FindInFilesSupport {
+
+// The whole text of a snapshot as one view: its own buffer when it is in one piece, else a
+// copy kept in `holder`.
+QStringView flatten(const TextSnapshot &snapshot, QString &holder);
+
+// A fresh random identifier, cheap enough for thousands of matches (any thread).
+QUuid freshID();
+
+// The record of a match on the line [lineStart, lineEnd) of `text`.
+LineMatch lineMatch(QStringView text, qint64 line, qint64 lineStart, qint64 lineEnd, RegexMatch match);
+
+// A name pattern, tested against names as the file system gives them: plain ASCII names
+// against plain ASCII patterns directly, every other name decoded and matched by the
+// pattern's expression. Both ways give the same answers. One per thread.
+class NamePattern
+{
+public:
+    explicit NamePattern(const QString &glob, Regex regex);
+    bool matches(std::string_view name);
+
+private:
+    bool plain_ = false; // the pattern is printable ASCII
+    std::string ascii_;  // then, in lower case
+    std::unique_ptr<RegexMatcher> matcher_;
+    QString decoded_;
+};
+
+}

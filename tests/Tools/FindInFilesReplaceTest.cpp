@@ -1,0 +1,220 @@
+#include "FindFixture.h"
+
+#include "support/TestEnvironment.h"
+
+namespace {
+
+using namespace FindTesting;
+using TestSupport::ScriptedAlerts;
+
+class ReplaceInFilesTest : public SearchTest
+{
+protected:
+    ReplaceInFilesTest() { ws->setProjectFolders({root}); }
+
+    // Confirms with `button` and waits until the files are done and the search ran again.
+    void replaceAll(int button = 0)
+    {
+        ScriptedAlerts alerts;
+        alerts.answer(button);
+        model.replaceAll();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !model.running(); }));
+        ASSERT_FALSE(alerts.asked().empty());
+        asked = alerts.asked().front();
+    }
+    QStringList errorLines() const
+    {
+        QStringList lines;
+        for (const OutputLine &line : ws->output())
+            if (line.isError)
+                lines << line.text;
+        return lines;
+    }
+
+    Alerts::Request asked{};
+};
+
+TEST_F(ReplaceInFilesTest, FilesKeepTheirEncodingEndingsAndMarks)
+{
+    write("crlf.txt", "foo\r\nbar foo\r\n");
+    write("bom.txt", "\xEF\xBB\xBF" "foo");
+    write("cp1252.txt", "foo \xe9");
+    write("mixed.txt", "foo\r\nfoo\n");
+    write("open.txt", "foo on disk");
+    auto doc = open(QStringLiteral("foo foo edited"), DocOrigin::local(root + "/open.txt"));
+    doc->noteUnsavedChange();
+    search(QStringLiteral("foo"));
+    ASSERT_EQ(model.results().size(), 5);
+
+    model.setReplacement(QStringLiteral("日"));
+    replaceAll();
+    EXPECT_EQ(asked.style, Alerts::Style::critical);
+    EXPECT_EQ(asked.title, QStringLiteral("¿Reemplazar 8 coincidencias en 5 archivos?"));
+    EXPECT_EQ(asked.buttons, (QStringList{"Reemplazar todo", "Cancelar"}));
+    EXPECT_EQ(asked.destructiveButton, 0);
+
+    EXPECT_EQ(read("crlf.txt"), "\xe6\x97\xa5\r\nbar \xe6\x97\xa5\r\n");
+    EXPECT_EQ(read("bom.txt"), "\xEF\xBB\xBF\xe6\x97\xa5");
+    // Unrepresentable in windows-1252, and bytes that would not come back the same: untouched.
+    EXPECT_EQ(read("cp1252.txt"), "foo \xe9");
+    EXPECT_EQ(read("mixed.txt"), "foo\r\nfoo\n");
+    // The open document changes in the editor, as one undo step, and stays unsaved.
+    EXPECT_EQ(doc->text(), QStringLiteral("日 日 edited"));
+    EXPECT_EQ(read("open.txt"), "foo on disk");
+    EXPECT_TRUE(doc->isDirty());
+    EXPECT_EQ(doc->undoManager().undoActionName(), QStringLiteral("Reemplazar en archivos"));
+
+    EXPECT_EQ(ws->toast(), QStringLiteral("Reemplazado en 3 archivos; 2 sin cambiar"));
+    const QStringList errors = errorLines();
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors.at(0).startsWith(root + QStringLiteral("/cp1252.txt: ")));
+    EXPECT_TRUE(errors.at(1).startsWith(root + QStringLiteral("/mixed.txt: ")));
+    // The search ran again.
+    EXPECT_EQ(shown(), (std::set<QString>{"proj/cp1252.txt", "proj/mixed.txt"}));
+}
+
+TEST_F(ReplaceInFilesTest, ReplacesWhatTheListShowsEvenAfterTheQueryChanged)
+{
+    write("a.txt", "foo bar");
+    search(QStringLiteral("foo"));
+    model.setQuery(QStringLiteral("bar"));
+    model.setUseRegex(true);
+    model.setReplacement(QStringLiteral("$0"));
+    replaceAll();
+    EXPECT_EQ(read("a.txt"), "$0 bar"); // the literal search's template is literal too
+    EXPECT_EQ(ws->toast(), QStringLiteral("Reemplazado en 1 archivos"));
+}
+
+TEST_F(ReplaceInFilesTest, ExpressionsReplaceEveryMatchNotOnlyTheListedOnes)
+{
+    QByteArray many;
+    for (int i = 0; i < 2500; ++i)
+        many += "12px\n";
+    write("many.css", many);
+    model.setUseRegex(true);
+    search(QStringLiteral("(\\d+)px"));
+    ASSERT_EQ(model.totalMatches(), 2000);
+    model.setReplacement(QStringLiteral("$1 px"));
+    replaceAll();
+    EXPECT_EQ(read("many.css"), QByteArray(many).replace("12px", "12 px"));
+}
+
+TEST_F(ReplaceInFilesTest, CancellingChangesNothing)
+{
+    write("a.txt", "foo");
+    search(QStringLiteral("foo"));
+    const QString summary = model.summary();
+    const QUuid listed = model.results().front().id;
+    model.setReplacement(QStringLiteral("x"));
+    replaceAll(1);
+    EXPECT_EQ(read("a.txt"), "foo");
+    EXPECT_EQ(model.results().front().id, listed); // not searched again
+    EXPECT_EQ(ws->toast(), std::nullopt);
+}
+
+TEST_F(ReplaceInFilesTest, UntitledDocumentsChangeAndServerResultsAreOnlyCounted)
+{
+    auto untitled = open(QStringLiteral("foo"));
+    model.setScope(SearchScope::openDocuments);
+    search(QStringLiteral("foo"));
+    QList<FileMatches> listed = model.results();
+    ASSERT_EQ(listed.size(), 1);
+    // A server result besides it (as the server search delivers them).
+    model.setScope(SearchScope::server);
+    model.runRemote = [&](const FindInFiles::RemoteSearch &s) {
+        LineMatch m{QUuid::createUuid(), 0, 0, 3, QStringLiteral("foo"), 0};
+        listed << FileMatches{QUuid::createUuid(), std::nullopt, RemoteRef{QUuid::createUuid(), "/x"}, "s:/x", {m, m}};
+        model.deliverRemote(s.run, listed, 2);
+    };
+    search(QStringLiteral("foo"));
+    model.setReplacement(QStringLiteral("bar"));
+    replaceAll();
+    EXPECT_EQ(asked.title, QStringLiteral("¿Reemplazar 3 coincidencias en 1 archivos?"));
+    EXPECT_EQ(untitled->text(), QStringLiteral("bar"));
+    EXPECT_EQ(ws->toast(), QStringLiteral("Reemplazado en 1 archivos"));
+}
+
+// ---- Opening results
+
+class OpenResultTest : public SearchTest
+{
+protected:
+    OpenResultTest()
+    {
+        model.scheduleAfter = [this](int ms, std::function<void()> work) {
+            delays.push_back(ms);
+            later.push_back(std::move(work));
+        };
+    }
+    void runLater()
+    {
+        for (auto &work : std::exchange(later, {}))
+            work();
+    }
+    std::vector<int> delays;
+    std::vector<std::function<void()>> later;
+};
+
+TEST_F(OpenResultTest, ALocalMatchIsSelectedAfterTheCaretReachesItsLine)
+{
+    QByteArray text;
+    for (int i = 0; i < 8; ++i)
+        text += "line " + QByteArray::number(i) + " with words\n";
+    write("f.txt", text);
+    const FileMatches file{QUuid::createUuid(), root + "/f.txt", std::nullopt, "proj/f.txt", {}};
+    const LineMatch match{QUuid::createUuid(), 5, 3, 4, {}, 0};
+    model.open(file, match);
+    auto doc = ws->activeDocument();
+    ASSERT_TRUE(doc);
+    ws->editorView(doc, ws->activePane());
+    TestSupport::flushEvents();
+    EXPECT_EQ(editor().wentTo, (std::vector<std::pair<qint64, qint64>>{{5, 3}}));
+    EXPECT_EQ(delays, std::vector<int>{50});
+    runLater();
+    EXPECT_EQ(editor().selectedRange(), TextRange(doc->lines().start(5) + 3, 4));
+
+    // Without a match the file opens and nothing moves.
+    model.open(file, std::nullopt);
+    TestSupport::flushEvents();
+    EXPECT_TRUE(later.empty());
+    EXPECT_EQ(editor().wentTo.size(), 1u);
+}
+
+TEST_F(OpenResultTest, ARefusedFileSelectsNothingInAnotherEditor)
+{
+    open(QStringLiteral("another document"));
+    editor().setSelectedRange(TextRange(0, 0));
+    ScriptedAlerts alerts;
+    alerts.answer(0);
+    model.open({QUuid::createUuid(), root + "/missing.txt", std::nullopt, "proj/missing.txt", {}},
+               LineMatch{QUuid::createUuid(), 0, 2, 3, {}, 0});
+    EXPECT_EQ(alerts.remaining(), 0); // the workspace reported the refusal
+    runLater();
+    EXPECT_EQ(editor().selectedRange(), TextRange(0, 0));
+
+    // Another document made active before the delay ends is not touched either.
+    write("g.txt", "some text here");
+    model.open({QUuid::createUuid(), root + "/g.txt", std::nullopt, "proj/g.txt", {}}, LineMatch{QUuid::createUuid(), 0, 2, 3, {}, 0});
+    ws->activate(ws->documents().front());
+    runLater();
+    EXPECT_EQ(editor().selectedRange(), TextRange(0, 0));
+}
+
+TEST_F(OpenResultTest, AnUntitledResultActivatesItsDocument)
+{
+    auto first = open(QStringLiteral("a\nb\nc"));
+    open(QStringLiteral("other"));
+    const FileMatches file{QUuid::createUuid(), std::nullopt, std::nullopt, first->pathDescription(), {}};
+    model.open(file, LineMatch{QUuid::createUuid(), 2, 1, 0, {}, 0});
+    EXPECT_EQ(ws->activeDocument(), first);
+    TestSupport::flushEvents();
+    EXPECT_EQ(editor().wentTo, (std::vector<std::pair<qint64, qint64>>{{2, 1}}));
+
+    // Closed meanwhile: nothing happens.
+    ws->close(first, nullptr, true);
+    const auto active = ws->activeDocument();
+    model.open(file, std::nullopt);
+    EXPECT_EQ(ws->activeDocument(), active);
+}
+
+}

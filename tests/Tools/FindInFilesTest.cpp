@@ -1,0 +1,292 @@
+#include "FindFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Tools/FindInFiles.h"
+#include "Tools/FindInFilesSupport.h"
+
+namespace {
+
+using namespace FindTesting;
+
+// ---- Searching one text
+
+QList<LineMatch> searchText(const QString &text, const QString &pattern, int limit = FindInFiles::maxMatchesPerFile)
+{
+    const auto regex = Regex::compile(pattern, false);
+    RegexMatcher matcher(*regex);
+    return FindInFiles::search(text, matcher, limit);
+}
+
+TEST(FindInFilesSearch, LinesColumnsAndDisplayTexts)
+{
+    const QString longLine(1000, QLatin1Char('x'));
+    QString at500 = longLine;
+    at500.replace(500, 3, QStringLiteral("foo"));
+    QString at10(300, QLatin1Char('y'));
+    at10.replace(10, 3, QStringLiteral("foo"));
+    struct Case {
+        QString text, pattern;
+        qint64 line, column, length;
+        QString shown;
+        qint64 offset;
+    };
+    const Case cases[] = {
+        {QStringLiteral("a\n    let x = foo"), QStringLiteral("foo"), 1, 12, 3, QStringLiteral("let x = foo"), 8},
+        {QStringLiteral("  \tx  y"), QStringLiteral("^ "), 0, 0, 1, QStringLiteral("  \tx  y"), 0},
+        {QStringLiteral("\t\tx"), QStringLiteral("\\tx"), 0, 1, 2, QStringLiteral("\t\tx"), 1},
+        {QStringLiteral("z\n") + at500, QStringLiteral("foo"), 1, 500, 3, QChar(0x2026) + at500.mid(440, 240), 61},
+        {at10, QStringLiteral("foo"), 0, 10, 3, QChar(0x2026) + at10.mid(0, 240), 11},
+        // A match across a line feed belongs to the line where it starts.
+        {QStringLiteral("ab\ncd\nef"), QStringLiteral("d\\ne"), 1, 1, 3, QStringLiteral("cd"), 1},
+        {QStringLiteral("x\n\n\nab"), QStringLiteral("b"), 3, 1, 1, QStringLiteral("ab"), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pattern.toStdString());
+        const QList<LineMatch> found = searchText(c.text, c.pattern);
+        ASSERT_EQ(found.size(), 1);
+        const LineMatch &m = found.front();
+        EXPECT_EQ(m.line, c.line);
+        EXPECT_EQ(m.column, c.column);
+        EXPECT_EQ(m.length, c.length);
+        EXPECT_EQ(m.text, c.shown);
+        EXPECT_EQ(m.textOffset, c.offset);
+    }
+}
+
+TEST(FindInFilesSearch, LimitsAndEmptyMatches)
+{
+    QString text;
+    for (int i = 0; i < 2500; ++i)
+        text += QStringLiteral("ab\n");
+    const QList<LineMatch> found = searchText(text, QStringLiteral("b"));
+    ASSERT_EQ(found.size(), 2000);
+    EXPECT_EQ(found.back().line, 1999);
+    EXPECT_NE(found.front().id, found.back().id);
+    EXPECT_TRUE(searchText(QStringLiteral("yyy"), QStringLiteral("x*")).isEmpty());
+}
+
+TEST(FindInFilesPatterns, GlobsMatchWholeNamesIgnoringCase)
+{
+    const auto matches = [](const char *glob, const QString &name) {
+        const auto regex = FindInFiles::globToRegex(QString::fromUtf8(glob));
+        RegexMatcher matcher(*regex);
+        matcher.reset(name);
+        const bool viaExpression = matcher.findNext() == RegexMatcher::Status::found;
+        // The walk's byte-level test gives the same answer.
+        FindInFilesSupport::NamePattern pattern(QString::fromUtf8(glob), *regex);
+        const QByteArray bytes = name.toUtf8();
+        EXPECT_EQ(pattern.matches(std::string_view(bytes.constData(), bytes.size())), viaExpression) << glob;
+        return viaExpression;
+    };
+    const std::tuple<const char *, QString, bool> cases[] = {
+        {"*.min.js", QStringLiteral("app.MIN.js"), true},
+        {"*.min.js", QStringLiteral("app.min.jsx"), false},
+        {"build", QStringLiteral("Build"), true},
+        {"build", QStringLiteral("build2"), false},
+        {"build", QStringLiteral("builds"), false},
+        {"[ab]", QStringLiteral("[ab]"), true},
+        {"[ab]", QStringLiteral("a"), false},
+        {"a?c", QStringLiteral("abc"), true},
+        {"a?c", QStringLiteral("ac"), false},
+        {"*a*b*", QStringLiteral("xxaxxbxx"), true},
+        {"*.PHP", QStringLiteral("índice.php"), true},
+        {"ñ*", QStringLiteral("Ñandú"), true},
+        {"*.txt", QStringLiteral("tab\tname.txt"), true},
+    };
+    for (const auto &[glob, name, expected] : cases)
+        EXPECT_EQ(matches(glob, name), expected) << glob << " " << name.toStdString();
+
+    EXPECT_EQ(FindInFiles::listPieces(QStringLiteral(" , *.php ,, \t")), QStringList{"*.php"});
+    EXPECT_EQ(FindInFiles::patterns(QStringLiteral("a, b ,c")).size(), 3u);
+}
+
+// ---- The model
+
+using FindInFilesTest = SearchTest;
+
+TEST_F(FindInFilesTest, TheWalkSkipsWhatItShould)
+{
+    write("a.txt", "foo");
+    write("Node_Modules/x.txt", "foo");
+    write("x.map", "foo");
+    write("builds/b.txt", "foo");
+    write(".hidden/h.txt", "foo");
+    write(".dot.txt", "foo");
+    write("bin.dat", QByteArray("foo\0bar", 7));
+    write("exact.txt", QByteArray(FindInFiles::maxFileSize - 3, ' ') + "foo");
+    write("over.txt", QByteArray(FindInFiles::maxFileSize - 2, ' ') + "foo");
+    ASSERT_EQ(::symlink(QFile::encodeName(root).constData(), QFile::encodeName(root + "/loop").constData()), 0);
+    ASSERT_EQ(::symlink("a.txt", QFile::encodeName(root + "/link.txt").constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root + "/fifo").constData(), 0600), 0);
+    ws->setProjectFolders({root});
+
+    search(QStringLiteral("foo"));
+    EXPECT_EQ(shown(), (std::set<QString>{"proj/a.txt", "proj/builds/b.txt", "proj/exact.txt", "proj/link.txt"}));
+    EXPECT_EQ(examined(), 4);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^4 coincidencias en 4 archivos \\(4 revisados, \\d+\\.\\d s\\)$"))
+                    .match(model.summary())
+                    .hasMatch())
+        << model.summary().toStdString();
+
+    prefs.set_showHiddenFiles(true);
+    model.setInclude(QStringLiteral("*.TXT"));
+    search(QStringLiteral("foo"));
+    EXPECT_EQ(shown(), (std::set<QString>{"proj/a.txt", "proj/builds/b.txt", "proj/exact.txt", "proj/link.txt",
+                                          "proj/.hidden/h.txt", "proj/.dot.txt"}));
+}
+
+TEST_F(FindInFilesTest, OpenDocumentsAreSearchedAsEdited)
+{
+    write("edited.txt", "nothing here");
+    write("binary.txt", QByteArray("\0\0\0", 3));
+    open(QStringLiteral("foo in the editor"), DocOrigin::local(root + "/edited.txt"));
+    open(QStringLiteral("foo too"), DocOrigin::local(root + "/binary.txt"));
+    ws->setProjectFolders({root});
+    search(QStringLiteral("foo"));
+    EXPECT_EQ(shown(), (std::set<QString>{"proj/edited.txt", "proj/binary.txt"}));
+}
+
+TEST_F(FindInFilesTest, TheByteTestAgreesWithDecodingAndFullCaseFolding)
+{
+    write("ascii.txt", "Strasse and KELVIN");
+    write("sharp.txt", "Straße");
+    write("kelvin.txt", "\xe2\x84\xaa"); // the Kelvin sign
+    write("latin1.txt", "Stra\xdf" "e");  // windows-1252
+    write("other.txt", "nothing");
+    ws->setProjectFolders({root});
+    for (const auto &[query, caseSensitive] : {std::pair{"strasse", false}, std::pair{"k", false}, std::pair{"Strasse", true},
+                                               std::pair{"kelvin", false}}) {
+        SCOPED_TRACE(query);
+        model.setCaseSensitive(caseSensitive);
+        search(QString::fromLatin1(query));
+        // Every file decoded and searched by the expression alone.
+        std::set<QString> expected;
+        const auto regex = SearchQuery{QString::fromLatin1(query), caseSensitive, false, false}.compile();
+        RegexMatcher matcher(*regex);
+        for (const QString &name : QDir(root).entryList(QDir::Files)) {
+            const DecodedText text = TextCodec::decode(read(name));
+            if (!FindInFiles::search(text.text, matcher, 1).isEmpty())
+                expected.insert(QStringLiteral("proj/") + name);
+        }
+        EXPECT_EQ(shown(), expected);
+        EXPECT_EQ(examined(), 5);
+    }
+}
+
+TEST_F(FindInFilesTest, ScopesAndTheirMessages)
+{
+    // No project folder.
+    search(QStringLiteral("x"));
+    EXPECT_EQ(model.summary(), QStringLiteral("Abrí una carpeta de proyecto o elegí otra carpeta."));
+
+    // Open documents: an untitled one is listed by its title; all of them count as examined.
+    open(QStringLiteral("x marks"));
+    open(QStringLiteral("nothing"));
+    model.setScope(SearchScope::openDocuments);
+    search(QStringLiteral("x"));
+    ASSERT_EQ(model.results().size(), 1);
+    EXPECT_FALSE(model.results().front().url);
+    EXPECT_FALSE(model.results().front().remote);
+    EXPECT_EQ(model.results().front().display, ws->documents().front()->pathDescription());
+    EXPECT_EQ(examined(), 2);
+
+    // An invalid expression keeps the earlier results.
+    model.setUseRegex(true);
+    model.setQuery(QStringLiteral("("));
+    model.run();
+    EXPECT_EQ(model.summary(), QStringLiteral("Expresión regular no válida"));
+    EXPECT_EQ(model.results().size(), 1);
+    model.setUseRegex(false);
+
+    // An empty query only stops.
+    const QString before = model.summary();
+    model.setQuery(QString());
+    model.run();
+    EXPECT_EQ(model.summary(), before);
+    EXPECT_EQ(model.results().size(), 1);
+
+    // Another folder, chosen when none is set; cancelling the choice ends quietly.
+    model.setScope(SearchScope::folder);
+    int asked = 0;
+    model.chooseFolder = [&] { return ++asked == 1 ? std::nullopt : std::optional<QString>(root); };
+    search(QStringLiteral("x"));
+    EXPECT_EQ(model.summary(), QString());
+    EXPECT_TRUE(model.results().isEmpty());
+    write("f.txt", "x");
+    search(QStringLiteral("x"));
+    EXPECT_EQ(model.customFolder(), root);
+    EXPECT_EQ(shown(), std::set<QString>{"proj/f.txt"});
+
+    // The server, until the connection manager answers for it.
+    model.setScope(SearchScope::server);
+    search(QStringLiteral("x"));
+    EXPECT_EQ(model.summary(), QStringLiteral("Conectate a un servidor SFTP en la pestaña Servidores para buscar allí."));
+    EXPECT_TRUE(model.results().isEmpty());
+    std::optional<FindInFiles::RemoteSearch> remote;
+    model.runRemote = [&](const FindInFiles::RemoteSearch &s) { remote = s; };
+    model.setQuery(QStringLiteral("y"));
+    model.run();
+    ASSERT_TRUE(remote);
+    EXPECT_TRUE(model.running());
+    EXPECT_EQ(remote->query.query, QStringLiteral("y"));
+    model.deliverRemote(remote->run, {FileMatches{QUuid::createUuid(), std::nullopt, RemoteRef{QUuid::createUuid(), "/a"}, "s:/a", {}}}, 1);
+    EXPECT_FALSE(model.running());
+    EXPECT_EQ(model.results().size(), 1);
+}
+
+TEST_F(FindInFilesTest, LateDeliveriesOfAnotherRunAreDropped)
+{
+    for (int i = 0; i < 50; ++i)
+        write(QStringLiteral("f%1.txt").arg(i), "x");
+    ws->setProjectFolders({root});
+    model.setQuery(QStringLiteral("x"));
+    model.run();
+    const quint64 first = model.currentRun();
+    model.run(); // replaces the first before it can finish
+    const quint64 second = model.currentRun();
+    EXPECT_NE(first, second);
+    model.deliver(first, {FileMatches{QUuid::createUuid(), QStringLiteral("/stale"), std::nullopt, "stale", {}}});
+    model.finishWalk(first, {}, 99, 0);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !model.running(); }));
+    TestSupport::settle(50);
+    EXPECT_EQ(model.results().size(), 50);
+    EXPECT_EQ(examined(), 50);
+
+    // Cancelling keeps what was delivered and the running summary; nothing arrives later.
+    model.run();
+    model.cancel();
+    EXPECT_FALSE(model.running());
+    EXPECT_EQ(model.summary(), QStringLiteral("Buscando…"));
+    TestSupport::settle(100);
+    EXPECT_EQ(model.summary(), QStringLiteral("Buscando…"));
+    EXPECT_TRUE(model.results().isEmpty());
+}
+
+TEST_F(FindInFilesTest, SlowExpressionsSkipTheirFiles)
+{
+    write("slow.txt", QByteArray(40, 'a') + "!");
+    write("fast.txt", "b");
+    ws->setProjectFolders({root});
+    model.setUseRegex(true);
+    search(QStringLiteral("(a+)+$|b"));
+    EXPECT_EQ(shown(), std::set<QString>{"proj/fast.txt"});
+    EXPECT_TRUE(model.summary().endsWith(QStringLiteral(" · 1 archivos omitidos (la expresión regular tarda demasiado)")))
+        << model.summary().toStdString();
+}
+
+TEST(SearchScopes, RawValuesAndLabels)
+{
+    for (SearchScope scope : SearchScopes::allCases)
+        EXPECT_EQ(SearchScopes::fromRawValue(SearchScopes::rawValue(scope)), scope);
+    EXPECT_EQ(SearchScopes::fromRawValue(QStringLiteral("Project")), std::nullopt);
+    EXPECT_EQ(SearchScopes::label(SearchScope::folder), QStringLiteral("Otra carpeta…"));
+}
+
+}
