@@ -57,6 +57,7 @@ public:
     }
     qint64 firstVisibleLine() const override { return 0; }
     void scrollToLine(qint64) override {}
+    void reveal(TextRange, bool) override {}
 
     std::shared_ptr<EditorDocument> doc;
     QUuid pane;
