@@ -107,6 +107,7 @@ void AppDelegate::willFinishLaunching()
     // Saving with "trimTrailingOnSave" trims as the text tools do.
     DocumentServices::shared().trimTrailing = TextTransforms::trimTrailing;
     FindServices::install(CommandServices::shared(), workspace(), FindController::shared(), FindInFiles::shared());
+    FindServices::installViews(WindowServices::shared(), FindController::shared(), FindInFiles::shared());
     applyAppearance();
 }
 

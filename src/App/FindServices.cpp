@@ -1,8 +1,14 @@
 #include "App/FindServices.h"
 
+#include "App/CommandRegistry.h"
 #include "App/CommandServices.h"
 #include "Tools/FindController.h"
 #include "Tools/FindInFiles.h"
+#include "Views/FindBar.h"
+#include "Views/GoToLineView.h"
+#include "Views/SearchSidebar.h"
+#include "Views/SidebarView.h"
+#include "Views/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 namespace FindServices {
@@ -27,6 +33,26 @@ void install(CommandServices &services, Workspace &workspace, FindController &fi
     files.setCaseSensitive = [s](bool on) { s->setCaseSensitive(on); };
     files.setWholeWord = [s](bool on) { s->setWholeWord(on); };
     files.run = [s] { s->run(); };
+}
+
+void installViews(WindowServices &window, FindController &find, FindInFiles &search)
+{
+    auto keyOf = [](const char *id) {
+        const AppCommand *command = CommandRegistry::shared().find(QString::fromLatin1(id));
+        return command ? command->shortcutLabel() : QString();
+    };
+    window.makeFindBar = [f = &find, s = &search, previous = keyOf("find.prev"), next = keyOf("find.next")](
+                             Workspace &workspace) -> QWidget * {
+        return new FindBar(*f, *s, workspace, previous, next);
+    };
+    window.makeGoToLine = [](Workspace &workspace) -> QWidget * { return new GoToLineView(workspace); };
+    window.searchInFolder = [s = &search](const QString &folder) {
+        s->setScope(SearchScope::folder);
+        s->setCustomFolder(folder);
+    };
+    SidebarView::setPanelFactory(SidebarMode::search, [s = &search](Workspace &, WindowServices &) -> QWidget * {
+        return new SearchSidebar(*s);
+    });
 }
 
 }
