@@ -25,6 +25,7 @@ test: deps
 	@tools/run-tests build/test
 
 bench: deps
+	@tools/ensure-deps deps/debian-bench-packages.txt
 	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZUDEZAR_TESTS=OFF -DZUDEZAR_BENCH=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)
 

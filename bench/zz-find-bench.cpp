@@ -1,0 +1,228 @@
+// zz-find-bench: the editor's live search and find in files, each beside a floor measured in
+// the same run. Prints "NAME CASE VALUE" and "NAME VALUE" lines:
+// - live-search-ms CASE: one live search (matches found, up to 20,000 highlights set, counts)
+//   in a 5,000,000-unit document stored in many pieces; icu-floor-ms CASE: the same expression
+//   counted on a flat copy through the regular-expression wrapper; live/floor CASE. Medians of 5,
+//   warm. CASE is absent, common, word or regex.
+// - fif-ms, fif-first-batch-ms: a project search over a generated corpus (fixed seed, matches in
+//   about 1 % of the files); rg-ms (`rg -j1 -F -n --no-ignore`), grep-ms (`grep -rnIF`),
+//   fif/rg, fif/grep; files-agree yes|no (our files against `grep -rlIF`'s).
+// Usage: zz-find-bench [FILES [MEGABYTES [FOLDER]]] (default 50,000 files, 1,000 MB, a temporary
+// folder). The corpus is written once and left in FOLDER when one is given.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "App/Preferences.h"
+#include "BenchSupport.h"
+#include "Editor/EditorDocument.h"
+#include "Platform/ChildProcess.h"
+#include "Platform/Regex.h"
+#include "Platform/UserDefaults.h"
+#include "Syntax/Languages.h"
+#include "Tools/FindController.h"
+#include "Tools/FindInFiles.h"
+#include "Workspace/Workspace.h"
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+template <class F>
+double medianMs(F &&f, int runs = 5)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < runs; ++i)
+        samples.push_back(seconds(f) * 1000.0);
+    return median(samples);
+}
+
+const char *const sourceLines[] = {
+    "    $total = compute($items[$i]) + 42;\n",
+    "\tif (value !== null) { return value; }\n",
+    "  <div class=\"row\">Texto de la fila</div>\n",
+    "SELECT id, name FROM users WHERE id = 7;\n",
+    "function render(props) { return props.children; }\n",
+};
+
+QString documentText(qsizetype units)
+{
+    QString text;
+    text.reserve(units + 64);
+    for (int i = 0; text.size() < units; ++i)
+        text += QLatin1String(sourceLines[i % 5]);
+    text.truncate(units);
+    return text;
+}
+
+void liveSearch(const QString &folder)
+{
+    UserDefaults store(folder + QStringLiteral("/defaults.conf"));
+    Preferences prefs(store);
+    Workspace ws(store, prefs);
+    auto doc = std::make_shared<EditorDocument>(documentText(5000000), DocOrigin::untitled(), Languages::plain(),
+                                                std::nullopt, std::nullopt, [](std::function<void()>) {});
+    // Many pieces: an edit every 2,000 units.
+    TextStorage &storage = doc->storage();
+    for (qint64 at = storage.length() - 1000; at > 0; at -= 2000)
+        storage.replace(TextRange(at, 0), QStringLiteral("x"));
+    ws.add(doc);
+    ws.editorView(doc, ws.activePane());
+    ws.setFindVisible(true);
+    FindController find(ws, store);
+    const QString flat = storage.string();
+
+    const struct {
+        const char *name;
+        const char *query;
+        bool word, regex;
+    } cases[] = {
+        {"absent", "zqxjv", false, false},
+        {"common", "return", false, false},
+        {"word", "id", true, false},
+        {"regex", "\\$[a-z]+\\[", false, true},
+    };
+    for (const auto &c : cases) {
+        find.setQuery(QString::fromLatin1(c.query));
+        find.setWholeWord(c.word);
+        find.setUseRegex(c.regex);
+        find.liveWork().cancel();
+        const double ours = medianMs([&] {
+            find.liveUpdate();
+            find.liveWork().fire();
+        });
+        const auto compiled = find.regex();
+        const double floor = medianMs([&] {
+            RegexMatcher matcher(*compiled);
+            matcher.reset(flat);
+            int n = 0;
+            while (n < FindController::maxHighlights && matcher.findNext() == RegexMatcher::Status::found)
+                ++n;
+        });
+        std::printf("live-search-ms %s %.2f\nicu-floor-ms %s %.2f\nlive/floor %s %.2f\n", c.name, ours, c.name,
+                    floor, c.name, ours / std::max(floor, 0.01));
+        std::fflush(stdout);
+    }
+}
+
+// Files of source lines in nested folders; about 1 % hold the needle.
+void writeCorpus(const QString &root, int files, qint64 megabytes)
+{
+    QRandomGenerator random(20261212);
+    const qint64 average = megabytes * 1024 * 1024 / std::max(files, 1);
+    for (int i = 0; i < files; ++i) {
+        const QString folder = root + QStringLiteral("/d%1/e%2").arg(i % 97).arg(i % 13);
+        QDir().mkpath(folder);
+        QByteArray bytes;
+        const qint64 size = average / 2 + random.bounded(average + 1);
+        bytes.reserve(size + 64);
+        const bool hit = random.bounded(100) == 0;
+        const qint64 at = hit ? random.bounded(size + 1) : -1;
+        bool placed = !hit;
+        while (bytes.size() < size) {
+            if (!placed && bytes.size() >= at) {
+                bytes += "    needleInHaystack(42);\n";
+                placed = true;
+            }
+            bytes += sourceLines[random.bounded(5)];
+        }
+        if (!placed)
+            bytes += "    needleInHaystack(42);\n";
+        QFile f(folder + QStringLiteral("/f%1.txt").arg(i));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+}
+
+QSet<QString> lines(const QByteArray &out)
+{
+    QSet<QString> set;
+    for (const QByteArray &line : out.split('\n'))
+        if (!line.isEmpty())
+            set.insert(QFile::decodeName(line));
+    return set;
+}
+
+void findInFiles(const QString &root, const QString &folder)
+{
+    UserDefaults store(folder + QStringLiteral("/defaults-fif.conf"));
+    Preferences prefs(store);
+    Workspace ws(store, prefs);
+    ws.setProjectFolders({root});
+    FindInFiles model(ws, prefs);
+    model.setCaseSensitive(true);
+    model.setExclude({});
+    model.setQuery(QStringLiteral("needleInHaystack"));
+    double firstBatch = -1;
+    QElapsedTimer clock;
+    QObject::connect(&model, &FindInFiles::resultsAppended, [&] {
+        if (firstBatch < 0)
+            firstBatch = double(clock.nsecsElapsed()) / 1e6;
+    });
+    auto once = [&] {
+        firstBatch = -1;
+        clock.start();
+        model.run();
+        while (model.running())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        return double(clock.nsecsElapsed()) / 1e6;
+    };
+    once(); // warm
+    std::vector<double> times, firsts;
+    for (int i = 0; i < 5; ++i) {
+        times.push_back(once());
+        firsts.push_back(firstBatch);
+    }
+    const double fif = median(times);
+    QSet<QString> ours;
+    for (const FileMatches &file : model.results())
+        if (file.url)
+            ours.insert(*file.url);
+
+    auto child = [&](const QString &program, const QStringList &arguments) {
+        return medianMs([&] { ChildProcess::run(ChildSpec{program, arguments, std::nullopt, {}}, {}); });
+    };
+    const double rg = child(QStringLiteral("rg"), {QStringLiteral("-j1"), QStringLiteral("-F"), QStringLiteral("-n"),
+                                                   QStringLiteral("--no-ignore"), model.query(), root});
+    const double grep = child(QStringLiteral("grep"), {QStringLiteral("-rnIF"), model.query(), root});
+    const ChildResult listed = ChildProcess::run(
+        ChildSpec{QStringLiteral("grep"), {QStringLiteral("-rlIF"), model.query(), root}, std::nullopt, {}}, {});
+
+    printFigure("fif-ms", fif);
+    printFigure("fif-first-batch-ms", median(firsts));
+    printFigure("rg-ms", rg);
+    printFigure("grep-ms", grep);
+    printFigure("fif/rg", fif / rg);
+    printFigure("fif/grep", fif / grep);
+    std::printf("files-agree %s (%lld files)\n", ours == lines(listed.out) ? "yes" : "no", qlonglong(ours.size()));
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int files = argc > 1 ? std::max(1, atoi(argv[1])) : 50000;
+    const qint64 megabytes = argc > 2 ? std::max(1, atoi(argv[2])) : 1000;
+    QTemporaryDir temporary;
+    const QString folder = argc > 3 ? QString::fromLocal8Bit(argv[3]) : temporary.path();
+    liveSearch(temporary.path());
+    const QString root = folder + QStringLiteral("/corpus-%1-%2").arg(files).arg(megabytes);
+    if (!QFileInfo::exists(root + QStringLiteral("/d0")))
+        writeCorpus(root, files, megabytes);
+    findInFiles(root, temporary.path());
+    return 0;
+}
