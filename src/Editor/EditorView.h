@@ -80,7 +80,7 @@ public:
     void scrollToLine(qint64 line) override;
     // Unfolds around the range's start, optionally selects the range, and scrolls it into view
     // (a third of the way down when it was off screen).
-    void reveal(TextRange range, bool select);
+    void reveal(TextRange range, bool select) override;
     // Toggles the bookmark of a line (the caret's when none).
     void toggleBookmark(std::optional<qint64> line = std::nullopt);
     // Moves to the next or previous bookmarked line, wrapping around; beeps without bookmarks.
