@@ -372,18 +372,27 @@ void FindController::runLiveSearch()
     setCurrentMatch(chosen + 1);
 }
 
+std::optional<TextRanges> FindController::collectInScope(PaneEditor *editor, int limit)
+{
+    const auto compiled = editor ? regex() : std::nullopt;
+    if (!compiled)
+        return std::nullopt;
+    Search search(*compiled, editor->document()->storage().snapshot());
+    TextRanges ranges;
+    if (search.collect(scope(*editor), limit, false, &ranges) == Search::Status::timedOut) {
+        reportTimeout();
+        return std::nullopt;
+    }
+    return ranges;
+}
+
 void FindController::markAll()
 {
     PaneEditor *editor = workspace_.activeEditor();
-    const auto compiled = editor ? regex() : std::nullopt;
-    if (!compiled)
+    const auto found = collectInScope(editor, maxMarks);
+    if (!found)
         return;
-    Search search(*compiled, editor->document()->storage().snapshot());
-    TextRanges ranges;
-    if (search.collect(scope(*editor), maxMarks, false, &ranges) == Search::Status::timedOut) {
-        reportTimeout();
-        return;
-    }
+    const TextRanges &ranges = *found;
     setHighlights(*editor->document(), ranges);
     setMatchCount(ranges.size());
 }
@@ -391,15 +400,10 @@ void FindController::markAll()
 void FindController::selectAll()
 {
     PaneEditor *editor = workspace_.activeEditor();
-    const auto compiled = editor ? regex() : std::nullopt;
-    if (!compiled)
+    const auto found = collectInScope(editor, maxSelections);
+    if (!found)
         return;
-    Search search(*compiled, editor->document()->storage().snapshot());
-    TextRanges ranges;
-    if (search.collect(scope(*editor), maxSelections, false, &ranges) == Search::Status::timedOut) {
-        reportTimeout();
-        return;
-    }
+    const TextRanges &ranges = *found;
     DocumentTextView *link = editor->textLink();
     if (ranges.isEmpty() || !link) {
         Beep::play();

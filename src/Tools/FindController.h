@@ -120,6 +120,9 @@ private:
     void setOption(bool &field, bool on, void (FindController::*changed)());
     // The regular expression timed out: says so and beeps.
     void reportTimeout();
+    // Every match in the editor's search range, up to `limit`; none without an editor or a valid
+    // expression, or after a time-out (reported).
+    std::optional<TextRanges> collectInScope(PaneEditor *editor, int limit);
     void setHighlights(EditorDocument &document, const TextRanges &ranges);
     void select(PaneEditor &editor, TextRange range);
 

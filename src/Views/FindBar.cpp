@@ -16,6 +16,7 @@
 #include "Platform/MainQueue.h"
 #include "Tools/FindController.h"
 #include "Tools/FindInFiles.h"
+#include "Views/OptionToggle.h"
 #include "Views/PlainText.h"
 #include "Views/SymbolImage.h"
 #include "Views/ViewStyle.h"
@@ -212,15 +213,7 @@ FindBar::FindBar(FindController &find, FindInFiles &search, Workspace &workspace
 QToolButton *FindBar::toggle(const QString &label, const QString &help, std::function<bool()> get,
                              std::function<void(bool)> set, void (FindController::*changed)())
 {
-    auto *button = new QToolButton(this);
-    button->setText(label);
-    button->setToolTip(help);
-    button->setAccessibleName(help);
-    button->setCheckable(true);
-    button->setChecked(get());
-    button->setFocusPolicy(Qt::TabFocus);
-    connect(button, &QToolButton::clicked, this, [set](bool on) { set(on); });
-    connect(&find_, changed, button, [button, get] { button->setChecked(get()); });
+    QToolButton *button = makeOptionToggle(this, label, help, find_, std::move(get), std::move(set), changed);
     toggles_ << button;
     return button;
 }

@@ -18,6 +18,7 @@
 #include "Tools/FindInFiles.h"
 #include "Views/BusySpinner.h"
 #include "Views/ElidedLabel.h"
+#include "Views/OptionToggle.h"
 #include "Views/SearchResultRows.h"
 #include "Views/SearchResultsModel.h"
 #include "Views/SidebarHeader.h"
@@ -253,15 +254,7 @@ QWidget *SearchSidebar::makeFilters(QWidget *parent)
 QToolButton *SearchSidebar::toggle(const QString &label, const QString &help, std::function<bool()> get,
                                    std::function<void(bool)> set, void (FindInFiles::*changed)(), QWidget *parent)
 {
-    auto *button = new QToolButton(parent);
-    button->setText(label);
-    button->setToolTip(help);
-    button->setAccessibleName(help);
-    button->setCheckable(true);
-    button->setChecked(get());
-    button->setFocusPolicy(Qt::TabFocus);
-    connect(button, &QToolButton::clicked, this, [set](bool on) { set(on); });
-    connect(&search_, changed, button, [button, get] { button->setChecked(get()); });
+    QToolButton *button = makeOptionToggle(parent, label, help, search_, std::move(get), std::move(set), changed);
     toggles_ << button;
     return button;
 }
