@@ -6,24 +6,12 @@
 
 #include "Platform/ChildProcess.h"
 #include "Tools/TextTransforms.h"
+#include "TransformCases.h"
 #include "support/DefaultLocale.h"
 
 namespace TT = TextTransforms;
 
 namespace {
-
-struct Case {
-    const char *what;
-    QString (*transform)(const QString &);
-    QString in;
-    QString out;
-};
-
-void expectCases(const std::vector<Case> &cases)
-{
-    for (const Case &c : cases)
-        EXPECT_EQ(c.transform(c.in).toStdString(), c.out.toStdString()) << c.what << " of \"" << c.in.toStdString() << '"';
-}
 
 const QString decomposed = QStringLiteral("e\u0301"), loneSurrogate = QString(QChar(0xD800));
 

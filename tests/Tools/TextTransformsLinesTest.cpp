@@ -6,24 +6,12 @@
 #include <QRandomGenerator>
 
 #include "Tools/TextTransforms.h"
+#include "TransformCases.h"
 #include "support/DefaultLocale.h"
 
 namespace TT = TextTransforms;
 
 namespace {
-
-struct Case {
-    const char *what;
-    QString (*transform)(const QString &);
-    QString in;
-    QString out;
-};
-
-void expectCases(const std::vector<Case> &cases)
-{
-    for (const Case &c : cases)
-        EXPECT_EQ(c.transform(c.in).toStdString(), c.out.toStdString()) << c.what << " of \"" << c.in.toStdString() << '"';
-}
 
 QString sortAsc(const QString &t) { return TT::sortLines(t); }
 QString sortDesc(const QString &t) { return TT::sortLines(t, true); }
