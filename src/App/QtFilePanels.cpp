@@ -65,8 +65,12 @@ public:
             dialog.setFileMode(options.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
         }
         setHidden(dialog, options.showHidden);
-        if (!options.prompt.isEmpty())
-            dialog.setLabelText(QFileDialog::Accept, options.prompt);
+        if (!options.acceptLabel.isEmpty())
+            dialog.setLabelText(QFileDialog::Accept, options.acceptLabel);
+        if (!options.directory.isEmpty())
+            dialog.setDirectory(options.directory);
+        if (!options.nameFilter.isEmpty())
+            dialog.setNameFilter(options.nameFilter);
         dialog.setWindowModality(Qt::ApplicationModal);
         if (dialog.exec() != QDialog::Accepted)
             return {};

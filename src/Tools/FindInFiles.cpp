@@ -63,7 +63,7 @@ FindInFiles::FindInFiles(Workspace &workspace, Preferences &preferences, QObject
         options.files = false;
         options.folders = true;
         options.multiple = false;
-        options.prompt = L("Buscar aquí");
+        options.acceptLabel = L("Buscar aquí");
         const QStringList chosen = FilePanels::shared().chooseToOpen(options);
         return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen.front());
     };

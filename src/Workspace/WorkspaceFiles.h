@@ -22,7 +22,9 @@ public:
         bool folders = false;
         bool multiple = true;
         bool showHidden = false;
-        QString prompt; // the confirming button's text; empty: the panel's own
+        QString acceptLabel; // the confirming button's text; empty: the panel's own
+        QString directory;   // where the panel starts; empty: the panel's own choice
+        QString nameFilter;  // e.g. "XML (*.xml)"; empty: every file
     };
     struct SaveOptions {
         QString proposedName;

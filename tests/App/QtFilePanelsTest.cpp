@@ -93,3 +93,33 @@ TEST(QtFilePanels, TheFolderPanelChoosesSeveralFolders)
     chosen.sort();
     EXPECT_EQ(chosen, (QStringList{dir.filePath("dos"), dir.filePath("uno")}));
 }
+
+TEST(QtFilePanels, TheOpenPanelStartsInTheGivenFolderWithItsButtonAndFilter)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"sitios.xml", "notas.txt"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    FilePanels::setShared(nullptr);
+    FilePanels::OpenOptions options;
+    options.multiple = false;
+    options.directory = dir.path();
+    options.acceptLabel = "Importar";
+    options.nameFilter = "XML (*.xml)";
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+        EXPECT_EQ(dialog->labelText(QFileDialog::Accept), "Importar");
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"XML (*.xml)"});
+        // A bare name is taken from the start folder.
+        dialog->selectFile("sitios.xml");
+        QMetaObject::invokeMethod(dialog, "accept");
+        QTimer::singleShot(0, [still = QPointer<QFileDialog>(dialog)] {
+            if (still && still->isVisible())
+                still->reject();
+        });
+    });
+    EXPECT_EQ(FilePanels::shared().chooseToOpen(options), QStringList{dir.filePath("sitios.xml")});
+}
