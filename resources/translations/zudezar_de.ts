@@ -7,37 +7,49 @@
             <source>
 
 Selección: </source>
-            <translation type="unfinished" />
+            <translation>
+
+Auswahl: </translation>
         </message>
         <message>
             <source>
 Codificación: </source>
-            <translation type="unfinished" />
+            <translation>
+Kodierung: </translation>
         </message>
         <message>
             <source>
 Líneas: </source>
-            <translation type="unfinished" />
+            <translation>
+Zeilen: </translation>
         </message>
         <message>
             <source>
 Palabras: </source>
-            <translation type="unfinished" />
+            <translation>
+Wörter: </translation>
         </message>
         <message>
             <source>
 Párrafos: </source>
-            <translation type="unfinished" />
+            <translation>
+Absätze: </translation>
         </message>
         <message>
             <source>
 Sin espacios: </source>
-            <translation type="unfinished" />
+            <translation>
+Ohne Leerzeichen: </translation>
         </message>
         <message>
             <source>
 Tamaño UTF-8: </source>
-            <translation type="unfinished" />
+            <translation>
+UTF-8-Größe: </translation>
+        </message>
+        <message>
+            <source>  ($1, $2… para grupos)</source>
+            <translation>  ($1, $2… für Gruppen)</translation>
         </message>
         <message>
             <source>  // comentario</source>
@@ -45,7 +57,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>  echo </source>
-            <translation type="unfinished" />
+            <translation>  echo </translation>
         </message>
         <message>
             <source> (%1 sel.</source>
@@ -53,39 +65,43 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source> (HEAD)</source>
-            <translation type="unfinished" />
+            <translation> (HEAD)</translation>
         </message>
         <message>
             <source> (editor)</source>
-            <translation type="unfinished" />
+            <translation> (Editor)</translation>
         </message>
         <message>
             <source> (en disco)</source>
-            <translation type="unfinished" />
+            <translation> (auf der Festplatte)</translation>
         </message>
         <message>
             <source> (servidor)</source>
-            <translation type="unfinished" />
+            <translation> (Server)</translation>
         </message>
         <message>
             <source> . </source>
-            <translation type="unfinished" />
+            <translation> . </translation>
         </message>
         <message>
             <source> caracteres, </source>
-            <translation type="unfinished" />
+            <translation> Zeichen, </translation>
         </message>
         <message>
             <source> copia</source>
             <translation> Kopie</translation>
         </message>
         <message>
+            <source> de </source>
+            <translation> von </translation>
+        </message>
+        <message>
             <source> líneas</source>
-            <translation type="unfinished" />
+            <translation> Zeilen</translation>
         </message>
         <message>
             <source> palabras, </source>
-            <translation type="unfinished" />
+            <translation> Wörter, </translation>
         </message>
         <message>
             <source> parece un archivo binario</source>
@@ -94,6 +110,10 @@ Tamaño UTF-8: </source>
         <message>
             <source> pesa </source>
             <translation> ist </translation>
+        </message>
+        <message>
+            <source> resultados</source>
+            <translation> Treffer</translation>
         </message>
         <message>
             <source> · %1 cursores</source>
@@ -109,15 +129,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>$n</source>
-            <translation type="unfinished" />
+            <translation>$n</translation>
         </message>
         <message>
             <source>%1</source>
-            <translation type="unfinished" />
+            <translation>%1</translation>
         </message>
         <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
             <translation>%1 öffnet die Palette mit allen Befehlen · %2 springt zu jeder Datei des Projekts</translation>
+        </message>
+        <message>
+            <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
+            <translation>%1 Dateien übersprungen (der reguläre Ausdruck braucht zu lange)</translation>
         </message>
         <message>
             <source>%1 cambió en disco.</source>
@@ -125,7 +149,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 cambió en el servidor</source>
-            <translation type="unfinished" />
+            <translation>%1 wurde auf dem Server geändert</translation>
         </message>
         <message>
             <source>%1 copiado: %2…</source>
@@ -149,7 +173,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 pt</source>
-            <translation type="unfinished" />
+            <translation>%1 pt</translation>
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
@@ -161,7 +185,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>(</source>
-            <translation type="unfinished" />
+            <translation>(</translation>
         </message>
         <message>
             <source>(eliminado)</source>
@@ -169,11 +193,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>) {</source>
-            <translation type="unfinished" />
+            <translation>) {</translation>
+        </message>
+        <message>
+            <source>), o línea:columna</source>
+            <translation>) oder Zeile:Spalte</translation>
         </message>
         <message>
             <source>, %1 lín.</source>
             <translation>, %1 Z.</translation>
+        </message>
+        <message>
+            <source>. Usá +10 / -10 para moverte relativo.</source>
+            <translation>. Mit +10 / -10 springen Sie relativ dazu.</translation>
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
@@ -181,15 +213,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>42</source>
-            <translation type="unfinished" />
+            <translation>42</translation>
         </message>
         <message>
             <source>;</source>
-            <translation type="unfinished" />
+            <translation>;</translation>
+        </message>
+        <message>
+            <source>; %1 sin cambiar</source>
+            <translation>; %1 unverändert</translation>
         </message>
         <message>
             <source>&lt;?php </source>
-            <translation type="unfinished" />
+            <translation>&lt;?php </translation>
         </message>
         <message>
             <source>ABIERTOS</source>
@@ -268,12 +304,16 @@ Tamaño UTF-8: </source>
             <translation>Öffnen Sie einen Ordner (%1), um in seinen Dateien zu suchen.</translation>
         </message>
         <message>
+            <source>Abrí una carpeta de proyecto o elegí otra carpeta.</source>
+            <translation>Öffnen Sie einen Projektordner oder wählen Sie einen anderen Ordner.</translation>
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>Öffnen Sie zuerst einen Ordner</translation>
         </message>
         <message>
             <source>Abrí una terminal (%1) para ejecutarlo a mano.</source>
-            <translation type="unfinished" />
+            <translation>Öffnen Sie ein Terminal (%1), um es von Hand auszuführen.</translation>
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
@@ -294,6 +334,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Actual: %1</source>
             <translation>Aktuell: %1</translation>
+        </message>
+        <message>
+            <source>Actual: línea </source>
+            <translation>Aktuell: Zeile </translation>
         </message>
         <message>
             <source>Actualizar</source>
@@ -341,7 +385,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?</source>
-            <translation type="unfinished" />
+            <translation>Jemand hat die Datei geändert, nachdem Sie sie geöffnet haben (%1). Was möchten Sie tun?</translation>
         </message>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
@@ -350,6 +394,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Ancho de tabulación: %1</source>
             <translation>Tabulatorbreite: %1</translation>
+        </message>
+        <message>
+            <source>Anterior</source>
+            <translation>Vorheriges</translation>
         </message>
         <message>
             <source>Apariencia</source>
@@ -452,12 +500,20 @@ Tamaño UTF-8: </source>
             <translation>Markierungen löschen</translation>
         </message>
         <message>
+            <source>Buscando…</source>
+            <translation>Suche läuft…</translation>
+        </message>
+        <message>
             <source>Buscar</source>
             <translation>Suchen</translation>
         </message>
         <message>
             <source>Buscar anterior</source>
             <translation>Vorheriges suchen</translation>
+        </message>
+        <message>
+            <source>Buscar aquí</source>
+            <translation>Hier suchen</translation>
         </message>
         <message>
             <source>Buscar en archivos</source>
@@ -480,8 +536,24 @@ Tamaño UTF-8: </source>
             <translation>Nächstes suchen</translation>
         </message>
         <message>
+            <source>Buscar solo en la selección</source>
+            <translation>Nur in der Auswahl suchen</translation>
+        </message>
+        <message>
             <source>Buscar…</source>
             <translation>Suchen…</translation>
+        </message>
+        <message>
+            <source>Búsqueda reiniciada desde el final</source>
+            <translation>Suche am Ende neu begonnen</translation>
+        </message>
+        <message>
+            <source>Búsqueda reiniciada desde el principio</source>
+            <translation>Suche am Anfang neu begonnen</translation>
+        </message>
+        <message>
+            <source>Búsquedas recientes</source>
+            <translation>Letzte Suchen</translation>
         </message>
         <message>
             <source>CONSTANTE</source>
@@ -493,7 +565,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Cancelado.</source>
-            <translation type="unfinished" />
+            <translation>Abgebrochen.</translation>
         </message>
         <message>
             <source>Cancelar</source>
@@ -501,11 +573,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Caracteres: </source>
-            <translation type="unfinished" />
+            <translation>Zeichen: </translation>
+        </message>
+        <message>
+            <source>Carpetas del proyecto</source>
+            <translation>Projektordner</translation>
         </message>
         <message>
             <source>Cerrar</source>
             <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Cerrar (Esc)</source>
+            <translation>Schließen (Esc)</translation>
         </message>
         <message>
             <source>Cerrar etiquetas HTML/XML</source>
@@ -597,7 +677,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Comparación aproximada: hay demasiadas diferencias.</source>
-            <translation type="unfinished" />
+            <translation>Ungefährer Vergleich: Es gibt zu viele Unterschiede.</translation>
         </message>
         <message>
             <source>Comparar</source>
@@ -633,7 +713,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
-            <translation type="unfinished" />
+            <translation>Verbunden mit %1 (%2, %3)</translation>
         </message>
         <message>
             <source>Conectar</source>
@@ -644,8 +724,12 @@ Tamaño UTF-8: </source>
             <translation>Mit Server verbinden</translation>
         </message>
         <message>
+            <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
+            <translation>Verbinden Sie sich im Tab „Server“ mit einem SFTP-Server, um dort zu suchen.</translation>
+        </message>
+        <message>
             <source>Conexión cancelada.</source>
-            <translation type="unfinished" />
+            <translation>Verbindung abgebrochen.</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -665,7 +749,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Contraseña de %1</source>
-            <translation type="unfinished" />
+            <translation>Passwort für %1</translation>
         </message>
         <message>
             <source>Control de código</source>
@@ -737,15 +821,15 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Descargando %1…</source>
-            <translation type="unfinished" />
+            <translation>%1 wird heruntergeladen…</translation>
         </message>
         <message>
             <source>Descargando…</source>
-            <translation type="unfinished" />
+            <translation>Wird heruntergeladen…</translation>
         </message>
         <message>
             <source>Descargar</source>
-            <translation type="unfinished" />
+            <translation>Herunterladen</translation>
         </message>
         <message>
             <source>Descartar</source>
@@ -773,7 +857,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Despliegue</source>
-            <translation type="unfinished" />
+            <translation>Bereitstellung</translation>
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -788,6 +872,10 @@ Tamaño UTF-8: </source>
             <translation>Einrückung erkennen</translation>
         </message>
         <message>
+            <source>Detener</source>
+            <translation>Anhalten</translation>
+        </message>
+        <message>
             <source>Detener el servidor PHP</source>
             <translation>PHP-Server anhalten</translation>
         </message>
@@ -797,15 +885,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Diferencia anterior</source>
-            <translation type="unfinished" />
+            <translation>Vorheriger Unterschied</translation>
         </message>
         <message>
             <source>Diferencia siguiente</source>
-            <translation type="unfinished" />
+            <translation>Nächster Unterschied</translation>
         </message>
         <message>
             <source>Disponibles</source>
             <translation>Verfügbar</translation>
+        </message>
+        <message>
+            <source>Distinguir mayúsculas</source>
+            <translation>Groß-/Kleinschreibung beachten</translation>
         </message>
         <message>
             <source>Dividir</source>
@@ -820,6 +912,10 @@ Tamaño UTF-8: </source>
             <translation>Horizontal teilen</translation>
         </message>
         <message>
+            <source>Documentos abiertos</source>
+            <translation>Geöffnete Dokumente</translation>
+        </message>
+        <message>
             <source>Duplicar</source>
             <translation>Duplizieren</translation>
         </message>
@@ -830,6 +926,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Duplicar línea o selección</source>
             <translation>Zeile oder Auswahl duplizieren</translation>
+        </message>
+        <message>
+            <source>Dónde buscar</source>
+            <translation>Wo suchen</translation>
         </message>
         <message>
             <source>Edición</source>
@@ -861,7 +961,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El archivo no está en el último commit (HEAD) o no hay repositorio.</source>
-            <translation type="unfinished" />
+            <translation>Die Datei ist nicht im letzten Commit (HEAD) oder es gibt kein Repository.</translation>
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
@@ -933,7 +1033,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El servidor ya no existe.</source>
-            <translation type="unfinished" />
+            <translation>Den Server gibt es nicht mehr.</translation>
         </message>
         <message>
             <source>El texto no es %1 válido.</source>
@@ -997,11 +1097,11 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Error al subir %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Fehler beim Hochladen von %1: %2</translation>
         </message>
         <message>
             <source>Error al subir: %1</source>
-            <translation type="unfinished" />
+            <translation>Fehler beim Hochladen: %1</translation>
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
@@ -1052,12 +1152,24 @@ Tamaño UTF-8: </source>
             <translation>Leerzeichen: %1</translation>
         </message>
         <message>
+            <source>Excluir</source>
+            <translation>Ausschließen</translation>
+        </message>
+        <message>
             <source>Expandir abreviatura (Emmet)</source>
             <translation>Abkürzung erweitern (Emmet)</translation>
         </message>
         <message>
             <source>Explorador</source>
             <translation>Explorer</translation>
+        </message>
+        <message>
+            <source>Expresión regular</source>
+            <translation>Regulärer Ausdruck</translation>
+        </message>
+        <message>
+            <source>Expresión regular no válida</source>
+            <translation>Ungültiger regulärer Ausdruck</translation>
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
@@ -1081,7 +1193,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
-            <translation type="unfinished" />
+            <translation>Hochladen fehlgeschlagen: Der Server hat %1 von %2 Bytes gespeichert.</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1297,11 +1409,15 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Ignorar espacios</source>
-            <translation type="unfinished" />
+            <translation>Leerraum ignorieren</translation>
         </message>
         <message>
             <source>Imprimir…</source>
             <translation>Drucken…</translation>
+        </message>
+        <message>
+            <source>Incluir (p. ej. *.php, *.js)</source>
+            <translation>Einschließen (z. B. *.php, *.js)</translation>
         </message>
         <message>
             <source>Insertar</source>
@@ -1416,6 +1532,10 @@ Tamaño UTF-8: </source>
             <translation>Die Adresse bezeichnet kein Repository.</translation>
         </message>
         <message>
+            <source>La expresión regular tarda demasiado</source>
+            <translation>Der reguläre Ausdruck braucht zu lange</translation>
+        </message>
+        <message>
             <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
             <translation>Der Fingerabdruck von Server %1 weicht von dem in ~/.ssh/known_hosts gespeicherten ab. Ist die Änderung berechtigt, entfernen Sie die alte Zeile mit: ssh-keygen -R %2</translation>
         </message>
@@ -1429,7 +1549,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
-            <translation type="unfinished" />
+            <translation>Der Pfad enthält Steuerzeichen.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
@@ -1456,12 +1576,16 @@ Tamaño UTF-8: </source>
             <translation>Tab-Liste</translation>
         </message>
         <message>
+            <source>Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan directamente en disco.</source>
+            <translation>Geöffnete Dateien werden im Editor geändert (rückgängig machbar); die übrigen werden direkt auf die Festplatte geschrieben.</translation>
+        </message>
+        <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>Dateien mit BOM oder gültigem UTF-8 werden automatisch erkannt. Alte PHP-Seiten sind oft in Windows-1252 oder ISO-8859-1.</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
-            <translation type="unfinished" />
+            <translation>Die Texte sind identisch</translation>
         </message>
         <message>
             <source>Lín %1, Col %2</source>
@@ -1470,6 +1594,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Línea %1: sin confirmar todavía</source>
             <translation>Zeile %1: noch nicht committet</translation>
+        </message>
+        <message>
+            <source>Línea (1–</source>
+            <translation>Zeile (1–</translation>
         </message>
         <message>
             <source>MAYÚSCULAS</source>
@@ -1520,6 +1648,10 @@ Tamaño UTF-8: </source>
             <translation>Gegenüber Git geänderte Zeilen am Rand markieren</translation>
         </message>
         <message>
+            <source>Marcar todas</source>
+            <translation>Alle markieren</translation>
+        </message>
+        <message>
             <source>Marcar todas las coincidencias</source>
             <translation>Alle Treffer markieren</translation>
         </message>
@@ -1548,6 +1680,10 @@ Tamaño UTF-8: </source>
             <translation>Geändert</translation>
         </message>
         <message>
+            <source>Modo extendido (\n, \t, \0)</source>
+            <translation>Erweiterter Modus (\n, \t, \0)</translation>
+        </message>
+        <message>
             <source>Mostrar archivos ocultos en el explorador</source>
             <translation>Versteckte Dateien im Explorer anzeigen</translation>
         </message>
@@ -1570,6 +1706,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Mostrar la carpeta de datos de ZudeZAR</source>
             <translation>Datenordner von ZudeZAR anzeigen</translation>
+        </message>
+        <message>
+            <source>Mostrar reemplazar</source>
+            <translation>Ersetzen anzeigen</translation>
         </message>
         <message>
             <source>Mostrar u ocultar la barra lateral</source>
@@ -1598,6 +1738,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Mover líneas arriba</source>
             <translation>Zeilen nach oben</translation>
+        </message>
+        <message>
+            <source>Más</source>
+            <translation>Mehr</translation>
         </message>
         <message>
             <source>Nada todavía</source>
@@ -1637,7 +1781,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No hay conexión con el servidor.</source>
-            <translation type="unfinished" />
+            <translation>Es besteht keine Verbindung zum Server.</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
@@ -1697,7 +1841,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo abrir %1</source>
-            <translation type="unfinished" />
+            <translation>%1 konnte nicht geöffnet werden</translation>
         </message>
         <message>
             <source>No se pudo clonar</source>
@@ -1725,7 +1869,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
-            <translation type="unfinished" />
+            <translation>Der temporäre Ordner konnte nicht erstellt werden.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -1733,7 +1877,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo descargar</source>
-            <translation type="unfinished" />
+            <translation>Herunterladen nicht möglich</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
@@ -1773,7 +1917,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo leer el archivo.</source>
-            <translation type="unfinished" />
+            <translation>Die Datei konnte nicht gelesen werden.</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo: </source>
@@ -1793,7 +1937,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo subir %1 a %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1 konnte nicht nach %2 hochgeladen werden: %3</translation>
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -1813,7 +1957,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se puede ejecutar el archivo</source>
-            <translation type="unfinished" />
+            <translation>Die Datei kann nicht ausgeführt werden</translation>
         </message>
         <message>
             <source>No se puede guardar en %1</source>
@@ -1829,7 +1973,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No sé cómo ejecutar </source>
-            <translation type="unfinished" />
+            <translation>Keine Ausführung bekannt für </translation>
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
@@ -1940,8 +2084,16 @@ Tamaño UTF-8: </source>
             <translation>Dunkel</translation>
         </message>
         <message>
+            <source>Otra carpeta…</source>
+            <translation>Anderer Ordner…</translation>
+        </message>
+        <message>
             <source>PHP</source>
             <translation>PHP</translation>
+        </message>
+        <message>
+            <source>Palabra completa</source>
+            <translation>Ganzes Wort</translation>
         </message>
         <message>
             <source>Paleta de comandos…</source>
@@ -2012,6 +2164,10 @@ Tamaño UTF-8: </source>
             <translation>Ebene 3 einklappen</translation>
         </message>
         <message>
+            <source>Plegar resultados</source>
+            <translation>Ergebnisse einklappen</translation>
+        </message>
+        <message>
             <source>Plegar todo</source>
             <translation>Alles einklappen</translation>
         </message>
@@ -2025,7 +2181,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Portapapeles</source>
-            <translation type="unfinished" />
+            <translation>Zwischenablage</translation>
         </message>
         <message>
             <source>Preparar (stage)</source>
@@ -2164,8 +2320,28 @@ Tamaño UTF-8: </source>
             <translation>Text verkleinern</translation>
         </message>
         <message>
+            <source>Reemplazado en %1 archivos</source>
+            <translation>In %1 Dateien ersetzt</translation>
+        </message>
+        <message>
+            <source>Reemplazando…</source>
+            <translation>Wird ersetzt…</translation>
+        </message>
+        <message>
             <source>Reemplazar</source>
             <translation>Ersetzen</translation>
+        </message>
+        <message>
+            <source>Reemplazar en archivos</source>
+            <translation>In Dateien ersetzen</translation>
+        </message>
+        <message>
+            <source>Reemplazar en todos los archivos encontrados</source>
+            <translation>In allen gefundenen Dateien ersetzen</translation>
+        </message>
+        <message>
+            <source>Reemplazar todo</source>
+            <translation>Alle ersetzen</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
@@ -2241,7 +2417,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Resumen de </source>
-            <translation type="unfinished" />
+            <translation>Übersicht: </translation>
         </message>
         <message>
             <source>Resumen del documento…</source>
@@ -2305,7 +2481,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
-            <translation type="unfinished" />
+            <translation>%1 wird in den im Server-Explorer geöffneten Ordner hochgeladen.</translation>
         </message>
         <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
@@ -2332,6 +2508,10 @@ Tamaño UTF-8: </source>
             <translation>Zeile auswählen</translation>
         </message>
         <message>
+            <source>Seleccionar todas (varios cursores)</source>
+            <translation>Alle auswählen (mehrere Cursor)</translation>
+        </message>
+        <message>
             <source>Seleccionar todas las apariciones</source>
             <translation>Alle Vorkommen auswählen</translation>
         </message>
@@ -2352,6 +2532,10 @@ Tamaño UTF-8: </source>
             <translation>Integrierter PHP-Server</translation>
         </message>
         <message>
+            <source>Servidor conectado (SFTP)</source>
+            <translation>Verbundener Server (SFTP)</translation>
+        </message>
+        <message>
             <source>Servidores</source>
             <translation>Server</translation>
         </message>
@@ -2361,7 +2545,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
-            <translation type="unfinished" />
+            <translation>Wenn Sie die Datei bearbeiten und speichern, kann sie beschädigt werden.</translation>
         </message>
         <message>
             <source>Si no es UTF-8, leer como</source>
@@ -2376,8 +2560,16 @@ Tamaño UTF-8: </source>
             <translation>Wenn Sie jetzt beenden, werden sie eventuell nicht fertig hochgeladen.</translation>
         </message>
         <message>
+            <source>Siguiente</source>
+            <translation>Nächstes</translation>
+        </message>
+        <message>
+            <source>Sin coincidencias</source>
+            <translation>Keine Treffer</translation>
+        </message>
+        <message>
             <source>Sin contar diferencias de espacios.</source>
-            <translation type="unfinished" />
+            <translation>Unterschiede im Leerraum nicht mitgezählt.</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2405,7 +2597,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Sin versión en Git</source>
-            <translation type="unfinished" />
+            <translation>Keine Version in Git</translation>
         </message>
         <message>
             <source>Slug</source>
@@ -2413,23 +2605,27 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Sobrescribir</source>
-            <translation type="unfinished" />
+            <translation>Überschreiben</translation>
         </message>
         <message>
             <source>Solo lectura</source>
             <translation>Schreibgeschützt</translation>
         </message>
         <message>
+            <source>Soltar</source>
+            <translation>Ablegen</translation>
+        </message>
+        <message>
             <source>Subido %1 a %2</source>
-            <translation type="unfinished" />
+            <translation>%1 nach %2 hochgeladen</translation>
         </message>
         <message>
             <source>Subido a %1</source>
-            <translation type="unfinished" />
+            <translation>Nach %1 hochgeladen</translation>
         </message>
         <message>
             <source>Subiendo a %1…</source>
-            <translation type="unfinished" />
+            <translation>Wird nach %1 hochgeladen…</translation>
         </message>
         <message>
             <source>Subir</source>
@@ -2536,6 +2732,10 @@ Tamaño UTF-8: </source>
             <translation>Noch keine Server</translation>
         </message>
         <message>
+            <source>Todo</source>
+            <translation>Alle</translation>
+        </message>
+        <message>
             <source>Traer (pull)</source>
             <translation>Pullen</translation>
         </message>
@@ -2628,6 +2828,10 @@ Tamaño UTF-8: </source>
             <translation>Zur gespeicherten Version zurückkehren</translation>
         </message>
         <message>
+            <source>Volver al principio al llegar al final</source>
+            <translation>Am Ende von vorn beginnen</translation>
+        </message>
+        <message>
             <source>Windows (CRLF)</source>
             <translation>Windows (CRLF)</translation>
         </message>
@@ -2648,16 +2852,28 @@ Tamaño UTF-8: </source>
             <translation>Code</translation>
         </message>
         <message>
+            <source>el documento es de solo lectura</source>
+            <translation>das Dokument ist schreibgeschützt</translation>
+        </message>
+        <message>
             <source>fecha desconocida</source>
-            <translation type="unfinished" />
+            <translation>unbekanntes Datum</translation>
         </message>
         <message>
             <source>function </source>
-            <translation type="unfinished" />
+            <translation>function </translation>
         </message>
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>gROSS-/kLEINSCHREIBUNG uMKEHREN</translation>
+        </message>
+        <message>
+            <source>la expresión regular tarda demasiado</source>
+            <translation>der reguläre Ausdruck braucht zu lange</translation>
+        </message>
+        <message>
+            <source>la plantilla de reemplazo no es válida</source>
+            <translation>die Ersetzungsvorlage ist ungültig</translation>
         </message>
         <message>
             <source>la selección</source>
@@ -2672,16 +2888,24 @@ Tamaño UTF-8: </source>
             <translation>kleinbuchstaben</translation>
         </message>
         <message>
+            <source>no es un archivo común</source>
+            <translation>keine normale Datei</translation>
+        </message>
+        <message>
+            <source>no se pudo leer</source>
+            <translation>konnte nicht gelesen werden</translation>
+        </message>
+        <message>
             <source>remoto</source>
             <translation>Remote</translation>
         </message>
         <message>
             <source>saludar</source>
-            <translation type="unfinished" />
+            <translation>gruessen</translation>
         </message>
         <message>
             <source>}</source>
-            <translation type="unfinished" />
+            <translation>}</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
@@ -2693,7 +2917,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>¿A qué servidor?</source>
-            <translation type="unfinished" />
+            <translation>Auf welchen Server?</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
@@ -2701,7 +2925,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>¿Descargarlo para editar?</source>
-            <translation type="unfinished" />
+            <translation>Zum Bearbeiten herunterladen?</translation>
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>
@@ -2730,6 +2954,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>¿Quién cambió esta línea? (blame)</source>
             <translation>Wer hat diese Zeile geändert? (blame)</translation>
+        </message>
+        <message>
+            <source>¿Reemplazar %1 coincidencias en %2 archivos?</source>
+            <translation>%1 Treffer in %2 Dateien ersetzen?</translation>
         </message>
         <message>
             <source>¿Volver a abrir con %1?</source>

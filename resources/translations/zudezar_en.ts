@@ -7,37 +7,49 @@
             <source>
 
 Selección: </source>
-            <translation type="unfinished" />
+            <translation>
+
+Selection: </translation>
         </message>
         <message>
             <source>
 Codificación: </source>
-            <translation type="unfinished" />
+            <translation>
+Encoding: </translation>
         </message>
         <message>
             <source>
 Líneas: </source>
-            <translation type="unfinished" />
+            <translation>
+Lines: </translation>
         </message>
         <message>
             <source>
 Palabras: </source>
-            <translation type="unfinished" />
+            <translation>
+Words: </translation>
         </message>
         <message>
             <source>
 Párrafos: </source>
-            <translation type="unfinished" />
+            <translation>
+Paragraphs: </translation>
         </message>
         <message>
             <source>
 Sin espacios: </source>
-            <translation type="unfinished" />
+            <translation>
+Without spaces: </translation>
         </message>
         <message>
             <source>
 Tamaño UTF-8: </source>
-            <translation type="unfinished" />
+            <translation>
+UTF-8 size: </translation>
+        </message>
+        <message>
+            <source>  ($1, $2… para grupos)</source>
+            <translation>  ($1, $2… for groups)</translation>
         </message>
         <message>
             <source>  // comentario</source>
@@ -45,7 +57,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>  echo </source>
-            <translation type="unfinished" />
+            <translation>  echo </translation>
         </message>
         <message>
             <source> (%1 sel.</source>
@@ -53,39 +65,43 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source> (HEAD)</source>
-            <translation type="unfinished" />
+            <translation> (HEAD)</translation>
         </message>
         <message>
             <source> (editor)</source>
-            <translation type="unfinished" />
+            <translation> (editor)</translation>
         </message>
         <message>
             <source> (en disco)</source>
-            <translation type="unfinished" />
+            <translation> (on disk)</translation>
         </message>
         <message>
             <source> (servidor)</source>
-            <translation type="unfinished" />
+            <translation> (server)</translation>
         </message>
         <message>
             <source> . </source>
-            <translation type="unfinished" />
+            <translation> . </translation>
         </message>
         <message>
             <source> caracteres, </source>
-            <translation type="unfinished" />
+            <translation> characters, </translation>
         </message>
         <message>
             <source> copia</source>
             <translation> copy</translation>
         </message>
         <message>
+            <source> de </source>
+            <translation> of </translation>
+        </message>
+        <message>
             <source> líneas</source>
-            <translation type="unfinished" />
+            <translation> lines</translation>
         </message>
         <message>
             <source> palabras, </source>
-            <translation type="unfinished" />
+            <translation> words, </translation>
         </message>
         <message>
             <source> parece un archivo binario</source>
@@ -94,6 +110,10 @@ Tamaño UTF-8: </source>
         <message>
             <source> pesa </source>
             <translation> weighs </translation>
+        </message>
+        <message>
+            <source> resultados</source>
+            <translation> results</translation>
         </message>
         <message>
             <source> · %1 cursores</source>
@@ -109,15 +129,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>$n</source>
-            <translation type="unfinished" />
+            <translation>$n</translation>
         </message>
         <message>
             <source>%1</source>
-            <translation type="unfinished" />
+            <translation>%1</translation>
         </message>
         <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
             <translation>%1 opens the palette with every command · %2 goes to any file of the project</translation>
+        </message>
+        <message>
+            <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
+            <translation>%1 files skipped (the regular expression takes too long)</translation>
         </message>
         <message>
             <source>%1 cambió en disco.</source>
@@ -149,7 +173,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 pt</source>
-            <translation type="unfinished" />
+            <translation>%1 pt</translation>
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
@@ -161,7 +185,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>(</source>
-            <translation type="unfinished" />
+            <translation>(</translation>
         </message>
         <message>
             <source>(eliminado)</source>
@@ -169,11 +193,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>) {</source>
-            <translation type="unfinished" />
+            <translation>) {</translation>
+        </message>
+        <message>
+            <source>), o línea:columna</source>
+            <translation>), or line:column</translation>
         </message>
         <message>
             <source>, %1 lín.</source>
             <translation>, %1 lines</translation>
+        </message>
+        <message>
+            <source>. Usá +10 / -10 para moverte relativo.</source>
+            <translation>. Use +10 / -10 to move relative to it.</translation>
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
@@ -181,15 +213,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>42</source>
-            <translation type="unfinished" />
+            <translation>42</translation>
         </message>
         <message>
             <source>;</source>
-            <translation type="unfinished" />
+            <translation>;</translation>
+        </message>
+        <message>
+            <source>; %1 sin cambiar</source>
+            <translation>; %1 unchanged</translation>
         </message>
         <message>
             <source>&lt;?php </source>
-            <translation type="unfinished" />
+            <translation>&lt;?php </translation>
         </message>
         <message>
             <source>ABIERTOS</source>
@@ -268,12 +304,16 @@ Tamaño UTF-8: </source>
             <translation>Open a folder (%1) to search its files.</translation>
         </message>
         <message>
+            <source>Abrí una carpeta de proyecto o elegí otra carpeta.</source>
+            <translation>Open a project folder or choose another folder.</translation>
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>Open a folder first</translation>
         </message>
         <message>
             <source>Abrí una terminal (%1) para ejecutarlo a mano.</source>
-            <translation type="unfinished" />
+            <translation>Open a terminal (%1) to run it by hand.</translation>
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
@@ -294,6 +334,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Actual: %1</source>
             <translation>Current: %1</translation>
+        </message>
+        <message>
+            <source>Actual: línea </source>
+            <translation>Current: line </translation>
         </message>
         <message>
             <source>Actualizar</source>
@@ -350,6 +394,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Ancho de tabulación: %1</source>
             <translation>Tab width: %1</translation>
+        </message>
+        <message>
+            <source>Anterior</source>
+            <translation>Previous</translation>
         </message>
         <message>
             <source>Apariencia</source>
@@ -452,12 +500,20 @@ Tamaño UTF-8: </source>
             <translation>Clear marks</translation>
         </message>
         <message>
+            <source>Buscando…</source>
+            <translation>Searching…</translation>
+        </message>
+        <message>
             <source>Buscar</source>
             <translation>Find</translation>
         </message>
         <message>
             <source>Buscar anterior</source>
             <translation>Find previous</translation>
+        </message>
+        <message>
+            <source>Buscar aquí</source>
+            <translation>Search here</translation>
         </message>
         <message>
             <source>Buscar en archivos</source>
@@ -480,8 +536,24 @@ Tamaño UTF-8: </source>
             <translation>Find next</translation>
         </message>
         <message>
+            <source>Buscar solo en la selección</source>
+            <translation>Find in selection only</translation>
+        </message>
+        <message>
             <source>Buscar…</source>
             <translation>Find…</translation>
+        </message>
+        <message>
+            <source>Búsqueda reiniciada desde el final</source>
+            <translation>Search restarted from the end</translation>
+        </message>
+        <message>
+            <source>Búsqueda reiniciada desde el principio</source>
+            <translation>Search restarted from the beginning</translation>
+        </message>
+        <message>
+            <source>Búsquedas recientes</source>
+            <translation>Recent searches</translation>
         </message>
         <message>
             <source>CONSTANTE</source>
@@ -501,11 +573,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Caracteres: </source>
-            <translation type="unfinished" />
+            <translation>Characters: </translation>
+        </message>
+        <message>
+            <source>Carpetas del proyecto</source>
+            <translation>Project folders</translation>
         </message>
         <message>
             <source>Cerrar</source>
             <translation>Close</translation>
+        </message>
+        <message>
+            <source>Cerrar (Esc)</source>
+            <translation>Close (Esc)</translation>
         </message>
         <message>
             <source>Cerrar etiquetas HTML/XML</source>
@@ -597,7 +677,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Comparación aproximada: hay demasiadas diferencias.</source>
-            <translation type="unfinished" />
+            <translation>Approximate comparison: there are too many differences.</translation>
         </message>
         <message>
             <source>Comparar</source>
@@ -642,6 +722,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Conectar a servidor</source>
             <translation>Connect to server</translation>
+        </message>
+        <message>
+            <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
+            <translation>Connect to an SFTP server in the Servers tab to search there.</translation>
         </message>
         <message>
             <source>Conexión cancelada.</source>
@@ -788,6 +872,10 @@ Tamaño UTF-8: </source>
             <translation>Detect indentation</translation>
         </message>
         <message>
+            <source>Detener</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
             <source>Detener el servidor PHP</source>
             <translation>Stop the PHP server</translation>
         </message>
@@ -797,15 +885,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Diferencia anterior</source>
-            <translation type="unfinished" />
+            <translation>Previous difference</translation>
         </message>
         <message>
             <source>Diferencia siguiente</source>
-            <translation type="unfinished" />
+            <translation>Next difference</translation>
         </message>
         <message>
             <source>Disponibles</source>
             <translation>Available</translation>
+        </message>
+        <message>
+            <source>Distinguir mayúsculas</source>
+            <translation>Match case</translation>
         </message>
         <message>
             <source>Dividir</source>
@@ -820,6 +912,10 @@ Tamaño UTF-8: </source>
             <translation>Split horizontally</translation>
         </message>
         <message>
+            <source>Documentos abiertos</source>
+            <translation>Open documents</translation>
+        </message>
+        <message>
             <source>Duplicar</source>
             <translation>Duplicate</translation>
         </message>
@@ -830,6 +926,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Duplicar línea o selección</source>
             <translation>Duplicate line or selection</translation>
+        </message>
+        <message>
+            <source>Dónde buscar</source>
+            <translation>Where to search</translation>
         </message>
         <message>
             <source>Edición</source>
@@ -861,7 +961,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El archivo no está en el último commit (HEAD) o no hay repositorio.</source>
-            <translation type="unfinished" />
+            <translation>The file is not in the last commit (HEAD), or there is no repository.</translation>
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
@@ -1052,12 +1152,24 @@ Tamaño UTF-8: </source>
             <translation>Spaces: %1</translation>
         </message>
         <message>
+            <source>Excluir</source>
+            <translation>Exclude</translation>
+        </message>
+        <message>
             <source>Expandir abreviatura (Emmet)</source>
             <translation>Expand abbreviation (Emmet)</translation>
         </message>
         <message>
             <source>Explorador</source>
             <translation>Explorer</translation>
+        </message>
+        <message>
+            <source>Expresión regular</source>
+            <translation>Regular expression</translation>
+        </message>
+        <message>
+            <source>Expresión regular no válida</source>
+            <translation>Invalid regular expression</translation>
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
@@ -1081,7 +1193,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
-            <translation type="unfinished" />
+            <translation>Upload failed: the server stored %1 of %2 bytes.</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1297,11 +1409,15 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Ignorar espacios</source>
-            <translation type="unfinished" />
+            <translation>Ignore whitespace</translation>
         </message>
         <message>
             <source>Imprimir…</source>
             <translation>Print…</translation>
+        </message>
+        <message>
+            <source>Incluir (p. ej. *.php, *.js)</source>
+            <translation>Include (e.g. *.php, *.js)</translation>
         </message>
         <message>
             <source>Insertar</source>
@@ -1416,6 +1532,10 @@ Tamaño UTF-8: </source>
             <translation>The address does not name a repository.</translation>
         </message>
         <message>
+            <source>La expresión regular tarda demasiado</source>
+            <translation>The regular expression takes too long</translation>
+        </message>
+        <message>
             <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
             <translation>The fingerprint of server %1 differs from the one saved in ~/.ssh/known_hosts. If the change is legitimate, remove the old line with: ssh-keygen -R %2</translation>
         </message>
@@ -1429,7 +1549,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
-            <translation type="unfinished" />
+            <translation>The path contains control characters.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
@@ -1456,12 +1576,16 @@ Tamaño UTF-8: </source>
             <translation>Tab list</translation>
         </message>
         <message>
+            <source>Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan directamente en disco.</source>
+            <translation>Open files are changed in the editor (this can be undone); the others are saved straight to disk.</translation>
+        </message>
+        <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>Files with a BOM or valid UTF-8 are detected automatically. Old PHP sites are often in Windows-1252 or ISO-8859-1.</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
-            <translation type="unfinished" />
+            <translation>The texts are identical</translation>
         </message>
         <message>
             <source>Lín %1, Col %2</source>
@@ -1470,6 +1594,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Línea %1: sin confirmar todavía</source>
             <translation>Line %1: not committed yet</translation>
+        </message>
+        <message>
+            <source>Línea (1–</source>
+            <translation>Line (1–</translation>
         </message>
         <message>
             <source>MAYÚSCULAS</source>
@@ -1520,6 +1648,10 @@ Tamaño UTF-8: </source>
             <translation>Mark lines changed since Git in the margin</translation>
         </message>
         <message>
+            <source>Marcar todas</source>
+            <translation>Mark all</translation>
+        </message>
+        <message>
             <source>Marcar todas las coincidencias</source>
             <translation>Mark all matches</translation>
         </message>
@@ -1548,6 +1680,10 @@ Tamaño UTF-8: </source>
             <translation>Modified</translation>
         </message>
         <message>
+            <source>Modo extendido (\n, \t, \0)</source>
+            <translation>Extended mode (\n, \t, \0)</translation>
+        </message>
+        <message>
             <source>Mostrar archivos ocultos en el explorador</source>
             <translation>Show hidden files in the explorer</translation>
         </message>
@@ -1570,6 +1706,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Mostrar la carpeta de datos de ZudeZAR</source>
             <translation>Show ZudeZAR’s data folder</translation>
+        </message>
+        <message>
+            <source>Mostrar reemplazar</source>
+            <translation>Show replace</translation>
         </message>
         <message>
             <source>Mostrar u ocultar la barra lateral</source>
@@ -1598,6 +1738,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Mover líneas arriba</source>
             <translation>Move lines up</translation>
+        </message>
+        <message>
+            <source>Más</source>
+            <translation>More</translation>
         </message>
         <message>
             <source>Nada todavía</source>
@@ -1637,7 +1781,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No hay conexión con el servidor.</source>
-            <translation type="unfinished" />
+            <translation>There is no connection to the server.</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
@@ -1725,7 +1869,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
-            <translation type="unfinished" />
+            <translation>The temporary folder could not be created.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -1733,7 +1877,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo descargar</source>
-            <translation type="unfinished" />
+            <translation>Could not download</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
@@ -1813,7 +1957,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se puede ejecutar el archivo</source>
-            <translation type="unfinished" />
+            <translation>The file cannot be run</translation>
         </message>
         <message>
             <source>No se puede guardar en %1</source>
@@ -1829,7 +1973,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No sé cómo ejecutar </source>
-            <translation type="unfinished" />
+            <translation>I don’t know how to run </translation>
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
@@ -1940,8 +2084,16 @@ Tamaño UTF-8: </source>
             <translation>Dark</translation>
         </message>
         <message>
+            <source>Otra carpeta…</source>
+            <translation>Other folder…</translation>
+        </message>
+        <message>
             <source>PHP</source>
             <translation>PHP</translation>
+        </message>
+        <message>
+            <source>Palabra completa</source>
+            <translation>Whole word</translation>
         </message>
         <message>
             <source>Paleta de comandos…</source>
@@ -2012,6 +2164,10 @@ Tamaño UTF-8: </source>
             <translation>Fold level 3</translation>
         </message>
         <message>
+            <source>Plegar resultados</source>
+            <translation>Collapse results</translation>
+        </message>
+        <message>
             <source>Plegar todo</source>
             <translation>Fold all</translation>
         </message>
@@ -2025,7 +2181,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Portapapeles</source>
-            <translation type="unfinished" />
+            <translation>Clipboard</translation>
         </message>
         <message>
             <source>Preparar (stage)</source>
@@ -2164,8 +2320,28 @@ Tamaño UTF-8: </source>
             <translation>Smaller text</translation>
         </message>
         <message>
+            <source>Reemplazado en %1 archivos</source>
+            <translation>Replaced in %1 files</translation>
+        </message>
+        <message>
+            <source>Reemplazando…</source>
+            <translation>Replacing…</translation>
+        </message>
+        <message>
             <source>Reemplazar</source>
             <translation>Replace</translation>
+        </message>
+        <message>
+            <source>Reemplazar en archivos</source>
+            <translation>Replace in files</translation>
+        </message>
+        <message>
+            <source>Reemplazar en todos los archivos encontrados</source>
+            <translation>Replace in every file found</translation>
+        </message>
+        <message>
+            <source>Reemplazar todo</source>
+            <translation>Replace all</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
@@ -2241,7 +2417,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Resumen de </source>
-            <translation type="unfinished" />
+            <translation>Summary of </translation>
         </message>
         <message>
             <source>Resumen del documento…</source>
@@ -2332,6 +2508,10 @@ Tamaño UTF-8: </source>
             <translation>Select line</translation>
         </message>
         <message>
+            <source>Seleccionar todas (varios cursores)</source>
+            <translation>Select all (multiple cursors)</translation>
+        </message>
+        <message>
             <source>Seleccionar todas las apariciones</source>
             <translation>Select all occurrences</translation>
         </message>
@@ -2350,6 +2530,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Servidor PHP integrado</source>
             <translation>Built-in PHP server</translation>
+        </message>
+        <message>
+            <source>Servidor conectado (SFTP)</source>
+            <translation>Connected server (SFTP)</translation>
         </message>
         <message>
             <source>Servidores</source>
@@ -2376,8 +2560,16 @@ Tamaño UTF-8: </source>
             <translation>If you quit now they may not finish uploading.</translation>
         </message>
         <message>
+            <source>Siguiente</source>
+            <translation>Next</translation>
+        </message>
+        <message>
+            <source>Sin coincidencias</source>
+            <translation>No matches</translation>
+        </message>
+        <message>
             <source>Sin contar diferencias de espacios.</source>
-            <translation type="unfinished" />
+            <translation>Not counting whitespace differences.</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2405,7 +2597,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Sin versión en Git</source>
-            <translation type="unfinished" />
+            <translation>No version in Git</translation>
         </message>
         <message>
             <source>Slug</source>
@@ -2418,6 +2610,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Solo lectura</source>
             <translation>Read only</translation>
+        </message>
+        <message>
+            <source>Soltar</source>
+            <translation>Drop</translation>
         </message>
         <message>
             <source>Subido %1 a %2</source>
@@ -2536,6 +2732,10 @@ Tamaño UTF-8: </source>
             <translation>No servers yet</translation>
         </message>
         <message>
+            <source>Todo</source>
+            <translation>All</translation>
+        </message>
+        <message>
             <source>Traer (pull)</source>
             <translation>Pull</translation>
         </message>
@@ -2628,6 +2828,10 @@ Tamaño UTF-8: </source>
             <translation>Revert to the saved version</translation>
         </message>
         <message>
+            <source>Volver al principio al llegar al final</source>
+            <translation>Wrap around at the end</translation>
+        </message>
+        <message>
             <source>Windows (CRLF)</source>
             <translation>Windows (CRLF)</translation>
         </message>
@@ -2648,16 +2852,28 @@ Tamaño UTF-8: </source>
             <translation>code</translation>
         </message>
         <message>
+            <source>el documento es de solo lectura</source>
+            <translation>the document is read-only</translation>
+        </message>
+        <message>
             <source>fecha desconocida</source>
             <translation>unknown date</translation>
         </message>
         <message>
             <source>function </source>
-            <translation type="unfinished" />
+            <translation>function </translation>
         </message>
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>iNVERT cASE</translation>
+        </message>
+        <message>
+            <source>la expresión regular tarda demasiado</source>
+            <translation>the regular expression takes too long</translation>
+        </message>
+        <message>
+            <source>la plantilla de reemplazo no es válida</source>
+            <translation>the replacement template is not valid</translation>
         </message>
         <message>
             <source>la selección</source>
@@ -2672,16 +2888,24 @@ Tamaño UTF-8: </source>
             <translation>lowercase</translation>
         </message>
         <message>
+            <source>no es un archivo común</source>
+            <translation>not a regular file</translation>
+        </message>
+        <message>
+            <source>no se pudo leer</source>
+            <translation>could not be read</translation>
+        </message>
+        <message>
             <source>remoto</source>
             <translation>remote</translation>
         </message>
         <message>
             <source>saludar</source>
-            <translation type="unfinished" />
+            <translation>greet</translation>
         </message>
         <message>
             <source>}</source>
-            <translation type="unfinished" />
+            <translation>}</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
@@ -2730,6 +2954,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>¿Quién cambió esta línea? (blame)</source>
             <translation>Who changed this line? (blame)</translation>
+        </message>
+        <message>
+            <source>¿Reemplazar %1 coincidencias en %2 archivos?</source>
+            <translation>Replace %1 matches in %2 files?</translation>
         </message>
         <message>
             <source>¿Volver a abrir con %1?</source>

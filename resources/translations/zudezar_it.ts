@@ -7,37 +7,49 @@
             <source>
 
 Selección: </source>
-            <translation type="unfinished" />
+            <translation>
+
+Selezione: </translation>
         </message>
         <message>
             <source>
 Codificación: </source>
-            <translation type="unfinished" />
+            <translation>
+Codifica: </translation>
         </message>
         <message>
             <source>
 Líneas: </source>
-            <translation type="unfinished" />
+            <translation>
+Righe: </translation>
         </message>
         <message>
             <source>
 Palabras: </source>
-            <translation type="unfinished" />
+            <translation>
+Parole: </translation>
         </message>
         <message>
             <source>
 Párrafos: </source>
-            <translation type="unfinished" />
+            <translation>
+Paragrafi: </translation>
         </message>
         <message>
             <source>
 Sin espacios: </source>
-            <translation type="unfinished" />
+            <translation>
+Senza spazi: </translation>
         </message>
         <message>
             <source>
 Tamaño UTF-8: </source>
-            <translation type="unfinished" />
+            <translation>
+Dimensione UTF-8: </translation>
+        </message>
+        <message>
+            <source>  ($1, $2… para grupos)</source>
+            <translation>  ($1, $2… per i gruppi)</translation>
         </message>
         <message>
             <source>  // comentario</source>
@@ -45,7 +57,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>  echo </source>
-            <translation type="unfinished" />
+            <translation>  echo </translation>
         </message>
         <message>
             <source> (%1 sel.</source>
@@ -53,39 +65,43 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source> (HEAD)</source>
-            <translation type="unfinished" />
+            <translation> (HEAD)</translation>
         </message>
         <message>
             <source> (editor)</source>
-            <translation type="unfinished" />
+            <translation> (editor)</translation>
         </message>
         <message>
             <source> (en disco)</source>
-            <translation type="unfinished" />
+            <translation> (su disco)</translation>
         </message>
         <message>
             <source> (servidor)</source>
-            <translation type="unfinished" />
+            <translation> (server)</translation>
         </message>
         <message>
             <source> . </source>
-            <translation type="unfinished" />
+            <translation> . </translation>
         </message>
         <message>
             <source> caracteres, </source>
-            <translation type="unfinished" />
+            <translation> caratteri, </translation>
         </message>
         <message>
             <source> copia</source>
             <translation> copia</translation>
         </message>
         <message>
+            <source> de </source>
+            <translation> di </translation>
+        </message>
+        <message>
             <source> líneas</source>
-            <translation type="unfinished" />
+            <translation> righe</translation>
         </message>
         <message>
             <source> palabras, </source>
-            <translation type="unfinished" />
+            <translation> parole, </translation>
         </message>
         <message>
             <source> parece un archivo binario</source>
@@ -94,6 +110,10 @@ Tamaño UTF-8: </source>
         <message>
             <source> pesa </source>
             <translation> pesa </translation>
+        </message>
+        <message>
+            <source> resultados</source>
+            <translation> risultati</translation>
         </message>
         <message>
             <source> · %1 cursores</source>
@@ -109,15 +129,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>$n</source>
-            <translation type="unfinished" />
+            <translation>$n</translation>
         </message>
         <message>
             <source>%1</source>
-            <translation type="unfinished" />
+            <translation>%1</translation>
         </message>
         <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
             <translation>%1 apre la tavolozza con tutti i comandi · %2 va a qualsiasi file del progetto</translation>
+        </message>
+        <message>
+            <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
+            <translation>%1 file saltati (l’espressione regolare impiega troppo tempo)</translation>
         </message>
         <message>
             <source>%1 cambió en disco.</source>
@@ -125,7 +149,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 cambió en el servidor</source>
-            <translation type="unfinished" />
+            <translation>%1 è cambiato sul server</translation>
         </message>
         <message>
             <source>%1 copiado: %2…</source>
@@ -149,7 +173,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 pt</source>
-            <translation type="unfinished" />
+            <translation>%1 pt</translation>
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
@@ -161,7 +185,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>(</source>
-            <translation type="unfinished" />
+            <translation>(</translation>
         </message>
         <message>
             <source>(eliminado)</source>
@@ -169,11 +193,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>) {</source>
-            <translation type="unfinished" />
+            <translation>) {</translation>
+        </message>
+        <message>
+            <source>), o línea:columna</source>
+            <translation>), o riga:colonna</translation>
         </message>
         <message>
             <source>, %1 lín.</source>
             <translation>, %1 righe</translation>
+        </message>
+        <message>
+            <source>. Usá +10 / -10 para moverte relativo.</source>
+            <translation>. Usa +10 / -10 per spostarti in modo relativo.</translation>
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
@@ -181,15 +213,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>42</source>
-            <translation type="unfinished" />
+            <translation>42</translation>
         </message>
         <message>
             <source>;</source>
-            <translation type="unfinished" />
+            <translation>;</translation>
+        </message>
+        <message>
+            <source>; %1 sin cambiar</source>
+            <translation>; %1 non modificati</translation>
         </message>
         <message>
             <source>&lt;?php </source>
-            <translation type="unfinished" />
+            <translation>&lt;?php </translation>
         </message>
         <message>
             <source>ABIERTOS</source>
@@ -268,12 +304,16 @@ Tamaño UTF-8: </source>
             <translation>Apri una cartella (%1) per cercare tra i suoi file.</translation>
         </message>
         <message>
+            <source>Abrí una carpeta de proyecto o elegí otra carpeta.</source>
+            <translation>Apri una cartella di progetto o scegli un’altra cartella.</translation>
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>Apri prima una cartella</translation>
         </message>
         <message>
             <source>Abrí una terminal (%1) para ejecutarlo a mano.</source>
-            <translation type="unfinished" />
+            <translation>Apri un terminale (%1) per eseguirlo a mano.</translation>
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
@@ -294,6 +334,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Actual: %1</source>
             <translation>Attuale: %1</translation>
+        </message>
+        <message>
+            <source>Actual: línea </source>
+            <translation>Attuale: riga </translation>
         </message>
         <message>
             <source>Actualizar</source>
@@ -341,7 +385,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?</source>
-            <translation type="unfinished" />
+            <translation>Qualcuno l’ha modificato dopo che l’hai aperto (%1). Cosa vuoi fare?</translation>
         </message>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
@@ -350,6 +394,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Ancho de tabulación: %1</source>
             <translation>Larghezza tabulazione: %1</translation>
+        </message>
+        <message>
+            <source>Anterior</source>
+            <translation>Precedente</translation>
         </message>
         <message>
             <source>Apariencia</source>
@@ -452,12 +500,20 @@ Tamaño UTF-8: </source>
             <translation>Cancella i segni</translation>
         </message>
         <message>
+            <source>Buscando…</source>
+            <translation>Ricerca in corso…</translation>
+        </message>
+        <message>
             <source>Buscar</source>
             <translation>Trova</translation>
         </message>
         <message>
             <source>Buscar anterior</source>
             <translation>Trova precedente</translation>
+        </message>
+        <message>
+            <source>Buscar aquí</source>
+            <translation>Cerca qui</translation>
         </message>
         <message>
             <source>Buscar en archivos</source>
@@ -480,8 +536,24 @@ Tamaño UTF-8: </source>
             <translation>Trova successivo</translation>
         </message>
         <message>
+            <source>Buscar solo en la selección</source>
+            <translation>Trova solo nella selezione</translation>
+        </message>
+        <message>
             <source>Buscar…</source>
             <translation>Trova…</translation>
+        </message>
+        <message>
+            <source>Búsqueda reiniciada desde el final</source>
+            <translation>Ricerca ripresa dalla fine</translation>
+        </message>
+        <message>
+            <source>Búsqueda reiniciada desde el principio</source>
+            <translation>Ricerca ripresa dall’inizio</translation>
+        </message>
+        <message>
+            <source>Búsquedas recientes</source>
+            <translation>Ricerche recenti</translation>
         </message>
         <message>
             <source>CONSTANTE</source>
@@ -493,7 +565,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Cancelado.</source>
-            <translation type="unfinished" />
+            <translation>Annullato.</translation>
         </message>
         <message>
             <source>Cancelar</source>
@@ -501,11 +573,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Caracteres: </source>
-            <translation type="unfinished" />
+            <translation>Caratteri: </translation>
+        </message>
+        <message>
+            <source>Carpetas del proyecto</source>
+            <translation>Cartelle del progetto</translation>
         </message>
         <message>
             <source>Cerrar</source>
             <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Cerrar (Esc)</source>
+            <translation>Chiudi (Esc)</translation>
         </message>
         <message>
             <source>Cerrar etiquetas HTML/XML</source>
@@ -597,7 +677,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Comparación aproximada: hay demasiadas diferencias.</source>
-            <translation type="unfinished" />
+            <translation>Confronto approssimativo: ci sono troppe differenze.</translation>
         </message>
         <message>
             <source>Comparar</source>
@@ -633,7 +713,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
-            <translation type="unfinished" />
+            <translation>Connesso a %1 (%2, %3)</translation>
         </message>
         <message>
             <source>Conectar</source>
@@ -644,8 +724,12 @@ Tamaño UTF-8: </source>
             <translation>Connetti al server</translation>
         </message>
         <message>
+            <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
+            <translation>Connettiti a un server SFTP nella scheda Server per cercare lì.</translation>
+        </message>
+        <message>
             <source>Conexión cancelada.</source>
-            <translation type="unfinished" />
+            <translation>Connessione annullata.</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -665,7 +749,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Contraseña de %1</source>
-            <translation type="unfinished" />
+            <translation>Password di %1</translation>
         </message>
         <message>
             <source>Control de código</source>
@@ -737,15 +821,15 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Descargando %1…</source>
-            <translation type="unfinished" />
+            <translation>Download di %1…</translation>
         </message>
         <message>
             <source>Descargando…</source>
-            <translation type="unfinished" />
+            <translation>Download in corso…</translation>
         </message>
         <message>
             <source>Descargar</source>
-            <translation type="unfinished" />
+            <translation>Scarica</translation>
         </message>
         <message>
             <source>Descartar</source>
@@ -773,7 +857,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Despliegue</source>
-            <translation type="unfinished" />
+            <translation>Distribuzione</translation>
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -788,6 +872,10 @@ Tamaño UTF-8: </source>
             <translation>Rileva rientro</translation>
         </message>
         <message>
+            <source>Detener</source>
+            <translation>Interrompi</translation>
+        </message>
+        <message>
             <source>Detener el servidor PHP</source>
             <translation>Ferma il server PHP</translation>
         </message>
@@ -797,15 +885,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Diferencia anterior</source>
-            <translation type="unfinished" />
+            <translation>Differenza precedente</translation>
         </message>
         <message>
             <source>Diferencia siguiente</source>
-            <translation type="unfinished" />
+            <translation>Differenza successiva</translation>
         </message>
         <message>
             <source>Disponibles</source>
             <translation>Disponibili</translation>
+        </message>
+        <message>
+            <source>Distinguir mayúsculas</source>
+            <translation>Maiuscole/minuscole</translation>
         </message>
         <message>
             <source>Dividir</source>
@@ -820,6 +912,10 @@ Tamaño UTF-8: </source>
             <translation>Dividi in orizzontale</translation>
         </message>
         <message>
+            <source>Documentos abiertos</source>
+            <translation>Documenti aperti</translation>
+        </message>
+        <message>
             <source>Duplicar</source>
             <translation>Duplica</translation>
         </message>
@@ -830,6 +926,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Duplicar línea o selección</source>
             <translation>Duplica riga o selezione</translation>
+        </message>
+        <message>
+            <source>Dónde buscar</source>
+            <translation>Dove cercare</translation>
         </message>
         <message>
             <source>Edición</source>
@@ -861,7 +961,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El archivo no está en el último commit (HEAD) o no hay repositorio.</source>
-            <translation type="unfinished" />
+            <translation>Il file non è nell’ultimo commit (HEAD) oppure non c’è un repository.</translation>
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
@@ -933,7 +1033,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El servidor ya no existe.</source>
-            <translation type="unfinished" />
+            <translation>Il server non esiste più.</translation>
         </message>
         <message>
             <source>El texto no es %1 válido.</source>
@@ -997,11 +1097,11 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Error al subir %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Errore nel caricamento di %1: %2</translation>
         </message>
         <message>
             <source>Error al subir: %1</source>
-            <translation type="unfinished" />
+            <translation>Errore nel caricamento: %1</translation>
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
@@ -1052,12 +1152,24 @@ Tamaño UTF-8: </source>
             <translation>Spazi: %1</translation>
         </message>
         <message>
+            <source>Excluir</source>
+            <translation>Escludi</translation>
+        </message>
+        <message>
             <source>Expandir abreviatura (Emmet)</source>
             <translation>Espandi abbreviazione (Emmet)</translation>
         </message>
         <message>
             <source>Explorador</source>
             <translation>Esplora risorse</translation>
+        </message>
+        <message>
+            <source>Expresión regular</source>
+            <translation>Espressione regolare</translation>
+        </message>
+        <message>
+            <source>Expresión regular no válida</source>
+            <translation>Espressione regolare non valida</translation>
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
@@ -1081,7 +1193,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
-            <translation type="unfinished" />
+            <translation>Caricamento non riuscito: il server ha salvato %1 di %2 byte.</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1297,11 +1409,15 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Ignorar espacios</source>
-            <translation type="unfinished" />
+            <translation>Ignora spazi</translation>
         </message>
         <message>
             <source>Imprimir…</source>
             <translation>Stampa…</translation>
+        </message>
+        <message>
+            <source>Incluir (p. ej. *.php, *.js)</source>
+            <translation>Includi (es. *.php, *.js)</translation>
         </message>
         <message>
             <source>Insertar</source>
@@ -1416,6 +1532,10 @@ Tamaño UTF-8: </source>
             <translation>L’indirizzo non indica un repository.</translation>
         </message>
         <message>
+            <source>La expresión regular tarda demasiado</source>
+            <translation>L’espressione regolare impiega troppo tempo</translation>
+        </message>
+        <message>
             <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
             <translation>L’impronta del server %1 è cambiata rispetto a quella salvata in ~/.ssh/known_hosts. Se il cambiamento è legittimo, rimuovi la riga vecchia con: ssh-keygen -R %2</translation>
         </message>
@@ -1429,7 +1549,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
-            <translation type="unfinished" />
+            <translation>Il percorso contiene caratteri di controllo.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
@@ -1456,12 +1576,16 @@ Tamaño UTF-8: </source>
             <translation>Elenco delle schede</translation>
         </message>
         <message>
+            <source>Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan directamente en disco.</source>
+            <translation>I file aperti vengono modificati nell’editor (si può annullare); gli altri vengono salvati direttamente su disco.</translation>
+        </message>
+        <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>I file con BOM o UTF-8 valido vengono riconosciuti da soli. I vecchi siti PHP sono spesso in Windows-1252 o ISO-8859-1.</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
-            <translation type="unfinished" />
+            <translation>I testi sono identici</translation>
         </message>
         <message>
             <source>Lín %1, Col %2</source>
@@ -1470,6 +1594,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Línea %1: sin confirmar todavía</source>
             <translation>Riga %1: non ancora confermata</translation>
+        </message>
+        <message>
+            <source>Línea (1–</source>
+            <translation>Riga (1–</translation>
         </message>
         <message>
             <source>MAYÚSCULAS</source>
@@ -1520,6 +1648,10 @@ Tamaño UTF-8: </source>
             <translation>Segna a margine le righe modificate rispetto a Git</translation>
         </message>
         <message>
+            <source>Marcar todas</source>
+            <translation>Evidenzia tutte</translation>
+        </message>
+        <message>
             <source>Marcar todas las coincidencias</source>
             <translation>Segna tutte le corrispondenze</translation>
         </message>
@@ -1548,6 +1680,10 @@ Tamaño UTF-8: </source>
             <translation>Modificato</translation>
         </message>
         <message>
+            <source>Modo extendido (\n, \t, \0)</source>
+            <translation>Modalità estesa (\n, \t, \0)</translation>
+        </message>
+        <message>
             <source>Mostrar archivos ocultos en el explorador</source>
             <translation>Mostra i file nascosti nell’esplora risorse</translation>
         </message>
@@ -1570,6 +1706,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Mostrar la carpeta de datos de ZudeZAR</source>
             <translation>Mostra la cartella dati di ZudeZAR</translation>
+        </message>
+        <message>
+            <source>Mostrar reemplazar</source>
+            <translation>Mostra sostituisci</translation>
         </message>
         <message>
             <source>Mostrar u ocultar la barra lateral</source>
@@ -1598,6 +1738,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Mover líneas arriba</source>
             <translation>Sposta righe in alto</translation>
+        </message>
+        <message>
+            <source>Más</source>
+            <translation>Altro</translation>
         </message>
         <message>
             <source>Nada todavía</source>
@@ -1637,7 +1781,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No hay conexión con el servidor.</source>
-            <translation type="unfinished" />
+            <translation>Non c’è connessione con il server.</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
@@ -1697,7 +1841,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo abrir %1</source>
-            <translation type="unfinished" />
+            <translation>Impossibile aprire %1</translation>
         </message>
         <message>
             <source>No se pudo clonar</source>
@@ -1725,7 +1869,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile creare la cartella temporanea.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -1733,7 +1877,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo descargar</source>
-            <translation type="unfinished" />
+            <translation>Impossibile scaricare</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
@@ -1773,7 +1917,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo leer el archivo.</source>
-            <translation type="unfinished" />
+            <translation>Impossibile leggere il file.</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo: </source>
@@ -1793,7 +1937,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo subir %1 a %2: %3</source>
-            <translation type="unfinished" />
+            <translation>Impossibile caricare %1 su %2: %3</translation>
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -1813,7 +1957,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se puede ejecutar el archivo</source>
-            <translation type="unfinished" />
+            <translation>Impossibile eseguire il file</translation>
         </message>
         <message>
             <source>No se puede guardar en %1</source>
@@ -1829,7 +1973,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No sé cómo ejecutar </source>
-            <translation type="unfinished" />
+            <translation>Non so come eseguire </translation>
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
@@ -1940,8 +2084,16 @@ Tamaño UTF-8: </source>
             <translation>Scuro</translation>
         </message>
         <message>
+            <source>Otra carpeta…</source>
+            <translation>Altra cartella…</translation>
+        </message>
+        <message>
             <source>PHP</source>
             <translation>PHP</translation>
+        </message>
+        <message>
+            <source>Palabra completa</source>
+            <translation>Parola intera</translation>
         </message>
         <message>
             <source>Paleta de comandos…</source>
@@ -2012,6 +2164,10 @@ Tamaño UTF-8: </source>
             <translation>Ripiega livello 3</translation>
         </message>
         <message>
+            <source>Plegar resultados</source>
+            <translation>Comprimi risultati</translation>
+        </message>
+        <message>
             <source>Plegar todo</source>
             <translation>Ripiega tutto</translation>
         </message>
@@ -2025,7 +2181,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Portapapeles</source>
-            <translation type="unfinished" />
+            <translation>Appunti</translation>
         </message>
         <message>
             <source>Preparar (stage)</source>
@@ -2164,8 +2320,28 @@ Tamaño UTF-8: </source>
             <translation>Rimpicciolisci testo</translation>
         </message>
         <message>
+            <source>Reemplazado en %1 archivos</source>
+            <translation>Sostituito in %1 file</translation>
+        </message>
+        <message>
+            <source>Reemplazando…</source>
+            <translation>Sostituzione in corso…</translation>
+        </message>
+        <message>
             <source>Reemplazar</source>
             <translation>Sostituisci</translation>
+        </message>
+        <message>
+            <source>Reemplazar en archivos</source>
+            <translation>Sostituisci nei file</translation>
+        </message>
+        <message>
+            <source>Reemplazar en todos los archivos encontrados</source>
+            <translation>Sostituisci in tutti i file trovati</translation>
+        </message>
+        <message>
+            <source>Reemplazar todo</source>
+            <translation>Sostituisci tutto</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
@@ -2241,7 +2417,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Resumen de </source>
-            <translation type="unfinished" />
+            <translation>Riepilogo di </translation>
         </message>
         <message>
             <source>Resumen del documento…</source>
@@ -2305,7 +2481,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
-            <translation type="unfinished" />
+            <translation>%1 verrà caricato nella cartella aperta nell’esplora server.</translation>
         </message>
         <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
@@ -2332,6 +2508,10 @@ Tamaño UTF-8: </source>
             <translation>Seleziona riga</translation>
         </message>
         <message>
+            <source>Seleccionar todas (varios cursores)</source>
+            <translation>Seleziona tutte (più cursori)</translation>
+        </message>
+        <message>
             <source>Seleccionar todas las apariciones</source>
             <translation>Seleziona tutte le occorrenze</translation>
         </message>
@@ -2352,6 +2532,10 @@ Tamaño UTF-8: </source>
             <translation>Server PHP integrato</translation>
         </message>
         <message>
+            <source>Servidor conectado (SFTP)</source>
+            <translation>Server connesso (SFTP)</translation>
+        </message>
+        <message>
             <source>Servidores</source>
             <translation>Server</translation>
         </message>
@@ -2361,7 +2545,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
-            <translation type="unfinished" />
+            <translation>Se lo modifichi e lo salvi potresti danneggiarlo.</translation>
         </message>
         <message>
             <source>Si no es UTF-8, leer como</source>
@@ -2376,8 +2560,16 @@ Tamaño UTF-8: </source>
             <translation>Se esci ora potrebbero non finire di caricarsi.</translation>
         </message>
         <message>
+            <source>Siguiente</source>
+            <translation>Successivo</translation>
+        </message>
+        <message>
+            <source>Sin coincidencias</source>
+            <translation>Nessuna corrispondenza</translation>
+        </message>
+        <message>
             <source>Sin contar diferencias de espacios.</source>
-            <translation type="unfinished" />
+            <translation>Senza contare le differenze di spazi.</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2405,7 +2597,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Sin versión en Git</source>
-            <translation type="unfinished" />
+            <translation>Nessuna versione in Git</translation>
         </message>
         <message>
             <source>Slug</source>
@@ -2413,23 +2605,27 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Sobrescribir</source>
-            <translation type="unfinished" />
+            <translation>Sovrascrivi</translation>
         </message>
         <message>
             <source>Solo lectura</source>
             <translation>Sola lettura</translation>
         </message>
         <message>
+            <source>Soltar</source>
+            <translation>Rilascia</translation>
+        </message>
+        <message>
             <source>Subido %1 a %2</source>
-            <translation type="unfinished" />
+            <translation>%1 caricato su %2</translation>
         </message>
         <message>
             <source>Subido a %1</source>
-            <translation type="unfinished" />
+            <translation>Caricato su %1</translation>
         </message>
         <message>
             <source>Subiendo a %1…</source>
-            <translation type="unfinished" />
+            <translation>Caricamento su %1…</translation>
         </message>
         <message>
             <source>Subir</source>
@@ -2536,6 +2732,10 @@ Tamaño UTF-8: </source>
             <translation>Ancora nessun server</translation>
         </message>
         <message>
+            <source>Todo</source>
+            <translation>Tutto</translation>
+        </message>
+        <message>
             <source>Traer (pull)</source>
             <translation>Scarica (pull)</translation>
         </message>
@@ -2628,6 +2828,10 @@ Tamaño UTF-8: </source>
             <translation>Torna alla versione salvata</translation>
         </message>
         <message>
+            <source>Volver al principio al llegar al final</source>
+            <translation>Ricomincia dall’inizio alla fine</translation>
+        </message>
+        <message>
             <source>Windows (CRLF)</source>
             <translation>Windows (CRLF)</translation>
         </message>
@@ -2648,16 +2852,28 @@ Tamaño UTF-8: </source>
             <translation>codice</translation>
         </message>
         <message>
+            <source>el documento es de solo lectura</source>
+            <translation>il documento è di sola lettura</translation>
+        </message>
+        <message>
             <source>fecha desconocida</source>
-            <translation type="unfinished" />
+            <translation>data sconosciuta</translation>
         </message>
         <message>
             <source>function </source>
-            <translation type="unfinished" />
+            <translation>function </translation>
         </message>
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>iNVERTI mAIUSCOLE</translation>
+        </message>
+        <message>
+            <source>la expresión regular tarda demasiado</source>
+            <translation>l’espressione regolare impiega troppo tempo</translation>
+        </message>
+        <message>
+            <source>la plantilla de reemplazo no es válida</source>
+            <translation>il modello di sostituzione non è valido</translation>
         </message>
         <message>
             <source>la selección</source>
@@ -2672,16 +2888,24 @@ Tamaño UTF-8: </source>
             <translation>minuscolo</translation>
         </message>
         <message>
+            <source>no es un archivo común</source>
+            <translation>non è un file normale</translation>
+        </message>
+        <message>
+            <source>no se pudo leer</source>
+            <translation>impossibile leggere</translation>
+        </message>
+        <message>
             <source>remoto</source>
             <translation>remoto</translation>
         </message>
         <message>
             <source>saludar</source>
-            <translation type="unfinished" />
+            <translation>saluta</translation>
         </message>
         <message>
             <source>}</source>
-            <translation type="unfinished" />
+            <translation>}</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
@@ -2693,7 +2917,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>¿A qué servidor?</source>
-            <translation type="unfinished" />
+            <translation>Su quale server?</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
@@ -2701,7 +2925,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>¿Descargarlo para editar?</source>
-            <translation type="unfinished" />
+            <translation>Scaricarlo per modificarlo?</translation>
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>
@@ -2730,6 +2954,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>¿Quién cambió esta línea? (blame)</source>
             <translation>Chi ha cambiato questa riga? (blame)</translation>
+        </message>
+        <message>
+            <source>¿Reemplazar %1 coincidencias en %2 archivos?</source>
+            <translation>Sostituire %1 corrispondenze in %2 file?</translation>
         </message>
         <message>
             <source>¿Volver a abrir con %1?</source>

@@ -7,37 +7,49 @@
             <source>
 
 Selección: </source>
-            <translation type="unfinished" />
+            <translation>
+
+Selectie: </translation>
         </message>
         <message>
             <source>
 Codificación: </source>
-            <translation type="unfinished" />
+            <translation>
+Codering: </translation>
         </message>
         <message>
             <source>
 Líneas: </source>
-            <translation type="unfinished" />
+            <translation>
+Regels: </translation>
         </message>
         <message>
             <source>
 Palabras: </source>
-            <translation type="unfinished" />
+            <translation>
+Woorden: </translation>
         </message>
         <message>
             <source>
 Párrafos: </source>
-            <translation type="unfinished" />
+            <translation>
+Alinea's: </translation>
         </message>
         <message>
             <source>
 Sin espacios: </source>
-            <translation type="unfinished" />
+            <translation>
+Zonder spaties: </translation>
         </message>
         <message>
             <source>
 Tamaño UTF-8: </source>
-            <translation type="unfinished" />
+            <translation>
+UTF-8-grootte: </translation>
+        </message>
+        <message>
+            <source>  ($1, $2… para grupos)</source>
+            <translation>  ($1, $2… voor groepen)</translation>
         </message>
         <message>
             <source>  // comentario</source>
@@ -45,7 +57,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>  echo </source>
-            <translation type="unfinished" />
+            <translation>  echo </translation>
         </message>
         <message>
             <source> (%1 sel.</source>
@@ -53,39 +65,43 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source> (HEAD)</source>
-            <translation type="unfinished" />
+            <translation> (HEAD)</translation>
         </message>
         <message>
             <source> (editor)</source>
-            <translation type="unfinished" />
+            <translation> (editor)</translation>
         </message>
         <message>
             <source> (en disco)</source>
-            <translation type="unfinished" />
+            <translation> (op schijf)</translation>
         </message>
         <message>
             <source> (servidor)</source>
-            <translation type="unfinished" />
+            <translation> (server)</translation>
         </message>
         <message>
             <source> . </source>
-            <translation type="unfinished" />
+            <translation> . </translation>
         </message>
         <message>
             <source> caracteres, </source>
-            <translation type="unfinished" />
+            <translation> tekens, </translation>
         </message>
         <message>
             <source> copia</source>
             <translation> kopie</translation>
         </message>
         <message>
+            <source> de </source>
+            <translation> van </translation>
+        </message>
+        <message>
             <source> líneas</source>
-            <translation type="unfinished" />
+            <translation> regels</translation>
         </message>
         <message>
             <source> palabras, </source>
-            <translation type="unfinished" />
+            <translation> woorden, </translation>
         </message>
         <message>
             <source> parece un archivo binario</source>
@@ -94,6 +110,10 @@ Tamaño UTF-8: </source>
         <message>
             <source> pesa </source>
             <translation> weegt </translation>
+        </message>
+        <message>
+            <source> resultados</source>
+            <translation> resultaten</translation>
         </message>
         <message>
             <source> · %1 cursores</source>
@@ -109,15 +129,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>$n</source>
-            <translation type="unfinished" />
+            <translation>$n</translation>
         </message>
         <message>
             <source>%1</source>
-            <translation type="unfinished" />
+            <translation>%1</translation>
         </message>
         <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
             <translation>%1 opent het palet met alle opdrachten · %2 gaat naar elk bestand van het project</translation>
+        </message>
+        <message>
+            <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
+            <translation>%1 bestanden overgeslagen (de reguliere expressie duurt te lang)</translation>
         </message>
         <message>
             <source>%1 cambió en disco.</source>
@@ -125,7 +149,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 cambió en el servidor</source>
-            <translation type="unfinished" />
+            <translation>%1 is gewijzigd op de server</translation>
         </message>
         <message>
             <source>%1 copiado: %2…</source>
@@ -149,7 +173,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 pt</source>
-            <translation type="unfinished" />
+            <translation>%1 pt</translation>
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
@@ -161,7 +185,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>(</source>
-            <translation type="unfinished" />
+            <translation>(</translation>
         </message>
         <message>
             <source>(eliminado)</source>
@@ -169,11 +193,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>) {</source>
-            <translation type="unfinished" />
+            <translation>) {</translation>
+        </message>
+        <message>
+            <source>), o línea:columna</source>
+            <translation>), of regel:kolom</translation>
         </message>
         <message>
             <source>, %1 lín.</source>
             <translation>, %1 regels</translation>
+        </message>
+        <message>
+            <source>. Usá +10 / -10 para moverte relativo.</source>
+            <translation>. Gebruik +10 / -10 om relatief te verplaatsen.</translation>
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
@@ -181,15 +213,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>42</source>
-            <translation type="unfinished" />
+            <translation>42</translation>
         </message>
         <message>
             <source>;</source>
-            <translation type="unfinished" />
+            <translation>;</translation>
+        </message>
+        <message>
+            <source>; %1 sin cambiar</source>
+            <translation>; %1 ongewijzigd</translation>
         </message>
         <message>
             <source>&lt;?php </source>
-            <translation type="unfinished" />
+            <translation>&lt;?php </translation>
         </message>
         <message>
             <source>ABIERTOS</source>
@@ -268,12 +304,16 @@ Tamaño UTF-8: </source>
             <translation>Open een map (%1) om in de bestanden te zoeken.</translation>
         </message>
         <message>
+            <source>Abrí una carpeta de proyecto o elegí otra carpeta.</source>
+            <translation>Open een projectmap of kies een andere map.</translation>
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>Open eerst een map</translation>
         </message>
         <message>
             <source>Abrí una terminal (%1) para ejecutarlo a mano.</source>
-            <translation type="unfinished" />
+            <translation>Open een terminal (%1) om het handmatig uit te voeren.</translation>
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
@@ -294,6 +334,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Actual: %1</source>
             <translation>Huidig: %1</translation>
+        </message>
+        <message>
+            <source>Actual: línea </source>
+            <translation>Huidige: regel </translation>
         </message>
         <message>
             <source>Actualizar</source>
@@ -341,7 +385,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?</source>
-            <translation type="unfinished" />
+            <translation>Iemand heeft het gewijzigd nadat u het opende (%1). Wat wilt u doen?</translation>
         </message>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
@@ -350,6 +394,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Ancho de tabulación: %1</source>
             <translation>Tabbreedte: %1</translation>
+        </message>
+        <message>
+            <source>Anterior</source>
+            <translation>Vorige</translation>
         </message>
         <message>
             <source>Apariencia</source>
@@ -452,12 +500,20 @@ Tamaño UTF-8: </source>
             <translation>Markeringen wissen</translation>
         </message>
         <message>
+            <source>Buscando…</source>
+            <translation>Zoeken…</translation>
+        </message>
+        <message>
             <source>Buscar</source>
             <translation>Zoeken</translation>
         </message>
         <message>
             <source>Buscar anterior</source>
             <translation>Vorige zoeken</translation>
+        </message>
+        <message>
+            <source>Buscar aquí</source>
+            <translation>Hier zoeken</translation>
         </message>
         <message>
             <source>Buscar en archivos</source>
@@ -480,8 +536,24 @@ Tamaño UTF-8: </source>
             <translation>Volgende zoeken</translation>
         </message>
         <message>
+            <source>Buscar solo en la selección</source>
+            <translation>Alleen in selectie zoeken</translation>
+        </message>
+        <message>
             <source>Buscar…</source>
             <translation>Zoeken…</translation>
+        </message>
+        <message>
+            <source>Búsqueda reiniciada desde el final</source>
+            <translation>Zoeken opnieuw gestart vanaf het einde</translation>
+        </message>
+        <message>
+            <source>Búsqueda reiniciada desde el principio</source>
+            <translation>Zoeken opnieuw gestart vanaf het begin</translation>
+        </message>
+        <message>
+            <source>Búsquedas recientes</source>
+            <translation>Recente zoekopdrachten</translation>
         </message>
         <message>
             <source>CONSTANTE</source>
@@ -493,7 +565,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Cancelado.</source>
-            <translation type="unfinished" />
+            <translation>Geannuleerd.</translation>
         </message>
         <message>
             <source>Cancelar</source>
@@ -501,11 +573,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Caracteres: </source>
-            <translation type="unfinished" />
+            <translation>Tekens: </translation>
+        </message>
+        <message>
+            <source>Carpetas del proyecto</source>
+            <translation>Projectmappen</translation>
         </message>
         <message>
             <source>Cerrar</source>
             <translation>Sluiten</translation>
+        </message>
+        <message>
+            <source>Cerrar (Esc)</source>
+            <translation>Sluiten (Esc)</translation>
         </message>
         <message>
             <source>Cerrar etiquetas HTML/XML</source>
@@ -597,7 +677,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Comparación aproximada: hay demasiadas diferencias.</source>
-            <translation type="unfinished" />
+            <translation>Benaderende vergelijking: er zijn te veel verschillen.</translation>
         </message>
         <message>
             <source>Comparar</source>
@@ -633,7 +713,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
-            <translation type="unfinished" />
+            <translation>Verbonden met %1 (%2, %3)</translation>
         </message>
         <message>
             <source>Conectar</source>
@@ -644,8 +724,12 @@ Tamaño UTF-8: </source>
             <translation>Verbinden met server</translation>
         </message>
         <message>
+            <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
+            <translation>Maak verbinding met een SFTP-server op het tabblad Servers om daar te zoeken.</translation>
+        </message>
+        <message>
             <source>Conexión cancelada.</source>
-            <translation type="unfinished" />
+            <translation>Verbinding geannuleerd.</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -665,7 +749,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Contraseña de %1</source>
-            <translation type="unfinished" />
+            <translation>Wachtwoord voor %1</translation>
         </message>
         <message>
             <source>Control de código</source>
@@ -737,15 +821,15 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Descargando %1…</source>
-            <translation type="unfinished" />
+            <translation>%1 downloaden…</translation>
         </message>
         <message>
             <source>Descargando…</source>
-            <translation type="unfinished" />
+            <translation>Downloaden…</translation>
         </message>
         <message>
             <source>Descargar</source>
-            <translation type="unfinished" />
+            <translation>Downloaden</translation>
         </message>
         <message>
             <source>Descartar</source>
@@ -773,7 +857,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Despliegue</source>
-            <translation type="unfinished" />
+            <translation>Uitrol</translation>
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -788,6 +872,10 @@ Tamaño UTF-8: </source>
             <translation>Inspringing herkennen</translation>
         </message>
         <message>
+            <source>Detener</source>
+            <translation>Stoppen</translation>
+        </message>
+        <message>
             <source>Detener el servidor PHP</source>
             <translation>PHP-server stoppen</translation>
         </message>
@@ -797,15 +885,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Diferencia anterior</source>
-            <translation type="unfinished" />
+            <translation>Vorig verschil</translation>
         </message>
         <message>
             <source>Diferencia siguiente</source>
-            <translation type="unfinished" />
+            <translation>Volgend verschil</translation>
         </message>
         <message>
             <source>Disponibles</source>
             <translation>Beschikbaar</translation>
+        </message>
+        <message>
+            <source>Distinguir mayúsculas</source>
+            <translation>Hoofdlettergevoelig</translation>
         </message>
         <message>
             <source>Dividir</source>
@@ -820,6 +912,10 @@ Tamaño UTF-8: </source>
             <translation>Horizontaal splitsen</translation>
         </message>
         <message>
+            <source>Documentos abiertos</source>
+            <translation>Geopende documenten</translation>
+        </message>
+        <message>
             <source>Duplicar</source>
             <translation>Dupliceren</translation>
         </message>
@@ -830,6 +926,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Duplicar línea o selección</source>
             <translation>Regel of selectie dupliceren</translation>
+        </message>
+        <message>
+            <source>Dónde buscar</source>
+            <translation>Waar zoeken</translation>
         </message>
         <message>
             <source>Edición</source>
@@ -861,7 +961,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El archivo no está en el último commit (HEAD) o no hay repositorio.</source>
-            <translation type="unfinished" />
+            <translation>Het bestand staat niet in de laatste commit (HEAD) of er is geen repository.</translation>
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
@@ -933,7 +1033,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El servidor ya no existe.</source>
-            <translation type="unfinished" />
+            <translation>De server bestaat niet meer.</translation>
         </message>
         <message>
             <source>El texto no es %1 válido.</source>
@@ -997,11 +1097,11 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Error al subir %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Fout bij uploaden van %1: %2</translation>
         </message>
         <message>
             <source>Error al subir: %1</source>
-            <translation type="unfinished" />
+            <translation>Fout bij uploaden: %1</translation>
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
@@ -1052,12 +1152,24 @@ Tamaño UTF-8: </source>
             <translation>Spaties: %1</translation>
         </message>
         <message>
+            <source>Excluir</source>
+            <translation>Uitsluiten</translation>
+        </message>
+        <message>
             <source>Expandir abreviatura (Emmet)</source>
             <translation>Afkorting uitvouwen (Emmet)</translation>
         </message>
         <message>
             <source>Explorador</source>
             <translation>Verkenner</translation>
+        </message>
+        <message>
+            <source>Expresión regular</source>
+            <translation>Reguliere expressie</translation>
+        </message>
+        <message>
+            <source>Expresión regular no válida</source>
+            <translation>Ongeldige reguliere expressie</translation>
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
@@ -1081,7 +1193,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
-            <translation type="unfinished" />
+            <translation>Uploaden mislukt: de server heeft %1 van %2 bytes opgeslagen.</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1297,11 +1409,15 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Ignorar espacios</source>
-            <translation type="unfinished" />
+            <translation>Witruimte negeren</translation>
         </message>
         <message>
             <source>Imprimir…</source>
             <translation>Afdrukken…</translation>
+        </message>
+        <message>
+            <source>Incluir (p. ej. *.php, *.js)</source>
+            <translation>Opnemen (bijv. *.php, *.js)</translation>
         </message>
         <message>
             <source>Insertar</source>
@@ -1416,6 +1532,10 @@ Tamaño UTF-8: </source>
             <translation>Het adres wijst geen repository aan.</translation>
         </message>
         <message>
+            <source>La expresión regular tarda demasiado</source>
+            <translation>De reguliere expressie duurt te lang</translation>
+        </message>
+        <message>
             <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
             <translation>De vingerafdruk van server %1 wijkt af van die in ~/.ssh/known_hosts. Is de wijziging terecht, verwijder dan de oude regel met: ssh-keygen -R %2</translation>
         </message>
@@ -1429,7 +1549,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
-            <translation type="unfinished" />
+            <translation>Het pad bevat besturingstekens.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
@@ -1456,12 +1576,16 @@ Tamaño UTF-8: </source>
             <translation>Tabbladlijst</translation>
         </message>
         <message>
+            <source>Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan directamente en disco.</source>
+            <translation>Geopende bestanden worden in de editor gewijzigd (ongedaan te maken); de overige worden direct op schijf opgeslagen.</translation>
+        </message>
+        <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>Bestanden met een BOM of geldige UTF-8 worden vanzelf herkend. Oude PHP-sites staan vaak in Windows-1252 of ISO-8859-1.</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
-            <translation type="unfinished" />
+            <translation>De teksten zijn identiek</translation>
         </message>
         <message>
             <source>Lín %1, Col %2</source>
@@ -1470,6 +1594,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Línea %1: sin confirmar todavía</source>
             <translation>Regel %1: nog niet vastgelegd</translation>
+        </message>
+        <message>
+            <source>Línea (1–</source>
+            <translation>Regel (1–</translation>
         </message>
         <message>
             <source>MAYÚSCULAS</source>
@@ -1520,6 +1648,10 @@ Tamaño UTF-8: </source>
             <translation>Ten opzichte van Git gewijzigde regels in de marge markeren</translation>
         </message>
         <message>
+            <source>Marcar todas</source>
+            <translation>Alles markeren</translation>
+        </message>
+        <message>
             <source>Marcar todas las coincidencias</source>
             <translation>Alle overeenkomsten markeren</translation>
         </message>
@@ -1548,6 +1680,10 @@ Tamaño UTF-8: </source>
             <translation>Gewijzigd</translation>
         </message>
         <message>
+            <source>Modo extendido (\n, \t, \0)</source>
+            <translation>Uitgebreide modus (\n, \t, \0)</translation>
+        </message>
+        <message>
             <source>Mostrar archivos ocultos en el explorador</source>
             <translation>Verborgen bestanden in de verkenner tonen</translation>
         </message>
@@ -1570,6 +1706,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Mostrar la carpeta de datos de ZudeZAR</source>
             <translation>Gegevensmap van ZudeZAR tonen</translation>
+        </message>
+        <message>
+            <source>Mostrar reemplazar</source>
+            <translation>Vervangen tonen</translation>
         </message>
         <message>
             <source>Mostrar u ocultar la barra lateral</source>
@@ -1598,6 +1738,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Mover líneas arriba</source>
             <translation>Regels omhoog</translation>
+        </message>
+        <message>
+            <source>Más</source>
+            <translation>Meer</translation>
         </message>
         <message>
             <source>Nada todavía</source>
@@ -1637,7 +1781,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No hay conexión con el servidor.</source>
-            <translation type="unfinished" />
+            <translation>Er is geen verbinding met de server.</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
@@ -1697,7 +1841,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo abrir %1</source>
-            <translation type="unfinished" />
+            <translation>%1 kon niet worden geopend</translation>
         </message>
         <message>
             <source>No se pudo clonar</source>
@@ -1725,7 +1869,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
-            <translation type="unfinished" />
+            <translation>De tijdelijke map kon niet worden aangemaakt.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -1733,7 +1877,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo descargar</source>
-            <translation type="unfinished" />
+            <translation>Downloaden mislukt</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
@@ -1773,7 +1917,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo leer el archivo.</source>
-            <translation type="unfinished" />
+            <translation>Het bestand kon niet worden gelezen.</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo: </source>
@@ -1793,7 +1937,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo subir %1 a %2: %3</source>
-            <translation type="unfinished" />
+            <translation>%1 kon niet naar %2 worden geüpload: %3</translation>
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -1813,7 +1957,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se puede ejecutar el archivo</source>
-            <translation type="unfinished" />
+            <translation>Het bestand kan niet worden uitgevoerd</translation>
         </message>
         <message>
             <source>No se puede guardar en %1</source>
@@ -1829,7 +1973,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No sé cómo ejecutar </source>
-            <translation type="unfinished" />
+            <translation>Ik weet niet hoe ik dit moet uitvoeren: </translation>
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
@@ -1940,8 +2084,16 @@ Tamaño UTF-8: </source>
             <translation>Donker</translation>
         </message>
         <message>
+            <source>Otra carpeta…</source>
+            <translation>Andere map…</translation>
+        </message>
+        <message>
             <source>PHP</source>
             <translation>PHP</translation>
+        </message>
+        <message>
+            <source>Palabra completa</source>
+            <translation>Heel woord</translation>
         </message>
         <message>
             <source>Paleta de comandos…</source>
@@ -2012,6 +2164,10 @@ Tamaño UTF-8: </source>
             <translation>Niveau 3 invouwen</translation>
         </message>
         <message>
+            <source>Plegar resultados</source>
+            <translation>Resultaten samenvouwen</translation>
+        </message>
+        <message>
             <source>Plegar todo</source>
             <translation>Alles invouwen</translation>
         </message>
@@ -2025,7 +2181,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Portapapeles</source>
-            <translation type="unfinished" />
+            <translation>Klembord</translation>
         </message>
         <message>
             <source>Preparar (stage)</source>
@@ -2164,8 +2320,28 @@ Tamaño UTF-8: </source>
             <translation>Tekst verkleinen</translation>
         </message>
         <message>
+            <source>Reemplazado en %1 archivos</source>
+            <translation>Vervangen in %1 bestanden</translation>
+        </message>
+        <message>
+            <source>Reemplazando…</source>
+            <translation>Vervangen…</translation>
+        </message>
+        <message>
             <source>Reemplazar</source>
             <translation>Vervangen</translation>
+        </message>
+        <message>
+            <source>Reemplazar en archivos</source>
+            <translation>Vervangen in bestanden</translation>
+        </message>
+        <message>
+            <source>Reemplazar en todos los archivos encontrados</source>
+            <translation>Vervangen in alle gevonden bestanden</translation>
+        </message>
+        <message>
+            <source>Reemplazar todo</source>
+            <translation>Alles vervangen</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
@@ -2241,7 +2417,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Resumen de </source>
-            <translation type="unfinished" />
+            <translation>Overzicht van </translation>
         </message>
         <message>
             <source>Resumen del documento…</source>
@@ -2305,7 +2481,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
-            <translation type="unfinished" />
+            <translation>%1 wordt geüpload naar de map die in de serververkenner is geopend.</translation>
         </message>
         <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
@@ -2332,6 +2508,10 @@ Tamaño UTF-8: </source>
             <translation>Regel selecteren</translation>
         </message>
         <message>
+            <source>Seleccionar todas (varios cursores)</source>
+            <translation>Alles selecteren (meerdere cursors)</translation>
+        </message>
+        <message>
             <source>Seleccionar todas las apariciones</source>
             <translation>Alle voorkomens selecteren</translation>
         </message>
@@ -2352,6 +2532,10 @@ Tamaño UTF-8: </source>
             <translation>Ingebouwde PHP-server</translation>
         </message>
         <message>
+            <source>Servidor conectado (SFTP)</source>
+            <translation>Verbonden server (SFTP)</translation>
+        </message>
+        <message>
             <source>Servidores</source>
             <translation>Servers</translation>
         </message>
@@ -2361,7 +2545,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
-            <translation type="unfinished" />
+            <translation>Als u het bewerkt en opslaat, kunt u het beschadigen.</translation>
         </message>
         <message>
             <source>Si no es UTF-8, leer como</source>
@@ -2376,8 +2560,16 @@ Tamaño UTF-8: </source>
             <translation>Als je nu stopt, worden ze misschien niet volledig geüpload.</translation>
         </message>
         <message>
+            <source>Siguiente</source>
+            <translation>Volgende</translation>
+        </message>
+        <message>
+            <source>Sin coincidencias</source>
+            <translation>Geen overeenkomsten</translation>
+        </message>
+        <message>
             <source>Sin contar diferencias de espacios.</source>
-            <translation type="unfinished" />
+            <translation>Verschillen in witruimte niet meegeteld.</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2405,7 +2597,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Sin versión en Git</source>
-            <translation type="unfinished" />
+            <translation>Geen versie in Git</translation>
         </message>
         <message>
             <source>Slug</source>
@@ -2413,23 +2605,27 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Sobrescribir</source>
-            <translation type="unfinished" />
+            <translation>Overschrijven</translation>
         </message>
         <message>
             <source>Solo lectura</source>
             <translation>Alleen-lezen</translation>
         </message>
         <message>
+            <source>Soltar</source>
+            <translation>Neerzetten</translation>
+        </message>
+        <message>
             <source>Subido %1 a %2</source>
-            <translation type="unfinished" />
+            <translation>%1 geüpload naar %2</translation>
         </message>
         <message>
             <source>Subido a %1</source>
-            <translation type="unfinished" />
+            <translation>Geüpload naar %1</translation>
         </message>
         <message>
             <source>Subiendo a %1…</source>
-            <translation type="unfinished" />
+            <translation>Uploaden naar %1…</translation>
         </message>
         <message>
             <source>Subir</source>
@@ -2536,6 +2732,10 @@ Tamaño UTF-8: </source>
             <translation>Nog geen servers</translation>
         </message>
         <message>
+            <source>Todo</source>
+            <translation>Alles</translation>
+        </message>
+        <message>
             <source>Traer (pull)</source>
             <translation>Pullen</translation>
         </message>
@@ -2628,6 +2828,10 @@ Tamaño UTF-8: </source>
             <translation>Terug naar de opgeslagen versie</translation>
         </message>
         <message>
+            <source>Volver al principio al llegar al final</source>
+            <translation>Aan het einde opnieuw beginnen</translation>
+        </message>
+        <message>
             <source>Windows (CRLF)</source>
             <translation>Windows (CRLF)</translation>
         </message>
@@ -2648,16 +2852,28 @@ Tamaño UTF-8: </source>
             <translation>code</translation>
         </message>
         <message>
+            <source>el documento es de solo lectura</source>
+            <translation>het document is alleen-lezen</translation>
+        </message>
+        <message>
             <source>fecha desconocida</source>
-            <translation type="unfinished" />
+            <translation>onbekende datum</translation>
         </message>
         <message>
             <source>function </source>
-            <translation type="unfinished" />
+            <translation>function </translation>
         </message>
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>hOOFDLETTERS oMKEREN</translation>
+        </message>
+        <message>
+            <source>la expresión regular tarda demasiado</source>
+            <translation>de reguliere expressie duurt te lang</translation>
+        </message>
+        <message>
+            <source>la plantilla de reemplazo no es válida</source>
+            <translation>het vervangingssjabloon is ongeldig</translation>
         </message>
         <message>
             <source>la selección</source>
@@ -2672,16 +2888,24 @@ Tamaño UTF-8: </source>
             <translation>kleine letters</translation>
         </message>
         <message>
+            <source>no es un archivo común</source>
+            <translation>geen gewoon bestand</translation>
+        </message>
+        <message>
+            <source>no se pudo leer</source>
+            <translation>kon niet worden gelezen</translation>
+        </message>
+        <message>
             <source>remoto</source>
             <translation>extern</translation>
         </message>
         <message>
             <source>saludar</source>
-            <translation type="unfinished" />
+            <translation>groet</translation>
         </message>
         <message>
             <source>}</source>
-            <translation type="unfinished" />
+            <translation>}</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
@@ -2693,7 +2917,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>¿A qué servidor?</source>
-            <translation type="unfinished" />
+            <translation>Naar welke server?</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
@@ -2701,7 +2925,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>¿Descargarlo para editar?</source>
-            <translation type="unfinished" />
+            <translation>Downloaden om te bewerken?</translation>
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>
@@ -2730,6 +2954,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>¿Quién cambió esta línea? (blame)</source>
             <translation>Wie heeft deze regel gewijzigd? (blame)</translation>
+        </message>
+        <message>
+            <source>¿Reemplazar %1 coincidencias en %2 archivos?</source>
+            <translation>%1 overeenkomsten in %2 bestanden vervangen?</translation>
         </message>
         <message>
             <source>¿Volver a abrir con %1?</source>

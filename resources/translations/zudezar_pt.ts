@@ -7,37 +7,49 @@
             <source>
 
 Selección: </source>
-            <translation type="unfinished" />
+            <translation>
+
+Seleção: </translation>
         </message>
         <message>
             <source>
 Codificación: </source>
-            <translation type="unfinished" />
+            <translation>
+Codificação: </translation>
         </message>
         <message>
             <source>
 Líneas: </source>
-            <translation type="unfinished" />
+            <translation>
+Linhas: </translation>
         </message>
         <message>
             <source>
 Palabras: </source>
-            <translation type="unfinished" />
+            <translation>
+Palavras: </translation>
         </message>
         <message>
             <source>
 Párrafos: </source>
-            <translation type="unfinished" />
+            <translation>
+Parágrafos: </translation>
         </message>
         <message>
             <source>
 Sin espacios: </source>
-            <translation type="unfinished" />
+            <translation>
+Sem espaços: </translation>
         </message>
         <message>
             <source>
 Tamaño UTF-8: </source>
-            <translation type="unfinished" />
+            <translation>
+Tamanho UTF-8: </translation>
+        </message>
+        <message>
+            <source>  ($1, $2… para grupos)</source>
+            <translation>  ($1, $2… para grupos)</translation>
         </message>
         <message>
             <source>  // comentario</source>
@@ -45,7 +57,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>  echo </source>
-            <translation type="unfinished" />
+            <translation>  echo </translation>
         </message>
         <message>
             <source> (%1 sel.</source>
@@ -53,39 +65,43 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source> (HEAD)</source>
-            <translation type="unfinished" />
+            <translation> (HEAD)</translation>
         </message>
         <message>
             <source> (editor)</source>
-            <translation type="unfinished" />
+            <translation> (editor)</translation>
         </message>
         <message>
             <source> (en disco)</source>
-            <translation type="unfinished" />
+            <translation> (no disco)</translation>
         </message>
         <message>
             <source> (servidor)</source>
-            <translation type="unfinished" />
+            <translation> (servidor)</translation>
         </message>
         <message>
             <source> . </source>
-            <translation type="unfinished" />
+            <translation> . </translation>
         </message>
         <message>
             <source> caracteres, </source>
-            <translation type="unfinished" />
+            <translation> caracteres, </translation>
         </message>
         <message>
             <source> copia</source>
             <translation> cópia</translation>
         </message>
         <message>
+            <source> de </source>
+            <translation> de </translation>
+        </message>
+        <message>
             <source> líneas</source>
-            <translation type="unfinished" />
+            <translation> linhas</translation>
         </message>
         <message>
             <source> palabras, </source>
-            <translation type="unfinished" />
+            <translation> palavras, </translation>
         </message>
         <message>
             <source> parece un archivo binario</source>
@@ -94,6 +110,10 @@ Tamaño UTF-8: </source>
         <message>
             <source> pesa </source>
             <translation> pesa </translation>
+        </message>
+        <message>
+            <source> resultados</source>
+            <translation> resultados</translation>
         </message>
         <message>
             <source> · %1 cursores</source>
@@ -109,15 +129,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>$n</source>
-            <translation type="unfinished" />
+            <translation>$n</translation>
         </message>
         <message>
             <source>%1</source>
-            <translation type="unfinished" />
+            <translation>%1</translation>
         </message>
         <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
             <translation>%1 abre a paleta com todos os comandos · %2 vai para qualquer arquivo do projeto</translation>
+        </message>
+        <message>
+            <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
+            <translation>%1 arquivos ignorados (a expressão regular demora demais)</translation>
         </message>
         <message>
             <source>%1 cambió en disco.</source>
@@ -125,7 +149,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 cambió en el servidor</source>
-            <translation type="unfinished" />
+            <translation>%1 mudou no servidor</translation>
         </message>
         <message>
             <source>%1 copiado: %2…</source>
@@ -149,7 +173,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 pt</source>
-            <translation type="unfinished" />
+            <translation>%1 pt</translation>
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
@@ -161,7 +185,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>(</source>
-            <translation type="unfinished" />
+            <translation>(</translation>
         </message>
         <message>
             <source>(eliminado)</source>
@@ -169,11 +193,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>) {</source>
-            <translation type="unfinished" />
+            <translation>) {</translation>
+        </message>
+        <message>
+            <source>), o línea:columna</source>
+            <translation>), ou linha:coluna</translation>
         </message>
         <message>
             <source>, %1 lín.</source>
             <translation>, %1 lin.</translation>
+        </message>
+        <message>
+            <source>. Usá +10 / -10 para moverte relativo.</source>
+            <translation>. Use +10 / -10 para se mover em relação a ela.</translation>
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
@@ -181,15 +213,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>42</source>
-            <translation type="unfinished" />
+            <translation>42</translation>
         </message>
         <message>
             <source>;</source>
-            <translation type="unfinished" />
+            <translation>;</translation>
+        </message>
+        <message>
+            <source>; %1 sin cambiar</source>
+            <translation>; %1 sem alterar</translation>
         </message>
         <message>
             <source>&lt;?php </source>
-            <translation type="unfinished" />
+            <translation>&lt;?php </translation>
         </message>
         <message>
             <source>ABIERTOS</source>
@@ -268,12 +304,16 @@ Tamaño UTF-8: </source>
             <translation>Abra uma pasta (%1) para buscar entre seus arquivos.</translation>
         </message>
         <message>
+            <source>Abrí una carpeta de proyecto o elegí otra carpeta.</source>
+            <translation>Abra uma pasta de projeto ou escolha outra pasta.</translation>
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>Abra uma pasta primeiro</translation>
         </message>
         <message>
             <source>Abrí una terminal (%1) para ejecutarlo a mano.</source>
-            <translation type="unfinished" />
+            <translation>Abra um terminal (%1) para executá-lo manualmente.</translation>
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
@@ -294,6 +334,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Actual: %1</source>
             <translation>Atual: %1</translation>
+        </message>
+        <message>
+            <source>Actual: línea </source>
+            <translation>Atual: linha </translation>
         </message>
         <message>
             <source>Actualizar</source>
@@ -341,7 +385,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?</source>
-            <translation type="unfinished" />
+            <translation>Alguém o modificou depois que você o abriu (%1). O que deseja fazer?</translation>
         </message>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
@@ -350,6 +394,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Ancho de tabulación: %1</source>
             <translation>Largura da tabulação: %1</translation>
+        </message>
+        <message>
+            <source>Anterior</source>
+            <translation>Anterior</translation>
         </message>
         <message>
             <source>Apariencia</source>
@@ -452,12 +500,20 @@ Tamaño UTF-8: </source>
             <translation>Limpar marcas</translation>
         </message>
         <message>
+            <source>Buscando…</source>
+            <translation>Buscando…</translation>
+        </message>
+        <message>
             <source>Buscar</source>
             <translation>Buscar</translation>
         </message>
         <message>
             <source>Buscar anterior</source>
             <translation>Buscar anterior</translation>
+        </message>
+        <message>
+            <source>Buscar aquí</source>
+            <translation>Buscar aqui</translation>
         </message>
         <message>
             <source>Buscar en archivos</source>
@@ -480,8 +536,24 @@ Tamaño UTF-8: </source>
             <translation>Buscar próximo</translation>
         </message>
         <message>
+            <source>Buscar solo en la selección</source>
+            <translation>Buscar apenas na seleção</translation>
+        </message>
+        <message>
             <source>Buscar…</source>
             <translation>Buscar…</translation>
+        </message>
+        <message>
+            <source>Búsqueda reiniciada desde el final</source>
+            <translation>Busca reiniciada a partir do fim</translation>
+        </message>
+        <message>
+            <source>Búsqueda reiniciada desde el principio</source>
+            <translation>Busca reiniciada a partir do início</translation>
+        </message>
+        <message>
+            <source>Búsquedas recientes</source>
+            <translation>Buscas recentes</translation>
         </message>
         <message>
             <source>CONSTANTE</source>
@@ -493,7 +565,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Cancelado.</source>
-            <translation type="unfinished" />
+            <translation>Cancelado.</translation>
         </message>
         <message>
             <source>Cancelar</source>
@@ -501,11 +573,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Caracteres: </source>
-            <translation type="unfinished" />
+            <translation>Caracteres: </translation>
+        </message>
+        <message>
+            <source>Carpetas del proyecto</source>
+            <translation>Pastas do projeto</translation>
         </message>
         <message>
             <source>Cerrar</source>
             <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Cerrar (Esc)</source>
+            <translation>Fechar (Esc)</translation>
         </message>
         <message>
             <source>Cerrar etiquetas HTML/XML</source>
@@ -597,7 +677,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Comparación aproximada: hay demasiadas diferencias.</source>
-            <translation type="unfinished" />
+            <translation>Comparação aproximada: há diferenças demais.</translation>
         </message>
         <message>
             <source>Comparar</source>
@@ -633,7 +713,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
-            <translation type="unfinished" />
+            <translation>Conectado a %1 (%2, %3)</translation>
         </message>
         <message>
             <source>Conectar</source>
@@ -644,8 +724,12 @@ Tamaño UTF-8: </source>
             <translation>Conectar ao servidor</translation>
         </message>
         <message>
+            <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
+            <translation>Conecte-se a um servidor SFTP na aba Servidores para buscar nele.</translation>
+        </message>
+        <message>
             <source>Conexión cancelada.</source>
-            <translation type="unfinished" />
+            <translation>Conexão cancelada.</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -665,7 +749,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Contraseña de %1</source>
-            <translation type="unfinished" />
+            <translation>Senha de %1</translation>
         </message>
         <message>
             <source>Control de código</source>
@@ -737,15 +821,15 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Descargando %1…</source>
-            <translation type="unfinished" />
+            <translation>Baixando %1…</translation>
         </message>
         <message>
             <source>Descargando…</source>
-            <translation type="unfinished" />
+            <translation>Baixando…</translation>
         </message>
         <message>
             <source>Descargar</source>
-            <translation type="unfinished" />
+            <translation>Baixar</translation>
         </message>
         <message>
             <source>Descartar</source>
@@ -773,7 +857,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Despliegue</source>
-            <translation type="unfinished" />
+            <translation>Implantação</translation>
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -788,6 +872,10 @@ Tamaño UTF-8: </source>
             <translation>Detectar indentação</translation>
         </message>
         <message>
+            <source>Detener</source>
+            <translation>Parar</translation>
+        </message>
+        <message>
             <source>Detener el servidor PHP</source>
             <translation>Parar o servidor PHP</translation>
         </message>
@@ -797,15 +885,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Diferencia anterior</source>
-            <translation type="unfinished" />
+            <translation>Diferença anterior</translation>
         </message>
         <message>
             <source>Diferencia siguiente</source>
-            <translation type="unfinished" />
+            <translation>Próxima diferença</translation>
         </message>
         <message>
             <source>Disponibles</source>
             <translation>Disponíveis</translation>
+        </message>
+        <message>
+            <source>Distinguir mayúsculas</source>
+            <translation>Diferenciar maiúsculas</translation>
         </message>
         <message>
             <source>Dividir</source>
@@ -820,6 +912,10 @@ Tamaño UTF-8: </source>
             <translation>Dividir na horizontal</translation>
         </message>
         <message>
+            <source>Documentos abiertos</source>
+            <translation>Documentos abertos</translation>
+        </message>
+        <message>
             <source>Duplicar</source>
             <translation>Duplicar</translation>
         </message>
@@ -830,6 +926,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Duplicar línea o selección</source>
             <translation>Duplicar linha ou seleção</translation>
+        </message>
+        <message>
+            <source>Dónde buscar</source>
+            <translation>Onde buscar</translation>
         </message>
         <message>
             <source>Edición</source>
@@ -861,7 +961,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El archivo no está en el último commit (HEAD) o no hay repositorio.</source>
-            <translation type="unfinished" />
+            <translation>O arquivo não está no último commit (HEAD) ou não há repositório.</translation>
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
@@ -933,7 +1033,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El servidor ya no existe.</source>
-            <translation type="unfinished" />
+            <translation>O servidor não existe mais.</translation>
         </message>
         <message>
             <source>El texto no es %1 válido.</source>
@@ -997,11 +1097,11 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Error al subir %1: %2</source>
-            <translation type="unfinished" />
+            <translation>Erro ao enviar %1: %2</translation>
         </message>
         <message>
             <source>Error al subir: %1</source>
-            <translation type="unfinished" />
+            <translation>Erro ao enviar: %1</translation>
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
@@ -1052,12 +1152,24 @@ Tamaño UTF-8: </source>
             <translation>Espaços: %1</translation>
         </message>
         <message>
+            <source>Excluir</source>
+            <translation>Excluir</translation>
+        </message>
+        <message>
             <source>Expandir abreviatura (Emmet)</source>
             <translation>Expandir abreviação (Emmet)</translation>
         </message>
         <message>
             <source>Explorador</source>
             <translation>Explorador</translation>
+        </message>
+        <message>
+            <source>Expresión regular</source>
+            <translation>Expressão regular</translation>
+        </message>
+        <message>
+            <source>Expresión regular no válida</source>
+            <translation>Expressão regular inválida</translation>
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
@@ -1081,7 +1193,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
-            <translation type="unfinished" />
+            <translation>Falha no envio: o servidor gravou %1 de %2 bytes.</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1297,11 +1409,15 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Ignorar espacios</source>
-            <translation type="unfinished" />
+            <translation>Ignorar espaços</translation>
         </message>
         <message>
             <source>Imprimir…</source>
             <translation>Imprimir…</translation>
+        </message>
+        <message>
+            <source>Incluir (p. ej. *.php, *.js)</source>
+            <translation>Incluir (ex.: *.php, *.js)</translation>
         </message>
         <message>
             <source>Insertar</source>
@@ -1416,6 +1532,10 @@ Tamaño UTF-8: </source>
             <translation>O endereço não indica um repositório.</translation>
         </message>
         <message>
+            <source>La expresión regular tarda demasiado</source>
+            <translation>A expressão regular demora demais</translation>
+        </message>
+        <message>
             <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
             <translation>A impressão digital do servidor %1 mudou em relação à salva em ~/.ssh/known_hosts. Se a mudança for legítima, remova a linha antiga com: ssh-keygen -R %2</translation>
         </message>
@@ -1429,7 +1549,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
-            <translation type="unfinished" />
+            <translation>O caminho tem caracteres de controle.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
@@ -1456,12 +1576,16 @@ Tamaño UTF-8: </source>
             <translation>Lista de abas</translation>
         </message>
         <message>
+            <source>Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan directamente en disco.</source>
+            <translation>Os arquivos abertos são alterados no editor (é possível desfazer); os demais são gravados diretamente no disco.</translation>
+        </message>
+        <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>Arquivos com BOM ou UTF-8 válido são detectados sozinhos. Sites PHP antigos costumam estar em Windows-1252 ou ISO-8859-1.</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
-            <translation type="unfinished" />
+            <translation>Os textos são idênticos</translation>
         </message>
         <message>
             <source>Lín %1, Col %2</source>
@@ -1470,6 +1594,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Línea %1: sin confirmar todavía</source>
             <translation>Linha %1: ainda não confirmada</translation>
+        </message>
+        <message>
+            <source>Línea (1–</source>
+            <translation>Linha (1–</translation>
         </message>
         <message>
             <source>MAYÚSCULAS</source>
@@ -1520,6 +1648,10 @@ Tamaño UTF-8: </source>
             <translation>Marcar na margem as linhas alteradas em relação ao Git</translation>
         </message>
         <message>
+            <source>Marcar todas</source>
+            <translation>Marcar todas</translation>
+        </message>
+        <message>
             <source>Marcar todas las coincidencias</source>
             <translation>Marcar todas as ocorrências</translation>
         </message>
@@ -1548,6 +1680,10 @@ Tamaño UTF-8: </source>
             <translation>Modificado</translation>
         </message>
         <message>
+            <source>Modo extendido (\n, \t, \0)</source>
+            <translation>Modo estendido (\n, \t, \0)</translation>
+        </message>
+        <message>
             <source>Mostrar archivos ocultos en el explorador</source>
             <translation>Mostrar arquivos ocultos no explorador</translation>
         </message>
@@ -1570,6 +1706,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Mostrar la carpeta de datos de ZudeZAR</source>
             <translation>Mostrar a pasta de dados do ZudeZAR</translation>
+        </message>
+        <message>
+            <source>Mostrar reemplazar</source>
+            <translation>Mostrar substituir</translation>
         </message>
         <message>
             <source>Mostrar u ocultar la barra lateral</source>
@@ -1598,6 +1738,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Mover líneas arriba</source>
             <translation>Mover linhas para cima</translation>
+        </message>
+        <message>
+            <source>Más</source>
+            <translation>Mais</translation>
         </message>
         <message>
             <source>Nada todavía</source>
@@ -1637,7 +1781,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No hay conexión con el servidor.</source>
-            <translation type="unfinished" />
+            <translation>Não há conexão com o servidor.</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
@@ -1697,7 +1841,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo abrir %1</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível abrir %1</translation>
         </message>
         <message>
             <source>No se pudo clonar</source>
@@ -1725,7 +1869,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível criar a pasta temporária.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -1733,7 +1877,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo descargar</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível baixar</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
@@ -1773,7 +1917,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo leer el archivo.</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível ler o arquivo.</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo: </source>
@@ -1793,7 +1937,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo subir %1 a %2: %3</source>
-            <translation type="unfinished" />
+            <translation>Não foi possível enviar %1 para %2: %3</translation>
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -1813,7 +1957,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se puede ejecutar el archivo</source>
-            <translation type="unfinished" />
+            <translation>Não é possível executar o arquivo</translation>
         </message>
         <message>
             <source>No se puede guardar en %1</source>
@@ -1829,7 +1973,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No sé cómo ejecutar </source>
-            <translation type="unfinished" />
+            <translation>Não sei como executar </translation>
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
@@ -1940,8 +2084,16 @@ Tamaño UTF-8: </source>
             <translation>Escuro</translation>
         </message>
         <message>
+            <source>Otra carpeta…</source>
+            <translation>Outra pasta…</translation>
+        </message>
+        <message>
             <source>PHP</source>
             <translation>PHP</translation>
+        </message>
+        <message>
+            <source>Palabra completa</source>
+            <translation>Palavra inteira</translation>
         </message>
         <message>
             <source>Paleta de comandos…</source>
@@ -2012,6 +2164,10 @@ Tamaño UTF-8: </source>
             <translation>Dobrar nível 3</translation>
         </message>
         <message>
+            <source>Plegar resultados</source>
+            <translation>Recolher resultados</translation>
+        </message>
+        <message>
             <source>Plegar todo</source>
             <translation>Dobrar tudo</translation>
         </message>
@@ -2025,7 +2181,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Portapapeles</source>
-            <translation type="unfinished" />
+            <translation>Área de transferência</translation>
         </message>
         <message>
             <source>Preparar (stage)</source>
@@ -2164,8 +2320,28 @@ Tamaño UTF-8: </source>
             <translation>Diminuir texto</translation>
         </message>
         <message>
+            <source>Reemplazado en %1 archivos</source>
+            <translation>Substituído em %1 arquivos</translation>
+        </message>
+        <message>
+            <source>Reemplazando…</source>
+            <translation>Substituindo…</translation>
+        </message>
+        <message>
             <source>Reemplazar</source>
             <translation>Substituir</translation>
+        </message>
+        <message>
+            <source>Reemplazar en archivos</source>
+            <translation>Substituir em arquivos</translation>
+        </message>
+        <message>
+            <source>Reemplazar en todos los archivos encontrados</source>
+            <translation>Substituir em todos os arquivos encontrados</translation>
+        </message>
+        <message>
+            <source>Reemplazar todo</source>
+            <translation>Substituir tudo</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
@@ -2241,7 +2417,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Resumen de </source>
-            <translation type="unfinished" />
+            <translation>Resumo de </translation>
         </message>
         <message>
             <source>Resumen del documento…</source>
@@ -2305,7 +2481,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
-            <translation type="unfinished" />
+            <translation>%1 será enviado para a pasta aberta no explorador do servidor.</translation>
         </message>
         <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
@@ -2332,6 +2508,10 @@ Tamaño UTF-8: </source>
             <translation>Selecionar linha</translation>
         </message>
         <message>
+            <source>Seleccionar todas (varios cursores)</source>
+            <translation>Selecionar todas (vários cursores)</translation>
+        </message>
+        <message>
             <source>Seleccionar todas las apariciones</source>
             <translation>Selecionar todas as ocorrências</translation>
         </message>
@@ -2352,6 +2532,10 @@ Tamaño UTF-8: </source>
             <translation>Servidor PHP integrado</translation>
         </message>
         <message>
+            <source>Servidor conectado (SFTP)</source>
+            <translation>Servidor conectado (SFTP)</translation>
+        </message>
+        <message>
             <source>Servidores</source>
             <translation>Servidores</translation>
         </message>
@@ -2361,7 +2545,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
-            <translation type="unfinished" />
+            <translation>Se você editá-lo e salvá-lo, pode danificá-lo.</translation>
         </message>
         <message>
             <source>Si no es UTF-8, leer como</source>
@@ -2376,8 +2560,16 @@ Tamaño UTF-8: </source>
             <translation>Se sair agora, talvez não terminem de ser enviados.</translation>
         </message>
         <message>
+            <source>Siguiente</source>
+            <translation>Próximo</translation>
+        </message>
+        <message>
+            <source>Sin coincidencias</source>
+            <translation>Nenhuma ocorrência</translation>
+        </message>
+        <message>
             <source>Sin contar diferencias de espacios.</source>
-            <translation type="unfinished" />
+            <translation>Sem contar diferenças de espaços.</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2405,7 +2597,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Sin versión en Git</source>
-            <translation type="unfinished" />
+            <translation>Sem versão no Git</translation>
         </message>
         <message>
             <source>Slug</source>
@@ -2413,23 +2605,27 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Sobrescribir</source>
-            <translation type="unfinished" />
+            <translation>Sobrescrever</translation>
         </message>
         <message>
             <source>Solo lectura</source>
             <translation>Somente leitura</translation>
         </message>
         <message>
+            <source>Soltar</source>
+            <translation>Soltar</translation>
+        </message>
+        <message>
             <source>Subido %1 a %2</source>
-            <translation type="unfinished" />
+            <translation>%1 enviado para %2</translation>
         </message>
         <message>
             <source>Subido a %1</source>
-            <translation type="unfinished" />
+            <translation>Enviado para %1</translation>
         </message>
         <message>
             <source>Subiendo a %1…</source>
-            <translation type="unfinished" />
+            <translation>Enviando para %1…</translation>
         </message>
         <message>
             <source>Subir</source>
@@ -2536,6 +2732,10 @@ Tamaño UTF-8: </source>
             <translation>Ainda não há servidores</translation>
         </message>
         <message>
+            <source>Todo</source>
+            <translation>Tudo</translation>
+        </message>
+        <message>
             <source>Traer (pull)</source>
             <translation>Trazer (pull)</translation>
         </message>
@@ -2628,6 +2828,10 @@ Tamaño UTF-8: </source>
             <translation>Voltar à versão salva</translation>
         </message>
         <message>
+            <source>Volver al principio al llegar al final</source>
+            <translation>Voltar ao início ao chegar ao fim</translation>
+        </message>
+        <message>
             <source>Windows (CRLF)</source>
             <translation>Windows (CRLF)</translation>
         </message>
@@ -2648,16 +2852,28 @@ Tamaño UTF-8: </source>
             <translation>código</translation>
         </message>
         <message>
+            <source>el documento es de solo lectura</source>
+            <translation>o documento é somente leitura</translation>
+        </message>
+        <message>
             <source>fecha desconocida</source>
-            <translation type="unfinished" />
+            <translation>data desconhecida</translation>
         </message>
         <message>
             <source>function </source>
-            <translation type="unfinished" />
+            <translation>function </translation>
         </message>
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>iNVERTER mAIÚSCULAS</translation>
+        </message>
+        <message>
+            <source>la expresión regular tarda demasiado</source>
+            <translation>a expressão regular demora demais</translation>
+        </message>
+        <message>
+            <source>la plantilla de reemplazo no es válida</source>
+            <translation>o modelo de substituição é inválido</translation>
         </message>
         <message>
             <source>la selección</source>
@@ -2672,16 +2888,24 @@ Tamaño UTF-8: </source>
             <translation>minúsculas</translation>
         </message>
         <message>
+            <source>no es un archivo común</source>
+            <translation>não é um arquivo comum</translation>
+        </message>
+        <message>
+            <source>no se pudo leer</source>
+            <translation>não foi possível ler</translation>
+        </message>
+        <message>
             <source>remoto</source>
             <translation>remoto</translation>
         </message>
         <message>
             <source>saludar</source>
-            <translation type="unfinished" />
+            <translation>saudar</translation>
         </message>
         <message>
             <source>}</source>
-            <translation type="unfinished" />
+            <translation>}</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
@@ -2693,7 +2917,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>¿A qué servidor?</source>
-            <translation type="unfinished" />
+            <translation>Para qual servidor?</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
@@ -2701,7 +2925,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>¿Descargarlo para editar?</source>
-            <translation type="unfinished" />
+            <translation>Baixá-lo para editar?</translation>
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>
@@ -2730,6 +2954,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>¿Quién cambió esta línea? (blame)</source>
             <translation>Quem alterou esta linha? (blame)</translation>
+        </message>
+        <message>
+            <source>¿Reemplazar %1 coincidencias en %2 archivos?</source>
+            <translation>Substituir %1 ocorrências em %2 arquivos?</translation>
         </message>
         <message>
             <source>¿Volver a abrir con %1?</source>

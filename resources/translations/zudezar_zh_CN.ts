@@ -7,37 +7,49 @@
             <source>
 
 Selección: </source>
-            <translation type="unfinished" />
+            <translation>
+
+选区：</translation>
         </message>
         <message>
             <source>
 Codificación: </source>
-            <translation type="unfinished" />
+            <translation>
+编码：</translation>
         </message>
         <message>
             <source>
 Líneas: </source>
-            <translation type="unfinished" />
+            <translation>
+行数：</translation>
         </message>
         <message>
             <source>
 Palabras: </source>
-            <translation type="unfinished" />
+            <translation>
+单词数：</translation>
         </message>
         <message>
             <source>
 Párrafos: </source>
-            <translation type="unfinished" />
+            <translation>
+段落数：</translation>
         </message>
         <message>
             <source>
 Sin espacios: </source>
-            <translation type="unfinished" />
+            <translation>
+不含空格：</translation>
         </message>
         <message>
             <source>
 Tamaño UTF-8: </source>
-            <translation type="unfinished" />
+            <translation>
+UTF-8 大小：</translation>
+        </message>
+        <message>
+            <source>  ($1, $2… para grupos)</source>
+            <translation>  ($1, $2… 表示分组)</translation>
         </message>
         <message>
             <source>  // comentario</source>
@@ -45,7 +57,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>  echo </source>
-            <translation type="unfinished" />
+            <translation>  echo </translation>
         </message>
         <message>
             <source> (%1 sel.</source>
@@ -53,39 +65,43 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source> (HEAD)</source>
-            <translation type="unfinished" />
+            <translation> (HEAD)</translation>
         </message>
         <message>
             <source> (editor)</source>
-            <translation type="unfinished" />
+            <translation> (编辑器)</translation>
         </message>
         <message>
             <source> (en disco)</source>
-            <translation type="unfinished" />
+            <translation> (磁盘上)</translation>
         </message>
         <message>
             <source> (servidor)</source>
-            <translation type="unfinished" />
+            <translation> (服务器)</translation>
         </message>
         <message>
             <source> . </source>
-            <translation type="unfinished" />
+            <translation> . </translation>
         </message>
         <message>
             <source> caracteres, </source>
-            <translation type="unfinished" />
+            <translation> 个字符，</translation>
         </message>
         <message>
             <source> copia</source>
             <translation> 副本</translation>
         </message>
         <message>
+            <source> de </source>
+            <translation> / </translation>
+        </message>
+        <message>
             <source> líneas</source>
-            <translation type="unfinished" />
+            <translation> 行</translation>
         </message>
         <message>
             <source> palabras, </source>
-            <translation type="unfinished" />
+            <translation> 个单词，</translation>
         </message>
         <message>
             <source> parece un archivo binario</source>
@@ -94,6 +110,10 @@ Tamaño UTF-8: </source>
         <message>
             <source> pesa </source>
             <translation> 大小为 </translation>
+        </message>
+        <message>
+            <source> resultados</source>
+            <translation> 个结果</translation>
         </message>
         <message>
             <source> · %1 cursores</source>
@@ -109,15 +129,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>$n</source>
-            <translation type="unfinished" />
+            <translation>$n</translation>
         </message>
         <message>
             <source>%1</source>
-            <translation type="unfinished" />
+            <translation>%1</translation>
         </message>
         <message>
             <source>%1 abre la paleta con todos los comandos · %2 va a cualquier archivo del proyecto</source>
             <translation>%1 打开包含所有命令的面板 · %2 跳转到项目中的任意文件</translation>
+        </message>
+        <message>
+            <source>%1 archivos omitidos (la expresión regular tarda demasiado)</source>
+            <translation>已跳过 %1 个文件（正则表达式耗时过长）</translation>
         </message>
         <message>
             <source>%1 cambió en disco.</source>
@@ -125,7 +149,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 cambió en el servidor</source>
-            <translation type="unfinished" />
+            <translation>%1 已在服务器上更改</translation>
         </message>
         <message>
             <source>%1 copiado: %2…</source>
@@ -149,7 +173,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>%1 pt</source>
-            <translation type="unfinished" />
+            <translation>%1 pt</translation>
         </message>
         <message>
             <source>%1 rechazó la conexión: el puerto no está abierto.</source>
@@ -161,7 +185,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>(</source>
-            <translation type="unfinished" />
+            <translation>(</translation>
         </message>
         <message>
             <source>(eliminado)</source>
@@ -169,11 +193,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>) {</source>
-            <translation type="unfinished" />
+            <translation>) {</translation>
+        </message>
+        <message>
+            <source>), o línea:columna</source>
+            <translation>)，或 行:列</translation>
         </message>
         <message>
             <source>, %1 lín.</source>
             <translation>，%1 行</translation>
+        </message>
+        <message>
+            <source>. Usá +10 / -10 para moverte relativo.</source>
+            <translation>。使用 +10 / -10 进行相对跳转。</translation>
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
@@ -181,15 +213,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>42</source>
-            <translation type="unfinished" />
+            <translation>42</translation>
         </message>
         <message>
             <source>;</source>
-            <translation type="unfinished" />
+            <translation>;</translation>
+        </message>
+        <message>
+            <source>; %1 sin cambiar</source>
+            <translation>；%1 个未更改</translation>
         </message>
         <message>
             <source>&lt;?php </source>
-            <translation type="unfinished" />
+            <translation>&lt;?php </translation>
         </message>
         <message>
             <source>ABIERTOS</source>
@@ -268,12 +304,16 @@ Tamaño UTF-8: </source>
             <translation>打开一个文件夹（%1）以在其文件中查找。</translation>
         </message>
         <message>
+            <source>Abrí una carpeta de proyecto o elegí otra carpeta.</source>
+            <translation>请打开项目文件夹，或选择其他文件夹。</translation>
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>请先打开一个文件夹</translation>
         </message>
         <message>
             <source>Abrí una terminal (%1) para ejecutarlo a mano.</source>
-            <translation type="unfinished" />
+            <translation>请打开终端（%1）手动运行。</translation>
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
@@ -294,6 +334,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Actual: %1</source>
             <translation>当前：%1</translation>
+        </message>
+        <message>
+            <source>Actual: línea </source>
+            <translation>当前：第 </translation>
         </message>
         <message>
             <source>Actualizar</source>
@@ -341,7 +385,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?</source>
-            <translation type="unfinished" />
+            <translation>在你打开之后有人修改了它（%1）。要怎么做？</translation>
         </message>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
@@ -350,6 +394,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Ancho de tabulación: %1</source>
             <translation>制表符宽度：%1</translation>
+        </message>
+        <message>
+            <source>Anterior</source>
+            <translation>上一个</translation>
         </message>
         <message>
             <source>Apariencia</source>
@@ -452,12 +500,20 @@ Tamaño UTF-8: </source>
             <translation>清除标记</translation>
         </message>
         <message>
+            <source>Buscando…</source>
+            <translation>正在搜索…</translation>
+        </message>
+        <message>
             <source>Buscar</source>
             <translation>查找</translation>
         </message>
         <message>
             <source>Buscar anterior</source>
             <translation>查找上一个</translation>
+        </message>
+        <message>
+            <source>Buscar aquí</source>
+            <translation>在此搜索</translation>
         </message>
         <message>
             <source>Buscar en archivos</source>
@@ -480,8 +536,24 @@ Tamaño UTF-8: </source>
             <translation>查找下一个</translation>
         </message>
         <message>
+            <source>Buscar solo en la selección</source>
+            <translation>仅在选区中查找</translation>
+        </message>
+        <message>
             <source>Buscar…</source>
             <translation>查找…</translation>
+        </message>
+        <message>
+            <source>Búsqueda reiniciada desde el final</source>
+            <translation>已从末尾重新开始查找</translation>
+        </message>
+        <message>
+            <source>Búsqueda reiniciada desde el principio</source>
+            <translation>已从开头重新开始查找</translation>
+        </message>
+        <message>
+            <source>Búsquedas recientes</source>
+            <translation>最近的搜索</translation>
         </message>
         <message>
             <source>CONSTANTE</source>
@@ -493,7 +565,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Cancelado.</source>
-            <translation type="unfinished" />
+            <translation>已取消。</translation>
         </message>
         <message>
             <source>Cancelar</source>
@@ -501,11 +573,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Caracteres: </source>
-            <translation type="unfinished" />
+            <translation>字符数：</translation>
+        </message>
+        <message>
+            <source>Carpetas del proyecto</source>
+            <translation>项目文件夹</translation>
         </message>
         <message>
             <source>Cerrar</source>
             <translation>关闭</translation>
+        </message>
+        <message>
+            <source>Cerrar (Esc)</source>
+            <translation>关闭 (Esc)</translation>
         </message>
         <message>
             <source>Cerrar etiquetas HTML/XML</source>
@@ -597,7 +677,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Comparación aproximada: hay demasiadas diferencias.</source>
-            <translation type="unfinished" />
+            <translation>近似比较：差异过多。</translation>
         </message>
         <message>
             <source>Comparar</source>
@@ -633,7 +713,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
-            <translation type="unfinished" />
+            <translation>已连接到 %1（%2，%3）</translation>
         </message>
         <message>
             <source>Conectar</source>
@@ -644,8 +724,12 @@ Tamaño UTF-8: </source>
             <translation>连接到服务器</translation>
         </message>
         <message>
+            <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
+            <translation>请在“服务器”标签页中连接 SFTP 服务器，以便在其中搜索。</translation>
+        </message>
+        <message>
             <source>Conexión cancelada.</source>
-            <translation type="unfinished" />
+            <translation>连接已取消。</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -665,7 +749,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Contraseña de %1</source>
-            <translation type="unfinished" />
+            <translation>%1 的密码</translation>
         </message>
         <message>
             <source>Control de código</source>
@@ -737,15 +821,15 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Descargando %1…</source>
-            <translation type="unfinished" />
+            <translation>正在下载 %1…</translation>
         </message>
         <message>
             <source>Descargando…</source>
-            <translation type="unfinished" />
+            <translation>正在下载…</translation>
         </message>
         <message>
             <source>Descargar</source>
-            <translation type="unfinished" />
+            <translation>下载</translation>
         </message>
         <message>
             <source>Descartar</source>
@@ -773,7 +857,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Despliegue</source>
-            <translation type="unfinished" />
+            <translation>部署</translation>
         </message>
         <message>
             <source>Detectar a partir del contenido</source>
@@ -788,6 +872,10 @@ Tamaño UTF-8: </source>
             <translation>检测缩进</translation>
         </message>
         <message>
+            <source>Detener</source>
+            <translation>停止</translation>
+        </message>
+        <message>
             <source>Detener el servidor PHP</source>
             <translation>停止 PHP 服务器</translation>
         </message>
@@ -797,15 +885,19 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Diferencia anterior</source>
-            <translation type="unfinished" />
+            <translation>上一处差异</translation>
         </message>
         <message>
             <source>Diferencia siguiente</source>
-            <translation type="unfinished" />
+            <translation>下一处差异</translation>
         </message>
         <message>
             <source>Disponibles</source>
             <translation>可用</translation>
+        </message>
+        <message>
+            <source>Distinguir mayúsculas</source>
+            <translation>区分大小写</translation>
         </message>
         <message>
             <source>Dividir</source>
@@ -820,6 +912,10 @@ Tamaño UTF-8: </source>
             <translation>水平拆分</translation>
         </message>
         <message>
+            <source>Documentos abiertos</source>
+            <translation>打开的文档</translation>
+        </message>
+        <message>
             <source>Duplicar</source>
             <translation>复制副本</translation>
         </message>
@@ -830,6 +926,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Duplicar línea o selección</source>
             <translation>复制行或所选内容</translation>
+        </message>
+        <message>
+            <source>Dónde buscar</source>
+            <translation>搜索范围</translation>
         </message>
         <message>
             <source>Edición</source>
@@ -861,7 +961,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El archivo no está en el último commit (HEAD) o no hay repositorio.</source>
-            <translation type="unfinished" />
+            <translation>该文件不在最近一次提交（HEAD）中，或者没有仓库。</translation>
         </message>
         <message>
             <source>El archivo o la carpeta no existe.</source>
@@ -933,7 +1033,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El servidor ya no existe.</source>
-            <translation type="unfinished" />
+            <translation>该服务器已不存在。</translation>
         </message>
         <message>
             <source>El texto no es %1 válido.</source>
@@ -997,11 +1097,11 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Error al subir %1: %2</source>
-            <translation type="unfinished" />
+            <translation>上传 %1 时出错：%2</translation>
         </message>
         <message>
             <source>Error al subir: %1</source>
-            <translation type="unfinished" />
+            <translation>上传出错：%1</translation>
         </message>
         <message>
             <source>Error de lectura o escritura del disco.</source>
@@ -1052,12 +1152,24 @@ Tamaño UTF-8: </source>
             <translation>空格：%1</translation>
         </message>
         <message>
+            <source>Excluir</source>
+            <translation>排除</translation>
+        </message>
+        <message>
             <source>Expandir abreviatura (Emmet)</source>
             <translation>展开缩写 (Emmet)</translation>
         </message>
         <message>
             <source>Explorador</source>
             <translation>资源管理器</translation>
+        </message>
+        <message>
+            <source>Expresión regular</source>
+            <translation>正则表达式</translation>
+        </message>
+        <message>
+            <source>Expresión regular no válida</source>
+            <translation>正则表达式无效</translation>
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
@@ -1081,7 +1193,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
-            <translation type="unfinished" />
+            <translation>上传失败：服务器只保存了 %2 字节中的 %1 字节。</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1297,11 +1409,15 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Ignorar espacios</source>
-            <translation type="unfinished" />
+            <translation>忽略空白</translation>
         </message>
         <message>
             <source>Imprimir…</source>
             <translation>打印…</translation>
+        </message>
+        <message>
+            <source>Incluir (p. ej. *.php, *.js)</source>
+            <translation>包含（例如 *.php, *.js）</translation>
         </message>
         <message>
             <source>Insertar</source>
@@ -1416,6 +1532,10 @@ Tamaño UTF-8: </source>
             <translation>该地址不是仓库。</translation>
         </message>
         <message>
+            <source>La expresión regular tarda demasiado</source>
+            <translation>正则表达式耗时过长</translation>
+        </message>
+        <message>
             <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
             <translation>服务器 %1 的指纹与 ~/.ssh/known_hosts 中保存的不同。如果是正常变更，请用以下命令删除旧行：ssh-keygen -R %2</translation>
         </message>
@@ -1429,7 +1549,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
-            <translation type="unfinished" />
+            <translation>路径中含有控制字符。</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos).</source>
@@ -1456,12 +1576,16 @@ Tamaño UTF-8: </source>
             <translation>标签页列表</translation>
         </message>
         <message>
+            <source>Los archivos abiertos se modifican en el editor (se puede deshacer); los demás se guardan directamente en disco.</source>
+            <translation>已打开的文件在编辑器中修改（可撤销）；其他文件直接保存到磁盘。</translation>
+        </message>
+        <message>
             <source>Los archivos con BOM o UTF-8 válido se detectan solos. Los sitios PHP antiguos suelen estar en Windows-1252 o ISO-8859-1.</source>
             <translation>带 BOM 或有效 UTF-8 的文件会自动识别。旧的 PHP 网站通常使用 Windows-1252 或 ISO-8859-1。</translation>
         </message>
         <message>
             <source>Los textos son idénticos</source>
-            <translation type="unfinished" />
+            <translation>文本完全相同</translation>
         </message>
         <message>
             <source>Lín %1, Col %2</source>
@@ -1470,6 +1594,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Línea %1: sin confirmar todavía</source>
             <translation>第 %1 行：尚未提交</translation>
+        </message>
+        <message>
+            <source>Línea (1–</source>
+            <translation>行 (1–</translation>
         </message>
         <message>
             <source>MAYÚSCULAS</source>
@@ -1520,6 +1648,10 @@ Tamaño UTF-8: </source>
             <translation>在边栏标记相对 Git 更改的行</translation>
         </message>
         <message>
+            <source>Marcar todas</source>
+            <translation>全部标记</translation>
+        </message>
+        <message>
             <source>Marcar todas las coincidencias</source>
             <translation>标记所有匹配项</translation>
         </message>
@@ -1548,6 +1680,10 @@ Tamaño UTF-8: </source>
             <translation>已修改</translation>
         </message>
         <message>
+            <source>Modo extendido (\n, \t, \0)</source>
+            <translation>扩展模式 (\n, \t, \0)</translation>
+        </message>
+        <message>
             <source>Mostrar archivos ocultos en el explorador</source>
             <translation>在资源管理器中显示隐藏文件</translation>
         </message>
@@ -1570,6 +1706,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Mostrar la carpeta de datos de ZudeZAR</source>
             <translation>显示 ZudeZAR 的数据文件夹</translation>
+        </message>
+        <message>
+            <source>Mostrar reemplazar</source>
+            <translation>显示替换</translation>
         </message>
         <message>
             <source>Mostrar u ocultar la barra lateral</source>
@@ -1598,6 +1738,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Mover líneas arriba</source>
             <translation>上移行</translation>
+        </message>
+        <message>
+            <source>Más</source>
+            <translation>更多</translation>
         </message>
         <message>
             <source>Nada todavía</source>
@@ -1637,7 +1781,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No hay conexión con el servidor.</source>
-            <translation type="unfinished" />
+            <translation>未连接到服务器。</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
@@ -1697,7 +1841,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo abrir %1</source>
-            <translation type="unfinished" />
+            <translation>无法打开 %1</translation>
         </message>
         <message>
             <source>No se pudo clonar</source>
@@ -1725,7 +1869,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
-            <translation type="unfinished" />
+            <translation>无法创建临时文件夹。</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -1733,7 +1877,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo descargar</source>
-            <translation type="unfinished" />
+            <translation>无法下载</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
@@ -1773,7 +1917,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo leer el archivo.</source>
-            <translation type="unfinished" />
+            <translation>无法读取该文件。</translation>
         </message>
         <message>
             <source>No se pudo leer el archivo: </source>
@@ -1793,7 +1937,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo subir %1 a %2: %3</source>
-            <translation type="unfinished" />
+            <translation>无法将 %1 上传到 %2：%3</translation>
         </message>
         <message>
             <source>No se pudo subir «%1»</source>
@@ -1813,7 +1957,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se puede ejecutar el archivo</source>
-            <translation type="unfinished" />
+            <translation>无法运行该文件</translation>
         </message>
         <message>
             <source>No se puede guardar en %1</source>
@@ -1829,7 +1973,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No sé cómo ejecutar </source>
-            <translation type="unfinished" />
+            <translation>不知道如何运行 </translation>
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
@@ -1940,8 +2084,16 @@ Tamaño UTF-8: </source>
             <translation>深色</translation>
         </message>
         <message>
+            <source>Otra carpeta…</source>
+            <translation>其他文件夹…</translation>
+        </message>
+        <message>
             <source>PHP</source>
             <translation>PHP</translation>
+        </message>
+        <message>
+            <source>Palabra completa</source>
+            <translation>全字匹配</translation>
         </message>
         <message>
             <source>Paleta de comandos…</source>
@@ -2012,6 +2164,10 @@ Tamaño UTF-8: </source>
             <translation>折叠第 3 层</translation>
         </message>
         <message>
+            <source>Plegar resultados</source>
+            <translation>折叠结果</translation>
+        </message>
+        <message>
             <source>Plegar todo</source>
             <translation>全部折叠</translation>
         </message>
@@ -2025,7 +2181,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Portapapeles</source>
-            <translation type="unfinished" />
+            <translation>剪贴板</translation>
         </message>
         <message>
             <source>Preparar (stage)</source>
@@ -2164,8 +2320,28 @@ Tamaño UTF-8: </source>
             <translation>缩小文字</translation>
         </message>
         <message>
+            <source>Reemplazado en %1 archivos</source>
+            <translation>已在 %1 个文件中替换</translation>
+        </message>
+        <message>
+            <source>Reemplazando…</source>
+            <translation>正在替换…</translation>
+        </message>
+        <message>
             <source>Reemplazar</source>
             <translation>替换</translation>
+        </message>
+        <message>
+            <source>Reemplazar en archivos</source>
+            <translation>在文件中替换</translation>
+        </message>
+        <message>
+            <source>Reemplazar en todos los archivos encontrados</source>
+            <translation>在找到的所有文件中替换</translation>
+        </message>
+        <message>
+            <source>Reemplazar todo</source>
+            <translation>全部替换</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
@@ -2241,7 +2417,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Resumen de </source>
-            <translation type="unfinished" />
+            <translation>摘要：</translation>
         </message>
         <message>
             <source>Resumen del documento…</source>
@@ -2305,7 +2481,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
-            <translation type="unfinished" />
+            <translation>%1 将上传到服务器资源管理器中打开的文件夹。</translation>
         </message>
         <message>
             <source>Se usa para comprobar la sintaxis, la vista previa de PHP, «Ejecutar» y el servidor local (php -S).</source>
@@ -2332,6 +2508,10 @@ Tamaño UTF-8: </source>
             <translation>选择行</translation>
         </message>
         <message>
+            <source>Seleccionar todas (varios cursores)</source>
+            <translation>全部选择（多光标）</translation>
+        </message>
+        <message>
             <source>Seleccionar todas las apariciones</source>
             <translation>选择所有匹配项</translation>
         </message>
@@ -2352,6 +2532,10 @@ Tamaño UTF-8: </source>
             <translation>内置 PHP 服务器</translation>
         </message>
         <message>
+            <source>Servidor conectado (SFTP)</source>
+            <translation>已连接的服务器 (SFTP)</translation>
+        </message>
+        <message>
             <source>Servidores</source>
             <translation>服务器</translation>
         </message>
@@ -2361,7 +2545,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
-            <translation type="unfinished" />
+            <translation>如果编辑并保存，可能会损坏它。</translation>
         </message>
         <message>
             <source>Si no es UTF-8, leer como</source>
@@ -2376,8 +2560,16 @@ Tamaño UTF-8: </source>
             <translation>如果现在退出，可能无法完成上传。</translation>
         </message>
         <message>
+            <source>Siguiente</source>
+            <translation>下一个</translation>
+        </message>
+        <message>
+            <source>Sin coincidencias</source>
+            <translation>无匹配项</translation>
+        </message>
+        <message>
             <source>Sin contar diferencias de espacios.</source>
-            <translation type="unfinished" />
+            <translation>不计空白差异。</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2405,7 +2597,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Sin versión en Git</source>
-            <translation type="unfinished" />
+            <translation>Git 中没有版本</translation>
         </message>
         <message>
             <source>Slug</source>
@@ -2413,23 +2605,27 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Sobrescribir</source>
-            <translation type="unfinished" />
+            <translation>覆盖</translation>
         </message>
         <message>
             <source>Solo lectura</source>
             <translation>只读</translation>
         </message>
         <message>
+            <source>Soltar</source>
+            <translation>拖放</translation>
+        </message>
+        <message>
             <source>Subido %1 a %2</source>
-            <translation type="unfinished" />
+            <translation>已将 %1 上传到 %2</translation>
         </message>
         <message>
             <source>Subido a %1</source>
-            <translation type="unfinished" />
+            <translation>已上传到 %1</translation>
         </message>
         <message>
             <source>Subiendo a %1…</source>
-            <translation type="unfinished" />
+            <translation>正在上传到 %1…</translation>
         </message>
         <message>
             <source>Subir</source>
@@ -2536,6 +2732,10 @@ Tamaño UTF-8: </source>
             <translation>还没有服务器</translation>
         </message>
         <message>
+            <source>Todo</source>
+            <translation>全部</translation>
+        </message>
+        <message>
             <source>Traer (pull)</source>
             <translation>拉取 (pull)</translation>
         </message>
@@ -2628,6 +2828,10 @@ Tamaño UTF-8: </source>
             <translation>恢复到已保存版本</translation>
         </message>
         <message>
+            <source>Volver al principio al llegar al final</source>
+            <translation>到达末尾时从头开始</translation>
+        </message>
+        <message>
             <source>Windows (CRLF)</source>
             <translation>Windows (CRLF)</translation>
         </message>
@@ -2648,16 +2852,28 @@ Tamaño UTF-8: </source>
             <translation>代码</translation>
         </message>
         <message>
+            <source>el documento es de solo lectura</source>
+            <translation>文档为只读</translation>
+        </message>
+        <message>
             <source>fecha desconocida</source>
-            <translation type="unfinished" />
+            <translation>日期未知</translation>
         </message>
         <message>
             <source>function </source>
-            <translation type="unfinished" />
+            <translation>function </translation>
         </message>
         <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>大小写互换</translation>
+        </message>
+        <message>
+            <source>la expresión regular tarda demasiado</source>
+            <translation>正则表达式耗时过长</translation>
+        </message>
+        <message>
+            <source>la plantilla de reemplazo no es válida</source>
+            <translation>替换模板无效</translation>
         </message>
         <message>
             <source>la selección</source>
@@ -2672,16 +2888,24 @@ Tamaño UTF-8: </source>
             <translation>小写</translation>
         </message>
         <message>
+            <source>no es un archivo común</source>
+            <translation>不是普通文件</translation>
+        </message>
+        <message>
+            <source>no se pudo leer</source>
+            <translation>无法读取</translation>
+        </message>
+        <message>
             <source>remoto</source>
             <translation>远程</translation>
         </message>
         <message>
             <source>saludar</source>
-            <translation type="unfinished" />
+            <translation>greet</translation>
         </message>
         <message>
             <source>}</source>
-            <translation type="unfinished" />
+            <translation>}</translation>
         </message>
         <message>
             <source>«%1» no es un archivo de esta computadora.</source>
@@ -2693,7 +2917,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>¿A qué servidor?</source>
-            <translation type="unfinished" />
+            <translation>上传到哪个服务器？</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
@@ -2701,7 +2925,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>¿Descargarlo para editar?</source>
-            <translation type="unfinished" />
+            <translation>下载以进行编辑？</translation>
         </message>
         <message>
             <source>¿Descartar los cambios de %1?</source>
@@ -2730,6 +2954,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>¿Quién cambió esta línea? (blame)</source>
             <translation>谁修改了这一行？(blame)</translation>
+        </message>
+        <message>
+            <source>¿Reemplazar %1 coincidencias en %2 archivos?</source>
+            <translation>要替换 %2 个文件中的 %1 处匹配吗？</translation>
         </message>
         <message>
             <source>¿Volver a abrir con %1?</source>
