@@ -91,6 +91,10 @@ public:
     void upload(const QStringList &localPaths, const QUuid &siteID, const QString &remoteFolder) override;
     std::optional<QUuid> browserSite() const override { return browserSite_; }
     QString browserRoot() const override { return browserRoot_; }
+    // Writes a local file (read when the write starts) to a remote path; `shown` names it in
+    // the messages; `uploaded` runs on the main thread once the server holds it.
+    void uploadLocal(const RemoteSite &site, const QString &localPath, const QString &remotePath, const QString &shown,
+                     std::function<void()> uploaded = {});
     // The remote browser tells which site and folder it shows (none: the site list).
     void setBrowser(const std::optional<QUuid> &siteID, const QString &root);
 
@@ -115,9 +119,6 @@ private:
     void offMain(std::function<void()> work, std::function<void(const std::optional<QString> &error)> done);
     void startUpload(QPointer<EditorDocument> document, const RemoteSite &site, const RemoteRef &ref,
                      const QByteArray &bytes, qint64 version, std::function<void(bool)> done);
-    // Writes a local file (read when the write starts) to a remote path; `shown` names it in
-    // the messages.
-    void uploadLocal(const RemoteSite &site, const QString &localPath, const QString &remotePath, const QString &shown);
 
     RemoteSiteStore &store_;
     Workspace &workspace_;

@@ -1,0 +1,310 @@
+#include "Remote/RemoteBrowser.h"
+
+#include <QPointer>
+
+#include "App/Preferences.h"
+#include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
+#include "Remote/RemoteManager.h"
+#include "Remote/RemoteSiteStore.h"
+#include "Workspace/Workspace.h"
+
+RemoteNode::RemoteNode(RemoteFileInfo info, RemoteNode *parent, int depth)
+    : info(std::move(info)), parent(parent), depth(depth)
+{
+}
+
+RemoteBrowser &RemoteBrowser::shared()
+{
+    static auto *browser = new RemoteBrowser(RemoteManager::shared(), RemoteSiteStore::shared(), Workspace::shared(),
+                                             Preferences::shared());
+    return *browser;
+}
+
+RemoteBrowser::RemoteBrowser(RemoteManager &manager, RemoteSiteStore &store, Workspace &workspace,
+                             Preferences &preferences, QObject *parent)
+    : QObject(parent), manager_(manager), store_(store), workspace_(workspace), preferences_(preferences)
+{
+}
+
+RemoteBrowser::~RemoteBrowser()
+{
+    rows_.clear();
+}
+
+std::optional<RemoteSite> RemoteBrowser::site() const
+{
+    return siteID_ ? store_.site(*siteID_) : std::nullopt;
+}
+
+void RemoteBrowser::setSelection(const std::optional<QString> &path)
+{
+    if (selection_ == path)
+        return;
+    selection_ = path;
+    Q_EMIT selectionChanged();
+}
+
+void RemoteBrowser::setStatus(const std::optional<QString> &status)
+{
+    if (status_ == status)
+        return;
+    status_ = status;
+    Q_EMIT stateChanged();
+}
+
+void RemoteBrowser::setLoading(bool loading)
+{
+    if (loading_ == loading)
+        return;
+    loading_ = loading;
+    Q_EMIT stateChanged();
+}
+
+void RemoteBrowser::publishBrowser()
+{
+    manager_.setBrowser(siteID_, rootPath_);
+}
+
+void RemoteBrowser::open(const RemoteSite &site, const std::optional<QString> &path)
+{
+    const quint64 generation = ++generation_;
+    if (siteID_ != site.id) {
+        // Another site's tree never shows under this one.
+        rows_.clear();
+        root_.reset();
+        Q_EMIT rowsChanged();
+    }
+    siteID_ = site.id;
+    workspace_.setSidebarMode(SidebarMode::remote);
+    Q_EMIT stateChanged();
+    publishBrowser();
+
+    QPointer<RemoteBrowser> self(this);
+    auto current = [self, generation] { return self && self->generation_ == generation; };
+    MainQueue::async([this, site, path, current] {
+        if (!current())
+            return;
+        setLoading(true);
+        setStatus(L("Conectando con %1…").arg(site.host));
+        auto start = [this, current](const QString &folder) {
+            go(folder, [this, current] {
+                if (!current())
+                    return;
+                // A failed listing of the start folder keeps its message.
+                if (!root_ || !root_->error)
+                    setStatus(std::nullopt);
+                setLoading(false);
+            });
+        };
+        if (path)
+            return start(*path);
+        manager_.home(site, [this, current, start](const RemoteStatusSource::HomeResult &result) {
+            // An older open that resumes after a newer one ends here: its folder belongs to
+            // another site (or another visit of this one).
+            if (!current())
+                return;
+            if (!result.folder) {
+                setStatus(result.error);
+                rows_.clear();
+                root_.reset();
+                Q_EMIT rowsChanged();
+                setLoading(false);
+                return;
+            }
+            start(*result.folder);
+        });
+    });
+}
+
+void RemoteBrowser::close()
+{
+    ++generation_;
+    siteID_.reset();
+    rows_.clear();
+    root_.reset();
+    status_.reset();
+    loading_ = false;
+    Q_EMIT rowsChanged();
+    Q_EMIT stateChanged();
+    publishBrowser();
+}
+
+void RemoteBrowser::go(const QString &path, std::function<void()> done)
+{
+    const auto site = this->site();
+    if (!site) {
+        if (done)
+            done();
+        return;
+    }
+    const QString folder = path.isEmpty() ? QStringLiteral("/") : path;
+    rootPath_ = folder;
+    Q_EMIT stateChanged();
+    publishBrowser();
+
+    RemoteFileInfo info;
+    info.name = RemotePath::lastComponent(folder);
+    info.path = folder;
+    info.isDirectory = true;
+    rows_.clear();
+    root_ = std::make_unique<RemoteNode>(std::move(info), nullptr, -1);
+    root_->expanded = true;
+    load(*root_, *site, std::move(done));
+}
+
+void RemoteBrowser::goUp()
+{
+    if (rootPath_.isEmpty() || rootPath_ == QStringLiteral("/"))
+        return;
+    go(RemotePath::parent(rootPath_));
+}
+
+void RemoteBrowser::toggle(RemoteNode &node)
+{
+    if (!node.info.isDirectory)
+        return;
+    const auto site = this->site();
+    if (!site)
+        return;
+    const bool wasExpanded = node.expanded;
+    node.expanded = !wasExpanded;
+    // Collapsing never lists; a folder listed before shows what it remembers.
+    if (wasExpanded || node.children) {
+        rebuild();
+        return;
+    }
+    load(node, *site, {});
+}
+
+void RemoteBrowser::refresh(RemoteNode *node)
+{
+    const auto site = this->site();
+    if (!site)
+        return;
+    RemoteNode *folder = node ? (node->info.isDirectory ? node : node->parent) : root_.get();
+    if (!folder)
+        folder = root_.get();
+    if (!folder)
+        return;
+    load(*folder, *site, {});
+}
+
+void RemoteBrowser::reload(RemoteNode &node, std::function<void()> done)
+{
+    const auto site = this->site();
+    if (!site) {
+        if (done)
+            done();
+        return;
+    }
+    load(node, *site, std::move(done));
+}
+
+void RemoteBrowser::activate(RemoteNode &node)
+{
+    const auto site = this->site();
+    if (!site)
+        return;
+    if (node.info.isDirectory)
+        toggle(node);
+    else
+        manager_.openFile(site->id, node.info.path);
+}
+
+RemoteNode *RemoteBrowser::folderNode(const QString &path) const
+{
+    if (root_ && path == rootPath_)
+        return root_.get();
+    for (RemoteNode *row : rows_)
+        if (row->info.path == path)
+            return row;
+    return nullptr;
+}
+
+bool RemoteBrowser::shows(const QString &name, bool showHidden)
+{
+    return showHidden || !name.startsWith(QLatin1Char('.')) || name == QStringLiteral(".htaccess")
+           || name == QStringLiteral(".env");
+}
+
+void RemoteBrowser::load(RemoteNode &node, const RemoteSite &site, std::function<void()> done)
+{
+    node.loading = true;
+    rebuild();
+    auto entries = std::make_shared<std::vector<RemoteFileInfo>>();
+    manager_.run(
+        site, [entries, path = node.info.path](RemoteFileSystem &client) { *entries = client.list(path); },
+        [self = QPointer<RemoteBrowser>(this), token = node.token(), target = &node, entries,
+         done = std::move(done)](const std::optional<QString> &error) {
+            // The node left the tree meanwhile (a new root, or its folder listed without it).
+            if (self && !token.expired()) {
+                if (error) {
+                    target->error = *error;
+                    if (target->depth < 0)
+                        self->setStatus(*error);
+                } else {
+                    self->merge(*target, std::move(*entries));
+                    target->error.reset();
+                }
+                target->loading = false;
+                self->rebuild();
+            }
+            if (done)
+                done();
+        });
+}
+
+void RemoteBrowser::merge(RemoteNode &node, std::vector<RemoteFileInfo> entries)
+{
+    const bool showHidden = preferences_.showHiddenFiles();
+    std::vector<std::unique_ptr<RemoteNode>> old;
+    if (node.children)
+        old = std::move(*node.children);
+    QHash<QString, size_t> byPath;
+    byPath.reserve(qsizetype(old.size()));
+    for (size_t i = 0; i < old.size(); ++i)
+        if (!byPath.contains(old[i]->info.path))
+            byPath.insert(old[i]->info.path, i);
+
+    std::vector<std::unique_ptr<RemoteNode>> children;
+    children.reserve(entries.size());
+    for (RemoteFileInfo &entry : entries) {
+        if (!shows(entry.name, showHidden))
+            continue;
+        const auto found = byPath.constFind(entry.path);
+        if (found != byPath.constEnd() && old[*found]) {
+            // Kept with its expansion, children and error.
+            std::unique_ptr<RemoteNode> kept = std::move(old[*found]);
+            kept->info = std::move(entry);
+            children.push_back(std::move(kept));
+        } else {
+            children.push_back(std::make_unique<RemoteNode>(std::move(entry), &node, node.depth + 1));
+        }
+    }
+    // The rows may still point into the dropped subtrees until the rebuild that follows.
+    node.children = std::move(children);
+}
+
+void RemoteBrowser::rebuild()
+{
+    std::vector<RemoteNode *> rows;
+    if (root_ && root_->children) {
+        // Depth first without recursion: a stack of (children, next index).
+        std::vector<std::pair<const std::vector<std::unique_ptr<RemoteNode>> *, size_t>> stack;
+        stack.emplace_back(&*root_->children, 0);
+        while (!stack.empty()) {
+            auto &[list, next] = stack.back();
+            if (next == list->size()) {
+                stack.pop_back();
+                continue;
+            }
+            RemoteNode *child = (*list)[next++].get();
+            rows.push_back(child);
+            if (child->expanded && child->children && !child->children->empty())
+                stack.emplace_back(&*child->children, 0);
+        }
+    }
+    rows_ = std::move(rows);
+    Q_EMIT rowsChanged();
+}

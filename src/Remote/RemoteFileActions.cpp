@@ -1,0 +1,367 @@
+// The remote tree's file actions: new file and folder, rename, duplicate, permissions, delete,
+// upload, download and the entry's web page.
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <cstring>
+
+#include "Platform/Localization.h"
+#include "Platform/SafeFile.h"
+#include "Platform/UrlOpener.h"
+#include "Remote/RemoteBrowser.h"
+#include "Remote/RemoteManager.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/Workspace.h"
+#include "Workspace/WorkspaceFiles.h"
+
+namespace {
+
+QString existsMessage(const QString &name)
+{
+    return L("Ya existe «%1» en esta carpeta.").arg(name);
+}
+
+// Refuses when something is at `path` already: a write or a rename there would replace it.
+void refuseExisting(RemoteFileSystem &client, const QString &path)
+{
+    if (client.stat(path))
+        throw RemoteError(existsMessage(RemotePath::lastComponent(path)));
+}
+
+// Everything a download brings back: folders to make and files with their bytes, by path
+// relative to the chosen local folder.
+struct Fetched {
+    QStringList folders;
+    std::vector<std::pair<QString, QByteArray>> files;
+};
+
+constexpr int downloadEntryLimit = 100000;
+
+}
+
+QString RemoteBrowser::targetFolder(const RemoteNode *node) const
+{
+    if (!node)
+        return rootPath_;
+    return node->info.isDirectory ? node->info.path : RemotePath::parent(node->info.path);
+}
+
+bool RemoteBrowser::acceptableName(const QString &title, const QString &name)
+{
+    // One path component only: a name must not reach another folder.
+    if (name.contains(QLatin1Char('/')) || name.contains(QChar(0)) || name == QLatin1String(".")
+        || name == QLatin1String("..")) {
+        Alerts::error(title, L("El nombre no puede contener «/» ni ser «.» o «..»."));
+        return false;
+    }
+    return true;
+}
+
+void RemoteBrowser::run(const QString &title, const QString &folder, std::function<void(RemoteFileSystem &)> operation,
+                        std::function<void()> then)
+{
+    const auto site = this->site();
+    if (!site)
+        return;
+    manager_.run(*site, std::move(operation),
+                 [self = QPointer<RemoteBrowser>(this), title, folder, then = std::move(then)](const std::optional<QString> &error) {
+                     if (error) {
+                         Alerts::error(title, *error);
+                         return;
+                     }
+                     if (then)
+                         then();
+                     if (!self)
+                         return;
+                     if (RemoteNode *node = self->folderNode(folder))
+                         self->reload(*node);
+                 });
+}
+
+void RemoteBrowser::newFile(RemoteNode *in)
+{
+    const QString folder = targetFolder(in);
+    const auto name = Alerts::prompt(L("Nuevo archivo"), L("Nombre del archivo en %1:").arg(folder), QString(),
+                                     QStringLiteral("index.php"));
+    const QString title = L("No se pudo crear el archivo");
+    if (!name || name->isEmpty() || !acceptableName(title, *name))
+        return;
+    const auto site = this->site();
+    if (!site)
+        return;
+    const QString path = RemotePath::join(folder, *name);
+    run(
+        title, folder,
+        [path](RemoteFileSystem &client) {
+            refuseExisting(client, path);
+            client.write(QByteArray(), path);
+        },
+        [manager = &manager_, id = site->id, path] { manager->openFile(id, path); });
+}
+
+void RemoteBrowser::newFolder(RemoteNode *in)
+{
+    const QString folder = targetFolder(in);
+    const auto name = Alerts::prompt(L("Nueva carpeta"), L("Nombre de la carpeta en %1:").arg(folder));
+    const QString title = L("No se pudo crear la carpeta");
+    if (!name || name->isEmpty() || !acceptableName(title, *name))
+        return;
+    const QString path = RemotePath::join(folder, *name);
+    run(title, folder, [path](RemoteFileSystem &client) { client.mkdir(path); });
+}
+
+void RemoteBrowser::rename(RemoteNode &node)
+{
+    // The dialog runs an event loop: the node may leave the tree meanwhile.
+    const RemoteFileInfo info = node.info;
+    const auto name = Alerts::prompt(L("Renombrar"), L("Nuevo nombre:"), info.name);
+    const QString title = L("No se pudo renombrar");
+    if (!name || name->isEmpty() || *name == info.name || !acceptableName(title, *name))
+        return;
+    const auto site = this->site();
+    if (!site)
+        return;
+    const QString parent = RemotePath::parent(info.path);
+    const QString target = RemotePath::join(parent, *name);
+    run(
+        title, parent,
+        [from = info.path, target, caseOnly = name->compare(info.name, Qt::CaseInsensitive) == 0](RemoteFileSystem &client) {
+            // Some servers replace an existing entry on rename. A change of case only finds
+            // the entry itself on a server that ignores case.
+            if (!caseOnly)
+                refuseExisting(client, target);
+            client.rename(from, target);
+        },
+        [self = QPointer<RemoteBrowser>(this), id = site->id, from = info.path, target] {
+            if (!self)
+                return;
+            for (const auto &doc : self->workspace_.documents())
+                if (const auto ref = doc->remote(); ref && ref->siteID == id && ref->path == from)
+                    doc->setOrigin(DocOrigin::remote({id, target}));
+        });
+}
+
+QString RemoteBrowser::copyName(const QString &name, int number)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const bool hasExtension = dot > 0 && dot < name.size() - 1;
+    const QString base = hasExtension ? name.left(dot) : name;
+    const QString extension = hasExtension ? name.mid(dot + 1) : QString();
+    QString copy = base + QLatin1Char(' ') + L("copia");
+    if (number > 1)
+        copy += QLatin1Char(' ') + QString::number(number);
+    return extension.isEmpty() ? copy : copy + QLatin1Char('.') + extension;
+}
+
+void RemoteBrowser::duplicate(RemoteNode &node)
+{
+    if (node.info.isDirectory)
+        return;
+    const QString path = node.info.path;
+    const QString name = node.info.name;
+    const QString parent = RemotePath::parent(path);
+    run(L("No se pudo duplicar"), parent, [path, name, parent](RemoteFileSystem &client) {
+        const QByteArray data = client.read(path);
+        // The first free name: a copy never replaces another file.
+        for (int number = 1;; ++number) {
+            const QString target = RemotePath::join(parent, copyName(name, number));
+            if (!client.stat(target)) {
+                client.write(data, target);
+                return;
+            }
+        }
+    });
+}
+
+std::optional<quint32> RemoteBrowser::parseMode(const QString &text)
+{
+    QStringView digits(text);
+    bool negative = false;
+    if (digits.startsWith(QLatin1Char('+')) || digits.startsWith(QLatin1Char('-'))) {
+        negative = digits.front() == QLatin1Char('-');
+        digits = digits.mid(1);
+    }
+    if (digits.isEmpty())
+        return std::nullopt;
+    quint64 value = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('7'))
+            return std::nullopt;
+        value = value * 8 + quint64(c.unicode() - '0');
+        if (value > 07777)
+            return std::nullopt;
+    }
+    if (negative && value != 0)
+        return std::nullopt;
+    return quint32(value);
+}
+
+void RemoteBrowser::chmod(RemoteNode &node)
+{
+    const RemoteFileInfo info = node.info;
+    const QString initial = info.permissions ? QString::number(*info.permissions & 0777, 8) : QStringLiteral("644");
+    // The title names the entry as it is; it is not looked up for a translation.
+    const auto answer = Alerts::prompt(QStringLiteral("Permisos de ") + info.name,
+                                       L("Permisos en octal (por ejemplo 644 para archivos, 755 para carpetas):"), initial);
+    if (!answer || answer->isEmpty())
+        return;
+    const auto mode = parseMode(*answer);
+    if (!mode)
+        return;
+    run(L("No se pudo cambiar los permisos"), RemotePath::parent(info.path),
+        [path = info.path, mode = *mode](RemoteFileSystem &client) { client.chmod(path, mode); });
+}
+
+void RemoteBrowser::remove(RemoteNode &node)
+{
+    const RemoteFileInfo info = node.info;
+    Alerts::Request request;
+    request.kind = Alerts::Kind::choose;
+    request.style = Alerts::Style::critical;
+    request.title = info.isDirectory ? L("¿Eliminar del servidor la carpeta «%1» y todo su contenido?").arg(info.name)
+                                     : L("¿Eliminar «%1» del servidor?").arg(info.name);
+    request.message = L("Esta acción no se puede deshacer.");
+    request.buttons = {L("Eliminar"), L("Cancelar")};
+    request.destructiveButton = 0;
+    if (Alerts::run(request).button != 0)
+        return;
+    run(L("No se pudo eliminar"), RemotePath::parent(info.path), [info](RemoteFileSystem &client) {
+        // A link to a folder goes as a link; its target stays.
+        if (info.isDirectory && !info.isSymlink)
+            client.deleteRecursively(info.path);
+        else
+            client.remove(info.path, false);
+    });
+}
+
+void RemoteBrowser::uploadFiles(RemoteNode *into)
+{
+    const auto site = this->site();
+    if (!site)
+        return;
+    const QString folder = targetFolder(into);
+    const std::weak_ptr<void> token = into ? into->token() : std::weak_ptr<void>();
+    FilePanels::OpenOptions options;
+    options.files = true;
+    options.folders = true;
+    options.multiple = true;
+    options.message = L("Elegí archivos o carpetas para subir a %1").arg(folder);
+    options.acceptLabel = L("Subir");
+    const QStringList chosen = FilePanels::shared().chooseToOpen(options);
+    if (chosen.isEmpty())
+        return;
+    // The panel ran an event loop: a row that left the tree meanwhile counts as its folder.
+    upload(chosen, into && !token.expired() ? into : folderNode(folder), *site);
+}
+
+void RemoteBrowser::upload(const QStringList &localPaths, RemoteNode *into, const RemoteSite &site)
+{
+    const QString folder = targetFolder(into);
+    auto arrived = [self = QPointer<RemoteBrowser>(this), folder] {
+        if (!self)
+            return;
+        // The receiving folder when it shows, else the whole root.
+        self->refresh(self->folderNode(folder));
+    };
+    for (const QString &local : localPaths) {
+        const QFileInfo item(local);
+        const QString name = item.fileName();
+        if (!item.isDir() || item.isSymLink()) {
+            manager_.uploadLocal(site, local, RemotePath::join(folder, name), name, arrived);
+            continue;
+        }
+        // A folder goes file by file under its own name; the upload makes missing folders.
+        QDirIterator files(local, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QString relative = name + QLatin1Char('/') + QDir(local).relativeFilePath(path);
+            manager_.uploadLocal(site, path, RemotePath::join(folder, relative), relative, arrived);
+        }
+    }
+}
+
+void RemoteBrowser::download(RemoteNode &node)
+{
+    const auto site = this->site();
+    if (!site)
+        return;
+    const RemoteFileInfo info = node.info;
+    FilePanels::OpenOptions options;
+    options.files = false;
+    options.folders = true;
+    options.multiple = false;
+    options.message = L("Elegí dónde guardar «%1»").arg(info.name);
+    options.acceptLabel = L("Descargar aquí");
+    const QStringList chosen = FilePanels::shared().chooseToOpen(options);
+    if (chosen.isEmpty())
+        return;
+    const QString destination = chosen.front();
+    auto fetched = std::make_shared<Fetched>();
+    manager_.run(
+        *site,
+        [info, fetched](RemoteFileSystem &client) {
+            if (!info.isDirectory || info.isSymlink) {
+                fetched->files.emplace_back(info.name, client.read(info.path));
+                return;
+            }
+            fetched->folders << info.name;
+            const QString prefix = info.path.endsWith(QLatin1Char('/')) ? info.path : info.path + QLatin1Char('/');
+            for (const RemoteFileInfo &entry : client.walk(info.path, 0, downloadEntryLimit)) {
+                const QString relative = info.name + QLatin1Char('/') + entry.path.mid(prefix.size());
+                if (entry.isDirectory && !entry.isSymlink)
+                    fetched->folders << relative;
+                else
+                    fetched->files.emplace_back(relative, client.read(entry.path));
+            }
+        },
+        [self = QPointer<RemoteBrowser>(this), info, destination, fetched](const std::optional<QString> &error) {
+            if (!self)
+                return;
+            Workspace &ws = self->workspace_;
+            auto failed = [&](const QString &message) {
+                ws.log(L("No se pudo descargar %1: %2").arg(info.name, message), true, true);
+            };
+            if (error)
+                return failed(*error);
+            const QDir target(destination);
+            for (const QString &folder : fetched->folders)
+                if (!target.mkpath(folder))
+                    return failed(L("No se pudo crear la carpeta %1.").arg(target.filePath(folder)));
+            for (const auto &[relative, bytes] : fetched->files)
+                if (const int code = SafeFile::writeAtomically(target.filePath(relative), bytes, 0666))
+                    return failed(QString::fromLocal8Bit(strerror(code)) + QStringLiteral(" (") + target.filePath(relative)
+                                  + QLatin1Char(')'));
+            ws.showToast(L("Descargado: %1").arg(info.name));
+        });
+}
+
+std::optional<QUrl> RemoteBrowser::webAddress(const QString &webURL, const QString &base, const QString &path)
+{
+    QString relative = path;
+    // The base is a folder: /var/www strips itself from /var/www/x, never from /var/www2/x.
+    const QString folder = base.endsWith(QLatin1Char('/')) ? base.chopped(1) : base;
+    if (!folder.isEmpty() && (relative == folder || relative.startsWith(folder + QLatin1Char('/'))))
+        relative = relative.mid(folder.size());
+    QString web = webURL;
+    if (web.endsWith(QLatin1Char('/')))
+        web.chop(1);
+    QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(relative, "/!$&'()*+,;=:@~-._"));
+    if (!encoded.startsWith(QLatin1Char('/')))
+        encoded.prepend(QLatin1Char('/'));
+    const QUrl url(web + encoded, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty())
+        return std::nullopt;
+    return url;
+}
+
+void RemoteBrowser::openInBrowser(RemoteNode &node)
+{
+    const auto site = this->site();
+    if (!site || site->webURL.isEmpty())
+        return;
+    const QString base = site->remotePath.isEmpty() ? rootPath_ : site->remotePath;
+    if (const auto url = webAddress(site->webURL, base, node.info.path))
+        UrlOpener::open(*url);
+}

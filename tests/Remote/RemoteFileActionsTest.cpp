@@ -1,0 +1,331 @@
+// The remote tree's file actions over an in-memory server: what each asks, what it changes on
+// the server, the folder it lists again, one alert per failure, and the names it refuses.
+#include "Remote/RemoteBrowserFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "Platform/UrlOpener.h"
+#include "Remote/RemoteTesting.h"
+#include "Workspace/FilesFixture.h"
+
+using namespace RemoteBrowserTesting;
+using TestSupport::waitUntil;
+
+namespace {
+
+class RemoteFileActionsTest : public BrowserFixture
+{
+protected:
+    RemoteFileActionsTest()
+    {
+        server().addFolder("/www");
+        server().addFile("/www/index.php", "<?php echo 1;");
+        server().addFolder("/www/css");
+        openAndWait(site);
+        browser.toggle(*row("/www"));
+        settle();
+    }
+    // Waits until the action's alert or its reload came.
+    void waitForAlert(size_t count)
+    {
+        EXPECT_TRUE(waitUntil([&] { return alerts().size() >= count; }));
+        settle();
+    }
+    std::vector<Alerts::Request> alerts() const
+    {
+        std::vector<Alerts::Request> errors;
+        for (const auto &r : asked)
+            if (r.kind == Alerts::Kind::error)
+                errors.push_back(r);
+        return errors;
+    }
+    bool exists(const QString &path) { return RemoteTesting::offMain([&] { return server().stat(path); }).has_value(); }
+    QByteArray contents(const QString &path)
+    {
+        return RemoteTesting::offMain([&] { return server().read(path); });
+    }
+    bool waitForRow(const QString &path)
+    {
+        return waitUntil([&] { return row(path) != nullptr; });
+    }
+};
+
+TEST_F(RemoteFileActionsTest, NewFileGoesIntoTheRowsFolderAndOpens)
+{
+    // A file row's folder; the name is trimmed.
+    type("  nuevo.php  ");
+    browser.newFile(row("/www/index.php"));
+    ASSERT_TRUE(waitForRow("/www/nuevo.php"));
+    EXPECT_EQ(asked.front().title, "Nuevo archivo");
+    EXPECT_EQ(asked.front().message, "Nombre del archivo en /www:");
+    EXPECT_EQ(asked.front().fieldPlaceholder, "index.php");
+    EXPECT_TRUE(waitUntil([&] {
+        for (const auto &doc : ws->documents())
+            if (doc->remote() && doc->remote()->path == "/www/nuevo.php")
+                return true;
+        return false;
+    }));
+
+    // No row: the root; a folder path ending in "/" gets no second one.
+    type("raiz.txt");
+    browser.newFile(nullptr);
+    ASSERT_TRUE(waitForRow("/raiz.txt"));
+    EXPECT_TRUE(alerts().empty());
+}
+
+TEST_F(RemoteFileActionsTest, NamesThatAreNotOneComponentOrAreTakenAreRefused)
+{
+    const struct {
+        QString typed;
+        QString message;
+    } cases[] = {
+        {"../fuera.php", "El nombre no puede contener «/» ni ser «.» o «..»."},
+        {"..", "El nombre no puede contener «/» ni ser «.» o «..»."},
+        {QStringLiteral("a") + QChar(0) + "b", "El nombre no puede contener «/» ni ser «.» o «..»."},
+        {"index.php", "Ya existe «index.php» en esta carpeta."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        asked.clear();
+        type(c.typed);
+        browser.newFile(row("/www"));
+        waitForAlert(1);
+        ASSERT_EQ(alerts().size(), size_t(1));
+        EXPECT_EQ(alerts()[0].title, "No se pudo crear el archivo");
+        EXPECT_EQ(alerts()[0].message, c.message);
+    }
+    EXPECT_EQ(contents("/www/index.php"), "<?php echo 1;");
+
+    // Rename onto a taken name, under its own title.
+    asked.clear();
+    type("css");
+    browser.rename(*row("/www/index.php"));
+    waitForAlert(1);
+    EXPECT_EQ(alerts()[0].title, "No se pudo renombrar");
+    EXPECT_EQ(alerts()[0].message, "Ya existe «css» en esta carpeta.");
+    EXPECT_TRUE(exists("/www/index.php"));
+
+    // A cancelled prompt, or one of blanks, does nothing.
+    asked.clear();
+    press(1);
+    browser.newFolder(nullptr);
+    type("   ");
+    browser.newFolder(nullptr);
+    settle();
+    EXPECT_EQ(asked.size(), size_t(2));
+}
+
+TEST_F(RemoteFileActionsTest, ARenamedOpenFileKeepsItsTabUnderTheNewPath)
+{
+    auto open = makeDocument(DocOrigin::remote({site.id, "/www/index.php"}), "x");
+    auto other = makeDocument(DocOrigin::remote({site.id, "/www/css/a.css"}), "y");
+    ws->add(open);
+    ws->add(other);
+    type("inicio.php");
+    browser.rename(*row("/www/index.php"));
+    ASSERT_TRUE(waitForRow("/www/inicio.php"));
+    EXPECT_EQ(open->remote()->path, "/www/inicio.php");
+
+    // A renamed folder leaves the documents below it as they were.
+    type("estilos");
+    browser.rename(*row("/www/css"));
+    ASSERT_TRUE(waitForRow("/www/estilos"));
+    EXPECT_EQ(other->remote()->path, "/www/css/a.css");
+}
+
+TEST_F(RemoteFileActionsTest, CopyNamesKeepTheLastExtensionAndCountUp)
+{
+    const struct {
+        QString name;
+        int number;
+        QString copy;
+    } cases[] = {
+        {"index.php", 1, "index copia.php"},       {"archive.tar.gz", 1, "archive.tar copia.gz"},
+        {".htaccess", 1, ".htaccess copia"},       {"LEEME", 1, "LEEME copia"},
+        {"index.php", 2, "index copia 2.php"},     {".htaccess", 3, ".htaccess copia 3"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RemoteBrowser::copyName(c.name, c.number), c.copy) << c.name.toStdString();
+}
+
+TEST_F(RemoteFileActionsTest, DuplicateTakesTheFirstFreeNameAndSkipsFolders)
+{
+    server().addFile("/www/index copia.php", "ocupado");
+    browser.duplicate(*row("/www/index.php"));
+    ASSERT_TRUE(waitForRow("/www/index copia 2.php"));
+    EXPECT_EQ(contents("/www/index copia 2.php"), "<?php echo 1;");
+    EXPECT_EQ(contents("/www/index copia.php"), "ocupado");
+
+    const int listings = made.back()->listings;
+    browser.duplicate(*row("/www/css"));
+    settle();
+    EXPECT_EQ(made.back()->listings, listings);
+}
+
+TEST_F(RemoteFileActionsTest, PermissionsReadOctalOrNothing)
+{
+    const struct {
+        QString typed;
+        std::optional<quint32> mode;
+    } cases[] = {
+        {"755", 0755}, {"0755", 0755}, {"+644", 0644}, {"-0", 0},   {"7777", 07777},
+        {"8", {}},     {"12a", {}},    {"10000", {}},  {"-1", {}},  {"", {}},
+        {"+", {}},     {"0x1ff", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RemoteBrowser::parseMode(c.typed), c.mode) << c.typed.toStdString();
+
+    // The prompt shows the permission digits only; the answer reaches the server.
+    type("600");
+    browser.chmod(*row("/www/index.php"));
+    ASSERT_TRUE(waitUntil([&] { return RemoteTesting::offMain([&] { return server().stat("/www/index.php"); })->permissions == 0600u; }));
+    EXPECT_EQ(asked.back().title, "Permisos de index.php");
+    EXPECT_EQ(asked.back().fieldValue, "644");
+}
+
+TEST_F(RemoteFileActionsTest, DeleteRemovesAFolderWithItsContentButALinkAsALink)
+{
+    server().addFolder("/www/css/fonts");
+    server().addFile("/www/css/fonts/a.woff", "x");
+    server().addLink("/www/enlace", "/www/css");
+    browser.refresh(row("/www"));
+    settle();
+
+    press(0);
+    browser.remove(*row("/www/enlace"));
+    ASSERT_TRUE(waitUntil([&] { return !row("/www/enlace"); }));
+    EXPECT_EQ(asked.back().title, "¿Eliminar del servidor la carpeta «enlace» y todo su contenido?");
+    EXPECT_EQ(asked.back().buttons, (QStringList{"Eliminar", "Cancelar"}));
+    EXPECT_EQ(asked.back().style, Alerts::Style::critical);
+    EXPECT_TRUE(exists("/www/css/fonts/a.woff"));
+
+    press(1);
+    browser.remove(*row("/www/css"));
+    settle();
+    EXPECT_TRUE(exists("/www/css"));
+
+    press(0);
+    browser.remove(*row("/www/css"));
+    ASSERT_TRUE(waitUntil([&] { return !row("/www/css"); }));
+    EXPECT_FALSE(exists("/www/css"));
+    EXPECT_TRUE(alerts().empty());
+}
+
+TEST_F(RemoteFileActionsTest, AFailedActionShowsOneAlertAndReloadsNothing)
+{
+    // A client that refuses every change.
+    manager.disconnect(site.id);
+    manager.setClientFactory([this](const RemoteSite &, const std::optional<QString> &) {
+        return std::make_shared<MemoryFileSystem>(server().tree(), true);
+    });
+    const struct {
+        std::function<void()> act;
+        QString title;
+    } cases[] = {
+        {[&] { type("x"); browser.newFolder(nullptr); }, "No se pudo crear la carpeta"},
+        {[&] { browser.duplicate(*row("/www/index.php")); }, "No se pudo duplicar"},
+        {[&] { type("700"); browser.chmod(*row("/www/index.php")); }, "No se pudo cambiar los permisos"},
+        {[&] { press(0); browser.remove(*row("/www/index.php")); }, "No se pudo eliminar"},
+        {[&] { type("otro.php"); browser.rename(*row("/www/index.php")); }, "No se pudo renombrar"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        asked.clear();
+        c.act();
+        waitForAlert(1);
+        ASSERT_EQ(alerts().size(), size_t(1));
+        EXPECT_EQ(alerts()[0].title, c.title);
+        EXPECT_TRUE(alerts()[0].message.startsWith("Permiso denegado"));
+    }
+    EXPECT_TRUE(exists("/www/index.php"));
+}
+
+TEST_F(RemoteFileActionsTest, WebAddressesStripTheBaseFolderAtAPathBoundary)
+{
+    const struct {
+        QString web;
+        QString base;
+        QString path;
+        QString url;
+    } cases[] = {
+        {"https://ejemplo.com/", "/var/www", "/var/www/blog/index.php", "https://ejemplo.com/blog/index.php"},
+        {"https://ejemplo.com", "/var/www/", "/var/www/mi archivo.html", "https://ejemplo.com/mi%20archivo.html"},
+        {"https://ejemplo.com", "/var/www", "/var/www2/x.html", "https://ejemplo.com/var/www2/x.html"},
+        {"https://ejemplo.com", "/var/www", "/var/www", "https://ejemplo.com/"},
+        {"https://ejemplo.com/sub", "/", "/a/ñ.php", "https://ejemplo.com/sub/a/%C3%B1.php"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const auto url = RemoteBrowser::webAddress(c.web, c.base, c.path);
+        ASSERT_TRUE(url);
+        EXPECT_EQ(url->toString(QUrl::FullyEncoded), c.url);
+    }
+    EXPECT_FALSE(RemoteBrowser::webAddress("no es una dirección", "/", "/a"));
+
+    // Opened through the desktop, recorded here; nothing without a web address.
+    std::vector<QUrl> opened;
+    UrlOpener::setOpener([&](const QUrl &url) {
+        opened.push_back(url);
+        return true;
+    });
+    browser.openInBrowser(*row("/www/index.php"));
+    site.webURL = "https://ejemplo.com/";
+    sites.save(site);
+    browser.openInBrowser(*row("/www/index.php"));
+    UrlOpener::setOpener(nullptr);
+    EXPECT_EQ(opened, std::vector<QUrl>{QUrl("https://ejemplo.com/www/index.php")});
+}
+
+TEST_F(RemoteFileActionsTest, UploadsGoIntoTheChosenFolderAndReloadIt)
+{
+    QTemporaryDir local;
+    QDir(local.path()).mkpath("tema/img");
+    for (const char *name : {"a.txt", "tema/estilo.css", "tema/img/logo.svg"}) {
+        QFile file(local.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+    }
+    FilesTesting::ScriptedPanels panels;
+    panels.openAnswer = {local.filePath("a.txt"), local.filePath("tema")};
+    FilePanels::setShared(&panels);
+    browser.uploadFiles(row("/www/index.php"));
+    FilePanels::setShared(nullptr);
+    ASSERT_EQ(panels.opened.size(), size_t(1));
+    EXPECT_EQ(panels.opened[0].acceptLabel, "Subir");
+    EXPECT_EQ(panels.opened[0].message, "Elegí archivos o carpetas para subir a /www");
+    ASSERT_TRUE(waitForRow("/www/a.txt"));
+    ASSERT_TRUE(waitForRow("/www/tema"));
+    EXPECT_TRUE(waitUntil([&] { return exists("/www/tema/img/logo.svg"); }));
+    EXPECT_EQ(contents("/www/tema/estilo.css"), "tema/estilo.css");
+
+    // Into a folder that is not a row: the root is listed again.
+    panels.openAnswer = {local.filePath("a.txt")};
+    server().addFolder("/oculta");
+    FilePanels::setShared(&panels);
+    browser.upload({local.filePath("a.txt")}, nullptr, site);
+    FilePanels::setShared(nullptr);
+    ASSERT_TRUE(waitUntil([&] { return exists("/a.txt"); }));
+    ASSERT_TRUE(waitForRow("/oculta"));
+}
+
+TEST_F(RemoteFileActionsTest, DownloadBringsAFolderWithItsContent)
+{
+    server().addFile("/www/css/site.css", "body{}");
+    QTemporaryDir local;
+    FilesTesting::ScriptedPanels panels;
+    panels.openAnswer = {local.path()};
+    FilePanels::setShared(&panels);
+    browser.download(*row("/www"));
+    FilePanels::setShared(nullptr);
+    ASSERT_EQ(panels.opened.size(), size_t(1));
+    EXPECT_EQ(panels.opened[0].acceptLabel, "Descargar aquí");
+    EXPECT_FALSE(panels.opened[0].files);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(local.filePath("www/css/site.css")); }));
+    QFile file(local.filePath("www/index.php"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "<?php echo 1;");
+}
+
+}
