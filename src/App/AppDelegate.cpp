@@ -25,6 +25,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/Localization.h"
+#include "App/RemoteBrowsing.h"
 #include "App/RemoteCommands.h"
 #include "Remote/RemoteManager.h"
 #include "Tools/FindController.h"
@@ -98,6 +99,7 @@ void AppDelegate::willFinishLaunching()
     GitManager::shared().install();
     RemoteManager::shared().install();
     RemoteCommands::install(RemoteManager::shared(), workspace());
+    RemoteBrowsing::install(CommandServices::shared());
     // The command table (the workspace and the preferences first), and what its commands
     // reach in the editor layer.
     Actions::installCommandHooks(CommandRegistry::shared());
