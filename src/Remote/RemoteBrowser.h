@@ -133,7 +133,8 @@ private:
     // and `folder` is listed again, on failure one alert under `title`.
     void run(const QString &title, const QString &folder, std::function<void(RemoteFileSystem &)> operation,
              std::function<void()> then = {});
-    // A new entry's name as typed: none (after an alert) when it is not a single name.
+    void uploadTo(const QStringList &localPaths, const QString &folder, const RemoteSite &site);
+    // Whether a typed name is one path component; alerts under `title` when not.
     static bool acceptableName(const QString &title, const QString &name);
     void load(RemoteNode &node, const RemoteSite &site, std::function<void()> done);
     void merge(RemoteNode &node, std::vector<RemoteFileInfo> entries);

@@ -242,7 +242,6 @@ void RemoteBrowser::uploadFiles(RemoteNode *into)
     if (!site)
         return;
     const QString folder = targetFolder(into);
-    const std::weak_ptr<void> token = into ? into->token() : std::weak_ptr<void>();
     FilePanels::OpenOptions options;
     options.files = true;
     options.folders = true;
@@ -252,13 +251,17 @@ void RemoteBrowser::uploadFiles(RemoteNode *into)
     const QStringList chosen = FilePanels::shared().chooseToOpen(options);
     if (chosen.isEmpty())
         return;
-    // The panel ran an event loop: a row that left the tree meanwhile counts as its folder.
-    upload(chosen, into && !token.expired() ? into : folderNode(folder), *site);
+    // The panel ran an event loop: the row may be gone, its folder is kept.
+    uploadTo(chosen, folder, *site);
 }
 
 void RemoteBrowser::upload(const QStringList &localPaths, RemoteNode *into, const RemoteSite &site)
 {
-    const QString folder = targetFolder(into);
+    uploadTo(localPaths, targetFolder(into), site);
+}
+
+void RemoteBrowser::uploadTo(const QStringList &localPaths, const QString &folder, const RemoteSite &site)
+{
     auto arrived = [self = QPointer<RemoteBrowser>(this), folder] {
         if (!self)
             return;
@@ -326,9 +329,18 @@ void RemoteBrowser::download(RemoteNode &node)
             if (error)
                 return failed(*error);
             const QDir target(destination);
+            // Names come from the server: none may lead out of the chosen folder.
+            auto inside = [&](const QString &relative) {
+                const QString path = QDir::cleanPath(target.filePath(relative));
+                return path.startsWith(QDir::cleanPath(destination) + QLatin1Char('/'));
+            };
             for (const QString &folder : fetched->folders)
-                if (!target.mkpath(folder))
+                if (!inside(folder) || !target.mkpath(folder))
                     return failed(L("No se pudo crear la carpeta %1.").arg(target.filePath(folder)));
+            for (const auto &[relative, bytes] : fetched->files)
+                if (!inside(relative))
+                    return failed(L("El nombre no puede contener «/» ni ser «.» o «..».") + QStringLiteral(" (")
+                                  + relative + QLatin1Char(')'));
             for (const auto &[relative, bytes] : fetched->files)
                 if (const int code = SafeFile::writeAtomically(target.filePath(relative), bytes, 0666))
                     return failed(QString::fromLocal8Bit(strerror(code)) + QStringLiteral(" (") + target.filePath(relative)
