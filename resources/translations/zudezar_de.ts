@@ -256,6 +256,10 @@ UTF-8-Größe: </translation>
             <translation>Ordner öffnen…</translation>
         </message>
         <message>
+            <source>Abrir como raíz</source>
+            <translation>Als Wurzel öffnen</translation>
+        </message>
+        <message>
             <source>Abrir con la app predeterminada</source>
             <translation>Mit der Standard-App öffnen</translation>
         </message>
@@ -280,8 +284,16 @@ UTF-8-Größe: </translation>
             <translation>Zuletzt verwendet öffnen</translation>
         </message>
         <message>
+            <source>Abrir sitio web</source>
+            <translation>Website öffnen</translation>
+        </message>
+        <message>
             <source>Abrir terminal SSH</source>
             <translation>SSH-Terminal öffnen</translation>
+        </message>
+        <message>
+            <source>Abrir terminal SSH aquí</source>
+            <translation>SSH-Terminal hier öffnen</translation>
         </message>
         <message>
             <source>Abrir terminal aquí</source>
@@ -472,6 +484,10 @@ UTF-8-Größe: </translation>
             <translation>Cursor darüber hinzufügen</translation>
         </message>
         <message>
+            <source>Añadir servidor…</source>
+            <translation>Server hinzufügen…</translation>
+        </message>
+        <message>
             <source>Añadir siguiente aparición</source>
             <translation>Nächstes Vorkommen hinzufügen</translation>
         </message>
@@ -524,6 +540,10 @@ UTF-8-Größe: </translation>
             <translation>In Dateien suchen…</translation>
         </message>
         <message>
+            <source>Buscar en el servidor…</source>
+            <translation>Auf dem Server suchen…</translation>
+        </message>
+        <message>
             <source>Buscar en esta carpeta…</source>
             <translation>In diesem Ordner suchen…</translation>
         </message>
@@ -574,6 +594,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Caracteres: </source>
             <translation>Zeichen: </translation>
+        </message>
+        <message>
+            <source>Carpeta superior</source>
+            <translation>Übergeordneter Ordner</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -630,6 +654,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Clave privada</source>
             <translation>Privater Schlüssel</translation>
+        </message>
+        <message>
+            <source>Clic para escribir una ruta</source>
+            <translation>Klicken, um einen Pfad einzugeben</translation>
         </message>
         <message>
             <source>Clonar en la otra vista</source>
@@ -716,6 +744,10 @@ UTF-8-Größe: </translation>
             <translation>Verbunden mit %1 (%2, %3)</translation>
         </message>
         <message>
+            <source>Conectando con %1…</source>
+            <translation>Verbindung mit %1…</translation>
+        </message>
+        <message>
             <source>Conectar</source>
             <translation>Verbinden</translation>
         </message>
@@ -730,6 +762,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Conexión cancelada.</source>
             <translation>Verbindung abgebrochen.</translation>
+        </message>
+        <message>
+            <source>Conexión rápida</source>
+            <translation>Schnellverbindung</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -820,6 +856,10 @@ UTF-8-Größe: </translation>
             <translation>Daten</translation>
         </message>
         <message>
+            <source>Descargado: %1</source>
+            <translation>Heruntergeladen: %1</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>%1 wird heruntergeladen…</translation>
         </message>
@@ -832,12 +872,24 @@ UTF-8-Größe: </translation>
             <translation>Herunterladen</translation>
         </message>
         <message>
+            <source>Descargar aquí</source>
+            <translation>Hierher herunterladen</translation>
+        </message>
+        <message>
+            <source>Descargar…</source>
+            <translation>Herunterladen…</translation>
+        </message>
+        <message>
             <source>Descartar</source>
             <translation>Verwerfen</translation>
         </message>
         <message>
             <source>Descartar cambios…</source>
             <translation>Änderungen verwerfen…</translation>
+        </message>
+        <message>
+            <source>Desconectar</source>
+            <translation>Trennen</translation>
         </message>
         <message>
             <source>Desconectar todo</source>
@@ -934,6 +986,14 @@ UTF-8-Größe: </translation>
         <message>
             <source>Edición</source>
             <translation>Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Editar servidor…</source>
+            <translation>Server bearbeiten…</translation>
+        </message>
+        <message>
+            <source>Editar…</source>
+            <translation>Bearbeiten…</translation>
         </message>
         <message>
             <source>Editor</source>
@@ -1048,8 +1108,16 @@ UTF-8-Größe: </translation>
             <translation>Das Objekt wird verwendet.</translation>
         </message>
         <message>
+            <source>Elegí archivos o carpetas para subir a %1</source>
+            <translation>Wählen Sie Dateien oder Ordner zum Hochladen nach %1</translation>
+        </message>
+        <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
             <translation>Wählen Sie Dateien zum Bearbeiten oder einen Ordner, der als Projekt geöffnet wird</translation>
+        </message>
+        <message>
+            <source>Elegí dónde guardar «%1»</source>
+            <translation>Wählen Sie, wo „%1“ gespeichert werden soll</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1060,12 +1128,20 @@ UTF-8-Größe: </translation>
             <translation>Gelöscht</translation>
         </message>
         <message>
+            <source>Eliminar</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
             <source>Eliminar la última macro guardada</source>
             <translation>Zuletzt gespeichertes Makro löschen</translation>
         </message>
         <message>
             <source>Eliminar línea</source>
             <translation>Zeile löschen</translation>
+        </message>
+        <message>
+            <source>Eliminar…</source>
+            <translation>Löschen…</translation>
         </message>
         <message>
             <source>Emmet</source>
@@ -1150,6 +1226,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Espacios: %1</source>
             <translation>Leerzeichen: %1</translation>
+        </message>
+        <message>
+            <source>Esta acción no se puede deshacer.</source>
+            <translation>Dies kann nicht rückgängig gemacht werden.</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1238,6 +1318,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>General</source>
             <translation>Allgemein</translation>
+        </message>
+        <message>
+            <source>Gestor de servidores</source>
+            <translation>Serververwaltung</translation>
         </message>
         <message>
             <source>Gestor de servidores…</source>
@@ -1352,6 +1436,10 @@ UTF-8-Größe: </translation>
             <translation>Kopie speichern…</translation>
         </message>
         <message>
+            <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
+            <translation>Speichern Sie Ihre SFTP-, FTP- oder FTPS-Server, um deren Dateien direkt zu bearbeiten.</translation>
+        </message>
+        <message>
             <source>Guía de columna: %1</source>
             <translation>Spaltenmarkierung: %1</translation>
         </message>
@@ -1410,6 +1498,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Ignorar espacios</source>
             <translation>Leerraum ignorieren</translation>
+        </message>
+        <message>
+            <source>Importar de FileZilla…</source>
+            <translation>Aus FileZilla importieren…</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1680,6 +1772,10 @@ UTF-8-Größe: </translation>
             <translation>Geändert</translation>
         </message>
         <message>
+            <source>Modificado: </source>
+            <translation>Geändert: </translation>
+        </message>
+        <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>Erweiterter Modus (\n, \t, \0)</translation>
         </message>
@@ -1844,6 +1940,10 @@ UTF-8-Größe: </translation>
             <translation>%1 konnte nicht geöffnet werden</translation>
         </message>
         <message>
+            <source>No se pudo cambiar los permisos</source>
+            <translation>Berechtigungen konnten nicht geändert werden</translation>
+        </message>
+        <message>
             <source>No se pudo clonar</source>
             <translation>Klonen fehlgeschlagen</translation>
         </message>
@@ -1868,6 +1968,10 @@ UTF-8-Größe: </translation>
             <translation>Ordner konnte nicht erstellt werden</translation>
         </message>
         <message>
+            <source>No se pudo crear la carpeta %1.</source>
+            <translation>Der Ordner %1 konnte nicht erstellt werden.</translation>
+        </message>
+        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Der temporäre Ordner konnte nicht erstellt werden.</translation>
         </message>
@@ -1880,6 +1984,10 @@ UTF-8-Größe: </translation>
             <translation>Herunterladen nicht möglich</translation>
         </message>
         <message>
+            <source>No se pudo descargar %1: %2</source>
+            <translation>%1 konnte nicht heruntergeladen werden: %2</translation>
+        </message>
+        <message>
             <source>No se pudo duplicar</source>
             <translation>Duplizieren fehlgeschlagen</translation>
         </message>
@@ -1890,6 +1998,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
             <translation>%1 konnte nicht ausgeführt werden: nicht installiert. Installieren Sie es mit „sudo apt install openssh-client“.</translation>
+        </message>
+        <message>
+            <source>No se pudo eliminar</source>
+            <translation>Löschen nicht möglich</translation>
         </message>
         <message>
             <source>No se pudo guardar</source>
@@ -2118,6 +2230,18 @@ UTF-8-Größe: </translation>
         <message>
             <source>Permiso denegado.</source>
             <translation>Zugriff verweigert.</translation>
+        </message>
+        <message>
+            <source>Permisos (chmod)…</source>
+            <translation>Berechtigungen (chmod)…</translation>
+        </message>
+        <message>
+            <source>Permisos en octal (por ejemplo 644 para archivos, 755 para carpetas):</source>
+            <translation>Berechtigungen oktal (zum Beispiel 644 für Dateien, 755 für Ordner):</translation>
+        </message>
+        <message>
+            <source>Permisos: </source>
+            <translation>Berechtigungen: </translation>
         </message>
         <message>
             <source>Permitir desplazarse más allá del final</source>
@@ -2360,6 +2484,10 @@ UTF-8-Größe: </translation>
             <translation>Jetzt neu starten</translation>
         </message>
         <message>
+            <source>Reintentar</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+        <message>
             <source>Renombrado</source>
             <translation>Umbenannt</translation>
         </message>
@@ -2428,6 +2556,10 @@ UTF-8-Größe: </translation>
             <translation>Prüfen Sie die Berechtigungen von %1.</translation>
         </message>
         <message>
+            <source>Ruta</source>
+            <translation>Pfad</translation>
+        </message>
+        <message>
             <source>Ruta de php</source>
             <translation>Pfad zu php</translation>
         </message>
@@ -2466,6 +2598,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Sangría automática al pulsar Intro</source>
             <translation>Automatisch einrücken beim Drücken von Eingabe</translation>
+        </message>
+        <message>
+            <source>Se borran también su contraseña guardada en el llavero.</source>
+            <translation>Das im Schlüsselbund gespeicherte Passwort wird ebenfalls gelöscht.</translation>
         </message>
         <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
@@ -2634,6 +2770,14 @@ UTF-8-Größe: </translation>
         <message>
             <source>Subir a servidor</source>
             <translation>Auf Server hochladen</translation>
+        </message>
+        <message>
+            <source>Subir archivos aquí…</source>
+            <translation>Dateien hierher hochladen…</translation>
+        </message>
+        <message>
+            <source>Subir archivos…</source>
+            <translation>Dateien hochladen…</translation>
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
@@ -2824,6 +2968,10 @@ UTF-8-Größe: </translation>
             <translation>Erneut vom Server herunterladen</translation>
         </message>
         <message>
+            <source>Volver a la lista de servidores</source>
+            <translation>Zurück zur Serverliste</translation>
+        </message>
+        <message>
             <source>Volver a la versión guardada</source>
             <translation>Zur gespeicherten Version zurückkehren</translation>
         </message>
@@ -2844,8 +2992,16 @@ UTF-8-Größe: </translation>
             <translation>Ein Objekt mit diesem Namen existiert bereits.</translation>
         </message>
         <message>
+            <source>Ya existe «%1» en esta carpeta.</source>
+            <translation>„%1“ ist in diesem Ordner bereits vorhanden.</translation>
+        </message>
+        <message>
             <source>Zoom</source>
             <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>copia</source>
+            <translation>Kopie</translation>
         </message>
         <message>
             <source>código</source>
@@ -2930,6 +3086,18 @@ UTF-8-Größe: </translation>
         <message>
             <source>¿Descartar los cambios de %1?</source>
             <translation>Änderungen an %1 verwerfen?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar del servidor la carpeta «%1» y todo su contenido?</source>
+            <translation>Den Ordner „%1“ samt Inhalt vom Server löschen?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar el servidor «%1»?</source>
+            <translation>Server „%1“ löschen?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar «%1» del servidor?</source>
+            <translation>„%1“ vom Server löschen?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

@@ -256,6 +256,10 @@ UTF-8 size: </translation>
             <translation>Open folder…</translation>
         </message>
         <message>
+            <source>Abrir como raíz</source>
+            <translation>Open as root</translation>
+        </message>
+        <message>
             <source>Abrir con la app predeterminada</source>
             <translation>Open with the default app</translation>
         </message>
@@ -280,8 +284,16 @@ UTF-8 size: </translation>
             <translation>Open recent</translation>
         </message>
         <message>
+            <source>Abrir sitio web</source>
+            <translation>Open website</translation>
+        </message>
+        <message>
             <source>Abrir terminal SSH</source>
             <translation>Open SSH terminal</translation>
+        </message>
+        <message>
+            <source>Abrir terminal SSH aquí</source>
+            <translation>Open SSH terminal here</translation>
         </message>
         <message>
             <source>Abrir terminal aquí</source>
@@ -472,6 +484,10 @@ UTF-8 size: </translation>
             <translation>Add cursor above</translation>
         </message>
         <message>
+            <source>Añadir servidor…</source>
+            <translation>Add server…</translation>
+        </message>
+        <message>
             <source>Añadir siguiente aparición</source>
             <translation>Add next occurrence</translation>
         </message>
@@ -524,6 +540,10 @@ UTF-8 size: </translation>
             <translation>Find in files…</translation>
         </message>
         <message>
+            <source>Buscar en el servidor…</source>
+            <translation>Search on the server…</translation>
+        </message>
+        <message>
             <source>Buscar en esta carpeta…</source>
             <translation>Find in this folder…</translation>
         </message>
@@ -574,6 +594,10 @@ UTF-8 size: </translation>
         <message>
             <source>Caracteres: </source>
             <translation>Characters: </translation>
+        </message>
+        <message>
+            <source>Carpeta superior</source>
+            <translation>Parent folder</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -630,6 +654,10 @@ UTF-8 size: </translation>
         <message>
             <source>Clave privada</source>
             <translation>Private key</translation>
+        </message>
+        <message>
+            <source>Clic para escribir una ruta</source>
+            <translation>Click to type a path</translation>
         </message>
         <message>
             <source>Clonar en la otra vista</source>
@@ -716,6 +744,10 @@ UTF-8 size: </translation>
             <translation>Connected to %1 (%2, %3)</translation>
         </message>
         <message>
+            <source>Conectando con %1…</source>
+            <translation>Connecting to %1…</translation>
+        </message>
+        <message>
             <source>Conectar</source>
             <translation>Connect</translation>
         </message>
@@ -730,6 +762,10 @@ UTF-8 size: </translation>
         <message>
             <source>Conexión cancelada.</source>
             <translation>Connection cancelled.</translation>
+        </message>
+        <message>
+            <source>Conexión rápida</source>
+            <translation>Quick connect</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -820,6 +856,10 @@ UTF-8 size: </translation>
             <translation>Data</translation>
         </message>
         <message>
+            <source>Descargado: %1</source>
+            <translation>Downloaded: %1</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>Downloading %1…</translation>
         </message>
@@ -832,12 +872,24 @@ UTF-8 size: </translation>
             <translation>Download</translation>
         </message>
         <message>
+            <source>Descargar aquí</source>
+            <translation>Download here</translation>
+        </message>
+        <message>
+            <source>Descargar…</source>
+            <translation>Download…</translation>
+        </message>
+        <message>
             <source>Descartar</source>
             <translation>Discard</translation>
         </message>
         <message>
             <source>Descartar cambios…</source>
             <translation>Discard changes…</translation>
+        </message>
+        <message>
+            <source>Desconectar</source>
+            <translation>Disconnect</translation>
         </message>
         <message>
             <source>Desconectar todo</source>
@@ -934,6 +986,14 @@ UTF-8 size: </translation>
         <message>
             <source>Edición</source>
             <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Editar servidor…</source>
+            <translation>Edit server…</translation>
+        </message>
+        <message>
+            <source>Editar…</source>
+            <translation>Edit…</translation>
         </message>
         <message>
             <source>Editor</source>
@@ -1048,8 +1108,16 @@ UTF-8 size: </translation>
             <translation>The item is in use.</translation>
         </message>
         <message>
+            <source>Elegí archivos o carpetas para subir a %1</source>
+            <translation>Choose files or folders to upload to %1</translation>
+        </message>
+        <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
             <translation>Choose files to edit or a folder to open as a project</translation>
+        </message>
+        <message>
+            <source>Elegí dónde guardar «%1»</source>
+            <translation>Choose where to save “%1”</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1060,12 +1128,20 @@ UTF-8 size: </translation>
             <translation>Deleted</translation>
         </message>
         <message>
+            <source>Eliminar</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
             <source>Eliminar la última macro guardada</source>
             <translation>Delete the last saved macro</translation>
         </message>
         <message>
             <source>Eliminar línea</source>
             <translation>Delete line</translation>
+        </message>
+        <message>
+            <source>Eliminar…</source>
+            <translation>Delete…</translation>
         </message>
         <message>
             <source>Emmet</source>
@@ -1150,6 +1226,10 @@ UTF-8 size: </translation>
         <message>
             <source>Espacios: %1</source>
             <translation>Spaces: %1</translation>
+        </message>
+        <message>
+            <source>Esta acción no se puede deshacer.</source>
+            <translation>This cannot be undone.</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1238,6 +1318,10 @@ UTF-8 size: </translation>
         <message>
             <source>General</source>
             <translation>General</translation>
+        </message>
+        <message>
+            <source>Gestor de servidores</source>
+            <translation>Server manager</translation>
         </message>
         <message>
             <source>Gestor de servidores…</source>
@@ -1352,6 +1436,10 @@ UTF-8 size: </translation>
             <translation>Save a copy…</translation>
         </message>
         <message>
+            <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
+            <translation>Save your SFTP, FTP or FTPS servers to edit their files directly.</translation>
+        </message>
+        <message>
             <source>Guía de columna: %1</source>
             <translation>Column guide: %1</translation>
         </message>
@@ -1410,6 +1498,10 @@ UTF-8 size: </translation>
         <message>
             <source>Ignorar espacios</source>
             <translation>Ignore whitespace</translation>
+        </message>
+        <message>
+            <source>Importar de FileZilla…</source>
+            <translation>Import from FileZilla…</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1680,6 +1772,10 @@ UTF-8 size: </translation>
             <translation>Modified</translation>
         </message>
         <message>
+            <source>Modificado: </source>
+            <translation>Modified: </translation>
+        </message>
+        <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>Extended mode (\n, \t, \0)</translation>
         </message>
@@ -1844,6 +1940,10 @@ UTF-8 size: </translation>
             <translation>Could not open %1</translation>
         </message>
         <message>
+            <source>No se pudo cambiar los permisos</source>
+            <translation>Could not change the permissions</translation>
+        </message>
+        <message>
             <source>No se pudo clonar</source>
             <translation>Could not clone</translation>
         </message>
@@ -1868,6 +1968,10 @@ UTF-8 size: </translation>
             <translation>Could not create the folder</translation>
         </message>
         <message>
+            <source>No se pudo crear la carpeta %1.</source>
+            <translation>Could not create the folder %1.</translation>
+        </message>
+        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>The temporary folder could not be created.</translation>
         </message>
@@ -1880,6 +1984,10 @@ UTF-8 size: </translation>
             <translation>Could not download</translation>
         </message>
         <message>
+            <source>No se pudo descargar %1: %2</source>
+            <translation>Could not download %1: %2</translation>
+        </message>
+        <message>
             <source>No se pudo duplicar</source>
             <translation>Could not duplicate</translation>
         </message>
@@ -1890,6 +1998,10 @@ UTF-8 size: </translation>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
             <translation>Could not run %1: it is not installed. Install it with “sudo apt install openssh-client”.</translation>
+        </message>
+        <message>
+            <source>No se pudo eliminar</source>
+            <translation>Could not delete</translation>
         </message>
         <message>
             <source>No se pudo guardar</source>
@@ -2118,6 +2230,18 @@ UTF-8 size: </translation>
         <message>
             <source>Permiso denegado.</source>
             <translation>Permission denied.</translation>
+        </message>
+        <message>
+            <source>Permisos (chmod)…</source>
+            <translation>Permissions (chmod)…</translation>
+        </message>
+        <message>
+            <source>Permisos en octal (por ejemplo 644 para archivos, 755 para carpetas):</source>
+            <translation>Permissions in octal (for example 644 for files, 755 for folders):</translation>
+        </message>
+        <message>
+            <source>Permisos: </source>
+            <translation>Permissions: </translation>
         </message>
         <message>
             <source>Permitir desplazarse más allá del final</source>
@@ -2360,6 +2484,10 @@ UTF-8 size: </translation>
             <translation>Restart now</translation>
         </message>
         <message>
+            <source>Reintentar</source>
+            <translation>Retry</translation>
+        </message>
+        <message>
             <source>Renombrado</source>
             <translation>Renamed</translation>
         </message>
@@ -2428,6 +2556,10 @@ UTF-8 size: </translation>
             <translation>Check the permissions of %1.</translation>
         </message>
         <message>
+            <source>Ruta</source>
+            <translation>Path</translation>
+        </message>
+        <message>
             <source>Ruta de php</source>
             <translation>php path</translation>
         </message>
@@ -2466,6 +2598,10 @@ UTF-8 size: </translation>
         <message>
             <source>Sangría automática al pulsar Intro</source>
             <translation>Auto-indent when pressing Return</translation>
+        </message>
+        <message>
+            <source>Se borran también su contraseña guardada en el llavero.</source>
+            <translation>Its password saved in the keyring is deleted too.</translation>
         </message>
         <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
@@ -2634,6 +2770,14 @@ UTF-8 size: </translation>
         <message>
             <source>Subir a servidor</source>
             <translation>Upload to server</translation>
+        </message>
+        <message>
+            <source>Subir archivos aquí…</source>
+            <translation>Upload files here…</translation>
+        </message>
+        <message>
+            <source>Subir archivos…</source>
+            <translation>Upload files…</translation>
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
@@ -2824,6 +2968,10 @@ UTF-8 size: </translation>
             <translation>Download again from the server</translation>
         </message>
         <message>
+            <source>Volver a la lista de servidores</source>
+            <translation>Back to the server list</translation>
+        </message>
+        <message>
             <source>Volver a la versión guardada</source>
             <translation>Revert to the saved version</translation>
         </message>
@@ -2844,8 +2992,16 @@ UTF-8 size: </translation>
             <translation>An item with that name already exists.</translation>
         </message>
         <message>
+            <source>Ya existe «%1» en esta carpeta.</source>
+            <translation>“%1” already exists in this folder.</translation>
+        </message>
+        <message>
             <source>Zoom</source>
             <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>copia</source>
+            <translation>copy</translation>
         </message>
         <message>
             <source>código</source>
@@ -2930,6 +3086,18 @@ UTF-8 size: </translation>
         <message>
             <source>¿Descartar los cambios de %1?</source>
             <translation>Discard the changes of %1?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar del servidor la carpeta «%1» y todo su contenido?</source>
+            <translation>Delete the folder “%1” and everything in it from the server?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar el servidor «%1»?</source>
+            <translation>Delete the server “%1”?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar «%1» del servidor?</source>
+            <translation>Delete “%1” from the server?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

@@ -256,6 +256,10 @@ Taille UTF-8 : </translation>
             <translation>Ouvrir un dossier…</translation>
         </message>
         <message>
+            <source>Abrir como raíz</source>
+            <translation>Ouvrir comme racine</translation>
+        </message>
+        <message>
             <source>Abrir con la app predeterminada</source>
             <translation>Ouvrir avec l’application par défaut</translation>
         </message>
@@ -280,8 +284,16 @@ Taille UTF-8 : </translation>
             <translation>Ouvrir récent</translation>
         </message>
         <message>
+            <source>Abrir sitio web</source>
+            <translation>Ouvrir le site web</translation>
+        </message>
+        <message>
             <source>Abrir terminal SSH</source>
             <translation>Ouvrir un terminal SSH</translation>
+        </message>
+        <message>
+            <source>Abrir terminal SSH aquí</source>
+            <translation>Ouvrir un terminal SSH ici</translation>
         </message>
         <message>
             <source>Abrir terminal aquí</source>
@@ -472,6 +484,10 @@ Taille UTF-8 : </translation>
             <translation>Ajouter un curseur au-dessus</translation>
         </message>
         <message>
+            <source>Añadir servidor…</source>
+            <translation>Ajouter un serveur…</translation>
+        </message>
+        <message>
             <source>Añadir siguiente aparición</source>
             <translation>Ajouter l’occurrence suivante</translation>
         </message>
@@ -524,6 +540,10 @@ Taille UTF-8 : </translation>
             <translation>Rechercher dans les fichiers…</translation>
         </message>
         <message>
+            <source>Buscar en el servidor…</source>
+            <translation>Rechercher sur le serveur…</translation>
+        </message>
+        <message>
             <source>Buscar en esta carpeta…</source>
             <translation>Rechercher dans ce dossier…</translation>
         </message>
@@ -574,6 +594,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Caracteres: </source>
             <translation>Caractères : </translation>
+        </message>
+        <message>
+            <source>Carpeta superior</source>
+            <translation>Dossier parent</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -630,6 +654,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Clave privada</source>
             <translation>Clé privée</translation>
+        </message>
+        <message>
+            <source>Clic para escribir una ruta</source>
+            <translation>Cliquez pour saisir un chemin</translation>
         </message>
         <message>
             <source>Clonar en la otra vista</source>
@@ -716,6 +744,10 @@ Taille UTF-8 : </translation>
             <translation>Connecté à %1 (%2, %3)</translation>
         </message>
         <message>
+            <source>Conectando con %1…</source>
+            <translation>Connexion à %1…</translation>
+        </message>
+        <message>
             <source>Conectar</source>
             <translation>Se connecter</translation>
         </message>
@@ -730,6 +762,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Conexión cancelada.</source>
             <translation>Connexion annulée.</translation>
+        </message>
+        <message>
+            <source>Conexión rápida</source>
+            <translation>Connexion rapide</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -820,6 +856,10 @@ Taille UTF-8 : </translation>
             <translation>Données</translation>
         </message>
         <message>
+            <source>Descargado: %1</source>
+            <translation>Téléchargé : %1</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>Téléchargement de %1…</translation>
         </message>
@@ -832,12 +872,24 @@ Taille UTF-8 : </translation>
             <translation>Télécharger</translation>
         </message>
         <message>
+            <source>Descargar aquí</source>
+            <translation>Télécharger ici</translation>
+        </message>
+        <message>
+            <source>Descargar…</source>
+            <translation>Télécharger…</translation>
+        </message>
+        <message>
             <source>Descartar</source>
             <translation>Annuler</translation>
         </message>
         <message>
             <source>Descartar cambios…</source>
             <translation>Annuler les modifications…</translation>
+        </message>
+        <message>
+            <source>Desconectar</source>
+            <translation>Se déconnecter</translation>
         </message>
         <message>
             <source>Desconectar todo</source>
@@ -934,6 +986,14 @@ Taille UTF-8 : </translation>
         <message>
             <source>Edición</source>
             <translation>Édition</translation>
+        </message>
+        <message>
+            <source>Editar servidor…</source>
+            <translation>Modifier le serveur…</translation>
+        </message>
+        <message>
+            <source>Editar…</source>
+            <translation>Modifier…</translation>
         </message>
         <message>
             <source>Editor</source>
@@ -1048,8 +1108,16 @@ Taille UTF-8 : </translation>
             <translation>L’élément est en cours d’utilisation.</translation>
         </message>
         <message>
+            <source>Elegí archivos o carpetas para subir a %1</source>
+            <translation>Choisissez des fichiers ou dossiers à envoyer vers %1</translation>
+        </message>
+        <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
             <translation>Choisissez des fichiers à modifier ou un dossier à ouvrir comme projet</translation>
+        </message>
+        <message>
+            <source>Elegí dónde guardar «%1»</source>
+            <translation>Choisissez où enregistrer « %1 »</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1060,12 +1128,20 @@ Taille UTF-8 : </translation>
             <translation>Supprimé</translation>
         </message>
         <message>
+            <source>Eliminar</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
             <source>Eliminar la última macro guardada</source>
             <translation>Supprimer la dernière macro enregistrée</translation>
         </message>
         <message>
             <source>Eliminar línea</source>
             <translation>Supprimer la ligne</translation>
+        </message>
+        <message>
+            <source>Eliminar…</source>
+            <translation>Supprimer…</translation>
         </message>
         <message>
             <source>Emmet</source>
@@ -1150,6 +1226,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Espacios: %1</source>
             <translation>Espaces : %1</translation>
+        </message>
+        <message>
+            <source>Esta acción no se puede deshacer.</source>
+            <translation>Cette action est irréversible.</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1238,6 +1318,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>General</source>
             <translation>Général</translation>
+        </message>
+        <message>
+            <source>Gestor de servidores</source>
+            <translation>Gestionnaire de serveurs</translation>
         </message>
         <message>
             <source>Gestor de servidores…</source>
@@ -1352,6 +1436,10 @@ Taille UTF-8 : </translation>
             <translation>Enregistrer une copie…</translation>
         </message>
         <message>
+            <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
+            <translation>Enregistrez vos serveurs SFTP, FTP ou FTPS pour modifier leurs fichiers directement.</translation>
+        </message>
+        <message>
             <source>Guía de columna: %1</source>
             <translation>Repère de colonne : %1</translation>
         </message>
@@ -1410,6 +1498,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Ignorar espacios</source>
             <translation>Ignorer les espaces</translation>
+        </message>
+        <message>
+            <source>Importar de FileZilla…</source>
+            <translation>Importer depuis FileZilla…</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1680,6 +1772,10 @@ Taille UTF-8 : </translation>
             <translation>Modifié</translation>
         </message>
         <message>
+            <source>Modificado: </source>
+            <translation>Modifié : </translation>
+        </message>
+        <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>Mode étendu (\n, \t, \0)</translation>
         </message>
@@ -1844,6 +1940,10 @@ Taille UTF-8 : </translation>
             <translation>Impossible d’ouvrir %1</translation>
         </message>
         <message>
+            <source>No se pudo cambiar los permisos</source>
+            <translation>Impossible de modifier les autorisations</translation>
+        </message>
+        <message>
             <source>No se pudo clonar</source>
             <translation>Clonage impossible</translation>
         </message>
@@ -1868,6 +1968,10 @@ Taille UTF-8 : </translation>
             <translation>Impossible de créer le dossier</translation>
         </message>
         <message>
+            <source>No se pudo crear la carpeta %1.</source>
+            <translation>Impossible de créer le dossier %1.</translation>
+        </message>
+        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Impossible de créer le dossier temporaire.</translation>
         </message>
@@ -1880,6 +1984,10 @@ Taille UTF-8 : </translation>
             <translation>Téléchargement impossible</translation>
         </message>
         <message>
+            <source>No se pudo descargar %1: %2</source>
+            <translation>Impossible de télécharger %1 : %2</translation>
+        </message>
+        <message>
             <source>No se pudo duplicar</source>
             <translation>Duplication impossible</translation>
         </message>
@@ -1890,6 +1998,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
             <translation>Impossible d’exécuter %1 : il n’est pas installé. Installez-le avec « sudo apt install openssh-client ».</translation>
+        </message>
+        <message>
+            <source>No se pudo eliminar</source>
+            <translation>Impossible de supprimer</translation>
         </message>
         <message>
             <source>No se pudo guardar</source>
@@ -2118,6 +2230,18 @@ Taille UTF-8 : </translation>
         <message>
             <source>Permiso denegado.</source>
             <translation>Autorisation refusée.</translation>
+        </message>
+        <message>
+            <source>Permisos (chmod)…</source>
+            <translation>Autorisations (chmod)…</translation>
+        </message>
+        <message>
+            <source>Permisos en octal (por ejemplo 644 para archivos, 755 para carpetas):</source>
+            <translation>Autorisations en octal (par exemple 644 pour les fichiers, 755 pour les dossiers) :</translation>
+        </message>
+        <message>
+            <source>Permisos: </source>
+            <translation>Autorisations : </translation>
         </message>
         <message>
             <source>Permitir desplazarse más allá del final</source>
@@ -2360,6 +2484,10 @@ Taille UTF-8 : </translation>
             <translation>Redémarrer maintenant</translation>
         </message>
         <message>
+            <source>Reintentar</source>
+            <translation>Réessayer</translation>
+        </message>
+        <message>
             <source>Renombrado</source>
             <translation>Renommé</translation>
         </message>
@@ -2428,6 +2556,10 @@ Taille UTF-8 : </translation>
             <translation>Vérifiez les autorisations de %1.</translation>
         </message>
         <message>
+            <source>Ruta</source>
+            <translation>Chemin</translation>
+        </message>
+        <message>
             <source>Ruta de php</source>
             <translation>Chemin de php</translation>
         </message>
@@ -2466,6 +2598,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Sangría automática al pulsar Intro</source>
             <translation>Indentation automatique avec Entrée</translation>
+        </message>
+        <message>
+            <source>Se borran también su contraseña guardada en el llavero.</source>
+            <translation>Son mot de passe enregistré dans le trousseau est aussi supprimé.</translation>
         </message>
         <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
@@ -2634,6 +2770,14 @@ Taille UTF-8 : </translation>
         <message>
             <source>Subir a servidor</source>
             <translation>Envoyer sur le serveur</translation>
+        </message>
+        <message>
+            <source>Subir archivos aquí…</source>
+            <translation>Envoyer des fichiers ici…</translation>
+        </message>
+        <message>
+            <source>Subir archivos…</source>
+            <translation>Envoyer des fichiers…</translation>
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
@@ -2824,6 +2968,10 @@ Taille UTF-8 : </translation>
             <translation>Retélécharger depuis le serveur</translation>
         </message>
         <message>
+            <source>Volver a la lista de servidores</source>
+            <translation>Retour à la liste des serveurs</translation>
+        </message>
+        <message>
             <source>Volver a la versión guardada</source>
             <translation>Revenir à la version enregistrée</translation>
         </message>
@@ -2844,8 +2992,16 @@ Taille UTF-8 : </translation>
             <translation>Un élément portant ce nom existe déjà.</translation>
         </message>
         <message>
+            <source>Ya existe «%1» en esta carpeta.</source>
+            <translation>« %1 » existe déjà dans ce dossier.</translation>
+        </message>
+        <message>
             <source>Zoom</source>
             <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>copia</source>
+            <translation>copie</translation>
         </message>
         <message>
             <source>código</source>
@@ -2930,6 +3086,18 @@ Taille UTF-8 : </translation>
         <message>
             <source>¿Descartar los cambios de %1?</source>
             <translation>Annuler les modifications de %1 ?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar del servidor la carpeta «%1» y todo su contenido?</source>
+            <translation>Supprimer du serveur le dossier « %1 » et tout son contenu ?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar el servidor «%1»?</source>
+            <translation>Supprimer le serveur « %1 » ?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar «%1» del servidor?</source>
+            <translation>Supprimer « %1 » du serveur ?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

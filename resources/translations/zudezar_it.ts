@@ -256,6 +256,10 @@ Dimensione UTF-8: </translation>
             <translation>Apri cartella…</translation>
         </message>
         <message>
+            <source>Abrir como raíz</source>
+            <translation>Apri come radice</translation>
+        </message>
+        <message>
             <source>Abrir con la app predeterminada</source>
             <translation>Apri con l’app predefinita</translation>
         </message>
@@ -280,8 +284,16 @@ Dimensione UTF-8: </translation>
             <translation>Apri recente</translation>
         </message>
         <message>
+            <source>Abrir sitio web</source>
+            <translation>Apri sito web</translation>
+        </message>
+        <message>
             <source>Abrir terminal SSH</source>
             <translation>Apri terminale SSH</translation>
+        </message>
+        <message>
+            <source>Abrir terminal SSH aquí</source>
+            <translation>Apri terminale SSH qui</translation>
         </message>
         <message>
             <source>Abrir terminal aquí</source>
@@ -472,6 +484,10 @@ Dimensione UTF-8: </translation>
             <translation>Aggiungi cursore sopra</translation>
         </message>
         <message>
+            <source>Añadir servidor…</source>
+            <translation>Aggiungi server…</translation>
+        </message>
+        <message>
             <source>Añadir siguiente aparición</source>
             <translation>Aggiungi occorrenza successiva</translation>
         </message>
@@ -524,6 +540,10 @@ Dimensione UTF-8: </translation>
             <translation>Trova nei file…</translation>
         </message>
         <message>
+            <source>Buscar en el servidor…</source>
+            <translation>Cerca sul server…</translation>
+        </message>
+        <message>
             <source>Buscar en esta carpeta…</source>
             <translation>Cerca in questa cartella…</translation>
         </message>
@@ -574,6 +594,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Caracteres: </source>
             <translation>Caratteri: </translation>
+        </message>
+        <message>
+            <source>Carpeta superior</source>
+            <translation>Cartella superiore</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -630,6 +654,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Clave privada</source>
             <translation>Chiave privata</translation>
+        </message>
+        <message>
+            <source>Clic para escribir una ruta</source>
+            <translation>Fai clic per scrivere un percorso</translation>
         </message>
         <message>
             <source>Clonar en la otra vista</source>
@@ -716,6 +744,10 @@ Dimensione UTF-8: </translation>
             <translation>Connesso a %1 (%2, %3)</translation>
         </message>
         <message>
+            <source>Conectando con %1…</source>
+            <translation>Connessione a %1…</translation>
+        </message>
+        <message>
             <source>Conectar</source>
             <translation>Connetti</translation>
         </message>
@@ -730,6 +762,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Conexión cancelada.</source>
             <translation>Connessione annullata.</translation>
+        </message>
+        <message>
+            <source>Conexión rápida</source>
+            <translation>Connessione rapida</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -820,6 +856,10 @@ Dimensione UTF-8: </translation>
             <translation>Dati</translation>
         </message>
         <message>
+            <source>Descargado: %1</source>
+            <translation>Scaricato: %1</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>Download di %1…</translation>
         </message>
@@ -832,12 +872,24 @@ Dimensione UTF-8: </translation>
             <translation>Scarica</translation>
         </message>
         <message>
+            <source>Descargar aquí</source>
+            <translation>Scarica qui</translation>
+        </message>
+        <message>
+            <source>Descargar…</source>
+            <translation>Scarica…</translation>
+        </message>
+        <message>
             <source>Descartar</source>
             <translation>Scarta</translation>
         </message>
         <message>
             <source>Descartar cambios…</source>
             <translation>Scarta modifiche…</translation>
+        </message>
+        <message>
+            <source>Desconectar</source>
+            <translation>Disconnetti</translation>
         </message>
         <message>
             <source>Desconectar todo</source>
@@ -934,6 +986,14 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Edición</source>
             <translation>Modifica</translation>
+        </message>
+        <message>
+            <source>Editar servidor…</source>
+            <translation>Modifica server…</translation>
+        </message>
+        <message>
+            <source>Editar…</source>
+            <translation>Modifica…</translation>
         </message>
         <message>
             <source>Editor</source>
@@ -1048,8 +1108,16 @@ Dimensione UTF-8: </translation>
             <translation>L’elemento è in uso.</translation>
         </message>
         <message>
+            <source>Elegí archivos o carpetas para subir a %1</source>
+            <translation>Scegli file o cartelle da caricare su %1</translation>
+        </message>
+        <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
             <translation>Scegli file da modificare o una cartella da aprire come progetto</translation>
+        </message>
+        <message>
+            <source>Elegí dónde guardar «%1»</source>
+            <translation>Scegli dove salvare «%1»</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1060,12 +1128,20 @@ Dimensione UTF-8: </translation>
             <translation>Eliminato</translation>
         </message>
         <message>
+            <source>Eliminar</source>
+            <translation>Elimina</translation>
+        </message>
+        <message>
             <source>Eliminar la última macro guardada</source>
             <translation>Elimina l’ultima macro salvata</translation>
         </message>
         <message>
             <source>Eliminar línea</source>
             <translation>Elimina riga</translation>
+        </message>
+        <message>
+            <source>Eliminar…</source>
+            <translation>Elimina…</translation>
         </message>
         <message>
             <source>Emmet</source>
@@ -1150,6 +1226,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Espacios: %1</source>
             <translation>Spazi: %1</translation>
+        </message>
+        <message>
+            <source>Esta acción no se puede deshacer.</source>
+            <translation>Questa azione non si può annullare.</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1238,6 +1318,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>General</source>
             <translation>Generale</translation>
+        </message>
+        <message>
+            <source>Gestor de servidores</source>
+            <translation>Gestione server</translation>
         </message>
         <message>
             <source>Gestor de servidores…</source>
@@ -1352,6 +1436,10 @@ Dimensione UTF-8: </translation>
             <translation>Salva una copia…</translation>
         </message>
         <message>
+            <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
+            <translation>Salva i tuoi server SFTP, FTP o FTPS per modificarne i file direttamente.</translation>
+        </message>
+        <message>
             <source>Guía de columna: %1</source>
             <translation>Guida di colonna: %1</translation>
         </message>
@@ -1410,6 +1498,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Ignorar espacios</source>
             <translation>Ignora spazi</translation>
+        </message>
+        <message>
+            <source>Importar de FileZilla…</source>
+            <translation>Importa da FileZilla…</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1680,6 +1772,10 @@ Dimensione UTF-8: </translation>
             <translation>Modificato</translation>
         </message>
         <message>
+            <source>Modificado: </source>
+            <translation>Modificato: </translation>
+        </message>
+        <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>Modalità estesa (\n, \t, \0)</translation>
         </message>
@@ -1844,6 +1940,10 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile aprire %1</translation>
         </message>
         <message>
+            <source>No se pudo cambiar los permisos</source>
+            <translation>Impossibile cambiare i permessi</translation>
+        </message>
+        <message>
             <source>No se pudo clonar</source>
             <translation>Impossibile clonare</translation>
         </message>
@@ -1868,6 +1968,10 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile creare la cartella</translation>
         </message>
         <message>
+            <source>No se pudo crear la carpeta %1.</source>
+            <translation>Impossibile creare la cartella %1.</translation>
+        </message>
+        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Impossibile creare la cartella temporanea.</translation>
         </message>
@@ -1880,6 +1984,10 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile scaricare</translation>
         </message>
         <message>
+            <source>No se pudo descargar %1: %2</source>
+            <translation>Impossibile scaricare %1: %2</translation>
+        </message>
+        <message>
             <source>No se pudo duplicar</source>
             <translation>Impossibile duplicare</translation>
         </message>
@@ -1890,6 +1998,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
             <translation>Impossibile eseguire %1: non è installato. Installalo con «sudo apt install openssh-client».</translation>
+        </message>
+        <message>
+            <source>No se pudo eliminar</source>
+            <translation>Impossibile eliminare</translation>
         </message>
         <message>
             <source>No se pudo guardar</source>
@@ -2118,6 +2230,18 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Permiso denegado.</source>
             <translation>Permesso negato.</translation>
+        </message>
+        <message>
+            <source>Permisos (chmod)…</source>
+            <translation>Permessi (chmod)…</translation>
+        </message>
+        <message>
+            <source>Permisos en octal (por ejemplo 644 para archivos, 755 para carpetas):</source>
+            <translation>Permessi in ottale (per esempio 644 per i file, 755 per le cartelle):</translation>
+        </message>
+        <message>
+            <source>Permisos: </source>
+            <translation>Permessi: </translation>
         </message>
         <message>
             <source>Permitir desplazarse más allá del final</source>
@@ -2360,6 +2484,10 @@ Dimensione UTF-8: </translation>
             <translation>Riavvia ora</translation>
         </message>
         <message>
+            <source>Reintentar</source>
+            <translation>Riprova</translation>
+        </message>
+        <message>
             <source>Renombrado</source>
             <translation>Rinominato</translation>
         </message>
@@ -2428,6 +2556,10 @@ Dimensione UTF-8: </translation>
             <translation>Controlla i permessi di %1.</translation>
         </message>
         <message>
+            <source>Ruta</source>
+            <translation>Percorso</translation>
+        </message>
+        <message>
             <source>Ruta de php</source>
             <translation>Percorso di php</translation>
         </message>
@@ -2466,6 +2598,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Sangría automática al pulsar Intro</source>
             <translation>Rientro automatico premendo Invio</translation>
+        </message>
+        <message>
+            <source>Se borran también su contraseña guardada en el llavero.</source>
+            <translation>Viene eliminata anche la password salvata nel portachiavi.</translation>
         </message>
         <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
@@ -2634,6 +2770,14 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Subir a servidor</source>
             <translation>Carica sul server</translation>
+        </message>
+        <message>
+            <source>Subir archivos aquí…</source>
+            <translation>Carica file qui…</translation>
+        </message>
+        <message>
+            <source>Subir archivos…</source>
+            <translation>Carica file…</translation>
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
@@ -2824,6 +2968,10 @@ Dimensione UTF-8: </translation>
             <translation>Scarica di nuovo dal server</translation>
         </message>
         <message>
+            <source>Volver a la lista de servidores</source>
+            <translation>Torna all’elenco dei server</translation>
+        </message>
+        <message>
             <source>Volver a la versión guardada</source>
             <translation>Torna alla versione salvata</translation>
         </message>
@@ -2844,8 +2992,16 @@ Dimensione UTF-8: </translation>
             <translation>Esiste già un elemento con quel nome.</translation>
         </message>
         <message>
+            <source>Ya existe «%1» en esta carpeta.</source>
+            <translation>«%1» esiste già in questa cartella.</translation>
+        </message>
+        <message>
             <source>Zoom</source>
             <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>copia</source>
+            <translation>copia</translation>
         </message>
         <message>
             <source>código</source>
@@ -2930,6 +3086,18 @@ Dimensione UTF-8: </translation>
         <message>
             <source>¿Descartar los cambios de %1?</source>
             <translation>Scartare le modifiche di %1?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar del servidor la carpeta «%1» y todo su contenido?</source>
+            <translation>Eliminare dal server la cartella «%1» e tutto il suo contenuto?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar el servidor «%1»?</source>
+            <translation>Eliminare il server «%1»?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar «%1» del servidor?</source>
+            <translation>Eliminare «%1» dal server?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

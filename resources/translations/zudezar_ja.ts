@@ -256,6 +256,10 @@ UTF-8 サイズ: </translation>
             <translation>フォルダを開く…</translation>
         </message>
         <message>
+            <source>Abrir como raíz</source>
+            <translation>ルートとして開く</translation>
+        </message>
+        <message>
             <source>Abrir con la app predeterminada</source>
             <translation>既定のアプリで開く</translation>
         </message>
@@ -280,8 +284,16 @@ UTF-8 サイズ: </translation>
             <translation>最近使った項目を開く</translation>
         </message>
         <message>
+            <source>Abrir sitio web</source>
+            <translation>Web サイトを開く</translation>
+        </message>
+        <message>
             <source>Abrir terminal SSH</source>
             <translation>SSH ターミナルを開く</translation>
+        </message>
+        <message>
+            <source>Abrir terminal SSH aquí</source>
+            <translation>ここで SSH ターミナルを開く</translation>
         </message>
         <message>
             <source>Abrir terminal aquí</source>
@@ -472,6 +484,10 @@ UTF-8 サイズ: </translation>
             <translation>上にカーソルを追加</translation>
         </message>
         <message>
+            <source>Añadir servidor…</source>
+            <translation>サーバーを追加…</translation>
+        </message>
+        <message>
             <source>Añadir siguiente aparición</source>
             <translation>次の出現箇所を追加</translation>
         </message>
@@ -524,6 +540,10 @@ UTF-8 サイズ: </translation>
             <translation>ファイル内を検索…</translation>
         </message>
         <message>
+            <source>Buscar en el servidor…</source>
+            <translation>サーバー上を検索…</translation>
+        </message>
+        <message>
             <source>Buscar en esta carpeta…</source>
             <translation>このフォルダ内を検索…</translation>
         </message>
@@ -574,6 +594,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Caracteres: </source>
             <translation>文字数: </translation>
+        </message>
+        <message>
+            <source>Carpeta superior</source>
+            <translation>親フォルダ</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -630,6 +654,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Clave privada</source>
             <translation>秘密鍵</translation>
+        </message>
+        <message>
+            <source>Clic para escribir una ruta</source>
+            <translation>クリックしてパスを入力</translation>
         </message>
         <message>
             <source>Clonar en la otra vista</source>
@@ -716,6 +744,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 に接続しました（%2、%3）</translation>
         </message>
         <message>
+            <source>Conectando con %1…</source>
+            <translation>%1 に接続中…</translation>
+        </message>
+        <message>
             <source>Conectar</source>
             <translation>接続</translation>
         </message>
@@ -730,6 +762,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Conexión cancelada.</source>
             <translation>接続をキャンセルしました。</translation>
+        </message>
+        <message>
+            <source>Conexión rápida</source>
+            <translation>クイック接続</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -820,6 +856,10 @@ UTF-8 サイズ: </translation>
             <translation>データ</translation>
         </message>
         <message>
+            <source>Descargado: %1</source>
+            <translation>ダウンロードしました: %1</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>%1 をダウンロード中…</translation>
         </message>
@@ -832,12 +872,24 @@ UTF-8 サイズ: </translation>
             <translation>ダウンロード</translation>
         </message>
         <message>
+            <source>Descargar aquí</source>
+            <translation>ここにダウンロード</translation>
+        </message>
+        <message>
+            <source>Descargar…</source>
+            <translation>ダウンロード…</translation>
+        </message>
+        <message>
             <source>Descartar</source>
             <translation>破棄</translation>
         </message>
         <message>
             <source>Descartar cambios…</source>
             <translation>変更を破棄…</translation>
+        </message>
+        <message>
+            <source>Desconectar</source>
+            <translation>切断</translation>
         </message>
         <message>
             <source>Desconectar todo</source>
@@ -934,6 +986,14 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Edición</source>
             <translation>編集</translation>
+        </message>
+        <message>
+            <source>Editar servidor…</source>
+            <translation>サーバーを編集…</translation>
+        </message>
+        <message>
+            <source>Editar…</source>
+            <translation>編集…</translation>
         </message>
         <message>
             <source>Editor</source>
@@ -1048,8 +1108,16 @@ UTF-8 サイズ: </translation>
             <translation>項目は使用中です。</translation>
         </message>
         <message>
+            <source>Elegí archivos o carpetas para subir a %1</source>
+            <translation>%1 にアップロードするファイルまたはフォルダを選んでください</translation>
+        </message>
+        <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
             <translation>編集するファイル、またはプロジェクトとして開くフォルダを選んでください</translation>
+        </message>
+        <message>
+            <source>Elegí dónde guardar «%1»</source>
+            <translation>「%1」の保存先を選んでください</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1060,12 +1128,20 @@ UTF-8 サイズ: </translation>
             <translation>削除</translation>
         </message>
         <message>
+            <source>Eliminar</source>
+            <translation>削除</translation>
+        </message>
+        <message>
             <source>Eliminar la última macro guardada</source>
             <translation>最後に保存したマクロを削除</translation>
         </message>
         <message>
             <source>Eliminar línea</source>
             <translation>行を削除</translation>
+        </message>
+        <message>
+            <source>Eliminar…</source>
+            <translation>削除…</translation>
         </message>
         <message>
             <source>Emmet</source>
@@ -1150,6 +1226,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Espacios: %1</source>
             <translation>スペース: %1</translation>
+        </message>
+        <message>
+            <source>Esta acción no se puede deshacer.</source>
+            <translation>この操作は取り消せません。</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1238,6 +1318,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>General</source>
             <translation>一般</translation>
+        </message>
+        <message>
+            <source>Gestor de servidores</source>
+            <translation>サーバーマネージャ</translation>
         </message>
         <message>
             <source>Gestor de servidores…</source>
@@ -1352,6 +1436,10 @@ UTF-8 サイズ: </translation>
             <translation>コピーを保存…</translation>
         </message>
         <message>
+            <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
+            <translation>SFTP・FTP・FTPS サーバーを保存すると、そのファイルを直接編集できます。</translation>
+        </message>
+        <message>
             <source>Guía de columna: %1</source>
             <translation>列ガイド: %1</translation>
         </message>
@@ -1410,6 +1498,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Ignorar espacios</source>
             <translation>空白を無視</translation>
+        </message>
+        <message>
+            <source>Importar de FileZilla…</source>
+            <translation>FileZilla からインポート…</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1680,6 +1772,10 @@ UTF-8 サイズ: </translation>
             <translation>変更</translation>
         </message>
         <message>
+            <source>Modificado: </source>
+            <translation>更新日時: </translation>
+        </message>
+        <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>拡張モード (\n, \t, \0)</translation>
         </message>
@@ -1844,6 +1940,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 を開けませんでした</translation>
         </message>
         <message>
+            <source>No se pudo cambiar los permisos</source>
+            <translation>権限を変更できませんでした</translation>
+        </message>
+        <message>
             <source>No se pudo clonar</source>
             <translation>複製できませんでした</translation>
         </message>
@@ -1868,6 +1968,10 @@ UTF-8 サイズ: </translation>
             <translation>フォルダを作成できませんでした</translation>
         </message>
         <message>
+            <source>No se pudo crear la carpeta %1.</source>
+            <translation>フォルダ %1 を作成できませんでした。</translation>
+        </message>
+        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>一時フォルダを作成できませんでした。</translation>
         </message>
@@ -1880,6 +1984,10 @@ UTF-8 サイズ: </translation>
             <translation>ダウンロードできませんでした</translation>
         </message>
         <message>
+            <source>No se pudo descargar %1: %2</source>
+            <translation>%1 をダウンロードできませんでした: %2</translation>
+        </message>
+        <message>
             <source>No se pudo duplicar</source>
             <translation>複製できませんでした</translation>
         </message>
@@ -1890,6 +1998,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
             <translation>%1 を実行できませんでした: インストールされていません。「sudo apt install openssh-client」でインストールしてください。</translation>
+        </message>
+        <message>
+            <source>No se pudo eliminar</source>
+            <translation>削除できませんでした</translation>
         </message>
         <message>
             <source>No se pudo guardar</source>
@@ -2118,6 +2230,18 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Permiso denegado.</source>
             <translation>アクセスが拒否されました。</translation>
+        </message>
+        <message>
+            <source>Permisos (chmod)…</source>
+            <translation>権限 (chmod)…</translation>
+        </message>
+        <message>
+            <source>Permisos en octal (por ejemplo 644 para archivos, 755 para carpetas):</source>
+            <translation>8 進数の権限（例: ファイルは 644、フォルダは 755）:</translation>
+        </message>
+        <message>
+            <source>Permisos: </source>
+            <translation>権限: </translation>
         </message>
         <message>
             <source>Permitir desplazarse más allá del final</source>
@@ -2360,6 +2484,10 @@ UTF-8 サイズ: </translation>
             <translation>今すぐ再起動</translation>
         </message>
         <message>
+            <source>Reintentar</source>
+            <translation>再試行</translation>
+        </message>
+        <message>
             <source>Renombrado</source>
             <translation>名前変更</translation>
         </message>
@@ -2428,6 +2556,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 のアクセス権を確認してください。</translation>
         </message>
         <message>
+            <source>Ruta</source>
+            <translation>パス</translation>
+        </message>
+        <message>
             <source>Ruta de php</source>
             <translation>php のパス</translation>
         </message>
@@ -2466,6 +2598,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Sangría automática al pulsar Intro</source>
             <translation>Enter キーで自動インデント</translation>
+        </message>
+        <message>
+            <source>Se borran también su contraseña guardada en el llavero.</source>
+            <translation>キーリングに保存されたパスワードも削除されます。</translation>
         </message>
         <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
@@ -2634,6 +2770,14 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Subir a servidor</source>
             <translation>サーバーにアップロード</translation>
+        </message>
+        <message>
+            <source>Subir archivos aquí…</source>
+            <translation>ここにファイルをアップロード…</translation>
+        </message>
+        <message>
+            <source>Subir archivos…</source>
+            <translation>ファイルをアップロード…</translation>
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
@@ -2824,6 +2968,10 @@ UTF-8 サイズ: </translation>
             <translation>サーバーから再ダウンロード</translation>
         </message>
         <message>
+            <source>Volver a la lista de servidores</source>
+            <translation>サーバー一覧に戻る</translation>
+        </message>
+        <message>
             <source>Volver a la versión guardada</source>
             <translation>保存済みの版に戻す</translation>
         </message>
@@ -2844,8 +2992,16 @@ UTF-8 サイズ: </translation>
             <translation>同じ名前の項目が既にあります。</translation>
         </message>
         <message>
+            <source>Ya existe «%1» en esta carpeta.</source>
+            <translation>このフォルダにはすでに「%1」があります。</translation>
+        </message>
+        <message>
             <source>Zoom</source>
             <translation>ズーム</translation>
+        </message>
+        <message>
+            <source>copia</source>
+            <translation>コピー</translation>
         </message>
         <message>
             <source>código</source>
@@ -2930,6 +3086,18 @@ UTF-8 サイズ: </translation>
         <message>
             <source>¿Descartar los cambios de %1?</source>
             <translation>%1 の変更を破棄しますか?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar del servidor la carpeta «%1» y todo su contenido?</source>
+            <translation>サーバーからフォルダ「%1」とその中身をすべて削除しますか?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar el servidor «%1»?</source>
+            <translation>サーバー「%1」を削除しますか?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar «%1» del servidor?</source>
+            <translation>「%1」をサーバーから削除しますか?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

@@ -256,6 +256,10 @@ UTF-8-grootte: </translation>
             <translation>Map openen…</translation>
         </message>
         <message>
+            <source>Abrir como raíz</source>
+            <translation>Openen als hoofdmap</translation>
+        </message>
+        <message>
             <source>Abrir con la app predeterminada</source>
             <translation>Openen met de standaardapp</translation>
         </message>
@@ -280,8 +284,16 @@ UTF-8-grootte: </translation>
             <translation>Recent openen</translation>
         </message>
         <message>
+            <source>Abrir sitio web</source>
+            <translation>Website openen</translation>
+        </message>
+        <message>
             <source>Abrir terminal SSH</source>
             <translation>SSH-terminal openen</translation>
+        </message>
+        <message>
+            <source>Abrir terminal SSH aquí</source>
+            <translation>SSH-terminal hier openen</translation>
         </message>
         <message>
             <source>Abrir terminal aquí</source>
@@ -472,6 +484,10 @@ UTF-8-grootte: </translation>
             <translation>Cursor erboven toevoegen</translation>
         </message>
         <message>
+            <source>Añadir servidor…</source>
+            <translation>Server toevoegen…</translation>
+        </message>
+        <message>
             <source>Añadir siguiente aparición</source>
             <translation>Volgende voorkomen toevoegen</translation>
         </message>
@@ -524,6 +540,10 @@ UTF-8-grootte: </translation>
             <translation>Zoeken in bestanden…</translation>
         </message>
         <message>
+            <source>Buscar en el servidor…</source>
+            <translation>Zoeken op de server…</translation>
+        </message>
+        <message>
             <source>Buscar en esta carpeta…</source>
             <translation>Zoeken in deze map…</translation>
         </message>
@@ -574,6 +594,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Caracteres: </source>
             <translation>Tekens: </translation>
+        </message>
+        <message>
+            <source>Carpeta superior</source>
+            <translation>Bovenliggende map</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -630,6 +654,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Clave privada</source>
             <translation>Privésleutel</translation>
+        </message>
+        <message>
+            <source>Clic para escribir una ruta</source>
+            <translation>Klik om een pad te typen</translation>
         </message>
         <message>
             <source>Clonar en la otra vista</source>
@@ -716,6 +744,10 @@ UTF-8-grootte: </translation>
             <translation>Verbonden met %1 (%2, %3)</translation>
         </message>
         <message>
+            <source>Conectando con %1…</source>
+            <translation>Verbinden met %1…</translation>
+        </message>
+        <message>
             <source>Conectar</source>
             <translation>Verbinden</translation>
         </message>
@@ -730,6 +762,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Conexión cancelada.</source>
             <translation>Verbinding geannuleerd.</translation>
+        </message>
+        <message>
+            <source>Conexión rápida</source>
+            <translation>Snel verbinden</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -820,6 +856,10 @@ UTF-8-grootte: </translation>
             <translation>Gegevens</translation>
         </message>
         <message>
+            <source>Descargado: %1</source>
+            <translation>Gedownload: %1</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>%1 downloaden…</translation>
         </message>
@@ -832,12 +872,24 @@ UTF-8-grootte: </translation>
             <translation>Downloaden</translation>
         </message>
         <message>
+            <source>Descargar aquí</source>
+            <translation>Hier downloaden</translation>
+        </message>
+        <message>
+            <source>Descargar…</source>
+            <translation>Downloaden…</translation>
+        </message>
+        <message>
             <source>Descartar</source>
             <translation>Verwerpen</translation>
         </message>
         <message>
             <source>Descartar cambios…</source>
             <translation>Wijzigingen verwerpen…</translation>
+        </message>
+        <message>
+            <source>Desconectar</source>
+            <translation>Verbinding verbreken</translation>
         </message>
         <message>
             <source>Desconectar todo</source>
@@ -934,6 +986,14 @@ UTF-8-grootte: </translation>
         <message>
             <source>Edición</source>
             <translation>Bewerken</translation>
+        </message>
+        <message>
+            <source>Editar servidor…</source>
+            <translation>Server bewerken…</translation>
+        </message>
+        <message>
+            <source>Editar…</source>
+            <translation>Bewerken…</translation>
         </message>
         <message>
             <source>Editor</source>
@@ -1048,8 +1108,16 @@ UTF-8-grootte: </translation>
             <translation>Het item is in gebruik.</translation>
         </message>
         <message>
+            <source>Elegí archivos o carpetas para subir a %1</source>
+            <translation>Kies bestanden of mappen om naar %1 te uploaden</translation>
+        </message>
+        <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
             <translation>Kies bestanden om te bewerken of een map om als project te openen</translation>
+        </message>
+        <message>
+            <source>Elegí dónde guardar «%1»</source>
+            <translation>Kies waar ‘%1’ moet worden opgeslagen</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1060,12 +1128,20 @@ UTF-8-grootte: </translation>
             <translation>Verwijderd</translation>
         </message>
         <message>
+            <source>Eliminar</source>
+            <translation>Verwijderen</translation>
+        </message>
+        <message>
             <source>Eliminar la última macro guardada</source>
             <translation>Laatst opgeslagen macro verwijderen</translation>
         </message>
         <message>
             <source>Eliminar línea</source>
             <translation>Regel verwijderen</translation>
+        </message>
+        <message>
+            <source>Eliminar…</source>
+            <translation>Verwijderen…</translation>
         </message>
         <message>
             <source>Emmet</source>
@@ -1150,6 +1226,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Espacios: %1</source>
             <translation>Spaties: %1</translation>
+        </message>
+        <message>
+            <source>Esta acción no se puede deshacer.</source>
+            <translation>Dit kan niet ongedaan worden gemaakt.</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1238,6 +1318,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>General</source>
             <translation>Algemeen</translation>
+        </message>
+        <message>
+            <source>Gestor de servidores</source>
+            <translation>Serverbeheer</translation>
         </message>
         <message>
             <source>Gestor de servidores…</source>
@@ -1352,6 +1436,10 @@ UTF-8-grootte: </translation>
             <translation>Kopie opslaan…</translation>
         </message>
         <message>
+            <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
+            <translation>Bewaar uw SFTP-, FTP- of FTPS-servers om hun bestanden direct te bewerken.</translation>
+        </message>
+        <message>
             <source>Guía de columna: %1</source>
             <translation>Kolomhulplijn: %1</translation>
         </message>
@@ -1410,6 +1498,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Ignorar espacios</source>
             <translation>Witruimte negeren</translation>
+        </message>
+        <message>
+            <source>Importar de FileZilla…</source>
+            <translation>Importeren uit FileZilla…</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1680,6 +1772,10 @@ UTF-8-grootte: </translation>
             <translation>Gewijzigd</translation>
         </message>
         <message>
+            <source>Modificado: </source>
+            <translation>Gewijzigd: </translation>
+        </message>
+        <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>Uitgebreide modus (\n, \t, \0)</translation>
         </message>
@@ -1844,6 +1940,10 @@ UTF-8-grootte: </translation>
             <translation>%1 kon niet worden geopend</translation>
         </message>
         <message>
+            <source>No se pudo cambiar los permisos</source>
+            <translation>De rechten konden niet worden gewijzigd</translation>
+        </message>
+        <message>
             <source>No se pudo clonar</source>
             <translation>Klonen mislukt</translation>
         </message>
@@ -1868,6 +1968,10 @@ UTF-8-grootte: </translation>
             <translation>Kon de map niet maken</translation>
         </message>
         <message>
+            <source>No se pudo crear la carpeta %1.</source>
+            <translation>De map %1 kon niet worden gemaakt.</translation>
+        </message>
+        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>De tijdelijke map kon niet worden aangemaakt.</translation>
         </message>
@@ -1880,6 +1984,10 @@ UTF-8-grootte: </translation>
             <translation>Downloaden mislukt</translation>
         </message>
         <message>
+            <source>No se pudo descargar %1: %2</source>
+            <translation>%1 kon niet worden gedownload: %2</translation>
+        </message>
+        <message>
             <source>No se pudo duplicar</source>
             <translation>Dupliceren mislukt</translation>
         </message>
@@ -1890,6 +1998,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
             <translation>Kon %1 niet uitvoeren: het is niet geïnstalleerd. Installeer het met ‘sudo apt install openssh-client’.</translation>
+        </message>
+        <message>
+            <source>No se pudo eliminar</source>
+            <translation>Verwijderen mislukt</translation>
         </message>
         <message>
             <source>No se pudo guardar</source>
@@ -2118,6 +2230,18 @@ UTF-8-grootte: </translation>
         <message>
             <source>Permiso denegado.</source>
             <translation>Toegang geweigerd.</translation>
+        </message>
+        <message>
+            <source>Permisos (chmod)…</source>
+            <translation>Rechten (chmod)…</translation>
+        </message>
+        <message>
+            <source>Permisos en octal (por ejemplo 644 para archivos, 755 para carpetas):</source>
+            <translation>Rechten in octaal (bijvoorbeeld 644 voor bestanden, 755 voor mappen):</translation>
+        </message>
+        <message>
+            <source>Permisos: </source>
+            <translation>Rechten: </translation>
         </message>
         <message>
             <source>Permitir desplazarse más allá del final</source>
@@ -2360,6 +2484,10 @@ UTF-8-grootte: </translation>
             <translation>Nu herstarten</translation>
         </message>
         <message>
+            <source>Reintentar</source>
+            <translation>Opnieuw proberen</translation>
+        </message>
+        <message>
             <source>Renombrado</source>
             <translation>Hernoemd</translation>
         </message>
@@ -2428,6 +2556,10 @@ UTF-8-grootte: </translation>
             <translation>Controleer de rechten van %1.</translation>
         </message>
         <message>
+            <source>Ruta</source>
+            <translation>Pad</translation>
+        </message>
+        <message>
             <source>Ruta de php</source>
             <translation>Pad naar php</translation>
         </message>
@@ -2466,6 +2598,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Sangría automática al pulsar Intro</source>
             <translation>Automatisch inspringen bij Enter</translation>
+        </message>
+        <message>
+            <source>Se borran también su contraseña guardada en el llavero.</source>
+            <translation>Het in de sleutelbos bewaarde wachtwoord wordt ook verwijderd.</translation>
         </message>
         <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
@@ -2634,6 +2770,14 @@ UTF-8-grootte: </translation>
         <message>
             <source>Subir a servidor</source>
             <translation>Uploaden naar server</translation>
+        </message>
+        <message>
+            <source>Subir archivos aquí…</source>
+            <translation>Bestanden hierheen uploaden…</translation>
+        </message>
+        <message>
+            <source>Subir archivos…</source>
+            <translation>Bestanden uploaden…</translation>
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
@@ -2824,6 +2968,10 @@ UTF-8-grootte: </translation>
             <translation>Opnieuw downloaden van de server</translation>
         </message>
         <message>
+            <source>Volver a la lista de servidores</source>
+            <translation>Terug naar de serverlijst</translation>
+        </message>
+        <message>
             <source>Volver a la versión guardada</source>
             <translation>Terug naar de opgeslagen versie</translation>
         </message>
@@ -2844,8 +2992,16 @@ UTF-8-grootte: </translation>
             <translation>Er bestaat al een item met die naam.</translation>
         </message>
         <message>
+            <source>Ya existe «%1» en esta carpeta.</source>
+            <translation>‘%1’ bestaat al in deze map.</translation>
+        </message>
+        <message>
             <source>Zoom</source>
             <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>copia</source>
+            <translation>kopie</translation>
         </message>
         <message>
             <source>código</source>
@@ -2930,6 +3086,18 @@ UTF-8-grootte: </translation>
         <message>
             <source>¿Descartar los cambios de %1?</source>
             <translation>Wijzigingen van %1 verwerpen?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar del servidor la carpeta «%1» y todo su contenido?</source>
+            <translation>De map ‘%1’ en alles erin van de server verwijderen?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar el servidor «%1»?</source>
+            <translation>Server ‘%1’ verwijderen?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar «%1» del servidor?</source>
+            <translation>‘%1’ van de server verwijderen?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

@@ -256,6 +256,10 @@ Tamanho UTF-8: </translation>
             <translation>Abrir pasta…</translation>
         </message>
         <message>
+            <source>Abrir como raíz</source>
+            <translation>Abrir como raiz</translation>
+        </message>
+        <message>
             <source>Abrir con la app predeterminada</source>
             <translation>Abrir com o app padrão</translation>
         </message>
@@ -280,8 +284,16 @@ Tamanho UTF-8: </translation>
             <translation>Abrir recente</translation>
         </message>
         <message>
+            <source>Abrir sitio web</source>
+            <translation>Abrir site</translation>
+        </message>
+        <message>
             <source>Abrir terminal SSH</source>
             <translation>Abrir terminal SSH</translation>
+        </message>
+        <message>
+            <source>Abrir terminal SSH aquí</source>
+            <translation>Abrir terminal SSH aqui</translation>
         </message>
         <message>
             <source>Abrir terminal aquí</source>
@@ -472,6 +484,10 @@ Tamanho UTF-8: </translation>
             <translation>Adicionar cursor acima</translation>
         </message>
         <message>
+            <source>Añadir servidor…</source>
+            <translation>Adicionar servidor…</translation>
+        </message>
+        <message>
             <source>Añadir siguiente aparición</source>
             <translation>Adicionar próxima ocorrência</translation>
         </message>
@@ -524,6 +540,10 @@ Tamanho UTF-8: </translation>
             <translation>Buscar em arquivos…</translation>
         </message>
         <message>
+            <source>Buscar en el servidor…</source>
+            <translation>Buscar no servidor…</translation>
+        </message>
+        <message>
             <source>Buscar en esta carpeta…</source>
             <translation>Buscar nesta pasta…</translation>
         </message>
@@ -574,6 +594,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Caracteres: </source>
             <translation>Caracteres: </translation>
+        </message>
+        <message>
+            <source>Carpeta superior</source>
+            <translation>Pasta superior</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -630,6 +654,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Clave privada</source>
             <translation>Chave privada</translation>
+        </message>
+        <message>
+            <source>Clic para escribir una ruta</source>
+            <translation>Clique para digitar um caminho</translation>
         </message>
         <message>
             <source>Clonar en la otra vista</source>
@@ -716,6 +744,10 @@ Tamanho UTF-8: </translation>
             <translation>Conectado a %1 (%2, %3)</translation>
         </message>
         <message>
+            <source>Conectando con %1…</source>
+            <translation>Conectando a %1…</translation>
+        </message>
+        <message>
             <source>Conectar</source>
             <translation>Conectar</translation>
         </message>
@@ -730,6 +762,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Conexión cancelada.</source>
             <translation>Conexão cancelada.</translation>
+        </message>
+        <message>
+            <source>Conexión rápida</source>
+            <translation>Conexão rápida</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -820,6 +856,10 @@ Tamanho UTF-8: </translation>
             <translation>Dados</translation>
         </message>
         <message>
+            <source>Descargado: %1</source>
+            <translation>Baixado: %1</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>Baixando %1…</translation>
         </message>
@@ -832,12 +872,24 @@ Tamanho UTF-8: </translation>
             <translation>Baixar</translation>
         </message>
         <message>
+            <source>Descargar aquí</source>
+            <translation>Baixar aqui</translation>
+        </message>
+        <message>
+            <source>Descargar…</source>
+            <translation>Baixar…</translation>
+        </message>
+        <message>
             <source>Descartar</source>
             <translation>Descartar</translation>
         </message>
         <message>
             <source>Descartar cambios…</source>
             <translation>Descartar alterações…</translation>
+        </message>
+        <message>
+            <source>Desconectar</source>
+            <translation>Desconectar</translation>
         </message>
         <message>
             <source>Desconectar todo</source>
@@ -934,6 +986,14 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Edición</source>
             <translation>Edição</translation>
+        </message>
+        <message>
+            <source>Editar servidor…</source>
+            <translation>Editar servidor…</translation>
+        </message>
+        <message>
+            <source>Editar…</source>
+            <translation>Editar…</translation>
         </message>
         <message>
             <source>Editor</source>
@@ -1048,8 +1108,16 @@ Tamanho UTF-8: </translation>
             <translation>O item está em uso.</translation>
         </message>
         <message>
+            <source>Elegí archivos o carpetas para subir a %1</source>
+            <translation>Escolha arquivos ou pastas para enviar para %1</translation>
+        </message>
+        <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
             <translation>Escolha arquivos para editar ou uma pasta para abrir como projeto</translation>
+        </message>
+        <message>
+            <source>Elegí dónde guardar «%1»</source>
+            <translation>Escolha onde salvar «%1»</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1060,12 +1128,20 @@ Tamanho UTF-8: </translation>
             <translation>Excluído</translation>
         </message>
         <message>
+            <source>Eliminar</source>
+            <translation>Excluir</translation>
+        </message>
+        <message>
             <source>Eliminar la última macro guardada</source>
             <translation>Excluir a última macro salva</translation>
         </message>
         <message>
             <source>Eliminar línea</source>
             <translation>Excluir linha</translation>
+        </message>
+        <message>
+            <source>Eliminar…</source>
+            <translation>Excluir…</translation>
         </message>
         <message>
             <source>Emmet</source>
@@ -1150,6 +1226,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Espacios: %1</source>
             <translation>Espaços: %1</translation>
+        </message>
+        <message>
+            <source>Esta acción no se puede deshacer.</source>
+            <translation>Esta ação não pode ser desfeita.</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1238,6 +1318,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>General</source>
             <translation>Geral</translation>
+        </message>
+        <message>
+            <source>Gestor de servidores</source>
+            <translation>Gerenciador de servidores</translation>
         </message>
         <message>
             <source>Gestor de servidores…</source>
@@ -1352,6 +1436,10 @@ Tamanho UTF-8: </translation>
             <translation>Salvar uma cópia…</translation>
         </message>
         <message>
+            <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
+            <translation>Salve seus servidores SFTP, FTP ou FTPS para editar os arquivos diretamente.</translation>
+        </message>
+        <message>
             <source>Guía de columna: %1</source>
             <translation>Guia de coluna: %1</translation>
         </message>
@@ -1410,6 +1498,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Ignorar espacios</source>
             <translation>Ignorar espaços</translation>
+        </message>
+        <message>
+            <source>Importar de FileZilla…</source>
+            <translation>Importar do FileZilla…</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1680,6 +1772,10 @@ Tamanho UTF-8: </translation>
             <translation>Modificado</translation>
         </message>
         <message>
+            <source>Modificado: </source>
+            <translation>Modificado: </translation>
+        </message>
+        <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>Modo estendido (\n, \t, \0)</translation>
         </message>
@@ -1844,6 +1940,10 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível abrir %1</translation>
         </message>
         <message>
+            <source>No se pudo cambiar los permisos</source>
+            <translation>Não foi possível alterar as permissões</translation>
+        </message>
+        <message>
             <source>No se pudo clonar</source>
             <translation>Não foi possível clonar</translation>
         </message>
@@ -1868,6 +1968,10 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível criar a pasta</translation>
         </message>
         <message>
+            <source>No se pudo crear la carpeta %1.</source>
+            <translation>Não foi possível criar a pasta %1.</translation>
+        </message>
+        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Não foi possível criar a pasta temporária.</translation>
         </message>
@@ -1880,6 +1984,10 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível baixar</translation>
         </message>
         <message>
+            <source>No se pudo descargar %1: %2</source>
+            <translation>Não foi possível baixar %1: %2</translation>
+        </message>
+        <message>
             <source>No se pudo duplicar</source>
             <translation>Não foi possível duplicar</translation>
         </message>
@@ -1890,6 +1998,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
             <translation>Não foi possível executar %1: não está instalado. Instale-o com «sudo apt install openssh-client».</translation>
+        </message>
+        <message>
+            <source>No se pudo eliminar</source>
+            <translation>Não foi possível excluir</translation>
         </message>
         <message>
             <source>No se pudo guardar</source>
@@ -2118,6 +2230,18 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Permiso denegado.</source>
             <translation>Permissão negada.</translation>
+        </message>
+        <message>
+            <source>Permisos (chmod)…</source>
+            <translation>Permissões (chmod)…</translation>
+        </message>
+        <message>
+            <source>Permisos en octal (por ejemplo 644 para archivos, 755 para carpetas):</source>
+            <translation>Permissões em octal (por exemplo 644 para arquivos, 755 para pastas):</translation>
+        </message>
+        <message>
+            <source>Permisos: </source>
+            <translation>Permissões: </translation>
         </message>
         <message>
             <source>Permitir desplazarse más allá del final</source>
@@ -2360,6 +2484,10 @@ Tamanho UTF-8: </translation>
             <translation>Reiniciar agora</translation>
         </message>
         <message>
+            <source>Reintentar</source>
+            <translation>Tentar novamente</translation>
+        </message>
+        <message>
             <source>Renombrado</source>
             <translation>Renomeado</translation>
         </message>
@@ -2428,6 +2556,10 @@ Tamanho UTF-8: </translation>
             <translation>Verifique as permissões de %1.</translation>
         </message>
         <message>
+            <source>Ruta</source>
+            <translation>Caminho</translation>
+        </message>
+        <message>
             <source>Ruta de php</source>
             <translation>Caminho do php</translation>
         </message>
@@ -2466,6 +2598,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Sangría automática al pulsar Intro</source>
             <translation>Indentação automática ao pressionar Enter</translation>
+        </message>
+        <message>
+            <source>Se borran también su contraseña guardada en el llavero.</source>
+            <translation>A senha salva no chaveiro também será apagada.</translation>
         </message>
         <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
@@ -2634,6 +2770,14 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Subir a servidor</source>
             <translation>Enviar ao servidor</translation>
+        </message>
+        <message>
+            <source>Subir archivos aquí…</source>
+            <translation>Enviar arquivos aqui…</translation>
+        </message>
+        <message>
+            <source>Subir archivos…</source>
+            <translation>Enviar arquivos…</translation>
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
@@ -2824,6 +2968,10 @@ Tamanho UTF-8: </translation>
             <translation>Baixar de novo do servidor</translation>
         </message>
         <message>
+            <source>Volver a la lista de servidores</source>
+            <translation>Voltar à lista de servidores</translation>
+        </message>
+        <message>
             <source>Volver a la versión guardada</source>
             <translation>Voltar à versão salva</translation>
         </message>
@@ -2844,8 +2992,16 @@ Tamanho UTF-8: </translation>
             <translation>Já existe um item com esse nome.</translation>
         </message>
         <message>
+            <source>Ya existe «%1» en esta carpeta.</source>
+            <translation>Já existe «%1» nesta pasta.</translation>
+        </message>
+        <message>
             <source>Zoom</source>
             <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>copia</source>
+            <translation>cópia</translation>
         </message>
         <message>
             <source>código</source>
@@ -2930,6 +3086,18 @@ Tamanho UTF-8: </translation>
         <message>
             <source>¿Descartar los cambios de %1?</source>
             <translation>Descartar as alterações de %1?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar del servidor la carpeta «%1» y todo su contenido?</source>
+            <translation>Excluir do servidor a pasta «%1» e todo o seu conteúdo?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar el servidor «%1»?</source>
+            <translation>Excluir o servidor «%1»?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar «%1» del servidor?</source>
+            <translation>Excluir «%1» do servidor?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

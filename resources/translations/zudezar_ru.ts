@@ -256,6 +256,10 @@ Tamaño UTF-8: </source>
             <translation>Открыть папку…</translation>
         </message>
         <message>
+            <source>Abrir como raíz</source>
+            <translation>Открыть как корень</translation>
+        </message>
+        <message>
             <source>Abrir con la app predeterminada</source>
             <translation>Открыть в приложении по умолчанию</translation>
         </message>
@@ -280,8 +284,16 @@ Tamaño UTF-8: </source>
             <translation>Открыть недавние</translation>
         </message>
         <message>
+            <source>Abrir sitio web</source>
+            <translation>Открыть сайт</translation>
+        </message>
+        <message>
             <source>Abrir terminal SSH</source>
             <translation>Открыть терминал SSH</translation>
+        </message>
+        <message>
+            <source>Abrir terminal SSH aquí</source>
+            <translation>Открыть SSH-терминал здесь</translation>
         </message>
         <message>
             <source>Abrir terminal aquí</source>
@@ -472,6 +484,10 @@ Tamaño UTF-8: </source>
             <translation>Добавить курсор выше</translation>
         </message>
         <message>
+            <source>Añadir servidor…</source>
+            <translation>Добавить сервер…</translation>
+        </message>
+        <message>
             <source>Añadir siguiente aparición</source>
             <translation>Добавить следующее вхождение</translation>
         </message>
@@ -524,6 +540,10 @@ Tamaño UTF-8: </source>
             <translation>Найти в файлах…</translation>
         </message>
         <message>
+            <source>Buscar en el servidor…</source>
+            <translation>Искать на сервере…</translation>
+        </message>
+        <message>
             <source>Buscar en esta carpeta…</source>
             <translation>Найти в этой папке…</translation>
         </message>
@@ -574,6 +594,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Caracteres: </source>
             <translation>Символов: </translation>
+        </message>
+        <message>
+            <source>Carpeta superior</source>
+            <translation>Родительская папка</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -630,6 +654,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Clave privada</source>
             <translation>Закрытый ключ</translation>
+        </message>
+        <message>
+            <source>Clic para escribir una ruta</source>
+            <translation>Нажмите, чтобы ввести путь</translation>
         </message>
         <message>
             <source>Clonar en la otra vista</source>
@@ -716,6 +744,10 @@ Tamaño UTF-8: </source>
             <translation>Подключено к %1 (%2, %3)</translation>
         </message>
         <message>
+            <source>Conectando con %1…</source>
+            <translation>Подключение к %1…</translation>
+        </message>
+        <message>
             <source>Conectar</source>
             <translation>Подключить</translation>
         </message>
@@ -730,6 +762,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Conexión cancelada.</source>
             <translation>Подключение отменено.</translation>
+        </message>
+        <message>
+            <source>Conexión rápida</source>
+            <translation>Быстрое подключение</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -820,6 +856,10 @@ Tamaño UTF-8: </source>
             <translation>Данные</translation>
         </message>
         <message>
+            <source>Descargado: %1</source>
+            <translation>Скачано: %1</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>Скачивание %1…</translation>
         </message>
@@ -832,12 +872,24 @@ Tamaño UTF-8: </source>
             <translation>Скачать</translation>
         </message>
         <message>
+            <source>Descargar aquí</source>
+            <translation>Скачать сюда</translation>
+        </message>
+        <message>
+            <source>Descargar…</source>
+            <translation>Скачать…</translation>
+        </message>
+        <message>
             <source>Descartar</source>
             <translation>Отменить</translation>
         </message>
         <message>
             <source>Descartar cambios…</source>
             <translation>Отменить изменения…</translation>
+        </message>
+        <message>
+            <source>Desconectar</source>
+            <translation>Отключить</translation>
         </message>
         <message>
             <source>Desconectar todo</source>
@@ -934,6 +986,14 @@ Tamaño UTF-8: </source>
         <message>
             <source>Edición</source>
             <translation>Правка</translation>
+        </message>
+        <message>
+            <source>Editar servidor…</source>
+            <translation>Изменить сервер…</translation>
+        </message>
+        <message>
+            <source>Editar…</source>
+            <translation>Изменить…</translation>
         </message>
         <message>
             <source>Editor</source>
@@ -1048,8 +1108,16 @@ Tamaño UTF-8: </source>
             <translation>Элемент используется.</translation>
         </message>
         <message>
+            <source>Elegí archivos o carpetas para subir a %1</source>
+            <translation>Выберите файлы или папки для загрузки на %1</translation>
+        </message>
+        <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
             <translation>Выберите файлы для правки или папку, чтобы открыть её как проект</translation>
+        </message>
+        <message>
+            <source>Elegí dónde guardar «%1»</source>
+            <translation>Выберите, куда сохранить «%1»</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1060,12 +1128,20 @@ Tamaño UTF-8: </source>
             <translation>Удалён</translation>
         </message>
         <message>
+            <source>Eliminar</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
             <source>Eliminar la última macro guardada</source>
             <translation>Удалить последний сохранённый макрос</translation>
         </message>
         <message>
             <source>Eliminar línea</source>
             <translation>Удалить строку</translation>
+        </message>
+        <message>
+            <source>Eliminar…</source>
+            <translation>Удалить…</translation>
         </message>
         <message>
             <source>Emmet</source>
@@ -1150,6 +1226,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Espacios: %1</source>
             <translation>Пробелы: %1</translation>
+        </message>
+        <message>
+            <source>Esta acción no se puede deshacer.</source>
+            <translation>Это действие нельзя отменить.</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1238,6 +1318,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>General</source>
             <translation>Общие</translation>
+        </message>
+        <message>
+            <source>Gestor de servidores</source>
+            <translation>Диспетчер серверов</translation>
         </message>
         <message>
             <source>Gestor de servidores…</source>
@@ -1352,6 +1436,10 @@ Tamaño UTF-8: </source>
             <translation>Сохранить копию…</translation>
         </message>
         <message>
+            <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
+            <translation>Сохраните свои серверы SFTP, FTP или FTPS, чтобы редактировать их файлы напрямую.</translation>
+        </message>
+        <message>
             <source>Guía de columna: %1</source>
             <translation>Направляющая столбца: %1</translation>
         </message>
@@ -1410,6 +1498,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Ignorar espacios</source>
             <translation>Игнорировать пробелы</translation>
+        </message>
+        <message>
+            <source>Importar de FileZilla…</source>
+            <translation>Импорт из FileZilla…</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1680,6 +1772,10 @@ Tamaño UTF-8: </source>
             <translation>Изменён</translation>
         </message>
         <message>
+            <source>Modificado: </source>
+            <translation>Изменён: </translation>
+        </message>
+        <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>Расширенный режим (\n, \t, \0)</translation>
         </message>
@@ -1844,6 +1940,10 @@ Tamaño UTF-8: </source>
             <translation>Не удалось открыть %1</translation>
         </message>
         <message>
+            <source>No se pudo cambiar los permisos</source>
+            <translation>Не удалось изменить права доступа</translation>
+        </message>
+        <message>
             <source>No se pudo clonar</source>
             <translation>Не удалось клонировать</translation>
         </message>
@@ -1868,6 +1968,10 @@ Tamaño UTF-8: </source>
             <translation>Не удалось создать папку</translation>
         </message>
         <message>
+            <source>No se pudo crear la carpeta %1.</source>
+            <translation>Не удалось создать папку %1.</translation>
+        </message>
+        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Не удалось создать временную папку.</translation>
         </message>
@@ -1880,6 +1984,10 @@ Tamaño UTF-8: </source>
             <translation>Не удалось скачать</translation>
         </message>
         <message>
+            <source>No se pudo descargar %1: %2</source>
+            <translation>Не удалось скачать %1: %2</translation>
+        </message>
+        <message>
             <source>No se pudo duplicar</source>
             <translation>Не удалось дублировать</translation>
         </message>
@@ -1890,6 +1998,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
             <translation>Не удалось запустить %1: он не установлен. Установите его командой «sudo apt install openssh-client».</translation>
+        </message>
+        <message>
+            <source>No se pudo eliminar</source>
+            <translation>Не удалось удалить</translation>
         </message>
         <message>
             <source>No se pudo guardar</source>
@@ -2118,6 +2230,18 @@ Tamaño UTF-8: </source>
         <message>
             <source>Permiso denegado.</source>
             <translation>Доступ запрещён.</translation>
+        </message>
+        <message>
+            <source>Permisos (chmod)…</source>
+            <translation>Права доступа (chmod)…</translation>
+        </message>
+        <message>
+            <source>Permisos en octal (por ejemplo 644 para archivos, 755 para carpetas):</source>
+            <translation>Права в восьмеричном виде (например, 644 для файлов, 755 для папок):</translation>
+        </message>
+        <message>
+            <source>Permisos: </source>
+            <translation>Права: </translation>
         </message>
         <message>
             <source>Permitir desplazarse más allá del final</source>
@@ -2360,6 +2484,10 @@ Tamaño UTF-8: </source>
             <translation>Перезапустить сейчас</translation>
         </message>
         <message>
+            <source>Reintentar</source>
+            <translation>Повторить</translation>
+        </message>
+        <message>
             <source>Renombrado</source>
             <translation>Переименован</translation>
         </message>
@@ -2428,6 +2556,10 @@ Tamaño UTF-8: </source>
             <translation>Проверьте права доступа к %1.</translation>
         </message>
         <message>
+            <source>Ruta</source>
+            <translation>Путь</translation>
+        </message>
+        <message>
             <source>Ruta de php</source>
             <translation>Путь к php</translation>
         </message>
@@ -2466,6 +2598,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Sangría automática al pulsar Intro</source>
             <translation>Автоотступ по Enter</translation>
+        </message>
+        <message>
+            <source>Se borran también su contraseña guardada en el llavero.</source>
+            <translation>Сохранённый в связке ключей пароль тоже будет удалён.</translation>
         </message>
         <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
@@ -2634,6 +2770,14 @@ Tamaño UTF-8: </source>
         <message>
             <source>Subir a servidor</source>
             <translation>Загрузить на сервер</translation>
+        </message>
+        <message>
+            <source>Subir archivos aquí…</source>
+            <translation>Загрузить файлы сюда…</translation>
+        </message>
+        <message>
+            <source>Subir archivos…</source>
+            <translation>Загрузить файлы…</translation>
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
@@ -2824,6 +2968,10 @@ Tamaño UTF-8: </source>
             <translation>Заново загрузить с сервера</translation>
         </message>
         <message>
+            <source>Volver a la lista de servidores</source>
+            <translation>Назад к списку серверов</translation>
+        </message>
+        <message>
             <source>Volver a la versión guardada</source>
             <translation>Вернуться к сохранённой версии</translation>
         </message>
@@ -2844,8 +2992,16 @@ Tamaño UTF-8: </source>
             <translation>Элемент с таким именем уже существует.</translation>
         </message>
         <message>
+            <source>Ya existe «%1» en esta carpeta.</source>
+            <translation>«%1» уже есть в этой папке.</translation>
+        </message>
+        <message>
             <source>Zoom</source>
             <translation>Масштаб</translation>
+        </message>
+        <message>
+            <source>copia</source>
+            <translation>копия</translation>
         </message>
         <message>
             <source>código</source>
@@ -2930,6 +3086,18 @@ Tamaño UTF-8: </source>
         <message>
             <source>¿Descartar los cambios de %1?</source>
             <translation>Отменить изменения %1?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar del servidor la carpeta «%1» y todo su contenido?</source>
+            <translation>Удалить с сервера папку «%1» со всем содержимым?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar el servidor «%1»?</source>
+            <translation>Удалить сервер «%1»?</translation>
+        </message>
+        <message>
+            <source>¿Eliminar «%1» del servidor?</source>
+            <translation>Удалить «%1» с сервера?</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>

@@ -256,6 +256,10 @@ UTF-8 大小：</translation>
             <translation>打开文件夹…</translation>
         </message>
         <message>
+            <source>Abrir como raíz</source>
+            <translation>作为根目录打开</translation>
+        </message>
+        <message>
             <source>Abrir con la app predeterminada</source>
             <translation>用默认应用打开</translation>
         </message>
@@ -280,8 +284,16 @@ UTF-8 大小：</translation>
             <translation>打开最近</translation>
         </message>
         <message>
+            <source>Abrir sitio web</source>
+            <translation>打开网站</translation>
+        </message>
+        <message>
             <source>Abrir terminal SSH</source>
             <translation>打开 SSH 终端</translation>
+        </message>
+        <message>
+            <source>Abrir terminal SSH aquí</source>
+            <translation>在此打开 SSH 终端</translation>
         </message>
         <message>
             <source>Abrir terminal aquí</source>
@@ -472,6 +484,10 @@ UTF-8 大小：</translation>
             <translation>在上方添加光标</translation>
         </message>
         <message>
+            <source>Añadir servidor…</source>
+            <translation>添加服务器…</translation>
+        </message>
+        <message>
             <source>Añadir siguiente aparición</source>
             <translation>添加下一个匹配项</translation>
         </message>
@@ -524,6 +540,10 @@ UTF-8 大小：</translation>
             <translation>在文件中查找…</translation>
         </message>
         <message>
+            <source>Buscar en el servidor…</source>
+            <translation>在服务器上搜索…</translation>
+        </message>
+        <message>
             <source>Buscar en esta carpeta…</source>
             <translation>在此文件夹中查找…</translation>
         </message>
@@ -574,6 +594,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Caracteres: </source>
             <translation>字符数：</translation>
+        </message>
+        <message>
+            <source>Carpeta superior</source>
+            <translation>上级文件夹</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -630,6 +654,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Clave privada</source>
             <translation>私钥</translation>
+        </message>
+        <message>
+            <source>Clic para escribir una ruta</source>
+            <translation>点击以输入路径</translation>
         </message>
         <message>
             <source>Clonar en la otra vista</source>
@@ -716,6 +744,10 @@ UTF-8 大小：</translation>
             <translation>已连接到 %1（%2，%3）</translation>
         </message>
         <message>
+            <source>Conectando con %1…</source>
+            <translation>正在连接 %1…</translation>
+        </message>
+        <message>
             <source>Conectar</source>
             <translation>连接</translation>
         </message>
@@ -730,6 +762,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Conexión cancelada.</source>
             <translation>连接已取消。</translation>
+        </message>
+        <message>
+            <source>Conexión rápida</source>
+            <translation>快速连接</translation>
         </message>
         <message>
             <source>Conexión rápida…</source>
@@ -820,6 +856,10 @@ UTF-8 大小：</translation>
             <translation>数据</translation>
         </message>
         <message>
+            <source>Descargado: %1</source>
+            <translation>已下载：%1</translation>
+        </message>
+        <message>
             <source>Descargando %1…</source>
             <translation>正在下载 %1…</translation>
         </message>
@@ -832,12 +872,24 @@ UTF-8 大小：</translation>
             <translation>下载</translation>
         </message>
         <message>
+            <source>Descargar aquí</source>
+            <translation>下载到此处</translation>
+        </message>
+        <message>
+            <source>Descargar…</source>
+            <translation>下载…</translation>
+        </message>
+        <message>
             <source>Descartar</source>
             <translation>放弃</translation>
         </message>
         <message>
             <source>Descartar cambios…</source>
             <translation>放弃更改…</translation>
+        </message>
+        <message>
+            <source>Desconectar</source>
+            <translation>断开连接</translation>
         </message>
         <message>
             <source>Desconectar todo</source>
@@ -934,6 +986,14 @@ UTF-8 大小：</translation>
         <message>
             <source>Edición</source>
             <translation>编辑</translation>
+        </message>
+        <message>
+            <source>Editar servidor…</source>
+            <translation>编辑服务器…</translation>
+        </message>
+        <message>
+            <source>Editar…</source>
+            <translation>编辑…</translation>
         </message>
         <message>
             <source>Editor</source>
@@ -1048,8 +1108,16 @@ UTF-8 大小：</translation>
             <translation>该项目正在使用中。</translation>
         </message>
         <message>
+            <source>Elegí archivos o carpetas para subir a %1</source>
+            <translation>选择要上传到 %1 的文件或文件夹</translation>
+        </message>
+        <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
             <translation>选择要编辑的文件或作为项目打开的文件夹</translation>
+        </message>
+        <message>
+            <source>Elegí dónde guardar «%1»</source>
+            <translation>选择“%1”的保存位置</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1060,12 +1128,20 @@ UTF-8 大小：</translation>
             <translation>已删除</translation>
         </message>
         <message>
+            <source>Eliminar</source>
+            <translation>删除</translation>
+        </message>
+        <message>
             <source>Eliminar la última macro guardada</source>
             <translation>删除最后保存的宏</translation>
         </message>
         <message>
             <source>Eliminar línea</source>
             <translation>删除行</translation>
+        </message>
+        <message>
+            <source>Eliminar…</source>
+            <translation>删除…</translation>
         </message>
         <message>
             <source>Emmet</source>
@@ -1150,6 +1226,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Espacios: %1</source>
             <translation>空格：%1</translation>
+        </message>
+        <message>
+            <source>Esta acción no se puede deshacer.</source>
+            <translation>此操作无法撤销。</translation>
         </message>
         <message>
             <source>Excluir</source>
@@ -1238,6 +1318,10 @@ UTF-8 大小：</translation>
         <message>
             <source>General</source>
             <translation>常规</translation>
+        </message>
+        <message>
+            <source>Gestor de servidores</source>
+            <translation>服务器管理器</translation>
         </message>
         <message>
             <source>Gestor de servidores…</source>
@@ -1352,6 +1436,10 @@ UTF-8 大小：</translation>
             <translation>保存副本…</translation>
         </message>
         <message>
+            <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
+            <translation>保存你的 SFTP、FTP 或 FTPS 服务器，即可直接编辑其中的文件。</translation>
+        </message>
+        <message>
             <source>Guía de columna: %1</source>
             <translation>列参考线：%1</translation>
         </message>
@@ -1410,6 +1498,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Ignorar espacios</source>
             <translation>忽略空白</translation>
+        </message>
+        <message>
+            <source>Importar de FileZilla…</source>
+            <translation>从 FileZilla 导入…</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1680,6 +1772,10 @@ UTF-8 大小：</translation>
             <translation>已修改</translation>
         </message>
         <message>
+            <source>Modificado: </source>
+            <translation>修改时间：</translation>
+        </message>
+        <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>扩展模式 (\n, \t, \0)</translation>
         </message>
@@ -1844,6 +1940,10 @@ UTF-8 大小：</translation>
             <translation>无法打开 %1</translation>
         </message>
         <message>
+            <source>No se pudo cambiar los permisos</source>
+            <translation>无法更改权限</translation>
+        </message>
+        <message>
             <source>No se pudo clonar</source>
             <translation>无法克隆</translation>
         </message>
@@ -1868,6 +1968,10 @@ UTF-8 大小：</translation>
             <translation>无法创建文件夹</translation>
         </message>
         <message>
+            <source>No se pudo crear la carpeta %1.</source>
+            <translation>无法创建文件夹 %1。</translation>
+        </message>
+        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>无法创建临时文件夹。</translation>
         </message>
@@ -1880,6 +1984,10 @@ UTF-8 大小：</translation>
             <translation>无法下载</translation>
         </message>
         <message>
+            <source>No se pudo descargar %1: %2</source>
+            <translation>无法下载 %1：%2</translation>
+        </message>
+        <message>
             <source>No se pudo duplicar</source>
             <translation>无法复制</translation>
         </message>
@@ -1890,6 +1998,10 @@ UTF-8 大小：</translation>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
             <translation>无法运行 %1：未安装。请用“sudo apt install openssh-client”安装。</translation>
+        </message>
+        <message>
+            <source>No se pudo eliminar</source>
+            <translation>无法删除</translation>
         </message>
         <message>
             <source>No se pudo guardar</source>
@@ -2118,6 +2230,18 @@ UTF-8 大小：</translation>
         <message>
             <source>Permiso denegado.</source>
             <translation>权限被拒绝。</translation>
+        </message>
+        <message>
+            <source>Permisos (chmod)…</source>
+            <translation>权限 (chmod)…</translation>
+        </message>
+        <message>
+            <source>Permisos en octal (por ejemplo 644 para archivos, 755 para carpetas):</source>
+            <translation>八进制权限（例如文件 644，文件夹 755）：</translation>
+        </message>
+        <message>
+            <source>Permisos: </source>
+            <translation>权限：</translation>
         </message>
         <message>
             <source>Permitir desplazarse más allá del final</source>
@@ -2360,6 +2484,10 @@ UTF-8 大小：</translation>
             <translation>立即重启</translation>
         </message>
         <message>
+            <source>Reintentar</source>
+            <translation>重试</translation>
+        </message>
+        <message>
             <source>Renombrado</source>
             <translation>已重命名</translation>
         </message>
@@ -2428,6 +2556,10 @@ UTF-8 大小：</translation>
             <translation>请检查 %1 的权限。</translation>
         </message>
         <message>
+            <source>Ruta</source>
+            <translation>路径</translation>
+        </message>
+        <message>
             <source>Ruta de php</source>
             <translation>php 路径</translation>
         </message>
@@ -2466,6 +2598,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Sangría automática al pulsar Intro</source>
             <translation>按回车时自动缩进</translation>
+        </message>
+        <message>
+            <source>Se borran también su contraseña guardada en el llavero.</source>
+            <translation>保存在密钥环中的密码也会被删除。</translation>
         </message>
         <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
@@ -2634,6 +2770,14 @@ UTF-8 大小：</translation>
         <message>
             <source>Subir a servidor</source>
             <translation>上传到服务器</translation>
+        </message>
+        <message>
+            <source>Subir archivos aquí…</source>
+            <translation>上传文件到此处…</translation>
+        </message>
+        <message>
+            <source>Subir archivos…</source>
+            <translation>上传文件…</translation>
         </message>
         <message>
             <source>Subir el archivo actual al servidor</source>
@@ -2824,6 +2968,10 @@ UTF-8 大小：</translation>
             <translation>从服务器重新下载</translation>
         </message>
         <message>
+            <source>Volver a la lista de servidores</source>
+            <translation>返回服务器列表</translation>
+        </message>
+        <message>
             <source>Volver a la versión guardada</source>
             <translation>恢复到已保存版本</translation>
         </message>
@@ -2844,8 +2992,16 @@ UTF-8 大小：</translation>
             <translation>已存在同名项目。</translation>
         </message>
         <message>
+            <source>Ya existe «%1» en esta carpeta.</source>
+            <translation>此文件夹中已存在“%1”。</translation>
+        </message>
+        <message>
             <source>Zoom</source>
             <translation>缩放</translation>
+        </message>
+        <message>
+            <source>copia</source>
+            <translation>副本</translation>
         </message>
         <message>
             <source>código</source>
@@ -2930,6 +3086,18 @@ UTF-8 大小：</translation>
         <message>
             <source>¿Descartar los cambios de %1?</source>
             <translation>放弃 %1 的更改？</translation>
+        </message>
+        <message>
+            <source>¿Eliminar del servidor la carpeta «%1» y todo su contenido?</source>
+            <translation>要从服务器删除文件夹“%1”及其全部内容吗？</translation>
+        </message>
+        <message>
+            <source>¿Eliminar el servidor «%1»?</source>
+            <translation>要删除服务器“%1”吗？</translation>
+        </message>
+        <message>
+            <source>¿Eliminar «%1» del servidor?</source>
+            <translation>要从服务器删除“%1”吗？</translation>
         </message>
         <message>
             <source>¿Guardar los cambios de "%1"?</source>
