@@ -119,7 +119,9 @@ int main(int argc, char **argv)
         goBig);
     printFigure("tree_expand_10k_ms", expand);
 
-    const std::vector<RemoteFileInfo> listed = server->list(QStringLiteral("/big"));
+    std::vector<RemoteFileInfo> listed;
+    // What the in-memory server itself spends on one listing (part of every tree line above).
+    printFigure("server_list_10k_ms", medianMs(7, [&] { listed = server->list(QStringLiteral("/big")); }));
     const double floor = medianMs(7, [&] {
         std::vector<RemoteFileInfo> copy = listed;
         std::sort(copy.begin(), copy.end(), [](const RemoteFileInfo &a, const RemoteFileInfo &b) { return a.name < b.name; });
