@@ -12,6 +12,7 @@
 #include "App/SingleInstance.h"
 #include "Remote/FTPClient.h"
 #include "Platform/UserDefaults.h"
+#include "Views/PreviewScheme.h"
 
 namespace {
 QList<QByteArray> argumentsOf(int argc, char *argv[])
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
 
     // libcurl's global set-up before any other thread exists.
     FTPClient::initializeLibrary();
+    PreviewScheme::registerBeforeApplication();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZudeZAR"));
     QApplication::setApplicationName(QStringLiteral("ZudeZAR"));

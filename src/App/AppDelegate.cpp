@@ -12,6 +12,7 @@
 #include "App/MainToolbar.h"
 #include "App/MainWindow.h"
 #include "App/QuitSignals.h"
+#include "App/RunHooks.h"
 #include "App/RunServices.h"
 #include "App/ToolCommands.h"
 #include "App/TextCommands.h"
@@ -30,6 +31,7 @@
 #include "Remote/RemoteManager.h"
 #include "Tools/FindController.h"
 #include "Tools/FindInFiles.h"
+#include "Tools/LocalServer.h"
 #include "Views/CommandPalette.h"
 #include "Views/CompareController.h"
 #include "Views/MainView.h"
@@ -141,6 +143,8 @@ void AppDelegate::didFinishLaunching()
     CompareController::shared().remoteClient = [](const RemoteSite &site) {
         return RemoteManager::shared().clientWaiting(site);
     };
+    RunHooks::installServer(LocalServer::shared(), RunServices::shared(), WindowServices::shared());
+    RunHooks::installPreview(WindowServices::shared());
     ToolCommands::install(CommandRegistry::shared(), CompareController::shared(), RunServices::shared());
     window_ = std::make_unique<MainWindow>(UserDefaults::standard());
     window_->shouldClose = [this] {

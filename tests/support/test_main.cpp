@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 #include "Platform/Keychain.h"
+#include "Views/PreviewScheme.h"
 #include "support/TestEnvironment.h"
 
 int main(int argc, char **argv)
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
     }
     TestSupport::setUpPrivateHome(home->path());
 
+    PreviewScheme::registerBeforeApplication();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("ZudeZAR"));
     QApplication::setApplicationName(QStringLiteral("ZudeZAR"));

@@ -1,0 +1,17 @@
+#pragma once
+// JSON as the user wrote it, laid out again: key order, duplicate keys, numbers and escapes
+// stay exactly as they are; only the white space between tokens changes.
+#include <QString>
+
+#include <optional>
+
+namespace JSONText {
+// Whether `text` is one well-formed JSON value (surrounding white space allowed).
+bool isValid(const QString &text);
+// One pass over the characters: a line break after "{", "[" and ",", before "}" and "]",
+// `indent` repeated by depth, ": " after keys; empty objects and arrays stay "{}" and "[]".
+// Meant for valid JSON; other text comes out re-spaced but whole.
+QString reindent(const QString &text, const QString &indent);
+// isValid, then reindent; a final line feed of the text is kept. None for invalid JSON.
+std::optional<QString> format(const QString &text, const QString &indent);
+}

@@ -1,0 +1,313 @@
+#include "Tools/LocalServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "App/Preferences.h"
+#include "App/RunServices.h"
+#include "Editor/EditorDocument.h"
+#include "Platform/Beep.h"
+#include "Platform/Localization.h"
+#include "Platform/UrlOpener.h"
+#include "Remote/RemoteSiteStore.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/Workspace.h"
+
+namespace {
+
+bool canBind(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+// Tries to connect to the server's port every few milliseconds until it answers, the child
+// it waits for is gone, or the time runs out; then deletes itself.
+class ListenWaiter : public QObject
+{
+public:
+    ListenWaiter(QProcess *child, quint16 port, std::function<void(bool listening)> done, QObject *parent)
+        : QObject(parent), child_(child), port_(port), done_(std::move(done))
+    {
+        clock_.start();
+        attempt();
+    }
+
+private:
+    void attempt()
+    {
+        auto *socket = new QTcpSocket(this);
+        connect(socket, &QTcpSocket::connected, this, [this, socket] {
+            socket->abort();
+            socket->deleteLater();
+            finish(true);
+        });
+        connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
+            socket->deleteLater();
+            if (!childRuns())
+                finish(false);
+            else if (clock_.elapsed() >= LocalServer::pollLimitMs)
+                finish(true); // still running: the browser gets its own chance
+            else
+                QTimer::singleShot(LocalServer::pollIntervalMs, this, [this] { attempt(); });
+        });
+        socket->connectToHost(QStringLiteral("127.0.0.1"), port_);
+    }
+
+    bool childRuns() const { return child_ && child_->state() != QProcess::NotRunning; }
+
+    void finish(bool listening)
+    {
+        if (finished_)
+            return;
+        finished_ = true;
+        done_(listening && childRuns());
+        deleteLater();
+    }
+
+    QPointer<QProcess> child_;
+    quint16 port_;
+    std::function<void(bool)> done_;
+    QElapsedTimer clock_;
+    bool finished_ = false;
+};
+
+}
+
+LocalServer::LocalServer(Workspace &workspace, RemoteSiteStore &sites, QObject *parent)
+    : QObject(parent), workspace_(workspace), sites_(sites)
+{
+}
+
+LocalServer::~LocalServer()
+{
+    stop();
+}
+
+LocalServer &LocalServer::shared()
+{
+    static LocalServer *server = [] {
+        auto *s = new LocalServer(Workspace::shared(), RemoteSiteStore::shared(), QCoreApplication::instance());
+        // No interpreter outlives the editor.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, s, [s] { s->stop(); });
+        return s;
+    }();
+    return *server;
+}
+
+bool LocalServer::isRunning() const
+{
+    return process_ && process_->state() != QProcess::NotRunning;
+}
+
+quint16 LocalServer::freePort(const Ports &ports)
+{
+    for (int port = ports.first; port <= ports.last; ++port)
+        if (canBind(quint16(port)))
+            return quint16(port);
+    return ports.fallback;
+}
+
+std::optional<QString> LocalServer::defaultPhpPath()
+{
+    if (RunServices::shared().phpPath)
+        return RunServices::shared().phpPath();
+    const QString chosen = Preferences::shared().phpPath().trimmed();
+    if (!chosen.isEmpty()) {
+        const QFileInfo info(chosen);
+        if (info.isFile() && info.isExecutable())
+            return info.absoluteFilePath();
+    }
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("php"));
+    return found.isEmpty() ? std::nullopt : std::optional(found);
+}
+
+std::optional<QString> LocalServer::interpreter() const
+{
+    return phpPath ? phpPath() : defaultPhpPath();
+}
+
+std::optional<QUrl> LocalServer::remoteAddress(const RemoteSite &site, const QString &remotePath)
+{
+    if (site.webURL.isEmpty())
+        return std::nullopt;
+    QString path = remotePath;
+    const QString &folder = site.remotePath;
+    // "/var/www" is not the folder of "/var/www2/x".
+    if (!folder.isEmpty() && path.startsWith(folder)
+        && (path.size() == folder.size() || folder.endsWith(u'/') || path.at(folder.size()) == u'/'))
+        path.remove(0, folder.size());
+    QString web = site.webURL;
+    if (web.endsWith(u'/'))
+        web.chop(1);
+    if (!path.startsWith(u'/'))
+        path.prepend(u'/');
+    QUrl url(web, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty() || url.hasQuery() || url.hasFragment())
+        return std::nullopt;
+    // The file's path as it is named: a space or "#" in it is encoded, never read as syntax.
+    url.setPath(url.path(QUrl::FullyDecoded) + path, QUrl::DecodedMode);
+    return url.isValid() ? std::optional(url) : std::nullopt;
+}
+
+QUrl LocalServer::pageAddress(const QUrl &base, const QString &root, const QString &file)
+{
+    QUrl page = base;
+    QString path = base.path();
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    page.setPath(path + QDir(root).relativeFilePath(file), QUrl::DecodedMode);
+    return page;
+}
+
+std::optional<QUrl> LocalServer::start(const QString &root)
+{
+    if (isRunning() && root_ == root && url_)
+        return url_;
+    stop();
+    const std::optional<QString> php = interpreter();
+    if (!php || php->isEmpty()) {
+        Alerts::info(L("PHP no está instalado"),
+                     L("Instalá PHP (por ejemplo con apt: sudo apt install php-cli) o indicá la ruta en Ajustes › Herramientas."));
+        return std::nullopt;
+    }
+    const quint16 port = freePort(ports);
+    auto *child = new QProcess(this);
+    child->setProgram(*php);
+    child->setArguments({QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-t"), root});
+    child->setWorkingDirectory(root);
+    child->setProcessChannelMode(QProcess::MergedChannels);
+    child->setStandardInputFile(QProcess::nullDevice());
+    child->start();
+    if (!child->waitForStarted()) {
+        Alerts::error(L("No se pudo iniciar el servidor PHP"), child->errorString());
+        delete child;
+        return std::nullopt;
+    }
+    decoder_ = std::make_unique<QStringDecoder>(QStringDecoder::Utf8);
+    connect(child, &QProcess::readyReadStandardOutput, this, &LocalServer::readOutput);
+    connect(child, &QProcess::finished, this, [this, child] { childEnded(child); });
+    process_ = child;
+    root_ = root;
+    url_ = QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    workspace_.log(L("Servidor PHP en %1 (raíz %2)").arg(url_->toString(), root));
+    Q_EMIT stateChanged();
+    return url_;
+}
+
+void LocalServer::readOutput()
+{
+    if (!process_ || !decoder_)
+        return;
+    const QByteArray bytes = process_->readAllStandardOutput();
+    if (bytes.isEmpty())
+        return;
+    // One decoder per child: a character split between two reads stays whole.
+    QString text = decoder_->decode(bytes);
+    if (text.isEmpty())
+        return;
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && (text.at(begin) == u'\n' || text.at(begin) == u'\r'))
+        ++begin;
+    while (end > begin && (text.at(end - 1) == u'\n' || text.at(end - 1) == u'\r'))
+        --end;
+    workspace_.log(text.mid(begin, end - begin));
+}
+
+void LocalServer::childEnded(QProcess *child)
+{
+    if (child != process_)
+        return;
+    readOutput();
+    // The child is gone (a taken port, a bad root): no address pretends to serve.
+    process_ = nullptr;
+    child->deleteLater();
+    clear();
+}
+
+void LocalServer::stop()
+{
+    if (QProcess *child = process_) {
+        readOutput();
+        process_ = nullptr;
+        disconnect(child, nullptr, this, nullptr);
+        child->terminate();
+        if (!child->waitForFinished(stopGraceMs)) {
+            child->kill();
+            child->waitForFinished(stopGraceMs);
+        }
+        delete child;
+    }
+    clear();
+}
+
+void LocalServer::clear()
+{
+    decoder_.reset();
+    if (!url_ && !root_)
+        return;
+    url_.reset();
+    root_.reset();
+    Q_EMIT stateChanged();
+}
+
+void LocalServer::openWhenListening(const QUrl &page)
+{
+    new ListenWaiter(process_, quint16(page.port()), [this, page](bool listening) {
+        if (!listening)
+            return;
+        UrlOpener::open(page);
+        Q_EMIT opened(page);
+    }, this);
+}
+
+void LocalServer::openInBrowser(EditorDocument &document)
+{
+    if (const auto remote = document.remote()) {
+        if (const auto site = sites_.site(remote->siteID); site && !site->webURL.isEmpty()) {
+            if (const auto page = remoteAddress(*site, remote->path)) {
+                UrlOpener::open(*page);
+                Q_EMIT opened(*page);
+            }
+            return;
+        }
+    }
+    const std::optional<QString> path = document.fileURL();
+    if (!path) {
+        Beep::play();
+        return;
+    }
+    if (document.isDirty())
+        workspace_.save(document); // a failed save opens what is on disk
+    if (document.language().id != QLatin1String("php")) {
+        const QUrl file = QUrl::fromLocalFile(*path);
+        UrlOpener::open(file);
+        Q_EMIT opened(file);
+        return;
+    }
+    const QString root = workspace_.projectRoot(*path).value_or(QFileInfo(*path).absolutePath());
+    const std::optional<QUrl> base = start(root);
+    if (!base)
+        return;
+    openWhenListening(pageAddress(*base, root, *path));
+}

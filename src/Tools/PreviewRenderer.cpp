@@ -1,0 +1,256 @@
+#include "Tools/PreviewRenderer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include "App/AppPaths.h"
+#include "Editor/EditorDocument.h"
+#include "Platform/Localization.h"
+#include "Tools/JSONText.h"
+#include "Tools/LocalServer.h"
+
+namespace {
+
+const char *const markdownStyle =
+    ":root { color-scheme: light dark }\n"
+    "body { font: 15px/1.6 -apple-system, BlinkMacSystemFont, \"Helvetica Neue\", sans-serif; max-width: 860px; "
+    "margin: 0 auto; padding: 24px 32px }\n"
+    "h1, h2 { border-bottom: 1px solid rgba(128,128,128,.3); padding-bottom: .3em }\n"
+    "code { font: 13px \"SF Mono\", Menlo, monospace; background: rgba(128,128,128,.15); padding: 1px 5px; "
+    "border-radius: 4px }\n"
+    "pre { background: rgba(128,128,128,.12); padding: 12px 14px; border-radius: 8px; overflow: auto }\n"
+    "pre code { background: none; padding: 0 }\n"
+    "blockquote { margin: 0; padding: 0 1em; color: gray; border-left: 4px solid rgba(128,128,128,.4) }\n"
+    "table { border-collapse: collapse } td, th { border: 1px solid rgba(128,128,128,.35); padding: 6px 12px }\n"
+    "img { max-width: 100% } a { color: #0a84ff }\n";
+
+// One run of the interpreter over a script file; reports once and deletes itself.
+class PhpRun : public QObject
+{
+public:
+    PhpRun(PreviewRenderer &renderer, std::optional<QString> folder, std::function<void(PreviewPage)> completion)
+        : QObject(&renderer), folder_(std::move(folder)), completion_(std::move(completion)),
+          limit_(renderer.outputLimit)
+    {
+    }
+
+    void start(const QString &php, const QString &text, int watchdogMs)
+    {
+        const QString runFolder = folder_.value_or(QDir::tempPath());
+        // Private to the user (0600) and removed with this run.
+        script_.setFileTemplate(QDir::tempPath() + QStringLiteral("/zudezar-preview-XXXXXXXX.php"));
+        if (script_.open()) {
+            script_.write(text.toUtf8());
+            script_.flush();
+        }
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.setStandardInputFile(QProcess::nullDevice());
+        process_.setWorkingDirectory(runFolder);
+        process_.setProgram(php);
+        process_.setArguments({QStringLiteral("-d"), QStringLiteral("display_errors=1"), QStringLiteral("-d"),
+                               QStringLiteral("html_errors=1"), QStringLiteral("-d"),
+                               QStringLiteral("include_path=.:") + runFolder, script_.fileName()});
+        connect(&process_, &QProcess::readyReadStandardOutput, this, [this] { read(); });
+        connect(&process_, &QProcess::finished, this, [this] { finish(); });
+        connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                report(PreviewRenderer::phpFailedPage(process_.errorString()));
+        });
+        watchdog_.setSingleShot(true);
+        connect(&watchdog_, &QTimer::timeout, this, [this] { end(); });
+        watchdog_.start(watchdogMs);
+        process_.start();
+    }
+
+private:
+    void read()
+    {
+        output_ += process_.readAllStandardOutput();
+        if (output_.size() > limit_) {
+            output_.truncate(limit_);
+            end();
+        }
+    }
+
+    // Terminate, then kill a child that lingers.
+    void end()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.terminate();
+        QTimer::singleShot(1000, this, [this] {
+            if (process_.state() != QProcess::NotRunning)
+                process_.kill();
+        });
+    }
+
+    void finish()
+    {
+        if (process_.bytesAvailable() > 0 && output_.size() < limit_)
+            read();
+        report(QString::fromUtf8(output_));
+    }
+
+    void report(const QString &html)
+    {
+        if (reported_)
+            return;
+        reported_ = true;
+        watchdog_.stop();
+        completion_(PreviewPage{html, folder_});
+        deleteLater();
+    }
+
+    std::optional<QString> folder_;
+    std::function<void(PreviewPage)> completion_;
+    qint64 limit_;
+    QTemporaryFile script_;
+    QProcess process_;
+    QTimer watchdog_;
+    QByteArray output_;
+    bool reported_ = false;
+};
+
+}
+
+PreviewRenderer::PreviewRenderer(QObject *parent) : QObject(parent) {}
+
+PreviewRenderer &PreviewRenderer::shared()
+{
+    static auto *renderer = new PreviewRenderer(QCoreApplication::instance());
+    return *renderer;
+}
+
+bool PreviewRenderer::supports(const EditorDocument *document)
+{
+    if (!document)
+        return false;
+    static const QStringList ids = {QStringLiteral("html"), QStringLiteral("markdown"), QStringLiteral("php"),
+                                    QStringLiteral("css"),  QStringLiteral("json"),     QStringLiteral("xml")};
+    const Language &language = document->language();
+    return ids.contains(language.id) || language.extensions.contains(QStringLiteral("svg"));
+}
+
+QString PreviewRenderer::escapeHTML(const QString &text)
+{
+    QString out = text;
+    out.replace(u'&', QLatin1String("&amp;"));
+    out.replace(u'<', QLatin1String("&lt;"));
+    out.replace(u'>', QLatin1String("&gt;"));
+    out.replace(u'"', QLatin1String("&quot;"));
+    out.replace(u'\'', QLatin1String("&#39;"));
+    return out;
+}
+
+QString PreviewRenderer::scriptJSON(const QString &text)
+{
+    QString json = QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
+    // "</script>" inside the string would end the page's script; U+2028/2029 end a JavaScript
+    // line in older engines.
+    json.replace(u'<', QLatin1String("\\u003c"));
+    json.replace(QChar(0x2028), QLatin1String("\\u2028"));
+    json.replace(QChar(0x2029), QLatin1String("\\u2029"));
+    return json;
+}
+
+QString PreviewRenderer::noPreviewPage(const QString &languageName)
+{
+    return QStringLiteral("<html><body style='font:13px -apple-system, system-ui, sans-serif;color:gray;padding:20px'>")
+           + escapeHTML(L("Sin vista previa para ") + languageName + u'.') + QStringLiteral("</body></html>");
+}
+
+QString PreviewRenderer::markdownPage(const QString &text, const QString &markedSource)
+{
+    const QString missing = QStringLiteral("<pre>") + escapeHTML(L("Falta marked.js")) + QStringLiteral("</pre>");
+    return QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><style>") + QLatin1String(markdownStyle)
+           + QStringLiteral("</style>\n<script>") + markedSource
+           + QStringLiteral("</script></head><body><div id=\"c\"></div>\n"
+                            "<script>document.getElementById('c').innerHTML = (window.marked ? marked.parse(")
+           + scriptJSON(text) + QStringLiteral("[0]) : ") + scriptJSON(missing)
+           + QStringLiteral("[0]);</script>\n</body></html>");
+}
+
+QString PreviewRenderer::cssPage(const QString &text)
+{
+    return QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><style>") + text
+           + QStringLiteral(
+               "</style></head><body><h1>Título</h1><h2>Subtítulo</h2><p>Párrafo de ejemplo con <a href='#'>un "
+               "enlace</a>, <strong>negrita</strong> y <em>cursiva</em>.</p><button>Botón</button> <input "
+               "placeholder='Campo'><ul><li>Uno</li><li>Dos</li></ul><table><tr><th>A</th><th>B</th></tr><tr><td>1</"
+               "td><td>2</td></tr></table></body></html>");
+}
+
+QString PreviewRenderer::jsonPage(const QString &text)
+{
+    const QString shown = JSONText::format(text, QStringLiteral("  ")).value_or(text);
+    return QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><style>body{font:13px 'SF "
+                          "Mono',Menlo,monospace;padding:12px} :root{color-scheme:light dark}</style></head><body><pre>")
+           + escapeHTML(shown) + QStringLiteral("</pre></body></html>");
+}
+
+QString PreviewRenderer::noPhpPage()
+{
+    return QStringLiteral("<p style='font:14px -apple-system, system-ui, sans-serif;padding:20px'>")
+           + escapeHTML(L("Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).")) + QStringLiteral("</p>");
+}
+
+QString PreviewRenderer::phpFailedPage(const QString &error)
+{
+    return QStringLiteral("<p style='font:14px -apple-system, system-ui, sans-serif;padding:20px'>")
+           + escapeHTML(L("No se pudo ejecutar PHP: ") + error) + QStringLiteral("</p>");
+}
+
+const QString &PreviewRenderer::markedSource()
+{
+    static const QString source = [] {
+        const QString resources = AppPaths::resourcesDir();
+        if (resources.isEmpty())
+            return QString();
+        for (const QString &candidate : {resources + QStringLiteral("/js/marked.min.js"), resources + QStringLiteral("/marked.min.js")}) {
+            QFile file(candidate);
+            if (file.open(QIODevice::ReadOnly))
+                return QString::fromUtf8(file.readAll());
+        }
+        return QString();
+    }();
+    return source;
+}
+
+void PreviewRenderer::html(EditorDocument &document, std::function<void(PreviewPage)> completion)
+{
+    std::optional<QString> folder;
+    if (const auto path = document.fileURL())
+        folder = QFileInfo(*path).absolutePath();
+    const QString text = document.text();
+    const QString &id = document.language().id;
+    if (id == QLatin1String("markdown")) {
+        completion({markdownPage(text, markedSource()), folder});
+    } else if (id == QLatin1String("php")) {
+        const std::optional<QString> php = phpPath ? phpPath() : LocalServer::defaultPhpPath();
+        if (!php || php->isEmpty())
+            completion({noPhpPage(), folder});
+        else
+            runPhp(*php, text, folder, std::move(completion));
+    } else if (id == QLatin1String("css")) {
+        completion({cssPage(text), folder});
+    } else if (id == QLatin1String("json")) {
+        completion({jsonPage(text), folder});
+    } else {
+        completion({text, folder});
+    }
+}
+
+void PreviewRenderer::runPhp(const QString &php, const QString &text, const std::optional<QString> &folder,
+                             std::function<void(PreviewPage)> completion)
+{
+    auto *run = new PhpRun(*this, folder, std::move(completion));
+    run->start(php, text, watchdogMs);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Turns a document into the page the preview shows, by its language: HTML, XML and SVG as
+// they are, Markdown through marked inside the page, CSS applied to a sample page, JSON laid
+// out and escaped, PHP run by the interpreter (asynchronously) with its output as the page.
+// Main thread only.
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class EditorDocument;
+
+struct PreviewPage {
+    QString html;
+    // The folder of the document's local file, where relative links resolve; none for an
+    // untitled or remote document.
+    std::optional<QString> folder;
+};
+
+class PreviewRenderer : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int defaultWatchdogMs = 10000;
+    static constexpr qint64 defaultOutputLimit = 16 * 1024 * 1024;
+
+    explicit PreviewRenderer(QObject *parent = nullptr);
+    static PreviewRenderer &shared();
+
+    static bool supports(const EditorDocument *document);
+    // Calls `completion` exactly once on the main thread: before returning, except for PHP
+    // with an interpreter, whose page comes when the run ends.
+    void html(EditorDocument &document, std::function<void(PreviewPage page)> completion);
+
+    // The interpreter; empty: the local server's lookup.
+    std::function<std::optional<QString>()> phpPath;
+    // A PHP run still going after this long is ended; what it printed is shown.
+    int watchdogMs = defaultWatchdogMs;
+    // Output beyond this is dropped and the run is ended.
+    qint64 outputLimit = defaultOutputLimit;
+
+    // ---- Pages, each a whole document.
+    static QString noPreviewPage(const QString &languageName);
+    static QString markdownPage(const QString &text, const QString &markedSource);
+    static QString cssPage(const QString &text);
+    static QString jsonPage(const QString &text);
+    static QString noPhpPage();
+    static QString phpFailedPage(const QString &error);
+    // The text as a JSON array of one string that is safe inside a script element: "<" and
+    // the JavaScript line separators are written as \u escapes.
+    static QString scriptJSON(const QString &text);
+    static QString escapeHTML(const QString &text);
+    // The marked library among the resources, read once; empty when missing.
+    static const QString &markedSource();
+
+private:
+    void runPhp(const QString &php, const QString &text, const std::optional<QString> &folder,
+                std::function<void(PreviewPage)> completion);
+};

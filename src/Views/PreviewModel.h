@@ -1,0 +1,62 @@
+#pragma once
+// Decides when the preview renders and loads the page into its web view: half a second after
+// the last edit in any document, at once on request; the same document keeps its scroll
+// position across renders. Only the newest render loads (a slow PHP run never replaces a
+// later page). Nothing renders while the preview column is hidden. Main thread only.
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QUuid>
+#include <QWebEngineView>
+
+#include <optional>
+
+#include "Platform/MainQueue.h"
+
+class PreviewRenderer;
+class PreviewSchemeHandler;
+class QWebEngineProfile;
+class Workspace;
+struct PreviewPage;
+
+class PreviewModel : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int typingDelayMs = 500;
+
+    PreviewModel(Workspace &workspace, PreviewRenderer &renderer, QObject *parent = nullptr);
+    ~PreviewModel() override;
+    static PreviewModel &shared();
+
+    // The web view of the preview column (a new one each time the column shows); a page of
+    // this model's profile, so its scheme handler serves it.
+    QWebEngineView *makeWebView(QWidget *parent = nullptr);
+    QWebEngineView *webView() const { return webView_; }
+
+    // Plans a render: now, or after typingDelayMs without a further request. Nothing while the
+    // preview is hidden.
+    void schedule(bool immediate);
+    // Renders the active document into the web view now.
+    void render();
+
+    std::optional<QUuid> lastDocument() const { return lastDoc_; }
+    // Delivered with every page loaded (tests and benchmarks wait for it).
+    Q_SIGNAL void pageLoaded(const QUrl &url, bool ok);
+
+private:
+    void observeDocuments();
+    void textEdited();
+    void load(const PreviewPage &page, const QString &fileName, const std::optional<QString> &readable,
+              std::optional<double> scroll);
+
+    Workspace &workspace_;
+    PreviewRenderer &renderer_;
+    QWebEngineProfile *profile_;
+    PreviewSchemeHandler *handler_;
+    QPointer<QWebEngineView> webView_;
+    DelayedCall work_;
+    std::optional<QUuid> lastDoc_;
+    quint64 generation_ = 0;
+    std::optional<double> pendingScroll_;
+};

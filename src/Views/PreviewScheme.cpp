@@ -1,0 +1,90 @@
+#include "Views/PreviewScheme.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace PreviewScheme {
+
+void registerBeforeApplication()
+{
+    QWebEngineUrlScheme scheme(name);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
+    QWebEngineUrlScheme::registerScheme(scheme);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+QUrl pageURL(const std::optional<QString> &folder, const QString &fileName, quint64 generation)
+{
+    QUrl url;
+    url.setScheme(QString::fromLatin1(name));
+    url.setHost(QStringLiteral("page"));
+    QString path = folder.value_or(QString());
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    url.setPath(path + fileName, QUrl::DecodedMode);
+    // A new address per render: the engine never answers from what it loaded before.
+    url.setQuery(QStringLiteral("r=%1").arg(generation));
+    return url;
+}
+
+}
+
+void PreviewSchemeHandler::setPage(const QUrl &url, const QString &html, const std::optional<QString> &readable)
+{
+    pagePath_ = url.path(QUrl::FullyDecoded);
+    page_ = html.toUtf8();
+    readable_ = readable;
+}
+
+std::optional<QString> PreviewSchemeHandler::servedFile(const QString &urlPath, const std::optional<QString> &readable)
+{
+    if (!readable || readable->isEmpty() || !urlPath.startsWith(u'/'))
+        return std::nullopt;
+    const QString root = QFileInfo(*readable).canonicalFilePath();
+    // Links resolved, ".." gone: the file's real place must lie below the root's.
+    const QString real = QFileInfo(QDir::cleanPath(urlPath)).canonicalFilePath();
+    struct stat status;
+    // Regular files only: a pipe or a device would hold the request open.
+    if (root.isEmpty() || real.isEmpty() || ::stat(QFile::encodeName(real).constData(), &status) != 0
+        || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    if (!real.startsWith(root == QLatin1String("/") ? root : root + u'/'))
+        return std::nullopt;
+    return real;
+}
+
+void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
+{
+    const QString path = job->requestUrl().path(QUrl::FullyDecoded);
+    if (path == pagePath_) {
+        auto *buffer = new QBuffer(job);
+        buffer->setData(page_);
+        buffer->open(QIODevice::ReadOnly);
+        job->reply("text/html;charset=utf-8", buffer);
+        return;
+    }
+    const std::optional<QString> file = servedFile(path, readable_);
+    if (!file) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    auto *device = new QFile(*file, job);
+    if (!device->open(QIODevice::ReadOnly)) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    static const QMimeDatabase mimes;
+    job->reply(mimes.mimeTypeForFile(*file).name().toUtf8(), device);
+}

@@ -1,0 +1,351 @@
+// The live preview: pages by language, the PHP run, and the web view that shows them (a real
+// Qt WebEngine, offscreen), fed through our URL scheme.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <memory>
+#include <sys/stat.h>
+
+#include "App/Preferences.h"
+#include "Editor/EditorDocument.h"
+#include "Platform/UserDefaults.h"
+#include "Syntax/Languages.h"
+#include "Tools/JSONText.h"
+#include "Tools/PreviewRenderer.h"
+#include "Views/PreviewModel.h"
+#include "Views/PreviewScheme.h"
+#include "Workspace/Workspace.h"
+#include "support/EventLoop.h"
+
+namespace {
+
+const std::optional<QString> php = QStringLiteral("/usr/bin/php");
+
+class PreviewFixture : public ::testing::Test
+{
+protected:
+    PreviewFixture() : store(dir.filePath("defaults.conf")), prefs(store), ws(std::make_unique<Workspace>(store, prefs))
+    {
+        renderer.phpPath = [] { return php; };
+    }
+
+    QString write(const QString &relative, const QByteArray &bytes)
+    {
+        const QString path = QDir(dir.path()).filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    std::shared_ptr<EditorDocument> open(DocOrigin origin, const char *language, const QString &text)
+    {
+        auto doc = std::make_shared<EditorDocument>(text, origin, *Languages::byID(QString::fromLatin1(language)),
+                                                    std::nullopt, std::nullopt, [](std::function<void()>) {});
+        ws->add(doc, nullptr, true);
+        return doc;
+    }
+
+    // The page of a document as the renderer hands it over (PHP: once the run ends).
+    PreviewPage page(EditorDocument &doc)
+    {
+        auto result = std::make_shared<std::optional<PreviewPage>>();
+        int calls = 0;
+        renderer.html(doc, [result, &calls](PreviewPage p) {
+            ++calls;
+            *result = std::move(p);
+        });
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return result->has_value(); }, 20000));
+        TestSupport::flushEvents();
+        EXPECT_EQ(calls, 1);
+        return result->value_or(PreviewPage{});
+    }
+
+    QTemporaryDir dir;
+    UserDefaults store;
+    Preferences prefs;
+    std::unique_ptr<Workspace> ws;
+    PreviewRenderer renderer;
+};
+
+// A shown web view of the model.
+class PreviewViewTest : public PreviewFixture
+{
+protected:
+    PreviewViewTest() : model(*ws, renderer)
+    {
+        ws->setShowPreview(true);
+        view = model.makeWebView();
+        view->resize(700, 500);
+        view->show();
+        QObject::connect(&model, &PreviewModel::pageLoaded, [this](const QUrl &, bool ok) {
+            ++loads;
+            EXPECT_TRUE(ok);
+        });
+        TestSupport::flushEvents(); // the view's own first render, with no document
+    }
+    ~PreviewViewTest() override
+    {
+        delete view;
+        TestSupport::flushEvents();
+    }
+
+    QVariant js(const QString &script)
+    {
+        auto answer = std::make_shared<std::optional<QVariant>>();
+        view->page()->runJavaScript(script, [answer](const QVariant &v) { *answer = v; });
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return answer->has_value(); }, 20000)) << script.toStdString();
+        return answer->value_or(QVariant());
+    }
+
+    // Renders the active document now and waits until its page has loaded.
+    void renderNow()
+    {
+        const int before = loads;
+        model.render();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return loads > before; }, 30000));
+    }
+
+    QString bodyText() { return js(QStringLiteral("document.body ? document.body.innerText : ''")).toString(); }
+
+    PreviewModel model;
+    QWebEngineView *view = nullptr;
+    int loads = 0;
+};
+
+}
+
+// ---- Pages without a web view
+
+TEST_F(PreviewFixture, SupportedLanguages)
+{
+    const QStringList previewed = {"html", "markdown", "php", "css", "json", "xml"};
+    for (const Language *language : Languages::all()) {
+        EditorDocument doc(QString(), DocOrigin::untitled(), *language, std::nullopt, std::nullopt, [](std::function<void()>) {});
+        EXPECT_EQ(PreviewRenderer::supports(&doc), previewed.contains(language->id)) << language->id.toStdString();
+    }
+    EXPECT_FALSE(PreviewRenderer::supports(nullptr));
+}
+
+TEST(PreviewPages, JsonIsLaidOutInItsOwnOrderAndEscaped)
+{
+    EXPECT_EQ(JSONText::format("{\"b\":[1, 2],\"a\" : \"<x>\"}\n", "  "),
+              "{\n  \"b\": [\n    1,\n    2\n  ],\n  \"a\": \"<x>\"\n}\n");
+    struct Case {
+        const char *text, *expected;
+    };
+    const Case cases[] = {
+        {"{ }", "{}"},
+        {"[ [ ] , { } ]", "[\n  [],\n  {}\n]"},
+        {"{\"k\":\"a,b:{c}[\\\"]\"}", "{\n  \"k\": \"a,b:{c}[\\\"]\"\n}"}, // punctuation inside strings stays
+        {"{\"a\":1,\"a\":2}", "{\n  \"a\": 1,\n  \"a\": 2\n}"},           // duplicate keys kept
+        {"1.50e+3", "1.50e+3"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(JSONText::format(QString::fromUtf8(c.text), "  "), QString::fromUtf8(c.expected)) << c.text;
+    for (const char *bad : {"", "{", "[1,]", "1, 2", "{\"a\":1}]", "nope"})
+        EXPECT_FALSE(JSONText::format(QString::fromUtf8(bad), "  ")) << bad;
+
+    const QString page = PreviewRenderer::jsonPage("{\"list\":[\"it's\"]}");
+    EXPECT_TRUE(page.contains("<pre>{\n  &quot;list&quot;: [\n    &quot;it&#39;s&quot;\n  ]\n}</pre>")) << page.toStdString();
+    EXPECT_TRUE(PreviewRenderer::jsonPage("{\"a\":<b>").contains("<pre>{&quot;a&quot;:&lt;b&gt;</pre>"));
+}
+
+TEST(PreviewPages, ScriptTextCannotEndTheScript)
+{
+    const QString text = QStringLiteral("```\n</script><script>alert(1)</script>\n```\n\u2028\u2029 & é");
+    const QString json = PreviewRenderer::scriptJSON(text);
+    EXPECT_FALSE(json.contains(u'<'));
+    EXPECT_FALSE(json.contains(QChar(0x2028)));
+    EXPECT_FALSE(json.contains(QChar(0x2029)));
+    EXPECT_EQ(QJsonDocument::fromJson(json.toUtf8()).array().at(0).toString(), text) << "the same text once parsed";
+    const QString page = PreviewRenderer::markdownPage(text, QString());
+    EXPECT_EQ(page.count(QStringLiteral("</script>")), 2) << "only the page's own two scripts end";
+}
+
+TEST_F(PreviewFixture, PhpRunsInTheDocumentsFolderWithAPrivateScript)
+{
+    const QString path = write("site/index.php", "");
+    const QString code = QStringLiteral(
+        "<?php echo getcwd(), '|', get_include_path(), '|', basename(__FILE__), '|', decoct(fileperms(__FILE__) & 0777), '|', __FILE__;");
+    auto saved = open(DocOrigin::local(path), "php", code);
+    const PreviewPage local = page(*saved);
+    const QStringList parts = local.html.split(u'|');
+    ASSERT_EQ(parts.size(), 5) << local.html.toStdString();
+    EXPECT_EQ(parts[0], QFileInfo(path).absolutePath());
+    EXPECT_EQ(parts[1], ".:" + QFileInfo(path).absolutePath());
+    EXPECT_TRUE(QRegularExpression("^zudezar-preview-.{8}\\.php$").match(parts[2]).hasMatch()) << parts[2].toStdString();
+    EXPECT_EQ(parts[3], "600");
+    EXPECT_FALSE(QFile::exists(parts[4])) << "removed after the run";
+    EXPECT_EQ(local.folder, QFileInfo(path).absolutePath());
+
+    auto untitled = open(DocOrigin::untitled(), "php", code);
+    const PreviewPage loose = page(*untitled);
+    EXPECT_EQ(loose.html.section(u'|', 0, 0), QFileInfo(QDir::tempPath()).canonicalFilePath());
+    EXPECT_EQ(loose.html.section(u'|', 1, 1), ".:" + QDir::tempPath());
+    EXPECT_FALSE(loose.folder);
+}
+
+TEST_F(PreviewFixture, PhpRunsAreBoundedAndFailuresShow)
+{
+    // A script that never ends is stopped; what it printed is the page.
+    renderer.watchdogMs = 300;
+    auto looping = open(DocOrigin::untitled(), "php", "<?php echo 'antes'; flush(); while (true) { usleep(1000); }");
+    EXPECT_EQ(page(*looping).html, "antes");
+
+    // Endless output: the first bytes up to the limit, then the run ends.
+    renderer.watchdogMs = PreviewRenderer::defaultWatchdogMs;
+    renderer.outputLimit = 100000;
+    auto flood = open(DocOrigin::untitled(), "php", "<?php while (true) { echo str_repeat('x', 8192); }");
+    EXPECT_EQ(page(*flood).html, QString(100000, u'x'));
+
+    renderer.phpPath = [this] { return std::optional(dir.filePath("no-php")); };
+    auto broken = open(DocOrigin::untitled(), "php", "<?php echo 1;");
+    const QString failed = page(*broken).html;
+    EXPECT_TRUE(failed.contains("No se pudo ejecutar PHP: ")) << failed.toStdString();
+
+    renderer.phpPath = [] { return std::optional<QString>(); };
+    EXPECT_TRUE(page(*broken).html.contains("Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli)."));
+}
+
+TEST(PreviewScheme, ServesRegularFilesBelowTheReadableFolderOnly)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath("project");
+    QDir().mkpath(root + "/sub");
+    QDir().mkpath(dir.filePath("project2"));
+    for (const QString &f : {root + "/sub/a.png", dir.filePath("outside.png"), dir.filePath("project2/b.png")}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QFile::link(dir.filePath("outside.png"), root + "/link.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root + "/pipe").constData(), 0600), 0);
+    struct Case {
+        QString path;
+        bool served;
+    };
+    const Case cases[] = {
+        {root + "/sub/a.png", true},
+        {root + "/sub/../sub/a.png", true},
+        {root + "/../outside.png", false},
+        {dir.filePath("project2/b.png"), false}, // a sibling whose name starts like the root
+        {root + "/link.png", false},             // a link out of the project
+        {root + "/sub", false},
+        {root + "/pipe", false},
+        {root + "/missing.png", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PreviewSchemeHandler::servedFile(c.path, root).has_value(), c.served) << c.path.toStdString();
+    EXPECT_FALSE(PreviewSchemeHandler::servedFile(root + "/sub/a.png", std::nullopt)) << "folderless pages read nothing";
+}
+
+// ---- The web view
+
+TEST_F(PreviewViewTest, PagesByLanguage)
+{
+    auto markdown = open(DocOrigin::untitled(), "markdown",
+                         "# Título\n\n```\n</script><b>no</b>\n```\n\nfin");
+    renderNow();
+    EXPECT_EQ(js("document.querySelector('h1').textContent").toString(), "Título");
+    EXPECT_EQ(js("document.querySelector('pre code').textContent").toString(), "</script><b>no</b>\n");
+    EXPECT_TRUE(bodyText().contains("fin"));
+
+    auto css = open(DocOrigin::untitled(), "css", "h1 { color: red }");
+    renderNow();
+    EXPECT_EQ(js("getComputedStyle(document.querySelector('h1')).color").toString(), "rgb(255, 0, 0)");
+    EXPECT_EQ(js("document.querySelector('h1').textContent").toString(), "Título");
+
+    auto plain = open(DocOrigin::untitled(), Languages::plain().id.toLatin1().constData(), "x");
+    const auto rendered = model.lastDocument();
+    renderNow();
+    EXPECT_EQ(bodyText(), "Sin vista previa para " + plain->language().displayName() + ".");
+    EXPECT_EQ(model.lastDocument(), rendered) << "a page without preview is no document's";
+
+    // No data-URL size limit: a large page arrives whole.
+    QString big = QStringLiteral("<!doctype html><meta charset=utf-8><body><p>ñ</p>");
+    const QString row = QStringLiteral("<div>%1</div>\n").arg(QString(90, u'a'));
+    while (big.size() < 5 * 1024 * 1024)
+        big += row;
+    big += QStringLiteral("<p id=end>fin</p>");
+    auto html = open(DocOrigin::untitled(), "html", big);
+    renderNow();
+    EXPECT_EQ(js("document.getElementById('end').textContent").toString(), "fin");
+    EXPECT_EQ(js("document.querySelector('p').textContent").toString(), "ñ");
+}
+
+TEST_F(PreviewViewTest, RelativeFilesOfTheProjectOnly)
+{
+    const QString project = dir.filePath("project");
+    ws->addProjectFolder(project);
+    QImage pixel(3, 2, QImage::Format_RGB32);
+    pixel.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(project + "/img"));
+    ASSERT_TRUE(pixel.save(project + "/img/dot.png"));
+    ASSERT_TRUE(pixel.save(dir.filePath("secret.png")));
+    const QString text = "<!doctype html><body><img id=in src='../img/dot.png'><img id=out src='../../secret.png'>";
+    const QString path = write("project/pages/page.html", text.toUtf8());
+    open(DocOrigin::local(path), "html", text);
+    renderNow();
+    EXPECT_EQ(js("document.getElementById('in').naturalWidth").toInt(), 3);
+    EXPECT_EQ(js("document.getElementById('out').naturalWidth").toInt(), 0);
+    EXPECT_TRUE(view->url().path().endsWith("/project/pages/page.html")) << view->url().toString().toStdString();
+}
+
+TEST_F(PreviewViewTest, TypingRendersOnceAfterAPauseAndOnlyWhileShown)
+{
+    auto doc = open(DocOrigin::untitled(), "html", "<p>a</p>");
+    renderNow();
+    const int before = loads;
+    for (int i = 0; i < 5; ++i)
+        doc->storage().replace(TextRange(doc->storage().length(), 0), QStringLiteral("<p>%1</p>").arg(i));
+    TestSupport::settle(200);
+    EXPECT_EQ(loads, before) << "still waiting for the pause";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return loads > before; }, 30000));
+    TestSupport::settle(PreviewModel::typingDelayMs + 200);
+    EXPECT_EQ(loads, before + 1);
+    EXPECT_TRUE(bodyText().contains("4"));
+
+    ws->setShowPreview(false);
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("<p>oculto</p>"));
+    TestSupport::settle(PreviewModel::typingDelayMs + 200);
+    EXPECT_EQ(loads, before + 1);
+}
+
+TEST_F(PreviewViewTest, TheSameDocumentKeepsItsScrollPosition)
+{
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("Párrafo %1\n\n").arg(i);
+    auto doc = open(DocOrigin::untitled(), "markdown", text);
+    renderNow();
+    js("window.scrollTo(0, 900)");
+    ASSERT_EQ(js("window.scrollY").toInt(), 900);
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("Nuevo\n\n"));
+    renderNow();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return js("window.scrollY").toInt() == 900; }, 10000));
+
+    open(DocOrigin::untitled(), "markdown", text);
+    renderNow();
+    EXPECT_EQ(js("window.scrollY").toInt(), 0) << "another document starts at the top";
+}
+
+TEST_F(PreviewViewTest, AStalePhpPageNeverReplacesANewerOne)
+{
+    open(DocOrigin::untitled(), "php", "<?php usleep(700000); echo 'viejo';");
+    model.render();
+    open(DocOrigin::untitled(), "html", "<p>nuevo</p>");
+    renderNow();
+    EXPECT_EQ(bodyText(), "nuevo");
+    TestSupport::settle(1500); // the PHP run ends meanwhile
+    EXPECT_EQ(bodyText(), "nuevo");
+}

@@ -1,0 +1,13 @@
+// The web engine's own code (not built with the sanitizers) trips checks that are not ours: a
+// sized delete of a derived type inside Chromium, and allocations it (and the fontconfig state
+// it opens) keeps until exit. Only this program, which hosts the engine, waives them; the
+// allocations of ours that the engine's callbacks make are few and covered by other programs.
+extern "C" const char *__asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libQt6WebEngineCore\nleak:libfontconfig\n";
+}
