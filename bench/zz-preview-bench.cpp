@@ -1,0 +1,127 @@
+// zz-preview-bench: the live preview in a real web engine view (offscreen unless
+// QT_QPA_PLATFORM says otherwise). Prints "NAME VALUE" lines, medians of a few runs:
+// preview_md_1mb_ms   a 1 MB Markdown document from render() to its last line as page text;
+// marked_parse_1mb_ms marked.parse of the same text inside the same page (the floor);
+// md_vs_marked        the first over the second (lower is better);
+// preview_html_5mb_ms a 5 MB HTML document from render() to its last element in the page.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "App/Preferences.h"
+#include "BenchSupport.h"
+#include "Editor/EditorDocument.h"
+#include "Platform/UserDefaults.h"
+#include "Syntax/Languages.h"
+#include "Tools/PreviewRenderer.h"
+#include "Views/PreviewModel.h"
+#include "Views/PreviewScheme.h"
+#include "Workspace/Workspace.h"
+
+namespace {
+
+// Runs the event loop until `done` answers true (or a minute passes).
+bool waitFor(const std::function<bool()> &done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+QVariant evaluate(QWebEngineView &view, const QString &script)
+{
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    view.page()->runJavaScript(script, [answer](const QVariant &v) { *answer = v; });
+    waitFor([&] { return answer->has_value(); });
+    return answer->value_or(QVariant());
+}
+
+QString markdown(qsizetype bytes)
+{
+    QString text;
+    for (int i = 0; text.size() < bytes; ++i)
+        text += QStringLiteral("## Sección %1\n\nUn párrafo con **negrita**, *cursiva*, `código` y [un enlace](https://example.com/%1).\n\n"
+                               "- uno\n- dos\n- tres\n\n```js\nconst x%1 = compute(%1);\n```\n\n> cita %1\n\n")
+                    .arg(i);
+    return text + QStringLiteral("\n\nFINAL-DEL-TEXTO\n");
+}
+
+QString html(qsizetype bytes)
+{
+    QString text = QStringLiteral("<!doctype html><meta charset=utf-8><body>");
+    for (int i = 0; text.size() < bytes; ++i)
+        text += QStringLiteral("<div class=row><span>%1</span> Texto de la fila con <b>algo</b> de marcado.</div>\n").arg(i);
+    return text + QStringLiteral("<p id=end>fin</p>");
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreviewScheme::registerBeforeApplication();
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    UserDefaults store(dir.filePath("defaults.conf"));
+    Preferences prefs(store);
+    Workspace ws(store, prefs);
+    PreviewRenderer renderer;
+    PreviewModel model(ws, renderer);
+    ws.setShowPreview(true);
+    QWebEngineView *view = model.makeWebView();
+    view->resize(800, 600);
+    view->show();
+    int loads = 0;
+    QObject::connect(&model, &PreviewModel::pageLoaded, [&] { ++loads; });
+
+    const auto open = [&](const char *language, const QString &text) {
+        auto doc = std::make_shared<EditorDocument>(text, DocOrigin::untitled(), *Languages::byID(QString::fromLatin1(language)),
+                                                    std::nullopt, std::nullopt, [](std::function<void()>) {});
+        ws.add(doc, nullptr, true);
+    };
+    // Render, then wait until the page shows what `ready` looks for.
+    const auto renderUntil = [&](const QString &ready) {
+        const int before = loads;
+        model.render();
+        waitFor([&] { return loads > before; });
+        waitFor([&] { return evaluate(*view, ready).toBool(); });
+    };
+
+    const QString md = markdown(1024 * 1024);
+    open("markdown", md);
+    renderUntil(QStringLiteral("true")); // warm-up: the engine's first page
+    const double mdMs = medianMs(5, [&] {
+        renderUntil(QStringLiteral("document.body.innerText.includes('FINAL-DEL-TEXTO')"));
+    });
+    evaluate(*view, QStringLiteral("window.__md = ") + PreviewRenderer::scriptJSON(md) + QStringLiteral("[0]; 0"));
+    std::vector<double> parses;
+    for (int i = 0; i < 5; ++i)
+        parses.push_back(evaluate(*view, QStringLiteral("(() => { const t = performance.now(); marked.parse(window.__md); "
+                                                         "return performance.now() - t; })()"))
+                             .toDouble());
+    std::sort(parses.begin(), parses.end());
+    const double markedMs = parses[parses.size() / 2];
+
+    open("html", html(5 * 1024 * 1024));
+    renderUntil(QStringLiteral("true"));
+    const double htmlMs = medianMs(5, [&] { renderUntil(QStringLiteral("document.getElementById('end') !== null")); });
+
+    printFigure("preview_md_1mb_ms", mdMs);
+    printFigure("marked_parse_1mb_ms", markedMs);
+    printFigure("md_vs_marked", mdMs / markedMs);
+    printFigure("preview_html_5mb_ms", htmlMs);
+    delete view;
+    return 0;
+}
