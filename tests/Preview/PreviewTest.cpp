@@ -256,7 +256,7 @@ TEST_F(PreviewViewTest, PagesByLanguage)
     auto markdown = open(DocOrigin::untitled(), "markdown",
                          "# Título\n\n```\n</script><b>no</b>\n```\n\nfin");
     renderNow();
-    EXPECT_EQ(js("document.querySelector('h1').textContent").toString(), "Título");
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return js("document.querySelector('h1')?.textContent").toString() == "Título"; }, 10000));
     EXPECT_EQ(js("document.querySelector('pre code').textContent").toString(), "</script><b>no</b>\n");
     EXPECT_TRUE(bodyText().contains("fin"));
 

@@ -1,3 +1,16 @@
+// Set-up of the one program that hosts the web engine.
+#include <QtGlobal>
+
+namespace {
+// Before main, so before QApplication: rendering in software keeps the tests independent of
+// the display's OpenGL (under xvfb the GPU process fails to start now and then).
+const bool softwareRendering = [] {
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    return true;
+}();
+}
+
 // The web engine's own code (not built with the sanitizers) trips checks that are not ours: a
 // sized delete of a derived type inside Chromium, and allocations it (and the fontconfig state
 // it opens) keeps until exit. Only this program, which hosts the engine, waives them; the
