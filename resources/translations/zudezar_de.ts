@@ -1280,6 +1280,10 @@ UTF-8-Größe: </translation>
             <translation>Nachricht fehlt</translation>
         </message>
         <message>
+            <source>Falta marked.js</source>
+            <translation>marked.js fehlt</translation>
+        </message>
+        <message>
             <source>Filtrar</source>
             <translation>Filtern</translation>
         </message>
@@ -1538,6 +1542,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Insertar marca Unix</source>
             <translation>Unix-Zeitstempel einfügen</translation>
+        </message>
+        <message>
+            <source>Instalá PHP (por ejemplo con apt: sudo apt install php-cli) o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>Installieren Sie PHP (zum Beispiel mit apt: sudo apt install php-cli) oder geben Sie den Pfad unter Einstellungen › Werkzeuge an.</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -2000,6 +2008,10 @@ UTF-8-Größe: </translation>
             <translation>%1 konnte nicht ausgeführt werden: nicht installiert. Installieren Sie es mit „sudo apt install openssh-client“.</translation>
         </message>
         <message>
+            <source>No se pudo ejecutar PHP: </source>
+            <translation>PHP konnte nicht ausgeführt werden: </translation>
+        </message>
+        <message>
             <source>No se pudo eliminar</source>
             <translation>Löschen nicht möglich</translation>
         </message>
@@ -2018,6 +2030,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Kopie konnte nicht gespeichert werden</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar el servidor PHP</source>
+            <translation>Der PHP-Server konnte nicht gestartet werden</translation>
         </message>
         <message>
             <source>No se pudo iniciar libcurl</source>
@@ -2204,6 +2220,10 @@ UTF-8-Größe: </translation>
             <translation>PHP</translation>
         </message>
         <message>
+            <source>PHP no está instalado</source>
+            <translation>PHP ist nicht installiert</translation>
+        </message>
+        <message>
             <source>Palabra completa</source>
             <translation>Ganzes Wort</translation>
         </message>
@@ -2214,6 +2234,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Pantalla completa</source>
             <translation>Vollbild</translation>
+        </message>
+        <message>
+            <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
+            <translation>Zum Anzeigen von PHP muss PHP installiert sein (sudo apt install php-cli).</translation>
         </message>
         <message>
             <source>PascalCase</source>
@@ -2664,6 +2688,10 @@ UTF-8-Größe: </translation>
             <translation>Server</translation>
         </message>
         <message>
+            <source>Servidor PHP en %1 (raíz %2)</source>
+            <translation>PHP-Server auf %1 (Wurzel %2)</translation>
+        </message>
+        <message>
             <source>Servidor PHP integrado</source>
             <translation>Integrierter PHP-Server</translation>
         </message>
@@ -2734,6 +2762,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Sin versión en Git</source>
             <translation>Keine Version in Git</translation>
+        </message>
+        <message>
+            <source>Sin vista previa para </source>
+            <translation>Keine Vorschau für </translation>
         </message>
         <message>
             <source>Slug</source>

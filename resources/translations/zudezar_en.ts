@@ -1280,6 +1280,10 @@ UTF-8 size: </translation>
             <translation>The message is missing</translation>
         </message>
         <message>
+            <source>Falta marked.js</source>
+            <translation>marked.js is missing</translation>
+        </message>
+        <message>
             <source>Filtrar</source>
             <translation>Filter</translation>
         </message>
@@ -1538,6 +1542,10 @@ UTF-8 size: </translation>
         <message>
             <source>Insertar marca Unix</source>
             <translation>Insert Unix timestamp</translation>
+        </message>
+        <message>
+            <source>Instalá PHP (por ejemplo con apt: sudo apt install php-cli) o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>Install PHP (for example with apt: sudo apt install php-cli) or give its path in Settings › Tools.</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -2000,6 +2008,10 @@ UTF-8 size: </translation>
             <translation>Could not run %1: it is not installed. Install it with “sudo apt install openssh-client”.</translation>
         </message>
         <message>
+            <source>No se pudo ejecutar PHP: </source>
+            <translation>Could not run PHP: </translation>
+        </message>
+        <message>
             <source>No se pudo eliminar</source>
             <translation>Could not delete</translation>
         </message>
@@ -2018,6 +2030,10 @@ UTF-8 size: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Could not save the copy</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar el servidor PHP</source>
+            <translation>Could not start the PHP server</translation>
         </message>
         <message>
             <source>No se pudo iniciar libcurl</source>
@@ -2204,6 +2220,10 @@ UTF-8 size: </translation>
             <translation>PHP</translation>
         </message>
         <message>
+            <source>PHP no está instalado</source>
+            <translation>PHP is not installed</translation>
+        </message>
+        <message>
             <source>Palabra completa</source>
             <translation>Whole word</translation>
         </message>
@@ -2214,6 +2234,10 @@ UTF-8 size: </translation>
         <message>
             <source>Pantalla completa</source>
             <translation>Full screen</translation>
+        </message>
+        <message>
+            <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
+            <translation>Viewing PHP needs PHP installed (sudo apt install php-cli).</translation>
         </message>
         <message>
             <source>PascalCase</source>
@@ -2664,6 +2688,10 @@ UTF-8 size: </translation>
             <translation>Server</translation>
         </message>
         <message>
+            <source>Servidor PHP en %1 (raíz %2)</source>
+            <translation>PHP server at %1 (root %2)</translation>
+        </message>
+        <message>
             <source>Servidor PHP integrado</source>
             <translation>Built-in PHP server</translation>
         </message>
@@ -2734,6 +2762,10 @@ UTF-8 size: </translation>
         <message>
             <source>Sin versión en Git</source>
             <translation>No version in Git</translation>
+        </message>
+        <message>
+            <source>Sin vista previa para </source>
+            <translation>No preview for </translation>
         </message>
         <message>
             <source>Slug</source>

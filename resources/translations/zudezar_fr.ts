@@ -1280,6 +1280,10 @@ Taille UTF-8 : </translation>
             <translation>Message manquant</translation>
         </message>
         <message>
+            <source>Falta marked.js</source>
+            <translation>marked.js manque</translation>
+        </message>
+        <message>
             <source>Filtrar</source>
             <translation>Filtrer</translation>
         </message>
@@ -1538,6 +1542,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Insertar marca Unix</source>
             <translation>Insérer un horodatage Unix</translation>
+        </message>
+        <message>
+            <source>Instalá PHP (por ejemplo con apt: sudo apt install php-cli) o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>Installez PHP (par exemple avec apt : sudo apt install php-cli) ou indiquez son chemin dans Réglages › Outils.</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -2000,6 +2008,10 @@ Taille UTF-8 : </translation>
             <translation>Impossible d’exécuter %1 : il n’est pas installé. Installez-le avec « sudo apt install openssh-client ».</translation>
         </message>
         <message>
+            <source>No se pudo ejecutar PHP: </source>
+            <translation>Impossible d’exécuter PHP : </translation>
+        </message>
+        <message>
             <source>No se pudo eliminar</source>
             <translation>Impossible de supprimer</translation>
         </message>
@@ -2018,6 +2030,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Impossible d’enregistrer la copie</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar el servidor PHP</source>
+            <translation>Impossible de démarrer le serveur PHP</translation>
         </message>
         <message>
             <source>No se pudo iniciar libcurl</source>
@@ -2204,6 +2220,10 @@ Taille UTF-8 : </translation>
             <translation>PHP</translation>
         </message>
         <message>
+            <source>PHP no está instalado</source>
+            <translation>PHP n’est pas installé</translation>
+        </message>
+        <message>
             <source>Palabra completa</source>
             <translation>Mot entier</translation>
         </message>
@@ -2214,6 +2234,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Pantalla completa</source>
             <translation>Plein écran</translation>
+        </message>
+        <message>
+            <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
+            <translation>Pour afficher du PHP, PHP doit être installé (sudo apt install php-cli).</translation>
         </message>
         <message>
             <source>PascalCase</source>
@@ -2664,6 +2688,10 @@ Taille UTF-8 : </translation>
             <translation>Serveur</translation>
         </message>
         <message>
+            <source>Servidor PHP en %1 (raíz %2)</source>
+            <translation>Serveur PHP sur %1 (racine %2)</translation>
+        </message>
+        <message>
             <source>Servidor PHP integrado</source>
             <translation>Serveur PHP intégré</translation>
         </message>
@@ -2734,6 +2762,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Sin versión en Git</source>
             <translation>Aucune version dans Git</translation>
+        </message>
+        <message>
+            <source>Sin vista previa para </source>
+            <translation>Aucun aperçu pour </translation>
         </message>
         <message>
             <source>Slug</source>

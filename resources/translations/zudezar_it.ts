@@ -1280,6 +1280,10 @@ Dimensione UTF-8: </translation>
             <translation>Manca il messaggio</translation>
         </message>
         <message>
+            <source>Falta marked.js</source>
+            <translation>Manca marked.js</translation>
+        </message>
+        <message>
             <source>Filtrar</source>
             <translation>Filtra</translation>
         </message>
@@ -1538,6 +1542,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Insertar marca Unix</source>
             <translation>Inserisci timestamp Unix</translation>
+        </message>
+        <message>
+            <source>Instalá PHP (por ejemplo con apt: sudo apt install php-cli) o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>Installa PHP (per esempio con apt: sudo apt install php-cli) o indica il percorso in Impostazioni › Strumenti.</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -2000,6 +2008,10 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile eseguire %1: non è installato. Installalo con «sudo apt install openssh-client».</translation>
         </message>
         <message>
+            <source>No se pudo ejecutar PHP: </source>
+            <translation>Impossibile eseguire PHP: </translation>
+        </message>
+        <message>
             <source>No se pudo eliminar</source>
             <translation>Impossibile eliminare</translation>
         </message>
@@ -2018,6 +2030,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Impossibile salvare la copia</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar el servidor PHP</source>
+            <translation>Impossibile avviare il server PHP</translation>
         </message>
         <message>
             <source>No se pudo iniciar libcurl</source>
@@ -2204,6 +2220,10 @@ Dimensione UTF-8: </translation>
             <translation>PHP</translation>
         </message>
         <message>
+            <source>PHP no está instalado</source>
+            <translation>PHP non è installato</translation>
+        </message>
+        <message>
             <source>Palabra completa</source>
             <translation>Parola intera</translation>
         </message>
@@ -2214,6 +2234,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Pantalla completa</source>
             <translation>Schermo intero</translation>
+        </message>
+        <message>
+            <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
+            <translation>Per vedere PHP serve avere PHP installato (sudo apt install php-cli).</translation>
         </message>
         <message>
             <source>PascalCase</source>
@@ -2664,6 +2688,10 @@ Dimensione UTF-8: </translation>
             <translation>Server</translation>
         </message>
         <message>
+            <source>Servidor PHP en %1 (raíz %2)</source>
+            <translation>Server PHP su %1 (radice %2)</translation>
+        </message>
+        <message>
             <source>Servidor PHP integrado</source>
             <translation>Server PHP integrato</translation>
         </message>
@@ -2734,6 +2762,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Sin versión en Git</source>
             <translation>Nessuna versione in Git</translation>
+        </message>
+        <message>
+            <source>Sin vista previa para </source>
+            <translation>Nessuna anteprima per </translation>
         </message>
         <message>
             <source>Slug</source>

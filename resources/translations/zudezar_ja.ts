@@ -1280,6 +1280,10 @@ UTF-8 サイズ: </translation>
             <translation>メッセージがありません</translation>
         </message>
         <message>
+            <source>Falta marked.js</source>
+            <translation>marked.js がありません</translation>
+        </message>
+        <message>
             <source>Filtrar</source>
             <translation>絞り込み</translation>
         </message>
@@ -1538,6 +1542,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Insertar marca Unix</source>
             <translation>Unix タイムスタンプを挿入</translation>
+        </message>
+        <message>
+            <source>Instalá PHP (por ejemplo con apt: sudo apt install php-cli) o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>PHP をインストールする（例: apt で sudo apt install php-cli）か、設定 › ツール でパスを指定してください。</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -2000,6 +2008,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 を実行できませんでした: インストールされていません。「sudo apt install openssh-client」でインストールしてください。</translation>
         </message>
         <message>
+            <source>No se pudo ejecutar PHP: </source>
+            <translation>PHP を実行できませんでした: </translation>
+        </message>
+        <message>
             <source>No se pudo eliminar</source>
             <translation>削除できませんでした</translation>
         </message>
@@ -2018,6 +2030,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>コピーを保存できませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar el servidor PHP</source>
+            <translation>PHP サーバーを起動できませんでした</translation>
         </message>
         <message>
             <source>No se pudo iniciar libcurl</source>
@@ -2204,6 +2220,10 @@ UTF-8 サイズ: </translation>
             <translation>PHP</translation>
         </message>
         <message>
+            <source>PHP no está instalado</source>
+            <translation>PHP がインストールされていません</translation>
+        </message>
+        <message>
             <source>Palabra completa</source>
             <translation>単語単位</translation>
         </message>
@@ -2214,6 +2234,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Pantalla completa</source>
             <translation>フルスクリーン</translation>
+        </message>
+        <message>
+            <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
+            <translation>PHP を表示するには PHP のインストールが必要です（sudo apt install php-cli）。</translation>
         </message>
         <message>
             <source>PascalCase</source>
@@ -2664,6 +2688,10 @@ UTF-8 サイズ: </translation>
             <translation>サーバー</translation>
         </message>
         <message>
+            <source>Servidor PHP en %1 (raíz %2)</source>
+            <translation>PHP サーバー: %1（ルート %2）</translation>
+        </message>
+        <message>
             <source>Servidor PHP integrado</source>
             <translation>内蔵 PHP サーバー</translation>
         </message>
@@ -2734,6 +2762,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Sin versión en Git</source>
             <translation>Git にバージョンがありません</translation>
+        </message>
+        <message>
+            <source>Sin vista previa para </source>
+            <translation>プレビューなし: </translation>
         </message>
         <message>
             <source>Slug</source>

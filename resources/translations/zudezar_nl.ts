@@ -1280,6 +1280,10 @@ UTF-8-grootte: </translation>
             <translation>Bericht ontbreekt</translation>
         </message>
         <message>
+            <source>Falta marked.js</source>
+            <translation>marked.js ontbreekt</translation>
+        </message>
+        <message>
             <source>Filtrar</source>
             <translation>Filteren</translation>
         </message>
@@ -1538,6 +1542,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Insertar marca Unix</source>
             <translation>Unix-tijdstempel invoegen</translation>
+        </message>
+        <message>
+            <source>Instalá PHP (por ejemplo con apt: sudo apt install php-cli) o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>Installeer PHP (bijvoorbeeld met apt: sudo apt install php-cli) of geef het pad op in Instellingen › Gereedschap.</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -2000,6 +2008,10 @@ UTF-8-grootte: </translation>
             <translation>Kon %1 niet uitvoeren: het is niet geïnstalleerd. Installeer het met ‘sudo apt install openssh-client’.</translation>
         </message>
         <message>
+            <source>No se pudo ejecutar PHP: </source>
+            <translation>PHP kon niet worden uitgevoerd: </translation>
+        </message>
+        <message>
             <source>No se pudo eliminar</source>
             <translation>Verwijderen mislukt</translation>
         </message>
@@ -2018,6 +2030,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Kon de kopie niet opslaan</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar el servidor PHP</source>
+            <translation>De PHP-server kon niet worden gestart</translation>
         </message>
         <message>
             <source>No se pudo iniciar libcurl</source>
@@ -2204,6 +2220,10 @@ UTF-8-grootte: </translation>
             <translation>PHP</translation>
         </message>
         <message>
+            <source>PHP no está instalado</source>
+            <translation>PHP is niet geïnstalleerd</translation>
+        </message>
+        <message>
             <source>Palabra completa</source>
             <translation>Heel woord</translation>
         </message>
@@ -2214,6 +2234,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Pantalla completa</source>
             <translation>Volledig scherm</translation>
+        </message>
+        <message>
+            <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
+            <translation>Om PHP te bekijken moet PHP geïnstalleerd zijn (sudo apt install php-cli).</translation>
         </message>
         <message>
             <source>PascalCase</source>
@@ -2664,6 +2688,10 @@ UTF-8-grootte: </translation>
             <translation>Server</translation>
         </message>
         <message>
+            <source>Servidor PHP en %1 (raíz %2)</source>
+            <translation>PHP-server op %1 (hoofdmap %2)</translation>
+        </message>
+        <message>
             <source>Servidor PHP integrado</source>
             <translation>Ingebouwde PHP-server</translation>
         </message>
@@ -2734,6 +2762,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Sin versión en Git</source>
             <translation>Geen versie in Git</translation>
+        </message>
+        <message>
+            <source>Sin vista previa para </source>
+            <translation>Geen voorbeeld voor </translation>
         </message>
         <message>
             <source>Slug</source>

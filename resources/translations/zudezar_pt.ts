@@ -1280,6 +1280,10 @@ Tamanho UTF-8: </translation>
             <translation>Falta a mensagem</translation>
         </message>
         <message>
+            <source>Falta marked.js</source>
+            <translation>Falta o marked.js</translation>
+        </message>
+        <message>
             <source>Filtrar</source>
             <translation>Filtrar</translation>
         </message>
@@ -1538,6 +1542,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Insertar marca Unix</source>
             <translation>Inserir marca Unix</translation>
+        </message>
+        <message>
+            <source>Instalá PHP (por ejemplo con apt: sudo apt install php-cli) o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>Instale o PHP (por exemplo com apt: sudo apt install php-cli) ou indique o caminho em Ajustes › Ferramentas.</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -2000,6 +2008,10 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível executar %1: não está instalado. Instale-o com «sudo apt install openssh-client».</translation>
         </message>
         <message>
+            <source>No se pudo ejecutar PHP: </source>
+            <translation>Não foi possível executar o PHP: </translation>
+        </message>
+        <message>
             <source>No se pudo eliminar</source>
             <translation>Não foi possível excluir</translation>
         </message>
@@ -2018,6 +2030,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Não foi possível salvar a cópia</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar el servidor PHP</source>
+            <translation>Não foi possível iniciar o servidor PHP</translation>
         </message>
         <message>
             <source>No se pudo iniciar libcurl</source>
@@ -2204,6 +2220,10 @@ Tamanho UTF-8: </translation>
             <translation>PHP</translation>
         </message>
         <message>
+            <source>PHP no está instalado</source>
+            <translation>O PHP não está instalado</translation>
+        </message>
+        <message>
             <source>Palabra completa</source>
             <translation>Palavra inteira</translation>
         </message>
@@ -2214,6 +2234,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Pantalla completa</source>
             <translation>Tela cheia</translation>
+        </message>
+        <message>
+            <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
+            <translation>Para ver PHP é preciso ter o PHP instalado (sudo apt install php-cli).</translation>
         </message>
         <message>
             <source>PascalCase</source>
@@ -2664,6 +2688,10 @@ Tamanho UTF-8: </translation>
             <translation>Servidor</translation>
         </message>
         <message>
+            <source>Servidor PHP en %1 (raíz %2)</source>
+            <translation>Servidor PHP em %1 (raiz %2)</translation>
+        </message>
+        <message>
             <source>Servidor PHP integrado</source>
             <translation>Servidor PHP integrado</translation>
         </message>
@@ -2734,6 +2762,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Sin versión en Git</source>
             <translation>Sem versão no Git</translation>
+        </message>
+        <message>
+            <source>Sin vista previa para </source>
+            <translation>Sem pré-visualização para </translation>
         </message>
         <message>
             <source>Slug</source>

@@ -1280,6 +1280,10 @@ Tamaño UTF-8: </source>
             <translation>Нет сообщения</translation>
         </message>
         <message>
+            <source>Falta marked.js</source>
+            <translation>Нет marked.js</translation>
+        </message>
+        <message>
             <source>Filtrar</source>
             <translation>Фильтр</translation>
         </message>
@@ -1538,6 +1542,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Insertar marca Unix</source>
             <translation>Вставить метку времени Unix</translation>
+        </message>
+        <message>
+            <source>Instalá PHP (por ejemplo con apt: sudo apt install php-cli) o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>Установите PHP (например, через apt: sudo apt install php-cli) или укажите путь в Настройки › Инструменты.</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -2000,6 +2008,10 @@ Tamaño UTF-8: </source>
             <translation>Не удалось запустить %1: он не установлен. Установите его командой «sudo apt install openssh-client».</translation>
         </message>
         <message>
+            <source>No se pudo ejecutar PHP: </source>
+            <translation>Не удалось запустить PHP: </translation>
+        </message>
+        <message>
             <source>No se pudo eliminar</source>
             <translation>Не удалось удалить</translation>
         </message>
@@ -2018,6 +2030,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Не удалось сохранить копию</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar el servidor PHP</source>
+            <translation>Не удалось запустить PHP-сервер</translation>
         </message>
         <message>
             <source>No se pudo iniciar libcurl</source>
@@ -2204,6 +2220,10 @@ Tamaño UTF-8: </source>
             <translation>PHP</translation>
         </message>
         <message>
+            <source>PHP no está instalado</source>
+            <translation>PHP не установлен</translation>
+        </message>
+        <message>
             <source>Palabra completa</source>
             <translation>Слово целиком</translation>
         </message>
@@ -2214,6 +2234,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Pantalla completa</source>
             <translation>Полноэкранный режим</translation>
+        </message>
+        <message>
+            <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
+            <translation>Для просмотра PHP нужен установленный PHP (sudo apt install php-cli).</translation>
         </message>
         <message>
             <source>PascalCase</source>
@@ -2664,6 +2688,10 @@ Tamaño UTF-8: </source>
             <translation>Сервер</translation>
         </message>
         <message>
+            <source>Servidor PHP en %1 (raíz %2)</source>
+            <translation>PHP-сервер на %1 (корень %2)</translation>
+        </message>
+        <message>
             <source>Servidor PHP integrado</source>
             <translation>Встроенный сервер PHP</translation>
         </message>
@@ -2734,6 +2762,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Sin versión en Git</source>
             <translation>Нет версии в Git</translation>
+        </message>
+        <message>
+            <source>Sin vista previa para </source>
+            <translation>Нет предпросмотра для </translation>
         </message>
         <message>
             <source>Slug</source>

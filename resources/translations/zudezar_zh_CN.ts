@@ -1280,6 +1280,10 @@ UTF-8 大小：</translation>
             <translation>缺少信息</translation>
         </message>
         <message>
+            <source>Falta marked.js</source>
+            <translation>缺少 marked.js</translation>
+        </message>
+        <message>
             <source>Filtrar</source>
             <translation>筛选</translation>
         </message>
@@ -1538,6 +1542,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Insertar marca Unix</source>
             <translation>插入 Unix 时间戳</translation>
+        </message>
+        <message>
+            <source>Instalá PHP (por ejemplo con apt: sudo apt install php-cli) o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>请安装 PHP（例如用 apt：sudo apt install php-cli），或在 设置 › 工具 中指定路径。</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -2000,6 +2008,10 @@ UTF-8 大小：</translation>
             <translation>无法运行 %1：未安装。请用“sudo apt install openssh-client”安装。</translation>
         </message>
         <message>
+            <source>No se pudo ejecutar PHP: </source>
+            <translation>无法运行 PHP：</translation>
+        </message>
+        <message>
             <source>No se pudo eliminar</source>
             <translation>无法删除</translation>
         </message>
@@ -2018,6 +2030,10 @@ UTF-8 大小：</translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>无法保存副本</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar el servidor PHP</source>
+            <translation>无法启动 PHP 服务器</translation>
         </message>
         <message>
             <source>No se pudo iniciar libcurl</source>
@@ -2204,6 +2220,10 @@ UTF-8 大小：</translation>
             <translation>PHP</translation>
         </message>
         <message>
+            <source>PHP no está instalado</source>
+            <translation>未安装 PHP</translation>
+        </message>
+        <message>
             <source>Palabra completa</source>
             <translation>全字匹配</translation>
         </message>
@@ -2214,6 +2234,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Pantalla completa</source>
             <translation>全屏</translation>
+        </message>
+        <message>
+            <source>Para ver PHP hace falta tener PHP instalado (sudo apt install php-cli).</source>
+            <translation>查看 PHP 需要安装 PHP（sudo apt install php-cli）。</translation>
         </message>
         <message>
             <source>PascalCase</source>
@@ -2664,6 +2688,10 @@ UTF-8 大小：</translation>
             <translation>服务器</translation>
         </message>
         <message>
+            <source>Servidor PHP en %1 (raíz %2)</source>
+            <translation>PHP 服务器位于 %1（根目录 %2）</translation>
+        </message>
+        <message>
             <source>Servidor PHP integrado</source>
             <translation>内置 PHP 服务器</translation>
         </message>
@@ -2734,6 +2762,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Sin versión en Git</source>
             <translation>Git 中没有版本</translation>
+        </message>
+        <message>
+            <source>Sin vista previa para </source>
+            <translation>无预览：</translation>
         </message>
         <message>
             <source>Slug</source>
