@@ -25,6 +25,7 @@
 #include "Views/PreviewScheme.h"
 #include "Workspace/Workspace.h"
 #include "support/EventLoop.h"
+#include "support/WorkspaceFiles.h"
 
 namespace {
 
@@ -38,22 +39,11 @@ protected:
         renderer.phpPath = [] { return php; };
     }
 
-    QString write(const QString &relative, const QByteArray &bytes)
-    {
-        const QString path = QDir(dir.path()).filePath(relative);
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
+    QString write(const QString &relative, const QByteArray &bytes) { return TestSupport::writeFile(dir.path(), relative, bytes); }
 
     std::shared_ptr<EditorDocument> open(DocOrigin origin, const char *language, const QString &text)
     {
-        auto doc = std::make_shared<EditorDocument>(text, origin, *Languages::byID(QString::fromLatin1(language)),
-                                                    std::nullopt, std::nullopt, [](std::function<void()>) {});
-        ws->add(doc, nullptr, true);
-        return doc;
+        return TestSupport::addDocument(*ws, origin, language, text);
     }
 
     // The page of a document as the renderer hands it over (PHP: once the run ends).
