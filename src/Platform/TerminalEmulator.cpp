@@ -1,0 +1,348 @@
+#include "Platform/TerminalEmulator.h"
+
+#include <vterm.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool isBlank(const TerminalCell &cell)
+{
+    return !(cell.attrs & TerminalCell::cluster) && (cell.ch == 0 || cell.ch == U' ') && cell.bg == TerminalCell::defaultColor &&
+           (cell.attrs & (TerminalCell::reverse | TerminalCell::underline | TerminalCell::strike)) == 0;
+}
+
+void appendCodePoint(QString &out, char32_t c)
+{
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        c = 0xFFFD;
+    const char32_t one[1] = {c};
+    out += QString::fromUcs4(one, 1);
+}
+
+}
+
+QString TerminalLine::text(const TerminalCell &cell) const
+{
+    QString out;
+    if (cell.attrs & TerminalCell::cluster) {
+        if (cell.ch < clusters.size())
+            for (char32_t c : clusters[cell.ch])
+                appendCodePoint(out, c);
+        return out;
+    }
+    if (cell.ch == 0 || cell.ch == TerminalCell::continuation)
+        return out;
+    appendCodePoint(out, cell.ch);
+    return out;
+}
+
+QString TerminalLine::text(int from, int to) const
+{
+    const int end = to < 0 ? int(cells.size()) : std::min(to, int(cells.size()));
+    QString out;
+    for (int i = std::max(0, from); i < end; ++i) {
+        const TerminalCell &cell = cells[size_t(i)];
+        if (cell.ch == TerminalCell::continuation && !(cell.attrs & TerminalCell::cluster))
+            continue;
+        if (cell.ch == 0 && !(cell.attrs & TerminalCell::cluster))
+            out += QLatin1Char(' ');
+        else
+            out += text(cell);
+    }
+    while (out.endsWith(QLatin1Char(' ')))
+        out.chop(1);
+    return out;
+}
+
+struct TerminalCallbacks {
+    static TerminalEmulator &self(void *user) { return *static_cast<TerminalEmulator *>(user); }
+
+    static int damage(VTermRect rect, void *user)
+    {
+        self(user).damageRows(rect.start_row, rect.end_row - 1);
+        return 1;
+    }
+    static int moveCursor(VTermPos pos, VTermPos old, int visible, void *user)
+    {
+        TerminalEmulator &t = self(user);
+        t.damageRows(old.row, old.row);
+        t.damageRows(pos.row, pos.row);
+        t.cursorRow_ = pos.row;
+        t.cursorColumn_ = pos.col;
+        t.cursorVisible_ = visible != 0;
+        return 1;
+    }
+    static int setProperty(VTermProp prop, VTermValue *value, void *user)
+    {
+        TerminalEmulator &t = self(user);
+        switch (prop) {
+        case VTERM_PROP_CURSORVISIBLE:
+            t.cursorVisible_ = value->boolean != 0;
+            t.damageRows(t.cursorRow_, t.cursorRow_);
+            break;
+        case VTERM_PROP_ALTSCREEN:
+            t.altScreen_ = value->boolean != 0;
+            t.damageRows(0, t.rows_ - 1);
+            break;
+        case VTERM_PROP_REVERSE:
+            t.reverse_ = value->boolean != 0;
+            t.damageRows(0, t.rows_ - 1);
+            break;
+        case VTERM_PROP_TITLE: {
+            const char *s = value->string ? value->string : "";
+            const size_t length = std::min(std::strlen(s), size_t(TerminalEmulator::titleLimitBytes));
+            t.title_ = QString::fromUtf8(s, qsizetype(length));
+            if (t.titleChanged)
+                t.titleChanged(t.title_);
+            break;
+        }
+        default:
+            break;
+        }
+        return 1;
+    }
+    static int bell(void *user)
+    {
+        TerminalEmulator &t = self(user);
+        if (t.bell)
+            t.bell();
+        return 1;
+    }
+    static int pushLine(int columns, const VTermScreenCell *cells, void *user)
+    {
+        TerminalEmulator &t = self(user);
+        TerminalLine line;
+        line.cells.resize(size_t(columns));
+        for (int i = 0; i < columns; ++i)
+            t.convert(&cells[i], line.cells[size_t(i)], line.clusters);
+        while (!line.cells.empty() && isBlank(line.cells.back()))
+            line.cells.pop_back();
+        line.cells.shrink_to_fit();
+        if (int(t.scrollback_.size()) >= TerminalEmulator::scrollbackLimit)
+            t.scrollback_.pop_front();
+        t.scrollback_.push_back(std::move(line));
+        ++t.pushed_;
+        return 1;
+    }
+    static int popLine(int columns, VTermScreenCell *cells, void *user)
+    {
+        TerminalEmulator &t = self(user);
+        if (t.scrollback_.empty())
+            return 0;
+        const TerminalLine line = std::move(t.scrollback_.back());
+        t.scrollback_.pop_back();
+        --t.pushed_;
+        VTermColor fg, bg;
+        vterm_state_get_default_colors(t.state_, &fg, &bg);
+        for (int i = 0; i < columns; ++i) {
+            VTermScreenCell &out = cells[i];
+            std::memset(&out, 0, sizeof out);
+            out.width = 1;
+            out.fg = fg;
+            out.bg = bg;
+            if (size_t(i) >= line.cells.size())
+                continue;
+            const TerminalCell &in = line.cells[size_t(i)];
+            if (in.attrs & TerminalCell::cluster) {
+                const std::u32string &cluster = line.clusters[in.ch];
+                for (size_t k = 0; k < cluster.size() && k < VTERM_MAX_CHARS_PER_CELL; ++k)
+                    out.chars[k] = uint32_t(cluster[k]);
+            } else {
+                out.chars[0] = uint32_t(in.ch);
+            }
+            out.width = char(in.width);
+            out.attrs.bold = (in.attrs & TerminalCell::bold) != 0;
+            out.attrs.italic = (in.attrs & TerminalCell::italic) != 0;
+            out.attrs.underline = (in.attrs & TerminalCell::underline) ? VTERM_UNDERLINE_SINGLE : 0;
+            out.attrs.reverse = (in.attrs & TerminalCell::reverse) != 0;
+            out.attrs.strike = (in.attrs & TerminalCell::strike) != 0;
+            if (in.fg != TerminalCell::defaultColor)
+                vterm_color_rgb(&out.fg, uint8_t(in.fg >> 16), uint8_t(in.fg >> 8), uint8_t(in.fg));
+            if (in.bg != TerminalCell::defaultColor)
+                vterm_color_rgb(&out.bg, uint8_t(in.bg >> 16), uint8_t(in.bg >> 8), uint8_t(in.bg));
+        }
+        return 1;
+    }
+    static void output(const char *s, size_t length, void *user)
+    {
+        TerminalEmulator &t = self(user);
+        if (t.output)
+            t.output(s, length);
+    }
+};
+
+namespace {
+const VTermScreenCallbacks screenCallbacks = {
+    &TerminalCallbacks::damage,
+    nullptr, // moves are redrawn as damage
+    &TerminalCallbacks::moveCursor,
+    &TerminalCallbacks::setProperty,
+    &TerminalCallbacks::bell,
+    nullptr,
+    &TerminalCallbacks::pushLine,
+    &TerminalCallbacks::popLine,
+};
+}
+
+TerminalEmulator::TerminalEmulator(int rows, int columns)
+    : rows_(std::max(1, rows)), columns_(std::max(1, columns))
+{
+    vt_ = vterm_new(rows_, columns_);
+    vterm_set_utf8(vt_, 1);
+    vterm_output_set_callback(vt_, &TerminalCallbacks::output, this);
+    state_ = vterm_obtain_state(vt_);
+    screen_ = vterm_obtain_screen(vt_);
+    vterm_screen_set_callbacks(screen_, &screenCallbacks, this);
+    vterm_screen_set_damage_merge(screen_, VTERM_DAMAGE_SCROLL);
+    vterm_screen_enable_altscreen(screen_, 1);
+    vterm_screen_reset(screen_, 1);
+}
+
+TerminalEmulator::~TerminalEmulator()
+{
+    vterm_free(vt_);
+}
+
+void TerminalEmulator::write(const char *data, size_t size)
+{
+    if (size == 0)
+        return;
+    vterm_input_write(vt_, data, size);
+    vterm_screen_flush_damage(screen_);
+}
+
+void TerminalEmulator::resize(int rows, int columns)
+{
+    rows = std::max(1, rows);
+    columns = std::max(1, columns);
+    if (rows == rows_ && columns == columns_)
+        return;
+    columns_ = columns;
+    // Shrinking pushes the top rows into the scrollback; growing takes them back.
+    vterm_set_size(vt_, rows, columns);
+    rows_ = rows;
+    vterm_screen_flush_damage(screen_);
+    damageRows(0, rows_ - 1);
+    VTermPos cursor;
+    vterm_state_get_cursorpos(state_, &cursor);
+    cursorRow_ = cursor.row;
+    cursorColumn_ = cursor.col;
+}
+
+void TerminalEmulator::convert(const void *vtermCell, TerminalCell &cell, std::vector<std::u32string> &clusters) const
+{
+    const VTermScreenCell &in = *static_cast<const VTermScreenCell *>(vtermCell);
+    cell = TerminalCell{};
+    if (in.chars[0] == uint32_t(-1)) {
+        cell.ch = TerminalCell::continuation;
+    } else if (in.chars[0] != 0 && in.chars[1] != 0) {
+        std::u32string cluster;
+        for (int k = 0; k < VTERM_MAX_CHARS_PER_CELL && in.chars[k]; ++k)
+            cluster += char32_t(in.chars[k]);
+        cell.ch = char32_t(clusters.size());
+        cell.attrs |= TerminalCell::cluster;
+        clusters.push_back(std::move(cluster));
+    } else {
+        cell.ch = char32_t(in.chars[0]);
+    }
+    cell.width = uint8_t(std::max(1, int(in.width)));
+    if (in.attrs.bold)
+        cell.attrs |= TerminalCell::bold;
+    if (in.attrs.italic)
+        cell.attrs |= TerminalCell::italic;
+    if (in.attrs.underline)
+        cell.attrs |= TerminalCell::underline;
+    if (in.attrs.reverse)
+        cell.attrs |= TerminalCell::reverse;
+    if (in.attrs.strike)
+        cell.attrs |= TerminalCell::strike;
+    auto rgb = [this](VTermColor color) {
+        vterm_screen_convert_color_to_rgb(screen_, &color);
+        return (uint32_t(color.rgb.red) << 16) | (uint32_t(color.rgb.green) << 8) | uint32_t(color.rgb.blue);
+    };
+    if (!VTERM_COLOR_IS_DEFAULT_FG(&in.fg))
+        cell.fg = rgb(in.fg);
+    if (!VTERM_COLOR_IS_DEFAULT_BG(&in.bg))
+        cell.bg = rgb(in.bg);
+}
+
+void TerminalEmulator::readLine(int line, TerminalLine &out) const
+{
+    out.cells.clear();
+    out.clusters.clear();
+    if (line < 0 || line >= lineCount())
+        return;
+    if (line < scrollbackSize()) {
+        out = scrollback_[size_t(line)];
+        return;
+    }
+    const int row = line - scrollbackSize();
+    out.cells.resize(size_t(columns_));
+    VTermScreenCell cell;
+    for (int col = 0; col < columns_; ++col) {
+        vterm_screen_get_cell(screen_, VTermPos{row, col}, &cell);
+        convert(&cell, out.cells[size_t(col)], out.clusters);
+    }
+}
+
+void TerminalEmulator::damageRows(int first, int last)
+{
+    first = std::max(0, first);
+    last = std::min(rows_ - 1, last);
+    if (first > last)
+        return;
+    if (damage_.empty()) {
+        damage_ = {first, last};
+        return;
+    }
+    damage_.first = std::min(damage_.first, first);
+    damage_.last = std::max(damage_.last, last);
+}
+
+TerminalEmulator::Damage TerminalEmulator::takeDamage()
+{
+    const Damage taken = damage_;
+    damage_ = {};
+    return taken;
+}
+
+void TerminalEmulator::typeCharacter(char32_t c, int modifiers)
+{
+    vterm_keyboard_unichar(vt_, uint32_t(c), VTermModifier(modifiers));
+}
+
+void TerminalEmulator::typeKey(Key key, int modifiers, int functionNumber)
+{
+    VTermKey k = VTERM_KEY_NONE;
+    switch (key) {
+    case Key::enter: k = VTERM_KEY_ENTER; break;
+    case Key::tab: k = VTERM_KEY_TAB; break;
+    case Key::backspace: k = VTERM_KEY_BACKSPACE; break;
+    case Key::escape: k = VTERM_KEY_ESCAPE; break;
+    case Key::up: k = VTERM_KEY_UP; break;
+    case Key::down: k = VTERM_KEY_DOWN; break;
+    case Key::left: k = VTERM_KEY_LEFT; break;
+    case Key::right: k = VTERM_KEY_RIGHT; break;
+    case Key::insert: k = VTERM_KEY_INS; break;
+    case Key::deleteKey: k = VTERM_KEY_DEL; break;
+    case Key::home: k = VTERM_KEY_HOME; break;
+    case Key::end: k = VTERM_KEY_END; break;
+    case Key::pageUp: k = VTERM_KEY_PAGEUP; break;
+    case Key::pageDown: k = VTERM_KEY_PAGEDOWN; break;
+    case Key::function: k = VTermKey(VTERM_KEY_FUNCTION(std::clamp(functionNumber, 1, 12))); break;
+    }
+    vterm_keyboard_key(vt_, k, VTermModifier(modifiers));
+}
+
+void TerminalEmulator::paste(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    bytes.replace("\r\n", "\r");
+    bytes.replace('\n', '\r');
+    vterm_keyboard_start_paste(vt_);
+    if (output && !bytes.isEmpty())
+        output(bytes.constData(), size_t(bytes.size()));
+    vterm_keyboard_end_paste(vt_);
+}

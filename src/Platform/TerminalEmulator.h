@@ -1,0 +1,131 @@
+#pragma once
+// The screen of a terminal over libvterm: it reads what a child writes (UTF-8, colours, the
+// alternate screen, titles, the bell), keeps the lines that scroll off the top in a bounded
+// scrollback of compact cells, and turns keys and pastes into the bytes the child reads.
+// Not thread-safe: one thread feeds and reads it.
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+struct VTermState;
+
+// One character cell. Colours are 0xRRGGBB, or `defaultColor` for the terminal's own.
+struct TerminalCell {
+    static constexpr uint32_t defaultColor = 0xFF000000u;
+    enum Attribute : uint8_t {
+        bold = 1,
+        italic = 2,
+        underline = 4,
+        reverse = 8,
+        strike = 16,
+        // `ch` is an index into the line's clusters (a character with combining marks).
+        cluster = 32,
+    };
+    // The first code point; 0 for an empty cell; `continuation` for the right half of a wide
+    // character.
+    char32_t ch = 0;
+    uint32_t fg = defaultColor;
+    uint32_t bg = defaultColor;
+    uint8_t attrs = 0;
+    // 2 for a wide character (the next cell is its continuation).
+    uint8_t width = 1;
+
+    static constexpr char32_t continuation = 0xFFFFFFFFu;
+};
+
+struct TerminalLine {
+    std::vector<TerminalCell> cells;
+    std::vector<std::u32string> clusters;
+    // The text of one cell (empty for an empty cell or a continuation).
+    QString text(const TerminalCell &cell) const;
+    // The line's text, trailing blanks dropped; columns [from, to).
+    QString text(int from = 0, int to = -1) const;
+};
+
+class TerminalEmulator
+{
+public:
+    static constexpr int scrollbackLimit = 10000;
+    static constexpr int titleLimitBytes = 4096;
+
+    enum class Key { enter, tab, backspace, escape, up, down, left, right, insert, deleteKey, home, end, pageUp, pageDown, function };
+    enum Modifier { shift = 1, alt = 2, control = 4 };
+
+    TerminalEmulator(int rows, int columns);
+    ~TerminalEmulator();
+    TerminalEmulator(const TerminalEmulator &) = delete;
+    TerminalEmulator &operator=(const TerminalEmulator &) = delete;
+
+    // ---- Hooks, called while feeding or typing.
+    // Bytes for the child (answers to queries, typed keys, pastes).
+    std::function<void(const char *data, size_t size)> output;
+    std::function<void(const QString &title)> titleChanged;
+    std::function<void()> bell;
+
+    // Feeds what the child wrote.
+    void write(const char *data, size_t size);
+    void write(const QByteArray &bytes) { write(bytes.constData(), size_t(bytes.size())); }
+
+    void resize(int rows, int columns);
+    int rows() const { return rows_; }
+    int columns() const { return columns_; }
+
+    // ---- The text: lines 0 .. scrollbackSize() - 1 are the scrollback, oldest first, then the
+    // screen's rows.
+    int scrollbackSize() const { return int(scrollback_.size()); }
+    int lineCount() const { return scrollbackSize() + rows_; }
+    void readLine(int line, TerminalLine &out) const;
+    // Lines ever pushed into the scrollback (the dropped ones too): line L of now is line
+    // L + linesPushed() in a numbering that never shifts.
+    qint64 linesPushed() const { return pushed_; }
+
+    // ---- State the view draws.
+    int cursorRow() const { return cursorRow_; }
+    int cursorColumn() const { return cursorColumn_; }
+    bool cursorVisible() const { return cursorVisible_; }
+    bool alternateScreen() const { return altScreen_; }
+    bool reverseVideo() const { return reverse_; }
+    const QString &title() const { return title_; }
+
+    // Screen rows changed since the last call, as [first, last]; first > last when none.
+    struct Damage {
+        int first = 0;
+        int last = -1;
+        bool empty() const { return first > last; }
+    };
+    Damage takeDamage();
+
+    // ---- Input.
+    void typeCharacter(char32_t c, int modifiers = 0);
+    void typeKey(Key key, int modifiers = 0, int functionNumber = 0);
+    // Pasted text: bracketed when the program asked for it, line feeds sent as returns.
+    void paste(const QString &text);
+
+private:
+    friend struct TerminalCallbacks;
+    void damageRows(int first, int last);
+    void convert(const void *vtermCell, TerminalCell &cell, std::vector<std::u32string> &clusters) const;
+
+    VTerm *vt_ = nullptr;
+    VTermScreen *screen_ = nullptr;
+    VTermState *state_ = nullptr;
+    int rows_;
+    int columns_;
+    std::deque<TerminalLine> scrollback_;
+    qint64 pushed_ = 0;
+    int cursorRow_ = 0;
+    int cursorColumn_ = 0;
+    bool cursorVisible_ = true;
+    bool altScreen_ = false;
+    bool reverse_ = false;
+    QString title_;
+    Damage damage_;
+};
