@@ -14,6 +14,8 @@
 #include "App/QuitSignals.h"
 #include "App/RunHooks.h"
 #include "App/RunServices.h"
+#include "Tools/TerminalManager.h"
+#include "Views/BottomPanelView.h"
 #include "App/ToolCommands.h"
 #include "App/TextCommands.h"
 #include "App/WelcomeState.h"
@@ -145,6 +147,8 @@ void AppDelegate::didFinishLaunching()
     };
     RunHooks::installServer(LocalServer::shared(), RunServices::shared(), WindowServices::shared());
     RunHooks::installPreview(WindowServices::shared());
+    TerminalManager::shared().install(WindowServices::shared(), RunServices::shared());
+    BottomPanelView::install(WindowServices::shared());
     ToolCommands::install(CommandRegistry::shared(), CompareController::shared(), RunServices::shared());
     window_ = std::make_unique<MainWindow>(UserDefaults::standard());
     window_->shouldClose = [this] {
@@ -295,6 +299,7 @@ void AppDelegate::willTerminate()
     terminated_ = true;
     for (auto &step : terminationSteps_)
         step();
+    TerminalManager::shared().terminateAll();
     RemoteManager::shared().disconnectAll();
 }
 

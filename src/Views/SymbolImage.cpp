@@ -94,6 +94,7 @@ const std::map<QString, QString> &table()
         {QStringLiteral("text.badge.checkmark"), QStringLiteral("text-scan-2")},
         {QStringLiteral("text.cursor"), QStringLiteral("cursor-text")},
         {QStringLiteral("text.word.spacing"), QStringLiteral("text-wrap")},
+        {QStringLiteral("trash"), QStringLiteral("trash")},
         {QStringLiteral("v.circle"), QStringLiteral("circle-letter-v")},
         {QStringLiteral("xmark"), QStringLiteral("x")},
     };

@@ -730,8 +730,10 @@ void Workspace::showToast(const QString &message)
 void Workspace::log(const QString &text, bool error, bool show)
 {
     const QDateTime now = QDateTime::currentDateTime();
-    for (const QString &line : text.split(QLatin1Char('\n')))
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
         output_.push_back(OutputLine{QUuid::createUuid(), line, error, now});
+        ++outputLinesLogged_;
+    }
     if (output_.size() > size_t(maxOutputLines))
         output_.erase(output_.begin(), output_.end() - maxOutputLines);
     Q_EMIT outputChanged();

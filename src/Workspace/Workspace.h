@@ -166,6 +166,8 @@ public:
     bool replaceVisible() const { return replaceVisible_; }
     void setReplaceVisible(bool visible);
     const std::vector<OutputLine> &output() const { return output_; }
+    // Lines ever logged, the dropped and cleared ones too: views diff against it.
+    qint64 outputLinesLogged() const { return outputLinesLogged_; }
     void clearOutput();
     bool showCommandPalette() const { return showCommandPalette_; }
     void setShowCommandPalette(bool show);
@@ -343,6 +345,7 @@ private:
     bool findVisible_ = false;
     bool replaceVisible_ = false;
     std::vector<OutputLine> output_;
+    qint64 outputLinesLogged_ = 0;
     bool showCommandPalette_ = false;
     PaletteMode paletteMode_ = PaletteMode::commands;
     bool showGoToLine_ = false;

@@ -129,14 +129,18 @@ TEST(Pty, ResizeReachesTheChild)
 
 TEST(Pty, ControlCInterruptsTheForegroundCommand)
 {
-    auto pty = Pty::start(shell(QStringLiteral("echo go; sleep 30; echo after")));
+    // Whether the key comes before or after sleep starts, the interrupt ends the command.
+    auto pty = Pty::start(shell(QStringLiteral("trap - INT; echo go; exec sleep 30")));
     ASSERT_TRUE(pty);
     readUntil(*pty, "go");
     pty->write("\x03", 1);
     bool ended = false;
     const QByteArray rest = readUntil(*pty, {}, &ended);
     EXPECT_TRUE(ended);
-    EXPECT_FALSE(rest.contains("after"));
+    std::optional<int> status;
+    for (int i = 0; i < 2000 && !status; ++i, ::usleep(5000))
+        status = pty->tryReap();
+    EXPECT_EQ(status, 128 + SIGINT);
 }
 
 TEST(Pty, HangUpEndsAChildThatIgnoresEndOfInputAndHangUp)

@@ -1,0 +1,334 @@
+#include "Tools/TerminalManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPointer>
+
+#include <clocale>
+#include <locale.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include "App/Preferences.h"
+#include "App/RunServices.h"
+#include "Editor/EditorDocument.h"
+#include "Platform/Keychain.h"
+#include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
+#include "Remote/RemoteSite.h"
+#include "Syntax/EditorTheme.h"
+#include "Views/TerminalView.h"
+#include "Views/WindowServices.h"
+#include "Workspace/Workspace.h"
+
+namespace {
+
+const QString endedSuffix = QStringLiteral(" (terminada)");
+
+bool spanishLocaleExists()
+{
+    locale_t probe = ::newlocale(LC_ALL_MASK, "es_ES.UTF-8", locale_t(nullptr));
+    if (!probe)
+        return false;
+    ::freelocale(probe);
+    return true;
+}
+
+QString accountShell()
+{
+    const passwd *account = ::getpwuid(::getuid());
+    return account && account->pw_shell ? QString::fromLocal8Bit(account->pw_shell) : QString();
+}
+
+bool isExecutableFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isAbsolute() && info.isFile() && ::access(QFile::encodeName(path).constData(), X_OK) == 0;
+}
+
+// The last component of a folder's path, as its title ("/" for the root).
+QString folderTitle(const QString &folder)
+{
+    const QString name = QFileInfo(QDir::cleanPath(folder)).fileName();
+    return name.isEmpty() ? QDir::cleanPath(folder) : name;
+}
+
+QStringList entries(const ChildEnvironment &environment)
+{
+    QStringList list;
+    for (const QByteArray &entry : environment.entries())
+        list.append(QString::fromLocal8Bit(entry));
+    return list;
+}
+
+}
+
+// ---- Sessions.
+
+TerminalSession::TerminalSession(const QString &title, bool isSSH, Preferences &preferences)
+    : id(QUuid::createUuid()), isSSH(isSSH), preferences_(preferences), title_(title), view_(new TerminalView)
+{
+    view_->resize(TerminalView::initialWidth, TerminalView::initialHeight);
+    connect(view_, &TerminalView::titleChanged, this, [this](const QString &newTitle) {
+        // An ssh session keeps the site's name.
+        if (newTitle.isEmpty() || this->isSSH)
+            return;
+        setTitle(newTitle);
+    });
+    connect(view_, &TerminalView::processEnded, this, [this](int) { childEnded(); });
+    applyTheme();
+}
+
+TerminalSession::~TerminalSession()
+{
+    delete view_; // hangs up a child that still runs
+}
+
+void TerminalSession::setTitle(const QString &title)
+{
+    if (title_ == title)
+        return;
+    title_ = title;
+    Q_EMIT titleChanged();
+}
+
+void TerminalSession::childEnded()
+{
+    if (running_) {
+        running_ = false;
+        Q_EMIT runningChanged();
+    }
+    setTitle(title_ + endedSuffix);
+    Q_EMIT ended();
+}
+
+void TerminalSession::terminate()
+{
+    if (running_)
+        view_->send(QByteArray(1, '\x04'));
+    view_->hangUp();
+    if (running_) {
+        running_ = false;
+        Q_EMIT runningChanged();
+    }
+}
+
+void TerminalSession::applyTheme()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(std::max(1.0, preferences_.terminalFontSize()));
+    view_->setTerminalFont(font);
+    const EditorTheme &theme = preferences_.theme();
+    view_->setColors(theme.foreground, theme.background, theme.caret);
+    view_->setOptionAsMeta(false);
+}
+
+// ---- The manager.
+
+TerminalManager &TerminalManager::shared()
+{
+    static TerminalManager *manager = new TerminalManager(Workspace::shared(), Preferences::shared());
+    return *manager;
+}
+
+TerminalManager::TerminalManager(Workspace &workspace, Preferences &preferences, QObject *parent)
+    : QObject(parent), workspace_(workspace), preferences_(preferences)
+{
+    after = [](int ms, std::function<void()> work) { MainQueue::after(ms, std::move(work)); };
+    sitePassword = [](const RemoteSite &site) { return Keychain::get(site.keychainAccount()); };
+    QPointer<TerminalManager> self(this);
+    preferencesToken_ = NotificationCenter::shared().observe(Notifications::preferencesChanged, [self](const Notification &) {
+        MainQueue::async([self] {
+            if (!self)
+                return;
+            for (const auto &session : self->sessions_)
+                session->applyTheme();
+        });
+    });
+}
+
+TerminalManager::~TerminalManager() = default;
+
+void TerminalManager::install(WindowServices &window, RunServices &run)
+{
+    window.hasTerminalSession = [this] { return !sessions_.empty(); };
+    window.newLocalTerminal = [this] { newLocal(); };
+    window.newLocalTerminalIn = [this](const std::optional<QString> &folder) { newLocal(folder); };
+    run.runInTerminal = [this](const QString &line, const QString &folder, const QString &title,
+                               std::function<void()> ended) {
+        TerminalSession *session = this->run(line, folder, title);
+        if (!session)
+            return false;
+        if (ended)
+            connect(session, &TerminalSession::ended, session, [ended] { ended(); }, Qt::SingleShotConnection);
+        return true;
+    };
+}
+
+void TerminalManager::setActiveID(const std::optional<QUuid> &id)
+{
+    if (activeID_ == id)
+        return;
+    activeID_ = id;
+    Q_EMIT activeIDChanged();
+}
+
+TerminalSession *TerminalManager::session(const QUuid &id) const
+{
+    for (const auto &session : sessions_)
+        if (session->id == id)
+            return session.get();
+    return nullptr;
+}
+
+TerminalSession *TerminalManager::active() const
+{
+    if (activeID_)
+        if (TerminalSession *found = session(*activeID_))
+            return found;
+    return sessions_.empty() ? nullptr : sessions_.back().get();
+}
+
+QString TerminalManager::shellPath(const std::optional<QByteArray> &shellVariable, const QString &accountShell,
+                                   const std::function<bool(const QString &)> &isExecutable)
+{
+    if (shellVariable && !shellVariable->isEmpty()) {
+        const QString shell = QFile::decodeName(*shellVariable);
+        if (isExecutable(shell))
+            return shell;
+    }
+    if (!accountShell.isEmpty() && isExecutable(accountShell))
+        return accountShell;
+    return QStringLiteral("/bin/sh");
+}
+
+QStringList TerminalManager::baseEnvironment(ChildEnvironment environment, bool spanishLocaleExists)
+{
+    environment.set("TERM", "xterm-256color");
+    environment.set("COLORTERM", "truecolor");
+    if (!environment.contains("LANG"))
+        environment.set("LANG", spanishLocaleExists ? "es_ES.UTF-8" : "C.UTF-8");
+    environment.set("TERM_PROGRAM", "ZudeZAR");
+    return entries(environment);
+}
+
+TerminalManager::Command TerminalManager::localCommand(const QString &folder) const
+{
+    const ChildEnvironment ours = environment();
+    const QString shell = shellPath(ours.value("SHELL"), accountShell(), isExecutableFile);
+    return Command{shell, {QStringLiteral("-l")}, baseEnvironment(ours, spanishLocaleExists()),
+                   QLatin1Char('-') + QFileInfo(shell).fileName(), folder};
+}
+
+QString TerminalManager::remoteStartCommand(const QString &folder)
+{
+    QString quoted = folder;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QStringLiteral("cd '") + quoted + QStringLiteral("' 2>/dev/null; exec \"$SHELL\" -l");
+}
+
+TerminalManager::Command TerminalManager::sshCommand(const RemoteSite &site, const std::optional<QString> &path,
+                                                     const std::optional<QString> &password) const
+{
+    QStringList arguments = ssh.leadingOptions + SSHCommand::arguments(site, false);
+    arguments.prepend(QStringLiteral("-t"));
+    std::optional<QString> folder = path;
+    if (!folder && !site.remotePath.isEmpty())
+        folder = site.remotePath;
+    if (folder)
+        arguments.append(remoteStartCommand(*folder));
+
+    ChildEnvironment env = SSHCommand::environment(password);
+    env.set("TERM", "xterm-256color");
+    if (password && !password->isEmpty()) {
+        // Askpass answers the password prompt; other prompts still reach the terminal.
+        env.set("SSH_ASKPASS_REQUIRE", "prefer");
+    } else {
+        // Without a password askpass would answer every prompt with nothing: ssh asks here.
+        env.unset("SSH_ASKPASS");
+        env.unset("SSH_ASKPASS_REQUIRE");
+    }
+    return Command{ssh.program, arguments, entries(env), QStringLiteral("ssh"), {}};
+}
+
+QString TerminalManager::defaultFolder() const
+{
+    if (const auto document = workspace_.activeDocument())
+        if (const std::optional<QString> path = document->fileURL())
+            return QFileInfo(*path).absolutePath();
+    if (!workspace_.projectFolders().isEmpty())
+        return workspace_.projectFolders().first();
+    return QDir::homePath();
+}
+
+TerminalSession *TerminalManager::start(std::unique_ptr<TerminalSession> session, const Command &command)
+{
+    session->view()->startProcess(command.program, command.arguments, command.environment, command.argumentZero,
+                                  command.folder);
+    return add(std::move(session));
+}
+
+TerminalSession *TerminalManager::newLocal(const std::optional<QString> &folder)
+{
+    const QString where = folder ? *folder : defaultFolder();
+    return start(std::make_unique<TerminalSession>(folderTitle(where), false, preferences_), localCommand(where));
+}
+
+TerminalSession *TerminalManager::newSSH(const RemoteSite &site, const std::optional<QString> &path)
+{
+    std::optional<QString> password;
+    if (site.auth == RemoteAuth::password && sitePassword)
+        password = sitePassword(site);
+    return start(std::make_unique<TerminalSession>(QStringLiteral("SSH · ") + site.name, true, preferences_),
+                 sshCommand(site, path, password));
+}
+
+TerminalSession *TerminalManager::run(const QString &command, const QString &folder, const QString &title)
+{
+    TerminalSession *session = newLocal(folder);
+    session->setTitle(title);
+    QPointer<TerminalSession> target(session);
+    after(commandDelayMs, [target, command] {
+        if (target)
+            target->view()->send(command.toUtf8() + '\n');
+    });
+    return session;
+}
+
+TerminalSession *TerminalManager::add(std::unique_ptr<TerminalSession> session)
+{
+    TerminalSession *added = session.get();
+    sessions_.push_back(std::move(session));
+    Q_EMIT sessionsChanged();
+    setActiveID(added->id);
+    workspace_.setBottomPanel(BottomPanel::terminal);
+    QPointer<TerminalView> view(added->view());
+    after(focusDelayMs, [view] {
+        if (view && view->window() && view->window() != view && view->isVisible())
+            view->setFocus(Qt::OtherFocusReason);
+    });
+    return added;
+}
+
+void TerminalManager::close(TerminalSession &session)
+{
+    session.terminate();
+    const QUuid id = session.id;
+    auto it = std::find_if(sessions_.begin(), sessions_.end(), [&](const auto &s) { return s->id == id; });
+    if (it == sessions_.end())
+        return;
+    std::unique_ptr<TerminalSession> closing = std::move(*it);
+    sessions_.erase(it);
+    if (activeID_ == id)
+        setActiveID(sessions_.empty() ? std::nullopt : std::optional<QUuid>(sessions_.back()->id));
+    Q_EMIT sessionsChanged();
+    // Deleted on a later turn: the close may come from a signal of the session's own view.
+    closing.release()->deleteLater();
+}
+
+void TerminalManager::terminateAll()
+{
+    for (const auto &session : sessions_)
+        session->terminate();
+}

@@ -1,0 +1,381 @@
+#include <QApplication>
+#include <QAction>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "App/RunServices.h"
+#include "Remote/RemoteSite.h"
+#include "Syntax/EditorTheme.h"
+#include "TerminalTesting.h"
+#include "Views/WindowServices.h"
+
+using namespace TerminalTesting;
+using TestSupport::waitUntil;
+
+namespace {
+
+RemoteSite sftpSite(const QString &name, RemoteAuth auth = RemoteAuth::password, const QString &remotePath = {})
+{
+    RemoteSite site;
+    site.id = QUuid::createUuid();
+    site.name = name;
+    site.proto = RemoteProtocol::sftp;
+    site.host = QStringLiteral("example.test");
+    site.port = 22;
+    site.user = QStringLiteral("ana");
+    site.auth = auth;
+    site.remotePath = remotePath;
+    return site;
+}
+
+std::optional<QString> valueOf(const QStringList &environment, const QString &name)
+{
+    for (const QString &entry : environment)
+        if (entry.startsWith(name + QLatin1Char('=')))
+            return entry.mid(name.size() + 1);
+    return std::nullopt;
+}
+
+}
+
+class TerminalSessions : public TerminalFixture
+{
+};
+
+TEST_F(TerminalSessions, LocalShellRunsInItsFolderAndFollowsTitlesUntilItEnds)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("proyecto"));
+    TerminalSession *session = terminals->newLocal(dir.filePath(QStringLiteral("proyecto")));
+    EXPECT_EQ(session->title(), QStringLiteral("proyecto"));
+    EXPECT_TRUE(session->running());
+    EXPECT_EQ(ws->bottomPanel(), BottomPanel::terminal);
+    EXPECT_EQ(terminals->activeID(), session->id);
+    TerminalView *view = session->view();
+
+    view->send("printf '%s|%s|%s\\n' \"$TERM\" \"$TERM_PROGRAM\" \"$(basename \"$PWD\")\"\n");
+    EXPECT_TRUE(waitForText(*view, QStringLiteral("xterm-256color|ZudeZAR|proyecto")));
+
+    view->send("printf '\\033]0;mi t\\303\\255tulo\\007'\n");
+    EXPECT_TRUE(waitUntil([&] { return session->title() == QStringLiteral("mi título"); }));
+
+    // "á漢" and a 256-colour cell through the real terminal.
+    view->send("printf 'X\\033[38;5;196mR\\033[0m\\303\\241\\346\\274\\242Z\\n'\n");
+    ASSERT_TRUE(waitForText(*view, QStringLiteral("XRá漢Z")));
+    TerminalLine line;
+    for (int i = 0; i < view->emulator().lineCount(); ++i) {
+        view->emulator().readLine(i, line);
+        if (line.text().startsWith(QStringLiteral("XRá漢Z")))
+            break;
+    }
+    ASSERT_GE(line.cells.size(), 6u);
+    EXPECT_EQ(line.cells[1].fg, 0xFF0000u);
+    EXPECT_EQ(line.cells[3].width, 2);
+    EXPECT_EQ(line.cells[5].ch, U'Z');
+
+    QSignalSpy ended(session, &TerminalSession::ended);
+    view->send("exit\n");
+    EXPECT_TRUE(waitUntil([&] { return ended.count() == 1; }));
+    EXPECT_FALSE(session->running());
+    EXPECT_EQ(session->title(), QStringLiteral("mi título (terminada)"));
+}
+
+TEST_F(TerminalSessions, FolderOfANewTerminal)
+{
+    const QString project = dir.filePath(QStringLiteral("web"));
+    const QString sub = dir.filePath(QStringLiteral("web/src"));
+    QDir().mkpath(sub);
+    // Nothing open: the home folder.
+    EXPECT_EQ(terminals->newLocal()->title(), QFileInfo(QDir::homePath()).fileName());
+    // A project folder.
+    ws->setProjectFolders({project});
+    EXPECT_EQ(terminals->newLocal()->title(), QStringLiteral("web"));
+    // An untitled document changes nothing; a local file's folder comes first.
+    ws->newDocument();
+    EXPECT_EQ(terminals->newLocal()->title(), QStringLiteral("web"));
+    QFile file(sub + QStringLiteral("/a.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(ws->open(file.fileName()));
+    EXPECT_EQ(terminals->newLocal()->title(), QStringLiteral("src"));
+    EXPECT_EQ(terminals->newLocal(dir.path())->title(), QFileInfo(dir.path()).fileName());
+}
+
+TEST_F(TerminalSessions, ShellChoiceAndEnvironment)
+{
+    auto executable = [](const QString &path) { return path == QStringLiteral("/bin/bash") || path == QStringLiteral("/bin/sh"); };
+    const struct {
+        std::optional<QByteArray> variable;
+        QString account;
+        QString shell;
+    } shells[] = {
+        {QByteArray("/bin/bash"), QStringLiteral("/bin/sh"), QStringLiteral("/bin/bash")},
+        {std::nullopt, QStringLiteral("/bin/bash"), QStringLiteral("/bin/bash")},
+        {QByteArray(""), QStringLiteral("/bin/bash"), QStringLiteral("/bin/bash")},
+        // A shell that is not there (zsh on a Debian machine) falls back.
+        {QByteArray("/bin/zsh"), QStringLiteral("/usr/bin/zsh"), QStringLiteral("/bin/sh")},
+        {std::nullopt, QString(), QStringLiteral("/bin/sh")},
+    };
+    for (const auto &c : shells)
+        EXPECT_EQ(TerminalManager::shellPath(c.variable, c.account, executable), c.shell) << c.account.toStdString();
+
+    ChildEnvironment base;
+    base.set("TERM", "dumb");
+    base.set("COLORTERM", "no");
+    base.set("KEEP", "1");
+    const struct {
+        std::optional<QByteArray> lang;
+        bool spanish;
+        QString expected;
+    } langs[] = {
+        {QByteArray("en_GB.UTF-8"), true, QStringLiteral("en_GB.UTF-8")},
+        {QByteArray(""), true, QString()},
+        {std::nullopt, true, QStringLiteral("es_ES.UTF-8")},
+        {std::nullopt, false, QStringLiteral("C.UTF-8")},
+    };
+    for (const auto &c : langs) {
+        ChildEnvironment env = base;
+        if (c.lang)
+            env.set("LANG", *c.lang);
+        const QStringList list = TerminalManager::baseEnvironment(env, c.spanish);
+        EXPECT_EQ(valueOf(list, QStringLiteral("LANG")), c.expected);
+        EXPECT_EQ(valueOf(list, QStringLiteral("TERM")), QStringLiteral("xterm-256color"));
+        EXPECT_EQ(valueOf(list, QStringLiteral("COLORTERM")), QStringLiteral("truecolor"));
+        EXPECT_EQ(valueOf(list, QStringLiteral("TERM_PROGRAM")), QStringLiteral("ZudeZAR"));
+        EXPECT_EQ(valueOf(list, QStringLiteral("KEEP")), QStringLiteral("1"));
+    }
+
+    const TerminalManager::Command command = terminals->localCommand(dir.path());
+    EXPECT_EQ(command.program, QStringLiteral("/bin/sh"));
+    EXPECT_EQ(command.arguments, QStringList{QStringLiteral("-l")});
+    EXPECT_EQ(command.argumentZero, QStringLiteral("-sh"));
+    EXPECT_EQ(command.folder, dir.path());
+}
+
+TEST_F(TerminalSessions, SSHArgumentsFolderAndAskpass)
+{
+    const RemoteSite site = sftpSite(QStringLiteral("web"), RemoteAuth::password, QStringLiteral("/srv/it's here"));
+    const auto withFolder = terminals->sshCommand(site, std::nullopt, QStringLiteral("s3cret"));
+    EXPECT_EQ(withFolder.program, QStringLiteral("/usr/bin/ssh"));
+    EXPECT_EQ(withFolder.argumentZero, QStringLiteral("ssh"));
+    EXPECT_TRUE(withFolder.folder.isEmpty());
+    EXPECT_EQ(withFolder.arguments.first(), QStringLiteral("-t"));
+    EXPECT_EQ(withFolder.arguments.last(), QStringLiteral("cd '/srv/it'\\''s here' 2>/dev/null; exec \"$SHELL\" -l"));
+    EXPECT_EQ(withFolder.arguments.at(withFolder.arguments.size() - 2), QStringLiteral("example.test"));
+    // A password: askpass answers the password prompt only with it.
+    EXPECT_TRUE(valueOf(withFolder.environment, QStringLiteral("SSH_ASKPASS")));
+    EXPECT_EQ(valueOf(withFolder.environment, QStringLiteral("SSH_ASKPASS_REQUIRE")), QStringLiteral("prefer"));
+    EXPECT_EQ(valueOf(withFolder.environment, QStringLiteral("ZUDEZAR_ASKPASS_SECRET")), QStringLiteral("s3cret"));
+    EXPECT_EQ(valueOf(withFolder.environment, QStringLiteral("TERM")), QStringLiteral("xterm-256color"));
+    EXPECT_FALSE(valueOf(withFolder.environment, QStringLiteral("TERM_PROGRAM")));
+
+    // An empty path given still starts the shell in it; no path and no site folder: the host last.
+    EXPECT_EQ(terminals->sshCommand(site, QString(), std::nullopt).arguments.last(),
+              QStringLiteral("cd '' 2>/dev/null; exec \"$SHELL\" -l"));
+    const auto bare = terminals->sshCommand(sftpSite(QStringLiteral("b")), std::nullopt, std::nullopt);
+    EXPECT_EQ(bare.arguments.last(), QStringLiteral("example.test"));
+    // No password: ssh asks in the terminal, askpass is never run.
+    EXPECT_FALSE(valueOf(bare.environment, QStringLiteral("SSH_ASKPASS")));
+    EXPECT_FALSE(valueOf(bare.environment, QStringLiteral("SSH_ASKPASS_REQUIRE")));
+    EXPECT_FALSE(valueOf(bare.environment, QStringLiteral("ZUDEZAR_ASKPASS_SECRET")));
+}
+
+TEST_F(TerminalSessions, SSHSessionKeepsTheSiteInItsTitle)
+{
+    terminals->ssh.program = QStringLiteral("/bin/sh");
+    terminals->ssh.leadingOptions = {QStringLiteral("-c"), QStringLiteral("printf '\\033]0;otro\\007'; sleep 0.2"), QStringLiteral("sh")};
+    int asked = 0;
+    terminals->sitePassword = [&](const RemoteSite &) {
+        ++asked;
+        return std::optional<QString>();
+    };
+    TerminalSession *key = terminals->newSSH(sftpSite(QStringLiteral("llave"), RemoteAuth::key));
+    EXPECT_EQ(asked, 0);
+    TerminalSession *web = terminals->newSSH(sftpSite(QStringLiteral("web")));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(web->isSSH);
+    EXPECT_TRUE(waitUntil([&] { return !web->running() && !key->running(); }));
+    EXPECT_EQ(web->title(), QStringLiteral("SSH · web (terminada)"));
+}
+
+TEST_F(TerminalSessions, ActiveSessionRules)
+{
+    TerminalSession *a = terminals->newLocal(dir.path());
+    TerminalSession *b = terminals->newLocal(dir.path());
+    TerminalSession *c = terminals->newLocal(dir.path());
+    EXPECT_EQ(terminals->active(), c);
+    const QUuid idB = b->id, idC = c->id;
+    // An identifier that names no session: the last one shows.
+    terminals->setActiveID(QUuid::createUuid());
+    EXPECT_EQ(terminals->active(), c);
+    terminals->setActiveID(idB);
+    // Closing another session leaves the active one.
+    terminals->close(*a);
+    EXPECT_EQ(terminals->activeID(), idB);
+    // Closing the active one makes the last active.
+    terminals->close(*b);
+    EXPECT_EQ(terminals->activeID(), idC);
+    terminals->close(*c);
+    EXPECT_EQ(terminals->activeID(), std::nullopt);
+    EXPECT_EQ(terminals->active(), nullptr);
+    EXPECT_TRUE(terminals->sessions().empty());
+}
+
+TEST_F(TerminalSessions, ClosingEndsAChildThatIgnoresEndOfInput)
+{
+    TerminalSession *session = terminals->newLocal(dir.path());
+    session->view()->send("exec sh -c 'trap \"\" HUP INT; echo ignor$((1+1)); while :; do sleep 0.05; done'\n");
+    ASSERT_TRUE(waitForText(*session->view(), QStringLiteral("ignor2")));
+    const qint64 pid = session->view()->processID();
+    terminals->close(*session);
+    EXPECT_TRUE(processGone(pid));
+}
+
+TEST_F(TerminalSessions, QuitTerminatesEverySession)
+{
+    TerminalSession *a = terminals->newLocal(dir.path());
+    TerminalSession *b = terminals->newLocal(dir.path());
+    const qint64 pa = a->view()->processID(), pb = b->view()->processID();
+    terminals->terminateAll();
+    EXPECT_FALSE(a->running());
+    EXPECT_FALSE(b->running());
+    EXPECT_TRUE(processGone(pa));
+    EXPECT_TRUE(processGone(pb));
+    // An ended session sends nothing more and keeps its title.
+    EXPECT_EQ(a->title(), QFileInfo(dir.path()).fileName());
+}
+
+TEST_F(TerminalSessions, RunTypesTheCommandIntoANewTerminalAndReportsItsEnd)
+{
+    WindowServices window;
+    RunServices run;
+    terminals->install(window, run);
+    EXPECT_FALSE(window.hasTerminalSession());
+    bool ended = false;
+    ASSERT_TRUE(run.runInTerminal(QStringLiteral("echo ran-$((40+2)); exit"), dir.path(), QStringLiteral("Ejecutar"),
+                                  [&] { ended = true; }));
+    EXPECT_TRUE(window.hasTerminalSession());
+    TerminalSession *session = terminals->active();
+    EXPECT_EQ(session->title(), QStringLiteral("Ejecutar"));
+    ASSERT_EQ(delayed.size(), 2u);
+    EXPECT_EQ(delayed[0].first, TerminalManager::focusDelayMs);
+    EXPECT_EQ(delayed[1].first, TerminalManager::commandDelayMs);
+    runDelays();
+    EXPECT_TRUE(waitUntil([&] { return ended; }));
+    EXPECT_TRUE(allText(*session->view()).contains(QStringLiteral("ran-42")));
+    EXPECT_EQ(session->title(), QStringLiteral("Ejecutar (terminada)"));
+}
+
+TEST_F(TerminalSessions, ThemeChangesReachEverySession)
+{
+    TerminalSession *a = terminals->newLocal(dir.path());
+    terminals->close(*terminals->newLocal(dir.path()));
+    prefs.set_terminalFontSize(17);
+    TestSupport::flushEvents();
+    EXPECT_EQ(a->view()->terminalFont().pointSizeF(), 17.0);
+    EXPECT_EQ(a->view()->background(), prefs.theme().background);
+    EXPECT_FALSE(a->view()->optionAsMeta());
+}
+
+// ---- The view with a real shell.
+
+class TerminalViewTest : public TerminalFixture
+{
+protected:
+    TerminalView *shown()
+    {
+        session = terminals->newLocal(dir.path());
+        TerminalView *view = session->view();
+        view->resize(500, 300);
+        view->show();
+        QApplication::setActiveWindow(view);
+        view->setFocus();
+        TestSupport::flushEvents();
+        return view;
+    }
+    TerminalSession *session = nullptr;
+};
+
+TEST_F(TerminalViewTest, ResizeReachesTheChild)
+{
+    TerminalView *view = shown();
+    const QSize cell = view->cellSize();
+    view->resize(cell.width() * 50 + 2, cell.height() * 13 + 1);
+    TestSupport::flushEvents();
+    view->send("stty size\n");
+    EXPECT_TRUE(waitForText(*view, QStringLiteral("13 50")));
+    // A storm of sizes neither crashes nor leaves a wrong one.
+    for (int i = 0; i < 50; ++i)
+        view->resize(cell.width() * (20 + i) + 2, cell.height() * (5 + i % 7) + 1);
+    view->resize(cell.width() * 40 + 2, cell.height() * 11 + 1);
+    TestSupport::flushEvents();
+    view->send("stty size\n");
+    EXPECT_TRUE(waitForText(*view, QStringLiteral("11 40")));
+}
+
+TEST_F(TerminalViewTest, ControlKeysReachTheChildEvenOverWindowShortcuts)
+{
+    TerminalView *view = shown();
+    // A window shortcut on Ctrl+C must not take the key from the terminal.
+    auto *shortcut = new QAction(view);
+    shortcut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    int fired = 0;
+    QObject::connect(shortcut, &QAction::triggered, [&] { ++fired; });
+    view->addAction(shortcut);
+    QTest::keyClicks(view, QStringLiteral("sleep 30; echo not-$((1+1))"));
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_TRUE(waitForText(*view, QStringLiteral("sleep 30")));
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClicks(view, QStringLiteral("echo back-$((2+3))"));
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(waitForText(*view, QStringLiteral("back-5")));
+    EXPECT_FALSE(allText(*view).contains(QStringLiteral("not-2")));
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_F(TerminalViewTest, ScrollbackSelectionCopyAndPaste)
+{
+    TerminalView *view = shown();
+    view->send("seq 1 400\n");
+    ASSERT_TRUE(waitForText(*view, QStringLiteral("\n400")));
+    ASSERT_GT(view->emulator().scrollbackSize(), 100);
+    TerminalLine line;
+    int found = -1;
+    for (int i = 0; i < view->emulator().lineCount() && found < 0; ++i) {
+        view->emulator().readLine(i, line);
+        if (line.text() == QStringLiteral("150"))
+            found = i;
+    }
+    ASSERT_GE(found, 0);
+    ASSERT_LT(found, view->emulator().scrollbackSize());
+    view->select(QPoint(1, found), QPoint(2, found + 1));
+    view->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("50\n15"));
+
+    // The wheel scrolls back; typing goes back to the end.
+    view->verticalScrollBar()->setValue(0);
+    EXPECT_FALSE(view->followsOutput());
+    EXPECT_EQ(view->topLine(), 0);
+    QApplication::clipboard()->setText(QStringLiteral("echo pegado-$((3+4))"));
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(view->followsOutput());
+    EXPECT_TRUE(waitForText(*view, QStringLiteral("pegado-7")));
+}
+
+TEST_F(TerminalViewTest, FloodsOfBinaryAndEndlessTitlesKeepTheViewResponsive)
+{
+    TerminalView *view = shown();
+    view->send("head -c 1000000 /dev/urandom; printf '\\033]0;'; head -c 200000 /dev/zero | tr '\\0' x; "
+               "printf '\\007'; echo; echo fin-$((6+3))\n");
+    // The event loop keeps turning while the flood is read.
+    int turns = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
+    ticker.start(5);
+    EXPECT_TRUE(waitUntil([&] { return allText(*view).contains(QStringLiteral("fin-9")); }));
+    EXPECT_GT(turns, 0);
+    EXPECT_LE(view->emulator().title().toUtf8().size(), TerminalEmulator::titleLimitBytes);
+}
