@@ -327,34 +327,21 @@ void TerminalView::paintLine(QPainter &painter, int line, int y, const TerminalL
 
     const int count = int(cells.cells.size());
     const int columns = emulator_.columns();
+    auto backgroundAt = [&](int column) {
+        if (selected(column))
+            return selectionBackground;
+        if (column >= count)
+            return screenReverse ? foreground_ : background_;
+        const TerminalCell &cell = cells.cells[size_t(column)];
+        const bool reverse = bool(cell.attrs & TerminalCell::reverse) != screenReverse;
+        return reverse ? resolve(cell.fg, true) : resolve(cell.bg, false);
+    };
     // Backgrounds, in runs of one colour.
     for (int column = 0; column < columns;) {
-        QColor bg = background_;
-        if (column < count) {
-            const TerminalCell &cell = cells.cells[size_t(column)];
-            const bool reverse = bool(cell.attrs & TerminalCell::reverse) != screenReverse;
-            bg = reverse ? resolve(cell.fg, true) : resolve(cell.bg, false);
-        } else if (screenReverse) {
-            bg = foreground_;
-        }
-        if (selected(column))
-            bg = selectionBackground;
+        const QColor bg = backgroundAt(column);
         int end = column + 1;
-        while (end < columns) {
-            QColor next = background_;
-            if (end < count) {
-                const TerminalCell &cell = cells.cells[size_t(end)];
-                const bool reverse = bool(cell.attrs & TerminalCell::reverse) != screenReverse;
-                next = reverse ? resolve(cell.fg, true) : resolve(cell.bg, false);
-            } else if (screenReverse) {
-                next = foreground_;
-            }
-            if (selected(end))
-                next = selectionBackground;
-            if (next != bg)
-                break;
+        while (end < columns && backgroundAt(end) == bg)
             ++end;
-        }
         painter.fillRect(QRect(column * cellWidth_, y, (end - column) * cellWidth_, cellHeight_), bg);
         column = end;
     }

@@ -354,7 +354,8 @@ TEST_F(TerminalViewTest, ScrollbackSelectionCopyAndPaste)
     view->copy();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("50\n15"));
 
-    // The wheel scrolls back; typing goes back to the end.
+    // Scrolling back (once a frame has shown the scrollback); typing goes back to the end.
+    ASSERT_TRUE(waitUntil([&] { return view->verticalScrollBar()->maximum() > 100; }));
     view->verticalScrollBar()->setValue(0);
     EXPECT_FALSE(view->followsOutput());
     EXPECT_EQ(view->topLine(), 0);

@@ -1,0 +1,162 @@
+// Terminal throughput and latency: 100 MB of text and `seq 1 3000000` through our view (120 x 40,
+// shown), through xterm, and through libvterm's parser and screen alone (the floor); and the
+// time from typing a line during a `cat` flood until a shell loop answers with a title.
+// Run under xvfb-run with QT_QPA_PLATFORM=xcb.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <vterm.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "BenchSupport.h"
+#include "Platform/ChildProcess.h"
+#include "Views/TerminalView.h"
+
+namespace {
+
+const QStringList environment{QStringLiteral("PATH=/usr/bin:/bin"), QStringLiteral("TERM=xterm-256color"),
+                              QStringLiteral("LANG=C.UTF-8")};
+
+// Seconds from starting `script` in a shown 120 x 40 view until its child has ended.
+double oursSeconds(const QString &script)
+{
+    TerminalView view;
+    view.show();
+    const QSize cell = view.cellSize();
+    view.resize(cell.width() * 120 + 30, cell.height() * 40 + 2);
+    QApplication::processEvents();
+    bool ended = false;
+    QObject::connect(&view, &TerminalView::processEnded, [&] { ended = true; });
+    QElapsedTimer timer;
+    timer.start();
+    view.startProcess(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, environment, {});
+    while (!ended)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// xterm's time for the script minus its time for `true`; negative when there is no xterm.
+double xtermSeconds(const QString &script)
+{
+    const QString xterm = QStandardPaths::findExecutable(QStringLiteral("xterm"));
+    if (xterm.isEmpty())
+        return -1;
+    auto run = [&](const QStringList &command) {
+        return seconds([&] {
+            ChildProcess::run({xterm, QStringList{QStringLiteral("-geometry"), QStringLiteral("120x40"), QStringLiteral("-e")} + command, {}, {}});
+        });
+    };
+    const double base = run({QStringLiteral("true")});
+    return std::max(0.0, run({QStringLiteral("sh"), QStringLiteral("-c"), script}) - base);
+}
+
+double floorSeconds(const QByteArray &bytes)
+{
+    return seconds([&] {
+        VTerm *vt = vterm_new(40, 120);
+        vterm_set_utf8(vt, 1);
+        VTermScreen *screen = vterm_obtain_screen(vt);
+        vterm_screen_reset(screen, 1);
+        for (qsizetype at = 0; at < bytes.size(); at += 65536)
+            vterm_input_write(vt, bytes.constData() + at, size_t(std::min<qsizetype>(65536, bytes.size() - at)));
+        vterm_screen_flush_damage(screen);
+        vterm_free(vt);
+    });
+}
+
+void printMaybe(const char *name, double value)
+{
+    if (value < 0)
+        std::printf("%s n/a\n", name);
+    else
+        printFigure(name, value);
+    std::fflush(stdout);
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, size_t(p * double(values.size())))];
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.txt"));
+    {
+        // 100 MB of lines of varying length with a colour now and then.
+        QByteArray text;
+        text.reserve(100 * 1024 * 1024);
+        for (int i = 0; text.size() < 100 * 1024 * 1024; ++i) {
+            if (i % 16 == 0)
+                text += "\x1b[32m";
+            text += "line " + QByteArray::number(i) + ": " + QByteArray(20 + i % 60, char('a' + i % 26));
+            if (i % 16 == 0)
+                text += "\x1b[0m";
+            text += "\r\n";
+        }
+        QFile file(big);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            return 1;
+    }
+    const QString cat = QStringLiteral("cat '%1'").arg(big);
+    QByteArray bigBytes;
+    {
+        QFile file(big);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        bigBytes = file.readAll();
+    }
+    printFigure("cat100mb_ours_s", bestSeconds(1, [&] { oursSeconds(cat); }));
+    printMaybe("cat100mb_xterm_s", xtermSeconds(cat));
+    printFigure("cat100mb_vterm_floor_s", floorSeconds(bigBytes));
+
+    const QString seq = QStringLiteral("seq 1 3000000");
+    QByteArray seqBytes;
+    for (int i = 1; i <= 3000000; ++i)
+        seqBytes += QByteArray::number(i) + "\r\n";
+    printFigure("seq3m_ours_s", oursSeconds(seq));
+    printMaybe("seq3m_xterm_s", xtermSeconds(seq));
+    printFigure("seq3m_vterm_floor_s", floorSeconds(seqBytes));
+
+    // Echo: a shell loop answers each typed line with a title while cat floods the screen.
+    TerminalView view;
+    view.show();
+    const QSize cell = view.cellSize();
+    view.resize(cell.width() * 120 + 30, cell.height() * 40 + 2);
+    QApplication::processEvents();
+    QString title;
+    QObject::connect(&view, &TerminalView::titleChanged, [&](const QString &t) { title = t; });
+    view.startProcess(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("stty -echo; while :; do cat '%1'; done & "
+                                                            "while read l; do printf '\\033]0;%s\\007' \"$l\"; done").arg(big)},
+                      environment, {});
+    std::vector<double> rtt;
+    for (int i = 0; i < 40; ++i) {
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < 50)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        const QString want = QStringLiteral("e%1").arg(i);
+        QElapsedTimer timer;
+        timer.start();
+        view.send(want.toUtf8() + '\n');
+        while (title != want && timer.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        rtt.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    view.hangUp();
+    printFigure("echo_rtt_p50_ms", percentile(rtt, 0.5));
+    printFigure("echo_rtt_p95_ms", percentile(rtt, 0.95));
+    return 0;
+}
