@@ -14,8 +14,7 @@
 #include "App/QuitSignals.h"
 #include "App/RunHooks.h"
 #include "App/RunServices.h"
-#include "Tools/TerminalManager.h"
-#include "Views/BottomPanelView.h"
+#include "App/TerminalCommands.h"
 #include "App/ToolCommands.h"
 #include "App/TextCommands.h"
 #include "App/WelcomeState.h"
@@ -23,6 +22,7 @@
 #include "Editor/MacroRecorder.h"
 #include "Git/GitManager.h"
 #include "Git/GitServices.h"
+#include "Tools/TerminalManager.h"
 #include "Tools/TextTransforms.h"
 #include "Platform/Appearance.h"
 #include "Platform/MainQueue.h"
@@ -147,8 +147,8 @@ void AppDelegate::didFinishLaunching()
     };
     RunHooks::installServer(LocalServer::shared(), RunServices::shared(), WindowServices::shared());
     RunHooks::installPreview(WindowServices::shared());
-    TerminalManager::shared().install(WindowServices::shared(), RunServices::shared());
-    BottomPanelView::install(WindowServices::shared());
+    TerminalCommands::install(TerminalManager::shared(), WindowServices::shared(), RunServices::shared(),
+                              CommandServices::shared());
     ToolCommands::install(CommandRegistry::shared(), CompareController::shared(), RunServices::shared());
     window_ = std::make_unique<MainWindow>(UserDefaults::standard());
     window_->shouldClose = [this] {

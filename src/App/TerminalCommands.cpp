@@ -1,0 +1,29 @@
+#include "App/TerminalCommands.h"
+
+#include "App/CommandServices.h"
+#include "App/RunServices.h"
+#include "Remote/RemoteBrowser.h"
+#include "Tools/TerminalManager.h"
+#include "Views/BottomPanelView.h"
+#include "Views/RemoteSidebar.h"
+#include "Views/WindowServices.h"
+
+namespace TerminalCommands {
+
+void install(TerminalManager &terminals, WindowServices &window, RunServices &run, CommandServices &commands)
+{
+    terminals.install(window, run);
+    BottomPanelView::install(window);
+    RemoteSidebarServices::shared().newSSHTerminal = [&terminals](const RemoteSite &site,
+                                                                 const std::optional<QString> &folder) {
+        terminals.newSSH(site, folder);
+    };
+    // The browsed SFTP site, in the folder shown.
+    commands.actions["remote.terminal"] = [&terminals] {
+        const auto site = RemoteBrowser::shared().site();
+        if (site && site->proto == RemoteProtocol::sftp)
+            terminals.newSSH(*site, RemoteBrowser::shared().rootPath());
+    };
+}
+
+}
