@@ -6,7 +6,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "App/CommandServices.h"
 #include "App/RunServices.h"
+#include "App/TerminalCommands.h"
+#include "Views/RemoteSidebar.h"
 #include "Remote/RemoteSite.h"
 #include "Syntax/EditorTheme.h"
 #include "TerminalTesting.h"
@@ -198,6 +201,23 @@ TEST_F(TerminalSessions, SSHSessionKeepsTheSiteInItsTitle)
     EXPECT_TRUE(web->isSSH);
     EXPECT_TRUE(waitUntil([&] { return !web->running() && !key->running(); }));
     EXPECT_EQ(web->title(), QStringLiteral("SSH · web (terminada)"));
+}
+
+TEST_F(TerminalSessions, RemoteViewsAndTheWindowOpenTerminals)
+{
+    terminals->ssh.program = QStringLiteral("/bin/true");
+    WindowServices window;
+    RunServices run;
+    CommandServices commands;
+    TerminalCommands::install(*terminals, window, run, commands);
+    EXPECT_TRUE(window.makeBottomPanel);
+    EXPECT_TRUE(commands.actions.count(QStringLiteral("remote.terminal")));
+    RemoteSidebarServices::shared().newSSHTerminal(sftpSite(QStringLiteral("web")), QStringLiteral("/srv"));
+    EXPECT_EQ(terminals->active()->title(), QStringLiteral("SSH · web"));
+    window.newLocalTerminalIn(dir.path());
+    EXPECT_EQ(terminals->active()->title(), QFileInfo(dir.path()).fileName());
+    EXPECT_EQ(terminals->sessions().size(), 2u);
+    RemoteSidebarServices::shared().newSSHTerminal = nullptr;
 }
 
 TEST_F(TerminalSessions, ActiveSessionRules)

@@ -58,6 +58,7 @@ protected:
             env.set("PS1", "$ ");
             return env;
         };
+        terminals->sitePassword = [](const RemoteSite &) { return std::optional<QString>(); };
         terminals->after = [this](int ms, std::function<void()> work) { delayed.push_back({ms, std::move(work)}); };
     }
     ~TerminalFixture() override
