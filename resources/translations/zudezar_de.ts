@@ -300,6 +300,10 @@ UTF-8-Größe: </translation>
             <translation>Terminal hier öffnen</translation>
         </message>
         <message>
+            <source>Abrir una terminal</source>
+            <translation>Ein Terminal öffnen</translation>
+        </message>
+        <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>Als Text geöffnet kann sie seltsame Zeichen zeigen und beim Speichern beschädigt werden.</translation>
         </message>
@@ -630,6 +634,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Cerrar las guardadas</source>
             <translation>Gespeicherte schließen</translation>
+        </message>
+        <message>
+            <source>Cerrar panel</source>
+            <translation>Bereich schließen</translation>
         </message>
         <message>
             <source>Cerrar paréntesis, corchetes y comillas</source>
@@ -1668,6 +1676,10 @@ UTF-8-Größe: </translation>
             <translation>Schrift</translation>
         </message>
         <message>
+            <source>Limpiar</source>
+            <translation>Leeren</translation>
+        </message>
+        <message>
             <source>Lista de funciones</source>
             <translation>Funktionsliste</translation>
         </message>
@@ -1912,6 +1924,10 @@ UTF-8-Größe: </translation>
             <translation>Keine Route zu %1. Prüfen Sie Netzwerk oder VPN.</translation>
         </message>
         <message>
+            <source>No hay transferencias. Arrastrá archivos al explorador del servidor para subirlos.</source>
+            <translation>Keine Übertragungen. Ziehen Sie Dateien in den Server-Explorer, um sie hochzuladen.</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>Für dieses Objekt ist kein Papierkorb verfügbar.</translation>
         </message>
@@ -2002,6 +2018,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>No se pudo ejecutar %1: </source>
             <translation>%1 konnte nicht ausgeführt werden: </translation>
+        </message>
+        <message>
+            <source>No se pudo ejecutar %1: %2</source>
+            <translation>%1 konnte nicht ausgeführt werden: %2</translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
@@ -2410,6 +2430,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Quitar la carpeta del proyecto</source>
             <translation>Ordner aus dem Projekt entfernen</translation>
+        </message>
+        <message>
+            <source>Quitar las terminadas</source>
+            <translation>Abgeschlossene entfernen</translation>
         </message>
         <message>
             <source>Quitar los espacios al final de las líneas</source>
@@ -2870,6 +2894,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Terminal (%1)</source>
             <translation>Terminal (%1)</translation>
+        </message>
+        <message>
+            <source>Terminal local</source>
+            <translation>Lokales Terminal</translation>
         </message>
         <message>
             <source>Terminar el archivo con un salto de línea</source>

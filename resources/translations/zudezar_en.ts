@@ -300,6 +300,10 @@ UTF-8 size: </translation>
             <translation>Open terminal here</translation>
         </message>
         <message>
+            <source>Abrir una terminal</source>
+            <translation>Open a terminal</translation>
+        </message>
+        <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>Opening it as text may show strange characters and, if you save it, damage it.</translation>
         </message>
@@ -630,6 +634,10 @@ UTF-8 size: </translation>
         <message>
             <source>Cerrar las guardadas</source>
             <translation>Close saved</translation>
+        </message>
+        <message>
+            <source>Cerrar panel</source>
+            <translation>Close panel</translation>
         </message>
         <message>
             <source>Cerrar paréntesis, corchetes y comillas</source>
@@ -1668,6 +1676,10 @@ UTF-8 size: </translation>
             <translation>Font</translation>
         </message>
         <message>
+            <source>Limpiar</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
             <source>Lista de funciones</source>
             <translation>Function list</translation>
         </message>
@@ -1912,6 +1924,10 @@ UTF-8 size: </translation>
             <translation>No route to %1. Check the network or the VPN.</translation>
         </message>
         <message>
+            <source>No hay transferencias. Arrastrá archivos al explorador del servidor para subirlos.</source>
+            <translation>No transfers. Drag files onto the server explorer to upload them.</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>No trash is available for this item.</translation>
         </message>
@@ -2002,6 +2018,10 @@ UTF-8 size: </translation>
         <message>
             <source>No se pudo ejecutar %1: </source>
             <translation>Could not run %1: </translation>
+        </message>
+        <message>
+            <source>No se pudo ejecutar %1: %2</source>
+            <translation>Could not run %1: %2</translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
@@ -2410,6 +2430,10 @@ UTF-8 size: </translation>
         <message>
             <source>Quitar la carpeta del proyecto</source>
             <translation>Remove the folder from the project</translation>
+        </message>
+        <message>
+            <source>Quitar las terminadas</source>
+            <translation>Remove finished ones</translation>
         </message>
         <message>
             <source>Quitar los espacios al final de las líneas</source>
@@ -2870,6 +2894,10 @@ UTF-8 size: </translation>
         <message>
             <source>Terminal (%1)</source>
             <translation>Terminal (%1)</translation>
+        </message>
+        <message>
+            <source>Terminal local</source>
+            <translation>Local terminal</translation>
         </message>
         <message>
             <source>Terminar el archivo con un salto de línea</source>

@@ -300,6 +300,10 @@ Taille UTF-8 : </translation>
             <translation>Ouvrir un terminal ici</translation>
         </message>
         <message>
+            <source>Abrir una terminal</source>
+            <translation>Ouvrir un terminal</translation>
+        </message>
+        <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>L’ouvrir comme texte peut afficher des caractères étranges et, si vous l’enregistrez, l’abîmer.</translation>
         </message>
@@ -630,6 +634,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Cerrar las guardadas</source>
             <translation>Fermer les enregistrés</translation>
+        </message>
+        <message>
+            <source>Cerrar panel</source>
+            <translation>Fermer le panneau</translation>
         </message>
         <message>
             <source>Cerrar paréntesis, corchetes y comillas</source>
@@ -1668,6 +1676,10 @@ Taille UTF-8 : </translation>
             <translation>Police</translation>
         </message>
         <message>
+            <source>Limpiar</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
             <source>Lista de funciones</source>
             <translation>Liste des fonctions</translation>
         </message>
@@ -1912,6 +1924,10 @@ Taille UTF-8 : </translation>
             <translation>Aucune route vers %1. Vérifiez le réseau ou le VPN.</translation>
         </message>
         <message>
+            <source>No hay transferencias. Arrastrá archivos al explorador del servidor para subirlos.</source>
+            <translation>Aucun transfert. Faites glisser des fichiers dans l’explorateur du serveur pour les envoyer.</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>Aucune corbeille n’est disponible pour cet élément.</translation>
         </message>
@@ -2002,6 +2018,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>No se pudo ejecutar %1: </source>
             <translation>Impossible d’exécuter %1 : </translation>
+        </message>
+        <message>
+            <source>No se pudo ejecutar %1: %2</source>
+            <translation>Impossible d’exécuter %1 : %2</translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
@@ -2410,6 +2430,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Quitar la carpeta del proyecto</source>
             <translation>Retirer le dossier du projet</translation>
+        </message>
+        <message>
+            <source>Quitar las terminadas</source>
+            <translation>Retirer les terminés</translation>
         </message>
         <message>
             <source>Quitar los espacios al final de las líneas</source>
@@ -2870,6 +2894,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Terminal (%1)</source>
             <translation>Terminal (%1)</translation>
+        </message>
+        <message>
+            <source>Terminal local</source>
+            <translation>Terminal local</translation>
         </message>
         <message>
             <source>Terminar el archivo con un salto de línea</source>

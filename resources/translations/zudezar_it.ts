@@ -300,6 +300,10 @@ Dimensione UTF-8: </translation>
             <translation>Apri terminale qui</translation>
         </message>
         <message>
+            <source>Abrir una terminal</source>
+            <translation>Apri un terminale</translation>
+        </message>
+        <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>Aprirlo come testo può mostrare caratteri strani e, se lo salvi, danneggiarlo.</translation>
         </message>
@@ -630,6 +634,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Cerrar las guardadas</source>
             <translation>Chiudi quelle salvate</translation>
+        </message>
+        <message>
+            <source>Cerrar panel</source>
+            <translation>Chiudi pannello</translation>
         </message>
         <message>
             <source>Cerrar paréntesis, corchetes y comillas</source>
@@ -1668,6 +1676,10 @@ Dimensione UTF-8: </translation>
             <translation>Carattere</translation>
         </message>
         <message>
+            <source>Limpiar</source>
+            <translation>Pulisci</translation>
+        </message>
+        <message>
             <source>Lista de funciones</source>
             <translation>Elenco delle funzioni</translation>
         </message>
@@ -1912,6 +1924,10 @@ Dimensione UTF-8: </translation>
             <translation>Nessun percorso verso %1. Controlla la rete o la VPN.</translation>
         </message>
         <message>
+            <source>No hay transferencias. Arrastrá archivos al explorador del servidor para subirlos.</source>
+            <translation>Nessun trasferimento. Trascina i file nell’esplora server per caricarli.</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>Nessun cestino disponibile per questo elemento.</translation>
         </message>
@@ -2002,6 +2018,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No se pudo ejecutar %1: </source>
             <translation>Impossibile eseguire %1: </translation>
+        </message>
+        <message>
+            <source>No se pudo ejecutar %1: %2</source>
+            <translation>Impossibile eseguire %1: %2</translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
@@ -2410,6 +2430,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Quitar la carpeta del proyecto</source>
             <translation>Rimuovi la cartella dal progetto</translation>
+        </message>
+        <message>
+            <source>Quitar las terminadas</source>
+            <translation>Rimuovi quelli completati</translation>
         </message>
         <message>
             <source>Quitar los espacios al final de las líneas</source>
@@ -2870,6 +2894,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Terminal (%1)</source>
             <translation>Terminale (%1)</translation>
+        </message>
+        <message>
+            <source>Terminal local</source>
+            <translation>Terminale locale</translation>
         </message>
         <message>
             <source>Terminar el archivo con un salto de línea</source>

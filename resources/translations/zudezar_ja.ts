@@ -300,6 +300,10 @@ UTF-8 サイズ: </translation>
             <translation>ここでターミナルを開く</translation>
         </message>
         <message>
+            <source>Abrir una terminal</source>
+            <translation>ターミナルを開く</translation>
+        </message>
+        <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>テキストとして開くと文字化けし、保存すると壊れるおそれがあります。</translation>
         </message>
@@ -630,6 +634,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Cerrar las guardadas</source>
             <translation>保存済みを閉じる</translation>
+        </message>
+        <message>
+            <source>Cerrar panel</source>
+            <translation>パネルを閉じる</translation>
         </message>
         <message>
             <source>Cerrar paréntesis, corchetes y comillas</source>
@@ -1668,6 +1676,10 @@ UTF-8 サイズ: </translation>
             <translation>フォント</translation>
         </message>
         <message>
+            <source>Limpiar</source>
+            <translation>クリア</translation>
+        </message>
+        <message>
             <source>Lista de funciones</source>
             <translation>関数リスト</translation>
         </message>
@@ -1912,6 +1924,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 への経路がありません。ネットワークか VPN を確認してください。</translation>
         </message>
         <message>
+            <source>No hay transferencias. Arrastrá archivos al explorador del servidor para subirlos.</source>
+            <translation>転送はありません。アップロードするにはファイルをサーバーエクスプローラにドラッグしてください。</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>この項目に使えるゴミ箱がありません。</translation>
         </message>
@@ -2002,6 +2018,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No se pudo ejecutar %1: </source>
             <translation>%1 を実行できませんでした: </translation>
+        </message>
+        <message>
+            <source>No se pudo ejecutar %1: %2</source>
+            <translation>%1 を実行できませんでした: %2</translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
@@ -2410,6 +2430,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Quitar la carpeta del proyecto</source>
             <translation>フォルダをプロジェクトから外す</translation>
+        </message>
+        <message>
+            <source>Quitar las terminadas</source>
+            <translation>完了したものを削除</translation>
         </message>
         <message>
             <source>Quitar los espacios al final de las líneas</source>
@@ -2870,6 +2894,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Terminal (%1)</source>
             <translation>ターミナル (%1)</translation>
+        </message>
+        <message>
+            <source>Terminal local</source>
+            <translation>ローカルターミナル</translation>
         </message>
         <message>
             <source>Terminar el archivo con un salto de línea</source>

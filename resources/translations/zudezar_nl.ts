@@ -300,6 +300,10 @@ UTF-8-grootte: </translation>
             <translation>Terminal hier openen</translation>
         </message>
         <message>
+            <source>Abrir una terminal</source>
+            <translation>Een terminal openen</translation>
+        </message>
+        <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>Als tekst openen kan vreemde tekens tonen en het bij opslaan beschadigen.</translation>
         </message>
@@ -630,6 +634,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Cerrar las guardadas</source>
             <translation>Opgeslagen sluiten</translation>
+        </message>
+        <message>
+            <source>Cerrar panel</source>
+            <translation>Paneel sluiten</translation>
         </message>
         <message>
             <source>Cerrar paréntesis, corchetes y comillas</source>
@@ -1668,6 +1676,10 @@ UTF-8-grootte: </translation>
             <translation>Lettertype</translation>
         </message>
         <message>
+            <source>Limpiar</source>
+            <translation>Wissen</translation>
+        </message>
+        <message>
             <source>Lista de funciones</source>
             <translation>Functielijst</translation>
         </message>
@@ -1912,6 +1924,10 @@ UTF-8-grootte: </translation>
             <translation>Geen route naar %1. Controleer het netwerk of de VPN.</translation>
         </message>
         <message>
+            <source>No hay transferencias. Arrastrá archivos al explorador del servidor para subirlos.</source>
+            <translation>Geen overdrachten. Sleep bestanden naar de serververkenner om ze te uploaden.</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>Er is geen prullenbak beschikbaar voor dit item.</translation>
         </message>
@@ -2002,6 +2018,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>No se pudo ejecutar %1: </source>
             <translation>Kon %1 niet uitvoeren: </translation>
+        </message>
+        <message>
+            <source>No se pudo ejecutar %1: %2</source>
+            <translation>%1 kon niet worden uitgevoerd: %2</translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
@@ -2410,6 +2430,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Quitar la carpeta del proyecto</source>
             <translation>Map uit het project verwijderen</translation>
+        </message>
+        <message>
+            <source>Quitar las terminadas</source>
+            <translation>Voltooide verwijderen</translation>
         </message>
         <message>
             <source>Quitar los espacios al final de las líneas</source>
@@ -2870,6 +2894,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Terminal (%1)</source>
             <translation>Terminal (%1)</translation>
+        </message>
+        <message>
+            <source>Terminal local</source>
+            <translation>Lokale terminal</translation>
         </message>
         <message>
             <source>Terminar el archivo con un salto de línea</source>

@@ -300,6 +300,10 @@ Tamanho UTF-8: </translation>
             <translation>Abrir terminal aqui</translation>
         </message>
         <message>
+            <source>Abrir una terminal</source>
+            <translation>Abrir um terminal</translation>
+        </message>
+        <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>Abri-lo como texto pode mostrar caracteres estranhos e, se você salvá-lo, danificá-lo.</translation>
         </message>
@@ -630,6 +634,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Cerrar las guardadas</source>
             <translation>Fechar as salvas</translation>
+        </message>
+        <message>
+            <source>Cerrar panel</source>
+            <translation>Fechar painel</translation>
         </message>
         <message>
             <source>Cerrar paréntesis, corchetes y comillas</source>
@@ -1668,6 +1676,10 @@ Tamanho UTF-8: </translation>
             <translation>Fonte</translation>
         </message>
         <message>
+            <source>Limpiar</source>
+            <translation>Limpar</translation>
+        </message>
+        <message>
             <source>Lista de funciones</source>
             <translation>Lista de funções</translation>
         </message>
@@ -1912,6 +1924,10 @@ Tamanho UTF-8: </translation>
             <translation>Não há rota até %1. Verifique a rede ou a VPN.</translation>
         </message>
         <message>
+            <source>No hay transferencias. Arrastrá archivos al explorador del servidor para subirlos.</source>
+            <translation>Não há transferências. Arraste arquivos para o explorador do servidor para enviá-los.</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>Não há lixeira disponível para este item.</translation>
         </message>
@@ -2002,6 +2018,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No se pudo ejecutar %1: </source>
             <translation>Não foi possível executar %1: </translation>
+        </message>
+        <message>
+            <source>No se pudo ejecutar %1: %2</source>
+            <translation>Não foi possível executar %1: %2</translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
@@ -2410,6 +2430,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Quitar la carpeta del proyecto</source>
             <translation>Remover a pasta do projeto</translation>
+        </message>
+        <message>
+            <source>Quitar las terminadas</source>
+            <translation>Remover as concluídas</translation>
         </message>
         <message>
             <source>Quitar los espacios al final de las líneas</source>
@@ -2870,6 +2894,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Terminal (%1)</source>
             <translation>Terminal (%1)</translation>
+        </message>
+        <message>
+            <source>Terminal local</source>
+            <translation>Terminal local</translation>
         </message>
         <message>
             <source>Terminar el archivo con un salto de línea</source>

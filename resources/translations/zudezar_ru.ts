@@ -300,6 +300,10 @@ Tamaño UTF-8: </source>
             <translation>Открыть терминал здесь</translation>
         </message>
         <message>
+            <source>Abrir una terminal</source>
+            <translation>Открыть терминал</translation>
+        </message>
+        <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>При открытии как текста могут появиться странные символы, а при сохранении файл может повредиться.</translation>
         </message>
@@ -630,6 +634,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Cerrar las guardadas</source>
             <translation>Закрыть сохранённые</translation>
+        </message>
+        <message>
+            <source>Cerrar panel</source>
+            <translation>Закрыть панель</translation>
         </message>
         <message>
             <source>Cerrar paréntesis, corchetes y comillas</source>
@@ -1668,6 +1676,10 @@ Tamaño UTF-8: </source>
             <translation>Шрифт</translation>
         </message>
         <message>
+            <source>Limpiar</source>
+            <translation>Очистить</translation>
+        </message>
+        <message>
             <source>Lista de funciones</source>
             <translation>Список функций</translation>
         </message>
@@ -1912,6 +1924,10 @@ Tamaño UTF-8: </source>
             <translation>Нет маршрута до %1. Проверьте сеть или VPN.</translation>
         </message>
         <message>
+            <source>No hay transferencias. Arrastrá archivos al explorador del servidor para subirlos.</source>
+            <translation>Передач нет. Перетащите файлы в проводник сервера, чтобы загрузить их.</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>Для этого элемента нет корзины.</translation>
         </message>
@@ -2002,6 +2018,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo ejecutar %1: </source>
             <translation>Не удалось запустить %1: </translation>
+        </message>
+        <message>
+            <source>No se pudo ejecutar %1: %2</source>
+            <translation>Не удалось запустить %1: %2</translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
@@ -2410,6 +2430,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Quitar la carpeta del proyecto</source>
             <translation>Убрать папку из проекта</translation>
+        </message>
+        <message>
+            <source>Quitar las terminadas</source>
+            <translation>Убрать завершённые</translation>
         </message>
         <message>
             <source>Quitar los espacios al final de las líneas</source>
@@ -2870,6 +2894,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Terminal (%1)</source>
             <translation>Терминал (%1)</translation>
+        </message>
+        <message>
+            <source>Terminal local</source>
+            <translation>Локальный терминал</translation>
         </message>
         <message>
             <source>Terminar el archivo con un salto de línea</source>

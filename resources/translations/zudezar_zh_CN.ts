@@ -300,6 +300,10 @@ UTF-8 大小：</translation>
             <translation>在此打开终端</translation>
         </message>
         <message>
+            <source>Abrir una terminal</source>
+            <translation>打开终端</translation>
+        </message>
+        <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
             <translation>以文本打开可能显示乱码，保存后可能损坏文件。</translation>
         </message>
@@ -630,6 +634,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Cerrar las guardadas</source>
             <translation>关闭已保存</translation>
+        </message>
+        <message>
+            <source>Cerrar panel</source>
+            <translation>关闭面板</translation>
         </message>
         <message>
             <source>Cerrar paréntesis, corchetes y comillas</source>
@@ -1668,6 +1676,10 @@ UTF-8 大小：</translation>
             <translation>字体</translation>
         </message>
         <message>
+            <source>Limpiar</source>
+            <translation>清除</translation>
+        </message>
+        <message>
             <source>Lista de funciones</source>
             <translation>函数列表</translation>
         </message>
@@ -1912,6 +1924,10 @@ UTF-8 大小：</translation>
             <translation>没有到 %1 的路由。请检查网络或 VPN。</translation>
         </message>
         <message>
+            <source>No hay transferencias. Arrastrá archivos al explorador del servidor para subirlos.</source>
+            <translation>没有传输。将文件拖到服务器资源管理器即可上传。</translation>
+        </message>
+        <message>
             <source>No hay una papelera disponible para este ítem.</source>
             <translation>此项目没有可用的回收站。</translation>
         </message>
@@ -2002,6 +2018,10 @@ UTF-8 大小：</translation>
         <message>
             <source>No se pudo ejecutar %1: </source>
             <translation>无法运行 %1：</translation>
+        </message>
+        <message>
+            <source>No se pudo ejecutar %1: %2</source>
+            <translation>无法运行 %1：%2</translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
@@ -2410,6 +2430,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Quitar la carpeta del proyecto</source>
             <translation>从项目中移除文件夹</translation>
+        </message>
+        <message>
+            <source>Quitar las terminadas</source>
+            <translation>移除已完成的</translation>
         </message>
         <message>
             <source>Quitar los espacios al final de las líneas</source>
@@ -2870,6 +2894,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Terminal (%1)</source>
             <translation>终端（%1）</translation>
+        </message>
+        <message>
+            <source>Terminal local</source>
+            <translation>本地终端</translation>
         </message>
         <message>
             <source>Terminar el archivo con un salto de línea</source>
