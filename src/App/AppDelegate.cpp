@@ -17,6 +17,8 @@
 #include "App/TerminalCommands.h"
 #include "App/ToolCommands.h"
 #include "App/TextCommands.h"
+#include "App/FormatCommands.h"
+#include "Tools/Linter.h"
 #include "App/WelcomeState.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/MacroRecorder.h"
@@ -37,6 +39,7 @@
 #include "Views/CommandPalette.h"
 #include "Views/CompareController.h"
 #include "Views/MainView.h"
+#include "Views/SettingsTabs.h"
 #include "Views/SettingsWindow.h"
 #include "Views/SidebarViews.h"
 #include "Views/WindowServices.h"
@@ -110,6 +113,10 @@ void AppDelegate::willFinishLaunching()
     CommandPalette::install(WindowServices::shared(), CommandRegistry::shared().all());
     WindowServices::shared().showSettings = [] { SettingsWindow::show(); };
     Actions::installTextCommands(CommandServices::shared(), workspace());
+    Actions::installFormatCommands(CommandServices::shared(), workspace());
+    // The PHP interpreter for running files, the local server and the settings' placeholder.
+    RunServices::shared().phpPath = [] { return Linter::phpPath(); };
+    SettingsTabs::phpFinder() = [] { return Linter::phpPath().value_or(QString()); };
     // Saving with "trimTrailingOnSave" trims as the text tools do.
     DocumentServices::shared().trimTrailing = TextTransforms::trimTrailing;
     FindServices::install(CommandServices::shared(), workspace(), FindController::shared(), FindInFiles::shared());

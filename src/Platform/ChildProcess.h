@@ -47,6 +47,9 @@ struct ChildSpec {
     std::optional<ChildEnvironment> environment;
     // Empty: our own working folder.
     QString workingDirectory;
+    // The child leads a process group of its own, so that it and its children can be signalled
+    // together (kill(-pid, …)).
+    bool ownProcessGroup = false;
 };
 
 struct ChildResult {

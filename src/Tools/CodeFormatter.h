@@ -1,0 +1,58 @@
+#pragma once
+// Pretty-printing and compaction of source text by language. HTML, PHP with markup, CSS, SCSS,
+// JavaScript, TypeScript and SQL go through js-beautify and sql-formatter in a JavaScriptCore
+// context of our own; JSON and XML are handled here; other bracket languages are re-indented.
+// Every failure is thrown as a FormatError.
+#include <QString>
+#include <QVariant>
+
+#include "Tools/FormatError.h"
+
+class Language;
+
+namespace CodeFormatter {
+
+struct Options {
+    QString indent; // one indentation step: a tab or a run of spaces
+    const Language *language = nullptr;
+    bool sortKeys = false; // JSON only
+};
+
+bool canFormat(const Language &language);
+// Formats the whole text; does not check canFormat().
+QString format(const QString &text, const Options &options);
+QString minify(const QString &text, const Language &language);
+
+// JSON: validated in the JavaScript engine, then laid out here so that key order, number forms
+// and escapes stay as written; sorting keys keeps each number's text too.
+QString formatJSON(const QString &text, const QString &indent, bool sortKeys);
+QString reindentJSON(const QString &text, const QString &indent);
+// Valid JSON without the white space outside strings.
+QString minifyJSON(const QString &text);
+// The 0-based line of the first syntax error, or none when the text parses.
+std::optional<qint64> jsonErrorLine(const QString &text);
+
+// XML: throws "XML no válido: …" with the error's line. Namespace prefixes, attribute order,
+// CDATA, comments, processing instructions and the document type stay as written.
+void parseXML(const QString &text);
+QString formatXML(const QString &text, const QString &indent);
+QString minifyXML(const QString &text);
+
+QString minifyCSS(const QString &text);
+// HTML and PHP: comments (except conditional ones) and the white space between tags go;
+// <pre>, <textarea>, <script>, <style> and PHP blocks are copied unchanged.
+QString minifyHTML(const QString &text);
+
+// Runs `expression` (a global function's name or a function literal) with `arguments`
+// (strings, numbers, Booleans, lists and string-keyed maps of those) in the shared JavaScript
+// context, which lives on a thread of its own; the result's string form. One call runs at a
+// time; each may run for the time limit, after which it stops with a message.
+QString call(const QString &expression, const QVariantList &arguments);
+
+// Where the library scripts are read from (the resources folder, its "js" folder first) and
+// the time limit of a call in seconds. Takes effect for the next call, with a fresh context.
+void configureHost(const QString &scriptFolder, double timeLimitSeconds = 20);
+// How many times a context has been created and the library scripts read into it.
+int hostLoads();
+
+}

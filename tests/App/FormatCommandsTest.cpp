@@ -1,0 +1,200 @@
+// The "Formato" rows on real editor views: formatting and its refusals, errors and caret,
+// compaction, sorted keys, syntax checks reported in the log, and the indentation rows.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "App/Actions.h"
+#include "App/CommandTesting.h"
+#include "App/FormatCommands.h"
+#include "Editor/EditorActions.h"
+#include "Editor/EditorDocument.h"
+#include "Platform/Beep.h"
+#include "Syntax/Languages.h"
+#include "support/EventLoop.h"
+#include "support/TestEnvironment.h"
+
+using namespace CommandTesting;
+
+namespace {
+
+class FormatCommandsTest : public CommandFixture
+{
+protected:
+    FormatCommandsTest()
+    {
+        useEditorViews();
+        Actions::installFormatCommands(services, *ws);
+    }
+
+    CodeTextView &editorWith(const QString &name, const char *language, const QString &text, TextRange selection = {0, 0})
+    {
+        auto doc = documentWithEditor(name, text);
+        doc->setLanguage(*Languages::byID(QString::fromLatin1(language)));
+        CodeTextView *view = Actions::activeCodeView(*ws);
+        EXPECT_NE(view, nullptr);
+        view->setSelectedRanges({selection});
+        return *view;
+    }
+    QString text() const { return ws->activeDocument()->text(); }
+    int undoCount() const { return ws->activeDocument()->undoManager().undoCount(); }
+    qint64 caretLine() const
+    {
+        CodeTextView *view = Actions::activeCodeView(*ws);
+        return view->document()->lines().line(view->selectedRange().location);
+    }
+    QStringList log() const
+    {
+        QStringList lines;
+        for (const OutputLine &l : ws->output())
+            lines << (l.isError ? QStringLiteral("E ") : QStringLiteral("  ")) + l.text;
+        return lines;
+    }
+};
+
+} // namespace
+
+TEST_F(FormatCommandsTest, FormattingMovesTheCaretAndNamesTheStep)
+{
+    editorWith("a.c", "c", QStringLiteral("int f() {\nint a;\nreturn a;\n}\n"), TextRange(17, 3));
+    run("format.document");
+    EXPECT_EQ(text(), QStringLiteral("int f() {\n    int a;\n    return a;\n}\n"));
+    EXPECT_EQ(ws->activeDocument()->undoManager().undoActionName(), QStringLiteral("Formatear"));
+    EXPECT_EQ(caretLine(), 2);
+    EXPECT_EQ(ws->toast(), QStringLiteral("Documento formateado"));
+
+    // Again: nothing to do, no new undo step.
+    const int steps = undoCount();
+    run("format.document");
+    EXPECT_EQ(undoCount(), steps);
+    EXPECT_EQ(ws->toast(), QStringLiteral("Ya estaba formateado"));
+}
+
+TEST_F(FormatCommandsTest, SelectedLinesKeepTheirLineBreakAndTheContextMenuHookFormats)
+{
+    editorWith("a.json", "json", QStringLiteral("[1,\n{\"a\":1}\n,2]"), TextRange(5, 2));
+    run("format.selection");
+    EXPECT_EQ(text(), QStringLiteral("[1,\n{\n    \"a\": 1\n}\n,2]"));
+    EditorActions::shared().format(false);
+    EXPECT_EQ(text(), QStringLiteral("[\n    1,\n    {\n        \"a\": 1\n    },\n    2\n]"));
+}
+
+TEST_F(FormatCommandsTest, ARefusedFormatSaysNothingWasFormatted)
+{
+    editorWith("a.c", "c", QStringLiteral("{\nx;\n}"));
+    ws->activeDocument()->setReadOnly(true);
+    const int beeps = Beep::count();
+    run("format.document");
+    EXPECT_EQ(Beep::count(), beeps + 1);
+    EXPECT_EQ(text(), QStringLiteral("{\nx;\n}"));
+    EXPECT_FALSE(ws->toast().has_value());
+}
+
+TEST_F(FormatCommandsTest, ASelectionErrorPutsTheCaretOnItsDocumentLine)
+{
+    editorWith("a.json", "json", QStringLiteral("[\n1,\n{\n\"a\" 1\n}\n]"), TextRange(6, 5));
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0);
+    run("format.selection");
+    ASSERT_EQ(alerts.asked().size(), 1u);
+    EXPECT_EQ(alerts.asked().front().title, QStringLiteral("No se pudo formatear"));
+    EXPECT_TRUE(alerts.asked().front().message.startsWith(QStringLiteral("JSON no válido: ")));
+    EXPECT_EQ(caretLine(), 3);
+    EXPECT_EQ(undoCount(), 0);
+}
+
+TEST_F(FormatCommandsTest, UnformattableLanguagesAndFailedCompactionsAlert)
+{
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0).answer(0).answer(0);
+    editorWith("a.md", "markdown", QStringLiteral("# x"));
+    run("format.document");
+    run("format.minify");
+    editorWith("b.json", "json", QStringLiteral("{x}"));
+    run("format.jsonSort");
+    ASSERT_EQ(alerts.asked().size(), 3u);
+    EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("No hay formateador para Markdown"));
+    EXPECT_EQ(alerts.asked()[1].title, QStringLiteral("No se pudo compactar"));
+    EXPECT_EQ(alerts.asked()[2].title, QStringLiteral("JSON no válido"));
+    EXPECT_EQ(text(), QStringLiteral("{x}"));
+}
+
+TEST_F(FormatCommandsTest, CompactionAndSortedKeysReplaceTheWholeText)
+{
+    editorWith("a.css", "css", QStringLiteral("a { color : red ; }\n"));
+    run("format.minify");
+    EXPECT_EQ(text(), QStringLiteral("a{color:red}"));
+    EXPECT_EQ(ws->activeDocument()->undoManager().undoActionName(), QStringLiteral("Compactar"));
+    editorWith("b.json", "json", QStringLiteral("{\"b\":1,\"a\":[]}\n"));
+    EXPECT_TRUE(enabled("format.jsonSort"));
+    run("format.jsonSort");
+    EXPECT_EQ(text(), QStringLiteral("{\n    \"a\": [],\n    \"b\": 1\n}\n"));
+    EXPECT_EQ(ws->activeDocument()->undoManager().undoActionName(), QStringLiteral("Ordenar claves"));
+    editorWith("c.txt", "plain", QString());
+    EXPECT_FALSE(enabled("format.jsonSort"));
+}
+
+TEST_F(FormatCommandsTest, IndentationRows)
+{
+    const struct {
+        const char *id;
+        QString in;
+        QString out;
+        const char *undoName;
+        bool tabsAfter;
+    } rows[] = {
+        {"format.tabsToSpaces", "a\tb\n\tc", "a   b\n    c", "Tabs a espacios", false},
+        {"format.spacesToTabs", "      a\n  \tb", "\t  a\n\tb", "Espacios a tabs", true},
+        {"format.trimTrailing", "a \t\nb  ", "a\nb", "Quitar espacios finales", false},
+    };
+    for (const auto &r : rows) {
+        editorWith("a.txt", "plain", r.in);
+        ws->activeDocument()->setIndentWithTabs(!r.tabsAfter);
+        run(QString::fromLatin1(r.id));
+        EXPECT_EQ(text(), r.out) << r.id;
+        EXPECT_EQ(ws->activeDocument()->undoManager().undoActionName(), QString::fromUtf8(r.undoName)) << r.id;
+        if (QByteArray(r.id) != "format.trimTrailing") {
+            EXPECT_EQ(ws->activeDocument()->indentWithTabs(), r.tabsAfter) << r.id;
+        }
+    }
+}
+
+TEST_F(FormatCommandsTest, ACheckReportsInTheLogAndMovesOnlyItsOwnEditor)
+{
+    editorWith("bad.json", "json", QStringLiteral("{\n\"a\" 1}"));
+    run("format.check");
+    // The user moves to another document before the check ends.
+    editorWith("other.c", "c", QStringLiteral("a\nb\nc\n"), TextRange(4, 0));
+    const int beeps = Beep::count();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !ws->output().empty(); }));
+    ASSERT_EQ(log().size(), 1);
+    EXPECT_TRUE(log().front().startsWith(QStringLiteral("E bad.json:2: JSON no válido: "))) << log().front().toStdString();
+    EXPECT_EQ(ws->bottomPanel(), BottomPanel::output);
+    EXPECT_EQ(Beep::count(), beeps + 1);
+    EXPECT_EQ(caretLine(), 2);
+
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0);
+    run("format.check");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !alerts.asked().empty(); }));
+    EXPECT_EQ(alerts.asked().front().kind, Alerts::Kind::info);
+    EXPECT_EQ(alerts.asked().front().title, QStringLiteral("Sin comprobador para C"));
+}
+
+TEST_F(FormatCommandsTest, PerlIsCheckedOnlyAfterTheUserAgrees)
+{
+    const QString marker = dir.filePath(QStringLiteral("began"));
+    editorWith("a.pl", "perl", QStringLiteral("BEGIN { open(my $f, '>', '%1'); }\nprint 1;\n").arg(marker));
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(1).answer(0);
+    run("format.check");
+    ASSERT_EQ(alerts.asked().size(), 1u);
+    EXPECT_EQ(alerts.asked().front().title, QStringLiteral("¿Comprobar este archivo Perl?"));
+    EXPECT_EQ(alerts.asked().front().buttons, (QStringList{QStringLiteral("Comprobar"), QStringLiteral("Cancelar")}));
+    TestSupport::flushEvents();
+    EXPECT_FALSE(QFileInfo::exists(marker));
+    run("format.check");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !ws->output().empty(); }));
+    EXPECT_EQ(log(), QStringList{QStringLiteral("  a.pl: sin errores de sintaxis")});
+    EXPECT_TRUE(QFileInfo::exists(marker));
+}

@@ -1,0 +1,188 @@
+// Dispatch by language, JSON and XML layout, sorting and errors, and compaction.
+#include <gtest/gtest.h>
+
+#include "Syntax/Languages.h"
+#include "Tools/CodeFormatter.h"
+#include "Tools/Reindenter.h"
+
+namespace {
+
+const Language &lang(const char *id)
+{
+    const Language *l = Languages::byID(QString::fromLatin1(id));
+    EXPECT_NE(l, nullptr) << id;
+    return l ? *l : Languages::plain();
+}
+
+template <typename F>
+FormatError errorOf(F &&f)
+{
+    try {
+        f();
+    } catch (const FormatError &e) {
+        return e;
+    }
+    ADD_FAILURE() << "no FormatError";
+    return {};
+}
+
+struct Case {
+    const char *what;
+    QString in;
+    QString out;
+};
+
+} // namespace
+
+TEST(CodeFormatter, WhichLanguagesCanBeFormatted)
+{
+    for (const char *id : {"python", "markdown", "plain", "yaml", "csv"})
+        EXPECT_FALSE(CodeFormatter::canFormat(lang(id))) << id;
+    for (const char *id : {"c", "lua", "sql", "json", "go", "rust"})
+        EXPECT_TRUE(CodeFormatter::canFormat(lang(id))) << id;
+}
+
+TEST(CodeFormatter, DispatchesPHPByItsMarkupAndOtherLanguagesToTheReindenter)
+{
+    const QString unit = QStringLiteral("    ");
+    const QString code = QStringLiteral("<?php\nif ($a) {\necho 1;\n}\n");
+    // Without markup: the re-indenter.
+    EXPECT_EQ(CodeFormatter::format(code, {unit, &lang("php"), false}), QStringLiteral("<?php\nif ($a) {\n    echo 1;\n}\n"));
+    // A closing tag, an <html> in any case or a <div>: the HTML library, whose templating keeps the PHP.
+    for (const QString &text : {QStringLiteral("<?php echo 1; ?>\n<p>\n<b>x</b></p>\n"),
+                                QStringLiteral("<?php echo 1;\n<HTML><p>\n<b>x</b></p></HTML>\n"),
+                                QStringLiteral("<?php echo 1;\n<div><p>\n<b>x</b></p></div>\n")}) {
+        const QString html = CodeFormatter::call(QStringLiteral("html_beautify"),
+                                                 {text, QVariantMap{{QStringLiteral("templating"), QStringList{QStringLiteral("php")}},
+                                                                    {QStringLiteral("end_with_newline"), true},
+                                                                    {QStringLiteral("wrap_line_length"), 0},
+                                                                    {QStringLiteral("indent_inner_html"), false},
+                                                                    {QStringLiteral("extra_liners"), QStringList{}}}});
+        EXPECT_EQ(CodeFormatter::format(text, {unit, &lang("php"), false}), html) << text.toStdString();
+    }
+    const QString go = QStringLiteral("func f() {\nreturn\n}");
+    EXPECT_EQ(CodeFormatter::format(go, {QStringLiteral("\t"), &lang("go"), false}), QStringLiteral("func f() {\n\treturn\n}"));
+}
+
+TEST(CodeFormatter, JSONKeepsWhatWasWritten)
+{
+    const QString two = QStringLiteral("  ");
+    const std::vector<Case> cases{
+        {"order, duplicates, number forms, escapes", QStringLiteral(R"({"b":1.0,"a":[1e400, 12345678901234567890],"b":"x\"y\u00e9"})"),
+         QStringLiteral("{\n  \"b\": 1.0,\n  \"a\": [\n    1e400,\n    12345678901234567890\n  ],\n  \"b\": \"x\\\"y\\u00e9\"\n}")},
+        {"empty containers with white space inside", QStringLiteral("{\"a\": { \n }, \"b\": [ ]}"),
+         QStringLiteral("{\n  \"a\": {},\n  \"b\": []\n}")},
+        {"structure inside strings", QStringLiteral(R"(["a:{b},[c]\\", "\\"])"),
+         QStringLiteral("[\n  \"a:{b},[c]\\\\\",\n  \"\\\\\"\n]")},
+        {"final line feed kept", QStringLiteral("[1]\n"), QStringLiteral("[\n  1\n]\n")},
+        {"a fragment", QStringLiteral("\"s\""), QStringLiteral("\"s\"")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CodeFormatter::formatJSON(c.in, two, false).toStdString(), c.out.toStdString()) << c.what;
+}
+
+TEST(CodeFormatter, JSONSortedKeysKeepNumbersAndProto)
+{
+    const std::vector<Case> cases{
+        {"every depth, indices first by value, then code units",
+         QStringLiteral(R"({"b":{"z":1,"a":2},"10":0,"2":0,"B":[{"y":1,"x":2}],"a":0})"),
+         QStringLiteral("{\n\t\"2\": 0,\n\t\"10\": 0,\n\t\"B\": [\n\t\t{\n\t\t\t\"x\": 2,\n\t\t\t\"y\": 1\n\t\t}\n\t],\n\t\"a\": 0,\n\t\"b\": {\n\t\t\"a\": 2,\n\t\t\"z\": 1\n\t}\n}")},
+        {"the last duplicate wins", QStringLiteral(R"({"a":1,"a":2})"), QStringLiteral("{\n\t\"a\": 2\n}")},
+        {"number text kept", QStringLiteral("[12345678901234567890, 1e400, 1.0, -0]"),
+         QStringLiteral("[\n\t12345678901234567890,\n\t1e400,\n\t1.0,\n\t-0\n]")},
+        {"__proto__ is an ordinary key", QStringLiteral(R"({"__proto__":{"x":1},"a":1})"),
+         QStringLiteral("{\n\t\"__proto__\": {\n\t\t\"x\": 1\n\t},\n\t\"a\": 1\n}")},
+        {"escapes as the engine writes them", QStringLiteral(R"(["\u00e9\/\u0001\n\"", "\ud800"])"),
+         QStringLiteral("[\n\t\"é/\\u0001\\n\\\"\",\n\t\"\\ud800\"\n]")},
+        {"empty containers and fragments", QStringLiteral("{\"a\":{ },\"b\":[ ]}\n"), QStringLiteral("{\n\t\"a\": {},\n\t\"b\": []\n}\n")},
+        {"a fragment", QStringLiteral("7"), QStringLiteral("7")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CodeFormatter::formatJSON(c.in, QStringLiteral("\t"), true).toStdString(), c.out.toStdString()) << c.what;
+}
+
+TEST(CodeFormatter, InvalidJSONNamesItsLine)
+{
+    const FormatError e = errorOf([] { CodeFormatter::formatJSON(QStringLiteral("{\n\"a\": 1,\n\"b\" 2}"), QStringLiteral(" "), false); });
+    EXPECT_TRUE(e.message.startsWith(QStringLiteral("JSON no válido: "))) << e.message.toStdString();
+    EXPECT_FALSE(e.message.contains(QStringLiteral("SyntaxError")));
+    EXPECT_EQ(e.line, 2);
+    // Lines count line feeds in UTF-8 bytes, whatever the characters before.
+    EXPECT_EQ(CodeFormatter::jsonErrorLine(QStringLiteral("[\"ñññ\",\n\"é\",\n\n x]")), 3);
+    EXPECT_EQ(CodeFormatter::jsonErrorLine(QStringLiteral("12")), std::nullopt);
+    EXPECT_EQ(errorOf([] { CodeFormatter::formatJSON(QStringLiteral("[1,]"), QStringLiteral(" "), true); }).line, 0);
+}
+
+TEST(CodeFormatter, JSONMinifyValidatesAndKeepsStrings)
+{
+    EXPECT_EQ(CodeFormatter::minify(QStringLiteral("{ \"a b\" : [ 12345678901234567890 , 1e400 ],\n \"c\": \"\\\" x\" }\n"), lang("json")),
+              QStringLiteral("{\"a b\":[12345678901234567890,1e400],\"c\":\"\\\" x\"}"));
+    EXPECT_TRUE(errorOf([&] { CodeFormatter::minify(QStringLiteral("{a}"), lang("json")); }).message.startsWith(QStringLiteral("JSON no válido")));
+}
+
+TEST(CodeFormatter, XMLLayout)
+{
+    const std::vector<std::tuple<const char *, QString, QString, QString>> cases{
+        {"declaration kept with a line feed", QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><a>1</a></r>\n"), QStringLiteral("    "),
+         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>\n    <a>1</a>\n</r>\n")},
+        {"no declaration, none added", QStringLiteral("<r><a>1</a></r>"), QStringLiteral("    "), QStringLiteral("<r>\n    <a>1</a>\n</r>")},
+        {"two spaces", QStringLiteral("<r><a><b/></a></r>"), QStringLiteral("  "), QStringLiteral("<r>\n  <a>\n    <b/>\n  </a>\n</r>")},
+        {"tabs", QStringLiteral("<r><a><b/></a></r>"), QStringLiteral("\t"), QStringLiteral("<r>\n\t<a>\n\t\t<b/>\n\t</a>\n</r>")},
+        {"empty forms, CDATA, comments, instructions",
+         QStringLiteral("<r><a/><b></b><c><![CDATA[x < y]]></c><!-- n --><?pi data?></r>"), QStringLiteral("    "),
+         QStringLiteral("<r>\n    <a/>\n    <b></b>\n    <c><![CDATA[x < y]]></c>\n    <!-- n -->\n    <?pi data?>\n</r>")},
+        {"prefixes, namespace declarations and attribute order",
+         QStringLiteral("<p:r xmlns:p=\"urn:p\" z=\"1\" a=\"2\"><p:x p:k=\"v\"/></p:r>"), QStringLiteral("    "),
+         QStringLiteral("<p:r xmlns:p=\"urn:p\" z=\"1\" a=\"2\">\n    <p:x p:k=\"v\"/>\n</p:r>")},
+        {"document type", QStringLiteral("<!DOCTYPE r SYSTEM \"r.dtd\"><r/>"), QStringLiteral("    "),
+         QStringLiteral("<!DOCTYPE r SYSTEM \"r.dtd\">\n<r/>")},
+    };
+    for (const auto &[what, in, indent, out] : cases)
+        EXPECT_EQ(CodeFormatter::formatXML(in, indent).toStdString(), out.toStdString()) << what;
+    EXPECT_EQ(CodeFormatter::minify(QStringLiteral("<r>\n  <a></a>\n  <b x=\"1\"> t </b>\n</r>"), lang("xml")),
+              QStringLiteral("<r><a/><b x=\"1\"> t </b></r>"));
+}
+
+TEST(CodeFormatter, InvalidXMLNamesItsLineAndEntityBombsStop)
+{
+    const FormatError e = errorOf([] { CodeFormatter::formatXML(QStringLiteral("<r>\n<a>\n</b>\n</r>"), QStringLiteral("    ")); });
+    EXPECT_TRUE(e.message.startsWith(QStringLiteral("XML no válido: "))) << e.message.toStdString();
+    EXPECT_EQ(e.line, 2);
+    QString bomb = QStringLiteral("<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\">");
+    for (char c = 'b'; c <= 'j'; ++c)
+        bomb += QStringLiteral("<!ENTITY %1 \"%2\">").arg(QChar(c)).arg(QStringLiteral("&%1;").arg(QChar(c - 1)).repeated(10));
+    bomb += QStringLiteral("]><r>&j;</r>");
+    EXPECT_TRUE(errorOf([&] { CodeFormatter::parseXML(bomb); }).message.startsWith(QStringLiteral("XML no válido")));
+}
+
+TEST(CodeFormatter, CSSMinify)
+{
+    const std::vector<Case> cases{
+        {"spaces around marks, last semicolon, comments", QStringLiteral("a { color : red ; /* c */ }\n"), QStringLiteral("a{color:red}")},
+        {"a descendant pseudo-class keeps its space", QStringLiteral("div :hover { x: y }\ndiv a:hover{}"), QStringLiteral("div :hover{x:y}div a:hover{}")},
+        {"strings and url() copied", QStringLiteral("a { content: \"  /* x */ ; \" ; background: url( a  b.png ) }"),
+         QStringLiteral("a{content:\"  /* x */ ; \";background:url( a  b.png )}")},
+        {"children and lists", QStringLiteral("ul  >  li ,\n ol {margin: 0  auto}"), QStringLiteral("ul>li,ol{margin:0 auto}")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CodeFormatter::minify(c.in, lang("css")).toStdString(), c.out.toStdString()) << c.what;
+}
+
+TEST(CodeFormatter, HTMLMinify)
+{
+    const std::vector<Case> cases{
+        {"comments and white space between tags",
+         QStringLiteral("  <!--[if IE]><p>ie</p><![endif]-->\n<div>  <!-- x -->  <p>a   b\n c</p>\n</div>  "),
+         QStringLiteral("<!--[if IE]><p>ie</p><![endif]--><div><p>a b\n c</p></div>")},
+        {"pre, textarea, script, style and PHP copied",
+         QStringLiteral("<pre>  a\n   b </pre>\n<textarea>  x  </textarea> <script>if (a  <  b) {}</script>\n<STYLE>a  {}</STYLE> <?php  echo  1; ?> <p> x </p>"),
+         QStringLiteral("<pre>  a\n   b </pre><textarea>  x  </textarea><script>if (a  <  b) {}</script><STYLE>a  {}</STYLE><?php  echo  1; ?><p> x </p>")},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(CodeFormatter::minify(c.in, lang("html")).toStdString(), c.out.toStdString()) << c.what;
+        EXPECT_EQ(CodeFormatter::minify(c.in, lang("php")).toStdString(), c.out.toStdString()) << c.what;
+    }
+    const FormatError e = errorOf([&] { CodeFormatter::minify(QStringLiteral("# x"), lang("markdown")); });
+    EXPECT_EQ(e.message, QStringLiteral("Compactar no está disponible para %1. Funciona con JSON, XML, CSS y HTML.").arg(lang("markdown").displayName()));
+    EXPECT_FALSE(e.line.has_value());
+}
