@@ -29,12 +29,23 @@ void goToLine(PaneEditor *editor, qint64 line)
         navigation->goToLine(line, 0);
 }
 
-// The whole text replaced as one named undo step; false when the view refused it.
-bool replaceAll(CodeTextView &view, const QString &text, const QString &name)
+// The active editor's whole text replaced by `compute`'s result as one named undo step (made
+// even when the text stays the same); a FormatError is shown under `failure` instead.
+void replaceWholeText(Workspace &ws, const QString &failure, const QString &undoName,
+                      const std::function<QString(EditorDocument &)> &compute)
 {
-    const qint64 length = view.document()->storage().length();
-    return view.replaceText(TextRanges{TextRange(0, length)}, QStringList{text}, name,
-                            TextRanges{TextRange(0, 0)});
+    CodeTextView *view = Actions::activeCodeView(ws);
+    if (!view)
+        return;
+    QString result;
+    try {
+        result = compute(*view->document());
+    } catch (const FormatError &e) {
+        Alerts::error(failure, e.message);
+        return;
+    }
+    const qint64 length = view->document()->storage().length();
+    view->replaceText(TextRanges{TextRange(0, length)}, QStringList{result}, undoName, TextRanges{TextRange(0, 0)});
 }
 
 WorkerPool &checkPool()
@@ -140,34 +151,16 @@ void format(Workspace &ws, bool selectionOnly)
 
 void minify(Workspace &ws)
 {
-    CodeTextView *view = activeCodeView(ws);
-    if (!view)
-        return;
-    EditorDocument &document = *view->document();
-    QString result;
-    try {
-        result = CodeFormatter::minify(document.storage().string(), document.language());
-    } catch (const FormatError &e) {
-        Alerts::error(L("No se pudo compactar"), e.message);
-        return;
-    }
-    replaceAll(*view, result, L("Compactar"));
+    replaceWholeText(ws, L("No se pudo compactar"), L("Compactar"), [](EditorDocument &document) {
+        return CodeFormatter::minify(document.storage().string(), document.language());
+    });
 }
 
 void jsonSortKeys(Workspace &ws)
 {
-    CodeTextView *view = activeCodeView(ws);
-    if (!view)
-        return;
-    EditorDocument &document = *view->document();
-    QString result;
-    try {
-        result = CodeFormatter::formatJSON(document.storage().string(), document.indentUnit(), true);
-    } catch (const FormatError &e) {
-        Alerts::error(L("JSON no válido"), e.message);
-        return;
-    }
-    replaceAll(*view, result, L("Ordenar claves"));
+    replaceWholeText(ws, L("JSON no válido"), L("Ordenar claves"), [](EditorDocument &document) {
+        return CodeFormatter::formatJSON(document.storage().string(), document.indentUnit(), true);
+    });
 }
 
 void checkSyntax(Workspace &ws)

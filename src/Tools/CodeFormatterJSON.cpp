@@ -54,45 +54,19 @@ public:
         const QChar c = at();
         if (c == u'{') {
             n.kind = Node::object;
-            ++i_;
-            skip();
-            if (at() == u'}') {
-                ++i_;
-                return n;
-            }
-            for (;;) {
+            list(u'}', [&] {
                 skip();
                 QString key = string();
                 skip();
                 ++i_; // ':'
                 n.members.emplace_back(std::move(key), value(depth + 1));
-                skip();
-                if (at() == u',') {
-                    ++i_;
-                    continue;
-                }
-                ++i_; // '}'
-                return n;
-            }
+            });
+            return n;
         }
         if (c == u'[') {
             n.kind = Node::array;
-            ++i_;
-            skip();
-            if (at() == u']') {
-                ++i_;
-                return n;
-            }
-            for (;;) {
-                n.items.push_back(value(depth + 1));
-                skip();
-                if (at() == u',') {
-                    ++i_;
-                    continue;
-                }
-                ++i_; // ']'
-                return n;
-            }
+            list(u']', [&] { n.items.push_back(value(depth + 1)); });
+            return n;
         }
         if (c == u'"') {
             n.kind = Node::string;
@@ -107,6 +81,26 @@ public:
     }
 
 private:
+    // The members or items after an opening bracket, each read by `one`, through the closer.
+    template <typename F>
+    void list(QChar closer, F &&one)
+    {
+        ++i_;
+        skip();
+        if (at() == closer) {
+            ++i_;
+            return;
+        }
+        for (;;) {
+            one();
+            skip();
+            if (at() != u',') {
+                ++i_; // the closer
+                return;
+            }
+            ++i_;
+        }
+    }
     QChar at() const { return i_ < s_.size() ? s_[i_] : QChar(); }
     void skip()
     {
