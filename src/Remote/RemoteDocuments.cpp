@@ -421,8 +421,7 @@ void RemoteManager::upload(const QStringList &localPaths, const QUuid &siteID, c
     const auto site = siteFor(siteID);
     if (!site)
         return;
-    for (const QString &path : localPaths)
-        uploadLocal(*site, path, RemotePath::join(remoteFolder, QFileInfo(path).fileName()), QFileInfo(path).fileName());
+    upload(localPaths, *site, remoteFolder);
 }
 
 // ---- Wiring.
@@ -430,7 +429,9 @@ void RemoteManager::upload(const QStringList &localPaths, const QUuid &siteID, c
 void RemoteManager::install()
 {
     FileServices &files = FileServices::shared();
-    files.upload = [this](EditorDocument &document) { return upload(document); };
+    files.upload = [this](EditorDocument &document, std::function<void(bool)> done) {
+        return upload(document, std::move(done));
+    };
     files.reloadRemote = [this](EditorDocument &document, const RemoteRef &ref,
                                 const std::optional<TextEncodingOption> &encoding) { reload(document, ref, encoding); };
     files.siteExists = [this](const QUuid &id) { return store_.site(id).has_value(); };

@@ -169,6 +169,27 @@ void RemoteFileSystem::deleteRecursively(const QString &path)
     remove(path, true);
 }
 
+quint64 RemoteFileSystem::download(const QString &path, const Sink &sink, const RemoteProgress &progress,
+                                   std::stop_token stop)
+{
+    const QByteArray data = read(path, progress, stop);
+    sink(data.constData(), data.size());
+    return quint64(data.size());
+}
+
+quint64 RemoteFileSystem::upload(const QString &path, const Source &source, const RemoteProgress &progress,
+                                 std::stop_token stop)
+{
+    QByteArray data;
+    for (QByteArray piece = source(1 << 20); !piece.isEmpty(); piece = source(1 << 20)) {
+        if (stop.stop_requested())
+            throw RemoteCancelled();
+        data += piece;
+    }
+    write(data, path, progress, stop);
+    return quint64(data.size());
+}
+
 void RemoteFileSystem::mkdirs(const QString &path)
 {
     Q_ASSERT(!MainQueue::isMainThread());

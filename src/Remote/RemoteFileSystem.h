@@ -109,6 +109,19 @@ public:
     // Ends the connection; never throws and never waits for the server.
     virtual void close() = 0;
 
+    // Receives a download's bytes in file order; may throw to end the download.
+    using Sink = std::function<void(const char *data, qsizetype size)>;
+    // Gives an upload's next bytes, at most `max`; empty at the end.
+    using Source = std::function<QByteArray(qsizetype max)>;
+    // The file's bytes into `sink`; answers how many. Clients that cannot stream read the whole
+    // file first. Stopping throws RemoteCancelled.
+    virtual quint64 download(const QString &path, const Sink &sink, const RemoteProgress &progress = {},
+                             std::stop_token stop = {});
+    // Creates or replaces the file with the source's bytes; answers how many. Clients that
+    // cannot stream collect the whole file first. Stopping throws RemoteCancelled.
+    virtual quint64 upload(const QString &path, const Source &source, const RemoteProgress &progress = {},
+                           std::stop_token stop = {});
+
     // The folder and everything below it, links removed as links; stops at the first failure.
     void deleteRecursively(const QString &path);
     // Every missing folder along the path (always from "/"); failures are swallowed.

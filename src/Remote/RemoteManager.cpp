@@ -136,6 +136,8 @@ void RemoteManager::client(const RemoteSite &site, std::function<void(const Conn
         }
         client = makeClient(site, password);
         clients_.insert(id, client);
+        if (password)
+            typedPasswords_.insert(id, *password);
     }
     if (client->isConnected()) {
         setConnected(id, true);
@@ -178,6 +180,7 @@ void RemoteManager::finishConnect(const RemoteSite &site, const Client &client, 
     if (!error.isEmpty()) {
         if (current) {
             clients_.remove(id);
+            typedPasswords_.remove(id);
             setConnected(id, false);
         }
         connection.error = error;
@@ -236,7 +239,15 @@ void RemoteManager::disconnect(const QUuid &siteID)
     if (const Client client = clients_.take(siteID))
         client->close();
     homes_.remove(siteID);
+    typedPasswords_.remove(siteID);
     setConnected(siteID, false);
+}
+
+std::optional<QString> RemoteManager::typedPassword(const QUuid &siteID) const
+{
+    if (const auto it = typedPasswords_.constFind(siteID); it != typedPasswords_.constEnd())
+        return *it;
+    return std::nullopt;
 }
 
 void RemoteManager::disconnectAll()

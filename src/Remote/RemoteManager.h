@@ -17,11 +17,15 @@
 #include "Editor/EditorDocument.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSite.h"
+#include "Remote/Transfer.h"
 #include "Remote/UploadSerializer.h"
 #include "Views/RemoteStatusSource.h"
 
 class RemoteSiteStore;
 class WorkerPool;
+namespace TransferJobs {
+class Progress;
+}
 class Workspace;
 
 class RemoteManager : public RemoteStatusSource
@@ -63,6 +67,9 @@ public:
     void disconnect(const QUuid &siteID);
     void disconnectAll();
     QSet<QUuid> busy() const { return busy_; }
+    // The password the user typed for the site's connection, kept until it is disconnected
+    // (server search and SSH terminals log in with it too).
+    std::optional<QString> typedPassword(const QUuid &siteID) const;
     // Runs `work` on a worker with the site's connected client; `done` gets the error text, or
     // none, on the main thread.
     void run(const RemoteSite &site, std::function<void(RemoteFileSystem &)> work,
@@ -84,6 +91,19 @@ public:
     static std::optional<QString> mirroredPath(const RemoteSite &site, const QString &localPath,
                                                const QString &remoteHome);
 
+    // ---- Transfer queue.
+    using Transfers = std::vector<std::shared_ptr<Transfer>>;
+    // Every transfer since launch or the last clearing, newest first.
+    const Transfers &transfers() const { return transfers_; }
+    // One transfer per local file or folder, into the remote folder under its own name; the
+    // transfers panel is shown. `completion` runs once for each transfer that ends well.
+    void upload(const QStringList &localPaths, const RemoteSite &site, const QString &remoteFolder,
+                std::function<void()> completion = {});
+    // One transfer per remote entry, into the local folder (a folder's is made when missing).
+    void download(const std::vector<RemoteFileInfo> &entries, const RemoteSite &site, const QString &localFolder);
+    // Drops every transfer that is not running.
+    void clearFinishedTransfers();
+
     // ---- RemoteStatusSource.
     QSet<QUuid> connected() const override { return connected_; }
     std::vector<RemoteSiteSummary> sites() const override;
@@ -104,6 +124,7 @@ public:
 
 Q_SIGNALS:
     void busyChanged();
+    void transfersChanged();
 
 private:
     struct Pending {
@@ -120,6 +141,13 @@ private:
     void startUpload(QPointer<EditorDocument> document, const RemoteSite &site, const RemoteRef &ref,
                      const QByteArray &bytes, qint64 version, std::function<void(bool)> done);
 
+    using TransferWork = std::function<void(RemoteFileSystem &, TransferJobs::Progress &, std::stop_token)>;
+    std::shared_ptr<Transfer> addTransfer(const QString &name, bool upload, const RemoteSite &site, quint64 total);
+    // Connects, runs `work` on a worker and hands its outcome to `ended` on the main thread.
+    void runTransfer(const std::shared_ptr<Transfer> &transfer, const RemoteSite &site, TransferWork work,
+                     std::function<void(const UploadSerializer::Outcome &)> ended);
+    static void endTransfer(Transfer &transfer, const UploadSerializer::Outcome &outcome, const QString &detail);
+
     RemoteSiteStore &store_;
     Workspace &workspace_;
     ClientFactory factory_;
@@ -127,6 +155,7 @@ private:
     std::unique_ptr<WorkerPool> pool_;
     QHash<QUuid, Client> clients_;
     QHash<QUuid, QString> homes_;
+    QHash<QUuid, QString> typedPasswords_;
     QHash<QUuid, Pending> connecting_;
     QSet<QUuid> connected_;
     QSet<QUuid> busy_;
@@ -134,5 +163,6 @@ private:
     std::optional<QUuid> browserSite_;
     QString browserRoot_;
     UploadSerializer uploads_;
+    Transfers transfers_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -47,18 +47,14 @@ public:
     void chmod(const QString &path, quint32 mode) override;
     void close() override;
 
-    // Receives a download's bytes in file order.
-    using Sink = std::function<void(const char *data, qsizetype size)>;
-    // Gives an upload's next bytes, at most `max`; empty at the end.
-    using Source = std::function<QByteArray(qsizetype max)>;
     // The file's bytes into `sink`; answers how many. Stopping throws RemoteCancelled.
     quint64 download(const QString &path, const Sink &sink, const RemoteProgress &progress = {},
-                     std::stop_token stop = {});
+                     std::stop_token stop = {}) override;
     // Creates or replaces the file with the source's bytes. An existing regular file is replaced
     // in one step when the server can (a temporary file beside it, given the file's owner and
     // mode, renamed over it), so a failed upload leaves the old file whole.
     quint64 upload(const QString &path, const Source &source, const RemoteProgress &progress = {},
-                   std::stop_token stop = {});
+                   std::stop_token stop = {}) override;
 
     // Largest request count in flight, and bytes between progress reports.
     static constexpr int maxWindow = 64;

@@ -23,6 +23,7 @@ const std::map<QString, QString> &table()
         {QStringLiteral("arrow.right.to.line"), QStringLiteral("arrow-bar-to-right")},
         {QStringLiteral("arrow.triangle.branch"), QStringLiteral("git-branch")},
         {QStringLiteral("arrow.turn.up.right"), QStringLiteral("arrow-forward-up")},
+        {QStringLiteral("arrow.up.circle"), QStringLiteral("circle-arrow-up")},
         {QStringLiteral("arrow.up"), QStringLiteral("arrow-up")},
         {QStringLiteral("bolt"), QStringLiteral("bolt")},
         {QStringLiteral("c.square"), QStringLiteral("square-letter-c")},
@@ -97,6 +98,7 @@ const std::map<QString, QString> &table()
         {QStringLiteral("trash"), QStringLiteral("trash")},
         {QStringLiteral("v.circle"), QStringLiteral("circle-letter-v")},
         {QStringLiteral("xmark"), QStringLiteral("x")},
+        {QStringLiteral("xmark.circle.fill"), QStringLiteral("filled/circle-x")},
     };
     return entries;
 }

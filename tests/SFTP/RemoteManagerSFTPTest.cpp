@@ -95,3 +95,35 @@ TEST_F(RemoteManagerSFTP, OpensEditsSavesAndCatchesAServerChange)
 }
 
 }
+
+TEST_F(RemoteManagerSFTP, TransfersStreamFoldersBothWays)
+{
+    QTemporaryDir local;
+    QDir(local.path()).mkpath("site/css");
+    QByteArray big(3 * 1024 * 1024 + 17, '\0');
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = char(i * 7 % 251);
+    writeFile(local.filePath("site/big.bin"), big);
+    writeFile(local.filePath("site/css/a.css"), "body{}");
+    writeFile(local.filePath("site/.hidden"), "h");
+
+    manager.upload({local.filePath("site")}, site, folder.path());
+    auto up = manager.transfers().front();
+    ASSERT_TRUE(waitUntil([&] { return up->state() != Transfer::State::running; }));
+    ASSERT_EQ(up->state(), Transfer::State::done) << up->failure().toStdString();
+    EXPECT_EQ(up->bytes(), quint64(big.size()) + 7);
+    EXPECT_EQ(readFile(folder.filePath("site/big.bin")), big);
+    EXPECT_EQ(readFile(folder.filePath("site/.hidden")), QByteArray("h"));
+
+    RemoteFileInfo entry;
+    entry.name = "site";
+    entry.path = folder.filePath("site");
+    entry.isDirectory = true;
+    manager.download({entry}, site, local.filePath("back"));
+    auto down = manager.transfers().front();
+    ASSERT_TRUE(waitUntil([&] { return down->state() != Transfer::State::running; }));
+    ASSERT_EQ(down->state(), Transfer::State::done) << down->failure().toStdString();
+    EXPECT_EQ(readFile(local.filePath("back/site/big.bin")), big);
+    EXPECT_EQ(readFile(local.filePath("back/site/css/a.css")), QByteArray("body{}"));
+    EXPECT_EQ(down->bytes(), down->total());
+}

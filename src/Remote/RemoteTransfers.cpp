@@ -1,0 +1,139 @@
+// The transfer queue of the connection manager: uploads and downloads as Transfer records.
+#include <QFileInfo>
+
+#include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
+#include "Platform/WorkerPool.h"
+#include "Remote/RemoteManager.h"
+#include "Remote/TransferJobs.h"
+#include "Workspace/Workspace.h"
+
+std::shared_ptr<Transfer> RemoteManager::addTransfer(const QString &name, bool upload, const RemoteSite &site,
+                                                     quint64 total)
+{
+    auto transfer = std::make_shared<Transfer>(name, upload, site.name, total);
+    transfers_.insert(transfers_.begin(), transfer);
+    Q_EMIT transfersChanged();
+    workspace_.setBottomPanel(BottomPanel::transfers);
+    return transfer;
+}
+
+void RemoteManager::runTransfer(const std::shared_ptr<Transfer> &transfer, const RemoteSite &site, TransferWork work,
+                                std::function<void(const UploadSerializer::Outcome &)> ended)
+{
+    auto progress = std::make_shared<TransferJobs::Progress>(
+        [transfer](quint64 bytes, quint64 total, const QString &detail) {
+            if (transfer->state() != Transfer::State::running)
+                return;
+            transfer->setTotal(total);
+            transfer->setBytes(bytes);
+            transfer->setDetail(detail);
+        });
+    progress->setTotal(transfer->total());
+    const std::stop_token stop = transfer->stopToken();
+    client(site, [this, transfer, progress, stop, work = std::move(work), ended = std::move(ended)](
+                     const Connection &connection) {
+        if (!connection.client)
+            return ended({connection.error, false});
+        if (stop.stop_requested())
+            return ended({std::nullopt, true});
+        pool_->async([client = connection.client, progress, stop, work, ended, transfer, alive = alive_] {
+            UploadSerializer::Outcome outcome;
+            try {
+                work(*client, *progress, stop);
+            } catch (const RemoteCancelled &) {
+                outcome.cancelled = true;
+            } catch (const RemoteError &e) {
+                outcome.error = e.message();
+            } catch (const std::exception &e) {
+                outcome.error = QString::fromUtf8(e.what());
+            }
+            MainQueue::async([progress, ended, transfer, outcome, alive] {
+                if (!*alive)
+                    return;
+                // The exact figures, whatever the throttled reports last said.
+                transfer->setTotal(progress->total());
+                transfer->setBytes(progress->bytes());
+                ended(outcome);
+            });
+        });
+    });
+}
+
+void RemoteManager::endTransfer(Transfer &transfer, const UploadSerializer::Outcome &outcome, const QString &detail)
+{
+    if (transfer.state() != Transfer::State::running)
+        return;
+    if (outcome.error) {
+        transfer.finish(Transfer::State::failed, *outcome.error);
+    } else if (outcome.cancelled) {
+        transfer.finish(Transfer::State::cancelled);
+    } else {
+        transfer.setDetail(detail);
+        transfer.finish(Transfer::State::done);
+    }
+}
+
+void RemoteManager::upload(const QStringList &localPaths, const RemoteSite &site, const QString &remoteFolder,
+                           std::function<void()> completion)
+{
+    for (const QString &path : localPaths) {
+        const QFileInfo info(path);
+        const bool folder = info.isDir();
+        const QString name = info.fileName();
+        const QString remote = RemotePath::join(remoteFolder, name);
+        auto transfer = addTransfer(name, true, site, 0);
+        auto ended = [transfer, remoteFolder, completion](const UploadSerializer::Outcome &outcome) {
+            const bool wasRunning = transfer->state() == Transfer::State::running;
+            endTransfer(*transfer, outcome, remoteFolder);
+            if (wasRunning && transfer->state() == Transfer::State::done && completion)
+                completion();
+        };
+        if (folder) {
+            runTransfer(transfer, site,
+                        [path, remote](RemoteFileSystem &client, TransferJobs::Progress &progress, std::stop_token stop) {
+                            TransferJobs::uploadFolder(client, path, remote, progress, stop);
+                        },
+                        ended);
+            continue;
+        }
+        // One write at a time per remote file, like document saves.
+        uploads_.submit(
+            {site.id, remote},
+            [this, transfer, site, path, remote](UploadSerializer::Finish finish) {
+                runTransfer(transfer, site,
+                            [path, remote](RemoteFileSystem &client, TransferJobs::Progress &progress,
+                                           std::stop_token stop) {
+                                TransferJobs::uploadFile(client, path, remote, progress, stop);
+                            },
+                            std::move(finish));
+            },
+            ended);
+    }
+}
+
+void RemoteManager::download(const std::vector<RemoteFileInfo> &entries, const RemoteSite &site,
+                             const QString &localFolder)
+{
+    for (const RemoteFileInfo &entry : entries) {
+        auto transfer = addTransfer(entry.name, false, site, entry.size);
+        runTransfer(transfer, site,
+                    [entry, localFolder](RemoteFileSystem &client, TransferJobs::Progress &progress, std::stop_token stop) {
+                        if (entry.isDirectory)
+                            TransferJobs::downloadFolder(client, entry, localFolder, progress, stop);
+                        else
+                            TransferJobs::downloadFile(client, entry, localFolder, progress, stop);
+                    },
+                    [transfer, localFolder](const UploadSerializer::Outcome &outcome) {
+                        endTransfer(*transfer, outcome, localFolder);
+                    });
+    }
+}
+
+void RemoteManager::clearFinishedTransfers()
+{
+    const auto before = transfers_.size();
+    std::erase_if(transfers_, [](const auto &transfer) { return transfer->state() != Transfer::State::running; });
+    if (transfers_.size() != before)
+        Q_EMIT transfersChanged();
+}

@@ -1,0 +1,538 @@
+#include "Remote/TransferJobs.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QRandomGenerator>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Platform/FileOperations.h"
+#include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
+
+namespace TransferJobs {
+
+// ---- Progress.
+
+struct Progress::State {
+    QMutex lock;
+    quint64 bytes = 0;
+    quint64 total = 0;
+    QString detail;
+    bool posted = false;
+    QElapsedTimer sincePost;
+    Publish publish;
+};
+
+Progress::Progress(Publish publish) : state_(std::make_shared<State>())
+{
+    state_->publish = std::move(publish);
+}
+
+namespace {
+// Lock held: hands the latest figures over once the interval since the last hand-over passed.
+void post(const std::shared_ptr<Progress::State> &state)
+{
+    if (state->posted)
+        return;
+    state->posted = true;
+    const qint64 elapsed = state->sincePost.isValid() ? state->sincePost.elapsed() : Progress::intervalMs;
+    auto deliver = [state] {
+        QMutexLocker lock(&state->lock);
+        state->posted = false;
+        state->sincePost.start();
+        const quint64 bytes = state->bytes;
+        const quint64 total = state->total;
+        const QString detail = state->detail;
+        lock.unlock();
+        state->publish(bytes, total, detail);
+    };
+    if (elapsed >= Progress::intervalMs)
+        MainQueue::async(deliver);
+    else
+        MainQueue::after(int(Progress::intervalMs - elapsed), deliver);
+}
+}
+
+void Progress::setTotal(quint64 total)
+{
+    QMutexLocker lock(&state_->lock);
+    state_->total = total;
+    post(state_);
+}
+
+void Progress::add(quint64 bytes)
+{
+    if (bytes == 0)
+        return;
+    QMutexLocker lock(&state_->lock);
+    state_->bytes += bytes;
+    post(state_);
+}
+
+void Progress::setDetail(const QString &detail)
+{
+    QMutexLocker lock(&state_->lock);
+    state_->detail = detail;
+    post(state_);
+}
+
+quint64 Progress::bytes() const
+{
+    QMutexLocker lock(&state_->lock);
+    return state_->bytes;
+}
+
+quint64 Progress::total() const
+{
+    QMutexLocker lock(&state_->lock);
+    return state_->total;
+}
+
+// ---- Names.
+
+bool isSafeName(const QString &name)
+{
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+QString unsafeNameMessage(const QString &name)
+{
+    return L("Nombre de archivo no válido en el servidor: «%1»").arg(name);
+}
+
+namespace {
+
+[[noreturn]] void failWithErrno(int error)
+{
+    throw RemoteError(FileOperations::errorText(error));
+}
+
+class Fd
+{
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd() { reset(); }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    Fd(Fd &&other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Fd &operator=(Fd &&other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+    void reset()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+// Turns a client's running total for one file into additions to the job's count.
+struct FileCount {
+    Progress &progress;
+    quint64 reported = 0;
+    RemoteProgress callback()
+    {
+        return [this](quint64 n) {
+            if (n > reported) {
+                progress.add(n - reported);
+                reported = n;
+            }
+        };
+    }
+    void finish(quint64 n)
+    {
+        if (n > reported)
+            progress.add(n - reported);
+        reported = n;
+    }
+};
+
+// Runs tasks on up to `count` threads of its own, in the order given; after the first failure
+// the other tasks are asked to stop and no new one starts.
+class Lanes
+{
+public:
+    Lanes(int count, std::stop_token outer)
+        : count_(count), relay_(outer, [this] { abort_.request_stop(); })
+    {
+    }
+    ~Lanes()
+    {
+        abort_.request_stop();
+        {
+            std::lock_guard lock(mutex_);
+            queue_.clear();
+            closing_ = true;
+        }
+        changed_.notify_all();
+        for (auto &thread : threads_)
+            thread.join();
+    }
+
+    std::stop_token token() const { return abort_.get_token(); }
+
+    // Waits for a free lane; false once a task failed.
+    bool run(std::function<void()> task)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return failure_ || int(queue_.size()) + busy_ < count_; });
+        if (failure_)
+            return false;
+        queue_.push_back(std::move(task));
+        if (int(threads_.size()) < count_ && int(threads_.size()) < busy_ + int(queue_.size()))
+            threads_.emplace_back([this] { work(); });
+        changed_.notify_all();
+        return true;
+    }
+
+    // Waits for every task; rethrows the first failure.
+    void finish()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return queue_.empty() && busy_ == 0; });
+        if (failure_)
+            std::rethrow_exception(failure_);
+    }
+
+private:
+    void work()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [&] { return !queue_.empty() || closing_; });
+            if (queue_.empty())
+                return;
+            auto task = std::move(queue_.front());
+            queue_.pop_front();
+            ++busy_;
+            lock.unlock();
+            std::exception_ptr failure;
+            try {
+                task();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            lock.lock();
+            --busy_;
+            if (failure && !failure_) {
+                failure_ = failure;
+                abort_.request_stop();
+            }
+            changed_.notify_all();
+        }
+    }
+
+    const int count_;
+    std::stop_source abort_;
+    std::stop_callback<std::function<void()>> relay_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::function<void()>> queue_;
+    std::vector<std::thread> threads_;
+    int busy_ = 0;
+    bool closing_ = false;
+    std::exception_ptr failure_;
+};
+
+quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath, FileCount &count,
+                 std::stop_token stop, std::function<void(quint64)> sized = {})
+{
+    Fd fd(::open(QFile::encodeName(localPath).constData(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        failWithErrno(errno);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        failWithErrno(errno);
+    if (S_ISDIR(info.st_mode))
+        failWithErrno(EISDIR);
+    if (sized)
+        sized(quint64(info.st_size));
+    QByteArray buffer;
+    const quint64 sent = client.upload(
+        remotePath,
+        [&](qsizetype max) {
+            buffer.resize(std::min(max, bufferSize));
+            ssize_t got;
+            do
+                got = ::read(fd.get(), buffer.data(), size_t(buffer.size()));
+            while (got < 0 && errno == EINTR);
+            if (got < 0)
+                failWithErrno(errno);
+            buffer.resize(got);
+            return buffer;
+        },
+        count.callback(), stop);
+    count.finish(sent);
+    return sent;
+}
+
+QString randomSuffix()
+{
+    return QString::number(QRandomGenerator::global()->generate64(), 16);
+}
+
+// Downloads into `name` inside the folder `dir` through a new file renamed over it.
+quint64 receiveFile(RemoteFileSystem &client, const QString &remotePath, int dir, const QString &name,
+                    FileCount &count, std::stop_token stop)
+{
+    const QByteArray target = QFile::encodeName(name);
+    QByteArray temporary;
+    Fd fd;
+    for (int attempt = 0; fd.get() < 0; ++attempt) {
+        temporary = QFile::encodeName(QStringLiteral(".zudezar-") + randomSuffix() + QStringLiteral(".part"));
+        fd = Fd(::openat(dir, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (fd.get() < 0 && (errno != EEXIST || attempt > 8))
+            failWithErrno(errno);
+    }
+    try {
+        const quint64 received = client.download(
+            remotePath,
+            [&](const char *data, qsizetype size) {
+                while (size > 0) {
+                    const ssize_t wrote = ::write(fd.get(), data, size_t(size));
+                    if (wrote < 0 && errno == EINTR)
+                        continue;
+                    if (wrote < 0)
+                        failWithErrno(errno);
+                    data += wrote;
+                    size -= wrote;
+                }
+            },
+            count.callback(), stop);
+        if (::close(fd.release()) != 0)
+            failWithErrno(errno);
+        if (::renameat(dir, temporary.constData(), dir, target.constData()) != 0)
+            failWithErrno(errno);
+        count.finish(received);
+        return received;
+    } catch (...) {
+        fd.reset();
+        ::unlinkat(dir, temporary.constData(), 0);
+        throw;
+    }
+}
+
+// Folders below a download's root, entered without following links and kept open.
+class LocalTree
+{
+public:
+    explicit LocalTree(int root) { folders_.insert(QString(), root); }
+    ~LocalTree()
+    {
+        for (int fd : std::as_const(folders_))
+            ::close(fd);
+    }
+    LocalTree(const LocalTree &) = delete;
+    LocalTree &operator=(const LocalTree &) = delete;
+
+    // The descriptor of the folder at the relative path, made when missing.
+    int folder(const QString &relative)
+    {
+        if (const auto it = folders_.constFind(relative); it != folders_.constEnd())
+            return *it;
+        const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
+        const int parent = folder(slash < 0 ? QString() : relative.left(slash));
+        const QByteArray name = QFile::encodeName(relative.mid(slash + 1));
+        if (::mkdirat(parent, name.constData(), 0777) != 0 && errno != EEXIST)
+            failWithErrno(errno);
+        const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            failWithErrno(errno == ELOOP ? ENOTDIR : errno);
+        folders_.insert(relative, fd);
+        return fd;
+    }
+
+private:
+    QHash<QString, int> folders_;
+};
+
+int openFolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        failWithErrno(errno);
+    return fd;
+}
+
+// A local folder's entries below it, each folder before its content; links to folders are left
+// out, unreadable entries skipped.
+struct LocalEntry {
+    QString relative;
+    bool folder = false;
+    quint64 size = 0;
+};
+
+void listLocal(const QString &root, const QString &relative, std::vector<LocalEntry> &entries)
+{
+    const QDir dir(relative.isEmpty() ? root : root + QLatin1Char('/') + relative);
+    const QFileInfoList infos = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                  QDir::Name);
+    for (const QFileInfo &info : infos) {
+        const QString path = relative.isEmpty() ? info.fileName() : relative + QLatin1Char('/') + info.fileName();
+        if (info.isDir()) {
+            if (info.isSymLink())
+                continue;
+            entries.push_back({path, true, 0});
+            listLocal(root, path, entries);
+        } else {
+            entries.push_back({path, false, info.exists() ? quint64(std::max<qint64>(0, info.size())) : 0});
+        }
+    }
+}
+
+void checkStop(std::stop_token stop)
+{
+    if (stop.stop_requested())
+        throw RemoteCancelled();
+}
+
+}
+
+// ---- Jobs.
+
+void uploadFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath, Progress &progress,
+                std::stop_token stop)
+{
+    FileCount count{progress};
+    sendFile(client, localPath, remotePath, count, stop, [&](quint64 size) { progress.setTotal(size); });
+}
+
+void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QString &remoteRoot,
+                  Progress &progress, std::stop_token stop)
+{
+    try {
+        client.mkdir(remoteRoot);
+    } catch (const RemoteError &) {
+        // Usually there already.
+    }
+    std::vector<LocalEntry> entries;
+    listLocal(localFolder, QString(), entries);
+    quint64 total = 0;
+    for (const auto &entry : entries)
+        total += entry.size;
+    progress.setTotal(total);
+
+    Lanes lanes(TransferJobs::lanes, stop);
+    for (const LocalEntry &entry : entries) {
+        checkStop(stop);
+        const QString remote = RemotePath::join(remoteRoot, entry.relative);
+        if (entry.folder) {
+            try {
+                client.mkdir(remote);
+            } catch (const RemoteError &) {
+                // Already there, or the files below it will say why.
+            }
+            continue;
+        }
+        const QString local = localFolder + QLatin1Char('/') + entry.relative;
+        const bool started = lanes.run([&client, &progress, entry, local, remote, token = lanes.token()] {
+            progress.setDetail(entry.relative);
+            FileCount count{progress};
+            sendFile(client, local, remote, count, token);
+        });
+        if (!started)
+            break;
+    }
+    lanes.finish();
+    checkStop(stop);
+}
+
+void downloadFile(RemoteFileSystem &client, const RemoteFileInfo &entry, const QString &localFolder,
+                  Progress &progress, std::stop_token stop)
+{
+    if (!isSafeName(entry.name))
+        throw RemoteError(unsafeNameMessage(entry.name));
+    Fd dir(openFolder(localFolder));
+    FileCount count{progress};
+    receiveFile(client, entry.path, dir.get(), entry.name, count, stop);
+}
+
+void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const QString &localFolder,
+                    Progress &progress, std::stop_token stop)
+{
+    if (!isSafeName(entry.name))
+        throw RemoteError(unsafeNameMessage(entry.name));
+    const std::vector<RemoteFileInfo> entries = client.walk(entry.path, 0, walkLimit);
+    quint64 total = 0;
+    for (const auto &below : entries)
+        if (!below.isDirectory)
+            total += below.size;
+    progress.setTotal(total);
+
+    if (!QDir().mkpath(localFolder))
+        failWithErrno(errno ? errno : EACCES);
+    Fd destination(openFolder(localFolder));
+    const QByteArray rootName = QFile::encodeName(entry.name);
+    if (::mkdirat(destination.get(), rootName.constData(), 0777) != 0 && errno != EEXIST)
+        failWithErrno(errno);
+    const int root = ::openat(destination.get(), rootName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (root < 0)
+        failWithErrno(errno == ELOOP ? ENOTDIR : errno);
+    LocalTree tree(root);
+
+    QString prefix = entry.path;
+    while (prefix.size() > 1 && prefix.endsWith(QLatin1Char('/')))
+        prefix.chop(1);
+    if (!prefix.endsWith(QLatin1Char('/')))
+        prefix += QLatin1Char('/');
+
+    Lanes lanes(TransferJobs::lanes, stop);
+    for (const RemoteFileInfo &below : entries) {
+        checkStop(stop);
+        if (!below.path.startsWith(prefix) || !isSafeName(below.name))
+            throw RemoteError(unsafeNameMessage(below.name));
+        QString relative = below.path.mid(prefix.size());
+        while (relative.startsWith(QLatin1Char('/')))
+            relative.remove(0, 1);
+        while (relative.endsWith(QLatin1Char('/')))
+            relative.chop(1);
+        const QStringList parts = relative.split(QLatin1Char('/'));
+        for (const QString &part : parts)
+            if (!isSafeName(part))
+                throw RemoteError(unsafeNameMessage(below.name));
+        if (below.isDirectory && below.isSymlink)
+            continue;
+        if (below.isDirectory) {
+            tree.folder(relative);
+            continue;
+        }
+        const int folder = tree.folder(parts.size() > 1 ? relative.left(relative.size() - parts.last().size() - 1)
+                                                        : QString());
+        const bool started = lanes.run([&client, &progress, below, relative, folder, name = parts.last(),
+                                        token = lanes.token()] {
+            progress.setDetail(relative);
+            FileCount count{progress};
+            receiveFile(client, below.path, folder, name, count, token);
+        });
+        if (!started)
+            break;
+    }
+    lanes.finish();
+    checkStop(stop);
+}
+
+}

@@ -1,0 +1,38 @@
+#include "Views/TransfersPanel.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QStackedLayout>
+
+#include "Platform/Localization.h"
+#include "Remote/RemoteManager.h"
+#include "Views/TransferRowDelegate.h"
+#include "Views/TransferRows.h"
+#include "Views/ViewStyle.h"
+
+TransfersPanel::TransfersPanel(RemoteManager &manager, QWidget *parent)
+    : QWidget(parent), manager_(manager), rows_(new TransferRows(this)), list_(new QListView(this)),
+      placeholder_(new QLabel(L("No hay transferencias. Arrastrá archivos al explorador del servidor para subirlos."), this)),
+      stack_(new QStackedLayout(this))
+{
+    list_->setModel(rows_);
+    list_->setItemDelegate(new TransferRowDelegate(list_));
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setMouseTracking(true);
+    list_->setUniformItemSizes(true);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    placeholder_->setAlignment(Qt::AlignCenter);
+    placeholder_->setWordWrap(true);
+    placeholder_->setFont(ViewStyle::font(ViewStyle::TextStyle::body));
+    ViewStyle::setTextColor(placeholder_, ViewStyle::secondary(palette()));
+    stack_->addWidget(list_);
+    stack_->addWidget(placeholder_);
+    connect(&manager_, &RemoteManager::transfersChanged, this, &TransfersPanel::refresh);
+    refresh();
+}
+
+void TransfersPanel::refresh()
+{
+    rows_->setTransfers(manager_.transfers());
+    stack_->setCurrentWidget(manager_.transfers().empty() ? static_cast<QWidget *>(placeholder_) : list_);
+}

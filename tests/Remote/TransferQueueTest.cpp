@@ -1,0 +1,396 @@
+// The transfer queue over in-memory clients: uploads and downloads of files and folders, their
+// records and states, cancelling, clearing, and server names or local links that would lead a
+// download out of its folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <condition_variable>
+#include <mutex>
+
+#include "Platform/FileOperations.h"
+#include "Remote/RemoteManager.h"
+#include "Remote/RemoteSiteStore.h"
+#include "Workspace/WorkspaceFixture.h"
+#include "support/MemoryFileSystem.h"
+
+using TestSupport::MemoryFileSystem;
+using TestSupport::waitUntil;
+
+namespace {
+
+// A client that can hold its transfers until they are stopped, and list made-up entries.
+class HoldingClient : public MemoryFileSystem
+{
+public:
+    explicit HoldingClient(std::shared_ptr<Tree> tree) : MemoryFileSystem(std::move(tree), false) {}
+
+    quint64 upload(const QString &path, const Source &source, const RemoteProgress &progress,
+                   std::stop_token stop) override
+    {
+        if (holdPath == path)
+            holdUntilStopped(progress, stop);
+        return MemoryFileSystem::upload(path, source, progress, stop);
+    }
+    quint64 download(const QString &path, const Sink &sink, const RemoteProgress &progress,
+                     std::stop_token stop) override
+    {
+        if (holdPath == path)
+            holdUntilStopped(progress, stop);
+        return MemoryFileSystem::download(path, sink, progress, stop);
+    }
+    std::vector<RemoteFileInfo> list(const QString &path) override
+    {
+        if (const auto it = listed.find(path); it != listed.end())
+            return it->second;
+        return MemoryFileSystem::list(path);
+    }
+
+    QString holdPath;
+    std::atomic<int> holding = 0;
+    std::map<QString, std::vector<RemoteFileInfo>> listed;
+
+private:
+    // Some bytes went, then nothing until the job is told to stop: a stalled transfer.
+    void holdUntilStopped(const RemoteProgress &progress, std::stop_token stop)
+    {
+        if (progress)
+            progress(1);
+        ++holding;
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        wake.wait(lock, stop, [] { return false; });
+        throw RemoteCancelled();
+    }
+};
+
+class TransferQueueTest : public WorkspaceTesting::WorkspaceFixture
+{
+protected:
+    TransferQueueTest() : sites(dir.filePath("sites.json")), manager(sites, *ws), memory(std::make_shared<MemoryFileSystem>())
+    {
+        manager.setCacheRoot(dir.filePath("cache"));
+        client = std::make_shared<HoldingClient>(memory->tree());
+        manager.setClientFactory([this](const RemoteSite &, const std::optional<QString> &) { return client; });
+        site.name = QStringLiteral("web");
+        site.host = QStringLiteral("example.org");
+        site.auth = RemoteAuth::key;
+        sites.save(site);
+        memory->addFolder("/srv");
+        QDir(dir.path()).mkpath("local");
+        QDir(dir.path()).mkpath("down");
+    }
+
+    QString local(const QString &relative) const { return dir.filePath("local/" + relative); }
+    QString down(const QString &relative) const { return dir.filePath("down/" + relative); }
+    void writeLocal(const QString &path, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    static QByteArray readLocal(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QByteArray serverBytes(const QString &path)
+    {
+        QMutexLocker lock(&memory->tree()->lock);
+        const auto it = memory->tree()->nodes.find(path);
+        if (it == memory->tree()->nodes.end())
+            return "<missing>";
+        return it->second.kind == MemoryFileSystem::Node::folder ? QByteArray("<folder>") : it->second.data;
+    }
+    std::optional<RemoteFileInfo> serverEntry(const QString &path)
+    {
+        memory->connect();
+        return memory->stat(path);
+    }
+    bool waitEnded(const std::shared_ptr<Transfer> &transfer)
+    {
+        return waitUntil([&] { return transfer->state() != Transfer::State::running; });
+    }
+    std::shared_ptr<Transfer> uploadOne(const QString &path, const QString &folder = "/srv")
+    {
+        manager.upload(QStringList{path}, site, folder);
+        auto transfer = manager.transfers().front();
+        EXPECT_TRUE(waitEnded(transfer));
+        return transfer;
+    }
+    std::shared_ptr<Transfer> downloadOne(const RemoteFileInfo &entry, const QString &folder)
+    {
+        manager.download({entry}, site, folder);
+        auto transfer = manager.transfers().front();
+        EXPECT_TRUE(waitEnded(transfer));
+        return transfer;
+    }
+    RemoteFileInfo remoteEntry(const QString &path)
+    {
+        auto entry = serverEntry(path);
+        EXPECT_TRUE(entry.has_value()) << path.toStdString();
+        return entry.value_or(RemoteFileInfo{});
+    }
+
+    RemoteSiteStore sites;
+    RemoteManager manager;
+    std::shared_ptr<MemoryFileSystem> memory;
+    std::shared_ptr<HoldingClient> client;
+    RemoteSite site;
+};
+
+TEST(TransferTest, FractionAndOneFinalState)
+{
+    struct Case {
+        quint64 bytes, total;
+        double fraction;
+    };
+    for (const Case &c : {Case{0, 0, 0}, Case{5, 0, 0}, Case{1000000, 2000000, 0.5}, Case{3, 2, 1.0}}) {
+        Transfer t("a", true, "web", c.total);
+        t.setBytes(c.bytes);
+        EXPECT_DOUBLE_EQ(t.fraction(), c.fraction) << c.bytes << "/" << c.total;
+    }
+    Transfer t("a", false, "web");
+    t.finish(Transfer::State::failed, "roto");
+    t.finish(Transfer::State::done);
+    EXPECT_EQ(t.state(), Transfer::State::failed);
+    EXPECT_EQ(t.failure(), QStringLiteral("roto"));
+}
+
+TEST_F(TransferQueueTest, SeveralItemsStartNewestFirstAndShowThePanel)
+{
+    manager.upload({}, site, "/srv");
+    EXPECT_TRUE(manager.transfers().empty());
+    EXPECT_EQ(ws->bottomPanel(), std::nullopt);
+
+    writeLocal(local("a.txt"), "aa");
+    writeLocal(local("b.txt"), "bbb");
+    int completions = 0;
+    manager.upload({local("a.txt"), local("missing.txt"), local("b.txt")}, site, "/srv", [&] { ++completions; });
+    ASSERT_EQ(manager.transfers().size(), 3u);
+    EXPECT_EQ(ws->bottomPanel(), BottomPanel::transfers);
+    EXPECT_EQ(manager.transfers()[0]->name, QStringLiteral("b.txt"));
+    EXPECT_EQ(manager.transfers()[2]->name, QStringLiteral("a.txt"));
+    EXPECT_EQ(manager.transfers()[0]->siteName, QStringLiteral("web"));
+    for (const auto &t : manager.transfers())
+        ASSERT_TRUE(waitEnded(t));
+
+    const auto &done = *manager.transfers()[0];
+    EXPECT_EQ(done.state(), Transfer::State::done);
+    EXPECT_EQ(done.detail(), QStringLiteral("/srv"));
+    EXPECT_EQ(done.bytes(), 3u);
+    EXPECT_EQ(done.total(), 3u);
+    const auto &missing = *manager.transfers()[1];
+    EXPECT_EQ(missing.state(), Transfer::State::failed);
+    EXPECT_EQ(missing.failure(), FileOperations::errorText(ENOENT));
+    EXPECT_EQ(missing.total(), 0u);
+    EXPECT_EQ(serverBytes("/srv/a.txt"), QByteArray("aa"));
+    EXPECT_EQ(serverBytes("/srv/b.txt"), QByteArray("bbb"));
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(TransferQueueTest, FolderUploads)
+{
+    // Hidden files go; a link to a file sends its content; a link to a folder is skipped.
+    writeLocal(local("site/index.php"), "<?php");
+    writeLocal(local("site/.htaccess"), "deny");
+    writeLocal(local("site/css/a.css"), "body{}");
+    QDir().mkpath(local("site/empty"));
+    writeLocal(local("elsewhere/secret"), "s");
+    ASSERT_TRUE(QFile::link(local("site/index.php"), local("site/alias.php")));
+    ASSERT_TRUE(QFile::link(local("elsewhere"), local("site/linked")));
+    memory->addFolder("/srv/site"); // already there: no error
+
+    auto t = uploadOne(local("site"));
+    EXPECT_EQ(t->state(), Transfer::State::done) << t->failure().toStdString();
+    EXPECT_EQ(t->detail(), QStringLiteral("/srv"));
+    EXPECT_EQ(serverBytes("/srv/site/index.php"), QByteArray("<?php"));
+    EXPECT_EQ(serverBytes("/srv/site/.htaccess"), QByteArray("deny"));
+    EXPECT_EQ(serverBytes("/srv/site/css/a.css"), QByteArray("body{}"));
+    EXPECT_EQ(serverBytes("/srv/site/alias.php"), QByteArray("<?php"));
+    EXPECT_EQ(serverBytes("/srv/site/empty"), QByteArray("<folder>"));
+    EXPECT_EQ(serverBytes("/srv/site/linked"), QByteArray("<missing>"));
+    EXPECT_EQ(t->total(), 5u + 4u + 6u + 5u);
+    EXPECT_EQ(t->bytes(), t->total());
+
+    QDir().mkpath(local("nothing"));
+    auto empty = uploadOne(local("nothing"));
+    EXPECT_EQ(empty->state(), Transfer::State::done);
+    EXPECT_EQ(empty->total(), 0u);
+    EXPECT_EQ(empty->fraction(), 0.0);
+    EXPECT_EQ(serverBytes("/srv/nothing"), QByteArray("<folder>"));
+}
+
+TEST_F(TransferQueueTest, CancellingStopsAStalledFileAndTheFolderAroundIt)
+{
+    writeLocal(local("big.bin"), QByteArray(1000, 'x'));
+    client->holdPath = "/srv/big.bin";
+    manager.upload({local("big.bin")}, site, "/srv");
+    auto single = manager.transfers().front();
+    ASSERT_TRUE(waitUntil([&] { return client->holding == 1; }));
+    single->cancel();
+    ASSERT_TRUE(waitEnded(single));
+    EXPECT_EQ(single->state(), Transfer::State::cancelled);
+    EXPECT_EQ(serverBytes("/srv/big.bin"), QByteArray("<missing>"));
+
+    // Files listed after the stalled one are never started.
+    writeLocal(local("tree/a.txt"), "a");
+    writeLocal(local("tree/b/c.txt"), "c");
+    writeLocal(local("tree/b/d.txt"), "d");
+    client->holdPath = "/srv/tree/a.txt";
+    memory->addFolder("/elsewhere");
+    manager.upload({local("tree")}, site, "/srv");
+    auto folder = manager.transfers().front();
+    ASSERT_TRUE(waitUntil([&] { return client->holding == 2; }));
+    folder->cancel();
+    ASSERT_TRUE(waitEnded(folder));
+    EXPECT_EQ(folder->state(), Transfer::State::cancelled);
+    EXPECT_EQ(serverBytes("/srv/tree"), QByteArray("<folder>")); // what was made stays
+
+    memory->addFile("/srv/slow.bin", QByteArray(10, 'y'));
+    client->holdPath = "/srv/slow.bin";
+    auto download = manager.transfers().front();
+    manager.download({remoteEntry("/srv/slow.bin")}, site, down(""));
+    download = manager.transfers().front();
+    ASSERT_TRUE(waitUntil([&] { return client->holding == 3; }));
+    download->cancel();
+    ASSERT_TRUE(waitEnded(download));
+    EXPECT_EQ(download->state(), Transfer::State::cancelled);
+    EXPECT_EQ(QDir(down("")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+TEST_F(TransferQueueTest, ClearingKeepsOnlyRunningTransfersInOrder)
+{
+    manager.clearFinishedTransfers();
+    EXPECT_TRUE(manager.transfers().empty());
+
+    writeLocal(local("ok.txt"), "1");
+    writeLocal(local("held.txt"), "2");
+    writeLocal(local("held2.txt"), "3");
+    uploadOne(local("ok.txt"));
+    uploadOne(local("missing"));
+    client->holdPath = "/srv/held.txt";
+    manager.upload({local("held.txt")}, site, "/srv");
+    auto first = manager.transfers().front();
+    ASSERT_TRUE(waitUntil([&] { return client->holding == 1; }));
+    client->holdPath = "/srv/held2.txt";
+    manager.upload({local("held2.txt")}, site, "/srv");
+    auto second = manager.transfers().front();
+    ASSERT_TRUE(waitUntil([&] { return client->holding == 2; }));
+    ASSERT_EQ(manager.transfers().size(), 4u);
+
+    int changes = 0;
+    QObject::connect(&manager, &RemoteManager::transfersChanged, [&] { ++changes; });
+    manager.clearFinishedTransfers();
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(manager.transfers().size(), 2u);
+    EXPECT_EQ(manager.transfers()[0], second);
+    EXPECT_EQ(manager.transfers()[1], first);
+    first->cancel();
+    second->cancel();
+    ASSERT_TRUE(waitEnded(first) && waitEnded(second));
+}
+
+TEST_F(TransferQueueTest, Downloads)
+{
+    memory->addFile("/srv/page.html", "<html>");
+    // Over an existing file: replaced without a question.
+    writeLocal(down("page.html"), "old");
+    auto t = downloadOne(remoteEntry("/srv/page.html"), down(""));
+    EXPECT_EQ(t->state(), Transfer::State::done);
+    EXPECT_EQ(t->detail(), down(""));
+    EXPECT_EQ(t->bytes(), 6u);
+    EXPECT_EQ(readLocal(down("page.html")), QByteArray("<html>"));
+
+    // A link in the way is replaced, never written through.
+    writeLocal(local("target.txt"), "keep");
+    QFile::remove(down("page.html"));
+    ASSERT_TRUE(QFile::link(local("target.txt"), down("page.html")));
+    t = downloadOne(remoteEntry("/srv/page.html"), down(""));
+    EXPECT_EQ(t->state(), Transfer::State::done);
+    EXPECT_EQ(readLocal(local("target.txt")), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo(down("page.html")).isSymLink());
+    EXPECT_EQ(readLocal(down("page.html")), QByteArray("<html>"));
+
+    // A missing folder is not made for a single file; a failed download leaves nothing behind.
+    t = downloadOne(remoteEntry("/srv/page.html"), down("nope"));
+    EXPECT_EQ(t->state(), Transfer::State::failed);
+    EXPECT_EQ(t->failure(), FileOperations::errorText(ENOENT));
+    memory->addFile("/srv/gone.txt", "x");
+    const auto gone = remoteEntry("/srv/gone.txt");
+    memory->remove("/srv/gone.txt", false);
+    writeLocal(down("gone.txt"), "good");
+    t = downloadOne(gone, down(""));
+    EXPECT_EQ(t->state(), Transfer::State::failed);
+    EXPECT_EQ(readLocal(down("gone.txt")), QByteArray("good"));
+    EXPECT_EQ(QDir(down("")).entryList({".zudezar-*"}, QDir::Hidden | QDir::Files), QStringList());
+
+    // A folder into a folder that does not exist yet; a link to a folder is skipped, a link to
+    // a file brings its content.
+    memory->addFolder("/srv/site");
+    memory->addFolder("/srv/site/css");
+    memory->addFolder("/srv/site/empty");
+    memory->addFile("/srv/site/.env", "A=1");
+    memory->addFile("/srv/site/css/a.css", "body{}");
+    memory->addLink("/srv/site/up", "/srv");
+    memory->addLink("/srv/site/alias.css", "/srv/site/css/a.css");
+    t = downloadOne(remoteEntry("/srv/site"), down("new/deep"));
+    EXPECT_EQ(t->state(), Transfer::State::done) << t->failure().toStdString();
+    EXPECT_EQ(t->detail(), down("new/deep"));
+    EXPECT_EQ(readLocal(down("new/deep/site/.env")), QByteArray("A=1"));
+    EXPECT_EQ(readLocal(down("new/deep/site/css/a.css")), QByteArray("body{}"));
+    EXPECT_EQ(readLocal(down("new/deep/site/alias.css")), QByteArray("body{}"));
+    EXPECT_TRUE(QFileInfo(down("new/deep/site/empty")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(down("new/deep/site/up")));
+    EXPECT_EQ(t->bytes(), t->total());
+}
+
+TEST_F(TransferQueueTest, ServerNamesAndLocalLinksCannotLeadOutOfTheFolder)
+{
+    memory->addFolder("/srv/h");
+    auto entry = [](const QString &name, const QString &path, bool folder = false) {
+        RemoteFileInfo info;
+        info.name = name;
+        info.path = path;
+        info.isDirectory = folder;
+        info.size = 1;
+        return info;
+    };
+    memory->addFile("/srv/x", "escaped");
+    memory->addFile("/other/x", "escaped");
+    struct Case {
+        RemoteFileInfo listed;
+    };
+    for (const auto &listed : {entry("../x", "/srv/h/../x"), entry("a/b", "/srv/h/a/b"), entry("..", "/srv/h/.."),
+                               entry(".", "/srv/h/."), entry("x", "/other/x"), entry("", "/srv/h/")}) {
+        SCOPED_TRACE(listed.name.toStdString() + " at " + listed.path.toStdString());
+        client->listed["/srv/h"] = {listed};
+        const QString into = down("h-" + QString::number(manager.transfers().size()));
+        auto t = downloadOne(entry("h", "/srv/h", true), into);
+        EXPECT_EQ(t->state(), Transfer::State::failed);
+        EXPECT_EQ(t->failure(), QStringLiteral("Nombre de archivo no válido en el servidor: «%1»").arg(listed.name));
+        EXPECT_FALSE(QFileInfo::exists(into + "/x"));
+        EXPECT_FALSE(QFileInfo::exists(into + "/h/a"));
+    }
+    // The item itself.
+    auto t = downloadOne(entry("..", "/srv/.."), down(""));
+    EXPECT_EQ(t->failure(), QStringLiteral("Nombre de archivo no válido en el servidor: «..»"));
+
+    // A local link where a folder would go is not entered.
+    client->listed.clear();
+    memory->addFolder("/srv/h/sub");
+    memory->addFile("/srv/h/sub/f", "f");
+    QDir().mkpath(local("outside"));
+    QDir().mkpath(down("l/h"));
+    ASSERT_TRUE(QFile::link(local("outside"), down("l/h/sub")));
+    t = downloadOne(remoteEntry("/srv/h"), down("l"));
+    EXPECT_EQ(t->state(), Transfer::State::failed);
+    EXPECT_FALSE(QFileInfo::exists(local("outside/f")));
+}
+
+}
