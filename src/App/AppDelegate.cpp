@@ -36,6 +36,7 @@
 #include "Tools/FindController.h"
 #include "Tools/FindInFiles.h"
 #include "Tools/LocalServer.h"
+#include "Tools/ServerSearch.h"
 #include "Views/CommandPalette.h"
 #include "Views/CompareController.h"
 #include "Views/MainView.h"
@@ -120,6 +121,7 @@ void AppDelegate::willFinishLaunching()
     // Saving with "trimTrailingOnSave" trims as the text tools do.
     DocumentServices::shared().trimTrailing = TextTransforms::trimTrailing;
     FindServices::install(CommandServices::shared(), workspace(), FindController::shared(), FindInFiles::shared());
+    ServerSearch::shared().install();
     FindServices::installViews(WindowServices::shared(), FindController::shared(), FindInFiles::shared());
     applyAppearance();
 }
@@ -254,31 +256,44 @@ bool AppDelegate::shouldTerminate()
     // With both on, unsaved text survives in the backups and the session, so nothing is asked;
     // unless they cannot be written (a full or unwritable data folder): then the questions
     // are asked as if the settings were off.
+    if (quitWaiting_)
+        return false; // the uploads of the last attempt decide
     const bool keptAside = prefs.restoreSession() && prefs.backupUnsaved() && ws.saveSessionNow();
     if (!keptAside) {
+        auto stop = [this] {
+            quitSkipped_.clear();
+            return false;
+        };
         const auto documents = ws.documents();
         for (const auto &doc : documents) {
-            if (!doc->isDirty())
+            if (!doc->isDirty() || quitSkipped_.contains(doc->id()))
                 continue;
             ws.activate(doc);
             switch (Alerts::askSave(doc->title())) {
-            case Alerts::SaveChoice::cancel: return false;
-            case Alerts::SaveChoice::dontSave: continue;
+            case Alerts::SaveChoice::cancel: return stop();
+            case Alerts::SaveChoice::dontSave: quitSkipped_.insert(doc->id()); continue;
             case Alerts::SaveChoice::save: break;
             }
             if (const auto path = doc->fileURL()) {
                 if (!ws.writeLocal(*doc, *path))
-                    return false;
+                    return stop();
             } else if (doc->origin().isRemote()) {
-                // Not awaited: the busy check below warns. One that cannot start stops the quit.
+                // The quit goes on when the server holds the text; one that cannot start stops it.
                 const auto &upload = FileServices::shared().upload;
-                if (upload && !upload(*doc))
-                    return false;
+                std::weak_ptr<EditorDocument> weak = doc;
+                if (!upload || !upload(*doc, [this, weak](bool uploaded) { quitUploadEnded(weak.lock(), uploaded); }))
+                    return stop();
+                ++quitUploads_;
             } else if (!ws.saveAs(*doc)) {
-                return false;
+                return stop();
             }
         }
+        if (quitUploads_ > 0) {
+            quitWaiting_ = true;
+            return false;
+        }
     }
+    quitSkipped_.clear();
     for (const auto &doc : ws.documents()) {
         if (!doc->statusBusy())
             continue;
@@ -292,6 +307,24 @@ bool AppDelegate::shouldTerminate()
     }
     ws.saveSessionNow();
     return true;
+}
+
+void AppDelegate::quitUploadEnded(const std::shared_ptr<EditorDocument> &doc, bool uploaded)
+{
+    --quitUploads_;
+    if (!quitWaiting_)
+        return;
+    if (!uploaded) {
+        quitWaiting_ = false;
+        quitSkipped_.clear();
+        if (doc && workspace().document(doc->id()))
+            workspace().activate(doc);
+        return;
+    }
+    if (quitUploads_ == 0) {
+        quitWaiting_ = false;
+        requestQuit();
+    }
 }
 
 void AppDelegate::addTerminationStep(std::function<void()> step)
@@ -318,7 +351,8 @@ void AppDelegate::requestQuit()
         return;
     }
     if (!shouldTerminate()) {
-        AppLanguage::cancelRelaunch();
+        if (!quitWaiting_)
+            AppLanguage::cancelRelaunch();
         return;
     }
     willTerminate();

@@ -2,6 +2,8 @@
 // The application's entry and lifecycle: start-up in two steps (before and after launch),
 // files handed over on the command line, the quit sequence and the termination clean-up.
 #include <QObject>
+#include <QSet>
+#include <QUuid>
 #include <QStringList>
 
 #include <functional>
@@ -14,6 +16,7 @@
 #include "Platform/NotificationCenter.h"
 
 class EarlyKeys;
+class EditorDocument;
 class MainWindow;
 class QuitSignals;
 class WorkspaceExplorerHost;
@@ -71,6 +74,7 @@ public:
 
 private:
     void openLaunchDocuments();
+    void quitUploadEnded(const std::shared_ptr<EditorDocument> &document, bool uploaded);
 
     Workspace *workspace_ = nullptr;
     std::unique_ptr<WorkspaceExplorerHost> explorerHost_;
@@ -81,6 +85,11 @@ private:
     bool terminated_ = false;
     bool quitRequested_ = false;
     bool quitAsked_ = false; // the quit command, before the launch has finished
+    // A quit waiting for the uploads its "Guardar" answers started, and the documents it was
+    // told not to save meanwhile (not asked again when it goes on).
+    bool quitWaiting_ = false;
+    int quitUploads_ = 0;
+    QSet<QUuid> quitSkipped_;
     std::unique_ptr<EarlyKeys> earlyKeys_;
     std::optional<AppearanceMode> lastAppearance_;
     NotificationCenter::Token preferencesObserver_;

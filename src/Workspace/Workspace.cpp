@@ -13,6 +13,7 @@
 #include "Workspace/Alerts.h"
 #include "Workspace/EditorViewFactory.h"
 #include "Workspace/SessionWriter.h"
+#include "Workspace/WorkspaceFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -493,6 +494,8 @@ bool Workspace::close(const std::shared_ptr<EditorDocument> &doc, Pane *target, 
     if (!elsewhere && !force && doc->isDirty()) {
         switch (Alerts::askSave(doc->title())) {
         case Alerts::SaveChoice::save:
+            if (doc->origin().isRemote())
+                return closeAfterUpload(doc, pane.id());
             if (!save(*doc))
                 return false;
             break;
@@ -540,6 +543,28 @@ bool Workspace::close(const std::shared_ptr<EditorDocument> &doc, Pane *target, 
             activate(shown, &active);
     Q_EMIT changed();
     return true;
+}
+
+bool Workspace::closeAfterUpload(const std::shared_ptr<EditorDocument> &doc, const QUuid &paneID)
+{
+    const auto &upload = FileServices::shared().upload;
+    if (!upload)
+        return false;
+    // The tab closes once the server holds the text; a failure, a comparison or a cancelled
+    // conflict question keeps it open and shows it.
+    std::weak_ptr<EditorDocument> weak = doc;
+    QPointer<Workspace> self(this);
+    upload(*doc, [self, weak, paneID](bool uploaded) {
+        const auto doc = weak.lock();
+        if (!self || !doc || !self->document(doc->id()))
+            return;
+        Pane *pane = self->pane(paneID);
+        if (uploaded && !doc->isDirty() && pane && pane->tabs().contains(doc->id()))
+            self->close(doc, pane, true);
+        else
+            self->activate(doc, pane && pane->tabs().contains(doc->id()) ? pane : nullptr);
+    });
+    return false;
 }
 
 void Workspace::closeOthers(const std::shared_ptr<EditorDocument> &doc, Pane &pane)

@@ -220,6 +220,8 @@ public:
 
     // ---- Closing.
     // Closes the document's tab in a pane; false when the user cancelled or the save failed.
+    // False when the tab stays open: cancelled, a failed save, or a remote document whose
+    // upload the close now waits for (it closes when the server holds its text).
     bool close(const std::shared_ptr<EditorDocument> &document, Pane *pane = nullptr, bool force = false);
     void closeOthers(const std::shared_ptr<EditorDocument> &document, Pane &pane);
     bool closeAll(Pane *pane = nullptr);
@@ -286,6 +288,7 @@ public:
 
 private:
     bool saveByOrigin(EditorDocument &document);
+    bool closeAfterUpload(const std::shared_ptr<EditorDocument> &document, const QUuid &paneID);
     bool writeSession(bool wait);
     SessionWriter &sessionWriter();
     std::unique_ptr<SessionWriter> sessionWriter_;

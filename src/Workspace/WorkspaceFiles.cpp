@@ -318,7 +318,7 @@ bool Workspace::saveByOrigin(EditorDocument &doc)
         const auto &upload = FileServices::shared().upload;
         if (!upload)
             return false;
-        return upload(doc);
+        return upload(doc, {});
     }
     return saveAs(doc);
 }
@@ -354,7 +354,7 @@ void Workspace::saveAll()
             writeLocal(*doc, *path);
         } else if (doc->origin().isRemote()) {
             if (const auto &upload = FileServices::shared().upload)
-                upload(*doc);
+                upload(*doc, {});
         } else {
             saveAs(*doc);
         }

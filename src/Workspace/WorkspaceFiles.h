@@ -57,8 +57,9 @@ struct FileServices {
     std::function<void()> repositoryChanged;
 
     // Connection manager: starts uploading a remote document and reports on its own; false
-    // when nothing was started (the site is gone, the encoding question was declined).
-    std::function<bool(EditorDocument &document)> upload;
+    // when nothing was started (the site is gone, the encoding question was declined). `done`
+    // (may be empty) gets, on the main thread, whether the server now holds the text.
+    std::function<bool(EditorDocument &document, std::function<void(bool uploaded)> done)> upload;
     // Connection manager: downloads a remote document again, with an encoding or guessing.
     std::function<void(EditorDocument &document, const RemoteRef &ref, const std::optional<TextEncodingOption> &encoding)>
         reloadRemote;

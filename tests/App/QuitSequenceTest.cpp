@@ -22,6 +22,7 @@
 #include "Syntax/Languages.h"
 #include "Workspace/Session.h"
 #include "Workspace/Workspace.h"
+#include "Workspace/WorkspaceFiles.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 
@@ -128,6 +129,49 @@ TEST_F(QuitSequence, UploadsInProgressWarnOnce)
         EXPECT_EQ(script.asked()[0].message, "Si salís ahora puede que no terminen de subirse.");
         EXPECT_EQ(script.asked()[0].buttons, (QStringList{"Salir igualmente", "Cancelar"}));
     }
+}
+
+TEST_F(QuitSequence, SavingRemoteDocumentsWaitsForTheirUploads)
+{
+    Preferences::shared().set_backupUnsaved(false);
+    std::vector<std::function<void(bool)>> pending;
+    FileServices::shared().upload = [&](EditorDocument &, std::function<void(bool)> done) {
+        pending.push_back(std::move(done));
+        return true;
+    };
+    int quits = 0;
+    delegate.quitApplication = [&] { ++quits; };
+    auto remote = std::make_shared<EditorDocument>("x", DocOrigin::remote({QUuid::createUuid(), "/a.php"}),
+                                                   Languages::plain());
+    remote->noteUnsavedChange();
+    ws->add(remote, nullptr, false);
+    dirtyFile("skip.txt");
+
+    // A failed upload stops the quit and shows its document; a good one lets the quit go on
+    // without asking again about the document it was told not to save.
+    for (const bool uploaded : {false, true}) {
+        SCOPED_TRACE(uploaded);
+        ScriptedAlerts script;
+        script.answer(0).answer(1); // save the remote document, not the local one
+        delegate.requestQuit();
+        EXPECT_EQ(script.asked().size(), 2u);
+        ASSERT_EQ(pending.size(), 1u);
+        EXPECT_EQ(quits, 0);
+        delegate.requestQuit(); // while it waits, nothing more is asked
+        EXPECT_EQ(script.asked().size(), 2u);
+        ws->activate(ws->documents().back());
+        if (uploaded)
+            remote->markSaved();
+        auto done = pending.front();
+        pending.clear();
+        done(uploaded);
+        EXPECT_EQ(quits, uploaded ? 1 : 0);
+        EXPECT_EQ(script.asked().size(), 2u);
+        if (!uploaded) {
+            EXPECT_EQ(ws->activeDocument(), remote);
+        }
+    }
+    FileServices::shared().upload = nullptr;
 }
 
 TEST_F(QuitSequence, LaunchRestoresTheSessionAndShowsWelcomeOnlyWhenEmpty)

@@ -280,7 +280,7 @@ TEST_F(OpenSave, SavingByOrigin)
     int uploads = 0;
     int gitTold = 0;
     bool started = true;
-    FileServices::shared().upload = [&](EditorDocument &) {
+    FileServices::shared().upload = [&](EditorDocument &, std::function<void(bool)>) {
         ++uploads;
         return started;
     };
@@ -324,6 +324,40 @@ TEST_F(OpenSave, SavingByOrigin)
     EXPECT_EQ(read(path("second.txt")), "otro");
     EXPECT_EQ(uploads, 1); // the remote document was not dirty
     EXPECT_EQ(gitTold, 2);
+}
+
+TEST_F(OpenSave, ClosingARemoteDocumentWithSaveWaitsForItsUpload)
+{
+    std::vector<std::function<void(bool)>> pending;
+    FileServices::shared().upload = [&](EditorDocument &, std::function<void(bool)> done) {
+        pending.push_back(std::move(done));
+        return true;
+    };
+    auto remote = std::make_shared<EditorDocument>("r", DocOrigin::remote({QUuid::createUuid(), "/www/i.php"}),
+                                                   Languages::plain());
+    ws->add(remote);
+    auto other = ws->open(write("otro.txt", "x"));
+    type(*remote, "!");
+
+    // Success closes the tab; a failure (or a comparison, or a cancelled conflict question)
+    // keeps it and shows it.
+    for (const bool uploaded : {false, true}) {
+        SCOPED_TRACE(uploaded);
+        ScriptedAlerts script;
+        script.answer(0); // Guardar
+        EXPECT_FALSE(ws->close(remote));
+        ASSERT_EQ(pending.size(), 1u);
+        EXPECT_TRUE(ws->document(remote->id()));
+        ws->activate(other);
+        if (uploaded)
+            remote->markSaved();
+        pending.front()(uploaded);
+        pending.clear();
+        EXPECT_EQ(ws->document(remote->id()) == nullptr, uploaded);
+        if (!uploaded) {
+            EXPECT_EQ(ws->activeDocument(), remote);
+        }
+    }
 }
 
 TEST_F(OpenSave, EncodingThatCannotHoldTheTextAsksWhatToDo)
