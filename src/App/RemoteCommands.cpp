@@ -2,9 +2,12 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include "App/CommandServices.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Views/WindowServices.h"
@@ -64,9 +67,79 @@ void uploadActive(RemoteManager &manager, Workspace &workspace)
     });
 }
 
+std::optional<RemoteSite> quickSite(const QString &address)
+{
+    QString t = address.trimmed();
+    RemoteSite site;
+    site.proto = RemoteProtocol::sftp;
+    if (const qsizetype scheme = t.indexOf(QStringLiteral("://")); scheme >= 0) {
+        const QString name = t.left(scheme).toLower();
+        if (name == QStringLiteral("ftp"))
+            site.proto = RemoteProtocol::ftp;
+        else if (name == QStringLiteral("ftps"))
+            site.proto = RemoteProtocol::ftps;
+        else if (name == QStringLiteral("ftpsi"))
+            site.proto = RemoteProtocol::ftpsImplicit;
+        t = t.mid(scheme + 3);
+    }
+    if (const qsizetype slash = t.indexOf(QLatin1Char('/')); slash >= 0) {
+        site.remotePath = t.mid(slash);
+        t = t.left(slash);
+    }
+    if (const qsizetype at = t.lastIndexOf(QLatin1Char('@')); at >= 0) {
+        site.user = t.left(at);
+        t = t.mid(at + 1);
+    }
+    bool hasPort = false;
+    if (const qsizetype colon = t.lastIndexOf(QLatin1Char(':')); colon >= 0) {
+        const QString digits = t.mid(colon + 1);
+        const qint64 port = digits.toLongLong(&hasPort);
+        if (hasPort && !digits.isEmpty()) {
+            // Outside int's range the site's validation refuses it anyway.
+            site.port = int(std::clamp<qint64>(port, -1, 65536));
+            t = t.left(colon);
+        } else {
+            hasPort = false;
+        }
+    }
+    if (!hasPort)
+        site.port = RemoteProtocols::defaultPort(site.proto);
+    site.host = t;
+    site.name = t;
+    site.auth = site.proto == RemoteProtocol::sftp ? RemoteAuth::agent : RemoteAuth::password;
+    site.savePassword = false;
+    if (site.host.isEmpty())
+        return std::nullopt;
+    return site;
+}
+
+void quickConnect(RemoteSiteStore &store)
+{
+    const auto answer =
+        Alerts::prompt(L("Conexión rápida"), QStringLiteral("sftp://usuario@servidor:22/ruta  ·  ftp://usuario@servidor  ·  ftps://…"),
+                       QString(), QStringLiteral("sftp://usuario@ejemplo.com"));
+    if (!answer || answer->trimmed().isEmpty())
+        return;
+    const auto site = quickSite(*answer);
+    if (!site)
+        return;
+    // A host or user that begins with "-" would reach ssh as an option.
+    if (const QString problem = site->validationError(); !problem.isEmpty()) {
+        Alerts::error(L("Dirección no válida"), problem);
+        return;
+    }
+    store.save(*site);
+    const QUuid id = site->id;
+    MainQueue::async([id] {
+        if (const auto &open = WindowServices::shared().openRemoteSite)
+            open(id, std::nullopt);
+    });
+}
+
 void install(RemoteManager &manager, Workspace &workspace)
 {
     auto &actions = CommandServices::shared().actions;
+    actions["remote.quick"] = [] { quickConnect(RemoteSiteStore::shared()); };
     actions["remote.uploadActive"] = [&manager, &workspace] { uploadActive(manager, workspace); };
     actions["remote.reload"] = [&manager, &workspace] {
         const auto document = workspace.activeDocument();

@@ -230,12 +230,14 @@ void FindInFiles::finishWalk(quint64 run, QList<FileMatches> batch, qint64 exami
     finish(examined, skipped);
 }
 
-void FindInFiles::deliverRemote(quint64 run, const QList<FileMatches> &results, qint64 examined)
+void FindInFiles::deliverRemote(quint64 run, const QList<FileMatches> &results, qint64 examined, const QString &note)
 {
     if (run == 0 || run != currentRun_)
         return;
     setResults(results);
     finish(examined);
+    if (!note.isEmpty())
+        setSummary(summary_ + note);
 }
 
 void FindInFiles::failRemote(quint64 run, const QString &message)

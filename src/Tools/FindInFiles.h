@@ -149,8 +149,8 @@ public:
     };
     std::function<void(const RemoteSearch &search)> runRemote;
     // Results of a server search replace the list at once and the search ends, unless the
-    // search is no longer the current one.
-    void deliverRemote(quint64 run, const QList<FileMatches> &results, qint64 examined);
+    // search is no longer the current one; `note` follows the summary.
+    void deliverRemote(quint64 run, const QList<FileMatches> &results, qint64 examined, const QString &note = {});
     // Ends the current search `run` with a message in the summary and no results.
     void failRemote(quint64 run, const QString &message);
     // The folder a search of the folder scope asks for; the default shows a folder panel.
