@@ -1,0 +1,298 @@
+// The transfer queue beside OpenSSH's sftp and curl, each against the same local server: a
+// 200 MB file and a folder of 5,000 files of 4 KB, up and down, over SFTP (sshd started here
+// with the tests' code) and FTP (pyftpdlib). Ours goes through the connection manager's
+// transfers, connecting each time as the peers do; the best of a few runs of each, taken in
+// turns. Prints, per case, "<case>_ours_s", "<case>_peer_s" and "<case>_ratio" (ours ÷ peer,
+// lower is better), then "peak_rss_delta_mb": how far the resident memory rose above what it
+// was before the first transfer.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <poll.h>
+#include <unistd.h>
+
+#include "App/Preferences.h"
+#include "BenchSupport.h"
+#include "Platform/ChildProcess.h"
+#include "Platform/UserDefaults.h"
+#include "Remote/FTPClient.h"
+#include "Remote/RemoteManager.h"
+#include "Remote/RemoteSiteStore.h"
+#include "SFTP/SSHServer.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/Workspace.h"
+
+using SFTPTesting::SSHServer;
+
+namespace {
+
+const QString ftpPassword = QStringLiteral("s3creta ñ");
+
+void writeRandomFile(const QString &path, qint64 size)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write %s", qPrintable(path));
+    QRandomGenerator gen(42);
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (qint64 left = size; left > 0; left -= chunk.size()) {
+        gen.fillRange(reinterpret_cast<quint32 *>(chunk.data()), chunk.size() / 4);
+        f.write(chunk.constData(), std::min<qint64>(left, chunk.size()));
+    }
+}
+
+void writeSmallFiles(const QString &folder)
+{
+    QDir().mkpath(folder);
+    QByteArray bytes(4096, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+    for (int i = 0; i < 5000; ++i) {
+        QFile f(folder + QStringLiteral("/f%1.txt").arg(i));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(f.fileName()));
+    }
+}
+
+qint64 statusKb(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(strlen(field))).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// Runs one transfer call and waits, in the event loop, for every transfer it started.
+void transfer(RemoteManager &manager, const std::function<void()> &start)
+{
+    const size_t before = manager.transfers().size();
+    start();
+    const auto started = manager.transfers().size() - before;
+    for (size_t i = 0; i < started; ++i) {
+        const auto t = manager.transfers()[i];
+        while (t->state() == Transfer::State::running)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (t->state() != Transfer::State::done)
+            qFatal("transfer of %s failed: %s", qPrintable(t->name), qPrintable(t->failure()));
+    }
+    manager.clearFinishedTransfers();
+    manager.disconnectAll();
+}
+
+void check(const ChildResult &r, const char *what)
+{
+    if (r.status != 0)
+        qFatal("%s failed (%d): %s", what, r.status, r.err.constData());
+}
+
+void compare(const char *name, int runs, const std::function<void()> &reset, const std::function<void()> &ours,
+             const std::function<void()> &peer)
+{
+    double bestOurs = 1e300, bestPeer = 1e300;
+    for (int i = 0; i < runs; ++i)
+        for (auto [side, best] : {std::pair{&ours, &bestOurs}, std::pair{&peer, &bestPeer}}) {
+            reset();
+            ::sync();
+            *best = std::min(*best, seconds(*side));
+        }
+    std::printf("%s_ours_s %.3f\n%s_peer_s %.3f\n%s_ratio %.2f\n", name, bestOurs, name, bestPeer, name,
+                bestOurs / bestPeer);
+    std::fflush(stdout);
+}
+
+struct FTPServer {
+    std::unique_ptr<ChildProcess> process;
+    int port = 0;
+};
+
+FTPServer startFTP(const QString &root, const QString &work)
+{
+    const QString pem = work + QStringLiteral("/server.pem");
+    const QString cert = work + QStringLiteral("/c.pem");
+    check(ChildProcess::run({"openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                                         "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-keyout", pem, "-out", cert},
+                             {}, {}}),
+          "openssl");
+    QFile in(cert), out(pem);
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::Append);
+    out.write(in.readAll());
+    out.close();
+    const QString script = QStringLiteral(ZUDEZAR_SOURCE_RESOURCES "/../tests/data/FTP/ftp-server.py");
+    FTPServer server;
+    server.process = ChildProcess::start({"/usr/bin/python3", {script, root, pem, work + QStringLiteral("/ftp-log")}, {}, {}});
+    if (!server.process)
+        qFatal("python3 did not start");
+    QByteArray line;
+    while (!line.endsWith('\n')) {
+        pollfd p{server.process->stdoutFd(), POLLIN, 0};
+        char c;
+        if (::poll(&p, 1, 30000) <= 0 || ::read(server.process->stdoutFd(), &c, 1) != 1)
+            qFatal("the FTP server did not start");
+        line += c;
+    }
+    server.port = QRegularExpression("plain=(\\d+)").match(QString::fromUtf8(line)).captured(1).toInt();
+    return server;
+}
+
+// curl with one config holding the login and every transfer, over one connection.
+void curl(const QByteArray &config)
+{
+    const QByteArray all = "user = \"ana:" + ftpPassword.toUtf8() + "\"\nsilent\nshow-error\n" + config;
+    check(ChildProcess::run({QStringLiteral("curl"), {"-K", "-"}, {}, {}}, all), "curl");
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    FTPClient::initializeLibrary();
+    SSHServer &ssh = SSHServer::shared();
+    QTemporaryDir work(ssh.folder() + QStringLiteral("/transfer-bench-XXXXXX"));
+    const QString w = work.path();
+    const int runs = 3;
+
+    UserDefaults defaults(w + QStringLiteral("/defaults.conf"));
+    Preferences prefs(defaults);
+    Workspace workspace(defaults, prefs);
+    RemoteSiteStore sites(w + QStringLiteral("/sites.json"));
+    RemoteManager manager(sites, workspace);
+    manager.setCacheRoot(w + QStringLiteral("/cache"));
+    Alerts::setResponder([](const Alerts::Request &) { return Alerts::Response{0, ftpPassword}; });
+
+    // Sources and a server root for each protocol (the FTP server serves its own folder).
+    const QString local = w + QStringLiteral("/local");
+    QDir().mkpath(local);
+    writeRandomFile(local + QStringLiteral("/big.bin"), 200LL * 1000 * 1000);
+    writeSmallFiles(local + QStringLiteral("/small"));
+    const QString ftpRoot = w + QStringLiteral("/ftproot");
+    QDir().mkpath(ftpRoot);
+    FTPServer ftp = startFTP(ftpRoot, w);
+
+    RemoteSite sftpSite = ssh.site(ssh.port(), ssh.plainKey());
+    sftpSite.name = QStringLiteral("sftp");
+    sites.save(sftpSite);
+    RemoteSite ftpSite;
+    ftpSite.name = QStringLiteral("ftp");
+    ftpSite.proto = RemoteProtocol::ftp;
+    ftpSite.host = QStringLiteral("127.0.0.1");
+    ftpSite.port = ftp.port;
+    ftpSite.user = QStringLiteral("ana");
+    ftpSite.savePassword = false;
+    sites.save(ftpSite);
+    manager.setClientFactory([&](const RemoteSite &site, const std::optional<QString> &password) -> RemoteManager::Client {
+        if (site.proto == RemoteProtocol::sftp)
+            return std::make_shared<SFTPClient>(site, ssh.ssh());
+        auto client = std::make_shared<FTPClient>(site);
+        client->setPassword(password.value_or(ftpPassword));
+        return client;
+    });
+
+    // The remote side of SFTP is a folder of this machine; both sides write below `up` and
+    // read into `down`, emptied before each run.
+    const QString up = w + QStringLiteral("/up"), down = w + QStringLiteral("/down");
+    auto reset = [&] {
+        for (const QString &folder : {up, down, ftpRoot + QStringLiteral("/up")})
+            QDir(folder).removeRecursively();
+        QDir().mkpath(up);
+        QDir().mkpath(down);
+        QDir().mkpath(ftpRoot + QStringLiteral("/up"));
+    };
+    auto sftpBatch = [&](const QByteArray &commands) {
+        const QString batch = w + QStringLiteral("/batch");
+        QFile f(batch);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(commands);
+        f.close();
+        check(ChildProcess::run({QStringLiteral("/usr/bin/sftp"),
+                                 {QStringLiteral("-q"), QStringLiteral("-F"), ssh.ssh().leadingOptions[1], QStringLiteral("-i"),
+                                  ssh.plainKey(), QStringLiteral("-o"), QStringLiteral("IdentitiesOnly=yes"),
+                                  QStringLiteral("-P"), QString::number(ssh.port()), QStringLiteral("-b"), batch,
+                                  ssh.user() + QStringLiteral("@127.0.0.1")},
+                                 std::nullopt,
+                                 {}}),
+              "sftp");
+    };
+    auto entry = [](const QString &name, const QString &path, bool folder, quint64 size) {
+        RemoteFileInfo info;
+        info.name = name;
+        info.path = path;
+        info.isDirectory = folder;
+        info.size = size;
+        return info;
+    };
+    const QByteArray l = local.toUtf8();
+
+    // Memory from here on.
+    {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+    }
+    const qint64 baseKb = statusKb("VmRSS:");
+
+    compare("sftp_up_200mb", runs, reset,
+            [&] { transfer(manager, [&] { manager.upload({local + QStringLiteral("/big.bin")}, sftpSite, up); }); },
+            [&] { sftpBatch("put " + l + "/big.bin " + up.toUtf8() + "/big.bin\n"); });
+    compare("sftp_down_200mb", runs, reset,
+            [&] {
+                transfer(manager, [&] {
+                    manager.download({entry("big.bin", local + QStringLiteral("/big.bin"), false, 200000000)}, sftpSite, down);
+                });
+            },
+            [&] { sftpBatch("get " + l + "/big.bin " + down.toUtf8() + "/big.bin\n"); });
+    compare("sftp_up_5000x4k", runs, reset,
+            [&] { transfer(manager, [&] { manager.upload({local + QStringLiteral("/small")}, sftpSite, up); }); },
+            [&] { sftpBatch("put -r " + l + "/small " + up.toUtf8() + "/small\n"); });
+    compare("sftp_down_5000x4k", runs, reset,
+            [&] {
+                transfer(manager, [&] {
+                    manager.download({entry("small", local + QStringLiteral("/small"), true, 0)}, sftpSite, down);
+                });
+            },
+            [&] { sftpBatch("get -r " + l + "/small " + down.toUtf8() + "/small\n"); });
+
+    // FTP: the server's copies are made by the upload runs.
+    const QByteArray base = "ftp://127.0.0.1:" + QByteArray::number(ftp.port);
+    QFile::copy(local + QStringLiteral("/big.bin"), ftpRoot + QStringLiteral("/big.bin"));
+    QDir().mkpath(ftpRoot + QStringLiteral("/small"));
+    for (const QString &name : QDir(local + QStringLiteral("/small")).entryList(QDir::Files))
+        QFile::copy(local + QStringLiteral("/small/") + name, ftpRoot + QStringLiteral("/small/") + name);
+    const QStringList smallNames = QDir(local + QStringLiteral("/small")).entryList(QDir::Files);
+
+    compare("ftp_up_200mb", runs, reset,
+            [&] { transfer(manager, [&] { manager.upload({local + QStringLiteral("/big.bin")}, ftpSite, "/up"); }); },
+            [&] { curl("upload-file = \"" + l + "/big.bin\"\nurl = \"" + base + "/up/big.bin\"\n"); });
+    compare("ftp_down_200mb", runs, reset,
+            [&] {
+                transfer(manager, [&] {
+                    manager.download({entry("big.bin", "/big.bin", false, 200000000)}, ftpSite, down);
+                });
+            },
+            [&] { curl("url = \"" + base + "/big.bin\"\noutput = \"" + down.toUtf8() + "/big.bin\"\n"); });
+    QByteArray putAll = "ftp-create-dirs\n", getAll = "create-dirs\n";
+    for (const QString &name : smallNames) {
+        putAll += "upload-file = \"" + l + "/small/" + name.toUtf8() + "\"\nurl = \"" + base + "/up/small/" + name.toUtf8() + "\"\n";
+        getAll += "url = \"" + base + "/small/" + name.toUtf8() + "\"\noutput = \"" + down.toUtf8() + "/small/" + name.toUtf8() + "\"\n";
+    }
+    compare("ftp_up_5000x4k", runs, reset,
+            [&] { transfer(manager, [&] { manager.upload({local + QStringLiteral("/small")}, ftpSite, "/up"); }); },
+            [&] { curl(putAll); });
+    compare("ftp_down_5000x4k", runs, reset,
+            [&] { transfer(manager, [&] { manager.download({entry("small", "/small", true, 0)}, ftpSite, down); }); },
+            [&] { curl(getAll); });
+
+    std::printf("peak_rss_delta_mb %.1f\n", double(statusKb("VmHWM:") - baseKb) / 1024.0);
+    ftp.process->closeStdin();
+    ftp.process->wait();
+    return 0;
+}
