@@ -131,8 +131,8 @@ void quickConnect(RemoteSiteStore &store)
     store.save(*site);
     const QUuid id = site->id;
     MainQueue::async([id] {
-        if (const auto &open = WindowServices::shared().openRemoteSite)
-            open(id, std::nullopt);
+        if (const auto &open = CommandServices::shared().openSite)
+            open(id);
     });
 }
 

@@ -1,14 +1,12 @@
 // The remote tree's file actions: new file and folder, rename, duplicate, permissions, delete,
 // upload, download and the entry's web page.
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QPointer>
 
 #include <cstring>
 
 #include "Platform/Localization.h"
-#include "Platform/SafeFile.h"
 #include "Platform/UrlOpener.h"
 #include "Remote/RemoteBrowser.h"
 #include "Remote/RemoteManager.h"
@@ -29,15 +27,6 @@ void refuseExisting(RemoteFileSystem &client, const QString &path)
     if (client.stat(path))
         throw RemoteError(existsMessage(RemotePath::lastComponent(path)));
 }
-
-// Everything a download brings back: folders to make and files with their bytes, by path
-// relative to the chosen local folder.
-struct Fetched {
-    QStringList folders;
-    std::vector<std::pair<QString, QByteArray>> files;
-};
-
-constexpr int downloadEntryLimit = 100000;
 
 }
 
@@ -268,21 +257,8 @@ void RemoteBrowser::uploadTo(const QStringList &localPaths, const QString &folde
         // The receiving folder when it shows, else the whole root.
         self->refresh(self->folderNode(folder));
     };
-    for (const QString &local : localPaths) {
-        const QFileInfo item(local);
-        const QString name = item.fileName();
-        if (!item.isDir() || item.isSymLink()) {
-            manager_.uploadLocal(site, local, RemotePath::join(folder, name), name, arrived);
-            continue;
-        }
-        // A folder goes file by file under its own name; the upload makes missing folders.
-        QDirIterator files(local, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            const QString relative = name + QLatin1Char('/') + QDir(local).relativeFilePath(path);
-            manager_.uploadLocal(site, path, RemotePath::join(folder, relative), relative, arrived);
-        }
-    }
+    // One transfer per item, with its progress and cancel button in the transfers panel.
+    manager_.upload(localPaths, site, folder, arrived);
 }
 
 void RemoteBrowser::download(RemoteNode &node)
@@ -300,53 +276,8 @@ void RemoteBrowser::download(RemoteNode &node)
     const QStringList chosen = FilePanels::shared().chooseToOpen(options);
     if (chosen.isEmpty())
         return;
-    const QString destination = chosen.front();
-    auto fetched = std::make_shared<Fetched>();
-    manager_.run(
-        *site,
-        [info, fetched](RemoteFileSystem &client) {
-            if (!info.isDirectory || info.isSymlink) {
-                fetched->files.emplace_back(info.name, client.read(info.path));
-                return;
-            }
-            fetched->folders << info.name;
-            const QString prefix = info.path.endsWith(QLatin1Char('/')) ? info.path : info.path + QLatin1Char('/');
-            for (const RemoteFileInfo &entry : client.walk(info.path, 0, downloadEntryLimit)) {
-                const QString relative = info.name + QLatin1Char('/') + entry.path.mid(prefix.size());
-                if (entry.isDirectory && !entry.isSymlink)
-                    fetched->folders << relative;
-                else
-                    fetched->files.emplace_back(relative, client.read(entry.path));
-            }
-        },
-        [self = QPointer<RemoteBrowser>(this), info, destination, fetched](const std::optional<QString> &error) {
-            if (!self)
-                return;
-            Workspace &ws = self->workspace_;
-            auto failed = [&](const QString &message) {
-                ws.log(L("No se pudo descargar %1: %2").arg(info.name, message), true, true);
-            };
-            if (error)
-                return failed(*error);
-            const QDir target(destination);
-            // Names come from the server: none may lead out of the chosen folder.
-            auto inside = [&](const QString &relative) {
-                const QString path = QDir::cleanPath(target.filePath(relative));
-                return path.startsWith(QDir::cleanPath(destination) + QLatin1Char('/'));
-            };
-            for (const QString &folder : fetched->folders)
-                if (!inside(folder) || !target.mkpath(folder))
-                    return failed(L("No se pudo crear la carpeta %1.").arg(target.filePath(folder)));
-            for (const auto &[relative, bytes] : fetched->files)
-                if (!inside(relative))
-                    return failed(L("El nombre no puede contener «/» ni ser «.» o «..».") + QStringLiteral(" (")
-                                  + relative + QLatin1Char(')'));
-            for (const auto &[relative, bytes] : fetched->files)
-                if (const int code = SafeFile::writeAtomically(target.filePath(relative), bytes, 0666))
-                    return failed(QString::fromLocal8Bit(strerror(code)) + QStringLiteral(" (") + target.filePath(relative)
-                                  + QLatin1Char(')'));
-            ws.showToast(L("Descargado: %1").arg(info.name));
-        });
+    // The transfer keeps every name the server gives inside the chosen folder.
+    manager_.download({info}, *site, chosen.front());
 }
 
 std::optional<QUrl> RemoteBrowser::webAddress(const QString &webURL, const QString &base, const QString &path)

@@ -43,9 +43,6 @@ struct WindowServices {
     std::function<void()> showClone;
     // ---- Site manager window: a new site, or the site to select.
     std::function<void(bool newSite, const std::optional<QUuid> &select)> showSiteManager;
-    // ---- Remote browser: shows the site's remote tree and connects (its start folder when
-    // no path is given).
-    std::function<void(const QUuid &siteID, const std::optional<QString> &path)> openRemoteSite;
 
     // ---- Bottom panel, terminals, preview and the local server.
     // The bottom panel, made when the panel appears and dropped when it hides; while it shows

@@ -5,7 +5,7 @@
 
 #include "App/RemoteCommands.h"
 #include "Remote/RemoteSiteStore.h"
-#include "Views/WindowServices.h"
+#include "App/CommandServices.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"
 
@@ -55,10 +55,7 @@ TEST(QuickConnectTest, StoresAndOpensValidAddressesOnly)
     QTemporaryDir dir;
     RemoteSiteStore store(dir.filePath("sites.json"));
     std::vector<QUuid> opened;
-    WindowServices::shared().openRemoteSite = [&](const QUuid &id, const std::optional<QString> &path) {
-        EXPECT_FALSE(path.has_value());
-        opened.push_back(id);
-    };
+    CommandServices::shared().openSite = [&](const QUuid &id) { opened.push_back(id); };
 
     {
         ScriptedAlerts script;
@@ -108,7 +105,7 @@ TEST(QuickConnectTest, StoresAndOpensValidAddressesOnly)
     TestSupport::flushEvents();
     EXPECT_EQ(store.sites().size(), 1);
     EXPECT_EQ(opened.size(), 1u);
-    WindowServices::shared().openRemoteSite = nullptr;
+    CommandServices::shared().openSite = nullptr;
 }
 
 }
