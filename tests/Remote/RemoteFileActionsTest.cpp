@@ -322,7 +322,10 @@ TEST_F(RemoteFileActionsTest, DownloadBringsAFolderWithItsContent)
     ASSERT_EQ(panels.opened.size(), size_t(1));
     EXPECT_EQ(panels.opened[0].acceptLabel, "Descargar aquí");
     EXPECT_FALSE(panels.opened[0].files);
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(local.filePath("www/css/site.css")); }));
+    // The files of a folder arrive in any order: wait for both.
+    ASSERT_TRUE(waitUntil([&] {
+        return QFile::exists(local.filePath("www/css/site.css")) && QFile::exists(local.filePath("www/index.php"));
+    }));
     QFile file(local.filePath("www/index.php"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "<?php echo 1;");
