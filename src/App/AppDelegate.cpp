@@ -37,12 +37,14 @@
 #include "Tools/FindInFiles.h"
 #include "Tools/LocalServer.h"
 #include "Tools/ServerSearch.h"
+#include "Views/BottomPanelView.h"
 #include "Views/CommandPalette.h"
 #include "Views/CompareController.h"
 #include "Views/MainView.h"
 #include "Views/SettingsTabs.h"
 #include "Views/SettingsWindow.h"
 #include "Views/SidebarViews.h"
+#include "Views/TransfersPanel.h"
 #include "Views/WindowServices.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
@@ -106,6 +108,8 @@ void AppDelegate::willFinishLaunching()
     });
     GitManager::shared().install();
     RemoteManager::shared().install();
+    BottomPanelHooks::shared().makeTransfersPanel = [] { return new TransfersPanel(RemoteManager::shared()); };
+    BottomPanelHooks::shared().clearFinishedTransfers = [] { RemoteManager::shared().clearFinishedTransfers(); };
     RemoteCommands::install(RemoteManager::shared(), workspace());
     RemoteBrowsing::install(CommandServices::shared());
     // The command table (the workspace and the preferences first), and what its commands
