@@ -8,6 +8,7 @@
 #include "Workspace/WorkspaceFiles.h"
 
 #include <QFileInfo>
+#include <QTimer>
 
 namespace SearchScopes {
 
@@ -71,7 +72,8 @@ FindInFiles::FindInFiles(Workspace &workspace, Preferences &preferences, QObject
         if (workspace.hooks.openRemoteFile)
             workspace.hooks.openRemoteFile(ref);
     };
-    scheduleAfter = [](int ms, std::function<void()> work) { MainQueue::after(ms, std::move(work)); };
+    // Bound to this model: a pending step ends with it.
+    scheduleAfter = [this](int ms, std::function<void()> work) { QTimer::singleShot(ms, this, std::move(work)); };
 }
 
 FindInFiles::~FindInFiles()

@@ -207,10 +207,11 @@ void FindInFiles::open(const FileMatches &file, const std::optional<LineMatch> &
         if (!document || !match)
             return;
         const LineMatch m = *match;
-        scheduleAfter(50, [ws = &workspace_, weak = std::weak_ptr<EditorDocument>(document), m] {
+        // The workspace may close (its window, or a test) before the delay ends.
+        scheduleAfter(50, [ws = QPointer<Workspace>(&workspace_), weak = std::weak_ptr<EditorDocument>(document), m] {
             // Only the document opened: after a refusal, or once another is active, nothing.
             const auto opened = weak.lock();
-            PaneEditor *editor = ws->activeEditor();
+            PaneEditor *editor = ws ? ws->activeEditor() : nullptr;
             if (!opened || !editor || ws->activeDocument() != opened)
                 return;
             const LineIndex &lines = opened->lines();
@@ -230,9 +231,9 @@ void FindInFiles::open(const FileMatches &file, const std::optional<LineMatch> &
             continue;
         workspace_.activate(document);
         if (match)
-            MainQueue::async([ws = &workspace_, weak = std::weak_ptr<EditorDocument>(document), m = *match] {
+            MainQueue::async([ws = QPointer<Workspace>(&workspace_), weak = std::weak_ptr<EditorDocument>(document), m = *match] {
                 const auto shown = weak.lock();
-                if (!shown || ws->activeDocument() != shown)
+                if (!shown || !ws || ws->activeDocument() != shown)
                     return;
                 if (auto *navigation = dynamic_cast<EditorNavigation *>(ws->activeEditor()))
                     navigation->goToLine(m.line, m.column);

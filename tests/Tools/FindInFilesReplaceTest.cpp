@@ -1,5 +1,7 @@
 #include "FindFixture.h"
 
+#include <QTimer>
+
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -135,6 +137,26 @@ TEST_F(ReplaceInFilesTest, UntitledDocumentsChangeAndServerResultsAreOnlyCounted
 }
 
 // ---- Opening results
+
+// The delayed selection of an opened match is pending when the window closes: its workspace and
+// the search that scheduled it may go first, and the step must then do nothing.
+TEST_F(SearchTest, AClosedWorkspaceEndsAPendingSelection)
+{
+    write("f.txt", "zero\none foo\n");
+    const FileMatches file{QUuid::createUuid(), root + "/f.txt", std::nullopt, "proj/f.txt", {}};
+    const LineMatch match{QUuid::createUuid(), 1, 4, 3, {}, 0};
+    auto gone = std::make_unique<FindInFiles>(*ws, prefs);
+    model.open(file, match); // this search outlives the workspace
+    gone->open(file, match);  // this one goes with it
+    ws->editorView(ws->activeDocument(), ws->activePane());
+    // Timers of equal kind fire in the order they end: once this one has, so has each selection.
+    bool later = false;
+    QTimer::singleShot(200, [&later] { later = true; });
+    gone.reset();
+    ws.reset();
+    EXPECT_TRUE(TestSupport::waitUntil([&later] { return later; }));
+}
+
 
 class OpenResultTest : public SearchTest
 {
