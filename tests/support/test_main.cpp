@@ -27,6 +27,13 @@ int main(int argc, char **argv)
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The web engine's library makes an OpenGL context as the application starts; in software
+    // Mesa would start rendering and shader-cache threads for it. One thread only: a child
+    // forked by runUnprivileged could otherwise hang on a lock such a thread held at the fork.
+    if (qEnvironmentVariableIsEmpty("LP_NUM_THREADS"))
+        qputenv("LP_NUM_THREADS", "0");
+    if (qEnvironmentVariableIsEmpty("MESA_SHADER_CACHE_DISABLE"))
+        qputenv("MESA_SHADER_CACHE_DISABLE", "true");
 
     QString root = qEnvironmentVariable("ZUDEZAR_TEST_ROOT");
     if (root.isEmpty())
