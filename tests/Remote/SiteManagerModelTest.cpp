@@ -1,0 +1,264 @@
+// The site manager's record: loading, saving with the keyring, the protocol rule and the
+// connection test with a temporary client.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "Platform/Keychain.h"
+#include "Remote/FTPClient.h"
+#include "Remote/RemoteSiteStore.h"
+#include "Remote/SFTPClient.h"
+#include "Remote/SiteManagerModel.h"
+#include "support/EventLoop.h"
+#include "support/MemoryFileSystem.h"
+
+namespace {
+
+class SiteManagerModelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        model.setDisconnect([this](const QUuid &id) { disconnected << id; });
+    }
+    void TearDown() override
+    {
+        for (const RemoteSite &s : store.sites())
+            Keychain::set(std::nullopt, s.keychainAccount());
+        Keychain::set(std::nullopt, model.draft().keychainAccount());
+    }
+    RemoteSite stored(const QString &name, const QString &password = {})
+    {
+        RemoteSite s;
+        s.name = name;
+        s.host = QStringLiteral("example.org");
+        store.save(s);
+        Keychain::set(password, s.keychainAccount());
+        return s;
+    }
+    void runTest()
+    {
+        model.test();
+        ASSERT_TRUE(model.testing());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !model.testing(); }));
+    }
+
+    QTemporaryDir dir;
+    RemoteSiteStore store{dir.filePath(QStringLiteral("sites.json"))};
+    SiteManagerModel model{store};
+    QList<QUuid> disconnected;
+};
+
+TEST_F(SiteManagerModelTest, LoadsTheSelectedSiteWithItsPasswordAndStartsNewOnes)
+{
+    EXPECT_FALSE(model.dirty());
+    const RemoteSite web = stored(QStringLiteral("Web"), QStringLiteral("pw"));
+    model.setSelectedID(web.id);
+    model.loadSelected();
+    EXPECT_EQ(model.draft(), web);
+    EXPECT_EQ(model.password(), QStringLiteral("pw"));
+    EXPECT_FALSE(model.dirty());
+
+    model.edit([](RemoteSite &d) { d.user = QStringLiteral("ana"); });
+    EXPECT_TRUE(model.dirty());
+    model.setSelectedID(QUuid::createUuid());
+    model.loadSelected();
+    EXPECT_EQ(model.draft().user, QStringLiteral("ana")) << "a vanished site changes nothing";
+    EXPECT_TRUE(model.dirty());
+
+    model.newSite();
+    EXPECT_FALSE(model.selectedID());
+    EXPECT_EQ(model.draft().name, QStringLiteral("Nuevo servidor"));
+    EXPECT_EQ(model.password(), QString());
+    EXPECT_TRUE(model.dirty());
+}
+
+TEST_F(SiteManagerModelTest, SavesTheRecordAndItsPasswordAndDisconnects)
+{
+    const struct {
+        const char *what;
+        QString name;
+        RemoteAuth auth;
+        bool savePassword;
+        QString password;
+        QString storedName;
+        std::optional<QString> keychain;
+    } cases[] = {
+        {"blank name takes the host", QStringLiteral(" \t "), RemoteAuth::password, true, QStringLiteral("pw"),
+         QStringLiteral("example.org"), QStringLiteral("pw")},
+        {"blanks around a name stay", QStringLiteral(" Web "), RemoteAuth::password, true, QStringLiteral("pw"),
+         QStringLiteral(" Web "), QStringLiteral("pw")},
+        {"not saving the password drops the stored one", QStringLiteral("W"), RemoteAuth::password, false,
+         QStringLiteral("pw"), QStringLiteral("W"), std::nullopt},
+        {"an empty password leaves no item", QStringLiteral("W"), RemoteAuth::password, true, QString(),
+         QStringLiteral("W"), std::nullopt},
+        {"a key login keeps no password", QStringLiteral("W"), RemoteAuth::key, true, QStringLiteral("pw"),
+         QStringLiteral("W"), std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const RemoteSite site = stored(QStringLiteral("old"), QStringLiteral("old password"));
+        model.setSelectedID(site.id);
+        model.loadSelected();
+        model.edit([&](RemoteSite &d) {
+            d.name = c.name;
+            d.auth = c.auth;
+            d.savePassword = c.savePassword;
+        });
+        model.editPassword(c.password);
+        disconnected.clear();
+        model.save();
+        EXPECT_EQ(store.site(site.id)->name, c.storedName);
+        EXPECT_EQ(Keychain::get(site.keychainAccount()), c.keychain);
+        EXPECT_EQ(disconnected, QList<QUuid>{site.id});
+        EXPECT_EQ(model.selectedID(), site.id);
+        EXPECT_FALSE(model.dirty());
+    }
+
+    model.newSite();
+    model.edit([](RemoteSite &d) { d.host = QStringLiteral("new.example.org"); });
+    model.save();
+    EXPECT_EQ(model.selectedID(), model.draft().id);
+    EXPECT_EQ(store.sites().last().host, QStringLiteral("new.example.org"));
+}
+
+TEST_F(SiteManagerModelTest, DeletesAndDuplicatesTheStoredSite)
+{
+    const RemoteSite a = stored(QStringLiteral("A"), QStringLiteral("pa"));
+    const RemoteSite b = stored(QStringLiteral("B"));
+    model.setSelectedID(b.id);
+    model.loadSelected();
+    model.edit([](RemoteSite &d) { d.name = QStringLiteral("unsaved"); });
+    model.duplicateSelected();
+    ASSERT_EQ(store.sites().size(), 3);
+    EXPECT_EQ(store.sites()[2].name, QStringLiteral("B (copia)")) << "the stored site, not the record";
+    EXPECT_EQ(model.selectedID(), b.id);
+
+    model.removeSelected();
+    EXPECT_EQ(disconnected, QList<QUuid>{b.id});
+    EXPECT_FALSE(store.site(b.id));
+    EXPECT_EQ(model.selectedID(), a.id);
+    EXPECT_EQ(model.password(), QStringLiteral("pa"));
+
+    model.removeSelected();
+    model.setSelectedID(store.sites()[0].id);
+    model.removeSelected();
+    EXPECT_TRUE(store.sites().isEmpty());
+    EXPECT_FALSE(model.selectedID());
+    EXPECT_EQ(model.draft().name, QStringLiteral("B (copia)")) << "the form keeps the deleted record";
+    model.save();
+    EXPECT_EQ(store.sites().size(), 1) << "saving stores it again under the same id";
+}
+
+TEST_F(SiteManagerModelTest, ProtocolRule)
+{
+    const struct {
+        RemoteProtocol from;
+        int port;
+        RemoteAuth auth;
+        RemoteProtocol to;
+        int wantPort;
+        RemoteAuth wantAuth;
+    } cases[] = {
+        {RemoteProtocol::sftp, 22, RemoteAuth::password, RemoteProtocol::ftps, 21, RemoteAuth::password},
+        {RemoteProtocol::ftp, 21, RemoteAuth::password, RemoteProtocol::ftpsImplicit, 990, RemoteAuth::password},
+        {RemoteProtocol::sftp, 2222, RemoteAuth::password, RemoteProtocol::ftpsImplicit, 2222, RemoteAuth::password},
+        {RemoteProtocol::sftp, 22, RemoteAuth::key, RemoteProtocol::ftp, 21, RemoteAuth::password},
+        {RemoteProtocol::ftpsImplicit, 990, RemoteAuth::password, RemoteProtocol::sftp, 22, RemoteAuth::password},
+        {RemoteProtocol::sftp, 22, RemoteAuth::agent, RemoteProtocol::sftp, 22, RemoteAuth::agent},
+    };
+    for (const auto &c : cases) {
+        model.edit([&](RemoteSite &d) {
+            d.proto = c.from;
+            d.port = c.port;
+            d.auth = c.auth;
+        });
+        model.chooseProtocol(c.to);
+        EXPECT_EQ(model.draft().proto, c.to);
+        EXPECT_EQ(model.draft().port, c.wantPort) << int(c.from) << "→" << int(c.to);
+        EXPECT_EQ(model.draft().auth, c.wantAuth) << int(c.from) << "→" << int(c.to);
+    }
+}
+
+TEST_F(SiteManagerModelTest, SubmitsOnlyWhatCouldConnect)
+{
+    EXPECT_FALSE(model.canSubmit());
+    EXPECT_EQ(model.validationMessage(), QString()) << "an empty host is no message";
+    model.edit([](RemoteSite &d) { d.host = QStringLiteral("-oProxyCommand=x"); });
+    EXPECT_FALSE(model.canSubmit());
+    EXPECT_EQ(model.validationMessage(), RemoteValidation::hostError(QStringLiteral("-oProxyCommand=x")));
+    model.edit([](RemoteSite &d) {
+        d.host = QStringLiteral("example.org");
+        d.user = QStringLiteral("-l");
+    });
+    EXPECT_FALSE(model.canSubmit());
+    EXPECT_FALSE(model.validationMessage().isEmpty());
+    model.edit([](RemoteSite &d) { d.user = QStringLiteral("ana"); });
+    EXPECT_TRUE(model.canSubmit());
+    EXPECT_EQ(model.validationMessage(), QString());
+}
+
+class FailingClient : public TestSupport::MemoryFileSystem
+{
+public:
+    void connect() override { throw RemoteError(QStringLiteral("Conexión rechazada por example.org.")); }
+};
+
+TEST_F(SiteManagerModelTest, TestsWithATemporaryClientAndNeverTheKeyring)
+{
+    const RemoteSite site = stored(QStringLiteral("Web"), QStringLiteral("stored"));
+    model.setSelectedID(site.id);
+    model.loadSelected();
+    model.editPassword(QStringLiteral("typed"));
+    model.edit([](RemoteSite &d) { d.savePassword = false; });
+
+    auto fs = std::make_shared<TestSupport::MemoryFileSystem>();
+    fs->addFolder(QStringLiteral("/var"));
+    fs->addFolder(QStringLiteral("/var/www"));
+    fs->addFile(QStringLiteral("/var/www/index.php"), "<?php");
+    fs->addFile(QStringLiteral("/a.txt"), "a");
+    QStringList passwords;
+    std::shared_ptr<RemoteFileSystem> next = fs;
+    model.setClientFactory([&](const RemoteSite &, const QString &password) {
+        passwords << password;
+        return next;
+    });
+
+    runTest();
+    ASSERT_TRUE(model.testResult());
+    EXPECT_TRUE(model.testResult()->ok);
+    EXPECT_EQ(model.testResult()->message, QStringLiteral("Conexión correcta. / tiene 2 elementos.")) << "the home";
+    EXPECT_FALSE(fs->isConnected()) << "closed after the test";
+
+    model.edit([](RemoteSite &d) { d.remotePath = QStringLiteral("/var/www"); });
+    runTest();
+    EXPECT_EQ(model.testResult()->message, QStringLiteral("Conexión correcta. /var/www tiene 1 elementos."));
+    model.edit([](RemoteSite &d) { d.name = QStringLiteral("edited"); });
+    EXPECT_TRUE(model.testResult()) << "edits keep the result";
+
+    next = std::make_shared<FailingClient>();
+    runTest();
+    EXPECT_FALSE(model.testResult()->ok);
+    EXPECT_EQ(model.testResult()->message, QStringLiteral("Conexión rechazada por example.org."));
+
+    EXPECT_EQ(passwords, QStringList({"typed", "typed", "typed"}));
+    EXPECT_EQ(Keychain::get(site.keychainAccount()), QStringLiteral("stored")) << "the stored password is untouched";
+    model.newSite();
+    model.edit([](RemoteSite &d) { d.host = QStringLiteral("new.example.org"); });
+    model.editPassword(QStringLiteral("typed"));
+    runTest();
+    EXPECT_FALSE(Keychain::get(model.draft().keychainAccount())) << "a new site's test stores nothing";
+}
+
+TEST(SiteManagerClient, MakesAClientOfTheRecordsProtocol)
+{
+    RemoteSite site;
+    site.host = QStringLiteral("example.org");
+    EXPECT_TRUE(std::dynamic_pointer_cast<SFTPClient>(SiteManagerModel::makeClient(site, QStringLiteral("pw"))));
+    for (RemoteProtocol p : {RemoteProtocol::ftp, RemoteProtocol::ftps, RemoteProtocol::ftpsImplicit}) {
+        site.proto = p;
+        EXPECT_TRUE(std::dynamic_pointer_cast<FTPClient>(SiteManagerModel::makeClient(site, QStringLiteral("pw"))));
+    }
+}
+
+}
