@@ -10,6 +10,8 @@
 #include "Platform/MainQueue.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
+#include "Remote/SiteManagerModel.h"
+#include "Views/SiteManagerWindow.h"
 #include "Views/WindowServices.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
@@ -147,6 +149,15 @@ void install(RemoteManager &manager, Workspace &workspace)
             manager.reload(*document, *ref, std::nullopt);
     };
     actions["remote.disconnect"] = [&manager] { manager.disconnectAll(); };
+
+    // The site manager: saving or deleting a site closes its connection; "Conectar" shows the
+    // site in the remote sidebar.
+    WindowServices::shared().showSiteManager = &SiteManagerWindow::show;
+    SiteManagerWindow::model().setDisconnect([&manager](const QUuid &id) { manager.disconnect(id); });
+    SiteManagerWindow::setSiteOpener([](const QUuid &id) {
+        if (const auto &open = CommandServices::shared().openSite)
+            open(id);
+    });
 }
 
 }

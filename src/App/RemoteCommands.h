@@ -12,7 +12,8 @@ class RemoteSiteStore;
 class Workspace;
 
 namespace RemoteCommands {
-// Fills the rows "remote.quick", "remote.uploadActive", "remote.reload" and "remote.disconnect".
+// Fills the rows "remote.quick", "remote.uploadActive", "remote.reload" and "remote.disconnect",
+// and the window hook that opens the site manager.
 void install(RemoteManager &manager, Workspace &workspace);
 
 // The site a typed address describes ("ftp://ana@example.org:2121/www"): its protocol, user,

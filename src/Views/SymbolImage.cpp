@@ -28,6 +28,7 @@ const std::map<QString, QString> &table()
         {QStringLiteral("bolt"), QStringLiteral("bolt")},
         {QStringLiteral("c.square"), QStringLiteral("square-letter-c")},
         {QStringLiteral("checkmark.circle"), QStringLiteral("circle-check")},
+        {QStringLiteral("checkmark.circle.fill"), QStringLiteral("filled/circle-check")},
         {QStringLiteral("chevron.down"), QStringLiteral("chevron-down")},
         {QStringLiteral("chevron.left"), QStringLiteral("chevron-left")},
         {QStringLiteral("chevron.left.forwardslash.chevron.right"), QStringLiteral("code")},
@@ -48,6 +49,7 @@ const std::map<QString, QString> &table()
         {QStringLiteral("doc.text.magnifyingglass"), QStringLiteral("file-search")},
         {QStringLiteral("doc.zipper"), QStringLiteral("file-zip")},
         {QStringLiteral("ellipsis.circle"), QStringLiteral("dots-circle-horizontal")},
+        {QStringLiteral("exclamationmark.shield"), QStringLiteral("shield-exclamation")},
         {QStringLiteral("exclamationmark.triangle"), QStringLiteral("alert-triangle")},
         {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("filled/alert-triangle")},
         {QStringLiteral("externaldrive.connected.to.line.below"), QStringLiteral("server-2")},
@@ -79,6 +81,7 @@ const std::map<QString, QString> &table()
         {QStringLiteral("play.circle"), QStringLiteral("circle-caret-right")},
         {QStringLiteral("plus"), QStringLiteral("plus")},
         {QStringLiteral("plus.rectangle.on.folder"), QStringLiteral("library-plus")},
+        {QStringLiteral("plus.square.on.square"), QStringLiteral("copy-plus")},
         {QStringLiteral("record.circle"), QStringLiteral("circle-dot")},
         {QStringLiteral("rectangle.compress.vertical"), QStringLiteral("fold")},
         {QStringLiteral("rectangle.split.2x1"), QStringLiteral("layout-columns")},
@@ -99,6 +102,7 @@ const std::map<QString, QString> &table()
         {QStringLiteral("v.circle"), QStringLiteral("circle-letter-v")},
         {QStringLiteral("xmark"), QStringLiteral("x")},
         {QStringLiteral("xmark.circle.fill"), QStringLiteral("filled/circle-x")},
+        {QStringLiteral("xmark.octagon.fill"), QStringLiteral("filled/circle-x")},
     };
     return entries;
 }
