@@ -333,6 +333,7 @@ void SiteForm::chooseKey()
     options.folders = false;
     options.multiple = false;
     options.showHidden = true;
+    options.directory = QDir::homePath() + QStringLiteral("/.ssh");
     const QStringList chosen = FilePanels::shared().chooseToOpen(options);
     if (chosen.isEmpty())
         return;

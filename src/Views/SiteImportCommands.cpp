@@ -34,6 +34,8 @@ void SiteManagerWindow::importFileZilla()
     options.folders = false;
     options.multiple = false;
     options.showHidden = true;
+    options.directory = QDir::homePath() + QStringLiteral("/.config/filezilla");
+    options.nameFilter = L("XML (*.xml)");
     const QStringList chosen = FilePanels::shared().chooseToOpen(options);
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return;

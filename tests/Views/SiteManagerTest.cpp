@@ -305,6 +305,7 @@ TEST_F(SiteManagerViewTest, ChoosersAbbreviateTheHomeFolder)
     EXPECT_EQ(model.draft().keyPath, QStringLiteral("~/.ssh/id_rsa"));
     ASSERT_EQ(panels.asked.size(), 1u);
     EXPECT_TRUE(panels.asked[0].showHidden);
+    EXPECT_EQ(panels.asked[0].directory, QDir::homePath() + QStringLiteral("/.ssh"));
     panels.answer = {QStringLiteral("/srv/web")};
     form.localButton->click();
     EXPECT_EQ(model.draft().localPath, QStringLiteral("/srv/web"));
@@ -388,6 +389,8 @@ TEST(SiteImportCommands, ReportWhatWasImported)
     ASSERT_EQ(panels.asked.size(), 1u);
     EXPECT_FALSE(panels.asked[0].multiple);
     EXPECT_TRUE(panels.asked[0].showHidden);
+    EXPECT_EQ(panels.asked[0].directory, QDir::homePath() + QStringLiteral("/.config/filezilla"));
+    EXPECT_EQ(panels.asked[0].nameFilter, QStringLiteral("XML (*.xml)"));
     QTemporaryDir dir;
     const QString broken = dir.filePath(QStringLiteral("broken.xml"));
     QFile f(broken);
