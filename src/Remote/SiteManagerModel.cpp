@@ -20,6 +20,16 @@ bool identical(const RemoteSite &a, const RemoteSite &b)
     return a.toJson() == b.toJson();
 }
 
+// Sets a published field and announces a change.
+template <class T>
+void assign(SiteManagerModel *model, T &field, const T &value, void (SiteManagerModel::*changed)())
+{
+    if (field == value)
+        return;
+    field = value;
+    Q_EMIT(model->*changed)();
+}
+
 }
 
 SiteManagerModel::SiteManagerModel(RemoteSiteStore &store, QObject *parent)
@@ -31,10 +41,7 @@ SiteManagerModel::~SiteManagerModel() = default;
 
 void SiteManagerModel::setSelectedID(const std::optional<QUuid> &id)
 {
-    if (selectedID_ == id)
-        return;
-    selectedID_ = id;
-    Q_EMIT selectedIDChanged();
+    assign(this, selectedID_, id, &SiteManagerModel::selectedIDChanged);
 }
 
 void SiteManagerModel::setDraft(const RemoteSite &draft)
@@ -48,34 +55,22 @@ void SiteManagerModel::setDraft(const RemoteSite &draft)
 
 void SiteManagerModel::setPassword(const QString &password)
 {
-    if (password_ == password)
-        return;
-    password_ = password;
-    Q_EMIT passwordChanged();
+    assign(this, password_, password, &SiteManagerModel::passwordChanged);
 }
 
 void SiteManagerModel::setTesting(bool testing)
 {
-    if (testing_ == testing)
-        return;
-    testing_ = testing;
-    Q_EMIT testingChanged();
+    assign(this, testing_, testing, &SiteManagerModel::testingChanged);
 }
 
 void SiteManagerModel::setTestResult(const std::optional<TestResult> &result)
 {
-    if (testResult_ == result)
-        return;
-    testResult_ = result;
-    Q_EMIT testResultChanged();
+    assign(this, testResult_, result, &SiteManagerModel::testResultChanged);
 }
 
 void SiteManagerModel::setDirty(bool dirty)
 {
-    if (dirty_ == dirty)
-        return;
-    dirty_ = dirty;
-    Q_EMIT dirtyChanged();
+    assign(this, dirty_, dirty, &SiteManagerModel::dirtyChanged);
 }
 
 void SiteManagerModel::edit(const std::function<void(RemoteSite &)> &change)

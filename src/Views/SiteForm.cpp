@@ -326,19 +326,22 @@ void SiteForm::refresh()
     }
 }
 
-void SiteForm::chooseKey()
+void SiteForm::choosePath(const FilePanels::OpenOptions &options, QString RemoteSite::*member)
 {
-    FilePanels::OpenOptions options;
-    options.files = true;
-    options.folders = false;
-    options.multiple = false;
-    options.showHidden = true;
-    options.directory = QDir::homePath() + QStringLiteral("/.ssh");
     const QStringList chosen = FilePanels::shared().chooseToOpen(options);
     if (chosen.isEmpty())
         return;
     const QString path = abbreviatedHome(chosen.first());
-    model_.edit([&](RemoteSite &d) { d.keyPath = path; });
+    model_.edit([&](RemoteSite &d) { d.*member = path; });
+}
+
+void SiteForm::chooseKey()
+{
+    FilePanels::OpenOptions options;
+    options.multiple = false;
+    options.showHidden = true;
+    options.directory = QDir::homePath() + QStringLiteral("/.ssh");
+    choosePath(options, &RemoteSite::keyPath);
 }
 
 void SiteForm::chooseLocalFolder()
@@ -347,11 +350,7 @@ void SiteForm::chooseLocalFolder()
     options.files = false;
     options.folders = true;
     options.multiple = false;
-    const QStringList chosen = FilePanels::shared().chooseToOpen(options);
-    if (chosen.isEmpty())
-        return;
-    const QString path = abbreviatedHome(chosen.first());
-    model_.edit([&](RemoteSite &d) { d.localPath = path; });
+    choosePath(options, &RemoteSite::localPath);
 }
 
 void SiteForm::connectSite()

@@ -5,6 +5,9 @@
 // without counting as an edit.
 #include <QWidget>
 
+#include "Remote/RemoteSite.h"
+#include "Workspace/WorkspaceFiles.h"
+
 class BusySpinner;
 class QCheckBox;
 class QComboBox;
@@ -40,6 +43,8 @@ public:
 
 private:
     void refresh();
+    // Asks for a file or folder and puts its path, home abbreviated to "~", into the record.
+    void choosePath(const FilePanels::OpenOptions &options, QString RemoteSite::*member);
     void chooseKey();
     void chooseLocalFolder();
     // Shows or hides a row of a form layout, label included.
