@@ -11,6 +11,7 @@
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Remote/SiteManagerModel.h"
+#include "Views/RemoteSidebar.h"
 #include "Views/SiteManagerWindow.h"
 #include "Views/WindowServices.h"
 #include "Workspace/Alerts.h"
@@ -151,8 +152,9 @@ void install(RemoteManager &manager, Workspace &workspace)
     actions["remote.disconnect"] = [&manager] { manager.disconnectAll(); };
 
     // The site manager: saving or deleting a site closes its connection; "Conectar" shows the
-    // site in the remote sidebar.
+    // site in the remote sidebar, whose empty site list offers the FileZilla import.
     WindowServices::shared().showSiteManager = &SiteManagerWindow::show;
+    RemoteSidebarServices::shared().importFileZilla = &SiteManagerWindow::importFileZilla;
     SiteManagerWindow::model().setDisconnect([&manager](const QUuid &id) { manager.disconnect(id); });
     SiteManagerWindow::setSiteOpener([](const QUuid &id) {
         if (const auto &open = CommandServices::shared().openSite)

@@ -13,7 +13,7 @@ class Workspace;
 
 namespace RemoteCommands {
 // Fills the rows "remote.quick", "remote.uploadActive", "remote.reload" and "remote.disconnect",
-// and the window hook that opens the site manager.
+// and the hooks that open the site manager and import FileZilla's sites.
 void install(RemoteManager &manager, Workspace &workspace);
 
 // The site a typed address describes ("ftp://ana@example.org:2121/www"): its protocol, user,
