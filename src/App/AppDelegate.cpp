@@ -22,6 +22,8 @@
 #include "App/WelcomeState.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/MacroRecorder.h"
+#include "App/GitCommands.h"
+#include "Git/GitHub.h"
 #include "Git/GitManager.h"
 #include "Git/GitServices.h"
 #include "Tools/TerminalManager.h"
@@ -41,6 +43,7 @@
 #include "Views/CommandPalette.h"
 #include "Views/CompareController.h"
 #include "Views/MainView.h"
+#include "Views/GitHubWindow.h"
 #include "Views/SettingsTabs.h"
 #include "Views/SettingsWindow.h"
 #include "Views/SidebarViews.h"
@@ -107,6 +110,12 @@ void AppDelegate::willFinishLaunching()
         ws.showToast(message);
     });
     GitManager::shared().install();
+    GitCommands::install(CommandServices::shared(), GitManager::shared(), workspace());
+    // The GitHub token answers git's prompts for remotes on GitHub only.
+    GitServices::shared().credentialEnvironment = [](const QString &url) {
+        return GitHub::shared().credentialEnvironment(url);
+    };
+    GitHubWindow::install(WindowServices::shared());
     RemoteManager::shared().install();
     BottomPanelHooks::shared().makeTransfersPanel = [] { return new TransfersPanel(RemoteManager::shared()); };
     BottomPanelHooks::shared().clearFinishedTransfers = [] { RemoteManager::shared().clearFinishedTransfers(); };

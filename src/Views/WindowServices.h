@@ -41,6 +41,8 @@ struct WindowServices {
         compare;
     // ---- Clone-repository window.
     std::function<void()> showClone;
+    // ---- Publish-on-GitHub window.
+    std::function<void()> showPublish;
     // ---- Site manager window: a new site, or the site to select.
     std::function<void(bool newSite, const std::optional<QUuid> &select)> showSiteManager;
 

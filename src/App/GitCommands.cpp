@@ -1,0 +1,94 @@
+#include "App/GitCommands.h"
+
+#include "App/CommandServices.h"
+#include "Editor/EditorDocument.h"
+#include "Editor/TextEncoding.h"
+#include "Git/GitManager.h"
+#include "Platform/Localization.h"
+#include "Views/GitHubWindow.h"
+#include "Views/GitSidebar.h"
+#include "Views/SidebarView.h"
+#include "Views/WindowServices.h"
+#include "Workspace/Workspace.h"
+
+namespace GitCommands {
+
+namespace {
+
+// The 0-based line holding the start of the active editor's primary selection.
+std::optional<qint64> caretLine(Workspace &workspace)
+{
+    PaneEditor *editor = workspace.activeEditor();
+    EditorDocument *document = editor ? editor->document() : nullptr;
+    if (!document)
+        return std::nullopt;
+    const TextRanges ranges = editor->selectedRanges();
+    const qint64 start = ranges.empty() ? 0 : ranges.front().location;
+    return document->lines().line(start);
+}
+
+}
+
+void install(CommandServices &services, GitManager &git, Workspace &workspace)
+{
+    auto &actions = services.actions;
+    GitManager *g = &git;
+    Workspace *ws = &workspace;
+    actions[QStringLiteral("git.push")] = [g] { g->push(); };
+    actions[QStringLiteral("git.pull")] = [g] { g->pull(); };
+    actions[QStringLiteral("git.fetch")] = [g] { g->fetch(); };
+    actions[QStringLiteral("git.branch")] = [g] { g->createBranch({}); };
+    actions[QStringLiteral("git.stash")] = [g] { g->stash(); };
+    actions[QStringLiteral("git.stashPop")] = [g] { g->stashPop(); };
+    actions[QStringLiteral("git.init")] = [g] { g->initRepository(); };
+    actions[QStringLiteral("github.pr")] = [g] { g->openPullRequest(); };
+    actions[QStringLiteral("github.open")] = [g, ws] { openOnWeb(*g, *ws); };
+    actions[QStringLiteral("git.blame")] = [g, ws] { blameLine(*g, *ws); };
+    // The same comparison as "compare.head", whoever fills it.
+    actions[QStringLiteral("git.diffHead")] = [s = &services] {
+        const auto found = s->actions.find(QStringLiteral("compare.head"));
+        if (found != s->actions.end() && found->second)
+            found->second();
+    };
+
+    actions[QStringLiteral("github.publish")] = [] { GitHubWindow::showPublish(); };
+    actions[QStringLiteral("github.gist")] = [] { GitHubWindow::showGist(); };
+    actions[QStringLiteral("github.account")] = [] { GitHubWindow::showAccount(); };
+
+    SidebarView::setPanelFactory(SidebarMode::git, [g](Workspace &w, WindowServices &window) -> QWidget * {
+        return new GitSidebar(*g, w, {window.showPublish, window.showClone});
+    });
+}
+
+void blameLine(GitManager &git, Workspace &workspace)
+{
+    const std::shared_ptr<EditorDocument> document = workspace.activeDocument();
+    if (!document || !document->fileURL() || !workspace.activeEditor())
+        return;
+    const std::optional<qint64> line = caretLine(workspace);
+    if (!line)
+        return;
+    std::optional<QByteArray> contents;
+    if (document->isDirty())
+        contents = TextCodec::encode(document->text(), document->encoding(), document->lineEnding(), true);
+    QPointer<Workspace> target(&workspace);
+    git.blame(*document->fileURL(), *line, contents, [target](const std::optional<QString> &text) {
+        if (!target)
+            return;
+        if (!text) {
+            target->showToast(L("Sin información de Git para esta línea"));
+            return;
+        }
+        target->showToast(*text);
+        target->log(*text, false, false);
+    });
+}
+
+void openOnWeb(GitManager &git, Workspace &workspace)
+{
+    const std::shared_ptr<EditorDocument> document = workspace.activeDocument();
+    const std::optional<QString> file = document ? document->fileURL() : std::nullopt;
+    git.openOnWeb(file, caretLine(workspace));
+}
+
+}

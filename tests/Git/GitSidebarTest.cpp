@@ -1,0 +1,299 @@
+#include "GitFixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+
+#include "App/CommandServices.h"
+#include "App/GitCommands.h"
+#include "Views/BusySpinner.h"
+#include "Views/ChangeRow.h"
+#include "Views/GitRepositoryPanel.h"
+#include "Views/GitSidebar.h"
+#include "Views/SidebarHeader.h"
+
+using namespace GitTesting;
+
+namespace {
+
+QStringList entries(QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("—") : action->text());
+    return texts;
+}
+
+QAction *entry(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            return action;
+    ADD_FAILURE() << "no entry " << text.toStdString();
+    return nullptr;
+}
+
+std::vector<GitChange> rowsOf(QWidget *holder, bool *staged = nullptr)
+{
+    std::vector<GitChange> changes;
+    for (ChangeRow *row : holder->findChildren<ChangeRow *>()) {
+        changes.push_back(row->change());
+        if (staged)
+            *staged = row->staged();
+    }
+    return changes;
+}
+
+class GitSidebarTest : public GitFixture
+{
+protected:
+    int publishes = 0;
+    int clones = 0;
+    GitSidebar::Windows windows() { return {[this] { ++publishes; }, [this] { ++clones; }}; }
+};
+
+// Editor double whose primary selection the test sets.
+class SelectingEditor : public NullEditor
+{
+public:
+    using NullEditor::NullEditor;
+    TextRanges selectedRanges() const override { return {selection}; }
+    TextRange selection{0, 0};
+};
+
+}
+
+TEST_F(GitSidebarTest, StatesFollowGitTheRootAndTheProjectFolders)
+{
+    // git missing: decided when the model is made.
+    GitManager::setGitPath(path("no-git"));
+    {
+        GitManager missing(*ws, prefs, false);
+        GitSidebar sidebar(missing, *ws, windows());
+        EXPECT_EQ(sidebar.state(), GitSidebar::State::gitMissing);
+        EXPECT_EQ(sidebar.missingLabel()->text(), GitManager::unavailableNotice());
+        EXPECT_TRUE(sidebar.refreshButton()->isEnabled());
+        EXPECT_FALSE(sidebar.menuButton()->isEnabled());
+    }
+    GitManager::setGitPath(GitManager::defaultGitPath);
+
+    GitSidebar sidebar(*git, *ws, windows());
+    EXPECT_EQ(sidebar.header()->title(), QStringLiteral("Control de código"));
+    EXPECT_EQ(sidebar.state(), GitSidebar::State::noRepository);
+    EXPECT_EQ(sidebar.noRepositoryLabel()->text(), QStringLiteral("Abrí una carpeta para usar Git."));
+    EXPECT_TRUE(sidebar.createButton()->isHidden());
+    EXPECT_FALSE(sidebar.publishButton()->isEnabled());
+    EXPECT_TRUE(sidebar.cloneButton()->isEnabled());
+    sidebar.cloneButton()->click();
+    EXPECT_EQ(clones, 1);
+
+    const QString plain = path("plain");
+    QDir().mkpath(plain);
+    ws->setProjectFolders({plain});
+    EXPECT_EQ(sidebar.noRepositoryLabel()->text(), QStringLiteral("La carpeta abierta no es un repositorio Git."));
+    EXPECT_FALSE(sidebar.createButton()->isHidden());
+    EXPECT_TRUE(sidebar.publishButton()->isEnabled());
+    EXPECT_FALSE(sidebar.menuButton()->isEnabled());
+    sidebar.publishButton()->click();
+    EXPECT_EQ(publishes, 1);
+
+    // "Crear repositorio" switches to the panel once the model finds the new root.
+    sidebar.createButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return sidebar.state() == GitSidebar::State::repository; }));
+    EXPECT_TRUE(QDir(plain + "/.git").exists());
+    EXPECT_TRUE(sidebar.menuButton()->isEnabled());
+
+    // Without windows to open, their buttons stay off.
+    ws->setProjectFolders({});
+    GitSidebar bare(*git, *ws, {});
+    EXPECT_FALSE(bare.cloneButton()->isEnabled());
+}
+
+TEST_F(GitSidebarTest, MenuHasEveryCommandAndSwitchesToAnyBranch)
+{
+    const QString root = makeRepository("repo", {{"a.txt", "one\n"}});
+    sh(root, {"branch", "otra&más"});
+    openRepository(root);
+    GitSidebar sidebar(*git, *ws, windows());
+    EXPECT_EQ(entries(sidebar.menu()),
+              (QStringList{"Traer (pull)", "Enviar (push)", "Actualizar (fetch)", "—", "Nueva rama…", "Cambiar de rama", "—",
+                           "Guardar cambios en stash", "Recuperar stash", "—", "Abrir en GitHub", "Crear pull request…"}));
+    Q_EMIT sidebar.branchMenu()->aboutToShow();
+    EXPECT_EQ(entries(sidebar.branchMenu()), (QStringList{"main", "otra&&más"}));
+
+    entry(sidebar.branchMenu(), "otra&&más")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return git->branch() == "otra&más"; }));
+
+    // A failing command reports through the model's alert.
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0);
+    entry(sidebar.menu(), "Recuperar stash")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return alerts.remaining() == 0; }));
+    EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("Git: no se pudo recuperar el stash"));
+}
+
+TEST_F(GitSidebarTest, ChangesSplitIntoStagedAndUnstagedInModelOrder)
+{
+    const std::vector<GitChange> changes{{"both.txt", u'M', u'M'}, {"added.txt", u'A', u' '}, {"new.txt", u'?', u'?'},
+                                         {"edit.txt", u' ', u'M'},  {"gone.txt", u'D', u' '}};
+    EXPECT_EQ(GitRepositoryPanel::stagedChanges(changes),
+              (std::vector<GitChange>{{"both.txt", u'M', u'M'}, {"added.txt", u'A', u' '}, {"gone.txt", u'D', u' '}}));
+    EXPECT_EQ(GitRepositoryPanel::unstagedChanges(changes),
+              (std::vector<GitChange>{{"both.txt", u'M', u'M'}, {"new.txt", u'?', u'?'}, {"edit.txt", u' ', u'M'}}));
+}
+
+TEST_F(GitSidebarTest, PanelShowsBranchChangesAndHistoryOfARealRepository)
+{
+    const QString root = makeRepository("repo", {{"a.txt", "one\n"}, {"b.txt", "b\n"}});
+    openRepository(root);
+    GitSidebar sidebar(*git, *ws, windows());
+    GitRepositoryPanel *panel = sidebar.repositoryPanel();
+    ASSERT_EQ(sidebar.state(), GitSidebar::State::repository);
+    EXPECT_EQ(panel->branchLabel()->text(), QStringLiteral("main"));
+    EXPECT_TRUE(panel->aheadLabel()->isHidden());
+    EXPECT_TRUE(panel->behindLabel()->isHidden());
+
+    // Clean: no staged section, "Cambios (0)" with "Sin cambios", commit off, its menu on.
+    EXPECT_TRUE(panel->stagedHeader()->parentWidget()->parentWidget()->isHidden());
+    EXPECT_EQ(panel->changesHeader()->text(), QStringLiteral("Cambios (0)"));
+    EXPECT_TRUE(panel->stageAllButton()->isHidden());
+    EXPECT_FALSE(panel->noChangesLabel()->isHidden());
+    EXPECT_FALSE(panel->commitButton()->isEnabled());
+    EXPECT_TRUE(panel->commitMenuButton()->isEnabled());
+    EXPECT_EQ(panel->messageEditor()->placeholderText(), QStringLiteral("Mensaje del commit (Ctrl+↩ para confirmar)"));
+
+    writeFile(root + "/a.txt", "two\n");
+    writeFile(root + "/new.txt", "n\n");
+    sh(root, {"add", "a.txt"});
+    writeFile(root + "/a.txt", "three\n");
+    refresh();
+    EXPECT_EQ(panel->stagedHeader()->text(), QStringLiteral("Preparados (1)"));
+    EXPECT_EQ(panel->changesHeader()->text(), QStringLiteral("Cambios (2)"));
+    EXPECT_TRUE(panel->noChangesLabel()->isHidden());
+    EXPECT_TRUE(panel->commitButton()->isEnabled());
+    bool staged = false;
+    EXPECT_EQ(rowsOf(panel->stagedHeader()->parentWidget()->parentWidget(), &staged),
+              (std::vector<GitChange>{{"a.txt", u'M', u'M'}}));
+    EXPECT_TRUE(staged);
+
+    // "Preparar todos" stages the untracked file too; "Quitar todos" unstages every staged path.
+    panel->stageAllButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return panel->stagedHeader()->text() == QStringLiteral("Preparados (2)"); }));
+    panel->unstageAllButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return panel->changesHeader()->text() == QStringLiteral("Cambios (2)") &&
+                                       GitRepositoryPanel::stagedChanges(git->changes()).empty(); }));
+
+    // The message editor writes the model; the model's message comes back into it.
+    panel->messageEditor()->setPlainText("Mensaje");
+    EXPECT_EQ(git->message(), QStringLiteral("Mensaje"));
+    git->setMessage(QString());
+    EXPECT_EQ(panel->messageEditor()->toPlainText(), QString());
+
+    // The history starts collapsed; "Copiar hash" leaves just the abbreviated hash.
+    EXPECT_FALSE(panel->historyShown());
+    EXPECT_TRUE(panel->historyRows()->isHidden());
+    panel->historyToggle()->click();
+    EXPECT_TRUE(panel->historyShown());
+    ASSERT_EQ(git->log().size(), 1u);
+    const QList<QLabel *> labels = panel->historyRows()->findChildren<QLabel *>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[0]->text(), QStringLiteral("inicio"));
+    EXPECT_TRUE(labels[1]->text().startsWith(git->log()[0].hash + QStringLiteral(" · Ana Prueba · ")));
+    GitRepositoryPanel::copyHash(git->log()[0]);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), git->log()[0].hash);
+}
+
+TEST_F(GitSidebarTest, BusyTurnsTheCommitButtonAndItsShortcutOff)
+{
+    const QString root = makeRepository("repo", {{"a.txt", "one\n"}});
+    openRepository(root);
+    writeFile(root + "/a.txt", "two\n");
+    refresh();
+    GitSidebar sidebar(*git, *ws, windows());
+    GitRepositoryPanel *panel = sidebar.repositoryPanel();
+    sidebar.show();
+    EXPECT_TRUE(panel->commitButton()->isEnabled());
+    EXPECT_EQ(panel->commitShortcut()->key(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    EXPECT_EQ(panel->commitShortcut()->parent(), panel->commitButton());
+    git->setBusy(true);
+    EXPECT_FALSE(panel->commitButton()->isEnabled());
+    EXPECT_FALSE(panel->spinner()->isHidden());
+    git->setBusy(false);
+    EXPECT_TRUE(panel->commitButton()->isEnabled());
+    EXPECT_TRUE(panel->spinner()->isHidden());
+}
+
+TEST_F(GitSidebarTest, CommitAndPushPushesOnlyACommitThatWasMade)
+{
+    const QString bare = path("remote.git");
+    QDir().mkpath(bare);
+    sh(bare, {"init", "-q", "--bare", "-b", "main"});
+    const QString root = makeRepository("repo", {{"a.txt", "one\n"}});
+    sh(root, {"remote", "add", "origin", bare});
+    sh(root, {"push", "-q", "-u", "origin", "main"});
+    openRepository(root);
+    writeFile(root + "/a.txt", "two\n");
+    sh(root, {"add", "a.txt"});
+    refresh();
+    GitRepositoryPanel panel(*git, *ws);
+    const auto remoteHead = [&] { return QString::fromUtf8(sh(bare, {"log", "-1", "--format=%s", "main"})).trimmed(); };
+
+    {
+        // Empty message: the commit is refused, nothing is pushed (no push alert, remote unchanged).
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(0);
+        panel.commitAndPush();
+        ASSERT_TRUE(waitUntil([&] { return alerts.remaining() == 0 && !git->busy(); }));
+        TestSupport::flushEvents();
+        ASSERT_EQ(alerts.asked().size(), 1u);
+        EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("Falta el mensaje"));
+    }
+    EXPECT_EQ(remoteHead(), QStringLiteral("inicio"));
+
+    git->setMessage("Segundo");
+    panel.commitAndPush();
+    ASSERT_TRUE(waitUntil([&] { return remoteHead() == QStringLiteral("Segundo"); }));
+}
+
+TEST_F(GitSidebarTest, BlameTakesTheCaretLineOfTheUnsavedText)
+{
+    const QString root = makeRepository("repo", {{"a.txt", "one\ntwo\n"}});
+    openRepository(root);
+    SelectingEditor *editor = nullptr;
+    ws->setEditorFactory([&](const std::shared_ptr<EditorDocument> &d, const QUuid &p) {
+        editor = new SelectingEditor(d, p);
+        return editor;
+    });
+    auto doc = std::make_shared<EditorDocument>(QStringLiteral("one\ntwo\n"), DocOrigin::local(root + "/a.txt"),
+                                                Languages::plain(), std::nullopt, std::nullopt, [](std::function<void()>) {});
+    ws->add(doc);
+    ws->editorView(doc, ws->activePane());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(ws->activeEditor(), editor);
+    CommandServices services;
+    GitCommands::install(services, *git, *ws);
+
+    const auto blame = [&] {
+        const int before = int(ws->output().size());
+        services.actions["git.blame"]();
+        EXPECT_TRUE(waitUntil([&] { return int(ws->output().size()) > before; }));
+        return ws->output().empty() ? QString() : ws->output().back().text;
+    };
+    // Line 2 of the saved text is committed.
+    editor->selection = TextRange(5, 0);
+    EXPECT_TRUE(blame().endsWith(QStringLiteral(" — inicio")));
+    // A line inserted above, not saved: line 2 is now the new one.
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("nueva\n"));
+    doc->setDirty(true);
+    editor->selection = TextRange(4, 0);
+    EXPECT_EQ(blame(), QStringLiteral("Línea 1: sin confirmar todavía"));
+    editor->selection = TextRange(7, 0);
+    EXPECT_TRUE(blame().endsWith(QStringLiteral(" — inicio")));
+    EXPECT_FALSE(ws->output().back().isError);
+}
