@@ -48,8 +48,11 @@ void clearRows(QWidget *holder)
 {
     QLayout *rows = holder->layout();
     while (QLayoutItem *item = rows->takeAt(0)) {
-        if (QWidget *widget = item->widget())
+        // Later: a row's own menu may still be open when the model changes.
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
             widget->deleteLater();
+        }
         delete item;
     }
 }
