@@ -74,7 +74,7 @@ void CloneView::clone(const QString &url, GitManager &git)
     options.files = false;
     options.folders = true;
     options.multiple = false;
-    options.prompt = L("Clonar aquí");
+    options.acceptLabel = L("Clonar aquí");
     const QStringList chosen = FilePanels::shared().chooseToOpen(options);
     if (chosen.isEmpty())
         return;

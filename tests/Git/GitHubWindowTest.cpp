@@ -178,7 +178,7 @@ TEST_F(GitHubWindows, CloneAsksForAFolderThenClosesTheWindowAndClones)
     ChosenFolder panels;
     view->cloneButton()->click(); // cancelled
     ASSERT_EQ(panels.asked.size(), 1u);
-    EXPECT_EQ(panels.asked[0].prompt, QStringLiteral("Clonar aquí"));
+    EXPECT_EQ(panels.asked[0].acceptLabel, QStringLiteral("Clonar aquí"));
     EXPECT_EQ(panels.asked[0].message, QStringLiteral("Elegí la carpeta donde crear el repositorio"));
     EXPECT_TRUE(panels.asked[0].folders);
     EXPECT_FALSE(panels.asked[0].files);
