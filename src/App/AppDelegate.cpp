@@ -116,6 +116,7 @@ void AppDelegate::willFinishLaunching()
         return GitHub::shared().credentialEnvironment(url);
     };
     GitHubWindow::install(WindowServices::shared());
+    GitHub::shared(); // learns now whether a token is stored, for the GitHub windows
     RemoteManager::shared().install();
     BottomPanelHooks::shared().makeTransfersPanel = [] { return new TransfersPanel(RemoteManager::shared()); };
     BottomPanelHooks::shared().clearFinishedTransfers = [] { RemoteManager::shared().clearFinishedTransfers(); };
