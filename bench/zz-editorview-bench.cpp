@@ -99,10 +99,12 @@ void frame(QWidget &w, QImage &image)
     w.render(&p);
 }
 
+// The floor goes through the same widget rendering as the editor view (paint events of the
+// viewport and its scroll bars), so both figures pay the same toolkit costs.
 void bareFrame(BaseTextView &v, QImage &image)
 {
     QPainter p(&image);
-    v.paintText(p, QRect(QPoint(), v.viewport()->size()));
+    v.render(&p);
 }
 
 } // namespace

@@ -457,16 +457,18 @@ void BaseTextView::shiftRuns(RunList &runs, qint64 location, qint64 removed, qin
 void BaseTextView::addTemporaryAttribute(TemporaryAttribute kind, const QColor &value, TextRange range)
 {
     onBatchEnded(); // ranges are in the current text
-    applyRun(runs_[int(kind)], range.clamped(storage_->length()), value);
-    invalidateLayout();
+    const TextRange r = range.clamped(storage_->length());
+    applyRun(runs_[int(kind)], r, value);
+    invalidateLayoutIn(r);
     viewport()->update();
 }
 
 void BaseTextView::removeTemporaryAttribute(TemporaryAttribute kind, TextRange range)
 {
     onBatchEnded(); // ranges are in the current text
-    applyRun(runs_[int(kind)], range.clamped(storage_->length()), std::nullopt);
-    invalidateLayout();
+    const TextRange r = range.clamped(storage_->length());
+    applyRun(runs_[int(kind)], r, std::nullopt);
+    invalidateLayoutIn(r);
     viewport()->update();
 }
 
@@ -482,7 +484,7 @@ void BaseTextView::setTemporaryAttributes(TemporaryAttribute kind, TextRange ran
         if (!c.isEmpty())
             hint = std::next(list.emplace_hint(hint, c.location, Run{c.end(), colour}));
     }
-    invalidateLayout();
+    invalidateLayoutIn(whole);
     viewport()->update();
 }
 

@@ -314,6 +314,8 @@ private:
     void setTop(qint64 line, qint64 offset);
     void clampTop();
     void invalidateLayout();
+    // Drops only the cached pieces that show part of `range` (its colours changed).
+    void invalidateLayoutIn(TextRange range);
     void recomputeHiddenLines();
     qint64 nextVisibleLine(qint64 line) const;   // -1 past the end
     qint64 previousVisibleLine(qint64 line) const; // -1 before the start

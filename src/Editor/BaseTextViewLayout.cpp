@@ -171,6 +171,22 @@ void BaseTextView::invalidateLayout()
     windowSlices_ = windowSlices();
 }
 
+void BaseTextView::invalidateLayoutIn(TextRange range)
+{
+    if (!batchChanges_.empty()) {
+        // Cached pieces still hold offsets from before the batch.
+        invalidateLayout();
+        return;
+    }
+    for (auto it = layouts_.begin(); it != layouts_.end();) {
+        const LineLayout &l = *it->second;
+        if (l.start <= range.end() && l.end() >= range.location)
+            it = layouts_.erase(it);
+        else
+            ++it;
+    }
+}
+
 // Wrapping never makes rows narrower than this, however narrow the view.
 qreal BaseTextView::textWidth() const { return std::max<qreal>(100, viewport()->width() - 2 * insetX_); }
 
