@@ -524,3 +524,57 @@ TEST(BaseTextView, DraggingBelowTheViewExtendsAndScrolls)
 }
 
 }
+
+// Colour changes re-lay out only the lines they reach; every line must still show its own
+// colours after changes elsewhere, after removals and across line ends.
+TEST(BaseTextView, ColourChangesShowOnTheLinesTheyReach)
+{
+    Fixture f(QStringLiteral("WWWWWW\nWWWWWW\nWWWWWW\nWWWWWW"));
+    f.view->setColors(Qt::white, Qt::black, Qt::lightGray, Qt::black);
+    QFont font = f.view->font();
+    font.setPixelSize(20);
+    f.view->setTextFont(font);
+    const auto lineStart = [](int line) { return qint64(line * 7); };
+    // Which of red, blue or neither the glyphs of each line are drawn in.
+    const auto inks = [&] {
+        const QImage image = f.view->viewport()->grab().toImage();
+        QString out;
+        for (const auto &v : f.view->visibleLines()) {
+            if (v.line > 3)
+                break;
+            char ink = '-';
+            for (int y = int(v.y); y < int(v.y + v.height) && y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.red() > 160 && c.green() < 90 && c.blue() < 90)
+                        ink = 'r';
+                    else if (c.blue() > 160 && c.red() < 90 && c.green() < 90)
+                        ink = 'b';
+                }
+            out += QLatin1Char(ink);
+        }
+        return out;
+    };
+    EXPECT_EQ(inks(), QStringLiteral("----")); // every line laid out before the changes
+
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        const char *expected;
+    };
+    const Step steps[] = {
+        {"second line red",
+         [&] { f.view->setTemporaryAttributes(TemporaryAttribute::Foreground, TextRange(lineStart(1), 6), {{TextRange(lineStart(1), 6), Qt::red}}); },
+         "-r--"},
+        {"third line blue", [&] { f.view->addTemporaryAttribute(TemporaryAttribute::Foreground, Qt::blue, TextRange(lineStart(2) + 2, 2)); }, "-rb-"},
+        {"second line plain again", [&] { f.view->removeTemporaryAttribute(TemporaryAttribute::Foreground, TextRange(lineStart(1), 7)); }, "--b-"},
+        {"red from the end of the first line to the start of the last",
+         [&] { f.view->addTemporaryAttribute(TemporaryAttribute::Foreground, Qt::red, TextRange::fromBounds(lineStart(0) + 5, lineStart(3) + 1)); },
+         "rrrr"},
+        {"the range recoloured with nothing", [&] { f.view->setTemporaryAttributes(TemporaryAttribute::Foreground, TextRange(0, 27), {}); }, "----"},
+    };
+    for (const Step &s : steps) {
+        s.change();
+        EXPECT_EQ(inks(), QLatin1String(s.expected)) << s.what;
+    }
+}
