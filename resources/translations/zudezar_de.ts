@@ -216,6 +216,10 @@ UTF-8-Größe: </translation>
             <translation>42</translation>
         </message>
         <message>
+            <source>: sin errores de sintaxis</source>
+            <translation>: keine Syntaxfehler</translation>
+        </message>
+        <message>
             <source>;</source>
             <translation>;</translation>
         </message>
@@ -708,8 +712,16 @@ UTF-8-Größe: </translation>
             <translation>Kommentar ein/aus</translation>
         </message>
         <message>
+            <source>Compactar</source>
+            <translation>Komprimieren</translation>
+        </message>
+        <message>
             <source>Compactar (minificar)</source>
             <translation>Komprimieren (minifizieren)</translation>
+        </message>
+        <message>
+            <source>Compactar no está disponible para %1. Funciona con JSON, XML, CSS y HTML.</source>
+            <translation>Komprimieren ist für %1 nicht verfügbar. Es funktioniert mit JSON, XML, CSS und HTML.</translation>
         </message>
         <message>
             <source>Comparación aproximada: hay demasiadas diferencias.</source>
@@ -738,6 +750,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Comparar con la versión guardada</source>
             <translation>Mit der gespeicherten Version vergleichen</translation>
+        </message>
+        <message>
+            <source>Comprobar</source>
+            <translation>Prüfen</translation>
         </message>
         <message>
             <source>Comprobar sintaxis</source>
@@ -972,6 +988,10 @@ UTF-8-Größe: </translation>
             <translation>Horizontal teilen</translation>
         </message>
         <message>
+            <source>Documento formateado</source>
+            <translation>Dokument formatiert</translation>
+        </message>
+        <message>
             <source>Documentos abiertos</source>
             <translation>Geöffnete Dokumente</translation>
         </message>
@@ -1050,6 +1070,14 @@ UTF-8-Größe: </translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>Der Datenträger ist schreibgeschützt.</translation>
+        </message>
+        <message>
+            <source>El formateador no devolvió nada.</source>
+            <translation>Der Formatierer hat nichts zurückgegeben.</translation>
+        </message>
+        <message>
+            <source>El formateador no terminó en %1 s y se detuvo.</source>
+            <translation>Der Formatierer war nach %1 s nicht fertig und wurde angehalten.</translation>
         </message>
         <message>
             <source>El nombre de usuario no es válido.</source>
@@ -1188,8 +1216,16 @@ UTF-8-Größe: </translation>
             <translation>Fehler beim Hochladen: %1</translation>
         </message>
         <message>
+            <source>Error de JavaScript</source>
+            <translation>JavaScript-Fehler</translation>
+        </message>
+        <message>
             <source>Error de lectura o escritura del disco.</source>
             <translation>Lese- oder Schreibfehler des Datenträgers.</translation>
+        </message>
+        <message>
+            <source>Error de sintaxis</source>
+            <translation>Syntaxfehler</translation>
         </message>
         <message>
             <source>Error del sistema: %1.</source>
@@ -1226,6 +1262,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Espacio flexible</source>
             <translation>Flexibler Abstand</translation>
+        </message>
+        <message>
+            <source>Espacios a tabs</source>
+            <translation>Leerzeichen zu Tabs</translation>
         </message>
         <message>
             <source>Espacios iniciales → tabulaciones</source>
@@ -1286,6 +1326,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Falta el mensaje</source>
             <translation>Nachricht fehlt</translation>
+        </message>
+        <message>
+            <source>Falta la biblioteca de formato (%1).</source>
+            <translation>Die Formatierungsbibliothek fehlt (%1).</translation>
         </message>
         <message>
             <source>Falta marked.js</source>
@@ -1616,6 +1660,10 @@ UTF-8-Größe: </translation>
             <translation>Gehe zu Funktion, Klasse oder Abschnitt…</translation>
         </message>
         <message>
+            <source>JSON no válido</source>
+            <translation>Ungültiges JSON</translation>
+        </message>
+        <message>
             <source>JSON: ordenar claves</source>
             <translation>JSON: Schlüssel sortieren</translation>
         </message>
@@ -1630,6 +1678,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 100 niveles).</source>
             <translation>Die Abkürzung ist zu groß zum Erweitern (mehr als 100 Ebenen).</translation>
+        </message>
+        <message>
+            <source>La comprobación no terminó en %1 s y se detuvo.</source>
+            <translation>Die Prüfung war nach %1 s nicht fertig und wurde angehalten.</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -1900,6 +1952,10 @@ UTF-8-Größe: </translation>
             <translation>Es besteht keine Verbindung zum Server.</translation>
         </message>
         <message>
+            <source>No hay formateador para %1</source>
+            <translation>Kein Formatierer für %1</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Keine gespeicherten Makros</translation>
         </message>
@@ -1940,6 +1996,10 @@ UTF-8-Größe: </translation>
             <translation>Keine Funktionen gefunden.</translation>
         </message>
         <message>
+            <source>No se encontró PHP. Instalalo (por ejemplo con «sudo apt install php-cli») o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>PHP wurde nicht gefunden. Installieren Sie es (zum Beispiel mit „sudo apt install php-cli“) oder geben Sie den Pfad unter Einstellungen › Werkzeuge an.</translation>
+        </message>
+        <message>
             <source>No se encontró el archivo</source>
             <translation>Datei nicht gefunden</translation>
         </message>
@@ -1972,6 +2032,10 @@ UTF-8-Größe: </translation>
             <translation>Klonen fehlgeschlagen</translation>
         </message>
         <message>
+            <source>No se pudo compactar</source>
+            <translation>Komprimieren nicht möglich</translation>
+        </message>
+        <message>
             <source>No se pudo conectar con %1:%2.</source>
             <translation>Verbindung zu %1:%2 fehlgeschlagen.</translation>
         </message>
@@ -1998,6 +2062,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Der temporäre Ordner konnte nicht erstellt werden.</translation>
+        </message>
+        <message>
+            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
+            <translation>Für die Prüfung konnte kein temporärer Ordner erstellt werden.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -2036,6 +2104,10 @@ UTF-8-Größe: </translation>
             <translation>Löschen nicht möglich</translation>
         </message>
         <message>
+            <source>No se pudo formatear</source>
+            <translation>Formatieren nicht möglich</translation>
+        </message>
+        <message>
             <source>No se pudo guardar</source>
             <translation>Speichern fehlgeschlagen</translation>
         </message>
@@ -2050,6 +2122,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Kopie konnte nicht gespeichert werden</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar JavaScriptCore</source>
+            <translation>JavaScriptCore konnte nicht gestartet werden</translation>
         </message>
         <message>
             <source>No se pudo iniciar el servidor PHP</source>
@@ -2206,6 +2282,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Ordenar</source>
             <translation>Sortieren</translation>
+        </message>
+        <message>
+            <source>Ordenar claves</source>
+            <translation>Schlüssel sortieren</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
@@ -2664,6 +2744,10 @@ UTF-8-Größe: </translation>
             <translation>Ungespeicherte Änderungen gehen verloren.</translation>
         </message>
         <message>
+            <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
+            <translation>Formatiert werden können HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL und Sprachen mit geschweiften Klammern (neu eingerückt).</translation>
+        </message>
+        <message>
             <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
             <translation>%1 wird in den im Server-Explorer geöffneten Ordner hochgeladen.</translation>
         </message>
@@ -2756,6 +2840,10 @@ UTF-8-Größe: </translation>
             <translation>Keine Treffer</translation>
         </message>
         <message>
+            <source>Sin comprobador para %1</source>
+            <translation>Keine Prüfung für %1</translation>
+        </message>
+        <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>Unterschiede im Leerraum nicht mitgezählt.</translation>
         </message>
@@ -2838,6 +2926,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>Aktuelle Datei auf den Server hochladen</translation>
+        </message>
+        <message>
+            <source>Tabs a espacios</source>
+            <translation>Tabs zu Leerzeichen</translation>
         </message>
         <message>
             <source>Tabulaciones</source>
@@ -3044,6 +3136,14 @@ UTF-8-Größe: </translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML no válido</source>
+            <translation>Ungültiges XML</translation>
+        </message>
+        <message>
+            <source>Ya estaba formateado</source>
+            <translation>War bereits formatiert</translation>
+        </message>
+        <message>
             <source>Ya existe</source>
             <translation>Existiert bereits</translation>
         </message>
@@ -3058,6 +3158,14 @@ UTF-8-Größe: </translation>
         <message>
             <source>Zoom</source>
             <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>ZudeZAR comprueba PHP, JavaScript, JSON, XML, Python, Shell, Ruby y Perl (usando los intérpretes instalados).</source>
+            <translation>ZudeZAR prüft PHP, JavaScript, JSON, XML, Python, Shell, Ruby und Perl (mit den installierten Interpretern).</translation>
+        </message>
+        <message>
+            <source>archivo</source>
+            <translation>Datei</translation>
         </message>
         <message>
             <source>copia</source>
@@ -3104,6 +3212,10 @@ UTF-8-Größe: </translation>
             <translation>kleinbuchstaben</translation>
         </message>
         <message>
+            <source>más de %1 niveles anidados</source>
+            <translation>mehr als %1 verschachtelte Ebenen</translation>
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>keine normale Datei</translation>
         </message>
@@ -3134,6 +3246,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>Auf welchen Server?</translation>
+        </message>
+        <message>
+            <source>¿Comprobar este archivo Perl?</source>
+            <translation>Diese Perl-Datei prüfen?</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
@@ -3190,6 +3306,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>Mit %1 erneut öffnen?</translation>
+        </message>
+        <message>
+            <source>✓ Sin errores de sintaxis</source>
+            <translation>✓ Keine Syntaxfehler</translation>
         </message>
     </context>
 </TS>

@@ -216,6 +216,10 @@ UTF-8 size: </translation>
             <translation>42</translation>
         </message>
         <message>
+            <source>: sin errores de sintaxis</source>
+            <translation>: no syntax errors</translation>
+        </message>
+        <message>
             <source>;</source>
             <translation>;</translation>
         </message>
@@ -708,8 +712,16 @@ UTF-8 size: </translation>
             <translation>Toggle comment</translation>
         </message>
         <message>
+            <source>Compactar</source>
+            <translation>Minify</translation>
+        </message>
+        <message>
             <source>Compactar (minificar)</source>
             <translation>Compact (minify)</translation>
+        </message>
+        <message>
+            <source>Compactar no está disponible para %1. Funciona con JSON, XML, CSS y HTML.</source>
+            <translation>Minify is not available for %1. It works with JSON, XML, CSS and HTML.</translation>
         </message>
         <message>
             <source>Comparación aproximada: hay demasiadas diferencias.</source>
@@ -738,6 +750,10 @@ UTF-8 size: </translation>
         <message>
             <source>Comparar con la versión guardada</source>
             <translation>Compare with the saved version</translation>
+        </message>
+        <message>
+            <source>Comprobar</source>
+            <translation>Check</translation>
         </message>
         <message>
             <source>Comprobar sintaxis</source>
@@ -972,6 +988,10 @@ UTF-8 size: </translation>
             <translation>Split horizontally</translation>
         </message>
         <message>
+            <source>Documento formateado</source>
+            <translation>Document formatted</translation>
+        </message>
+        <message>
             <source>Documentos abiertos</source>
             <translation>Open documents</translation>
         </message>
@@ -1050,6 +1070,14 @@ UTF-8 size: </translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>The disk is read-only.</translation>
+        </message>
+        <message>
+            <source>El formateador no devolvió nada.</source>
+            <translation>The formatter returned nothing.</translation>
+        </message>
+        <message>
+            <source>El formateador no terminó en %1 s y se detuvo.</source>
+            <translation>The formatter did not finish within %1 s and was stopped.</translation>
         </message>
         <message>
             <source>El nombre de usuario no es válido.</source>
@@ -1188,8 +1216,16 @@ UTF-8 size: </translation>
             <translation>Upload error: %1</translation>
         </message>
         <message>
+            <source>Error de JavaScript</source>
+            <translation>JavaScript error</translation>
+        </message>
+        <message>
             <source>Error de lectura o escritura del disco.</source>
             <translation>Disk read or write error.</translation>
+        </message>
+        <message>
+            <source>Error de sintaxis</source>
+            <translation>Syntax error</translation>
         </message>
         <message>
             <source>Error del sistema: %1.</source>
@@ -1226,6 +1262,10 @@ UTF-8 size: </translation>
         <message>
             <source>Espacio flexible</source>
             <translation>Flexible space</translation>
+        </message>
+        <message>
+            <source>Espacios a tabs</source>
+            <translation>Spaces to tabs</translation>
         </message>
         <message>
             <source>Espacios iniciales → tabulaciones</source>
@@ -1286,6 +1326,10 @@ UTF-8 size: </translation>
         <message>
             <source>Falta el mensaje</source>
             <translation>The message is missing</translation>
+        </message>
+        <message>
+            <source>Falta la biblioteca de formato (%1).</source>
+            <translation>The formatting library is missing (%1).</translation>
         </message>
         <message>
             <source>Falta marked.js</source>
@@ -1616,6 +1660,10 @@ UTF-8 size: </translation>
             <translation>Go to a function, class or section…</translation>
         </message>
         <message>
+            <source>JSON no válido</source>
+            <translation>Invalid JSON</translation>
+        </message>
+        <message>
             <source>JSON: ordenar claves</source>
             <translation>JSON: sort keys</translation>
         </message>
@@ -1630,6 +1678,10 @@ UTF-8 size: </translation>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 100 niveles).</source>
             <translation>The abbreviation is too large to expand (more than 100 levels).</translation>
+        </message>
+        <message>
+            <source>La comprobación no terminó en %1 s y se detuvo.</source>
+            <translation>The check did not finish within %1 s and was stopped.</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -1900,6 +1952,10 @@ UTF-8 size: </translation>
             <translation>There is no connection to the server.</translation>
         </message>
         <message>
+            <source>No hay formateador para %1</source>
+            <translation>No formatter for %1</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>No saved macros</translation>
         </message>
@@ -1940,6 +1996,10 @@ UTF-8 size: </translation>
             <translation>No functions found.</translation>
         </message>
         <message>
+            <source>No se encontró PHP. Instalalo (por ejemplo con «sudo apt install php-cli») o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>PHP was not found. Install it (for example with “sudo apt install php-cli”) or give its path in Settings › Tools.</translation>
+        </message>
+        <message>
             <source>No se encontró el archivo</source>
             <translation>The file was not found</translation>
         </message>
@@ -1972,6 +2032,10 @@ UTF-8 size: </translation>
             <translation>Could not clone</translation>
         </message>
         <message>
+            <source>No se pudo compactar</source>
+            <translation>Could not minify</translation>
+        </message>
+        <message>
             <source>No se pudo conectar con %1:%2.</source>
             <translation>Could not connect to %1:%2.</translation>
         </message>
@@ -1998,6 +2062,10 @@ UTF-8 size: </translation>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>The temporary folder could not be created.</translation>
+        </message>
+        <message>
+            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
+            <translation>Could not create a temporary folder for the check.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -2036,6 +2104,10 @@ UTF-8 size: </translation>
             <translation>Could not delete</translation>
         </message>
         <message>
+            <source>No se pudo formatear</source>
+            <translation>Could not format</translation>
+        </message>
+        <message>
             <source>No se pudo guardar</source>
             <translation>Could not save</translation>
         </message>
@@ -2050,6 +2122,10 @@ UTF-8 size: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Could not save the copy</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar JavaScriptCore</source>
+            <translation>Could not start JavaScriptCore</translation>
         </message>
         <message>
             <source>No se pudo iniciar el servidor PHP</source>
@@ -2206,6 +2282,10 @@ UTF-8 size: </translation>
         <message>
             <source>Ordenar</source>
             <translation>Sort</translation>
+        </message>
+        <message>
+            <source>Ordenar claves</source>
+            <translation>Sort keys</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
@@ -2664,6 +2744,10 @@ UTF-8 size: </translation>
             <translation>The unsaved changes will be lost.</translation>
         </message>
         <message>
+            <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
+            <translation>HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL and the brace languages (re-indented) can be formatted.</translation>
+        </message>
+        <message>
             <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
             <translation>%1 is uploaded to the folder open in the server browser.</translation>
         </message>
@@ -2756,6 +2840,10 @@ UTF-8 size: </translation>
             <translation>No matches</translation>
         </message>
         <message>
+            <source>Sin comprobador para %1</source>
+            <translation>No checker for %1</translation>
+        </message>
+        <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>Not counting whitespace differences.</translation>
         </message>
@@ -2838,6 +2926,10 @@ UTF-8 size: </translation>
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>Upload the current file to the server</translation>
+        </message>
+        <message>
+            <source>Tabs a espacios</source>
+            <translation>Tabs to spaces</translation>
         </message>
         <message>
             <source>Tabulaciones</source>
@@ -3044,6 +3136,14 @@ UTF-8 size: </translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML no válido</source>
+            <translation>Invalid XML</translation>
+        </message>
+        <message>
+            <source>Ya estaba formateado</source>
+            <translation>It was already formatted</translation>
+        </message>
+        <message>
             <source>Ya existe</source>
             <translation>Already exists</translation>
         </message>
@@ -3058,6 +3158,14 @@ UTF-8 size: </translation>
         <message>
             <source>Zoom</source>
             <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>ZudeZAR comprueba PHP, JavaScript, JSON, XML, Python, Shell, Ruby y Perl (usando los intérpretes instalados).</source>
+            <translation>ZudeZAR checks PHP, JavaScript, JSON, XML, Python, Shell, Ruby and Perl (using the installed interpreters).</translation>
+        </message>
+        <message>
+            <source>archivo</source>
+            <translation>file</translation>
         </message>
         <message>
             <source>copia</source>
@@ -3104,6 +3212,10 @@ UTF-8 size: </translation>
             <translation>lowercase</translation>
         </message>
         <message>
+            <source>más de %1 niveles anidados</source>
+            <translation>more than %1 nested levels</translation>
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>not a regular file</translation>
         </message>
@@ -3134,6 +3246,10 @@ UTF-8 size: </translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>Which server?</translation>
+        </message>
+        <message>
+            <source>¿Comprobar este archivo Perl?</source>
+            <translation>Check this Perl file?</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
@@ -3190,6 +3306,10 @@ UTF-8 size: </translation>
         <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>Reopen with %1?</translation>
+        </message>
+        <message>
+            <source>✓ Sin errores de sintaxis</source>
+            <translation>✓ No syntax errors</translation>
         </message>
     </context>
 </TS>

@@ -216,6 +216,10 @@ Taille UTF-8 : </translation>
             <translation>42</translation>
         </message>
         <message>
+            <source>: sin errores de sintaxis</source>
+            <translation> : aucune erreur de syntaxe</translation>
+        </message>
+        <message>
             <source>;</source>
             <translation>;</translation>
         </message>
@@ -708,8 +712,16 @@ Taille UTF-8 : </translation>
             <translation>Commenter / décommenter</translation>
         </message>
         <message>
+            <source>Compactar</source>
+            <translation>Compacter</translation>
+        </message>
+        <message>
             <source>Compactar (minificar)</source>
             <translation>Compacter (minifier)</translation>
+        </message>
+        <message>
+            <source>Compactar no está disponible para %1. Funciona con JSON, XML, CSS y HTML.</source>
+            <translation>Compacter n’est pas disponible pour %1. Cela fonctionne avec JSON, XML, CSS et HTML.</translation>
         </message>
         <message>
             <source>Comparación aproximada: hay demasiadas diferencias.</source>
@@ -738,6 +750,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Comparar con la versión guardada</source>
             <translation>Comparer avec la version enregistrée</translation>
+        </message>
+        <message>
+            <source>Comprobar</source>
+            <translation>Vérifier</translation>
         </message>
         <message>
             <source>Comprobar sintaxis</source>
@@ -972,6 +988,10 @@ Taille UTF-8 : </translation>
             <translation>Diviser horizontalement</translation>
         </message>
         <message>
+            <source>Documento formateado</source>
+            <translation>Document mis en forme</translation>
+        </message>
+        <message>
             <source>Documentos abiertos</source>
             <translation>Documents ouverts</translation>
         </message>
@@ -1050,6 +1070,14 @@ Taille UTF-8 : </translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>Le disque est en lecture seule.</translation>
+        </message>
+        <message>
+            <source>El formateador no devolvió nada.</source>
+            <translation>Le formateur n’a rien renvoyé.</translation>
+        </message>
+        <message>
+            <source>El formateador no terminó en %1 s y se detuvo.</source>
+            <translation>Le formateur n’a pas terminé en %1 s et a été arrêté.</translation>
         </message>
         <message>
             <source>El nombre de usuario no es válido.</source>
@@ -1188,8 +1216,16 @@ Taille UTF-8 : </translation>
             <translation>Erreur lors de l’envoi : %1</translation>
         </message>
         <message>
+            <source>Error de JavaScript</source>
+            <translation>Erreur JavaScript</translation>
+        </message>
+        <message>
             <source>Error de lectura o escritura del disco.</source>
             <translation>Erreur de lecture ou d’écriture du disque.</translation>
+        </message>
+        <message>
+            <source>Error de sintaxis</source>
+            <translation>Erreur de syntaxe</translation>
         </message>
         <message>
             <source>Error del sistema: %1.</source>
@@ -1226,6 +1262,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Espacio flexible</source>
             <translation>Espace flexible</translation>
+        </message>
+        <message>
+            <source>Espacios a tabs</source>
+            <translation>Espaces en tabulations</translation>
         </message>
         <message>
             <source>Espacios iniciales → tabulaciones</source>
@@ -1286,6 +1326,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Falta el mensaje</source>
             <translation>Message manquant</translation>
+        </message>
+        <message>
+            <source>Falta la biblioteca de formato (%1).</source>
+            <translation>La bibliothèque de mise en forme manque (%1).</translation>
         </message>
         <message>
             <source>Falta marked.js</source>
@@ -1616,6 +1660,10 @@ Taille UTF-8 : </translation>
             <translation>Aller à une fonction, classe ou section…</translation>
         </message>
         <message>
+            <source>JSON no válido</source>
+            <translation>JSON non valide</translation>
+        </message>
+        <message>
             <source>JSON: ordenar claves</source>
             <translation>JSON : trier les clés</translation>
         </message>
@@ -1630,6 +1678,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 100 niveles).</source>
             <translation>L’abréviation est trop grande pour être développée (plus de 100 niveaux).</translation>
+        </message>
+        <message>
+            <source>La comprobación no terminó en %1 s y se detuvo.</source>
+            <translation>La vérification n’a pas terminé en %1 s et a été arrêtée.</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -1900,6 +1952,10 @@ Taille UTF-8 : </translation>
             <translation>Il n’y a pas de connexion au serveur.</translation>
         </message>
         <message>
+            <source>No hay formateador para %1</source>
+            <translation>Aucun formateur pour %1</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Aucune macro enregistrée</translation>
         </message>
@@ -1940,6 +1996,10 @@ Taille UTF-8 : </translation>
             <translation>Aucune fonction trouvée.</translation>
         </message>
         <message>
+            <source>No se encontró PHP. Instalalo (por ejemplo con «sudo apt install php-cli») o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>PHP est introuvable. Installez-le (par exemple avec « sudo apt install php-cli ») ou indiquez son chemin dans Réglages › Outils.</translation>
+        </message>
+        <message>
             <source>No se encontró el archivo</source>
             <translation>Fichier introuvable</translation>
         </message>
@@ -1972,6 +2032,10 @@ Taille UTF-8 : </translation>
             <translation>Clonage impossible</translation>
         </message>
         <message>
+            <source>No se pudo compactar</source>
+            <translation>Impossible de compacter</translation>
+        </message>
+        <message>
             <source>No se pudo conectar con %1:%2.</source>
             <translation>Impossible de se connecter à %1:%2.</translation>
         </message>
@@ -1998,6 +2062,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Impossible de créer le dossier temporaire.</translation>
+        </message>
+        <message>
+            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
+            <translation>Impossible de créer un dossier temporaire pour la vérification.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -2036,6 +2104,10 @@ Taille UTF-8 : </translation>
             <translation>Impossible de supprimer</translation>
         </message>
         <message>
+            <source>No se pudo formatear</source>
+            <translation>Impossible de mettre en forme</translation>
+        </message>
+        <message>
             <source>No se pudo guardar</source>
             <translation>Enregistrement impossible</translation>
         </message>
@@ -2050,6 +2122,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Impossible d’enregistrer la copie</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar JavaScriptCore</source>
+            <translation>Impossible de démarrer JavaScriptCore</translation>
         </message>
         <message>
             <source>No se pudo iniciar el servidor PHP</source>
@@ -2206,6 +2282,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Ordenar</source>
             <translation>Trier</translation>
+        </message>
+        <message>
+            <source>Ordenar claves</source>
+            <translation>Trier les clés</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
@@ -2664,6 +2744,10 @@ Taille UTF-8 : </translation>
             <translation>Les modifications non enregistrées seront perdues.</translation>
         </message>
         <message>
+            <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
+            <translation>On peut mettre en forme HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL et les langages à accolades (réindentés).</translation>
+        </message>
+        <message>
             <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
             <translation>%1 sera envoyé dans le dossier ouvert dans l’explorateur du serveur.</translation>
         </message>
@@ -2756,6 +2840,10 @@ Taille UTF-8 : </translation>
             <translation>Aucune correspondance</translation>
         </message>
         <message>
+            <source>Sin comprobador para %1</source>
+            <translation>Aucun vérificateur pour %1</translation>
+        </message>
+        <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>Sans compter les différences d’espaces.</translation>
         </message>
@@ -2838,6 +2926,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>Envoyer le fichier actuel sur le serveur</translation>
+        </message>
+        <message>
+            <source>Tabs a espacios</source>
+            <translation>Tabulations en espaces</translation>
         </message>
         <message>
             <source>Tabulaciones</source>
@@ -3044,6 +3136,14 @@ Taille UTF-8 : </translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML no válido</source>
+            <translation>XML non valide</translation>
+        </message>
+        <message>
+            <source>Ya estaba formateado</source>
+            <translation>C’était déjà mis en forme</translation>
+        </message>
+        <message>
             <source>Ya existe</source>
             <translation>Existe déjà</translation>
         </message>
@@ -3058,6 +3158,14 @@ Taille UTF-8 : </translation>
         <message>
             <source>Zoom</source>
             <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>ZudeZAR comprueba PHP, JavaScript, JSON, XML, Python, Shell, Ruby y Perl (usando los intérpretes instalados).</source>
+            <translation>ZudeZAR vérifie PHP, JavaScript, JSON, XML, Python, Shell, Ruby et Perl (avec les interpréteurs installés).</translation>
+        </message>
+        <message>
+            <source>archivo</source>
+            <translation>fichier</translation>
         </message>
         <message>
             <source>copia</source>
@@ -3104,6 +3212,10 @@ Taille UTF-8 : </translation>
             <translation>minuscules</translation>
         </message>
         <message>
+            <source>más de %1 niveles anidados</source>
+            <translation>plus de %1 niveaux imbriqués</translation>
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>n’est pas un fichier ordinaire</translation>
         </message>
@@ -3134,6 +3246,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>Vers quel serveur ?</translation>
+        </message>
+        <message>
+            <source>¿Comprobar este archivo Perl?</source>
+            <translation>Vérifier ce fichier Perl ?</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
@@ -3190,6 +3306,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>Rouvrir avec %1 ?</translation>
+        </message>
+        <message>
+            <source>✓ Sin errores de sintaxis</source>
+            <translation>✓ Aucune erreur de syntaxe</translation>
         </message>
     </context>
 </TS>

@@ -216,6 +216,10 @@ Dimensione UTF-8: </translation>
             <translation>42</translation>
         </message>
         <message>
+            <source>: sin errores de sintaxis</source>
+            <translation>: nessun errore di sintassi</translation>
+        </message>
+        <message>
             <source>;</source>
             <translation>;</translation>
         </message>
@@ -708,8 +712,16 @@ Dimensione UTF-8: </translation>
             <translation>Commenta / decommenta</translation>
         </message>
         <message>
+            <source>Compactar</source>
+            <translation>Compatta</translation>
+        </message>
+        <message>
             <source>Compactar (minificar)</source>
             <translation>Compatta (minifica)</translation>
+        </message>
+        <message>
+            <source>Compactar no está disponible para %1. Funciona con JSON, XML, CSS y HTML.</source>
+            <translation>Compatta non è disponibile per %1. Funziona con JSON, XML, CSS e HTML.</translation>
         </message>
         <message>
             <source>Comparación aproximada: hay demasiadas diferencias.</source>
@@ -738,6 +750,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Comparar con la versión guardada</source>
             <translation>Confronta con la versione salvata</translation>
+        </message>
+        <message>
+            <source>Comprobar</source>
+            <translation>Verifica</translation>
         </message>
         <message>
             <source>Comprobar sintaxis</source>
@@ -972,6 +988,10 @@ Dimensione UTF-8: </translation>
             <translation>Dividi in orizzontale</translation>
         </message>
         <message>
+            <source>Documento formateado</source>
+            <translation>Documento formattato</translation>
+        </message>
+        <message>
             <source>Documentos abiertos</source>
             <translation>Documenti aperti</translation>
         </message>
@@ -1050,6 +1070,14 @@ Dimensione UTF-8: </translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>Il disco è di sola lettura.</translation>
+        </message>
+        <message>
+            <source>El formateador no devolvió nada.</source>
+            <translation>Il formattatore non ha restituito nulla.</translation>
+        </message>
+        <message>
+            <source>El formateador no terminó en %1 s y se detuvo.</source>
+            <translation>Il formattatore non ha terminato entro %1 s ed è stato fermato.</translation>
         </message>
         <message>
             <source>El nombre de usuario no es válido.</source>
@@ -1188,8 +1216,16 @@ Dimensione UTF-8: </translation>
             <translation>Errore nel caricamento: %1</translation>
         </message>
         <message>
+            <source>Error de JavaScript</source>
+            <translation>Errore JavaScript</translation>
+        </message>
+        <message>
             <source>Error de lectura o escritura del disco.</source>
             <translation>Errore di lettura o scrittura del disco.</translation>
+        </message>
+        <message>
+            <source>Error de sintaxis</source>
+            <translation>Errore di sintassi</translation>
         </message>
         <message>
             <source>Error del sistema: %1.</source>
@@ -1226,6 +1262,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Espacio flexible</source>
             <translation>Spazio flessibile</translation>
+        </message>
+        <message>
+            <source>Espacios a tabs</source>
+            <translation>Spazi in tab</translation>
         </message>
         <message>
             <source>Espacios iniciales → tabulaciones</source>
@@ -1286,6 +1326,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Falta el mensaje</source>
             <translation>Manca il messaggio</translation>
+        </message>
+        <message>
+            <source>Falta la biblioteca de formato (%1).</source>
+            <translation>Manca la libreria di formattazione (%1).</translation>
         </message>
         <message>
             <source>Falta marked.js</source>
@@ -1616,6 +1660,10 @@ Dimensione UTF-8: </translation>
             <translation>Vai a una funzione, classe o sezione…</translation>
         </message>
         <message>
+            <source>JSON no válido</source>
+            <translation>JSON non valido</translation>
+        </message>
+        <message>
             <source>JSON: ordenar claves</source>
             <translation>JSON: ordina chiavi</translation>
         </message>
@@ -1630,6 +1678,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 100 niveles).</source>
             <translation>L’abbreviazione è troppo grande da espandere (più di 100 livelli).</translation>
+        </message>
+        <message>
+            <source>La comprobación no terminó en %1 s y se detuvo.</source>
+            <translation>La verifica non ha terminato entro %1 s ed è stata fermata.</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -1900,6 +1952,10 @@ Dimensione UTF-8: </translation>
             <translation>Non c’è connessione con il server.</translation>
         </message>
         <message>
+            <source>No hay formateador para %1</source>
+            <translation>Nessun formattatore per %1</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Nessuna macro salvata</translation>
         </message>
@@ -1940,6 +1996,10 @@ Dimensione UTF-8: </translation>
             <translation>Nessuna funzione trovata.</translation>
         </message>
         <message>
+            <source>No se encontró PHP. Instalalo (por ejemplo con «sudo apt install php-cli») o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>PHP non trovato. Installalo (per esempio con «sudo apt install php-cli») o indica il percorso in Impostazioni › Strumenti.</translation>
+        </message>
+        <message>
             <source>No se encontró el archivo</source>
             <translation>File non trovato</translation>
         </message>
@@ -1972,6 +2032,10 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile clonare</translation>
         </message>
         <message>
+            <source>No se pudo compactar</source>
+            <translation>Impossibile compattare</translation>
+        </message>
+        <message>
             <source>No se pudo conectar con %1:%2.</source>
             <translation>Impossibile connettersi a %1:%2.</translation>
         </message>
@@ -1998,6 +2062,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Impossibile creare la cartella temporanea.</translation>
+        </message>
+        <message>
+            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
+            <translation>Impossibile creare una cartella temporanea per la verifica.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -2036,6 +2104,10 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile eliminare</translation>
         </message>
         <message>
+            <source>No se pudo formatear</source>
+            <translation>Impossibile formattare</translation>
+        </message>
+        <message>
             <source>No se pudo guardar</source>
             <translation>Impossibile salvare</translation>
         </message>
@@ -2050,6 +2122,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Impossibile salvare la copia</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar JavaScriptCore</source>
+            <translation>Impossibile avviare JavaScriptCore</translation>
         </message>
         <message>
             <source>No se pudo iniciar el servidor PHP</source>
@@ -2206,6 +2282,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Ordenar</source>
             <translation>Ordina</translation>
+        </message>
+        <message>
+            <source>Ordenar claves</source>
+            <translation>Ordina chiavi</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
@@ -2664,6 +2744,10 @@ Dimensione UTF-8: </translation>
             <translation>Le modifiche non salvate andranno perse.</translation>
         </message>
         <message>
+            <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
+            <translation>Si possono formattare HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL e i linguaggi con parentesi graffe (reindentati).</translation>
+        </message>
+        <message>
             <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
             <translation>%1 verrà caricato nella cartella aperta nell’esplora server.</translation>
         </message>
@@ -2756,6 +2840,10 @@ Dimensione UTF-8: </translation>
             <translation>Nessuna corrispondenza</translation>
         </message>
         <message>
+            <source>Sin comprobador para %1</source>
+            <translation>Nessun verificatore per %1</translation>
+        </message>
+        <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>Senza contare le differenze di spazi.</translation>
         </message>
@@ -2838,6 +2926,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>Carica il file corrente sul server</translation>
+        </message>
+        <message>
+            <source>Tabs a espacios</source>
+            <translation>Tab in spazi</translation>
         </message>
         <message>
             <source>Tabulaciones</source>
@@ -3044,6 +3136,14 @@ Dimensione UTF-8: </translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML no válido</source>
+            <translation>XML non valido</translation>
+        </message>
+        <message>
+            <source>Ya estaba formateado</source>
+            <translation>Era già formattato</translation>
+        </message>
+        <message>
             <source>Ya existe</source>
             <translation>Esiste già</translation>
         </message>
@@ -3058,6 +3158,14 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Zoom</source>
             <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>ZudeZAR comprueba PHP, JavaScript, JSON, XML, Python, Shell, Ruby y Perl (usando los intérpretes instalados).</source>
+            <translation>ZudeZAR verifica PHP, JavaScript, JSON, XML, Python, Shell, Ruby e Perl (con gli interpreti installati).</translation>
+        </message>
+        <message>
+            <source>archivo</source>
+            <translation>file</translation>
         </message>
         <message>
             <source>copia</source>
@@ -3104,6 +3212,10 @@ Dimensione UTF-8: </translation>
             <translation>minuscolo</translation>
         </message>
         <message>
+            <source>más de %1 niveles anidados</source>
+            <translation>più di %1 livelli annidati</translation>
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>non è un file normale</translation>
         </message>
@@ -3134,6 +3246,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>Su quale server?</translation>
+        </message>
+        <message>
+            <source>¿Comprobar este archivo Perl?</source>
+            <translation>Verificare questo file Perl?</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
@@ -3190,6 +3306,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>Riaprire con %1?</translation>
+        </message>
+        <message>
+            <source>✓ Sin errores de sintaxis</source>
+            <translation>✓ Nessun errore di sintassi</translation>
         </message>
     </context>
 </TS>

@@ -216,6 +216,10 @@ UTF-8 サイズ: </translation>
             <translation>42</translation>
         </message>
         <message>
+            <source>: sin errores de sintaxis</source>
+            <translation>: 構文エラーはありません</translation>
+        </message>
+        <message>
             <source>;</source>
             <translation>;</translation>
         </message>
@@ -708,8 +712,16 @@ UTF-8 サイズ: </translation>
             <translation>コメントの切り替え</translation>
         </message>
         <message>
+            <source>Compactar</source>
+            <translation>圧縮</translation>
+        </message>
+        <message>
             <source>Compactar (minificar)</source>
             <translation>圧縮 (minify)</translation>
+        </message>
+        <message>
+            <source>Compactar no está disponible para %1. Funciona con JSON, XML, CSS y HTML.</source>
+            <translation>%1 では圧縮を使えません。JSON、XML、CSS、HTML で使えます。</translation>
         </message>
         <message>
             <source>Comparación aproximada: hay demasiadas diferencias.</source>
@@ -738,6 +750,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Comparar con la versión guardada</source>
             <translation>保存済みのバージョンと比較</translation>
+        </message>
+        <message>
+            <source>Comprobar</source>
+            <translation>チェック</translation>
         </message>
         <message>
             <source>Comprobar sintaxis</source>
@@ -972,6 +988,10 @@ UTF-8 サイズ: </translation>
             <translation>水平に分割</translation>
         </message>
         <message>
+            <source>Documento formateado</source>
+            <translation>ドキュメントを整形しました</translation>
+        </message>
+        <message>
             <source>Documentos abiertos</source>
             <translation>開いているドキュメント</translation>
         </message>
@@ -1050,6 +1070,14 @@ UTF-8 サイズ: </translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>ディスクは読み取り専用です。</translation>
+        </message>
+        <message>
+            <source>El formateador no devolvió nada.</source>
+            <translation>整形ツールは何も返しませんでした。</translation>
+        </message>
+        <message>
+            <source>El formateador no terminó en %1 s y se detuvo.</source>
+            <translation>整形ツールが %1 秒以内に終わらなかったため停止しました。</translation>
         </message>
         <message>
             <source>El nombre de usuario no es válido.</source>
@@ -1188,8 +1216,16 @@ UTF-8 サイズ: </translation>
             <translation>アップロード中にエラー: %1</translation>
         </message>
         <message>
+            <source>Error de JavaScript</source>
+            <translation>JavaScript エラー</translation>
+        </message>
+        <message>
             <source>Error de lectura o escritura del disco.</source>
             <translation>ディスクの読み書きエラーです。</translation>
+        </message>
+        <message>
+            <source>Error de sintaxis</source>
+            <translation>構文エラー</translation>
         </message>
         <message>
             <source>Error del sistema: %1.</source>
@@ -1226,6 +1262,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Espacio flexible</source>
             <translation>可変スペース</translation>
+        </message>
+        <message>
+            <source>Espacios a tabs</source>
+            <translation>スペースをタブに</translation>
         </message>
         <message>
             <source>Espacios iniciales → tabulaciones</source>
@@ -1286,6 +1326,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Falta el mensaje</source>
             <translation>メッセージがありません</translation>
+        </message>
+        <message>
+            <source>Falta la biblioteca de formato (%1).</source>
+            <translation>整形ライブラリがありません（%1）。</translation>
         </message>
         <message>
             <source>Falta marked.js</source>
@@ -1616,6 +1660,10 @@ UTF-8 サイズ: </translation>
             <translation>関数・クラス・セクションへ移動…</translation>
         </message>
         <message>
+            <source>JSON no válido</source>
+            <translation>無効な JSON</translation>
+        </message>
+        <message>
             <source>JSON: ordenar claves</source>
             <translation>JSON: キーを並べ替え</translation>
         </message>
@@ -1630,6 +1678,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 100 niveles).</source>
             <translation>省略記法が大きすぎて展開できません (100 階層超)。</translation>
+        </message>
+        <message>
+            <source>La comprobación no terminó en %1 s y se detuvo.</source>
+            <translation>チェックが %1 秒以内に終わらなかったため停止しました。</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -1900,6 +1952,10 @@ UTF-8 サイズ: </translation>
             <translation>サーバーに接続されていません。</translation>
         </message>
         <message>
+            <source>No hay formateador para %1</source>
+            <translation>%1 の整形ツールはありません</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>保存済みマクロはありません</translation>
         </message>
@@ -1940,6 +1996,10 @@ UTF-8 サイズ: </translation>
             <translation>関数が見つかりません。</translation>
         </message>
         <message>
+            <source>No se encontró PHP. Instalalo (por ejemplo con «sudo apt install php-cli») o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>PHP が見つかりません。インストールする（例:「sudo apt install php-cli」）か、設定 › ツール でパスを指定してください。</translation>
+        </message>
+        <message>
             <source>No se encontró el archivo</source>
             <translation>ファイルが見つかりません</translation>
         </message>
@@ -1972,6 +2032,10 @@ UTF-8 サイズ: </translation>
             <translation>複製できませんでした</translation>
         </message>
         <message>
+            <source>No se pudo compactar</source>
+            <translation>圧縮できませんでした</translation>
+        </message>
+        <message>
             <source>No se pudo conectar con %1:%2.</source>
             <translation>%1:%2 に接続できませんでした。</translation>
         </message>
@@ -1998,6 +2062,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>一時フォルダを作成できませんでした。</translation>
+        </message>
+        <message>
+            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
+            <translation>チェック用の一時フォルダを作成できませんでした。</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -2036,6 +2104,10 @@ UTF-8 サイズ: </translation>
             <translation>削除できませんでした</translation>
         </message>
         <message>
+            <source>No se pudo formatear</source>
+            <translation>整形できませんでした</translation>
+        </message>
+        <message>
             <source>No se pudo guardar</source>
             <translation>保存できませんでした</translation>
         </message>
@@ -2050,6 +2122,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>コピーを保存できませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar JavaScriptCore</source>
+            <translation>JavaScriptCore を起動できませんでした</translation>
         </message>
         <message>
             <source>No se pudo iniciar el servidor PHP</source>
@@ -2206,6 +2282,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Ordenar</source>
             <translation>並べ替え</translation>
+        </message>
+        <message>
+            <source>Ordenar claves</source>
+            <translation>キーを並べ替え</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
@@ -2664,6 +2744,10 @@ UTF-8 サイズ: </translation>
             <translation>保存していない変更は失われます。</translation>
         </message>
         <message>
+            <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
+            <translation>整形できるのは HTML、PHP、JavaScript、TypeScript、CSS、SCSS、JSON、XML、SQL と波括弧の言語（インデントし直し）です。</translation>
+        </message>
+        <message>
             <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
             <translation>%1 をサーバーエクスプローラで開いているフォルダにアップロードします。</translation>
         </message>
@@ -2756,6 +2840,10 @@ UTF-8 サイズ: </translation>
             <translation>一致なし</translation>
         </message>
         <message>
+            <source>Sin comprobador para %1</source>
+            <translation>%1 のチェッカーはありません</translation>
+        </message>
+        <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>空白の違いは数えていません。</translation>
         </message>
@@ -2838,6 +2926,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>現在のファイルをサーバーにアップロード</translation>
+        </message>
+        <message>
+            <source>Tabs a espacios</source>
+            <translation>タブをスペースに</translation>
         </message>
         <message>
             <source>Tabulaciones</source>
@@ -3044,6 +3136,14 @@ UTF-8 サイズ: </translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML no válido</source>
+            <translation>無効な XML</translation>
+        </message>
+        <message>
+            <source>Ya estaba formateado</source>
+            <translation>すでに整形済みです</translation>
+        </message>
+        <message>
             <source>Ya existe</source>
             <translation>既に存在します</translation>
         </message>
@@ -3058,6 +3158,14 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Zoom</source>
             <translation>ズーム</translation>
+        </message>
+        <message>
+            <source>ZudeZAR comprueba PHP, JavaScript, JSON, XML, Python, Shell, Ruby y Perl (usando los intérpretes instalados).</source>
+            <translation>ZudeZAR は PHP、JavaScript、JSON、XML、Python、Shell、Ruby、Perl をチェックします（インストール済みのインタープリタを使用）。</translation>
+        </message>
+        <message>
+            <source>archivo</source>
+            <translation>ファイル</translation>
         </message>
         <message>
             <source>copia</source>
@@ -3104,6 +3212,10 @@ UTF-8 サイズ: </translation>
             <translation>小文字</translation>
         </message>
         <message>
+            <source>más de %1 niveles anidados</source>
+            <translation>%1 階層を超える入れ子</translation>
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>通常のファイルではありません</translation>
         </message>
@@ -3134,6 +3246,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>どのサーバーですか?</translation>
+        </message>
+        <message>
+            <source>¿Comprobar este archivo Perl?</source>
+            <translation>この Perl ファイルをチェックしますか?</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
@@ -3190,6 +3306,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>%1 で開き直しますか?</translation>
+        </message>
+        <message>
+            <source>✓ Sin errores de sintaxis</source>
+            <translation>✓ 構文エラーはありません</translation>
         </message>
     </context>
 </TS>

@@ -216,6 +216,10 @@ UTF-8-grootte: </translation>
             <translation>42</translation>
         </message>
         <message>
+            <source>: sin errores de sintaxis</source>
+            <translation>: geen syntaxisfouten</translation>
+        </message>
+        <message>
             <source>;</source>
             <translation>;</translation>
         </message>
@@ -708,8 +712,16 @@ UTF-8-grootte: </translation>
             <translation>Commentaar aan/uit</translation>
         </message>
         <message>
+            <source>Compactar</source>
+            <translation>Compact maken</translation>
+        </message>
+        <message>
             <source>Compactar (minificar)</source>
             <translation>Comprimeren (minificeren)</translation>
+        </message>
+        <message>
+            <source>Compactar no está disponible para %1. Funciona con JSON, XML, CSS y HTML.</source>
+            <translation>Compact maken is niet beschikbaar voor %1. Het werkt met JSON, XML, CSS en HTML.</translation>
         </message>
         <message>
             <source>Comparación aproximada: hay demasiadas diferencias.</source>
@@ -738,6 +750,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Comparar con la versión guardada</source>
             <translation>Vergelijken met de opgeslagen versie</translation>
+        </message>
+        <message>
+            <source>Comprobar</source>
+            <translation>Controleren</translation>
         </message>
         <message>
             <source>Comprobar sintaxis</source>
@@ -972,6 +988,10 @@ UTF-8-grootte: </translation>
             <translation>Horizontaal splitsen</translation>
         </message>
         <message>
+            <source>Documento formateado</source>
+            <translation>Document opgemaakt</translation>
+        </message>
+        <message>
             <source>Documentos abiertos</source>
             <translation>Geopende documenten</translation>
         </message>
@@ -1050,6 +1070,14 @@ UTF-8-grootte: </translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>De schijf is alleen-lezen.</translation>
+        </message>
+        <message>
+            <source>El formateador no devolvió nada.</source>
+            <translation>De formatter gaf niets terug.</translation>
+        </message>
+        <message>
+            <source>El formateador no terminó en %1 s y se detuvo.</source>
+            <translation>De formatter was niet binnen %1 s klaar en is gestopt.</translation>
         </message>
         <message>
             <source>El nombre de usuario no es válido.</source>
@@ -1188,8 +1216,16 @@ UTF-8-grootte: </translation>
             <translation>Fout bij uploaden: %1</translation>
         </message>
         <message>
+            <source>Error de JavaScript</source>
+            <translation>JavaScript-fout</translation>
+        </message>
+        <message>
             <source>Error de lectura o escritura del disco.</source>
             <translation>Lees- of schrijffout van de schijf.</translation>
+        </message>
+        <message>
+            <source>Error de sintaxis</source>
+            <translation>Syntaxisfout</translation>
         </message>
         <message>
             <source>Error del sistema: %1.</source>
@@ -1226,6 +1262,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Espacio flexible</source>
             <translation>Flexibele ruimte</translation>
+        </message>
+        <message>
+            <source>Espacios a tabs</source>
+            <translation>Spaties naar tabs</translation>
         </message>
         <message>
             <source>Espacios iniciales → tabulaciones</source>
@@ -1286,6 +1326,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Falta el mensaje</source>
             <translation>Bericht ontbreekt</translation>
+        </message>
+        <message>
+            <source>Falta la biblioteca de formato (%1).</source>
+            <translation>De opmaakbibliotheek ontbreekt (%1).</translation>
         </message>
         <message>
             <source>Falta marked.js</source>
@@ -1616,6 +1660,10 @@ UTF-8-grootte: </translation>
             <translation>Ga naar een functie, klasse of sectie…</translation>
         </message>
         <message>
+            <source>JSON no válido</source>
+            <translation>Ongeldige JSON</translation>
+        </message>
+        <message>
             <source>JSON: ordenar claves</source>
             <translation>JSON: sleutels sorteren</translation>
         </message>
@@ -1630,6 +1678,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 100 niveles).</source>
             <translation>De afkorting is te groot om uit te vouwen (meer dan 100 niveaus).</translation>
+        </message>
+        <message>
+            <source>La comprobación no terminó en %1 s y se detuvo.</source>
+            <translation>De controle was niet binnen %1 s klaar en is gestopt.</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -1900,6 +1952,10 @@ UTF-8-grootte: </translation>
             <translation>Er is geen verbinding met de server.</translation>
         </message>
         <message>
+            <source>No hay formateador para %1</source>
+            <translation>Geen formatter voor %1</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Geen opgeslagen macro’s</translation>
         </message>
@@ -1940,6 +1996,10 @@ UTF-8-grootte: </translation>
             <translation>Geen functies gevonden.</translation>
         </message>
         <message>
+            <source>No se encontró PHP. Instalalo (por ejemplo con «sudo apt install php-cli») o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>PHP is niet gevonden. Installeer het (bijvoorbeeld met ‘sudo apt install php-cli’) of geef het pad op in Instellingen › Gereedschap.</translation>
+        </message>
+        <message>
             <source>No se encontró el archivo</source>
             <translation>Bestand niet gevonden</translation>
         </message>
@@ -1972,6 +2032,10 @@ UTF-8-grootte: </translation>
             <translation>Klonen mislukt</translation>
         </message>
         <message>
+            <source>No se pudo compactar</source>
+            <translation>Compact maken mislukt</translation>
+        </message>
+        <message>
             <source>No se pudo conectar con %1:%2.</source>
             <translation>Kon geen verbinding maken met %1:%2.</translation>
         </message>
@@ -1998,6 +2062,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>De tijdelijke map kon niet worden aangemaakt.</translation>
+        </message>
+        <message>
+            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
+            <translation>Kon geen tijdelijke map voor de controle maken.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -2036,6 +2104,10 @@ UTF-8-grootte: </translation>
             <translation>Verwijderen mislukt</translation>
         </message>
         <message>
+            <source>No se pudo formatear</source>
+            <translation>Opmaken mislukt</translation>
+        </message>
+        <message>
             <source>No se pudo guardar</source>
             <translation>Opslaan mislukt</translation>
         </message>
@@ -2050,6 +2122,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Kon de kopie niet opslaan</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar JavaScriptCore</source>
+            <translation>JavaScriptCore kon niet worden gestart</translation>
         </message>
         <message>
             <source>No se pudo iniciar el servidor PHP</source>
@@ -2206,6 +2282,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Ordenar</source>
             <translation>Sorteren</translation>
+        </message>
+        <message>
+            <source>Ordenar claves</source>
+            <translation>Sleutels sorteren</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
@@ -2664,6 +2744,10 @@ UTF-8-grootte: </translation>
             <translation>Niet-opgeslagen wijzigingen gaan verloren.</translation>
         </message>
         <message>
+            <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
+            <translation>HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL en talen met accolades (opnieuw ingesprongen) kunnen worden opgemaakt.</translation>
+        </message>
+        <message>
             <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
             <translation>%1 wordt geüpload naar de map die in de serververkenner is geopend.</translation>
         </message>
@@ -2756,6 +2840,10 @@ UTF-8-grootte: </translation>
             <translation>Geen overeenkomsten</translation>
         </message>
         <message>
+            <source>Sin comprobador para %1</source>
+            <translation>Geen controle voor %1</translation>
+        </message>
+        <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>Verschillen in witruimte niet meegeteld.</translation>
         </message>
@@ -2838,6 +2926,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>Huidig bestand naar de server uploaden</translation>
+        </message>
+        <message>
+            <source>Tabs a espacios</source>
+            <translation>Tabs naar spaties</translation>
         </message>
         <message>
             <source>Tabulaciones</source>
@@ -3044,6 +3136,14 @@ UTF-8-grootte: </translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML no válido</source>
+            <translation>Ongeldige XML</translation>
+        </message>
+        <message>
+            <source>Ya estaba formateado</source>
+            <translation>Was al opgemaakt</translation>
+        </message>
+        <message>
             <source>Ya existe</source>
             <translation>Bestaat al</translation>
         </message>
@@ -3058,6 +3158,14 @@ UTF-8-grootte: </translation>
         <message>
             <source>Zoom</source>
             <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>ZudeZAR comprueba PHP, JavaScript, JSON, XML, Python, Shell, Ruby y Perl (usando los intérpretes instalados).</source>
+            <translation>ZudeZAR controleert PHP, JavaScript, JSON, XML, Python, Shell, Ruby en Perl (met de geïnstalleerde interpreters).</translation>
+        </message>
+        <message>
+            <source>archivo</source>
+            <translation>bestand</translation>
         </message>
         <message>
             <source>copia</source>
@@ -3104,6 +3212,10 @@ UTF-8-grootte: </translation>
             <translation>kleine letters</translation>
         </message>
         <message>
+            <source>más de %1 niveles anidados</source>
+            <translation>meer dan %1 geneste niveaus</translation>
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>geen gewoon bestand</translation>
         </message>
@@ -3134,6 +3246,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>Naar welke server?</translation>
+        </message>
+        <message>
+            <source>¿Comprobar este archivo Perl?</source>
+            <translation>Dit Perl-bestand controleren?</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
@@ -3190,6 +3306,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>Opnieuw openen met %1?</translation>
+        </message>
+        <message>
+            <source>✓ Sin errores de sintaxis</source>
+            <translation>✓ Geen syntaxisfouten</translation>
         </message>
     </context>
 </TS>

@@ -216,6 +216,10 @@ Tamanho UTF-8: </translation>
             <translation>42</translation>
         </message>
         <message>
+            <source>: sin errores de sintaxis</source>
+            <translation>: sem erros de sintaxe</translation>
+        </message>
+        <message>
             <source>;</source>
             <translation>;</translation>
         </message>
@@ -708,8 +712,16 @@ Tamanho UTF-8: </translation>
             <translation>Comentar / descomentar</translation>
         </message>
         <message>
+            <source>Compactar</source>
+            <translation>Compactar</translation>
+        </message>
+        <message>
             <source>Compactar (minificar)</source>
             <translation>Compactar (minificar)</translation>
+        </message>
+        <message>
+            <source>Compactar no está disponible para %1. Funciona con JSON, XML, CSS y HTML.</source>
+            <translation>Compactar não está disponível para %1. Funciona com JSON, XML, CSS e HTML.</translation>
         </message>
         <message>
             <source>Comparación aproximada: hay demasiadas diferencias.</source>
@@ -738,6 +750,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Comparar con la versión guardada</source>
             <translation>Comparar com a versão salva</translation>
+        </message>
+        <message>
+            <source>Comprobar</source>
+            <translation>Verificar</translation>
         </message>
         <message>
             <source>Comprobar sintaxis</source>
@@ -972,6 +988,10 @@ Tamanho UTF-8: </translation>
             <translation>Dividir na horizontal</translation>
         </message>
         <message>
+            <source>Documento formateado</source>
+            <translation>Documento formatado</translation>
+        </message>
+        <message>
             <source>Documentos abiertos</source>
             <translation>Documentos abertos</translation>
         </message>
@@ -1050,6 +1070,14 @@ Tamanho UTF-8: </translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>O disco é somente leitura.</translation>
+        </message>
+        <message>
+            <source>El formateador no devolvió nada.</source>
+            <translation>O formatador não retornou nada.</translation>
+        </message>
+        <message>
+            <source>El formateador no terminó en %1 s y se detuvo.</source>
+            <translation>O formatador não terminou em %1 s e foi interrompido.</translation>
         </message>
         <message>
             <source>El nombre de usuario no es válido.</source>
@@ -1188,8 +1216,16 @@ Tamanho UTF-8: </translation>
             <translation>Erro ao enviar: %1</translation>
         </message>
         <message>
+            <source>Error de JavaScript</source>
+            <translation>Erro de JavaScript</translation>
+        </message>
+        <message>
             <source>Error de lectura o escritura del disco.</source>
             <translation>Erro de leitura ou gravação do disco.</translation>
+        </message>
+        <message>
+            <source>Error de sintaxis</source>
+            <translation>Erro de sintaxe</translation>
         </message>
         <message>
             <source>Error del sistema: %1.</source>
@@ -1226,6 +1262,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Espacio flexible</source>
             <translation>Espaço flexível</translation>
+        </message>
+        <message>
+            <source>Espacios a tabs</source>
+            <translation>Espaços para tabs</translation>
         </message>
         <message>
             <source>Espacios iniciales → tabulaciones</source>
@@ -1286,6 +1326,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Falta el mensaje</source>
             <translation>Falta a mensagem</translation>
+        </message>
+        <message>
+            <source>Falta la biblioteca de formato (%1).</source>
+            <translation>Falta a biblioteca de formatação (%1).</translation>
         </message>
         <message>
             <source>Falta marked.js</source>
@@ -1616,6 +1660,10 @@ Tamanho UTF-8: </translation>
             <translation>Ir para uma função, classe ou seção…</translation>
         </message>
         <message>
+            <source>JSON no válido</source>
+            <translation>JSON inválido</translation>
+        </message>
+        <message>
             <source>JSON: ordenar claves</source>
             <translation>JSON: ordenar chaves</translation>
         </message>
@@ -1630,6 +1678,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 100 niveles).</source>
             <translation>A abreviação é grande demais para ser expandida (mais de 100 níveis).</translation>
+        </message>
+        <message>
+            <source>La comprobación no terminó en %1 s y se detuvo.</source>
+            <translation>A verificação não terminou em %1 s e foi interrompida.</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -1900,6 +1952,10 @@ Tamanho UTF-8: </translation>
             <translation>Não há conexão com o servidor.</translation>
         </message>
         <message>
+            <source>No hay formateador para %1</source>
+            <translation>Não há formatador para %1</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Não há macros salvas</translation>
         </message>
@@ -1940,6 +1996,10 @@ Tamanho UTF-8: </translation>
             <translation>Nenhuma função encontrada.</translation>
         </message>
         <message>
+            <source>No se encontró PHP. Instalalo (por ejemplo con «sudo apt install php-cli») o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>O PHP não foi encontrado. Instale-o (por exemplo com «sudo apt install php-cli») ou indique o caminho em Ajustes › Ferramentas.</translation>
+        </message>
+        <message>
             <source>No se encontró el archivo</source>
             <translation>O arquivo não foi encontrado</translation>
         </message>
@@ -1972,6 +2032,10 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível clonar</translation>
         </message>
         <message>
+            <source>No se pudo compactar</source>
+            <translation>Não foi possível compactar</translation>
+        </message>
+        <message>
             <source>No se pudo conectar con %1:%2.</source>
             <translation>Não foi possível conectar a %1:%2.</translation>
         </message>
@@ -1998,6 +2062,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Não foi possível criar a pasta temporária.</translation>
+        </message>
+        <message>
+            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
+            <translation>Não foi possível criar uma pasta temporária para a verificação.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -2036,6 +2104,10 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível excluir</translation>
         </message>
         <message>
+            <source>No se pudo formatear</source>
+            <translation>Não foi possível formatar</translation>
+        </message>
+        <message>
             <source>No se pudo guardar</source>
             <translation>Não foi possível salvar</translation>
         </message>
@@ -2050,6 +2122,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Não foi possível salvar a cópia</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar JavaScriptCore</source>
+            <translation>Não foi possível iniciar o JavaScriptCore</translation>
         </message>
         <message>
             <source>No se pudo iniciar el servidor PHP</source>
@@ -2206,6 +2282,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Ordenar</source>
             <translation>Ordenar</translation>
+        </message>
+        <message>
+            <source>Ordenar claves</source>
+            <translation>Ordenar chaves</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
@@ -2664,6 +2744,10 @@ Tamanho UTF-8: </translation>
             <translation>As alterações não salvas serão perdidas.</translation>
         </message>
         <message>
+            <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
+            <translation>É possível formatar HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL e as linguagens com chaves (são reindentadas).</translation>
+        </message>
+        <message>
             <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
             <translation>%1 será enviado para a pasta aberta no explorador do servidor.</translation>
         </message>
@@ -2756,6 +2840,10 @@ Tamanho UTF-8: </translation>
             <translation>Nenhuma ocorrência</translation>
         </message>
         <message>
+            <source>Sin comprobador para %1</source>
+            <translation>Sem verificador para %1</translation>
+        </message>
+        <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>Sem contar diferenças de espaços.</translation>
         </message>
@@ -2838,6 +2926,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>Enviar o arquivo atual ao servidor</translation>
+        </message>
+        <message>
+            <source>Tabs a espacios</source>
+            <translation>Tabs para espaços</translation>
         </message>
         <message>
             <source>Tabulaciones</source>
@@ -3044,6 +3136,14 @@ Tamanho UTF-8: </translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML no válido</source>
+            <translation>XML inválido</translation>
+        </message>
+        <message>
+            <source>Ya estaba formateado</source>
+            <translation>Já estava formatado</translation>
+        </message>
+        <message>
             <source>Ya existe</source>
             <translation>Já existe</translation>
         </message>
@@ -3058,6 +3158,14 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Zoom</source>
             <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>ZudeZAR comprueba PHP, JavaScript, JSON, XML, Python, Shell, Ruby y Perl (usando los intérpretes instalados).</source>
+            <translation>O ZudeZAR verifica PHP, JavaScript, JSON, XML, Python, Shell, Ruby e Perl (usando os interpretadores instalados).</translation>
+        </message>
+        <message>
+            <source>archivo</source>
+            <translation>arquivo</translation>
         </message>
         <message>
             <source>copia</source>
@@ -3104,6 +3212,10 @@ Tamanho UTF-8: </translation>
             <translation>minúsculas</translation>
         </message>
         <message>
+            <source>más de %1 niveles anidados</source>
+            <translation>mais de %1 níveis aninhados</translation>
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>não é um arquivo comum</translation>
         </message>
@@ -3134,6 +3246,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>Para qual servidor?</translation>
+        </message>
+        <message>
+            <source>¿Comprobar este archivo Perl?</source>
+            <translation>Verificar este arquivo Perl?</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
@@ -3190,6 +3306,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>Reabrir com %1?</translation>
+        </message>
+        <message>
+            <source>✓ Sin errores de sintaxis</source>
+            <translation>✓ Sem erros de sintaxe</translation>
         </message>
     </context>
 </TS>

@@ -216,6 +216,10 @@ Tamaño UTF-8: </source>
             <translation>42</translation>
         </message>
         <message>
+            <source>: sin errores de sintaxis</source>
+            <translation>: синтаксических ошибок нет</translation>
+        </message>
+        <message>
             <source>;</source>
             <translation>;</translation>
         </message>
@@ -708,8 +712,16 @@ Tamaño UTF-8: </source>
             <translation>Закомментировать / раскомментировать</translation>
         </message>
         <message>
+            <source>Compactar</source>
+            <translation>Сжать</translation>
+        </message>
+        <message>
             <source>Compactar (minificar)</source>
             <translation>Сжать (минифицировать)</translation>
+        </message>
+        <message>
+            <source>Compactar no está disponible para %1. Funciona con JSON, XML, CSS y HTML.</source>
+            <translation>Сжатие недоступно для %1. Поддерживаются JSON, XML, CSS и HTML.</translation>
         </message>
         <message>
             <source>Comparación aproximada: hay demasiadas diferencias.</source>
@@ -738,6 +750,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Comparar con la versión guardada</source>
             <translation>Сравнить с сохранённой версией</translation>
+        </message>
+        <message>
+            <source>Comprobar</source>
+            <translation>Проверить</translation>
         </message>
         <message>
             <source>Comprobar sintaxis</source>
@@ -972,6 +988,10 @@ Tamaño UTF-8: </source>
             <translation>Разделить по горизонтали</translation>
         </message>
         <message>
+            <source>Documento formateado</source>
+            <translation>Документ отформатирован</translation>
+        </message>
+        <message>
             <source>Documentos abiertos</source>
             <translation>Открытые документы</translation>
         </message>
@@ -1050,6 +1070,14 @@ Tamaño UTF-8: </source>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>Диск доступен только для чтения.</translation>
+        </message>
+        <message>
+            <source>El formateador no devolvió nada.</source>
+            <translation>Форматировщик ничего не вернул.</translation>
+        </message>
+        <message>
+            <source>El formateador no terminó en %1 s y se detuvo.</source>
+            <translation>Форматировщик не завершился за %1 с и был остановлен.</translation>
         </message>
         <message>
             <source>El nombre de usuario no es válido.</source>
@@ -1188,8 +1216,16 @@ Tamaño UTF-8: </source>
             <translation>Ошибка загрузки: %1</translation>
         </message>
         <message>
+            <source>Error de JavaScript</source>
+            <translation>Ошибка JavaScript</translation>
+        </message>
+        <message>
             <source>Error de lectura o escritura del disco.</source>
             <translation>Ошибка чтения или записи диска.</translation>
+        </message>
+        <message>
+            <source>Error de sintaxis</source>
+            <translation>Синтаксическая ошибка</translation>
         </message>
         <message>
             <source>Error del sistema: %1.</source>
@@ -1226,6 +1262,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Espacio flexible</source>
             <translation>Гибкий промежуток</translation>
+        </message>
+        <message>
+            <source>Espacios a tabs</source>
+            <translation>Пробелы в табуляции</translation>
         </message>
         <message>
             <source>Espacios iniciales → tabulaciones</source>
@@ -1286,6 +1326,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Falta el mensaje</source>
             <translation>Нет сообщения</translation>
+        </message>
+        <message>
+            <source>Falta la biblioteca de formato (%1).</source>
+            <translation>Нет библиотеки форматирования (%1).</translation>
         </message>
         <message>
             <source>Falta marked.js</source>
@@ -1616,6 +1660,10 @@ Tamaño UTF-8: </source>
             <translation>Перейти к функции, классу или разделу…</translation>
         </message>
         <message>
+            <source>JSON no válido</source>
+            <translation>Недопустимый JSON</translation>
+        </message>
+        <message>
             <source>JSON: ordenar claves</source>
             <translation>JSON: сортировать ключи</translation>
         </message>
@@ -1630,6 +1678,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 100 niveles).</source>
             <translation>Сокращение слишком велико (более 100 уровней).</translation>
+        </message>
+        <message>
+            <source>La comprobación no terminó en %1 s y se detuvo.</source>
+            <translation>Проверка не завершилась за %1 с и была остановлена.</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -1900,6 +1952,10 @@ Tamaño UTF-8: </source>
             <translation>Нет соединения с сервером.</translation>
         </message>
         <message>
+            <source>No hay formateador para %1</source>
+            <translation>Нет форматировщика для %1</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>Нет сохранённых макросов</translation>
         </message>
@@ -1940,6 +1996,10 @@ Tamaño UTF-8: </source>
             <translation>Функции не найдены.</translation>
         </message>
         <message>
+            <source>No se encontró PHP. Instalalo (por ejemplo con «sudo apt install php-cli») o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>PHP не найден. Установите его (например, «sudo apt install php-cli») или укажите путь в Настройки › Инструменты.</translation>
+        </message>
+        <message>
             <source>No se encontró el archivo</source>
             <translation>Файл не найден</translation>
         </message>
@@ -1972,6 +2032,10 @@ Tamaño UTF-8: </source>
             <translation>Не удалось клонировать</translation>
         </message>
         <message>
+            <source>No se pudo compactar</source>
+            <translation>Не удалось сжать</translation>
+        </message>
+        <message>
             <source>No se pudo conectar con %1:%2.</source>
             <translation>Не удалось подключиться к %1:%2.</translation>
         </message>
@@ -1998,6 +2062,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Не удалось создать временную папку.</translation>
+        </message>
+        <message>
+            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
+            <translation>Не удалось создать временную папку для проверки.</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -2036,6 +2104,10 @@ Tamaño UTF-8: </source>
             <translation>Не удалось удалить</translation>
         </message>
         <message>
+            <source>No se pudo formatear</source>
+            <translation>Не удалось отформатировать</translation>
+        </message>
+        <message>
             <source>No se pudo guardar</source>
             <translation>Не удалось сохранить</translation>
         </message>
@@ -2050,6 +2122,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Не удалось сохранить копию</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar JavaScriptCore</source>
+            <translation>Не удалось запустить JavaScriptCore</translation>
         </message>
         <message>
             <source>No se pudo iniciar el servidor PHP</source>
@@ -2206,6 +2282,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Ordenar</source>
             <translation>Сортировка</translation>
+        </message>
+        <message>
+            <source>Ordenar claves</source>
+            <translation>Сортировать ключи</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
@@ -2664,6 +2744,10 @@ Tamaño UTF-8: </source>
             <translation>Несохранённые изменения будут потеряны.</translation>
         </message>
         <message>
+            <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
+            <translation>Форматировать можно HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL и языки с фигурными скобками (с переотступом).</translation>
+        </message>
+        <message>
             <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
             <translation>%1 будет загружен в папку, открытую в проводнике сервера.</translation>
         </message>
@@ -2756,6 +2840,10 @@ Tamaño UTF-8: </source>
             <translation>Совпадений нет</translation>
         </message>
         <message>
+            <source>Sin comprobador para %1</source>
+            <translation>Нет проверки для %1</translation>
+        </message>
+        <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>Без учёта различий в пробелах.</translation>
         </message>
@@ -2838,6 +2926,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>Загрузить текущий файл на сервер</translation>
+        </message>
+        <message>
+            <source>Tabs a espacios</source>
+            <translation>Табуляции в пробелы</translation>
         </message>
         <message>
             <source>Tabulaciones</source>
@@ -3044,6 +3136,14 @@ Tamaño UTF-8: </source>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML no válido</source>
+            <translation>Недопустимый XML</translation>
+        </message>
+        <message>
+            <source>Ya estaba formateado</source>
+            <translation>Уже отформатировано</translation>
+        </message>
+        <message>
             <source>Ya existe</source>
             <translation>Уже существует</translation>
         </message>
@@ -3058,6 +3158,14 @@ Tamaño UTF-8: </source>
         <message>
             <source>Zoom</source>
             <translation>Масштаб</translation>
+        </message>
+        <message>
+            <source>ZudeZAR comprueba PHP, JavaScript, JSON, XML, Python, Shell, Ruby y Perl (usando los intérpretes instalados).</source>
+            <translation>ZudeZAR проверяет PHP, JavaScript, JSON, XML, Python, Shell, Ruby и Perl (с помощью установленных интерпретаторов).</translation>
+        </message>
+        <message>
+            <source>archivo</source>
+            <translation>файл</translation>
         </message>
         <message>
             <source>copia</source>
@@ -3104,6 +3212,10 @@ Tamaño UTF-8: </source>
             <translation>строчные</translation>
         </message>
         <message>
+            <source>más de %1 niveles anidados</source>
+            <translation>вложенность больше %1 уровней</translation>
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>не обычный файл</translation>
         </message>
@@ -3134,6 +3246,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>¿A qué servidor?</source>
             <translation>На какой сервер?</translation>
+        </message>
+        <message>
+            <source>¿Comprobar este archivo Perl?</source>
+            <translation>Проверить этот файл Perl?</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
@@ -3190,6 +3306,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>Открыть заново с %1?</translation>
+        </message>
+        <message>
+            <source>✓ Sin errores de sintaxis</source>
+            <translation>✓ Синтаксических ошибок нет</translation>
         </message>
     </context>
 </TS>

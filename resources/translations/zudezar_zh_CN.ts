@@ -216,6 +216,10 @@ UTF-8 大小：</translation>
             <translation>42</translation>
         </message>
         <message>
+            <source>: sin errores de sintaxis</source>
+            <translation>：没有语法错误</translation>
+        </message>
+        <message>
             <source>;</source>
             <translation>;</translation>
         </message>
@@ -708,8 +712,16 @@ UTF-8 大小：</translation>
             <translation>切换注释</translation>
         </message>
         <message>
+            <source>Compactar</source>
+            <translation>压缩</translation>
+        </message>
+        <message>
             <source>Compactar (minificar)</source>
             <translation>压缩（minify）</translation>
+        </message>
+        <message>
+            <source>Compactar no está disponible para %1. Funciona con JSON, XML, CSS y HTML.</source>
+            <translation>%1 不支持压缩。支持 JSON、XML、CSS 和 HTML。</translation>
         </message>
         <message>
             <source>Comparación aproximada: hay demasiadas diferencias.</source>
@@ -738,6 +750,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Comparar con la versión guardada</source>
             <translation>与已保存版本比较</translation>
+        </message>
+        <message>
+            <source>Comprobar</source>
+            <translation>检查</translation>
         </message>
         <message>
             <source>Comprobar sintaxis</source>
@@ -972,6 +988,10 @@ UTF-8 大小：</translation>
             <translation>水平拆分</translation>
         </message>
         <message>
+            <source>Documento formateado</source>
+            <translation>文档已格式化</translation>
+        </message>
+        <message>
             <source>Documentos abiertos</source>
             <translation>打开的文档</translation>
         </message>
@@ -1050,6 +1070,14 @@ UTF-8 大小：</translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>磁盘为只读。</translation>
+        </message>
+        <message>
+            <source>El formateador no devolvió nada.</source>
+            <translation>格式化程序没有返回任何内容。</translation>
+        </message>
+        <message>
+            <source>El formateador no terminó en %1 s y se detuvo.</source>
+            <translation>格式化程序未在 %1 秒内完成，已停止。</translation>
         </message>
         <message>
             <source>El nombre de usuario no es válido.</source>
@@ -1188,8 +1216,16 @@ UTF-8 大小：</translation>
             <translation>上传出错：%1</translation>
         </message>
         <message>
+            <source>Error de JavaScript</source>
+            <translation>JavaScript 错误</translation>
+        </message>
+        <message>
             <source>Error de lectura o escritura del disco.</source>
             <translation>磁盘读写错误。</translation>
+        </message>
+        <message>
+            <source>Error de sintaxis</source>
+            <translation>语法错误</translation>
         </message>
         <message>
             <source>Error del sistema: %1.</source>
@@ -1226,6 +1262,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Espacio flexible</source>
             <translation>弹性间距</translation>
+        </message>
+        <message>
+            <source>Espacios a tabs</source>
+            <translation>空格转制表符</translation>
         </message>
         <message>
             <source>Espacios iniciales → tabulaciones</source>
@@ -1286,6 +1326,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Falta el mensaje</source>
             <translation>缺少信息</translation>
+        </message>
+        <message>
+            <source>Falta la biblioteca de formato (%1).</source>
+            <translation>缺少格式化库（%1）。</translation>
         </message>
         <message>
             <source>Falta marked.js</source>
@@ -1616,6 +1660,10 @@ UTF-8 大小：</translation>
             <translation>转到函数、类或章节…</translation>
         </message>
         <message>
+            <source>JSON no válido</source>
+            <translation>无效的 JSON</translation>
+        </message>
+        <message>
             <source>JSON: ordenar claves</source>
             <translation>JSON：排序键</translation>
         </message>
@@ -1630,6 +1678,10 @@ UTF-8 大小：</translation>
         <message>
             <source>La abreviatura es demasiado grande para expandirla (más de 100 niveles).</source>
             <translation>缩写过大，无法展开（超过 100 层）。</translation>
+        </message>
+        <message>
+            <source>La comprobación no terminó en %1 s y se detuvo.</source>
+            <translation>检查未在 %1 秒内完成，已停止。</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -1900,6 +1952,10 @@ UTF-8 大小：</translation>
             <translation>未连接到服务器。</translation>
         </message>
         <message>
+            <source>No hay formateador para %1</source>
+            <translation>没有适用于 %1 的格式化程序</translation>
+        </message>
+        <message>
             <source>No hay macros guardadas</source>
             <translation>没有已保存的宏</translation>
         </message>
@@ -1940,6 +1996,10 @@ UTF-8 大小：</translation>
             <translation>未找到函数。</translation>
         </message>
         <message>
+            <source>No se encontró PHP. Instalalo (por ejemplo con «sudo apt install php-cli») o indicá la ruta en Ajustes › Herramientas.</source>
+            <translation>未找到 PHP。请安装（例如用“sudo apt install php-cli”），或在 设置 › 工具 中指定路径。</translation>
+        </message>
+        <message>
             <source>No se encontró el archivo</source>
             <translation>未找到文件</translation>
         </message>
@@ -1972,6 +2032,10 @@ UTF-8 大小：</translation>
             <translation>无法克隆</translation>
         </message>
         <message>
+            <source>No se pudo compactar</source>
+            <translation>无法压缩</translation>
+        </message>
+        <message>
             <source>No se pudo conectar con %1:%2.</source>
             <translation>无法连接到 %1:%2。</translation>
         </message>
@@ -1998,6 +2062,10 @@ UTF-8 大小：</translation>
         <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>无法创建临时文件夹。</translation>
+        </message>
+        <message>
+            <source>No se pudo crear una carpeta temporal para la comprobación.</source>
+            <translation>无法为检查创建临时文件夹。</translation>
         </message>
         <message>
             <source>No se pudo decodificar</source>
@@ -2036,6 +2104,10 @@ UTF-8 大小：</translation>
             <translation>无法删除</translation>
         </message>
         <message>
+            <source>No se pudo formatear</source>
+            <translation>无法格式化</translation>
+        </message>
+        <message>
             <source>No se pudo guardar</source>
             <translation>无法保存</translation>
         </message>
@@ -2050,6 +2122,10 @@ UTF-8 大小：</translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>无法保存副本</translation>
+        </message>
+        <message>
+            <source>No se pudo iniciar JavaScriptCore</source>
+            <translation>无法启动 JavaScriptCore</translation>
         </message>
         <message>
             <source>No se pudo iniciar el servidor PHP</source>
@@ -2206,6 +2282,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Ordenar</source>
             <translation>排序</translation>
+        </message>
+        <message>
+            <source>Ordenar claves</source>
+            <translation>排序键</translation>
         </message>
         <message>
             <source>Ordenar líneas (A→Z)</source>
@@ -2664,6 +2744,10 @@ UTF-8 大小：</translation>
             <translation>未保存的更改将丢失。</translation>
         </message>
         <message>
+            <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
+            <translation>可以格式化 HTML、PHP、JavaScript、TypeScript、CSS、SCSS、JSON、XML、SQL 以及使用花括号的语言（重新缩进）。</translation>
+        </message>
+        <message>
             <source>Se sube %1 a la carpeta abierta en el explorador del servidor.</source>
             <translation>%1 将上传到服务器资源管理器中打开的文件夹。</translation>
         </message>
@@ -2756,6 +2840,10 @@ UTF-8 大小：</translation>
             <translation>无匹配项</translation>
         </message>
         <message>
+            <source>Sin comprobador para %1</source>
+            <translation>没有适用于 %1 的检查器</translation>
+        </message>
+        <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>不计空白差异。</translation>
         </message>
@@ -2838,6 +2926,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Subir el archivo actual al servidor</source>
             <translation>将当前文件上传到服务器</translation>
+        </message>
+        <message>
+            <source>Tabs a espacios</source>
+            <translation>制表符转空格</translation>
         </message>
         <message>
             <source>Tabulaciones</source>
@@ -3044,6 +3136,14 @@ UTF-8 大小：</translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML no válido</source>
+            <translation>无效的 XML</translation>
+        </message>
+        <message>
+            <source>Ya estaba formateado</source>
+            <translation>已经是格式化的</translation>
+        </message>
+        <message>
             <source>Ya existe</source>
             <translation>已存在</translation>
         </message>
@@ -3058,6 +3158,14 @@ UTF-8 大小：</translation>
         <message>
             <source>Zoom</source>
             <translation>缩放</translation>
+        </message>
+        <message>
+            <source>ZudeZAR comprueba PHP, JavaScript, JSON, XML, Python, Shell, Ruby y Perl (usando los intérpretes instalados).</source>
+            <translation>ZudeZAR 可检查 PHP、JavaScript、JSON、XML、Python、Shell、Ruby 和 Perl（使用已安装的解释器）。</translation>
+        </message>
+        <message>
+            <source>archivo</source>
+            <translation>文件</translation>
         </message>
         <message>
             <source>copia</source>
@@ -3104,6 +3212,10 @@ UTF-8 大小：</translation>
             <translation>小写</translation>
         </message>
         <message>
+            <source>más de %1 niveles anidados</source>
+            <translation>嵌套超过 %1 层</translation>
+        </message>
+        <message>
             <source>no es un archivo común</source>
             <translation>不是普通文件</translation>
         </message>
@@ -3134,6 +3246,10 @@ UTF-8 大小：</translation>
         <message>
             <source>¿A qué servidor?</source>
             <translation>上传到哪个服务器？</translation>
+        </message>
+        <message>
+            <source>¿Comprobar este archivo Perl?</source>
+            <translation>检查此 Perl 文件？</translation>
         </message>
         <message>
             <source>¿Cuántas veces?</source>
@@ -3190,6 +3306,10 @@ UTF-8 大小：</translation>
         <message>
             <source>¿Volver a abrir con %1?</source>
             <translation>用 %1 重新打开？</translation>
+        </message>
+        <message>
+            <source>✓ Sin errores de sintaxis</source>
+            <translation>✓ 没有语法错误</translation>
         </message>
     </context>
 </TS>
