@@ -68,6 +68,10 @@ UTF-8-Größe: </translation>
             <translation> (HEAD)</translation>
         </message>
         <message>
+            <source> (con errores: </source>
+            <translation> (mit Fehlern: </translation>
+        </message>
+        <message>
             <source> (editor)</source>
             <translation> (Editor)</translation>
         </message>
@@ -154,6 +158,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 kopiert: %2…</translation>
+        </message>
+        <message>
+            <source>%1 de %2</source>
+            <translation>%1 von %2</translation>
         </message>
         <message>
             <source>%1 de %2: %3</source>
@@ -592,6 +600,10 @@ UTF-8-Größe: </translation>
             <translation>Externe Änderungen</translation>
         </message>
         <message>
+            <source>Cancelado</source>
+            <translation>Abgebrochen</translation>
+        </message>
+        <message>
             <source>Cancelado.</source>
             <translation>Abgebrochen.</translation>
         </message>
@@ -752,6 +764,10 @@ UTF-8-Größe: </translation>
             <translation>Mit der gespeicherten Version vergleichen</translation>
         </message>
         <message>
+            <source>Completado</source>
+            <translation>Abgeschlossen</translation>
+        </message>
+        <message>
             <source>Comprobar</source>
             <translation>Prüfen</translation>
         </message>
@@ -880,10 +896,6 @@ UTF-8-Größe: </translation>
             <translation>Daten</translation>
         </message>
         <message>
-            <source>Descargado: %1</source>
-            <translation>Heruntergeladen: %1</translation>
-        </message>
-        <message>
             <source>Descargando %1…</source>
             <translation>%1 wird heruntergeladen…</translation>
         </message>
@@ -966,6 +978,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Diferencia siguiente</source>
             <translation>Nächster Unterschied</translation>
+        </message>
+        <message>
+            <source>Dirección no válida</source>
+            <translation>Ungültige Adresse</translation>
         </message>
         <message>
             <source>Disponibles</source>
@@ -1680,6 +1696,10 @@ UTF-8-Größe: </translation>
             <translation>Die Abkürzung ist zu groß zum Erweitern (mehr als 100 Ebenen).</translation>
         </message>
         <message>
+            <source>La búsqueda falló en el servidor: </source>
+            <translation>Die Suche ist auf dem Server fehlgeschlagen: </translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>Die Prüfung war nach %1 s nicht fertig und wurde angehalten.</translation>
         </message>
@@ -2056,10 +2076,6 @@ UTF-8-Größe: </translation>
             <translation>Ordner konnte nicht erstellt werden</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta %1.</source>
-            <translation>Der Ordner %1 konnte nicht erstellt werden.</translation>
-        </message>
-        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Der temporäre Ordner konnte nicht erstellt werden.</translation>
         </message>
@@ -2074,10 +2090,6 @@ UTF-8-Größe: </translation>
         <message>
             <source>No se pudo descargar</source>
             <translation>Herunterladen nicht möglich</translation>
-        </message>
-        <message>
-            <source>No se pudo descargar %1: %2</source>
-            <translation>%1 konnte nicht heruntergeladen werden: %2</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
@@ -2202,6 +2214,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>Keine Berechtigung, %1 zu schreiben</translation>
+        </message>
+        <message>
+            <source>Nombre de archivo no válido en el servidor: «%1»</source>
+            <translation>Ungültiger Dateiname auf dem Server: „%1“</translation>
         </message>
         <message>
             <source>Nombre de la carpeta en %1:</source>

@@ -68,6 +68,10 @@ UTF-8 size: </translation>
             <translation> (HEAD)</translation>
         </message>
         <message>
+            <source> (con errores: </source>
+            <translation> (with errors: </translation>
+        </message>
+        <message>
             <source> (editor)</source>
             <translation> (editor)</translation>
         </message>
@@ -154,6 +158,10 @@ UTF-8 size: </translation>
         <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 copied: %2…</translation>
+        </message>
+        <message>
+            <source>%1 de %2</source>
+            <translation>%1 of %2</translation>
         </message>
         <message>
             <source>%1 de %2: %3</source>
@@ -592,6 +600,10 @@ UTF-8 size: </translation>
             <translation>External changes</translation>
         </message>
         <message>
+            <source>Cancelado</source>
+            <translation>Cancelled</translation>
+        </message>
+        <message>
             <source>Cancelado.</source>
             <translation>Cancelled.</translation>
         </message>
@@ -752,6 +764,10 @@ UTF-8 size: </translation>
             <translation>Compare with the saved version</translation>
         </message>
         <message>
+            <source>Completado</source>
+            <translation>Completed</translation>
+        </message>
+        <message>
             <source>Comprobar</source>
             <translation>Check</translation>
         </message>
@@ -880,10 +896,6 @@ UTF-8 size: </translation>
             <translation>Data</translation>
         </message>
         <message>
-            <source>Descargado: %1</source>
-            <translation>Downloaded: %1</translation>
-        </message>
-        <message>
             <source>Descargando %1…</source>
             <translation>Downloading %1…</translation>
         </message>
@@ -966,6 +978,10 @@ UTF-8 size: </translation>
         <message>
             <source>Diferencia siguiente</source>
             <translation>Next difference</translation>
+        </message>
+        <message>
+            <source>Dirección no válida</source>
+            <translation>Invalid address</translation>
         </message>
         <message>
             <source>Disponibles</source>
@@ -1680,6 +1696,10 @@ UTF-8 size: </translation>
             <translation>The abbreviation is too large to expand (more than 100 levels).</translation>
         </message>
         <message>
+            <source>La búsqueda falló en el servidor: </source>
+            <translation>The search failed on the server: </translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>The check did not finish within %1 s and was stopped.</translation>
         </message>
@@ -2056,10 +2076,6 @@ UTF-8 size: </translation>
             <translation>Could not create the folder</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta %1.</source>
-            <translation>Could not create the folder %1.</translation>
-        </message>
-        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>The temporary folder could not be created.</translation>
         </message>
@@ -2074,10 +2090,6 @@ UTF-8 size: </translation>
         <message>
             <source>No se pudo descargar</source>
             <translation>Could not download</translation>
-        </message>
-        <message>
-            <source>No se pudo descargar %1: %2</source>
-            <translation>Could not download %1: %2</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
@@ -2202,6 +2214,10 @@ UTF-8 size: </translation>
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>You do not have permission to write %1</translation>
+        </message>
+        <message>
+            <source>Nombre de archivo no válido en el servidor: «%1»</source>
+            <translation>Invalid file name on the server: “%1”</translation>
         </message>
         <message>
             <source>Nombre de la carpeta en %1:</source>

@@ -68,6 +68,10 @@ Taille UTF-8 : </translation>
             <translation> (HEAD)</translation>
         </message>
         <message>
+            <source> (con errores: </source>
+            <translation> (avec des erreurs : </translation>
+        </message>
+        <message>
             <source> (editor)</source>
             <translation> (éditeur)</translation>
         </message>
@@ -154,6 +158,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 copié : %2…</translation>
+        </message>
+        <message>
+            <source>%1 de %2</source>
+            <translation>%1 sur %2</translation>
         </message>
         <message>
             <source>%1 de %2: %3</source>
@@ -592,6 +600,10 @@ Taille UTF-8 : </translation>
             <translation>Modifications externes</translation>
         </message>
         <message>
+            <source>Cancelado</source>
+            <translation>Annulé</translation>
+        </message>
+        <message>
             <source>Cancelado.</source>
             <translation>Annulé.</translation>
         </message>
@@ -752,6 +764,10 @@ Taille UTF-8 : </translation>
             <translation>Comparer avec la version enregistrée</translation>
         </message>
         <message>
+            <source>Completado</source>
+            <translation>Terminé</translation>
+        </message>
+        <message>
             <source>Comprobar</source>
             <translation>Vérifier</translation>
         </message>
@@ -880,10 +896,6 @@ Taille UTF-8 : </translation>
             <translation>Données</translation>
         </message>
         <message>
-            <source>Descargado: %1</source>
-            <translation>Téléchargé : %1</translation>
-        </message>
-        <message>
             <source>Descargando %1…</source>
             <translation>Téléchargement de %1…</translation>
         </message>
@@ -966,6 +978,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Diferencia siguiente</source>
             <translation>Différence suivante</translation>
+        </message>
+        <message>
+            <source>Dirección no válida</source>
+            <translation>Adresse non valide</translation>
         </message>
         <message>
             <source>Disponibles</source>
@@ -1680,6 +1696,10 @@ Taille UTF-8 : </translation>
             <translation>L’abréviation est trop grande pour être développée (plus de 100 niveaux).</translation>
         </message>
         <message>
+            <source>La búsqueda falló en el servidor: </source>
+            <translation>La recherche a échoué sur le serveur : </translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>La vérification n’a pas terminé en %1 s et a été arrêtée.</translation>
         </message>
@@ -2056,10 +2076,6 @@ Taille UTF-8 : </translation>
             <translation>Impossible de créer le dossier</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta %1.</source>
-            <translation>Impossible de créer le dossier %1.</translation>
-        </message>
-        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Impossible de créer le dossier temporaire.</translation>
         </message>
@@ -2074,10 +2090,6 @@ Taille UTF-8 : </translation>
         <message>
             <source>No se pudo descargar</source>
             <translation>Téléchargement impossible</translation>
-        </message>
-        <message>
-            <source>No se pudo descargar %1: %2</source>
-            <translation>Impossible de télécharger %1 : %2</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
@@ -2202,6 +2214,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>Vous n’avez pas l’autorisation d’écrire %1</translation>
+        </message>
+        <message>
+            <source>Nombre de archivo no válido en el servidor: «%1»</source>
+            <translation>Nom de fichier non valide sur le serveur : « %1 »</translation>
         </message>
         <message>
             <source>Nombre de la carpeta en %1:</source>

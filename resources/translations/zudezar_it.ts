@@ -68,6 +68,10 @@ Dimensione UTF-8: </translation>
             <translation> (HEAD)</translation>
         </message>
         <message>
+            <source> (con errores: </source>
+            <translation> (con errori: </translation>
+        </message>
+        <message>
             <source> (editor)</source>
             <translation> (editor)</translation>
         </message>
@@ -154,6 +158,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 copiato: %2…</translation>
+        </message>
+        <message>
+            <source>%1 de %2</source>
+            <translation>%1 di %2</translation>
         </message>
         <message>
             <source>%1 de %2: %3</source>
@@ -592,6 +600,10 @@ Dimensione UTF-8: </translation>
             <translation>Modifiche esterne</translation>
         </message>
         <message>
+            <source>Cancelado</source>
+            <translation>Annullato</translation>
+        </message>
+        <message>
             <source>Cancelado.</source>
             <translation>Annullato.</translation>
         </message>
@@ -752,6 +764,10 @@ Dimensione UTF-8: </translation>
             <translation>Confronta con la versione salvata</translation>
         </message>
         <message>
+            <source>Completado</source>
+            <translation>Completato</translation>
+        </message>
+        <message>
             <source>Comprobar</source>
             <translation>Verifica</translation>
         </message>
@@ -880,10 +896,6 @@ Dimensione UTF-8: </translation>
             <translation>Dati</translation>
         </message>
         <message>
-            <source>Descargado: %1</source>
-            <translation>Scaricato: %1</translation>
-        </message>
-        <message>
             <source>Descargando %1…</source>
             <translation>Download di %1…</translation>
         </message>
@@ -966,6 +978,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Diferencia siguiente</source>
             <translation>Differenza successiva</translation>
+        </message>
+        <message>
+            <source>Dirección no válida</source>
+            <translation>Indirizzo non valido</translation>
         </message>
         <message>
             <source>Disponibles</source>
@@ -1680,6 +1696,10 @@ Dimensione UTF-8: </translation>
             <translation>L’abbreviazione è troppo grande da espandere (più di 100 livelli).</translation>
         </message>
         <message>
+            <source>La búsqueda falló en el servidor: </source>
+            <translation>La ricerca non è riuscita sul server: </translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>La verifica non ha terminato entro %1 s ed è stata fermata.</translation>
         </message>
@@ -2056,10 +2076,6 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile creare la cartella</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta %1.</source>
-            <translation>Impossibile creare la cartella %1.</translation>
-        </message>
-        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Impossibile creare la cartella temporanea.</translation>
         </message>
@@ -2074,10 +2090,6 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No se pudo descargar</source>
             <translation>Impossibile scaricare</translation>
-        </message>
-        <message>
-            <source>No se pudo descargar %1: %2</source>
-            <translation>Impossibile scaricare %1: %2</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
@@ -2202,6 +2214,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>Non hai il permesso di scrivere %1</translation>
+        </message>
+        <message>
+            <source>Nombre de archivo no válido en el servidor: «%1»</source>
+            <translation>Nome di file non valido sul server: «%1»</translation>
         </message>
         <message>
             <source>Nombre de la carpeta en %1:</source>

@@ -68,6 +68,10 @@ UTF-8 サイズ: </translation>
             <translation> (HEAD)</translation>
         </message>
         <message>
+            <source> (con errores: </source>
+            <translation> (エラーあり: </translation>
+        </message>
+        <message>
             <source> (editor)</source>
             <translation> (エディタ)</translation>
         </message>
@@ -154,6 +158,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 をコピーしました: %2…</translation>
+        </message>
+        <message>
+            <source>%1 de %2</source>
+            <translation>%1 / %2</translation>
         </message>
         <message>
             <source>%1 de %2: %3</source>
@@ -592,6 +600,10 @@ UTF-8 サイズ: </translation>
             <translation>外部の変更</translation>
         </message>
         <message>
+            <source>Cancelado</source>
+            <translation>キャンセル済み</translation>
+        </message>
+        <message>
             <source>Cancelado.</source>
             <translation>キャンセルしました。</translation>
         </message>
@@ -752,6 +764,10 @@ UTF-8 サイズ: </translation>
             <translation>保存済みのバージョンと比較</translation>
         </message>
         <message>
+            <source>Completado</source>
+            <translation>完了</translation>
+        </message>
+        <message>
             <source>Comprobar</source>
             <translation>チェック</translation>
         </message>
@@ -880,10 +896,6 @@ UTF-8 サイズ: </translation>
             <translation>データ</translation>
         </message>
         <message>
-            <source>Descargado: %1</source>
-            <translation>ダウンロードしました: %1</translation>
-        </message>
-        <message>
             <source>Descargando %1…</source>
             <translation>%1 をダウンロード中…</translation>
         </message>
@@ -966,6 +978,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Diferencia siguiente</source>
             <translation>次の差分</translation>
+        </message>
+        <message>
+            <source>Dirección no válida</source>
+            <translation>無効なアドレス</translation>
         </message>
         <message>
             <source>Disponibles</source>
@@ -1680,6 +1696,10 @@ UTF-8 サイズ: </translation>
             <translation>省略記法が大きすぎて展開できません (100 階層超)。</translation>
         </message>
         <message>
+            <source>La búsqueda falló en el servidor: </source>
+            <translation>サーバーでの検索に失敗しました: </translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>チェックが %1 秒以内に終わらなかったため停止しました。</translation>
         </message>
@@ -2056,10 +2076,6 @@ UTF-8 サイズ: </translation>
             <translation>フォルダを作成できませんでした</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta %1.</source>
-            <translation>フォルダ %1 を作成できませんでした。</translation>
-        </message>
-        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>一時フォルダを作成できませんでした。</translation>
         </message>
@@ -2074,10 +2090,6 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No se pudo descargar</source>
             <translation>ダウンロードできませんでした</translation>
-        </message>
-        <message>
-            <source>No se pudo descargar %1: %2</source>
-            <translation>%1 をダウンロードできませんでした: %2</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
@@ -2202,6 +2214,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>%1 に書き込む権限がありません</translation>
+        </message>
+        <message>
+            <source>Nombre de archivo no válido en el servidor: «%1»</source>
+            <translation>サーバー上のファイル名が無効です: 「%1」</translation>
         </message>
         <message>
             <source>Nombre de la carpeta en %1:</source>

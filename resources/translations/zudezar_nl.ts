@@ -68,6 +68,10 @@ UTF-8-grootte: </translation>
             <translation> (HEAD)</translation>
         </message>
         <message>
+            <source> (con errores: </source>
+            <translation> (met fouten: </translation>
+        </message>
+        <message>
             <source> (editor)</source>
             <translation> (editor)</translation>
         </message>
@@ -154,6 +158,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 gekopieerd: %2…</translation>
+        </message>
+        <message>
+            <source>%1 de %2</source>
+            <translation>%1 van %2</translation>
         </message>
         <message>
             <source>%1 de %2: %3</source>
@@ -592,6 +600,10 @@ UTF-8-grootte: </translation>
             <translation>Externe wijzigingen</translation>
         </message>
         <message>
+            <source>Cancelado</source>
+            <translation>Geannuleerd</translation>
+        </message>
+        <message>
             <source>Cancelado.</source>
             <translation>Geannuleerd.</translation>
         </message>
@@ -752,6 +764,10 @@ UTF-8-grootte: </translation>
             <translation>Vergelijken met de opgeslagen versie</translation>
         </message>
         <message>
+            <source>Completado</source>
+            <translation>Voltooid</translation>
+        </message>
+        <message>
             <source>Comprobar</source>
             <translation>Controleren</translation>
         </message>
@@ -880,10 +896,6 @@ UTF-8-grootte: </translation>
             <translation>Gegevens</translation>
         </message>
         <message>
-            <source>Descargado: %1</source>
-            <translation>Gedownload: %1</translation>
-        </message>
-        <message>
             <source>Descargando %1…</source>
             <translation>%1 downloaden…</translation>
         </message>
@@ -966,6 +978,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Diferencia siguiente</source>
             <translation>Volgend verschil</translation>
+        </message>
+        <message>
+            <source>Dirección no válida</source>
+            <translation>Ongeldig adres</translation>
         </message>
         <message>
             <source>Disponibles</source>
@@ -1680,6 +1696,10 @@ UTF-8-grootte: </translation>
             <translation>De afkorting is te groot om uit te vouwen (meer dan 100 niveaus).</translation>
         </message>
         <message>
+            <source>La búsqueda falló en el servidor: </source>
+            <translation>Het zoeken is mislukt op de server: </translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>De controle was niet binnen %1 s klaar en is gestopt.</translation>
         </message>
@@ -2056,10 +2076,6 @@ UTF-8-grootte: </translation>
             <translation>Kon de map niet maken</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta %1.</source>
-            <translation>De map %1 kon niet worden gemaakt.</translation>
-        </message>
-        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>De tijdelijke map kon niet worden aangemaakt.</translation>
         </message>
@@ -2074,10 +2090,6 @@ UTF-8-grootte: </translation>
         <message>
             <source>No se pudo descargar</source>
             <translation>Downloaden mislukt</translation>
-        </message>
-        <message>
-            <source>No se pudo descargar %1: %2</source>
-            <translation>%1 kon niet worden gedownload: %2</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
@@ -2202,6 +2214,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>Je hebt geen toestemming om %1 te schrijven</translation>
+        </message>
+        <message>
+            <source>Nombre de archivo no válido en el servidor: «%1»</source>
+            <translation>Ongeldige bestandsnaam op de server: ‘%1’</translation>
         </message>
         <message>
             <source>Nombre de la carpeta en %1:</source>

@@ -68,6 +68,10 @@ Tamanho UTF-8: </translation>
             <translation> (HEAD)</translation>
         </message>
         <message>
+            <source> (con errores: </source>
+            <translation> (com erros: </translation>
+        </message>
+        <message>
             <source> (editor)</source>
             <translation> (editor)</translation>
         </message>
@@ -154,6 +158,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 copiado: %2…</translation>
+        </message>
+        <message>
+            <source>%1 de %2</source>
+            <translation>%1 de %2</translation>
         </message>
         <message>
             <source>%1 de %2: %3</source>
@@ -592,6 +600,10 @@ Tamanho UTF-8: </translation>
             <translation>Alterações externas</translation>
         </message>
         <message>
+            <source>Cancelado</source>
+            <translation>Cancelado</translation>
+        </message>
+        <message>
             <source>Cancelado.</source>
             <translation>Cancelado.</translation>
         </message>
@@ -752,6 +764,10 @@ Tamanho UTF-8: </translation>
             <translation>Comparar com a versão salva</translation>
         </message>
         <message>
+            <source>Completado</source>
+            <translation>Concluído</translation>
+        </message>
+        <message>
             <source>Comprobar</source>
             <translation>Verificar</translation>
         </message>
@@ -880,10 +896,6 @@ Tamanho UTF-8: </translation>
             <translation>Dados</translation>
         </message>
         <message>
-            <source>Descargado: %1</source>
-            <translation>Baixado: %1</translation>
-        </message>
-        <message>
             <source>Descargando %1…</source>
             <translation>Baixando %1…</translation>
         </message>
@@ -966,6 +978,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Diferencia siguiente</source>
             <translation>Próxima diferença</translation>
+        </message>
+        <message>
+            <source>Dirección no válida</source>
+            <translation>Endereço inválido</translation>
         </message>
         <message>
             <source>Disponibles</source>
@@ -1680,6 +1696,10 @@ Tamanho UTF-8: </translation>
             <translation>A abreviação é grande demais para ser expandida (mais de 100 níveis).</translation>
         </message>
         <message>
+            <source>La búsqueda falló en el servidor: </source>
+            <translation>A busca falhou no servidor: </translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>A verificação não terminou em %1 s e foi interrompida.</translation>
         </message>
@@ -2056,10 +2076,6 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível criar a pasta</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta %1.</source>
-            <translation>Não foi possível criar a pasta %1.</translation>
-        </message>
-        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Não foi possível criar a pasta temporária.</translation>
         </message>
@@ -2074,10 +2090,6 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No se pudo descargar</source>
             <translation>Não foi possível baixar</translation>
-        </message>
-        <message>
-            <source>No se pudo descargar %1: %2</source>
-            <translation>Não foi possível baixar %1: %2</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
@@ -2202,6 +2214,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>Você não tem permissão para gravar %1</translation>
+        </message>
+        <message>
+            <source>Nombre de archivo no válido en el servidor: «%1»</source>
+            <translation>Nome de arquivo inválido no servidor: «%1»</translation>
         </message>
         <message>
             <source>Nombre de la carpeta en %1:</source>

@@ -68,6 +68,10 @@ Tamaño UTF-8: </source>
             <translation> (HEAD)</translation>
         </message>
         <message>
+            <source> (con errores: </source>
+            <translation> (с ошибками: </translation>
+        </message>
+        <message>
             <source> (editor)</source>
             <translation> (редактор)</translation>
         </message>
@@ -154,6 +158,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 скопирован: %2…</translation>
+        </message>
+        <message>
+            <source>%1 de %2</source>
+            <translation>%1 из %2</translation>
         </message>
         <message>
             <source>%1 de %2: %3</source>
@@ -592,6 +600,10 @@ Tamaño UTF-8: </source>
             <translation>Внешние изменения</translation>
         </message>
         <message>
+            <source>Cancelado</source>
+            <translation>Отменено</translation>
+        </message>
+        <message>
             <source>Cancelado.</source>
             <translation>Отменено.</translation>
         </message>
@@ -752,6 +764,10 @@ Tamaño UTF-8: </source>
             <translation>Сравнить с сохранённой версией</translation>
         </message>
         <message>
+            <source>Completado</source>
+            <translation>Завершено</translation>
+        </message>
+        <message>
             <source>Comprobar</source>
             <translation>Проверить</translation>
         </message>
@@ -880,10 +896,6 @@ Tamaño UTF-8: </source>
             <translation>Данные</translation>
         </message>
         <message>
-            <source>Descargado: %1</source>
-            <translation>Скачано: %1</translation>
-        </message>
-        <message>
             <source>Descargando %1…</source>
             <translation>Скачивание %1…</translation>
         </message>
@@ -966,6 +978,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Diferencia siguiente</source>
             <translation>Следующее различие</translation>
+        </message>
+        <message>
+            <source>Dirección no válida</source>
+            <translation>Недопустимый адрес</translation>
         </message>
         <message>
             <source>Disponibles</source>
@@ -1680,6 +1696,10 @@ Tamaño UTF-8: </source>
             <translation>Сокращение слишком велико (более 100 уровней).</translation>
         </message>
         <message>
+            <source>La búsqueda falló en el servidor: </source>
+            <translation>Поиск на сервере не удался: </translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>Проверка не завершилась за %1 с и была остановлена.</translation>
         </message>
@@ -2056,10 +2076,6 @@ Tamaño UTF-8: </source>
             <translation>Не удалось создать папку</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta %1.</source>
-            <translation>Не удалось создать папку %1.</translation>
-        </message>
-        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>Не удалось создать временную папку.</translation>
         </message>
@@ -2074,10 +2090,6 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo descargar</source>
             <translation>Не удалось скачать</translation>
-        </message>
-        <message>
-            <source>No se pudo descargar %1: %2</source>
-            <translation>Не удалось скачать %1: %2</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
@@ -2202,6 +2214,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>Нет прав на запись %1</translation>
+        </message>
+        <message>
+            <source>Nombre de archivo no válido en el servidor: «%1»</source>
+            <translation>Недопустимое имя файла на сервере: «%1»</translation>
         </message>
         <message>
             <source>Nombre de la carpeta en %1:</source>

@@ -68,6 +68,10 @@ UTF-8 大小：</translation>
             <translation> (HEAD)</translation>
         </message>
         <message>
+            <source> (con errores: </source>
+            <translation> (有错误：</translation>
+        </message>
+        <message>
             <source> (editor)</source>
             <translation> (编辑器)</translation>
         </message>
@@ -154,6 +158,10 @@ UTF-8 大小：</translation>
         <message>
             <source>%1 copiado: %2…</source>
             <translation>已复制 %1：%2…</translation>
+        </message>
+        <message>
+            <source>%1 de %2</source>
+            <translation>%1 / %2</translation>
         </message>
         <message>
             <source>%1 de %2: %3</source>
@@ -592,6 +600,10 @@ UTF-8 大小：</translation>
             <translation>外部更改</translation>
         </message>
         <message>
+            <source>Cancelado</source>
+            <translation>已取消</translation>
+        </message>
+        <message>
             <source>Cancelado.</source>
             <translation>已取消。</translation>
         </message>
@@ -752,6 +764,10 @@ UTF-8 大小：</translation>
             <translation>与已保存版本比较</translation>
         </message>
         <message>
+            <source>Completado</source>
+            <translation>已完成</translation>
+        </message>
+        <message>
             <source>Comprobar</source>
             <translation>检查</translation>
         </message>
@@ -880,10 +896,6 @@ UTF-8 大小：</translation>
             <translation>数据</translation>
         </message>
         <message>
-            <source>Descargado: %1</source>
-            <translation>已下载：%1</translation>
-        </message>
-        <message>
             <source>Descargando %1…</source>
             <translation>正在下载 %1…</translation>
         </message>
@@ -966,6 +978,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Diferencia siguiente</source>
             <translation>下一处差异</translation>
+        </message>
+        <message>
+            <source>Dirección no válida</source>
+            <translation>地址无效</translation>
         </message>
         <message>
             <source>Disponibles</source>
@@ -1680,6 +1696,10 @@ UTF-8 大小：</translation>
             <translation>缩写过大，无法展开（超过 100 层）。</translation>
         </message>
         <message>
+            <source>La búsqueda falló en el servidor: </source>
+            <translation>服务器上的搜索失败：</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>检查未在 %1 秒内完成，已停止。</translation>
         </message>
@@ -2056,10 +2076,6 @@ UTF-8 大小：</translation>
             <translation>无法创建文件夹</translation>
         </message>
         <message>
-            <source>No se pudo crear la carpeta %1.</source>
-            <translation>无法创建文件夹 %1。</translation>
-        </message>
-        <message>
             <source>No se pudo crear la carpeta temporal.</source>
             <translation>无法创建临时文件夹。</translation>
         </message>
@@ -2074,10 +2090,6 @@ UTF-8 大小：</translation>
         <message>
             <source>No se pudo descargar</source>
             <translation>无法下载</translation>
-        </message>
-        <message>
-            <source>No se pudo descargar %1: %2</source>
-            <translation>无法下载 %1：%2</translation>
         </message>
         <message>
             <source>No se pudo duplicar</source>
@@ -2202,6 +2214,10 @@ UTF-8 大小：</translation>
         <message>
             <source>No tenés permiso para escribir %1</source>
             <translation>没有写入 %1 的权限</translation>
+        </message>
+        <message>
+            <source>Nombre de archivo no válido en el servidor: «%1»</source>
+            <translation>服务器上的文件名无效：“%1”</translation>
         </message>
         <message>
             <source>Nombre de la carpeta en %1:</source>
