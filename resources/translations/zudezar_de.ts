@@ -220,6 +220,10 @@ UTF-8-Größe: </translation>
             <translation>. ZudeZAR öffnet Dateien bis 200 MB.</translation>
         </message>
         <message>
+            <source>/var/www/html  (vacío = carpeta del usuario)</source>
+            <translation>/var/www/html  (leer = Ordner des Benutzers)</translation>
+        </message>
+        <message>
             <source>42</source>
             <translation>42</translation>
         </message>
@@ -238,6 +242,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>&lt;?php </source>
             <translation>&lt;?php </translation>
+        </message>
+        <message>
+            <source>@%1</source>
+            <translation>@%1</translation>
         </message>
         <message>
             <source>ABIERTOS</source>
@@ -336,6 +344,10 @@ UTF-8-Größe: </translation>
             <translation>Öffnen Sie einen Projektordner oder wählen Sie einen anderen Ordner.</translation>
         </message>
         <message>
+            <source>Abrí una carpeta para usar Git.</source>
+            <translation>Öffnen Sie einen Ordner, um Git zu verwenden.</translation>
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>Öffnen Sie zuerst einen Ordner</translation>
         </message>
@@ -354,6 +366,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Aceptar</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Aceptar certificados TLS no válidos o autofirmados</source>
+            <translation>Ungültige oder selbst signierte TLS-Zertifikate akzeptieren</translation>
         </message>
         <message>
             <source>Acerca de ZudeZAR</source>
@@ -432,6 +448,10 @@ UTF-8-Größe: </translation>
             <translation>Erscheinungsbild</translation>
         </message>
         <message>
+            <source>Apunta a %1. Si seguís, se reemplaza por el repositorio nuevo de GitHub.</source>
+            <translation>Er zeigt auf %1. Wenn Sie fortfahren, wird er durch das neue GitHub-Repository ersetzt.</translation>
+        </message>
+        <message>
             <source>Archivo</source>
             <translation>Datei</translation>
         </message>
@@ -458,6 +478,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Aumentar texto</source>
             <translation>Text vergrößern</translation>
+        </message>
+        <message>
+            <source>Autenticación</source>
+            <translation>Authentifizierung</translation>
         </message>
         <message>
             <source>Autocompletar</source>
@@ -596,6 +620,14 @@ UTF-8-Größe: </translation>
             <translation>KONSTANTE</translation>
         </message>
         <message>
+            <source>Cambiar de rama</source>
+            <translation>Branch wechseln</translation>
+        </message>
+        <message>
+            <source>Cambios (%1)</source>
+            <translation>Änderungen (%1)</translation>
+        </message>
+        <message>
             <source>Cambios externos</source>
             <translation>Externe Änderungen</translation>
         </message>
@@ -616,8 +648,20 @@ UTF-8-Größe: </translation>
             <translation>Zeichen: </translation>
         </message>
         <message>
+            <source>Carpeta local (opcional)</source>
+            <translation>Lokaler Ordner (optional)</translation>
+        </message>
+        <message>
+            <source>Carpeta remota inicial</source>
+            <translation>Anfänglicher entfernter Ordner</translation>
+        </message>
+        <message>
             <source>Carpeta superior</source>
             <translation>Übergeordneter Ordner</translation>
+        </message>
+        <message>
+            <source>Carpetas</source>
+            <translation>Ordner</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -664,6 +708,10 @@ UTF-8-Größe: </translation>
             <translation>Tab schließen</translation>
         </message>
         <message>
+            <source>Cerrar sesión</source>
+            <translation>Abmelden</translation>
+        </message>
+        <message>
             <source>Cerrar todas</source>
             <translation>Alle schließen</translation>
         </message>
@@ -684,6 +732,18 @@ UTF-8-Größe: </translation>
             <translation>Klicken, um einen Pfad einzugeben</translation>
         </message>
         <message>
+            <source>Clientes, Producción…</source>
+            <translation>Kunden, Produktion…</translation>
+        </message>
+        <message>
+            <source>Clonar</source>
+            <translation>Klonen</translation>
+        </message>
+        <message>
+            <source>Clonar aquí</source>
+            <translation>Hierher klonen</translation>
+        </message>
+        <message>
             <source>Clonar en la otra vista</source>
             <translation>In der anderen Ansicht klonen</translation>
         </message>
@@ -694,6 +754,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Clonar repositorio…</source>
             <translation>Repository klonen…</translation>
+        </message>
+        <message>
+            <source>Clonar…</source>
+            <translation>Klonen…</translation>
         </message>
         <message>
             <source>Codificación</source>
@@ -796,12 +860,28 @@ UTF-8-Größe: </translation>
             <translation>Mit Server verbinden</translation>
         </message>
         <message>
+            <source>Conectar…</source>
+            <translation>Verbinden…</translation>
+        </message>
+        <message>
             <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
             <translation>Verbinden Sie sich im Tab „Server“ mit einem SFTP-Server, um dort zu suchen.</translation>
         </message>
         <message>
+            <source>Conectá tu cuenta con un token personal</source>
+            <translation>Verbinden Sie Ihr Konto mit einem persönlichen Token</translation>
+        </message>
+        <message>
+            <source>Conectá tu cuenta de GitHub para ver tus repositorios.</source>
+            <translation>Verbinden Sie Ihr GitHub-Konto, um Ihre Repositorys zu sehen.</translation>
+        </message>
+        <message>
             <source>Conexión cancelada.</source>
             <translation>Verbindung abgebrochen.</translation>
+        </message>
+        <message>
+            <source>Conexión correcta. %1 tiene %2 elementos.</source>
+            <translation>Verbindung erfolgreich. %1 enthält %2 Einträge.</translation>
         </message>
         <message>
             <source>Conexión rápida</source>
@@ -812,8 +892,16 @@ UTF-8-Größe: </translation>
             <translation>Schnellverbindung…</translation>
         </message>
         <message>
+            <source>Confirmar</source>
+            <translation>Committen</translation>
+        </message>
+        <message>
             <source>Confirmar (commit)…</source>
             <translation>Committen…</translation>
+        </message>
+        <message>
+            <source>Confirmar y enviar (push)</source>
+            <translation>Committen und pushen</translation>
         </message>
         <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
@@ -852,6 +940,10 @@ UTF-8-Größe: </translation>
             <translation>Kopie von %1</translation>
         </message>
         <message>
+            <source>Copia local del sitio</source>
+            <translation>Lokale Kopie der Site</translation>
+        </message>
+        <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
             <translation>Lokale Kopie – neu laden, um die Serverversion zu sehen</translation>
         </message>
@@ -864,6 +956,10 @@ UTF-8-Größe: </translation>
             <translation>Kopieren</translation>
         </message>
         <message>
+            <source>Copiar hash</source>
+            <translation>Hash kopieren</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>Pfad kopieren</translation>
         </message>
@@ -872,8 +968,16 @@ UTF-8-Größe: </translation>
             <translation>Relativen Pfad kopieren</translation>
         </message>
         <message>
+            <source>Corregir el último commit (amend)</source>
+            <translation>Letzten Commit korrigieren (amend)</translation>
+        </message>
+        <message>
             <source>Cortar</source>
             <translation>Ausschneiden</translation>
+        </message>
+        <message>
+            <source>Crear gist</source>
+            <translation>Gist erstellen</translation>
         </message>
         <message>
             <source>Crear gist con la selección…</source>
@@ -884,8 +988,20 @@ UTF-8-Größe: </translation>
             <translation>Pull-Request erstellen…</translation>
         </message>
         <message>
+            <source>Crear repositorio</source>
+            <translation>Repository erstellen</translation>
+        </message>
+        <message>
             <source>Crear repositorio aquí</source>
             <translation>Repository hier erstellen</translation>
+        </message>
+        <message>
+            <source>Crear un token en GitHub (permisos «repo» y «gist»)</source>
+            <translation>Token auf GitHub erstellen (Berechtigungen „repo“ und „gist“)</translation>
+        </message>
+        <message>
+            <source>Cuenta de GitHub</source>
+            <translation>GitHub-Konto</translation>
         </message>
         <message>
             <source>Cuenta de GitHub…</source>
@@ -930,6 +1046,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Desconectar todo</source>
             <translation>Alle trennen</translation>
+        </message>
+        <message>
+            <source>Descripción</source>
+            <translation>Beschreibung</translation>
         </message>
         <message>
             <source>Deshacer</source>
@@ -1124,6 +1244,10 @@ UTF-8-Größe: </translation>
             <translation>Das Repository hat kein Remote „origin“.</translation>
         </message>
         <message>
+            <source>El repositorio ya tiene un remoto «origin»</source>
+            <translation>Das Repository hat bereits ein Remote „origin“</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>Der Server hat ein zu großes SFTP-Paket gesendet.</translation>
         </message>
@@ -1156,8 +1280,16 @@ UTF-8-Größe: </translation>
             <translation>Der Text enthält Zeichen, die es in der Kodierung %1 nicht gibt.</translation>
         </message>
         <message>
+            <source>El token de GitHub no es válido o expiró.</source>
+            <translation>Das GitHub-Token ist ungültig oder abgelaufen.</translation>
+        </message>
+        <message>
             <source>El ítem está en uso.</source>
             <translation>Das Objekt wird verwendet.</translation>
+        </message>
+        <message>
+            <source>Elegir…</source>
+            <translation>Auswählen…</translation>
         </message>
         <message>
             <source>Elegí archivos o carpetas para subir a %1</source>
@@ -1170,6 +1302,14 @@ UTF-8-Größe: </translation>
         <message>
             <source>Elegí dónde guardar «%1»</source>
             <translation>Wählen Sie, wo „%1“ gespeichert werden soll</translation>
+        </message>
+        <message>
+            <source>Elegí la carpeta donde crear el repositorio</source>
+            <translation>Wählen Sie den Ordner, in dem das Repository erstellt wird</translation>
+        </message>
+        <message>
+            <source>Elegí sitemanager.xml (en ~/.config/filezilla/ o exportado desde FileZilla › Archivo › Exportar)</source>
+            <translation>Wählen Sie sitemanager.xml (in ~/.config/filezilla/ oder aus FileZilla › Datei › Exportieren exportiert)</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1316,6 +1456,10 @@ UTF-8-Größe: </translation>
             <translation>Ungültiger regulärer Ausdruck</translation>
         </message>
         <message>
+            <source>FTP envía la contraseña sin cifrar. Si el servidor lo admite, usá FTPS o SFTP.</source>
+            <translation>FTP sendet das Passwort unverschlüsselt. Wenn der Server es unterstützt, verwenden Sie FTPS oder SFTP.</translation>
+        </message>
+        <message>
             <source>FTPS explícito (TLS)</source>
             <translation>Explizites FTPS (TLS)</translation>
         </message>
@@ -1326,6 +1470,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>Der passive Modus ist fehlgeschlagen. Deaktivieren Sie „Passiver Modus“ für die Site.</translation>
+        </message>
+        <message>
+            <source>Falló la conexión segura (TLS) con GitHub.</source>
+            <translation>Die sichere Verbindung (TLS) zu GitHub ist fehlgeschlagen.</translation>
         </message>
         <message>
             <source>Falló la negociación TLS con %1.</source>
@@ -1344,6 +1492,10 @@ UTF-8-Größe: </translation>
             <translation>Nachricht fehlt</translation>
         </message>
         <message>
+            <source>Falta el token de GitHub</source>
+            <translation>Das GitHub-Token fehlt</translation>
+        </message>
+        <message>
             <source>Falta la biblioteca de formato (%1).</source>
             <translation>Die Formatierungsbibliothek fehlt (%1).</translation>
         </message>
@@ -1354,6 +1506,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Filtrar</source>
             <translation>Filtern</translation>
+        </message>
+        <message>
+            <source>Filtrar repositorios</source>
+            <translation>Repositorys filtern</translation>
         </message>
         <message>
             <source>Fin de archivo</source>
@@ -1398,6 +1554,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Gestor de servidores…</source>
             <translation>Serververwaltung…</translation>
+        </message>
+        <message>
+            <source>Gist creado — URL copiada</source>
+            <translation>Gist erstellt — URL kopiert</translation>
         </message>
         <message>
             <source>Git</source>
@@ -1468,6 +1628,10 @@ UTF-8-Größe: </translation>
             <translation>Makro aufzeichnen</translation>
         </message>
         <message>
+            <source>Grupo (opcional)</source>
+            <translation>Gruppe (optional)</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>Speichern</translation>
         </message>
@@ -1490,6 +1654,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Guardar con pérdida</source>
             <translation>Mit Verlust speichern</translation>
+        </message>
+        <message>
+            <source>Guardar la contraseña en el llavero</source>
+            <translation>Passwort im Schlüsselbund speichern</translation>
         </message>
         <message>
             <source>Guardar la macro…</source>
@@ -1560,6 +1728,10 @@ UTF-8-Größe: </translation>
             <translation>Hexadezimal → Text</translation>
         </message>
         <message>
+            <source>Historial</source>
+            <translation>Verlauf</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>Sprache</translation>
         </message>
@@ -1572,8 +1744,20 @@ UTF-8-Größe: </translation>
             <translation>Leerraum ignorieren</translation>
         </message>
         <message>
+            <source>Importación terminada</source>
+            <translation>Import abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Importar</source>
+            <translation>Importieren</translation>
+        </message>
+        <message>
             <source>Importar de FileZilla…</source>
             <translation>Aus FileZilla importieren…</translation>
+        </message>
+        <message>
+            <source>Importar de ~/.ssh/config</source>
+            <translation>Aus ~/.ssh/config importieren</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1700,6 +1884,10 @@ UTF-8-Größe: </translation>
             <translation>Die Suche ist auf dem Server fehlgeschlagen: </translation>
         </message>
         <message>
+            <source>La carpeta abierta no es un repositorio Git.</source>
+            <translation>Der geöffnete Ordner ist kein Git-Repository.</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>Die Prüfung war nach %1 s nicht fertig und wurde angehalten.</translation>
         </message>
@@ -1726,6 +1914,22 @@ UTF-8-Größe: </translation>
         <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>Branch %1 hat nicht gepushte Commits</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es JSON válido (%1).</source>
+            <translation>Die Antwort von GitHub ist kein gültiges JSON (%1).</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta la lista de repositorios.</source>
+            <translation>Die Antwort von GitHub ist unerwartet: Die Liste der Repositorys fehlt.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta un objeto de repositorio.</source>
+            <translation>Die Antwort von GitHub ist unerwartet: Ein Repository-Objekt fehlt.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
+            <translation>Die Antwort von GitHub ist unerwartet: „%1“ fehlt oder hat den falschen Typ.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -1844,6 +2048,10 @@ UTF-8-Größe: </translation>
             <translation>Großbuchstaben</translation>
         </message>
         <message>
+            <source>Mensaje del commit (Ctrl+↩ para confirmar)</source>
+            <translation>Commit-Nachricht (Ctrl+↩ zum Committen)</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>Mischen</translation>
         </message>
@@ -1870,6 +2078,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>Erweiterter Modus (\n, \t, \0)</translation>
+        </message>
+        <message>
+            <source>Modo pasivo</source>
+            <translation>Passiver Modus</translation>
         </message>
         <message>
             <source>Mostrar archivos ocultos en el explorador</source>
@@ -1932,6 +2144,10 @@ UTF-8-Größe: </translation>
             <translation>Mehr</translation>
         </message>
         <message>
+            <source>Método</source>
+            <translation>Methode</translation>
+        </message>
+        <message>
             <source>Nada todavía</source>
             <translation>Noch nichts</translation>
         </message>
@@ -1954,6 +2170,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>No guardar</source>
             <translation>Nicht speichern</translation>
+        </message>
+        <message>
+            <source>No había hosts nuevos.</source>
+            <translation>Es gab keine neuen Hosts.</translation>
         </message>
         <message>
             <source>No hay cambios</source>
@@ -2008,6 +2228,10 @@ UTF-8-Größe: </translation>
             <translation>Für dieses Objekt ist kein Papierkorb verfügbar.</translation>
         </message>
         <message>
+            <source>No hay ~/.ssh/config</source>
+            <translation>Es gibt keine ~/.ssh/config</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco.</source>
             <translation>Kein Speicherplatz mehr auf dem Datenträger.</translation>
         </message>
@@ -2022,6 +2246,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>No se encontró el archivo</source>
             <translation>Datei nicht gefunden</translation>
+        </message>
+        <message>
+            <source>No se encontró el archivo de configuración de SSH.</source>
+            <translation>Die SSH-Konfigurationsdatei wurde nicht gefunden.</translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
@@ -2060,12 +2288,20 @@ UTF-8-Größe: </translation>
             <translation>Verbindung zu %1:%2 fehlgeschlagen.</translation>
         </message>
         <message>
+            <source>No se pudo conectar con GitHub. Revisá tu conexión a internet.</source>
+            <translation>Keine Verbindung zu GitHub möglich. Prüfen Sie Ihre Internetverbindung.</translation>
+        </message>
+        <message>
             <source>No se pudo copiar %1</source>
             <translation>%1 konnte nicht kopiert werden</translation>
         </message>
         <message>
             <source>No se pudo crear el archivo</source>
             <translation>Datei konnte nicht erstellt werden</translation>
+        </message>
+        <message>
+            <source>No se pudo crear el gist</source>
+            <translation>Gist konnte nicht erstellt werden</translation>
         </message>
         <message>
             <source>No se pudo crear el repositorio</source>
@@ -2168,6 +2404,10 @@ UTF-8-Größe: </translation>
             <translation>Verschieben in den Papierkorb fehlgeschlagen</translation>
         </message>
         <message>
+            <source>No se pudo publicar en GitHub</source>
+            <translation>Veröffentlichen auf GitHub nicht möglich</translation>
+        </message>
+        <message>
             <source>No se pudo renombrar</source>
             <translation>Umbenennen fehlgeschlagen</translation>
         </message>
@@ -2216,6 +2456,10 @@ UTF-8-Größe: </translation>
             <translation>Keine Berechtigung, %1 zu schreiben</translation>
         </message>
         <message>
+            <source>Nombre</source>
+            <translation>Name</translation>
+        </message>
+        <message>
             <source>Nombre de archivo no válido en el servidor: «%1»</source>
             <translation>Ungültiger Dateiname auf dem Server: „%1“</translation>
         </message>
@@ -2228,12 +2472,24 @@ UTF-8-Größe: </translation>
             <translation>Branch-Name (wird von %1 aus erstellt):</translation>
         </message>
         <message>
+            <source>Nombre del archivo</source>
+            <translation>Dateiname</translation>
+        </message>
+        <message>
             <source>Nombre del archivo en %1:</source>
             <translation>Dateiname in %1:</translation>
         </message>
         <message>
+            <source>Nombre del repositorio</source>
+            <translation>Name des Repositorys</translation>
+        </message>
+        <message>
             <source>Nombre:</source>
             <translation>Name:</translation>
+        </message>
+        <message>
+            <source>Notas</source>
+            <translation>Notizen</translation>
         </message>
         <message>
             <source>Nueva carpeta</source>
@@ -2448,6 +2704,10 @@ UTF-8-Größe: </translation>
             <translation>Zwischenablage</translation>
         </message>
         <message>
+            <source>Preparados (%1)</source>
+            <translation>Vorgemerkt (%1)</translation>
+        </message>
+        <message>
             <source>Preparar (stage)</source>
             <translation>Vormerken (stage)</translation>
         </message>
@@ -2456,12 +2716,56 @@ UTF-8-Größe: </translation>
             <translation>Alles vormerken und committen</translation>
         </message>
         <message>
+            <source>Preparar todos</source>
+            <translation>Alle vormerken</translation>
+        </message>
+        <message>
+            <source>Primer commit</source>
+            <translation>Erster Commit</translation>
+        </message>
+        <message>
+            <source>Primero conectá tu cuenta de GitHub.</source>
+            <translation>Verbinden Sie zuerst Ihr GitHub-Konto.</translation>
+        </message>
+        <message>
+            <source>Privado</source>
+            <translation>Privat</translation>
+        </message>
+        <message>
+            <source>Probar conexión</source>
+            <translation>Verbindung testen</translation>
+        </message>
+        <message>
+            <source>Protocolo</source>
+            <translation>Protokoll</translation>
+        </message>
+        <message>
+            <source>Publicar</source>
+            <translation>Veröffentlichen</translation>
+        </message>
+        <message>
+            <source>Publicar en GitHub</source>
+            <translation>Auf GitHub veröffentlichen</translation>
+        </message>
+        <message>
             <source>Publicar en GitHub…</source>
             <translation>Auf GitHub veröffentlichen…</translation>
         </message>
         <message>
+            <source>Puerto</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Pull</source>
+            <translation>Pull</translation>
+        </message>
+        <message>
             <source>Pull completado</source>
             <translation>Pull abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Push</source>
+            <translation>Push</translation>
         </message>
         <message>
             <source>Push completado</source>
@@ -2470,6 +2774,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Push y continuar</source>
             <translation>Pushen und fortfahren</translation>
+        </message>
+        <message>
+            <source>Público</source>
+            <translation>Öffentlich</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -2548,6 +2856,10 @@ UTF-8-Größe: </translation>
             <translation>Akzente entfernen</translation>
         </message>
         <message>
+            <source>Quitar todos</source>
+            <translation>Alle zurücknehmen</translation>
+        </message>
+        <message>
             <source>Quitar todos los marcadores</source>
             <translation>Alle Lesezeichen entfernen</translation>
         </message>
@@ -2610,6 +2922,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Reemplazar todo</source>
             <translation>Alle ersetzen</translation>
+        </message>
+        <message>
+            <source>Reemplazar «origin»</source>
+            <translation>„origin“ ersetzen</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
@@ -2744,6 +3060,10 @@ UTF-8-Größe: </translation>
             <translation>Automatisch einrücken beim Drücken von Eingabe</translation>
         </message>
         <message>
+            <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
+            <translation>%1 Server wurden aus ~/.ssh/config hinzugefügt (sie verbinden sich mit Ihrer SSH-Konfiguration und Ihrem Agenten).</translation>
+        </message>
+        <message>
             <source>Se borran también su contraseña guardada en el llavero.</source>
             <translation>Das im Schlüsselbund gespeicherte Passwort wird ebenfalls gelöscht.</translation>
         </message>
@@ -2752,12 +3072,28 @@ UTF-8-Größe: </translation>
             <translation>Die SFTP-Verbindung zu %1 wurde geschlossen (Code %2).</translation>
         </message>
         <message>
+            <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
+            <translation>Das Repository wird in Ihrem Konto erstellt, als „origin“ hinzugefügt und %1 zum ersten Mal gepusht.</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).</source>
+            <translation>%1 Server wurden importiert (mit ihren Passwörtern, falls gespeichert).</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>Nicht committete Änderungen gehen verloren.</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin guardar.</source>
             <translation>Ungespeicherte Änderungen gehen verloren.</translation>
+        </message>
+        <message>
+            <source>Se publica la carpeta del proyecto.</source>
+            <translation>Der Projektordner wird veröffentlicht.</translation>
+        </message>
+        <message>
+            <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
+            <translation>Die Auswahl (oder das ganze Dokument, wenn nichts ausgewählt ist) wird veröffentlicht und die URL kopiert.</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -2832,6 +3168,10 @@ UTF-8-Größe: </translation>
             <translation>Sitzung</translation>
         </message>
         <message>
+            <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
+            <translation>Hat der Schlüssel eine Passphrase, wird sie beim Verbinden abgefragt (oder vom SSH-Agenten bzw. Schlüsselbund des Systems übernommen).</translation>
+        </message>
+        <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
             <translation>Wenn Sie die Datei bearbeiten und speichern, kann sie beschädigt werden.</translation>
         </message>
@@ -2852,6 +3192,10 @@ UTF-8-Größe: </translation>
             <translation>Nächstes</translation>
         </message>
         <message>
+            <source>Sin cambios</source>
+            <translation>Keine Änderungen</translation>
+        </message>
+        <message>
             <source>Sin coincidencias</source>
             <translation>Keine Treffer</translation>
         </message>
@@ -2862,6 +3206,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>Unterschiede im Leerraum nicht mitgezählt.</translation>
+        </message>
+        <message>
+            <source>Sin información de Git para esta línea</source>
+            <translation>Keine Git-Informationen für diese Zeile</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2932,6 +3280,10 @@ UTF-8-Größe: </translation>
             <translation>Auf Server hochladen</translation>
         </message>
         <message>
+            <source>Subir al servidor al guardar archivos de la carpeta local</source>
+            <translation>Beim Speichern von Dateien des lokalen Ordners auf den Server hochladen</translation>
+        </message>
+        <message>
             <source>Subir archivos aquí…</source>
             <translation>Dateien hierher hochladen…</translation>
         </message>
@@ -2970,6 +3322,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Tamaño: %1 pt</source>
             <translation>Größe: %1 pt</translation>
+        </message>
+        <message>
+            <source>También se borra la contraseña guardada.</source>
+            <translation>Das gespeicherte Passwort wird ebenfalls gelöscht.</translation>
         </message>
         <message>
             <source>Tema</source>
@@ -3024,6 +3380,10 @@ UTF-8-Größe: </translation>
             <translation>Zeitüberschreitung beim Verbinden mit %1.</translation>
         </message>
         <message>
+            <source>Tiempo de espera agotado al conectar con GitHub.</source>
+            <translation>Zeitüberschreitung bei der Verbindung mit GitHub.</translation>
+        </message>
+        <message>
             <source>Tiempo de espera agotado con %1.</source>
             <translation>Zeitüberschreitung bei %1.</translation>
         </message>
@@ -3064,6 +3424,18 @@ UTF-8-Größe: </translation>
             <translation>Übertragungen</translation>
         </message>
         <message>
+            <source>Tus repositorios en GitHub</source>
+            <translation>Ihre Repositorys auf GitHub</translation>
+        </message>
+        <message>
+            <source>URL del repositorio</source>
+            <translation>URL des Repositorys</translation>
+        </message>
+        <message>
+            <source>URL pública</source>
+            <translation>Öffentliche URL</translation>
+        </message>
+        <message>
             <source>URL: codificar</source>
             <translation>URL: kodieren</translation>
         </message>
@@ -3088,12 +3460,20 @@ UTF-8-Größe: </translation>
             <translation>Unix / macOS (LF)</translation>
         </message>
         <message>
+            <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
+            <translation>Verwendet Ihre SSH-Konfiguration: ~/.ssh/config, den Agenten und die Standardschlüssel.</translation>
+        </message>
+        <message>
             <source>Usar la selección para buscar</source>
             <translation>Auswahl zum Suchen verwenden</translation>
         </message>
         <message>
             <source>Usar tabulaciones</source>
             <translation>Tabulatoren verwenden</translation>
+        </message>
+        <message>
+            <source>Usuario</source>
+            <translation>Benutzer</translation>
         </message>
         <message>
             <source>Usuario o contraseña incorrectos en %1.</source>
@@ -3152,6 +3532,10 @@ UTF-8-Größe: </translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML (*.xml)</source>
+            <translation>XML (*.xml)</translation>
+        </message>
+        <message>
             <source>XML no válido</source>
             <translation>Ungültiges XML</translation>
         </message>
@@ -3180,6 +3564,10 @@ UTF-8-Größe: </translation>
             <translation>ZudeZAR prüft PHP, JavaScript, JSON, XML, Python, Shell, Ruby und Perl (mit den installierten Interpretern).</translation>
         </message>
         <message>
+            <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
+            <translation>ZudeZAR verwendet das Token, um Repositorys aufzulisten und zu erstellen, Gists zu veröffentlichen und per HTTPS push/pull auszuführen, ohne erneut nach dem Passwort zu fragen. Es wird im Schlüsselbund des Systems gespeichert (dem, den Sie beim Anmelden entsperren).</translation>
+        </message>
+        <message>
             <source>archivo</source>
             <translation>Datei</translation>
         </message>
@@ -3204,8 +3592,16 @@ UTF-8-Größe: </translation>
             <translation>function </translation>
         </message>
         <message>
+            <source>https://example.com (para «Abrir en el navegador»)</source>
+            <translation>https://example.com (für „Im Browser öffnen“)</translation>
+        </message>
+        <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>gROSS-/kLEINSCHREIBUNG uMKEHREN</translation>
+        </message>
+        <message>
+            <source>la carpeta</source>
+            <translation>den Ordner</translation>
         </message>
         <message>
             <source>la expresión regular tarda demasiado</source>
@@ -3246,6 +3642,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>saludar</source>
             <translation>gruessen</translation>
+        </message>
+        <message>
+            <source>servidor.example.com o 192.168.1.10</source>
+            <translation>server.example.com oder 192.168.1.10</translation>
         </message>
         <message>
             <source>}</source>
@@ -3292,8 +3692,16 @@ UTF-8-Größe: </translation>
             <translation>„%1“ vom Server löschen?</translation>
         </message>
         <message>
+            <source>¿Eliminar «%1»?</source>
+            <translation>„%1“ löschen?</translation>
+        </message>
+        <message>
             <source>¿Guardar los cambios de "%1"?</source>
             <translation>Änderungen an "%1" speichern?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios del servidor?</source>
+            <translation>Änderungen am Server speichern?</translation>
         </message>
         <message>
             <source>¿Guardar una copia en otro lugar?</source>

@@ -220,6 +220,10 @@ UTF-8 size: </translation>
             <translation>. ZudeZAR opens files of up to 200 MB.</translation>
         </message>
         <message>
+            <source>/var/www/html  (vacío = carpeta del usuario)</source>
+            <translation>/var/www/html  (empty = the user’s folder)</translation>
+        </message>
+        <message>
             <source>42</source>
             <translation>42</translation>
         </message>
@@ -238,6 +242,10 @@ UTF-8 size: </translation>
         <message>
             <source>&lt;?php </source>
             <translation>&lt;?php </translation>
+        </message>
+        <message>
+            <source>@%1</source>
+            <translation>@%1</translation>
         </message>
         <message>
             <source>ABIERTOS</source>
@@ -336,6 +344,10 @@ UTF-8 size: </translation>
             <translation>Open a project folder or choose another folder.</translation>
         </message>
         <message>
+            <source>Abrí una carpeta para usar Git.</source>
+            <translation>Open a folder to use Git.</translation>
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>Open a folder first</translation>
         </message>
@@ -354,6 +366,10 @@ UTF-8 size: </translation>
         <message>
             <source>Aceptar</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Aceptar certificados TLS no válidos o autofirmados</source>
+            <translation>Accept invalid or self-signed TLS certificates</translation>
         </message>
         <message>
             <source>Acerca de ZudeZAR</source>
@@ -432,6 +448,10 @@ UTF-8 size: </translation>
             <translation>Appearance</translation>
         </message>
         <message>
+            <source>Apunta a %1. Si seguís, se reemplaza por el repositorio nuevo de GitHub.</source>
+            <translation>It points to %1. If you go on, it is replaced by the new GitHub repository.</translation>
+        </message>
+        <message>
             <source>Archivo</source>
             <translation>File</translation>
         </message>
@@ -458,6 +478,10 @@ UTF-8 size: </translation>
         <message>
             <source>Aumentar texto</source>
             <translation>Bigger text</translation>
+        </message>
+        <message>
+            <source>Autenticación</source>
+            <translation>Authentication</translation>
         </message>
         <message>
             <source>Autocompletar</source>
@@ -596,6 +620,14 @@ UTF-8 size: </translation>
             <translation>CONSTANT</translation>
         </message>
         <message>
+            <source>Cambiar de rama</source>
+            <translation>Switch branch</translation>
+        </message>
+        <message>
+            <source>Cambios (%1)</source>
+            <translation>Changes (%1)</translation>
+        </message>
+        <message>
             <source>Cambios externos</source>
             <translation>External changes</translation>
         </message>
@@ -616,8 +648,20 @@ UTF-8 size: </translation>
             <translation>Characters: </translation>
         </message>
         <message>
+            <source>Carpeta local (opcional)</source>
+            <translation>Local folder (optional)</translation>
+        </message>
+        <message>
+            <source>Carpeta remota inicial</source>
+            <translation>Initial remote folder</translation>
+        </message>
+        <message>
             <source>Carpeta superior</source>
             <translation>Parent folder</translation>
+        </message>
+        <message>
+            <source>Carpetas</source>
+            <translation>Folders</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -664,6 +708,10 @@ UTF-8 size: </translation>
             <translation>Close tab</translation>
         </message>
         <message>
+            <source>Cerrar sesión</source>
+            <translation>Sign out</translation>
+        </message>
+        <message>
             <source>Cerrar todas</source>
             <translation>Close all</translation>
         </message>
@@ -684,6 +732,18 @@ UTF-8 size: </translation>
             <translation>Click to type a path</translation>
         </message>
         <message>
+            <source>Clientes, Producción…</source>
+            <translation>Clients, Production…</translation>
+        </message>
+        <message>
+            <source>Clonar</source>
+            <translation>Clone</translation>
+        </message>
+        <message>
+            <source>Clonar aquí</source>
+            <translation>Clone here</translation>
+        </message>
+        <message>
             <source>Clonar en la otra vista</source>
             <translation>Clone in the other pane</translation>
         </message>
@@ -694,6 +754,10 @@ UTF-8 size: </translation>
         <message>
             <source>Clonar repositorio…</source>
             <translation>Clone repository…</translation>
+        </message>
+        <message>
+            <source>Clonar…</source>
+            <translation>Clone…</translation>
         </message>
         <message>
             <source>Codificación</source>
@@ -796,12 +860,28 @@ UTF-8 size: </translation>
             <translation>Connect to server</translation>
         </message>
         <message>
+            <source>Conectar…</source>
+            <translation>Connect…</translation>
+        </message>
+        <message>
             <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
             <translation>Connect to an SFTP server in the Servers tab to search there.</translation>
         </message>
         <message>
+            <source>Conectá tu cuenta con un token personal</source>
+            <translation>Connect your account with a personal token</translation>
+        </message>
+        <message>
+            <source>Conectá tu cuenta de GitHub para ver tus repositorios.</source>
+            <translation>Connect your GitHub account to see your repositories.</translation>
+        </message>
+        <message>
             <source>Conexión cancelada.</source>
             <translation>Connection cancelled.</translation>
+        </message>
+        <message>
+            <source>Conexión correcta. %1 tiene %2 elementos.</source>
+            <translation>Connection works. %1 has %2 items.</translation>
         </message>
         <message>
             <source>Conexión rápida</source>
@@ -812,8 +892,16 @@ UTF-8 size: </translation>
             <translation>Quick connect…</translation>
         </message>
         <message>
+            <source>Confirmar</source>
+            <translation>Commit</translation>
+        </message>
+        <message>
             <source>Confirmar (commit)…</source>
             <translation>Commit…</translation>
+        </message>
+        <message>
+            <source>Confirmar y enviar (push)</source>
+            <translation>Commit and push</translation>
         </message>
         <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
@@ -852,6 +940,10 @@ UTF-8 size: </translation>
             <translation>Copy of %1</translation>
         </message>
         <message>
+            <source>Copia local del sitio</source>
+            <translation>Local copy of the site</translation>
+        </message>
+        <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
             <translation>Local copy — reload to see the server’s version</translation>
         </message>
@@ -864,6 +956,10 @@ UTF-8 size: </translation>
             <translation>Copy</translation>
         </message>
         <message>
+            <source>Copiar hash</source>
+            <translation>Copy hash</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>Copy path</translation>
         </message>
@@ -872,8 +968,16 @@ UTF-8 size: </translation>
             <translation>Copy relative path</translation>
         </message>
         <message>
+            <source>Corregir el último commit (amend)</source>
+            <translation>Amend the last commit</translation>
+        </message>
+        <message>
             <source>Cortar</source>
             <translation>Cut</translation>
+        </message>
+        <message>
+            <source>Crear gist</source>
+            <translation>Create gist</translation>
         </message>
         <message>
             <source>Crear gist con la selección…</source>
@@ -884,8 +988,20 @@ UTF-8 size: </translation>
             <translation>Create pull request…</translation>
         </message>
         <message>
+            <source>Crear repositorio</source>
+            <translation>Create repository</translation>
+        </message>
+        <message>
             <source>Crear repositorio aquí</source>
             <translation>Create repository here</translation>
+        </message>
+        <message>
+            <source>Crear un token en GitHub (permisos «repo» y «gist»)</source>
+            <translation>Create a token on GitHub (“repo” and “gist” scopes)</translation>
+        </message>
+        <message>
+            <source>Cuenta de GitHub</source>
+            <translation>GitHub account</translation>
         </message>
         <message>
             <source>Cuenta de GitHub…</source>
@@ -930,6 +1046,10 @@ UTF-8 size: </translation>
         <message>
             <source>Desconectar todo</source>
             <translation>Disconnect all</translation>
+        </message>
+        <message>
+            <source>Descripción</source>
+            <translation>Description</translation>
         </message>
         <message>
             <source>Deshacer</source>
@@ -1124,6 +1244,10 @@ UTF-8 size: </translation>
             <translation>The repository has no “origin” remote.</translation>
         </message>
         <message>
+            <source>El repositorio ya tiene un remoto «origin»</source>
+            <translation>The repository already has an “origin” remote</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>The server sent an SFTP packet that is too large.</translation>
         </message>
@@ -1156,8 +1280,16 @@ UTF-8 size: </translation>
             <translation>The text has characters that do not exist in the encoding %1.</translation>
         </message>
         <message>
+            <source>El token de GitHub no es válido o expiró.</source>
+            <translation>The GitHub token is not valid or has expired.</translation>
+        </message>
+        <message>
             <source>El ítem está en uso.</source>
             <translation>The item is in use.</translation>
+        </message>
+        <message>
+            <source>Elegir…</source>
+            <translation>Choose…</translation>
         </message>
         <message>
             <source>Elegí archivos o carpetas para subir a %1</source>
@@ -1170,6 +1302,14 @@ UTF-8 size: </translation>
         <message>
             <source>Elegí dónde guardar «%1»</source>
             <translation>Choose where to save “%1”</translation>
+        </message>
+        <message>
+            <source>Elegí la carpeta donde crear el repositorio</source>
+            <translation>Choose the folder to create the repository in</translation>
+        </message>
+        <message>
+            <source>Elegí sitemanager.xml (en ~/.config/filezilla/ o exportado desde FileZilla › Archivo › Exportar)</source>
+            <translation>Choose sitemanager.xml (in ~/.config/filezilla/ or exported from FileZilla › File › Export)</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1316,6 +1456,10 @@ UTF-8 size: </translation>
             <translation>Invalid regular expression</translation>
         </message>
         <message>
+            <source>FTP envía la contraseña sin cifrar. Si el servidor lo admite, usá FTPS o SFTP.</source>
+            <translation>FTP sends the password unencrypted. If the server supports it, use FTPS or SFTP.</translation>
+        </message>
+        <message>
             <source>FTPS explícito (TLS)</source>
             <translation>Explicit FTPS (TLS)</translation>
         </message>
@@ -1326,6 +1470,10 @@ UTF-8 size: </translation>
         <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>Passive mode failed. Try turning off “Passive mode” for the site.</translation>
+        </message>
+        <message>
+            <source>Falló la conexión segura (TLS) con GitHub.</source>
+            <translation>The secure (TLS) connection to GitHub failed.</translation>
         </message>
         <message>
             <source>Falló la negociación TLS con %1.</source>
@@ -1344,6 +1492,10 @@ UTF-8 size: </translation>
             <translation>The message is missing</translation>
         </message>
         <message>
+            <source>Falta el token de GitHub</source>
+            <translation>The GitHub token is missing</translation>
+        </message>
+        <message>
             <source>Falta la biblioteca de formato (%1).</source>
             <translation>The formatting library is missing (%1).</translation>
         </message>
@@ -1354,6 +1506,10 @@ UTF-8 size: </translation>
         <message>
             <source>Filtrar</source>
             <translation>Filter</translation>
+        </message>
+        <message>
+            <source>Filtrar repositorios</source>
+            <translation>Filter repositories</translation>
         </message>
         <message>
             <source>Fin de archivo</source>
@@ -1398,6 +1554,10 @@ UTF-8 size: </translation>
         <message>
             <source>Gestor de servidores…</source>
             <translation>Site manager…</translation>
+        </message>
+        <message>
+            <source>Gist creado — URL copiada</source>
+            <translation>Gist created — URL copied</translation>
         </message>
         <message>
             <source>Git</source>
@@ -1468,6 +1628,10 @@ UTF-8 size: </translation>
             <translation>Record macro</translation>
         </message>
         <message>
+            <source>Grupo (opcional)</source>
+            <translation>Group (optional)</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>Save</translation>
         </message>
@@ -1490,6 +1654,10 @@ UTF-8 size: </translation>
         <message>
             <source>Guardar con pérdida</source>
             <translation>Save with loss</translation>
+        </message>
+        <message>
+            <source>Guardar la contraseña en el llavero</source>
+            <translation>Save the password in the keyring</translation>
         </message>
         <message>
             <source>Guardar la macro…</source>
@@ -1560,6 +1728,10 @@ UTF-8 size: </translation>
             <translation>Hexadecimal → text</translation>
         </message>
         <message>
+            <source>Historial</source>
+            <translation>History</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>Language</translation>
         </message>
@@ -1572,8 +1744,20 @@ UTF-8 size: </translation>
             <translation>Ignore whitespace</translation>
         </message>
         <message>
+            <source>Importación terminada</source>
+            <translation>Import finished</translation>
+        </message>
+        <message>
+            <source>Importar</source>
+            <translation>Import</translation>
+        </message>
+        <message>
             <source>Importar de FileZilla…</source>
             <translation>Import from FileZilla…</translation>
+        </message>
+        <message>
+            <source>Importar de ~/.ssh/config</source>
+            <translation>Import from ~/.ssh/config</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1700,6 +1884,10 @@ UTF-8 size: </translation>
             <translation>The search failed on the server: </translation>
         </message>
         <message>
+            <source>La carpeta abierta no es un repositorio Git.</source>
+            <translation>The open folder is not a Git repository.</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>The check did not finish within %1 s and was stopped.</translation>
         </message>
@@ -1726,6 +1914,22 @@ UTF-8 size: </translation>
         <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>Branch %1 has commits that were not pushed</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es JSON válido (%1).</source>
+            <translation>GitHub’s answer is not valid JSON (%1).</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta la lista de repositorios.</source>
+            <translation>GitHub’s answer is not as expected: the list of repositories is missing.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta un objeto de repositorio.</source>
+            <translation>GitHub’s answer is not as expected: a repository object is missing.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
+            <translation>GitHub’s answer is not as expected: “%1” is missing or has the wrong type.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -1844,6 +2048,10 @@ UTF-8 size: </translation>
             <translation>Uppercase</translation>
         </message>
         <message>
+            <source>Mensaje del commit (Ctrl+↩ para confirmar)</source>
+            <translation>Commit message (Ctrl+↩ to commit)</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>Shuffle</translation>
         </message>
@@ -1870,6 +2078,10 @@ UTF-8 size: </translation>
         <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>Extended mode (\n, \t, \0)</translation>
+        </message>
+        <message>
+            <source>Modo pasivo</source>
+            <translation>Passive mode</translation>
         </message>
         <message>
             <source>Mostrar archivos ocultos en el explorador</source>
@@ -1932,6 +2144,10 @@ UTF-8 size: </translation>
             <translation>More</translation>
         </message>
         <message>
+            <source>Método</source>
+            <translation>Method</translation>
+        </message>
+        <message>
             <source>Nada todavía</source>
             <translation>Nothing yet</translation>
         </message>
@@ -1954,6 +2170,10 @@ UTF-8 size: </translation>
         <message>
             <source>No guardar</source>
             <translation>Don’t save</translation>
+        </message>
+        <message>
+            <source>No había hosts nuevos.</source>
+            <translation>There were no new hosts.</translation>
         </message>
         <message>
             <source>No hay cambios</source>
@@ -2008,6 +2228,10 @@ UTF-8 size: </translation>
             <translation>No trash is available for this item.</translation>
         </message>
         <message>
+            <source>No hay ~/.ssh/config</source>
+            <translation>There is no ~/.ssh/config</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco.</source>
             <translation>No space left on the disk.</translation>
         </message>
@@ -2022,6 +2246,10 @@ UTF-8 size: </translation>
         <message>
             <source>No se encontró el archivo</source>
             <translation>The file was not found</translation>
+        </message>
+        <message>
+            <source>No se encontró el archivo de configuración de SSH.</source>
+            <translation>The SSH configuration file was not found.</translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
@@ -2060,12 +2288,20 @@ UTF-8 size: </translation>
             <translation>Could not connect to %1:%2.</translation>
         </message>
         <message>
+            <source>No se pudo conectar con GitHub. Revisá tu conexión a internet.</source>
+            <translation>Could not connect to GitHub. Check your internet connection.</translation>
+        </message>
+        <message>
             <source>No se pudo copiar %1</source>
             <translation>Could not copy %1</translation>
         </message>
         <message>
             <source>No se pudo crear el archivo</source>
             <translation>Could not create the file</translation>
+        </message>
+        <message>
+            <source>No se pudo crear el gist</source>
+            <translation>Could not create the gist</translation>
         </message>
         <message>
             <source>No se pudo crear el repositorio</source>
@@ -2168,6 +2404,10 @@ UTF-8 size: </translation>
             <translation>Could not move to the trash</translation>
         </message>
         <message>
+            <source>No se pudo publicar en GitHub</source>
+            <translation>Could not publish on GitHub</translation>
+        </message>
+        <message>
             <source>No se pudo renombrar</source>
             <translation>Could not rename</translation>
         </message>
@@ -2216,6 +2456,10 @@ UTF-8 size: </translation>
             <translation>You do not have permission to write %1</translation>
         </message>
         <message>
+            <source>Nombre</source>
+            <translation>Name</translation>
+        </message>
+        <message>
             <source>Nombre de archivo no válido en el servidor: «%1»</source>
             <translation>Invalid file name on the server: “%1”</translation>
         </message>
@@ -2228,12 +2472,24 @@ UTF-8 size: </translation>
             <translation>Branch name (created from %1):</translation>
         </message>
         <message>
+            <source>Nombre del archivo</source>
+            <translation>File name</translation>
+        </message>
+        <message>
             <source>Nombre del archivo en %1:</source>
             <translation>File name in %1:</translation>
         </message>
         <message>
+            <source>Nombre del repositorio</source>
+            <translation>Repository name</translation>
+        </message>
+        <message>
             <source>Nombre:</source>
             <translation>Name:</translation>
+        </message>
+        <message>
+            <source>Notas</source>
+            <translation>Notes</translation>
         </message>
         <message>
             <source>Nueva carpeta</source>
@@ -2448,6 +2704,10 @@ UTF-8 size: </translation>
             <translation>Clipboard</translation>
         </message>
         <message>
+            <source>Preparados (%1)</source>
+            <translation>Staged (%1)</translation>
+        </message>
+        <message>
             <source>Preparar (stage)</source>
             <translation>Stage</translation>
         </message>
@@ -2456,12 +2716,56 @@ UTF-8 size: </translation>
             <translation>Stage all and commit</translation>
         </message>
         <message>
+            <source>Preparar todos</source>
+            <translation>Stage all</translation>
+        </message>
+        <message>
+            <source>Primer commit</source>
+            <translation>Initial commit</translation>
+        </message>
+        <message>
+            <source>Primero conectá tu cuenta de GitHub.</source>
+            <translation>Connect your GitHub account first.</translation>
+        </message>
+        <message>
+            <source>Privado</source>
+            <translation>Private</translation>
+        </message>
+        <message>
+            <source>Probar conexión</source>
+            <translation>Test connection</translation>
+        </message>
+        <message>
+            <source>Protocolo</source>
+            <translation>Protocol</translation>
+        </message>
+        <message>
+            <source>Publicar</source>
+            <translation>Publish</translation>
+        </message>
+        <message>
+            <source>Publicar en GitHub</source>
+            <translation>Publish on GitHub</translation>
+        </message>
+        <message>
             <source>Publicar en GitHub…</source>
             <translation>Publish on GitHub…</translation>
         </message>
         <message>
+            <source>Puerto</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Pull</source>
+            <translation>Pull</translation>
+        </message>
+        <message>
             <source>Pull completado</source>
             <translation>Pull finished</translation>
+        </message>
+        <message>
+            <source>Push</source>
+            <translation>Push</translation>
         </message>
         <message>
             <source>Push completado</source>
@@ -2470,6 +2774,10 @@ UTF-8 size: </translation>
         <message>
             <source>Push y continuar</source>
             <translation>Push and continue</translation>
+        </message>
+        <message>
+            <source>Público</source>
+            <translation>Public</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -2548,6 +2856,10 @@ UTF-8 size: </translation>
             <translation>Remove accents</translation>
         </message>
         <message>
+            <source>Quitar todos</source>
+            <translation>Unstage all</translation>
+        </message>
+        <message>
             <source>Quitar todos los marcadores</source>
             <translation>Remove all bookmarks</translation>
         </message>
@@ -2610,6 +2922,10 @@ UTF-8 size: </translation>
         <message>
             <source>Reemplazar todo</source>
             <translation>Replace all</translation>
+        </message>
+        <message>
+            <source>Reemplazar «origin»</source>
+            <translation>Replace “origin”</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
@@ -2744,6 +3060,10 @@ UTF-8 size: </translation>
             <translation>Auto-indent when pressing Return</translation>
         </message>
         <message>
+            <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
+            <translation>%1 servers were added from ~/.ssh/config (they connect with your SSH configuration and agent).</translation>
+        </message>
+        <message>
             <source>Se borran también su contraseña guardada en el llavero.</source>
             <translation>Its password saved in the keyring is deleted too.</translation>
         </message>
@@ -2752,12 +3072,28 @@ UTF-8 size: </translation>
             <translation>The SFTP connection to %1 was closed (code %2).</translation>
         </message>
         <message>
+            <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
+            <translation>The repository is created in your account, added as “origin”, and %1 is pushed for the first time.</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).</source>
+            <translation>%1 servers were imported (with their passwords, if they were saved).</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>The uncommitted changes will be lost.</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin guardar.</source>
             <translation>The unsaved changes will be lost.</translation>
+        </message>
+        <message>
+            <source>Se publica la carpeta del proyecto.</source>
+            <translation>The project folder is published.</translation>
+        </message>
+        <message>
+            <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
+            <translation>The selection (or the whole document if nothing is selected) is published and its URL copied.</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -2832,6 +3168,10 @@ UTF-8 size: </translation>
             <translation>Session</translation>
         </message>
         <message>
+            <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
+            <translation>If the key has a passphrase, it is asked for when connecting (or taken from the SSH agent or the system keyring).</translation>
+        </message>
+        <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
             <translation>If you edit and save it you may damage it.</translation>
         </message>
@@ -2852,6 +3192,10 @@ UTF-8 size: </translation>
             <translation>Next</translation>
         </message>
         <message>
+            <source>Sin cambios</source>
+            <translation>No changes</translation>
+        </message>
+        <message>
             <source>Sin coincidencias</source>
             <translation>No matches</translation>
         </message>
@@ -2862,6 +3206,10 @@ UTF-8 size: </translation>
         <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>Not counting whitespace differences.</translation>
+        </message>
+        <message>
+            <source>Sin información de Git para esta línea</source>
+            <translation>No Git information for this line</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2932,6 +3280,10 @@ UTF-8 size: </translation>
             <translation>Upload to server</translation>
         </message>
         <message>
+            <source>Subir al servidor al guardar archivos de la carpeta local</source>
+            <translation>Upload to the server when files of the local folder are saved</translation>
+        </message>
+        <message>
             <source>Subir archivos aquí…</source>
             <translation>Upload files here…</translation>
         </message>
@@ -2970,6 +3322,10 @@ UTF-8 size: </translation>
         <message>
             <source>Tamaño: %1 pt</source>
             <translation>Size: %1 pt</translation>
+        </message>
+        <message>
+            <source>También se borra la contraseña guardada.</source>
+            <translation>The saved password is deleted too.</translation>
         </message>
         <message>
             <source>Tema</source>
@@ -3024,6 +3380,10 @@ UTF-8 size: </translation>
             <translation>Timed out connecting to %1.</translation>
         </message>
         <message>
+            <source>Tiempo de espera agotado al conectar con GitHub.</source>
+            <translation>Timed out connecting to GitHub.</translation>
+        </message>
+        <message>
             <source>Tiempo de espera agotado con %1.</source>
             <translation>Timed out with %1.</translation>
         </message>
@@ -3064,6 +3424,18 @@ UTF-8 size: </translation>
             <translation>Transfers</translation>
         </message>
         <message>
+            <source>Tus repositorios en GitHub</source>
+            <translation>Your repositories on GitHub</translation>
+        </message>
+        <message>
+            <source>URL del repositorio</source>
+            <translation>Repository URL</translation>
+        </message>
+        <message>
+            <source>URL pública</source>
+            <translation>Public URL</translation>
+        </message>
+        <message>
             <source>URL: codificar</source>
             <translation>URL: encode</translation>
         </message>
@@ -3088,12 +3460,20 @@ UTF-8 size: </translation>
             <translation>Unix / macOS (LF)</translation>
         </message>
         <message>
+            <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
+            <translation>Uses your SSH setup: ~/.ssh/config, the agent and the default keys.</translation>
+        </message>
+        <message>
             <source>Usar la selección para buscar</source>
             <translation>Use selection for find</translation>
         </message>
         <message>
             <source>Usar tabulaciones</source>
             <translation>Use tabs</translation>
+        </message>
+        <message>
+            <source>Usuario</source>
+            <translation>User</translation>
         </message>
         <message>
             <source>Usuario o contraseña incorrectos en %1.</source>
@@ -3152,6 +3532,10 @@ UTF-8 size: </translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML (*.xml)</source>
+            <translation>XML (*.xml)</translation>
+        </message>
+        <message>
             <source>XML no válido</source>
             <translation>Invalid XML</translation>
         </message>
@@ -3180,6 +3564,10 @@ UTF-8 size: </translation>
             <translation>ZudeZAR checks PHP, JavaScript, JSON, XML, Python, Shell, Ruby and Perl (using the installed interpreters).</translation>
         </message>
         <message>
+            <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
+            <translation>ZudeZAR uses the token to list and create repositories, publish gists and push/pull over HTTPS without asking for the password again. It is kept in the system keyring (the one you unlock when you log in).</translation>
+        </message>
+        <message>
             <source>archivo</source>
             <translation>file</translation>
         </message>
@@ -3204,8 +3592,16 @@ UTF-8 size: </translation>
             <translation>function </translation>
         </message>
         <message>
+            <source>https://example.com (para «Abrir en el navegador»)</source>
+            <translation>https://example.com (for “Open in browser”)</translation>
+        </message>
+        <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>iNVERT cASE</translation>
+        </message>
+        <message>
+            <source>la carpeta</source>
+            <translation>the folder</translation>
         </message>
         <message>
             <source>la expresión regular tarda demasiado</source>
@@ -3246,6 +3642,10 @@ UTF-8 size: </translation>
         <message>
             <source>saludar</source>
             <translation>greet</translation>
+        </message>
+        <message>
+            <source>servidor.example.com o 192.168.1.10</source>
+            <translation>server.example.com or 192.168.1.10</translation>
         </message>
         <message>
             <source>}</source>
@@ -3292,8 +3692,16 @@ UTF-8 size: </translation>
             <translation>Delete “%1” from the server?</translation>
         </message>
         <message>
+            <source>¿Eliminar «%1»?</source>
+            <translation>Delete “%1”?</translation>
+        </message>
+        <message>
             <source>¿Guardar los cambios de "%1"?</source>
             <translation>Save the changes to "%1"?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios del servidor?</source>
+            <translation>Save the changes to the server?</translation>
         </message>
         <message>
             <source>¿Guardar una copia en otro lugar?</source>

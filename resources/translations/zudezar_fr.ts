@@ -220,6 +220,10 @@ Taille UTF-8 : </translation>
             <translation>. ZudeZAR ouvre les fichiers jusqu’à 200 Mo.</translation>
         </message>
         <message>
+            <source>/var/www/html  (vacío = carpeta del usuario)</source>
+            <translation>/var/www/html  (vide = dossier de l’utilisateur)</translation>
+        </message>
+        <message>
             <source>42</source>
             <translation>42</translation>
         </message>
@@ -238,6 +242,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>&lt;?php </source>
             <translation>&lt;?php </translation>
+        </message>
+        <message>
+            <source>@%1</source>
+            <translation>@%1</translation>
         </message>
         <message>
             <source>ABIERTOS</source>
@@ -336,6 +344,10 @@ Taille UTF-8 : </translation>
             <translation>Ouvrez un dossier de projet ou choisissez un autre dossier.</translation>
         </message>
         <message>
+            <source>Abrí una carpeta para usar Git.</source>
+            <translation>Ouvrez un dossier pour utiliser Git.</translation>
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>Ouvrez d’abord un dossier</translation>
         </message>
@@ -354,6 +366,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Aceptar</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Aceptar certificados TLS no válidos o autofirmados</source>
+            <translation>Accepter les certificats TLS non valides ou auto-signés</translation>
         </message>
         <message>
             <source>Acerca de ZudeZAR</source>
@@ -432,6 +448,10 @@ Taille UTF-8 : </translation>
             <translation>Apparence</translation>
         </message>
         <message>
+            <source>Apunta a %1. Si seguís, se reemplaza por el repositorio nuevo de GitHub.</source>
+            <translation>Il pointe vers %1. Si vous continuez, il sera remplacé par le nouveau dépôt GitHub.</translation>
+        </message>
+        <message>
             <source>Archivo</source>
             <translation>Fichier</translation>
         </message>
@@ -458,6 +478,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Aumentar texto</source>
             <translation>Agrandir le texte</translation>
+        </message>
+        <message>
+            <source>Autenticación</source>
+            <translation>Authentification</translation>
         </message>
         <message>
             <source>Autocompletar</source>
@@ -596,6 +620,14 @@ Taille UTF-8 : </translation>
             <translation>CONSTANTE</translation>
         </message>
         <message>
+            <source>Cambiar de rama</source>
+            <translation>Changer de branche</translation>
+        </message>
+        <message>
+            <source>Cambios (%1)</source>
+            <translation>Modifications (%1)</translation>
+        </message>
+        <message>
             <source>Cambios externos</source>
             <translation>Modifications externes</translation>
         </message>
@@ -616,8 +648,20 @@ Taille UTF-8 : </translation>
             <translation>Caractères : </translation>
         </message>
         <message>
+            <source>Carpeta local (opcional)</source>
+            <translation>Dossier local (facultatif)</translation>
+        </message>
+        <message>
+            <source>Carpeta remota inicial</source>
+            <translation>Dossier distant initial</translation>
+        </message>
+        <message>
             <source>Carpeta superior</source>
             <translation>Dossier parent</translation>
+        </message>
+        <message>
+            <source>Carpetas</source>
+            <translation>Dossiers</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -664,6 +708,10 @@ Taille UTF-8 : </translation>
             <translation>Fermer l’onglet</translation>
         </message>
         <message>
+            <source>Cerrar sesión</source>
+            <translation>Se déconnecter</translation>
+        </message>
+        <message>
             <source>Cerrar todas</source>
             <translation>Tout fermer</translation>
         </message>
@@ -684,6 +732,18 @@ Taille UTF-8 : </translation>
             <translation>Cliquez pour saisir un chemin</translation>
         </message>
         <message>
+            <source>Clientes, Producción…</source>
+            <translation>Clients, Production…</translation>
+        </message>
+        <message>
+            <source>Clonar</source>
+            <translation>Cloner</translation>
+        </message>
+        <message>
+            <source>Clonar aquí</source>
+            <translation>Cloner ici</translation>
+        </message>
+        <message>
             <source>Clonar en la otra vista</source>
             <translation>Cloner dans l’autre vue</translation>
         </message>
@@ -694,6 +754,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Clonar repositorio…</source>
             <translation>Cloner un dépôt…</translation>
+        </message>
+        <message>
+            <source>Clonar…</source>
+            <translation>Cloner…</translation>
         </message>
         <message>
             <source>Codificación</source>
@@ -796,12 +860,28 @@ Taille UTF-8 : </translation>
             <translation>Se connecter à un serveur</translation>
         </message>
         <message>
+            <source>Conectar…</source>
+            <translation>Se connecter…</translation>
+        </message>
+        <message>
             <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
             <translation>Connectez-vous à un serveur SFTP dans l’onglet Serveurs pour y rechercher.</translation>
         </message>
         <message>
+            <source>Conectá tu cuenta con un token personal</source>
+            <translation>Connectez votre compte avec un jeton personnel</translation>
+        </message>
+        <message>
+            <source>Conectá tu cuenta de GitHub para ver tus repositorios.</source>
+            <translation>Connectez votre compte GitHub pour voir vos dépôts.</translation>
+        </message>
+        <message>
             <source>Conexión cancelada.</source>
             <translation>Connexion annulée.</translation>
+        </message>
+        <message>
+            <source>Conexión correcta. %1 tiene %2 elementos.</source>
+            <translation>Connexion réussie. %1 contient %2 éléments.</translation>
         </message>
         <message>
             <source>Conexión rápida</source>
@@ -812,8 +892,16 @@ Taille UTF-8 : </translation>
             <translation>Connexion rapide…</translation>
         </message>
         <message>
+            <source>Confirmar</source>
+            <translation>Valider</translation>
+        </message>
+        <message>
             <source>Confirmar (commit)…</source>
             <translation>Valider (commit)…</translation>
+        </message>
+        <message>
+            <source>Confirmar y enviar (push)</source>
+            <translation>Valider et pousser (push)</translation>
         </message>
         <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
@@ -852,6 +940,10 @@ Taille UTF-8 : </translation>
             <translation>Copie de %1</translation>
         </message>
         <message>
+            <source>Copia local del sitio</source>
+            <translation>Copie locale du site</translation>
+        </message>
+        <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
             <translation>Copie locale — rechargez pour voir la version du serveur</translation>
         </message>
@@ -864,6 +956,10 @@ Taille UTF-8 : </translation>
             <translation>Copier</translation>
         </message>
         <message>
+            <source>Copiar hash</source>
+            <translation>Copier le hash</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>Copier le chemin</translation>
         </message>
@@ -872,8 +968,16 @@ Taille UTF-8 : </translation>
             <translation>Copier le chemin relatif</translation>
         </message>
         <message>
+            <source>Corregir el último commit (amend)</source>
+            <translation>Corriger le dernier commit (amend)</translation>
+        </message>
+        <message>
             <source>Cortar</source>
             <translation>Couper</translation>
+        </message>
+        <message>
+            <source>Crear gist</source>
+            <translation>Créer un gist</translation>
         </message>
         <message>
             <source>Crear gist con la selección…</source>
@@ -884,8 +988,20 @@ Taille UTF-8 : </translation>
             <translation>Créer une pull request…</translation>
         </message>
         <message>
+            <source>Crear repositorio</source>
+            <translation>Créer un dépôt</translation>
+        </message>
+        <message>
             <source>Crear repositorio aquí</source>
             <translation>Créer un dépôt ici</translation>
+        </message>
+        <message>
+            <source>Crear un token en GitHub (permisos «repo» y «gist»)</source>
+            <translation>Créer un jeton sur GitHub (autorisations « repo » et « gist »)</translation>
+        </message>
+        <message>
+            <source>Cuenta de GitHub</source>
+            <translation>Compte GitHub</translation>
         </message>
         <message>
             <source>Cuenta de GitHub…</source>
@@ -930,6 +1046,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Desconectar todo</source>
             <translation>Tout déconnecter</translation>
+        </message>
+        <message>
+            <source>Descripción</source>
+            <translation>Description</translation>
         </message>
         <message>
             <source>Deshacer</source>
@@ -1124,6 +1244,10 @@ Taille UTF-8 : </translation>
             <translation>Le dépôt n’a pas de dépôt distant « origin ».</translation>
         </message>
         <message>
+            <source>El repositorio ya tiene un remoto «origin»</source>
+            <translation>Le dépôt a déjà un dépôt distant « origin »</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>Le serveur a envoyé un paquet SFTP trop volumineux.</translation>
         </message>
@@ -1156,8 +1280,16 @@ Taille UTF-8 : </translation>
             <translation>Le texte contient des caractères qui n’existent pas dans l’encodage %1.</translation>
         </message>
         <message>
+            <source>El token de GitHub no es válido o expiró.</source>
+            <translation>Le jeton GitHub n’est pas valide ou a expiré.</translation>
+        </message>
+        <message>
             <source>El ítem está en uso.</source>
             <translation>L’élément est en cours d’utilisation.</translation>
+        </message>
+        <message>
+            <source>Elegir…</source>
+            <translation>Choisir…</translation>
         </message>
         <message>
             <source>Elegí archivos o carpetas para subir a %1</source>
@@ -1170,6 +1302,14 @@ Taille UTF-8 : </translation>
         <message>
             <source>Elegí dónde guardar «%1»</source>
             <translation>Choisissez où enregistrer « %1 »</translation>
+        </message>
+        <message>
+            <source>Elegí la carpeta donde crear el repositorio</source>
+            <translation>Choisissez le dossier où créer le dépôt</translation>
+        </message>
+        <message>
+            <source>Elegí sitemanager.xml (en ~/.config/filezilla/ o exportado desde FileZilla › Archivo › Exportar)</source>
+            <translation>Choisissez sitemanager.xml (dans ~/.config/filezilla/ ou exporté depuis FileZilla › Fichier › Exporter)</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1316,6 +1456,10 @@ Taille UTF-8 : </translation>
             <translation>Expression régulière non valide</translation>
         </message>
         <message>
+            <source>FTP envía la contraseña sin cifrar. Si el servidor lo admite, usá FTPS o SFTP.</source>
+            <translation>FTP envoie le mot de passe en clair. Si le serveur le permet, utilisez FTPS ou SFTP.</translation>
+        </message>
+        <message>
             <source>FTPS explícito (TLS)</source>
             <translation>FTPS explicite (TLS)</translation>
         </message>
@@ -1326,6 +1470,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>Le mode passif a échoué. Essayez de désactiver « Mode passif » pour le site.</translation>
+        </message>
+        <message>
+            <source>Falló la conexión segura (TLS) con GitHub.</source>
+            <translation>La connexion sécurisée (TLS) avec GitHub a échoué.</translation>
         </message>
         <message>
             <source>Falló la negociación TLS con %1.</source>
@@ -1344,6 +1492,10 @@ Taille UTF-8 : </translation>
             <translation>Message manquant</translation>
         </message>
         <message>
+            <source>Falta el token de GitHub</source>
+            <translation>Le jeton GitHub manque</translation>
+        </message>
+        <message>
             <source>Falta la biblioteca de formato (%1).</source>
             <translation>La bibliothèque de mise en forme manque (%1).</translation>
         </message>
@@ -1354,6 +1506,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Filtrar</source>
             <translation>Filtrer</translation>
+        </message>
+        <message>
+            <source>Filtrar repositorios</source>
+            <translation>Filtrer les dépôts</translation>
         </message>
         <message>
             <source>Fin de archivo</source>
@@ -1398,6 +1554,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Gestor de servidores…</source>
             <translation>Gestionnaire de serveurs…</translation>
+        </message>
+        <message>
+            <source>Gist creado — URL copiada</source>
+            <translation>Gist créé — URL copiée</translation>
         </message>
         <message>
             <source>Git</source>
@@ -1468,6 +1628,10 @@ Taille UTF-8 : </translation>
             <translation>Enregistrer une macro</translation>
         </message>
         <message>
+            <source>Grupo (opcional)</source>
+            <translation>Groupe (facultatif)</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>Enregistrer</translation>
         </message>
@@ -1490,6 +1654,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Guardar con pérdida</source>
             <translation>Enregistrer avec perte</translation>
+        </message>
+        <message>
+            <source>Guardar la contraseña en el llavero</source>
+            <translation>Enregistrer le mot de passe dans le trousseau</translation>
         </message>
         <message>
             <source>Guardar la macro…</source>
@@ -1560,6 +1728,10 @@ Taille UTF-8 : </translation>
             <translation>Hexadécimal → texte</translation>
         </message>
         <message>
+            <source>Historial</source>
+            <translation>Historique</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>Langue</translation>
         </message>
@@ -1572,8 +1744,20 @@ Taille UTF-8 : </translation>
             <translation>Ignorer les espaces</translation>
         </message>
         <message>
+            <source>Importación terminada</source>
+            <translation>Importation terminée</translation>
+        </message>
+        <message>
+            <source>Importar</source>
+            <translation>Importer</translation>
+        </message>
+        <message>
             <source>Importar de FileZilla…</source>
             <translation>Importer depuis FileZilla…</translation>
+        </message>
+        <message>
+            <source>Importar de ~/.ssh/config</source>
+            <translation>Importer depuis ~/.ssh/config</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1700,6 +1884,10 @@ Taille UTF-8 : </translation>
             <translation>La recherche a échoué sur le serveur : </translation>
         </message>
         <message>
+            <source>La carpeta abierta no es un repositorio Git.</source>
+            <translation>Le dossier ouvert n’est pas un dépôt Git.</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>La vérification n’a pas terminé en %1 s et a été arrêtée.</translation>
         </message>
@@ -1726,6 +1914,22 @@ Taille UTF-8 : </translation>
         <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>La branche %1 a des commits non poussés</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es JSON válido (%1).</source>
+            <translation>La réponse de GitHub n’est pas du JSON valide (%1).</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta la lista de repositorios.</source>
+            <translation>La réponse de GitHub n’est pas celle attendue : la liste des dépôts manque.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta un objeto de repositorio.</source>
+            <translation>La réponse de GitHub n’est pas celle attendue : un objet dépôt manque.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
+            <translation>La réponse de GitHub n’est pas celle attendue : « %1 » manque ou n’a pas le bon type.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -1844,6 +2048,10 @@ Taille UTF-8 : </translation>
             <translation>Majuscules</translation>
         </message>
         <message>
+            <source>Mensaje del commit (Ctrl+↩ para confirmar)</source>
+            <translation>Message du commit (Ctrl+↩ pour valider)</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>Mélanger</translation>
         </message>
@@ -1870,6 +2078,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>Mode étendu (\n, \t, \0)</translation>
+        </message>
+        <message>
+            <source>Modo pasivo</source>
+            <translation>Mode passif</translation>
         </message>
         <message>
             <source>Mostrar archivos ocultos en el explorador</source>
@@ -1932,6 +2144,10 @@ Taille UTF-8 : </translation>
             <translation>Plus</translation>
         </message>
         <message>
+            <source>Método</source>
+            <translation>Méthode</translation>
+        </message>
+        <message>
             <source>Nada todavía</source>
             <translation>Rien pour l’instant</translation>
         </message>
@@ -1954,6 +2170,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>No guardar</source>
             <translation>Ne pas enregistrer</translation>
+        </message>
+        <message>
+            <source>No había hosts nuevos.</source>
+            <translation>Il n’y avait aucun nouvel hôte.</translation>
         </message>
         <message>
             <source>No hay cambios</source>
@@ -2008,6 +2228,10 @@ Taille UTF-8 : </translation>
             <translation>Aucune corbeille n’est disponible pour cet élément.</translation>
         </message>
         <message>
+            <source>No hay ~/.ssh/config</source>
+            <translation>Il n’y a pas de ~/.ssh/config</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco.</source>
             <translation>Il n’y a plus d’espace sur le disque.</translation>
         </message>
@@ -2022,6 +2246,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>No se encontró el archivo</source>
             <translation>Fichier introuvable</translation>
+        </message>
+        <message>
+            <source>No se encontró el archivo de configuración de SSH.</source>
+            <translation>Le fichier de configuration SSH est introuvable.</translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
@@ -2060,12 +2288,20 @@ Taille UTF-8 : </translation>
             <translation>Impossible de se connecter à %1:%2.</translation>
         </message>
         <message>
+            <source>No se pudo conectar con GitHub. Revisá tu conexión a internet.</source>
+            <translation>Impossible de se connecter à GitHub. Vérifiez votre connexion Internet.</translation>
+        </message>
+        <message>
             <source>No se pudo copiar %1</source>
             <translation>Impossible de copier %1</translation>
         </message>
         <message>
             <source>No se pudo crear el archivo</source>
             <translation>Impossible de créer le fichier</translation>
+        </message>
+        <message>
+            <source>No se pudo crear el gist</source>
+            <translation>Impossible de créer le gist</translation>
         </message>
         <message>
             <source>No se pudo crear el repositorio</source>
@@ -2168,6 +2404,10 @@ Taille UTF-8 : </translation>
             <translation>Impossible de mettre à la corbeille</translation>
         </message>
         <message>
+            <source>No se pudo publicar en GitHub</source>
+            <translation>Impossible de publier sur GitHub</translation>
+        </message>
+        <message>
             <source>No se pudo renombrar</source>
             <translation>Impossible de renommer</translation>
         </message>
@@ -2216,6 +2456,10 @@ Taille UTF-8 : </translation>
             <translation>Vous n’avez pas l’autorisation d’écrire %1</translation>
         </message>
         <message>
+            <source>Nombre</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
             <source>Nombre de archivo no válido en el servidor: «%1»</source>
             <translation>Nom de fichier non valide sur le serveur : « %1 »</translation>
         </message>
@@ -2228,12 +2472,24 @@ Taille UTF-8 : </translation>
             <translation>Nom de la branche (créée depuis %1) :</translation>
         </message>
         <message>
+            <source>Nombre del archivo</source>
+            <translation>Nom du fichier</translation>
+        </message>
+        <message>
             <source>Nombre del archivo en %1:</source>
             <translation>Nom du fichier dans %1 :</translation>
         </message>
         <message>
+            <source>Nombre del repositorio</source>
+            <translation>Nom du dépôt</translation>
+        </message>
+        <message>
             <source>Nombre:</source>
             <translation>Nom :</translation>
+        </message>
+        <message>
+            <source>Notas</source>
+            <translation>Notes</translation>
         </message>
         <message>
             <source>Nueva carpeta</source>
@@ -2448,6 +2704,10 @@ Taille UTF-8 : </translation>
             <translation>Presse-papiers</translation>
         </message>
         <message>
+            <source>Preparados (%1)</source>
+            <translation>Indexés (%1)</translation>
+        </message>
+        <message>
             <source>Preparar (stage)</source>
             <translation>Indexer (stage)</translation>
         </message>
@@ -2456,12 +2716,56 @@ Taille UTF-8 : </translation>
             <translation>Tout indexer et valider</translation>
         </message>
         <message>
+            <source>Preparar todos</source>
+            <translation>Tout indexer</translation>
+        </message>
+        <message>
+            <source>Primer commit</source>
+            <translation>Premier commit</translation>
+        </message>
+        <message>
+            <source>Primero conectá tu cuenta de GitHub.</source>
+            <translation>Connectez d’abord votre compte GitHub.</translation>
+        </message>
+        <message>
+            <source>Privado</source>
+            <translation>Privé</translation>
+        </message>
+        <message>
+            <source>Probar conexión</source>
+            <translation>Tester la connexion</translation>
+        </message>
+        <message>
+            <source>Protocolo</source>
+            <translation>Protocole</translation>
+        </message>
+        <message>
+            <source>Publicar</source>
+            <translation>Publier</translation>
+        </message>
+        <message>
+            <source>Publicar en GitHub</source>
+            <translation>Publier sur GitHub</translation>
+        </message>
+        <message>
             <source>Publicar en GitHub…</source>
             <translation>Publier sur GitHub…</translation>
         </message>
         <message>
+            <source>Puerto</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>Pull</source>
+            <translation>Pull</translation>
+        </message>
+        <message>
             <source>Pull completado</source>
             <translation>Pull terminé</translation>
+        </message>
+        <message>
+            <source>Push</source>
+            <translation>Push</translation>
         </message>
         <message>
             <source>Push completado</source>
@@ -2470,6 +2774,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Push y continuar</source>
             <translation>Pousser et continuer</translation>
+        </message>
+        <message>
+            <source>Público</source>
+            <translation>Public</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -2548,6 +2856,10 @@ Taille UTF-8 : </translation>
             <translation>Supprimer les accents</translation>
         </message>
         <message>
+            <source>Quitar todos</source>
+            <translation>Tout désindexer</translation>
+        </message>
+        <message>
             <source>Quitar todos los marcadores</source>
             <translation>Supprimer tous les signets</translation>
         </message>
@@ -2610,6 +2922,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Reemplazar todo</source>
             <translation>Tout remplacer</translation>
+        </message>
+        <message>
+            <source>Reemplazar «origin»</source>
+            <translation>Remplacer « origin »</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
@@ -2744,6 +3060,10 @@ Taille UTF-8 : </translation>
             <translation>Indentation automatique avec Entrée</translation>
         </message>
         <message>
+            <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
+            <translation>%1 serveurs ont été ajoutés depuis ~/.ssh/config (ils se connectent avec votre configuration et votre agent SSH).</translation>
+        </message>
+        <message>
             <source>Se borran también su contraseña guardada en el llavero.</source>
             <translation>Son mot de passe enregistré dans le trousseau est aussi supprimé.</translation>
         </message>
@@ -2752,12 +3072,28 @@ Taille UTF-8 : </translation>
             <translation>La connexion SFTP avec %1 a été fermée (code %2).</translation>
         </message>
         <message>
+            <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
+            <translation>Le dépôt est créé dans votre compte, ajouté comme « origin », et %1 est poussé une première fois.</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).</source>
+            <translation>%1 serveurs ont été importés (avec leurs mots de passe, s’ils étaient enregistrés).</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>Les modifications non validées seront perdues.</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin guardar.</source>
             <translation>Les modifications non enregistrées seront perdues.</translation>
+        </message>
+        <message>
+            <source>Se publica la carpeta del proyecto.</source>
+            <translation>Le dossier du projet est publié.</translation>
+        </message>
+        <message>
+            <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
+            <translation>La sélection (ou le document entier s’il n’y a pas de sélection) est publiée et l’URL copiée.</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -2832,6 +3168,10 @@ Taille UTF-8 : </translation>
             <translation>Session</translation>
         </message>
         <message>
+            <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
+            <translation>Si la clé a une phrase secrète, elle sera demandée à la connexion (ou prise dans l’agent SSH ou le trousseau du système).</translation>
+        </message>
+        <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
             <translation>Si vous le modifiez et l’enregistrez, vous risquez de l’endommager.</translation>
         </message>
@@ -2852,6 +3192,10 @@ Taille UTF-8 : </translation>
             <translation>Suivant</translation>
         </message>
         <message>
+            <source>Sin cambios</source>
+            <translation>Aucune modification</translation>
+        </message>
+        <message>
             <source>Sin coincidencias</source>
             <translation>Aucune correspondance</translation>
         </message>
@@ -2862,6 +3206,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>Sans compter les différences d’espaces.</translation>
+        </message>
+        <message>
+            <source>Sin información de Git para esta línea</source>
+            <translation>Aucune information Git pour cette ligne</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2932,6 +3280,10 @@ Taille UTF-8 : </translation>
             <translation>Envoyer sur le serveur</translation>
         </message>
         <message>
+            <source>Subir al servidor al guardar archivos de la carpeta local</source>
+            <translation>Envoyer sur le serveur à l’enregistrement des fichiers du dossier local</translation>
+        </message>
+        <message>
             <source>Subir archivos aquí…</source>
             <translation>Envoyer des fichiers ici…</translation>
         </message>
@@ -2970,6 +3322,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Tamaño: %1 pt</source>
             <translation>Taille : %1 pt</translation>
+        </message>
+        <message>
+            <source>También se borra la contraseña guardada.</source>
+            <translation>Le mot de passe enregistré est aussi supprimé.</translation>
         </message>
         <message>
             <source>Tema</source>
@@ -3024,6 +3380,10 @@ Taille UTF-8 : </translation>
             <translation>Délai dépassé lors de la connexion à %1.</translation>
         </message>
         <message>
+            <source>Tiempo de espera agotado al conectar con GitHub.</source>
+            <translation>Délai dépassé lors de la connexion à GitHub.</translation>
+        </message>
+        <message>
             <source>Tiempo de espera agotado con %1.</source>
             <translation>Délai dépassé avec %1.</translation>
         </message>
@@ -3064,6 +3424,18 @@ Taille UTF-8 : </translation>
             <translation>Transferts</translation>
         </message>
         <message>
+            <source>Tus repositorios en GitHub</source>
+            <translation>Vos dépôts sur GitHub</translation>
+        </message>
+        <message>
+            <source>URL del repositorio</source>
+            <translation>URL du dépôt</translation>
+        </message>
+        <message>
+            <source>URL pública</source>
+            <translation>URL publique</translation>
+        </message>
+        <message>
             <source>URL: codificar</source>
             <translation>URL : encoder</translation>
         </message>
@@ -3088,12 +3460,20 @@ Taille UTF-8 : </translation>
             <translation>Unix / macOS (LF)</translation>
         </message>
         <message>
+            <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
+            <translation>Utilise votre configuration SSH : ~/.ssh/config, l’agent et les clés par défaut.</translation>
+        </message>
+        <message>
             <source>Usar la selección para buscar</source>
             <translation>Utiliser la sélection pour rechercher</translation>
         </message>
         <message>
             <source>Usar tabulaciones</source>
             <translation>Utiliser des tabulations</translation>
+        </message>
+        <message>
+            <source>Usuario</source>
+            <translation>Utilisateur</translation>
         </message>
         <message>
             <source>Usuario o contraseña incorrectos en %1.</source>
@@ -3152,6 +3532,10 @@ Taille UTF-8 : </translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML (*.xml)</source>
+            <translation>XML (*.xml)</translation>
+        </message>
+        <message>
             <source>XML no válido</source>
             <translation>XML non valide</translation>
         </message>
@@ -3180,6 +3564,10 @@ Taille UTF-8 : </translation>
             <translation>ZudeZAR vérifie PHP, JavaScript, JSON, XML, Python, Shell, Ruby et Perl (avec les interpréteurs installés).</translation>
         </message>
         <message>
+            <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
+            <translation>ZudeZAR utilise le jeton pour lister et créer des dépôts, publier des gists et faire push/pull en HTTPS sans redemander le mot de passe. Il est conservé dans le trousseau du système (celui que vous déverrouillez à l’ouverture de session).</translation>
+        </message>
+        <message>
             <source>archivo</source>
             <translation>fichier</translation>
         </message>
@@ -3204,8 +3592,16 @@ Taille UTF-8 : </translation>
             <translation>function </translation>
         </message>
         <message>
+            <source>https://example.com (para «Abrir en el navegador»)</source>
+            <translation>https://example.com (pour « Ouvrir dans le navigateur »)</translation>
+        </message>
+        <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>iNVERSER lA cASSE</translation>
+        </message>
+        <message>
+            <source>la carpeta</source>
+            <translation>le dossier</translation>
         </message>
         <message>
             <source>la expresión regular tarda demasiado</source>
@@ -3246,6 +3642,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>saludar</source>
             <translation>saluer</translation>
+        </message>
+        <message>
+            <source>servidor.example.com o 192.168.1.10</source>
+            <translation>serveur.example.com ou 192.168.1.10</translation>
         </message>
         <message>
             <source>}</source>
@@ -3292,8 +3692,16 @@ Taille UTF-8 : </translation>
             <translation>Supprimer « %1 » du serveur ?</translation>
         </message>
         <message>
+            <source>¿Eliminar «%1»?</source>
+            <translation>Supprimer « %1 » ?</translation>
+        </message>
+        <message>
             <source>¿Guardar los cambios de "%1"?</source>
             <translation>Enregistrer les modifications de "%1" ?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios del servidor?</source>
+            <translation>Enregistrer les modifications du serveur ?</translation>
         </message>
         <message>
             <source>¿Guardar una copia en otro lugar?</source>

@@ -220,6 +220,10 @@ Dimensione UTF-8: </translation>
             <translation>. ZudeZAR apre file fino a 200 MB.</translation>
         </message>
         <message>
+            <source>/var/www/html  (vacío = carpeta del usuario)</source>
+            <translation>/var/www/html  (vuoto = cartella dell’utente)</translation>
+        </message>
+        <message>
             <source>42</source>
             <translation>42</translation>
         </message>
@@ -238,6 +242,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>&lt;?php </source>
             <translation>&lt;?php </translation>
+        </message>
+        <message>
+            <source>@%1</source>
+            <translation>@%1</translation>
         </message>
         <message>
             <source>ABIERTOS</source>
@@ -336,6 +344,10 @@ Dimensione UTF-8: </translation>
             <translation>Apri una cartella di progetto o scegli un’altra cartella.</translation>
         </message>
         <message>
+            <source>Abrí una carpeta para usar Git.</source>
+            <translation>Apri una cartella per usare Git.</translation>
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>Apri prima una cartella</translation>
         </message>
@@ -354,6 +366,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Aceptar</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Aceptar certificados TLS no válidos o autofirmados</source>
+            <translation>Accetta certificati TLS non validi o autofirmati</translation>
         </message>
         <message>
             <source>Acerca de ZudeZAR</source>
@@ -432,6 +448,10 @@ Dimensione UTF-8: </translation>
             <translation>Aspetto</translation>
         </message>
         <message>
+            <source>Apunta a %1. Si seguís, se reemplaza por el repositorio nuevo de GitHub.</source>
+            <translation>Punta a %1. Se continui, verrà sostituito dal nuovo repository GitHub.</translation>
+        </message>
+        <message>
             <source>Archivo</source>
             <translation>File</translation>
         </message>
@@ -458,6 +478,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Aumentar texto</source>
             <translation>Ingrandisci testo</translation>
+        </message>
+        <message>
+            <source>Autenticación</source>
+            <translation>Autenticazione</translation>
         </message>
         <message>
             <source>Autocompletar</source>
@@ -596,6 +620,14 @@ Dimensione UTF-8: </translation>
             <translation>COSTANTE</translation>
         </message>
         <message>
+            <source>Cambiar de rama</source>
+            <translation>Cambia branch</translation>
+        </message>
+        <message>
+            <source>Cambios (%1)</source>
+            <translation>Modifiche (%1)</translation>
+        </message>
+        <message>
             <source>Cambios externos</source>
             <translation>Modifiche esterne</translation>
         </message>
@@ -616,8 +648,20 @@ Dimensione UTF-8: </translation>
             <translation>Caratteri: </translation>
         </message>
         <message>
+            <source>Carpeta local (opcional)</source>
+            <translation>Cartella locale (facoltativa)</translation>
+        </message>
+        <message>
+            <source>Carpeta remota inicial</source>
+            <translation>Cartella remota iniziale</translation>
+        </message>
+        <message>
             <source>Carpeta superior</source>
             <translation>Cartella superiore</translation>
+        </message>
+        <message>
+            <source>Carpetas</source>
+            <translation>Cartelle</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -664,6 +708,10 @@ Dimensione UTF-8: </translation>
             <translation>Chiudi scheda</translation>
         </message>
         <message>
+            <source>Cerrar sesión</source>
+            <translation>Esci</translation>
+        </message>
+        <message>
             <source>Cerrar todas</source>
             <translation>Chiudi tutte</translation>
         </message>
@@ -684,6 +732,18 @@ Dimensione UTF-8: </translation>
             <translation>Fai clic per scrivere un percorso</translation>
         </message>
         <message>
+            <source>Clientes, Producción…</source>
+            <translation>Clienti, Produzione…</translation>
+        </message>
+        <message>
+            <source>Clonar</source>
+            <translation>Clona</translation>
+        </message>
+        <message>
+            <source>Clonar aquí</source>
+            <translation>Clona qui</translation>
+        </message>
+        <message>
             <source>Clonar en la otra vista</source>
             <translation>Clona nell’altra vista</translation>
         </message>
@@ -694,6 +754,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Clonar repositorio…</source>
             <translation>Clona repository…</translation>
+        </message>
+        <message>
+            <source>Clonar…</source>
+            <translation>Clona…</translation>
         </message>
         <message>
             <source>Codificación</source>
@@ -796,12 +860,28 @@ Dimensione UTF-8: </translation>
             <translation>Connetti al server</translation>
         </message>
         <message>
+            <source>Conectar…</source>
+            <translation>Connetti…</translation>
+        </message>
+        <message>
             <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
             <translation>Connettiti a un server SFTP nella scheda Server per cercare lì.</translation>
         </message>
         <message>
+            <source>Conectá tu cuenta con un token personal</source>
+            <translation>Collega il tuo account con un token personale</translation>
+        </message>
+        <message>
+            <source>Conectá tu cuenta de GitHub para ver tus repositorios.</source>
+            <translation>Collega il tuo account GitHub per vedere i tuoi repository.</translation>
+        </message>
+        <message>
             <source>Conexión cancelada.</source>
             <translation>Connessione annullata.</translation>
+        </message>
+        <message>
+            <source>Conexión correcta. %1 tiene %2 elementos.</source>
+            <translation>Connessione riuscita. %1 contiene %2 elementi.</translation>
         </message>
         <message>
             <source>Conexión rápida</source>
@@ -812,8 +892,16 @@ Dimensione UTF-8: </translation>
             <translation>Connessione rapida…</translation>
         </message>
         <message>
+            <source>Confirmar</source>
+            <translation>Conferma</translation>
+        </message>
+        <message>
             <source>Confirmar (commit)…</source>
             <translation>Conferma (commit)…</translation>
+        </message>
+        <message>
+            <source>Confirmar y enviar (push)</source>
+            <translation>Conferma e invia (push)</translation>
         </message>
         <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
@@ -852,6 +940,10 @@ Dimensione UTF-8: </translation>
             <translation>Copia di %1</translation>
         </message>
         <message>
+            <source>Copia local del sitio</source>
+            <translation>Copia locale del sito</translation>
+        </message>
+        <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
             <translation>Copia locale — ricarica per vedere la versione del server</translation>
         </message>
@@ -864,6 +956,10 @@ Dimensione UTF-8: </translation>
             <translation>Copia</translation>
         </message>
         <message>
+            <source>Copiar hash</source>
+            <translation>Copia hash</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>Copia percorso</translation>
         </message>
@@ -872,8 +968,16 @@ Dimensione UTF-8: </translation>
             <translation>Copia percorso relativo</translation>
         </message>
         <message>
+            <source>Corregir el último commit (amend)</source>
+            <translation>Correggi l’ultimo commit (amend)</translation>
+        </message>
+        <message>
             <source>Cortar</source>
             <translation>Taglia</translation>
+        </message>
+        <message>
+            <source>Crear gist</source>
+            <translation>Crea gist</translation>
         </message>
         <message>
             <source>Crear gist con la selección…</source>
@@ -884,8 +988,20 @@ Dimensione UTF-8: </translation>
             <translation>Crea pull request…</translation>
         </message>
         <message>
+            <source>Crear repositorio</source>
+            <translation>Crea repository</translation>
+        </message>
+        <message>
             <source>Crear repositorio aquí</source>
             <translation>Crea repository qui</translation>
+        </message>
+        <message>
+            <source>Crear un token en GitHub (permisos «repo» y «gist»)</source>
+            <translation>Crea un token su GitHub (permessi «repo» e «gist»)</translation>
+        </message>
+        <message>
+            <source>Cuenta de GitHub</source>
+            <translation>Account GitHub</translation>
         </message>
         <message>
             <source>Cuenta de GitHub…</source>
@@ -930,6 +1046,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Desconectar todo</source>
             <translation>Disconnetti tutto</translation>
+        </message>
+        <message>
+            <source>Descripción</source>
+            <translation>Descrizione</translation>
         </message>
         <message>
             <source>Deshacer</source>
@@ -1124,6 +1244,10 @@ Dimensione UTF-8: </translation>
             <translation>Il repository non ha un remoto «origin».</translation>
         </message>
         <message>
+            <source>El repositorio ya tiene un remoto «origin»</source>
+            <translation>Il repository ha già un remoto «origin»</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>Il server ha inviato un pacchetto SFTP troppo grande.</translation>
         </message>
@@ -1156,8 +1280,16 @@ Dimensione UTF-8: </translation>
             <translation>Il testo contiene caratteri che non esistono nella codifica %1.</translation>
         </message>
         <message>
+            <source>El token de GitHub no es válido o expiró.</source>
+            <translation>Il token GitHub non è valido o è scaduto.</translation>
+        </message>
+        <message>
             <source>El ítem está en uso.</source>
             <translation>L’elemento è in uso.</translation>
+        </message>
+        <message>
+            <source>Elegir…</source>
+            <translation>Scegli…</translation>
         </message>
         <message>
             <source>Elegí archivos o carpetas para subir a %1</source>
@@ -1170,6 +1302,14 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Elegí dónde guardar «%1»</source>
             <translation>Scegli dove salvare «%1»</translation>
+        </message>
+        <message>
+            <source>Elegí la carpeta donde crear el repositorio</source>
+            <translation>Scegli la cartella in cui creare il repository</translation>
+        </message>
+        <message>
+            <source>Elegí sitemanager.xml (en ~/.config/filezilla/ o exportado desde FileZilla › Archivo › Exportar)</source>
+            <translation>Scegli sitemanager.xml (in ~/.config/filezilla/ o esportato da FileZilla › File › Esporta)</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1316,6 +1456,10 @@ Dimensione UTF-8: </translation>
             <translation>Espressione regolare non valida</translation>
         </message>
         <message>
+            <source>FTP envía la contraseña sin cifrar. Si el servidor lo admite, usá FTPS o SFTP.</source>
+            <translation>FTP invia la password in chiaro. Se il server lo supporta, usa FTPS o SFTP.</translation>
+        </message>
+        <message>
             <source>FTPS explícito (TLS)</source>
             <translation>FTPS esplicito (TLS)</translation>
         </message>
@@ -1326,6 +1470,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>La modalità passiva non è riuscita. Prova a disattivare «Modalità passiva» nel sito.</translation>
+        </message>
+        <message>
+            <source>Falló la conexión segura (TLS) con GitHub.</source>
+            <translation>La connessione sicura (TLS) con GitHub non è riuscita.</translation>
         </message>
         <message>
             <source>Falló la negociación TLS con %1.</source>
@@ -1344,6 +1492,10 @@ Dimensione UTF-8: </translation>
             <translation>Manca il messaggio</translation>
         </message>
         <message>
+            <source>Falta el token de GitHub</source>
+            <translation>Manca il token GitHub</translation>
+        </message>
+        <message>
             <source>Falta la biblioteca de formato (%1).</source>
             <translation>Manca la libreria di formattazione (%1).</translation>
         </message>
@@ -1354,6 +1506,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Filtrar</source>
             <translation>Filtra</translation>
+        </message>
+        <message>
+            <source>Filtrar repositorios</source>
+            <translation>Filtra repository</translation>
         </message>
         <message>
             <source>Fin de archivo</source>
@@ -1398,6 +1554,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Gestor de servidores…</source>
             <translation>Gestore dei server…</translation>
+        </message>
+        <message>
+            <source>Gist creado — URL copiada</source>
+            <translation>Gist creato — URL copiato</translation>
         </message>
         <message>
             <source>Git</source>
@@ -1468,6 +1628,10 @@ Dimensione UTF-8: </translation>
             <translation>Registra macro</translation>
         </message>
         <message>
+            <source>Grupo (opcional)</source>
+            <translation>Gruppo (facoltativo)</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>Salva</translation>
         </message>
@@ -1490,6 +1654,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Guardar con pérdida</source>
             <translation>Salva con perdita</translation>
+        </message>
+        <message>
+            <source>Guardar la contraseña en el llavero</source>
+            <translation>Salva la password nel portachiavi</translation>
         </message>
         <message>
             <source>Guardar la macro…</source>
@@ -1560,6 +1728,10 @@ Dimensione UTF-8: </translation>
             <translation>Esadecimale → testo</translation>
         </message>
         <message>
+            <source>Historial</source>
+            <translation>Cronologia</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>Lingua</translation>
         </message>
@@ -1572,8 +1744,20 @@ Dimensione UTF-8: </translation>
             <translation>Ignora spazi</translation>
         </message>
         <message>
+            <source>Importación terminada</source>
+            <translation>Importazione completata</translation>
+        </message>
+        <message>
+            <source>Importar</source>
+            <translation>Importa</translation>
+        </message>
+        <message>
             <source>Importar de FileZilla…</source>
             <translation>Importa da FileZilla…</translation>
+        </message>
+        <message>
+            <source>Importar de ~/.ssh/config</source>
+            <translation>Importa da ~/.ssh/config</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1700,6 +1884,10 @@ Dimensione UTF-8: </translation>
             <translation>La ricerca non è riuscita sul server: </translation>
         </message>
         <message>
+            <source>La carpeta abierta no es un repositorio Git.</source>
+            <translation>La cartella aperta non è un repository Git.</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>La verifica non ha terminato entro %1 s ed è stata fermata.</translation>
         </message>
@@ -1726,6 +1914,22 @@ Dimensione UTF-8: </translation>
         <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>Il branch %1 ha commit non inviati</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es JSON válido (%1).</source>
+            <translation>La risposta di GitHub non è JSON valido (%1).</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta la lista de repositorios.</source>
+            <translation>La risposta di GitHub non è quella attesa: manca l’elenco dei repository.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta un objeto de repositorio.</source>
+            <translation>La risposta di GitHub non è quella attesa: manca un oggetto repository.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
+            <translation>La risposta di GitHub non è quella attesa: «%1» manca o non ha il tipo corretto.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -1844,6 +2048,10 @@ Dimensione UTF-8: </translation>
             <translation>Maiuscolo</translation>
         </message>
         <message>
+            <source>Mensaje del commit (Ctrl+↩ para confirmar)</source>
+            <translation>Messaggio del commit (Ctrl+↩ per confermare)</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>Mescola</translation>
         </message>
@@ -1870,6 +2078,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>Modalità estesa (\n, \t, \0)</translation>
+        </message>
+        <message>
+            <source>Modo pasivo</source>
+            <translation>Modalità passiva</translation>
         </message>
         <message>
             <source>Mostrar archivos ocultos en el explorador</source>
@@ -1932,6 +2144,10 @@ Dimensione UTF-8: </translation>
             <translation>Altro</translation>
         </message>
         <message>
+            <source>Método</source>
+            <translation>Metodo</translation>
+        </message>
+        <message>
             <source>Nada todavía</source>
             <translation>Ancora niente</translation>
         </message>
@@ -1954,6 +2170,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No guardar</source>
             <translation>Non salvare</translation>
+        </message>
+        <message>
+            <source>No había hosts nuevos.</source>
+            <translation>Non c’erano host nuovi.</translation>
         </message>
         <message>
             <source>No hay cambios</source>
@@ -2008,6 +2228,10 @@ Dimensione UTF-8: </translation>
             <translation>Nessun cestino disponibile per questo elemento.</translation>
         </message>
         <message>
+            <source>No hay ~/.ssh/config</source>
+            <translation>Non c’è ~/.ssh/config</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco.</source>
             <translation>Spazio su disco esaurito.</translation>
         </message>
@@ -2022,6 +2246,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No se encontró el archivo</source>
             <translation>File non trovato</translation>
+        </message>
+        <message>
+            <source>No se encontró el archivo de configuración de SSH.</source>
+            <translation>File di configurazione SSH non trovato.</translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
@@ -2060,12 +2288,20 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile connettersi a %1:%2.</translation>
         </message>
         <message>
+            <source>No se pudo conectar con GitHub. Revisá tu conexión a internet.</source>
+            <translation>Impossibile connettersi a GitHub. Controlla la connessione a internet.</translation>
+        </message>
+        <message>
             <source>No se pudo copiar %1</source>
             <translation>Impossibile copiare %1</translation>
         </message>
         <message>
             <source>No se pudo crear el archivo</source>
             <translation>Impossibile creare il file</translation>
+        </message>
+        <message>
+            <source>No se pudo crear el gist</source>
+            <translation>Impossibile creare il gist</translation>
         </message>
         <message>
             <source>No se pudo crear el repositorio</source>
@@ -2168,6 +2404,10 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile spostare nel cestino</translation>
         </message>
         <message>
+            <source>No se pudo publicar en GitHub</source>
+            <translation>Impossibile pubblicare su GitHub</translation>
+        </message>
+        <message>
             <source>No se pudo renombrar</source>
             <translation>Impossibile rinominare</translation>
         </message>
@@ -2216,6 +2456,10 @@ Dimensione UTF-8: </translation>
             <translation>Non hai il permesso di scrivere %1</translation>
         </message>
         <message>
+            <source>Nombre</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
             <source>Nombre de archivo no válido en el servidor: «%1»</source>
             <translation>Nome di file non valido sul server: «%1»</translation>
         </message>
@@ -2228,12 +2472,24 @@ Dimensione UTF-8: </translation>
             <translation>Nome del branch (creato da %1):</translation>
         </message>
         <message>
+            <source>Nombre del archivo</source>
+            <translation>Nome del file</translation>
+        </message>
+        <message>
             <source>Nombre del archivo en %1:</source>
             <translation>Nome del file in %1:</translation>
         </message>
         <message>
+            <source>Nombre del repositorio</source>
+            <translation>Nome del repository</translation>
+        </message>
+        <message>
             <source>Nombre:</source>
             <translation>Nome:</translation>
+        </message>
+        <message>
+            <source>Notas</source>
+            <translation>Note</translation>
         </message>
         <message>
             <source>Nueva carpeta</source>
@@ -2448,6 +2704,10 @@ Dimensione UTF-8: </translation>
             <translation>Appunti</translation>
         </message>
         <message>
+            <source>Preparados (%1)</source>
+            <translation>Preparati (%1)</translation>
+        </message>
+        <message>
             <source>Preparar (stage)</source>
             <translation>Prepara (stage)</translation>
         </message>
@@ -2456,12 +2716,56 @@ Dimensione UTF-8: </translation>
             <translation>Prepara tutto e conferma</translation>
         </message>
         <message>
+            <source>Preparar todos</source>
+            <translation>Prepara tutti</translation>
+        </message>
+        <message>
+            <source>Primer commit</source>
+            <translation>Primo commit</translation>
+        </message>
+        <message>
+            <source>Primero conectá tu cuenta de GitHub.</source>
+            <translation>Prima collega il tuo account GitHub.</translation>
+        </message>
+        <message>
+            <source>Privado</source>
+            <translation>Privato</translation>
+        </message>
+        <message>
+            <source>Probar conexión</source>
+            <translation>Prova connessione</translation>
+        </message>
+        <message>
+            <source>Protocolo</source>
+            <translation>Protocollo</translation>
+        </message>
+        <message>
+            <source>Publicar</source>
+            <translation>Pubblica</translation>
+        </message>
+        <message>
+            <source>Publicar en GitHub</source>
+            <translation>Pubblica su GitHub</translation>
+        </message>
+        <message>
             <source>Publicar en GitHub…</source>
             <translation>Pubblica su GitHub…</translation>
         </message>
         <message>
+            <source>Puerto</source>
+            <translation>Porta</translation>
+        </message>
+        <message>
+            <source>Pull</source>
+            <translation>Pull</translation>
+        </message>
+        <message>
             <source>Pull completado</source>
             <translation>Pull completato</translation>
+        </message>
+        <message>
+            <source>Push</source>
+            <translation>Push</translation>
         </message>
         <message>
             <source>Push completado</source>
@@ -2470,6 +2774,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Push y continuar</source>
             <translation>Push e continua</translation>
+        </message>
+        <message>
+            <source>Público</source>
+            <translation>Pubblico</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -2548,6 +2856,10 @@ Dimensione UTF-8: </translation>
             <translation>Rimuovi accenti</translation>
         </message>
         <message>
+            <source>Quitar todos</source>
+            <translation>Rimuovi tutti</translation>
+        </message>
+        <message>
             <source>Quitar todos los marcadores</source>
             <translation>Rimuovi tutti i segnalibri</translation>
         </message>
@@ -2610,6 +2922,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Reemplazar todo</source>
             <translation>Sostituisci tutto</translation>
+        </message>
+        <message>
+            <source>Reemplazar «origin»</source>
+            <translation>Sostituisci «origin»</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
@@ -2744,6 +3060,10 @@ Dimensione UTF-8: </translation>
             <translation>Rientro automatico premendo Invio</translation>
         </message>
         <message>
+            <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
+            <translation>Sono stati aggiunti %1 server da ~/.ssh/config (si connettono con la tua configurazione e il tuo agente SSH).</translation>
+        </message>
+        <message>
             <source>Se borran también su contraseña guardada en el llavero.</source>
             <translation>Viene eliminata anche la password salvata nel portachiavi.</translation>
         </message>
@@ -2752,12 +3072,28 @@ Dimensione UTF-8: </translation>
             <translation>La connessione SFTP con %1 è stata chiusa (codice %2).</translation>
         </message>
         <message>
+            <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
+            <translation>Il repository viene creato nel tuo account, aggiunto come «origin» e viene fatto il primo push di %1.</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).</source>
+            <translation>Sono stati importati %1 server (con le password, se erano salvate).</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>Le modifiche non confermate andranno perse.</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin guardar.</source>
             <translation>Le modifiche non salvate andranno perse.</translation>
+        </message>
+        <message>
+            <source>Se publica la carpeta del proyecto.</source>
+            <translation>Viene pubblicata la cartella del progetto.</translation>
+        </message>
+        <message>
+            <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
+            <translation>Viene pubblicata la selezione (o l’intero documento se non c’è selezione) e l’URL viene copiato.</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -2832,6 +3168,10 @@ Dimensione UTF-8: </translation>
             <translation>Sessione</translation>
         </message>
         <message>
+            <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
+            <translation>Se la chiave ha una passphrase, verrà chiesta alla connessione (o presa dall’agente SSH o dal portachiavi di sistema).</translation>
+        </message>
+        <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
             <translation>Se lo modifichi e lo salvi potresti danneggiarlo.</translation>
         </message>
@@ -2852,6 +3192,10 @@ Dimensione UTF-8: </translation>
             <translation>Successivo</translation>
         </message>
         <message>
+            <source>Sin cambios</source>
+            <translation>Nessuna modifica</translation>
+        </message>
+        <message>
             <source>Sin coincidencias</source>
             <translation>Nessuna corrispondenza</translation>
         </message>
@@ -2862,6 +3206,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>Senza contare le differenze di spazi.</translation>
+        </message>
+        <message>
+            <source>Sin información de Git para esta línea</source>
+            <translation>Nessuna informazione Git per questa riga</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2932,6 +3280,10 @@ Dimensione UTF-8: </translation>
             <translation>Carica sul server</translation>
         </message>
         <message>
+            <source>Subir al servidor al guardar archivos de la carpeta local</source>
+            <translation>Carica sul server al salvataggio dei file della cartella locale</translation>
+        </message>
+        <message>
             <source>Subir archivos aquí…</source>
             <translation>Carica file qui…</translation>
         </message>
@@ -2970,6 +3322,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Tamaño: %1 pt</source>
             <translation>Dimensione: %1 pt</translation>
+        </message>
+        <message>
+            <source>También se borra la contraseña guardada.</source>
+            <translation>Viene eliminata anche la password salvata.</translation>
         </message>
         <message>
             <source>Tema</source>
@@ -3024,6 +3380,10 @@ Dimensione UTF-8: </translation>
             <translation>Tempo scaduto durante la connessione a %1.</translation>
         </message>
         <message>
+            <source>Tiempo de espera agotado al conectar con GitHub.</source>
+            <translation>Tempo scaduto durante la connessione a GitHub.</translation>
+        </message>
+        <message>
             <source>Tiempo de espera agotado con %1.</source>
             <translation>Tempo scaduto con %1.</translation>
         </message>
@@ -3064,6 +3424,18 @@ Dimensione UTF-8: </translation>
             <translation>Trasferimenti</translation>
         </message>
         <message>
+            <source>Tus repositorios en GitHub</source>
+            <translation>I tuoi repository su GitHub</translation>
+        </message>
+        <message>
+            <source>URL del repositorio</source>
+            <translation>URL del repository</translation>
+        </message>
+        <message>
+            <source>URL pública</source>
+            <translation>URL pubblico</translation>
+        </message>
+        <message>
             <source>URL: codificar</source>
             <translation>URL: codifica</translation>
         </message>
@@ -3088,12 +3460,20 @@ Dimensione UTF-8: </translation>
             <translation>Unix / macOS (LF)</translation>
         </message>
         <message>
+            <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
+            <translation>Usa la tua configurazione SSH: ~/.ssh/config, l’agente e le chiavi predefinite.</translation>
+        </message>
+        <message>
             <source>Usar la selección para buscar</source>
             <translation>Usa la selezione per cercare</translation>
         </message>
         <message>
             <source>Usar tabulaciones</source>
             <translation>Usa tabulazioni</translation>
+        </message>
+        <message>
+            <source>Usuario</source>
+            <translation>Utente</translation>
         </message>
         <message>
             <source>Usuario o contraseña incorrectos en %1.</source>
@@ -3152,6 +3532,10 @@ Dimensione UTF-8: </translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML (*.xml)</source>
+            <translation>XML (*.xml)</translation>
+        </message>
+        <message>
             <source>XML no válido</source>
             <translation>XML non valido</translation>
         </message>
@@ -3180,6 +3564,10 @@ Dimensione UTF-8: </translation>
             <translation>ZudeZAR verifica PHP, JavaScript, JSON, XML, Python, Shell, Ruby e Perl (con gli interpreti installati).</translation>
         </message>
         <message>
+            <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
+            <translation>ZudeZAR usa il token per elencare e creare repository, pubblicare gist e fare push/pull via HTTPS senza richiedere di nuovo la password. Viene salvato nel portachiavi di sistema (quello che sblocchi all’accesso).</translation>
+        </message>
+        <message>
             <source>archivo</source>
             <translation>file</translation>
         </message>
@@ -3204,8 +3592,16 @@ Dimensione UTF-8: </translation>
             <translation>function </translation>
         </message>
         <message>
+            <source>https://example.com (para «Abrir en el navegador»)</source>
+            <translation>https://example.com (per «Apri nel browser»)</translation>
+        </message>
+        <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>iNVERTI mAIUSCOLE</translation>
+        </message>
+        <message>
+            <source>la carpeta</source>
+            <translation>la cartella</translation>
         </message>
         <message>
             <source>la expresión regular tarda demasiado</source>
@@ -3246,6 +3642,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>saludar</source>
             <translation>saluta</translation>
+        </message>
+        <message>
+            <source>servidor.example.com o 192.168.1.10</source>
+            <translation>server.example.com o 192.168.1.10</translation>
         </message>
         <message>
             <source>}</source>
@@ -3292,8 +3692,16 @@ Dimensione UTF-8: </translation>
             <translation>Eliminare «%1» dal server?</translation>
         </message>
         <message>
+            <source>¿Eliminar «%1»?</source>
+            <translation>Eliminare «%1»?</translation>
+        </message>
+        <message>
             <source>¿Guardar los cambios de "%1"?</source>
             <translation>Salvare le modifiche di "%1"?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios del servidor?</source>
+            <translation>Salvare le modifiche al server?</translation>
         </message>
         <message>
             <source>¿Guardar una copia en otro lugar?</source>

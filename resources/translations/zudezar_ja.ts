@@ -220,6 +220,10 @@ UTF-8 サイズ: </translation>
             <translation>。ZudeZAR が開けるのは 200 MB までです。</translation>
         </message>
         <message>
+            <source>/var/www/html  (vacío = carpeta del usuario)</source>
+            <translation>/var/www/html  （空欄 = ユーザーのフォルダ）</translation>
+        </message>
+        <message>
             <source>42</source>
             <translation>42</translation>
         </message>
@@ -238,6 +242,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>&lt;?php </source>
             <translation>&lt;?php </translation>
+        </message>
+        <message>
+            <source>@%1</source>
+            <translation>@%1</translation>
         </message>
         <message>
             <source>ABIERTOS</source>
@@ -336,6 +344,10 @@ UTF-8 サイズ: </translation>
             <translation>プロジェクトフォルダを開くか、別のフォルダを選んでください。</translation>
         </message>
         <message>
+            <source>Abrí una carpeta para usar Git.</source>
+            <translation>Git を使うにはフォルダを開いてください。</translation>
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>まずフォルダを開いてください</translation>
         </message>
@@ -354,6 +366,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Aceptar</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Aceptar certificados TLS no válidos o autofirmados</source>
+            <translation>無効または自己署名の TLS 証明書を受け入れる</translation>
         </message>
         <message>
             <source>Acerca de ZudeZAR</source>
@@ -432,6 +448,10 @@ UTF-8 サイズ: </translation>
             <translation>外観</translation>
         </message>
         <message>
+            <source>Apunta a %1. Si seguís, se reemplaza por el repositorio nuevo de GitHub.</source>
+            <translation>%1 を指しています。続けると、新しい GitHub リポジトリに置き換えられます。</translation>
+        </message>
+        <message>
             <source>Archivo</source>
             <translation>ファイル</translation>
         </message>
@@ -458,6 +478,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Aumentar texto</source>
             <translation>文字を大きく</translation>
+        </message>
+        <message>
+            <source>Autenticación</source>
+            <translation>認証</translation>
         </message>
         <message>
             <source>Autocompletar</source>
@@ -596,6 +620,14 @@ UTF-8 サイズ: </translation>
             <translation>定数</translation>
         </message>
         <message>
+            <source>Cambiar de rama</source>
+            <translation>ブランチを切り替え</translation>
+        </message>
+        <message>
+            <source>Cambios (%1)</source>
+            <translation>変更 (%1)</translation>
+        </message>
+        <message>
             <source>Cambios externos</source>
             <translation>外部の変更</translation>
         </message>
@@ -616,8 +648,20 @@ UTF-8 サイズ: </translation>
             <translation>文字数: </translation>
         </message>
         <message>
+            <source>Carpeta local (opcional)</source>
+            <translation>ローカルフォルダ（任意）</translation>
+        </message>
+        <message>
+            <source>Carpeta remota inicial</source>
+            <translation>最初に開くリモートフォルダ</translation>
+        </message>
+        <message>
             <source>Carpeta superior</source>
             <translation>親フォルダ</translation>
+        </message>
+        <message>
+            <source>Carpetas</source>
+            <translation>フォルダ</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -664,6 +708,10 @@ UTF-8 サイズ: </translation>
             <translation>タブを閉じる</translation>
         </message>
         <message>
+            <source>Cerrar sesión</source>
+            <translation>サインアウト</translation>
+        </message>
+        <message>
             <source>Cerrar todas</source>
             <translation>すべて閉じる</translation>
         </message>
@@ -684,6 +732,18 @@ UTF-8 サイズ: </translation>
             <translation>クリックしてパスを入力</translation>
         </message>
         <message>
+            <source>Clientes, Producción…</source>
+            <translation>顧客、本番…</translation>
+        </message>
+        <message>
+            <source>Clonar</source>
+            <translation>クローン</translation>
+        </message>
+        <message>
+            <source>Clonar aquí</source>
+            <translation>ここにクローン</translation>
+        </message>
+        <message>
             <source>Clonar en la otra vista</source>
             <translation>もう一方のビューに複製</translation>
         </message>
@@ -694,6 +754,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Clonar repositorio…</source>
             <translation>リポジトリを複製…</translation>
+        </message>
+        <message>
+            <source>Clonar…</source>
+            <translation>クローン…</translation>
         </message>
         <message>
             <source>Codificación</source>
@@ -796,12 +860,28 @@ UTF-8 サイズ: </translation>
             <translation>サーバーに接続</translation>
         </message>
         <message>
+            <source>Conectar…</source>
+            <translation>接続…</translation>
+        </message>
+        <message>
             <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
             <translation>そこを検索するには、「サーバー」タブで SFTP サーバーに接続してください。</translation>
         </message>
         <message>
+            <source>Conectá tu cuenta con un token personal</source>
+            <translation>個人用トークンでアカウントを接続してください</translation>
+        </message>
+        <message>
+            <source>Conectá tu cuenta de GitHub para ver tus repositorios.</source>
+            <translation>リポジトリを表示するには GitHub アカウントを接続してください。</translation>
+        </message>
+        <message>
             <source>Conexión cancelada.</source>
             <translation>接続をキャンセルしました。</translation>
+        </message>
+        <message>
+            <source>Conexión correcta. %1 tiene %2 elementos.</source>
+            <translation>接続できました。%1 には %2 個の項目があります。</translation>
         </message>
         <message>
             <source>Conexión rápida</source>
@@ -812,8 +892,16 @@ UTF-8 サイズ: </translation>
             <translation>クイック接続…</translation>
         </message>
         <message>
+            <source>Confirmar</source>
+            <translation>コミット</translation>
+        </message>
+        <message>
             <source>Confirmar (commit)…</source>
             <translation>コミット…</translation>
+        </message>
+        <message>
+            <source>Confirmar y enviar (push)</source>
+            <translation>コミットしてプッシュ</translation>
         </message>
         <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
@@ -852,6 +940,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 のコピー</translation>
         </message>
         <message>
+            <source>Copia local del sitio</source>
+            <translation>サイトのローカルコピー</translation>
+        </message>
+        <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
             <translation>ローカルコピー — サーバー版を見るには再読み込みしてください</translation>
         </message>
@@ -864,6 +956,10 @@ UTF-8 サイズ: </translation>
             <translation>コピー</translation>
         </message>
         <message>
+            <source>Copiar hash</source>
+            <translation>ハッシュをコピー</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>パスをコピー</translation>
         </message>
@@ -872,8 +968,16 @@ UTF-8 サイズ: </translation>
             <translation>相対パスをコピー</translation>
         </message>
         <message>
+            <source>Corregir el último commit (amend)</source>
+            <translation>直前のコミットを修正 (amend)</translation>
+        </message>
+        <message>
             <source>Cortar</source>
             <translation>カット</translation>
+        </message>
+        <message>
+            <source>Crear gist</source>
+            <translation>Gist を作成</translation>
         </message>
         <message>
             <source>Crear gist con la selección…</source>
@@ -884,8 +988,20 @@ UTF-8 サイズ: </translation>
             <translation>プルリクエストを作成…</translation>
         </message>
         <message>
+            <source>Crear repositorio</source>
+            <translation>リポジトリを作成</translation>
+        </message>
+        <message>
             <source>Crear repositorio aquí</source>
             <translation>ここにリポジトリを作成</translation>
+        </message>
+        <message>
+            <source>Crear un token en GitHub (permisos «repo» y «gist»)</source>
+            <translation>GitHub でトークンを作成（「repo」と「gist」の権限）</translation>
+        </message>
+        <message>
+            <source>Cuenta de GitHub</source>
+            <translation>GitHub アカウント</translation>
         </message>
         <message>
             <source>Cuenta de GitHub…</source>
@@ -930,6 +1046,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Desconectar todo</source>
             <translation>すべて切断</translation>
+        </message>
+        <message>
+            <source>Descripción</source>
+            <translation>説明</translation>
         </message>
         <message>
             <source>Deshacer</source>
@@ -1124,6 +1244,10 @@ UTF-8 サイズ: </translation>
             <translation>リポジトリにリモート「origin」がありません。</translation>
         </message>
         <message>
+            <source>El repositorio ya tiene un remoto «origin»</source>
+            <translation>リポジトリにはすでにリモート「origin」があります</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>サーバーが大きすぎる SFTP パケットを送信しました。</translation>
         </message>
@@ -1156,8 +1280,16 @@ UTF-8 サイズ: </translation>
             <translation>テキストにエンコーディング %1 にない文字があります。</translation>
         </message>
         <message>
+            <source>El token de GitHub no es válido o expiró.</source>
+            <translation>GitHub のトークンが無効か期限切れです。</translation>
+        </message>
+        <message>
             <source>El ítem está en uso.</source>
             <translation>項目は使用中です。</translation>
+        </message>
+        <message>
+            <source>Elegir…</source>
+            <translation>選択…</translation>
         </message>
         <message>
             <source>Elegí archivos o carpetas para subir a %1</source>
@@ -1170,6 +1302,14 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Elegí dónde guardar «%1»</source>
             <translation>「%1」の保存先を選んでください</translation>
+        </message>
+        <message>
+            <source>Elegí la carpeta donde crear el repositorio</source>
+            <translation>リポジトリを作成するフォルダを選んでください</translation>
+        </message>
+        <message>
+            <source>Elegí sitemanager.xml (en ~/.config/filezilla/ o exportado desde FileZilla › Archivo › Exportar)</source>
+            <translation>sitemanager.xml を選んでください（~/.config/filezilla/ にあるもの、または FileZilla › ファイル › エクスポート で書き出したもの）</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1316,6 +1456,10 @@ UTF-8 サイズ: </translation>
             <translation>正規表現が正しくありません</translation>
         </message>
         <message>
+            <source>FTP envía la contraseña sin cifrar. Si el servidor lo admite, usá FTPS o SFTP.</source>
+            <translation>FTP はパスワードを暗号化せずに送ります。サーバーが対応していれば FTPS か SFTP を使ってください。</translation>
+        </message>
+        <message>
             <source>FTPS explícito (TLS)</source>
             <translation>明示的 FTPS (TLS)</translation>
         </message>
@@ -1326,6 +1470,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>パッシブモードに失敗しました。サイトの「パッシブモード」をオフにしてみてください。</translation>
+        </message>
+        <message>
+            <source>Falló la conexión segura (TLS) con GitHub.</source>
+            <translation>GitHub との安全な接続（TLS）に失敗しました。</translation>
         </message>
         <message>
             <source>Falló la negociación TLS con %1.</source>
@@ -1344,6 +1492,10 @@ UTF-8 サイズ: </translation>
             <translation>メッセージがありません</translation>
         </message>
         <message>
+            <source>Falta el token de GitHub</source>
+            <translation>GitHub のトークンがありません</translation>
+        </message>
+        <message>
             <source>Falta la biblioteca de formato (%1).</source>
             <translation>整形ライブラリがありません（%1）。</translation>
         </message>
@@ -1354,6 +1506,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Filtrar</source>
             <translation>絞り込み</translation>
+        </message>
+        <message>
+            <source>Filtrar repositorios</source>
+            <translation>リポジトリを絞り込む</translation>
         </message>
         <message>
             <source>Fin de archivo</source>
@@ -1398,6 +1554,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Gestor de servidores…</source>
             <translation>サーバーマネージャ…</translation>
+        </message>
+        <message>
+            <source>Gist creado — URL copiada</source>
+            <translation>Gist を作成しました — URL をコピーしました</translation>
         </message>
         <message>
             <source>Git</source>
@@ -1468,6 +1628,10 @@ UTF-8 サイズ: </translation>
             <translation>マクロを記録</translation>
         </message>
         <message>
+            <source>Grupo (opcional)</source>
+            <translation>グループ（任意）</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>保存</translation>
         </message>
@@ -1490,6 +1654,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Guardar con pérdida</source>
             <translation>欠落を承知で保存</translation>
+        </message>
+        <message>
+            <source>Guardar la contraseña en el llavero</source>
+            <translation>パスワードをキーリングに保存</translation>
         </message>
         <message>
             <source>Guardar la macro…</source>
@@ -1560,6 +1728,10 @@ UTF-8 サイズ: </translation>
             <translation>16 進 → テキスト</translation>
         </message>
         <message>
+            <source>Historial</source>
+            <translation>履歴</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>言語</translation>
         </message>
@@ -1572,8 +1744,20 @@ UTF-8 サイズ: </translation>
             <translation>空白を無視</translation>
         </message>
         <message>
+            <source>Importación terminada</source>
+            <translation>インポートが完了しました</translation>
+        </message>
+        <message>
+            <source>Importar</source>
+            <translation>インポート</translation>
+        </message>
+        <message>
             <source>Importar de FileZilla…</source>
             <translation>FileZilla からインポート…</translation>
+        </message>
+        <message>
+            <source>Importar de ~/.ssh/config</source>
+            <translation>~/.ssh/config からインポート</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1700,6 +1884,10 @@ UTF-8 サイズ: </translation>
             <translation>サーバーでの検索に失敗しました: </translation>
         </message>
         <message>
+            <source>La carpeta abierta no es un repositorio Git.</source>
+            <translation>開いているフォルダは Git リポジトリではありません。</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>チェックが %1 秒以内に終わらなかったため停止しました。</translation>
         </message>
@@ -1726,6 +1914,22 @@ UTF-8 サイズ: </translation>
         <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>ブランチ %1 に未プッシュのコミットがあります</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es JSON válido (%1).</source>
+            <translation>GitHub の応答が正しい JSON ではありません（%1）。</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta la lista de repositorios.</source>
+            <translation>GitHub の応答が想定と違います: リポジトリの一覧がありません。</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta un objeto de repositorio.</source>
+            <translation>GitHub の応答が想定と違います: リポジトリのオブジェクトがありません。</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
+            <translation>GitHub の応答が想定と違います: 「%1」がないか型が正しくありません。</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -1844,6 +2048,10 @@ UTF-8 サイズ: </translation>
             <translation>大文字</translation>
         </message>
         <message>
+            <source>Mensaje del commit (Ctrl+↩ para confirmar)</source>
+            <translation>コミットメッセージ（Ctrl+↩ でコミット）</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>シャッフル</translation>
         </message>
@@ -1870,6 +2078,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>拡張モード (\n, \t, \0)</translation>
+        </message>
+        <message>
+            <source>Modo pasivo</source>
+            <translation>パッシブモード</translation>
         </message>
         <message>
             <source>Mostrar archivos ocultos en el explorador</source>
@@ -1932,6 +2144,10 @@ UTF-8 サイズ: </translation>
             <translation>その他</translation>
         </message>
         <message>
+            <source>Método</source>
+            <translation>方式</translation>
+        </message>
+        <message>
             <source>Nada todavía</source>
             <translation>まだありません</translation>
         </message>
@@ -1954,6 +2170,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No guardar</source>
             <translation>保存しない</translation>
+        </message>
+        <message>
+            <source>No había hosts nuevos.</source>
+            <translation>新しいホストはありませんでした。</translation>
         </message>
         <message>
             <source>No hay cambios</source>
@@ -2008,6 +2228,10 @@ UTF-8 サイズ: </translation>
             <translation>この項目に使えるゴミ箱がありません。</translation>
         </message>
         <message>
+            <source>No hay ~/.ssh/config</source>
+            <translation>~/.ssh/config がありません</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco.</source>
             <translation>ディスクの空き容量がありません。</translation>
         </message>
@@ -2022,6 +2246,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No se encontró el archivo</source>
             <translation>ファイルが見つかりません</translation>
+        </message>
+        <message>
+            <source>No se encontró el archivo de configuración de SSH.</source>
+            <translation>SSH の設定ファイルが見つかりません。</translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
@@ -2060,12 +2288,20 @@ UTF-8 サイズ: </translation>
             <translation>%1:%2 に接続できませんでした。</translation>
         </message>
         <message>
+            <source>No se pudo conectar con GitHub. Revisá tu conexión a internet.</source>
+            <translation>GitHub に接続できませんでした。インターネット接続を確認してください。</translation>
+        </message>
+        <message>
             <source>No se pudo copiar %1</source>
             <translation>%1 をコピーできませんでした</translation>
         </message>
         <message>
             <source>No se pudo crear el archivo</source>
             <translation>ファイルを作成できませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo crear el gist</source>
+            <translation>Gist を作成できませんでした</translation>
         </message>
         <message>
             <source>No se pudo crear el repositorio</source>
@@ -2168,6 +2404,10 @@ UTF-8 サイズ: </translation>
             <translation>ゴミ箱に移動できませんでした</translation>
         </message>
         <message>
+            <source>No se pudo publicar en GitHub</source>
+            <translation>GitHub に公開できませんでした</translation>
+        </message>
+        <message>
             <source>No se pudo renombrar</source>
             <translation>名前を変更できませんでした</translation>
         </message>
@@ -2216,6 +2456,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 に書き込む権限がありません</translation>
         </message>
         <message>
+            <source>Nombre</source>
+            <translation>名前</translation>
+        </message>
+        <message>
             <source>Nombre de archivo no válido en el servidor: «%1»</source>
             <translation>サーバー上のファイル名が無効です: 「%1」</translation>
         </message>
@@ -2228,12 +2472,24 @@ UTF-8 サイズ: </translation>
             <translation>ブランチ名 (%1 から作成):</translation>
         </message>
         <message>
+            <source>Nombre del archivo</source>
+            <translation>ファイル名</translation>
+        </message>
+        <message>
             <source>Nombre del archivo en %1:</source>
             <translation>%1 に作るファイル名:</translation>
         </message>
         <message>
+            <source>Nombre del repositorio</source>
+            <translation>リポジトリ名</translation>
+        </message>
+        <message>
             <source>Nombre:</source>
             <translation>名前:</translation>
+        </message>
+        <message>
+            <source>Notas</source>
+            <translation>メモ</translation>
         </message>
         <message>
             <source>Nueva carpeta</source>
@@ -2448,6 +2704,10 @@ UTF-8 サイズ: </translation>
             <translation>クリップボード</translation>
         </message>
         <message>
+            <source>Preparados (%1)</source>
+            <translation>ステージ済み (%1)</translation>
+        </message>
+        <message>
             <source>Preparar (stage)</source>
             <translation>ステージ</translation>
         </message>
@@ -2456,12 +2716,56 @@ UTF-8 サイズ: </translation>
             <translation>すべてステージしてコミット</translation>
         </message>
         <message>
+            <source>Preparar todos</source>
+            <translation>すべてステージ</translation>
+        </message>
+        <message>
+            <source>Primer commit</source>
+            <translation>最初のコミット</translation>
+        </message>
+        <message>
+            <source>Primero conectá tu cuenta de GitHub.</source>
+            <translation>先に GitHub アカウントを接続してください。</translation>
+        </message>
+        <message>
+            <source>Privado</source>
+            <translation>非公開</translation>
+        </message>
+        <message>
+            <source>Probar conexión</source>
+            <translation>接続をテスト</translation>
+        </message>
+        <message>
+            <source>Protocolo</source>
+            <translation>プロトコル</translation>
+        </message>
+        <message>
+            <source>Publicar</source>
+            <translation>公開</translation>
+        </message>
+        <message>
+            <source>Publicar en GitHub</source>
+            <translation>GitHub に公開</translation>
+        </message>
+        <message>
             <source>Publicar en GitHub…</source>
             <translation>GitHub に公開…</translation>
         </message>
         <message>
+            <source>Puerto</source>
+            <translation>ポート</translation>
+        </message>
+        <message>
+            <source>Pull</source>
+            <translation>プル</translation>
+        </message>
+        <message>
             <source>Pull completado</source>
             <translation>プル完了</translation>
+        </message>
+        <message>
+            <source>Push</source>
+            <translation>プッシュ</translation>
         </message>
         <message>
             <source>Push completado</source>
@@ -2470,6 +2774,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Push y continuar</source>
             <translation>プッシュして続行</translation>
+        </message>
+        <message>
+            <source>Público</source>
+            <translation>公開</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -2548,6 +2856,10 @@ UTF-8 サイズ: </translation>
             <translation>アクセント記号を削除</translation>
         </message>
         <message>
+            <source>Quitar todos</source>
+            <translation>すべてステージ解除</translation>
+        </message>
+        <message>
             <source>Quitar todos los marcadores</source>
             <translation>すべてのブックマークを削除</translation>
         </message>
@@ -2610,6 +2922,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Reemplazar todo</source>
             <translation>すべて置換</translation>
+        </message>
+        <message>
+            <source>Reemplazar «origin»</source>
+            <translation>「origin」を置き換え</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
@@ -2744,6 +3060,10 @@ UTF-8 サイズ: </translation>
             <translation>Enter キーで自動インデント</translation>
         </message>
         <message>
+            <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
+            <translation>~/.ssh/config から %1 台のサーバーを追加しました（SSH の設定とエージェントで接続します）。</translation>
+        </message>
+        <message>
             <source>Se borran también su contraseña guardada en el llavero.</source>
             <translation>キーリングに保存されたパスワードも削除されます。</translation>
         </message>
@@ -2752,12 +3072,28 @@ UTF-8 サイズ: </translation>
             <translation>%1 との SFTP 接続が閉じられました (コード %2)。</translation>
         </message>
         <message>
+            <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
+            <translation>アカウントにリポジトリを作成し、「origin」として追加して、%1 を初めてプッシュします。</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).</source>
+            <translation>%1 台のサーバーをインポートしました（保存されていればパスワードも）。</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>コミットしていない変更は失われます。</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin guardar.</source>
             <translation>保存していない変更は失われます。</translation>
+        </message>
+        <message>
+            <source>Se publica la carpeta del proyecto.</source>
+            <translation>プロジェクトフォルダを公開します。</translation>
+        </message>
+        <message>
+            <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
+            <translation>選択範囲（選択がなければドキュメント全体）を公開し、URL をコピーします。</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -2832,6 +3168,10 @@ UTF-8 サイズ: </translation>
             <translation>セッション</translation>
         </message>
         <message>
+            <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
+            <translation>鍵にパスフレーズがある場合は、接続時に尋ねます（または SSH エージェントやシステムのキーリングから取得します）。</translation>
+        </message>
+        <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
             <translation>編集して保存すると壊れるおそれがあります。</translation>
         </message>
@@ -2852,6 +3192,10 @@ UTF-8 サイズ: </translation>
             <translation>次へ</translation>
         </message>
         <message>
+            <source>Sin cambios</source>
+            <translation>変更なし</translation>
+        </message>
+        <message>
             <source>Sin coincidencias</source>
             <translation>一致なし</translation>
         </message>
@@ -2862,6 +3206,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>空白の違いは数えていません。</translation>
+        </message>
+        <message>
+            <source>Sin información de Git para esta línea</source>
+            <translation>この行の Git 情報はありません</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2932,6 +3280,10 @@ UTF-8 サイズ: </translation>
             <translation>サーバーにアップロード</translation>
         </message>
         <message>
+            <source>Subir al servidor al guardar archivos de la carpeta local</source>
+            <translation>ローカルフォルダのファイルを保存したらサーバーにアップロード</translation>
+        </message>
+        <message>
             <source>Subir archivos aquí…</source>
             <translation>ここにファイルをアップロード…</translation>
         </message>
@@ -2970,6 +3322,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Tamaño: %1 pt</source>
             <translation>サイズ: %1 pt</translation>
+        </message>
+        <message>
+            <source>También se borra la contraseña guardada.</source>
+            <translation>保存されたパスワードも削除されます。</translation>
         </message>
         <message>
             <source>Tema</source>
@@ -3024,6 +3380,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 への接続がタイムアウトしました。</translation>
         </message>
         <message>
+            <source>Tiempo de espera agotado al conectar con GitHub.</source>
+            <translation>GitHub への接続がタイムアウトしました。</translation>
+        </message>
+        <message>
             <source>Tiempo de espera agotado con %1.</source>
             <translation>%1 との通信がタイムアウトしました。</translation>
         </message>
@@ -3064,6 +3424,18 @@ UTF-8 サイズ: </translation>
             <translation>転送</translation>
         </message>
         <message>
+            <source>Tus repositorios en GitHub</source>
+            <translation>GitHub 上のリポジトリ</translation>
+        </message>
+        <message>
+            <source>URL del repositorio</source>
+            <translation>リポジトリの URL</translation>
+        </message>
+        <message>
+            <source>URL pública</source>
+            <translation>公開 URL</translation>
+        </message>
+        <message>
             <source>URL: codificar</source>
             <translation>URL: エンコード</translation>
         </message>
@@ -3088,12 +3460,20 @@ UTF-8 サイズ: </translation>
             <translation>Unix / macOS (LF)</translation>
         </message>
         <message>
+            <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
+            <translation>SSH の設定（~/.ssh/config、エージェント、既定の鍵）を使います。</translation>
+        </message>
+        <message>
             <source>Usar la selección para buscar</source>
             <translation>選択範囲を検索に使用</translation>
         </message>
         <message>
             <source>Usar tabulaciones</source>
             <translation>タブを使う</translation>
+        </message>
+        <message>
+            <source>Usuario</source>
+            <translation>ユーザー</translation>
         </message>
         <message>
             <source>Usuario o contraseña incorrectos en %1.</source>
@@ -3152,6 +3532,10 @@ UTF-8 サイズ: </translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML (*.xml)</source>
+            <translation>XML (*.xml)</translation>
+        </message>
+        <message>
             <source>XML no válido</source>
             <translation>無効な XML</translation>
         </message>
@@ -3180,6 +3564,10 @@ UTF-8 サイズ: </translation>
             <translation>ZudeZAR は PHP、JavaScript、JSON、XML、Python、Shell、Ruby、Perl をチェックします（インストール済みのインタープリタを使用）。</translation>
         </message>
         <message>
+            <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
+            <translation>ZudeZAR はこのトークンで、パスワードを再入力せずにリポジトリの一覧表示・作成、Gist の公開、HTTPS での push/pull を行います。トークンはシステムのキーリング（ログイン時にロック解除されるもの）に保存されます。</translation>
+        </message>
+        <message>
             <source>archivo</source>
             <translation>ファイル</translation>
         </message>
@@ -3204,8 +3592,16 @@ UTF-8 サイズ: </translation>
             <translation>function </translation>
         </message>
         <message>
+            <source>https://example.com (para «Abrir en el navegador»)</source>
+            <translation>https://example.com（「ブラウザで開く」用）</translation>
+        </message>
+        <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>大文字/小文字を反転</translation>
+        </message>
+        <message>
+            <source>la carpeta</source>
+            <translation>フォルダ</translation>
         </message>
         <message>
             <source>la expresión regular tarda demasiado</source>
@@ -3246,6 +3642,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>saludar</source>
             <translation>greet</translation>
+        </message>
+        <message>
+            <source>servidor.example.com o 192.168.1.10</source>
+            <translation>server.example.com または 192.168.1.10</translation>
         </message>
         <message>
             <source>}</source>
@@ -3292,8 +3692,16 @@ UTF-8 サイズ: </translation>
             <translation>「%1」をサーバーから削除しますか?</translation>
         </message>
         <message>
+            <source>¿Eliminar «%1»?</source>
+            <translation>「%1」を削除しますか?</translation>
+        </message>
+        <message>
             <source>¿Guardar los cambios de "%1"?</source>
             <translation>"%1" の変更を保存しますか?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios del servidor?</source>
+            <translation>サーバーの変更を保存しますか?</translation>
         </message>
         <message>
             <source>¿Guardar una copia en otro lugar?</source>

@@ -220,6 +220,10 @@ UTF-8-grootte: </translation>
             <translation>. ZudeZAR opent bestanden tot 200 MB.</translation>
         </message>
         <message>
+            <source>/var/www/html  (vacío = carpeta del usuario)</source>
+            <translation>/var/www/html  (leeg = map van de gebruiker)</translation>
+        </message>
+        <message>
             <source>42</source>
             <translation>42</translation>
         </message>
@@ -238,6 +242,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>&lt;?php </source>
             <translation>&lt;?php </translation>
+        </message>
+        <message>
+            <source>@%1</source>
+            <translation>@%1</translation>
         </message>
         <message>
             <source>ABIERTOS</source>
@@ -336,6 +344,10 @@ UTF-8-grootte: </translation>
             <translation>Open een projectmap of kies een andere map.</translation>
         </message>
         <message>
+            <source>Abrí una carpeta para usar Git.</source>
+            <translation>Open een map om Git te gebruiken.</translation>
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>Open eerst een map</translation>
         </message>
@@ -354,6 +366,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Aceptar</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Aceptar certificados TLS no válidos o autofirmados</source>
+            <translation>Ongeldige of zelfondertekende TLS-certificaten accepteren</translation>
         </message>
         <message>
             <source>Acerca de ZudeZAR</source>
@@ -432,6 +448,10 @@ UTF-8-grootte: </translation>
             <translation>Weergave</translation>
         </message>
         <message>
+            <source>Apunta a %1. Si seguís, se reemplaza por el repositorio nuevo de GitHub.</source>
+            <translation>Hij wijst naar %1. Als u doorgaat, wordt hij vervangen door de nieuwe GitHub-repository.</translation>
+        </message>
+        <message>
             <source>Archivo</source>
             <translation>Bestand</translation>
         </message>
@@ -458,6 +478,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Aumentar texto</source>
             <translation>Tekst vergroten</translation>
+        </message>
+        <message>
+            <source>Autenticación</source>
+            <translation>Authenticatie</translation>
         </message>
         <message>
             <source>Autocompletar</source>
@@ -596,6 +620,14 @@ UTF-8-grootte: </translation>
             <translation>CONSTANTE</translation>
         </message>
         <message>
+            <source>Cambiar de rama</source>
+            <translation>Van branch wisselen</translation>
+        </message>
+        <message>
+            <source>Cambios (%1)</source>
+            <translation>Wijzigingen (%1)</translation>
+        </message>
+        <message>
             <source>Cambios externos</source>
             <translation>Externe wijzigingen</translation>
         </message>
@@ -616,8 +648,20 @@ UTF-8-grootte: </translation>
             <translation>Tekens: </translation>
         </message>
         <message>
+            <source>Carpeta local (opcional)</source>
+            <translation>Lokale map (optioneel)</translation>
+        </message>
+        <message>
+            <source>Carpeta remota inicial</source>
+            <translation>Eerste externe map</translation>
+        </message>
+        <message>
             <source>Carpeta superior</source>
             <translation>Bovenliggende map</translation>
+        </message>
+        <message>
+            <source>Carpetas</source>
+            <translation>Mappen</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -664,6 +708,10 @@ UTF-8-grootte: </translation>
             <translation>Tabblad sluiten</translation>
         </message>
         <message>
+            <source>Cerrar sesión</source>
+            <translation>Afmelden</translation>
+        </message>
+        <message>
             <source>Cerrar todas</source>
             <translation>Alles sluiten</translation>
         </message>
@@ -684,6 +732,18 @@ UTF-8-grootte: </translation>
             <translation>Klik om een pad te typen</translation>
         </message>
         <message>
+            <source>Clientes, Producción…</source>
+            <translation>Klanten, Productie…</translation>
+        </message>
+        <message>
+            <source>Clonar</source>
+            <translation>Klonen</translation>
+        </message>
+        <message>
+            <source>Clonar aquí</source>
+            <translation>Hier klonen</translation>
+        </message>
+        <message>
             <source>Clonar en la otra vista</source>
             <translation>Klonen in de andere weergave</translation>
         </message>
@@ -694,6 +754,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Clonar repositorio…</source>
             <translation>Repository klonen…</translation>
+        </message>
+        <message>
+            <source>Clonar…</source>
+            <translation>Klonen…</translation>
         </message>
         <message>
             <source>Codificación</source>
@@ -796,12 +860,28 @@ UTF-8-grootte: </translation>
             <translation>Verbinden met server</translation>
         </message>
         <message>
+            <source>Conectar…</source>
+            <translation>Verbinden…</translation>
+        </message>
+        <message>
             <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
             <translation>Maak verbinding met een SFTP-server op het tabblad Servers om daar te zoeken.</translation>
         </message>
         <message>
+            <source>Conectá tu cuenta con un token personal</source>
+            <translation>Koppel uw account met een persoonlijk token</translation>
+        </message>
+        <message>
+            <source>Conectá tu cuenta de GitHub para ver tus repositorios.</source>
+            <translation>Koppel uw GitHub-account om uw repository’s te zien.</translation>
+        </message>
+        <message>
             <source>Conexión cancelada.</source>
             <translation>Verbinding geannuleerd.</translation>
+        </message>
+        <message>
+            <source>Conexión correcta. %1 tiene %2 elementos.</source>
+            <translation>Verbinding gelukt. %1 bevat %2 items.</translation>
         </message>
         <message>
             <source>Conexión rápida</source>
@@ -812,8 +892,16 @@ UTF-8-grootte: </translation>
             <translation>Snel verbinden…</translation>
         </message>
         <message>
+            <source>Confirmar</source>
+            <translation>Vastleggen</translation>
+        </message>
+        <message>
             <source>Confirmar (commit)…</source>
             <translation>Vastleggen (commit)…</translation>
+        </message>
+        <message>
+            <source>Confirmar y enviar (push)</source>
+            <translation>Vastleggen en pushen</translation>
         </message>
         <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
@@ -852,6 +940,10 @@ UTF-8-grootte: </translation>
             <translation>Kopie van %1</translation>
         </message>
         <message>
+            <source>Copia local del sitio</source>
+            <translation>Lokale kopie van de site</translation>
+        </message>
+        <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
             <translation>Lokale kopie — herlaad om de serverversie te zien</translation>
         </message>
@@ -864,6 +956,10 @@ UTF-8-grootte: </translation>
             <translation>Kopiëren</translation>
         </message>
         <message>
+            <source>Copiar hash</source>
+            <translation>Hash kopiëren</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>Pad kopiëren</translation>
         </message>
@@ -872,8 +968,16 @@ UTF-8-grootte: </translation>
             <translation>Relatief pad kopiëren</translation>
         </message>
         <message>
+            <source>Corregir el último commit (amend)</source>
+            <translation>Laatste commit corrigeren (amend)</translation>
+        </message>
+        <message>
             <source>Cortar</source>
             <translation>Knippen</translation>
+        </message>
+        <message>
+            <source>Crear gist</source>
+            <translation>Gist maken</translation>
         </message>
         <message>
             <source>Crear gist con la selección…</source>
@@ -884,8 +988,20 @@ UTF-8-grootte: </translation>
             <translation>Pull request maken…</translation>
         </message>
         <message>
+            <source>Crear repositorio</source>
+            <translation>Repository maken</translation>
+        </message>
+        <message>
             <source>Crear repositorio aquí</source>
             <translation>Repository hier maken</translation>
+        </message>
+        <message>
+            <source>Crear un token en GitHub (permisos «repo» y «gist»)</source>
+            <translation>Een token maken op GitHub (rechten ‘repo’ en ‘gist’)</translation>
+        </message>
+        <message>
+            <source>Cuenta de GitHub</source>
+            <translation>GitHub-account</translation>
         </message>
         <message>
             <source>Cuenta de GitHub…</source>
@@ -930,6 +1046,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Desconectar todo</source>
             <translation>Alles verbreken</translation>
+        </message>
+        <message>
+            <source>Descripción</source>
+            <translation>Beschrijving</translation>
         </message>
         <message>
             <source>Deshacer</source>
@@ -1124,6 +1244,10 @@ UTF-8-grootte: </translation>
             <translation>De repository heeft geen remote ‘origin’.</translation>
         </message>
         <message>
+            <source>El repositorio ya tiene un remoto «origin»</source>
+            <translation>De repository heeft al een remote ‘origin’</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>De server stuurde een te groot SFTP-pakket.</translation>
         </message>
@@ -1156,8 +1280,16 @@ UTF-8-grootte: </translation>
             <translation>De tekst bevat tekens die niet bestaan in de codering %1.</translation>
         </message>
         <message>
+            <source>El token de GitHub no es válido o expiró.</source>
+            <translation>Het GitHub-token is ongeldig of verlopen.</translation>
+        </message>
+        <message>
             <source>El ítem está en uso.</source>
             <translation>Het item is in gebruik.</translation>
+        </message>
+        <message>
+            <source>Elegir…</source>
+            <translation>Kiezen…</translation>
         </message>
         <message>
             <source>Elegí archivos o carpetas para subir a %1</source>
@@ -1170,6 +1302,14 @@ UTF-8-grootte: </translation>
         <message>
             <source>Elegí dónde guardar «%1»</source>
             <translation>Kies waar ‘%1’ moet worden opgeslagen</translation>
+        </message>
+        <message>
+            <source>Elegí la carpeta donde crear el repositorio</source>
+            <translation>Kies de map waarin de repository wordt gemaakt</translation>
+        </message>
+        <message>
+            <source>Elegí sitemanager.xml (en ~/.config/filezilla/ o exportado desde FileZilla › Archivo › Exportar)</source>
+            <translation>Kies sitemanager.xml (in ~/.config/filezilla/ of geëxporteerd via FileZilla › Bestand › Exporteren)</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1316,6 +1456,10 @@ UTF-8-grootte: </translation>
             <translation>Ongeldige reguliere expressie</translation>
         </message>
         <message>
+            <source>FTP envía la contraseña sin cifrar. Si el servidor lo admite, usá FTPS o SFTP.</source>
+            <translation>FTP verstuurt het wachtwoord onversleuteld. Gebruik FTPS of SFTP als de server dat ondersteunt.</translation>
+        </message>
+        <message>
             <source>FTPS explícito (TLS)</source>
             <translation>Expliciet FTPS (TLS)</translation>
         </message>
@@ -1326,6 +1470,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>Passieve modus mislukt. Zet ‘Passieve modus’ voor de site uit.</translation>
+        </message>
+        <message>
+            <source>Falló la conexión segura (TLS) con GitHub.</source>
+            <translation>De beveiligde verbinding (TLS) met GitHub is mislukt.</translation>
         </message>
         <message>
             <source>Falló la negociación TLS con %1.</source>
@@ -1344,6 +1492,10 @@ UTF-8-grootte: </translation>
             <translation>Bericht ontbreekt</translation>
         </message>
         <message>
+            <source>Falta el token de GitHub</source>
+            <translation>Het GitHub-token ontbreekt</translation>
+        </message>
+        <message>
             <source>Falta la biblioteca de formato (%1).</source>
             <translation>De opmaakbibliotheek ontbreekt (%1).</translation>
         </message>
@@ -1354,6 +1506,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Filtrar</source>
             <translation>Filteren</translation>
+        </message>
+        <message>
+            <source>Filtrar repositorios</source>
+            <translation>Repository’s filteren</translation>
         </message>
         <message>
             <source>Fin de archivo</source>
@@ -1398,6 +1554,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Gestor de servidores…</source>
             <translation>Serverbeheer…</translation>
+        </message>
+        <message>
+            <source>Gist creado — URL copiada</source>
+            <translation>Gist gemaakt — URL gekopieerd</translation>
         </message>
         <message>
             <source>Git</source>
@@ -1468,6 +1628,10 @@ UTF-8-grootte: </translation>
             <translation>Macro opnemen</translation>
         </message>
         <message>
+            <source>Grupo (opcional)</source>
+            <translation>Groep (optioneel)</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>Opslaan</translation>
         </message>
@@ -1490,6 +1654,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Guardar con pérdida</source>
             <translation>Opslaan met verlies</translation>
+        </message>
+        <message>
+            <source>Guardar la contraseña en el llavero</source>
+            <translation>Wachtwoord in de sleutelbos bewaren</translation>
         </message>
         <message>
             <source>Guardar la macro…</source>
@@ -1560,6 +1728,10 @@ UTF-8-grootte: </translation>
             <translation>Hexadecimaal → tekst</translation>
         </message>
         <message>
+            <source>Historial</source>
+            <translation>Geschiedenis</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>Taal</translation>
         </message>
@@ -1572,8 +1744,20 @@ UTF-8-grootte: </translation>
             <translation>Witruimte negeren</translation>
         </message>
         <message>
+            <source>Importación terminada</source>
+            <translation>Importeren voltooid</translation>
+        </message>
+        <message>
+            <source>Importar</source>
+            <translation>Importeren</translation>
+        </message>
+        <message>
             <source>Importar de FileZilla…</source>
             <translation>Importeren uit FileZilla…</translation>
+        </message>
+        <message>
+            <source>Importar de ~/.ssh/config</source>
+            <translation>Importeren uit ~/.ssh/config</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1700,6 +1884,10 @@ UTF-8-grootte: </translation>
             <translation>Het zoeken is mislukt op de server: </translation>
         </message>
         <message>
+            <source>La carpeta abierta no es un repositorio Git.</source>
+            <translation>De geopende map is geen Git-repository.</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>De controle was niet binnen %1 s klaar en is gestopt.</translation>
         </message>
@@ -1726,6 +1914,22 @@ UTF-8-grootte: </translation>
         <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>Branch %1 heeft niet-gepushte commits</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es JSON válido (%1).</source>
+            <translation>Het antwoord van GitHub is geen geldige JSON (%1).</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta la lista de repositorios.</source>
+            <translation>Het antwoord van GitHub is niet zoals verwacht: de lijst met repository’s ontbreekt.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta un objeto de repositorio.</source>
+            <translation>Het antwoord van GitHub is niet zoals verwacht: een repository-object ontbreekt.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
+            <translation>Het antwoord van GitHub is niet zoals verwacht: ‘%1’ ontbreekt of heeft het verkeerde type.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -1844,6 +2048,10 @@ UTF-8-grootte: </translation>
             <translation>Hoofdletters</translation>
         </message>
         <message>
+            <source>Mensaje del commit (Ctrl+↩ para confirmar)</source>
+            <translation>Commitbericht (Ctrl+↩ om vast te leggen)</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>Schudden</translation>
         </message>
@@ -1870,6 +2078,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>Uitgebreide modus (\n, \t, \0)</translation>
+        </message>
+        <message>
+            <source>Modo pasivo</source>
+            <translation>Passieve modus</translation>
         </message>
         <message>
             <source>Mostrar archivos ocultos en el explorador</source>
@@ -1932,6 +2144,10 @@ UTF-8-grootte: </translation>
             <translation>Meer</translation>
         </message>
         <message>
+            <source>Método</source>
+            <translation>Methode</translation>
+        </message>
+        <message>
             <source>Nada todavía</source>
             <translation>Nog niets</translation>
         </message>
@@ -1954,6 +2170,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>No guardar</source>
             <translation>Niet opslaan</translation>
+        </message>
+        <message>
+            <source>No había hosts nuevos.</source>
+            <translation>Er waren geen nieuwe hosts.</translation>
         </message>
         <message>
             <source>No hay cambios</source>
@@ -2008,6 +2228,10 @@ UTF-8-grootte: </translation>
             <translation>Er is geen prullenbak beschikbaar voor dit item.</translation>
         </message>
         <message>
+            <source>No hay ~/.ssh/config</source>
+            <translation>Er is geen ~/.ssh/config</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco.</source>
             <translation>Er is geen ruimte meer op de schijf.</translation>
         </message>
@@ -2022,6 +2246,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>No se encontró el archivo</source>
             <translation>Bestand niet gevonden</translation>
+        </message>
+        <message>
+            <source>No se encontró el archivo de configuración de SSH.</source>
+            <translation>Het SSH-configuratiebestand is niet gevonden.</translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
@@ -2060,12 +2288,20 @@ UTF-8-grootte: </translation>
             <translation>Kon geen verbinding maken met %1:%2.</translation>
         </message>
         <message>
+            <source>No se pudo conectar con GitHub. Revisá tu conexión a internet.</source>
+            <translation>Kan geen verbinding maken met GitHub. Controleer uw internetverbinding.</translation>
+        </message>
+        <message>
             <source>No se pudo copiar %1</source>
             <translation>Kon %1 niet kopiëren</translation>
         </message>
         <message>
             <source>No se pudo crear el archivo</source>
             <translation>Kon het bestand niet maken</translation>
+        </message>
+        <message>
+            <source>No se pudo crear el gist</source>
+            <translation>Gist kon niet worden gemaakt</translation>
         </message>
         <message>
             <source>No se pudo crear el repositorio</source>
@@ -2168,6 +2404,10 @@ UTF-8-grootte: </translation>
             <translation>Kon niet naar de prullenbak verplaatsen</translation>
         </message>
         <message>
+            <source>No se pudo publicar en GitHub</source>
+            <translation>Publiceren op GitHub mislukt</translation>
+        </message>
+        <message>
             <source>No se pudo renombrar</source>
             <translation>Hernoemen mislukt</translation>
         </message>
@@ -2216,6 +2456,10 @@ UTF-8-grootte: </translation>
             <translation>Je hebt geen toestemming om %1 te schrijven</translation>
         </message>
         <message>
+            <source>Nombre</source>
+            <translation>Naam</translation>
+        </message>
+        <message>
             <source>Nombre de archivo no válido en el servidor: «%1»</source>
             <translation>Ongeldige bestandsnaam op de server: ‘%1’</translation>
         </message>
@@ -2228,12 +2472,24 @@ UTF-8-grootte: </translation>
             <translation>Naam van de branch (gemaakt vanaf %1):</translation>
         </message>
         <message>
+            <source>Nombre del archivo</source>
+            <translation>Bestandsnaam</translation>
+        </message>
+        <message>
             <source>Nombre del archivo en %1:</source>
             <translation>Naam van het bestand in %1:</translation>
         </message>
         <message>
+            <source>Nombre del repositorio</source>
+            <translation>Naam van de repository</translation>
+        </message>
+        <message>
             <source>Nombre:</source>
             <translation>Naam:</translation>
+        </message>
+        <message>
+            <source>Notas</source>
+            <translation>Notities</translation>
         </message>
         <message>
             <source>Nueva carpeta</source>
@@ -2448,6 +2704,10 @@ UTF-8-grootte: </translation>
             <translation>Klembord</translation>
         </message>
         <message>
+            <source>Preparados (%1)</source>
+            <translation>Klaargezet (%1)</translation>
+        </message>
+        <message>
             <source>Preparar (stage)</source>
             <translation>Klaarzetten (stage)</translation>
         </message>
@@ -2456,12 +2716,56 @@ UTF-8-grootte: </translation>
             <translation>Alles klaarzetten en vastleggen</translation>
         </message>
         <message>
+            <source>Preparar todos</source>
+            <translation>Alles klaarzetten</translation>
+        </message>
+        <message>
+            <source>Primer commit</source>
+            <translation>Eerste commit</translation>
+        </message>
+        <message>
+            <source>Primero conectá tu cuenta de GitHub.</source>
+            <translation>Koppel eerst uw GitHub-account.</translation>
+        </message>
+        <message>
+            <source>Privado</source>
+            <translation>Privé</translation>
+        </message>
+        <message>
+            <source>Probar conexión</source>
+            <translation>Verbinding testen</translation>
+        </message>
+        <message>
+            <source>Protocolo</source>
+            <translation>Protocol</translation>
+        </message>
+        <message>
+            <source>Publicar</source>
+            <translation>Publiceren</translation>
+        </message>
+        <message>
+            <source>Publicar en GitHub</source>
+            <translation>Publiceren op GitHub</translation>
+        </message>
+        <message>
             <source>Publicar en GitHub…</source>
             <translation>Publiceren op GitHub…</translation>
         </message>
         <message>
+            <source>Puerto</source>
+            <translation>Poort</translation>
+        </message>
+        <message>
+            <source>Pull</source>
+            <translation>Pull</translation>
+        </message>
+        <message>
             <source>Pull completado</source>
             <translation>Pull voltooid</translation>
+        </message>
+        <message>
+            <source>Push</source>
+            <translation>Push</translation>
         </message>
         <message>
             <source>Push completado</source>
@@ -2470,6 +2774,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Push y continuar</source>
             <translation>Pushen en doorgaan</translation>
+        </message>
+        <message>
+            <source>Público</source>
+            <translation>Openbaar</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -2548,6 +2856,10 @@ UTF-8-grootte: </translation>
             <translation>Accenten verwijderen</translation>
         </message>
         <message>
+            <source>Quitar todos</source>
+            <translation>Alles terugnemen</translation>
+        </message>
+        <message>
             <source>Quitar todos los marcadores</source>
             <translation>Alle bladwijzers verwijderen</translation>
         </message>
@@ -2610,6 +2922,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Reemplazar todo</source>
             <translation>Alles vervangen</translation>
+        </message>
+        <message>
+            <source>Reemplazar «origin»</source>
+            <translation>‘origin’ vervangen</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
@@ -2744,6 +3060,10 @@ UTF-8-grootte: </translation>
             <translation>Automatisch inspringen bij Enter</translation>
         </message>
         <message>
+            <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
+            <translation>Er zijn %1 servers toegevoegd uit ~/.ssh/config (ze verbinden met uw SSH-configuratie en -agent).</translation>
+        </message>
+        <message>
             <source>Se borran también su contraseña guardada en el llavero.</source>
             <translation>Het in de sleutelbos bewaarde wachtwoord wordt ook verwijderd.</translation>
         </message>
@@ -2752,12 +3072,28 @@ UTF-8-grootte: </translation>
             <translation>De SFTP-verbinding met %1 is gesloten (code %2).</translation>
         </message>
         <message>
+            <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
+            <translation>De repository wordt in uw account gemaakt, als ‘origin’ toegevoegd en %1 wordt voor het eerst gepusht.</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).</source>
+            <translation>Er zijn %1 servers geïmporteerd (met hun wachtwoorden, als die waren opgeslagen).</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>Niet-vastgelegde wijzigingen gaan verloren.</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin guardar.</source>
             <translation>Niet-opgeslagen wijzigingen gaan verloren.</translation>
+        </message>
+        <message>
+            <source>Se publica la carpeta del proyecto.</source>
+            <translation>De projectmap wordt gepubliceerd.</translation>
+        </message>
+        <message>
+            <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
+            <translation>De selectie (of het hele document als er niets is geselecteerd) wordt gepubliceerd en de URL gekopieerd.</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -2832,6 +3168,10 @@ UTF-8-grootte: </translation>
             <translation>Sessie</translation>
         </message>
         <message>
+            <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
+            <translation>Als de sleutel een wachtwoordzin heeft, wordt die bij het verbinden gevraagd (of uit de SSH-agent of de systeemsleutelbos gehaald).</translation>
+        </message>
+        <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
             <translation>Als u het bewerkt en opslaat, kunt u het beschadigen.</translation>
         </message>
@@ -2852,6 +3192,10 @@ UTF-8-grootte: </translation>
             <translation>Volgende</translation>
         </message>
         <message>
+            <source>Sin cambios</source>
+            <translation>Geen wijzigingen</translation>
+        </message>
+        <message>
             <source>Sin coincidencias</source>
             <translation>Geen overeenkomsten</translation>
         </message>
@@ -2862,6 +3206,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>Verschillen in witruimte niet meegeteld.</translation>
+        </message>
+        <message>
+            <source>Sin información de Git para esta línea</source>
+            <translation>Geen Git-informatie voor deze regel</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2932,6 +3280,10 @@ UTF-8-grootte: </translation>
             <translation>Uploaden naar server</translation>
         </message>
         <message>
+            <source>Subir al servidor al guardar archivos de la carpeta local</source>
+            <translation>Uploaden naar de server bij het opslaan van bestanden uit de lokale map</translation>
+        </message>
+        <message>
             <source>Subir archivos aquí…</source>
             <translation>Bestanden hierheen uploaden…</translation>
         </message>
@@ -2970,6 +3322,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Tamaño: %1 pt</source>
             <translation>Grootte: %1 pt</translation>
+        </message>
+        <message>
+            <source>También se borra la contraseña guardada.</source>
+            <translation>Het opgeslagen wachtwoord wordt ook verwijderd.</translation>
         </message>
         <message>
             <source>Tema</source>
@@ -3024,6 +3380,10 @@ UTF-8-grootte: </translation>
             <translation>Time-out bij verbinden met %1.</translation>
         </message>
         <message>
+            <source>Tiempo de espera agotado al conectar con GitHub.</source>
+            <translation>Time-out bij verbinden met GitHub.</translation>
+        </message>
+        <message>
             <source>Tiempo de espera agotado con %1.</source>
             <translation>Time-out met %1.</translation>
         </message>
@@ -3064,6 +3424,18 @@ UTF-8-grootte: </translation>
             <translation>Overdrachten</translation>
         </message>
         <message>
+            <source>Tus repositorios en GitHub</source>
+            <translation>Uw repository’s op GitHub</translation>
+        </message>
+        <message>
+            <source>URL del repositorio</source>
+            <translation>URL van de repository</translation>
+        </message>
+        <message>
+            <source>URL pública</source>
+            <translation>Openbare URL</translation>
+        </message>
+        <message>
             <source>URL: codificar</source>
             <translation>URL: coderen</translation>
         </message>
@@ -3088,12 +3460,20 @@ UTF-8-grootte: </translation>
             <translation>Unix / macOS (LF)</translation>
         </message>
         <message>
+            <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
+            <translation>Gebruikt uw SSH-configuratie: ~/.ssh/config, de agent en de standaardsleutels.</translation>
+        </message>
+        <message>
             <source>Usar la selección para buscar</source>
             <translation>Selectie gebruiken om te zoeken</translation>
         </message>
         <message>
             <source>Usar tabulaciones</source>
             <translation>Tabs gebruiken</translation>
+        </message>
+        <message>
+            <source>Usuario</source>
+            <translation>Gebruiker</translation>
         </message>
         <message>
             <source>Usuario o contraseña incorrectos en %1.</source>
@@ -3152,6 +3532,10 @@ UTF-8-grootte: </translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML (*.xml)</source>
+            <translation>XML (*.xml)</translation>
+        </message>
+        <message>
             <source>XML no válido</source>
             <translation>Ongeldige XML</translation>
         </message>
@@ -3180,6 +3564,10 @@ UTF-8-grootte: </translation>
             <translation>ZudeZAR controleert PHP, JavaScript, JSON, XML, Python, Shell, Ruby en Perl (met de geïnstalleerde interpreters).</translation>
         </message>
         <message>
+            <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
+            <translation>ZudeZAR gebruikt het token om repository’s op te sommen en te maken, gists te publiceren en via HTTPS te pushen/pullen zonder opnieuw om het wachtwoord te vragen. Het wordt bewaard in de systeemsleutelbos (die u ontgrendelt bij het aanmelden).</translation>
+        </message>
+        <message>
             <source>archivo</source>
             <translation>bestand</translation>
         </message>
@@ -3204,8 +3592,16 @@ UTF-8-grootte: </translation>
             <translation>function </translation>
         </message>
         <message>
+            <source>https://example.com (para «Abrir en el navegador»)</source>
+            <translation>https://example.com (voor ‘Openen in browser’)</translation>
+        </message>
+        <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>hOOFDLETTERS oMKEREN</translation>
+        </message>
+        <message>
+            <source>la carpeta</source>
+            <translation>de map</translation>
         </message>
         <message>
             <source>la expresión regular tarda demasiado</source>
@@ -3246,6 +3642,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>saludar</source>
             <translation>groet</translation>
+        </message>
+        <message>
+            <source>servidor.example.com o 192.168.1.10</source>
+            <translation>server.example.com of 192.168.1.10</translation>
         </message>
         <message>
             <source>}</source>
@@ -3292,8 +3692,16 @@ UTF-8-grootte: </translation>
             <translation>‘%1’ van de server verwijderen?</translation>
         </message>
         <message>
+            <source>¿Eliminar «%1»?</source>
+            <translation>‘%1’ verwijderen?</translation>
+        </message>
+        <message>
             <source>¿Guardar los cambios de "%1"?</source>
             <translation>Wijzigingen in "%1" opslaan?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios del servidor?</source>
+            <translation>Wijzigingen aan de server opslaan?</translation>
         </message>
         <message>
             <source>¿Guardar una copia en otro lugar?</source>

@@ -220,6 +220,10 @@ Tamanho UTF-8: </translation>
             <translation>. O ZudeZAR abre arquivos de até 200 MB.</translation>
         </message>
         <message>
+            <source>/var/www/html  (vacío = carpeta del usuario)</source>
+            <translation>/var/www/html  (vazio = pasta do usuário)</translation>
+        </message>
+        <message>
             <source>42</source>
             <translation>42</translation>
         </message>
@@ -238,6 +242,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>&lt;?php </source>
             <translation>&lt;?php </translation>
+        </message>
+        <message>
+            <source>@%1</source>
+            <translation>@%1</translation>
         </message>
         <message>
             <source>ABIERTOS</source>
@@ -336,6 +344,10 @@ Tamanho UTF-8: </translation>
             <translation>Abra uma pasta de projeto ou escolha outra pasta.</translation>
         </message>
         <message>
+            <source>Abrí una carpeta para usar Git.</source>
+            <translation>Abra uma pasta para usar o Git.</translation>
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>Abra uma pasta primeiro</translation>
         </message>
@@ -354,6 +366,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Aceptar</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Aceptar certificados TLS no válidos o autofirmados</source>
+            <translation>Aceitar certificados TLS inválidos ou autoassinados</translation>
         </message>
         <message>
             <source>Acerca de ZudeZAR</source>
@@ -432,6 +448,10 @@ Tamanho UTF-8: </translation>
             <translation>Aparência</translation>
         </message>
         <message>
+            <source>Apunta a %1. Si seguís, se reemplaza por el repositorio nuevo de GitHub.</source>
+            <translation>Ele aponta para %1. Se continuar, será substituído pelo novo repositório do GitHub.</translation>
+        </message>
+        <message>
             <source>Archivo</source>
             <translation>Arquivo</translation>
         </message>
@@ -458,6 +478,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Aumentar texto</source>
             <translation>Aumentar texto</translation>
+        </message>
+        <message>
+            <source>Autenticación</source>
+            <translation>Autenticação</translation>
         </message>
         <message>
             <source>Autocompletar</source>
@@ -596,6 +620,14 @@ Tamanho UTF-8: </translation>
             <translation>CONSTANTE</translation>
         </message>
         <message>
+            <source>Cambiar de rama</source>
+            <translation>Trocar de branch</translation>
+        </message>
+        <message>
+            <source>Cambios (%1)</source>
+            <translation>Alterações (%1)</translation>
+        </message>
+        <message>
             <source>Cambios externos</source>
             <translation>Alterações externas</translation>
         </message>
@@ -616,8 +648,20 @@ Tamanho UTF-8: </translation>
             <translation>Caracteres: </translation>
         </message>
         <message>
+            <source>Carpeta local (opcional)</source>
+            <translation>Pasta local (opcional)</translation>
+        </message>
+        <message>
+            <source>Carpeta remota inicial</source>
+            <translation>Pasta remota inicial</translation>
+        </message>
+        <message>
             <source>Carpeta superior</source>
             <translation>Pasta superior</translation>
+        </message>
+        <message>
+            <source>Carpetas</source>
+            <translation>Pastas</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -664,6 +708,10 @@ Tamanho UTF-8: </translation>
             <translation>Fechar aba</translation>
         </message>
         <message>
+            <source>Cerrar sesión</source>
+            <translation>Sair</translation>
+        </message>
+        <message>
             <source>Cerrar todas</source>
             <translation>Fechar todas</translation>
         </message>
@@ -684,6 +732,18 @@ Tamanho UTF-8: </translation>
             <translation>Clique para digitar um caminho</translation>
         </message>
         <message>
+            <source>Clientes, Producción…</source>
+            <translation>Clientes, Produção…</translation>
+        </message>
+        <message>
+            <source>Clonar</source>
+            <translation>Clonar</translation>
+        </message>
+        <message>
+            <source>Clonar aquí</source>
+            <translation>Clonar aqui</translation>
+        </message>
+        <message>
             <source>Clonar en la otra vista</source>
             <translation>Clonar na outra vista</translation>
         </message>
@@ -694,6 +754,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Clonar repositorio…</source>
             <translation>Clonar repositório…</translation>
+        </message>
+        <message>
+            <source>Clonar…</source>
+            <translation>Clonar…</translation>
         </message>
         <message>
             <source>Codificación</source>
@@ -796,12 +860,28 @@ Tamanho UTF-8: </translation>
             <translation>Conectar ao servidor</translation>
         </message>
         <message>
+            <source>Conectar…</source>
+            <translation>Conectar…</translation>
+        </message>
+        <message>
             <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
             <translation>Conecte-se a um servidor SFTP na aba Servidores para buscar nele.</translation>
         </message>
         <message>
+            <source>Conectá tu cuenta con un token personal</source>
+            <translation>Conecte sua conta com um token pessoal</translation>
+        </message>
+        <message>
+            <source>Conectá tu cuenta de GitHub para ver tus repositorios.</source>
+            <translation>Conecte sua conta do GitHub para ver seus repositórios.</translation>
+        </message>
+        <message>
             <source>Conexión cancelada.</source>
             <translation>Conexão cancelada.</translation>
+        </message>
+        <message>
+            <source>Conexión correcta. %1 tiene %2 elementos.</source>
+            <translation>Conexão bem-sucedida. %1 tem %2 itens.</translation>
         </message>
         <message>
             <source>Conexión rápida</source>
@@ -812,8 +892,16 @@ Tamanho UTF-8: </translation>
             <translation>Conexão rápida…</translation>
         </message>
         <message>
+            <source>Confirmar</source>
+            <translation>Confirmar</translation>
+        </message>
+        <message>
             <source>Confirmar (commit)…</source>
             <translation>Confirmar (commit)…</translation>
+        </message>
+        <message>
+            <source>Confirmar y enviar (push)</source>
+            <translation>Confirmar e enviar (push)</translation>
         </message>
         <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
@@ -852,6 +940,10 @@ Tamanho UTF-8: </translation>
             <translation>Cópia de %1</translation>
         </message>
         <message>
+            <source>Copia local del sitio</source>
+            <translation>Cópia local do site</translation>
+        </message>
+        <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
             <translation>Cópia local — recarregue para ver a versão do servidor</translation>
         </message>
@@ -864,6 +956,10 @@ Tamanho UTF-8: </translation>
             <translation>Copiar</translation>
         </message>
         <message>
+            <source>Copiar hash</source>
+            <translation>Copiar hash</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>Copiar caminho</translation>
         </message>
@@ -872,8 +968,16 @@ Tamanho UTF-8: </translation>
             <translation>Copiar caminho relativo</translation>
         </message>
         <message>
+            <source>Corregir el último commit (amend)</source>
+            <translation>Corrigir o último commit (amend)</translation>
+        </message>
+        <message>
             <source>Cortar</source>
             <translation>Recortar</translation>
+        </message>
+        <message>
+            <source>Crear gist</source>
+            <translation>Criar gist</translation>
         </message>
         <message>
             <source>Crear gist con la selección…</source>
@@ -884,8 +988,20 @@ Tamanho UTF-8: </translation>
             <translation>Criar pull request…</translation>
         </message>
         <message>
+            <source>Crear repositorio</source>
+            <translation>Criar repositório</translation>
+        </message>
+        <message>
             <source>Crear repositorio aquí</source>
             <translation>Criar repositório aqui</translation>
+        </message>
+        <message>
+            <source>Crear un token en GitHub (permisos «repo» y «gist»)</source>
+            <translation>Criar um token no GitHub (permissões «repo» e «gist»)</translation>
+        </message>
+        <message>
+            <source>Cuenta de GitHub</source>
+            <translation>Conta do GitHub</translation>
         </message>
         <message>
             <source>Cuenta de GitHub…</source>
@@ -930,6 +1046,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Desconectar todo</source>
             <translation>Desconectar tudo</translation>
+        </message>
+        <message>
+            <source>Descripción</source>
+            <translation>Descrição</translation>
         </message>
         <message>
             <source>Deshacer</source>
@@ -1124,6 +1244,10 @@ Tamanho UTF-8: </translation>
             <translation>O repositório não tem um remoto «origin».</translation>
         </message>
         <message>
+            <source>El repositorio ya tiene un remoto «origin»</source>
+            <translation>O repositório já tem um remoto «origin»</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>O servidor enviou um pacote SFTP grande demais.</translation>
         </message>
@@ -1156,8 +1280,16 @@ Tamanho UTF-8: </translation>
             <translation>O texto tem caracteres que não existem na codificação %1.</translation>
         </message>
         <message>
+            <source>El token de GitHub no es válido o expiró.</source>
+            <translation>O token do GitHub é inválido ou expirou.</translation>
+        </message>
+        <message>
             <source>El ítem está en uso.</source>
             <translation>O item está em uso.</translation>
+        </message>
+        <message>
+            <source>Elegir…</source>
+            <translation>Escolher…</translation>
         </message>
         <message>
             <source>Elegí archivos o carpetas para subir a %1</source>
@@ -1170,6 +1302,14 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Elegí dónde guardar «%1»</source>
             <translation>Escolha onde salvar «%1»</translation>
+        </message>
+        <message>
+            <source>Elegí la carpeta donde crear el repositorio</source>
+            <translation>Escolha a pasta onde criar o repositório</translation>
+        </message>
+        <message>
+            <source>Elegí sitemanager.xml (en ~/.config/filezilla/ o exportado desde FileZilla › Archivo › Exportar)</source>
+            <translation>Escolha sitemanager.xml (em ~/.config/filezilla/ ou exportado pelo FileZilla › Arquivo › Exportar)</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1316,6 +1456,10 @@ Tamanho UTF-8: </translation>
             <translation>Expressão regular inválida</translation>
         </message>
         <message>
+            <source>FTP envía la contraseña sin cifrar. Si el servidor lo admite, usá FTPS o SFTP.</source>
+            <translation>O FTP envia a senha sem criptografia. Se o servidor permitir, use FTPS ou SFTP.</translation>
+        </message>
+        <message>
             <source>FTPS explícito (TLS)</source>
             <translation>FTPS explícito (TLS)</translation>
         </message>
@@ -1326,6 +1470,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>O modo passivo falhou. Tente desativar «Modo passivo» no site.</translation>
+        </message>
+        <message>
+            <source>Falló la conexión segura (TLS) con GitHub.</source>
+            <translation>Falha na conexão segura (TLS) com o GitHub.</translation>
         </message>
         <message>
             <source>Falló la negociación TLS con %1.</source>
@@ -1344,6 +1492,10 @@ Tamanho UTF-8: </translation>
             <translation>Falta a mensagem</translation>
         </message>
         <message>
+            <source>Falta el token de GitHub</source>
+            <translation>Falta o token do GitHub</translation>
+        </message>
+        <message>
             <source>Falta la biblioteca de formato (%1).</source>
             <translation>Falta a biblioteca de formatação (%1).</translation>
         </message>
@@ -1354,6 +1506,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Filtrar</source>
             <translation>Filtrar</translation>
+        </message>
+        <message>
+            <source>Filtrar repositorios</source>
+            <translation>Filtrar repositórios</translation>
         </message>
         <message>
             <source>Fin de archivo</source>
@@ -1398,6 +1554,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Gestor de servidores…</source>
             <translation>Gerenciador de servidores…</translation>
+        </message>
+        <message>
+            <source>Gist creado — URL copiada</source>
+            <translation>Gist criado — URL copiada</translation>
         </message>
         <message>
             <source>Git</source>
@@ -1468,6 +1628,10 @@ Tamanho UTF-8: </translation>
             <translation>Gravar macro</translation>
         </message>
         <message>
+            <source>Grupo (opcional)</source>
+            <translation>Grupo (opcional)</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>Salvar</translation>
         </message>
@@ -1490,6 +1654,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Guardar con pérdida</source>
             <translation>Salvar com perda</translation>
+        </message>
+        <message>
+            <source>Guardar la contraseña en el llavero</source>
+            <translation>Salvar a senha no chaveiro</translation>
         </message>
         <message>
             <source>Guardar la macro…</source>
@@ -1560,6 +1728,10 @@ Tamanho UTF-8: </translation>
             <translation>Hexadecimal → texto</translation>
         </message>
         <message>
+            <source>Historial</source>
+            <translation>Histórico</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>Idioma</translation>
         </message>
@@ -1572,8 +1744,20 @@ Tamanho UTF-8: </translation>
             <translation>Ignorar espaços</translation>
         </message>
         <message>
+            <source>Importación terminada</source>
+            <translation>Importação concluída</translation>
+        </message>
+        <message>
+            <source>Importar</source>
+            <translation>Importar</translation>
+        </message>
+        <message>
             <source>Importar de FileZilla…</source>
             <translation>Importar do FileZilla…</translation>
+        </message>
+        <message>
+            <source>Importar de ~/.ssh/config</source>
+            <translation>Importar de ~/.ssh/config</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1700,6 +1884,10 @@ Tamanho UTF-8: </translation>
             <translation>A busca falhou no servidor: </translation>
         </message>
         <message>
+            <source>La carpeta abierta no es un repositorio Git.</source>
+            <translation>A pasta aberta não é um repositório Git.</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>A verificação não terminou em %1 s e foi interrompida.</translation>
         </message>
@@ -1726,6 +1914,22 @@ Tamanho UTF-8: </translation>
         <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>O branch %1 tem commits não enviados</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es JSON válido (%1).</source>
+            <translation>A resposta do GitHub não é JSON válido (%1).</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta la lista de repositorios.</source>
+            <translation>A resposta do GitHub não é a esperada: falta a lista de repositórios.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta un objeto de repositorio.</source>
+            <translation>A resposta do GitHub não é a esperada: falta um objeto de repositório.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
+            <translation>A resposta do GitHub não é a esperada: «%1» está faltando ou não tem o tipo correto.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -1844,6 +2048,10 @@ Tamanho UTF-8: </translation>
             <translation>Maiúsculas</translation>
         </message>
         <message>
+            <source>Mensaje del commit (Ctrl+↩ para confirmar)</source>
+            <translation>Mensagem do commit (Ctrl+↩ para confirmar)</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>Embaralhar</translation>
         </message>
@@ -1870,6 +2078,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>Modo estendido (\n, \t, \0)</translation>
+        </message>
+        <message>
+            <source>Modo pasivo</source>
+            <translation>Modo passivo</translation>
         </message>
         <message>
             <source>Mostrar archivos ocultos en el explorador</source>
@@ -1932,6 +2144,10 @@ Tamanho UTF-8: </translation>
             <translation>Mais</translation>
         </message>
         <message>
+            <source>Método</source>
+            <translation>Método</translation>
+        </message>
+        <message>
             <source>Nada todavía</source>
             <translation>Nada ainda</translation>
         </message>
@@ -1954,6 +2170,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No guardar</source>
             <translation>Não salvar</translation>
+        </message>
+        <message>
+            <source>No había hosts nuevos.</source>
+            <translation>Não havia hosts novos.</translation>
         </message>
         <message>
             <source>No hay cambios</source>
@@ -2008,6 +2228,10 @@ Tamanho UTF-8: </translation>
             <translation>Não há lixeira disponível para este item.</translation>
         </message>
         <message>
+            <source>No hay ~/.ssh/config</source>
+            <translation>Não há ~/.ssh/config</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco.</source>
             <translation>Não há mais espaço no disco.</translation>
         </message>
@@ -2022,6 +2246,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No se encontró el archivo</source>
             <translation>O arquivo não foi encontrado</translation>
+        </message>
+        <message>
+            <source>No se encontró el archivo de configuración de SSH.</source>
+            <translation>O arquivo de configuração do SSH não foi encontrado.</translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
@@ -2060,12 +2288,20 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível conectar a %1:%2.</translation>
         </message>
         <message>
+            <source>No se pudo conectar con GitHub. Revisá tu conexión a internet.</source>
+            <translation>Não foi possível conectar ao GitHub. Verifique sua conexão com a internet.</translation>
+        </message>
+        <message>
             <source>No se pudo copiar %1</source>
             <translation>Não foi possível copiar %1</translation>
         </message>
         <message>
             <source>No se pudo crear el archivo</source>
             <translation>Não foi possível criar o arquivo</translation>
+        </message>
+        <message>
+            <source>No se pudo crear el gist</source>
+            <translation>Não foi possível criar o gist</translation>
         </message>
         <message>
             <source>No se pudo crear el repositorio</source>
@@ -2168,6 +2404,10 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível mover para a lixeira</translation>
         </message>
         <message>
+            <source>No se pudo publicar en GitHub</source>
+            <translation>Não foi possível publicar no GitHub</translation>
+        </message>
+        <message>
             <source>No se pudo renombrar</source>
             <translation>Não foi possível renomear</translation>
         </message>
@@ -2216,6 +2456,10 @@ Tamanho UTF-8: </translation>
             <translation>Você não tem permissão para gravar %1</translation>
         </message>
         <message>
+            <source>Nombre</source>
+            <translation>Nome</translation>
+        </message>
+        <message>
             <source>Nombre de archivo no válido en el servidor: «%1»</source>
             <translation>Nome de arquivo inválido no servidor: «%1»</translation>
         </message>
@@ -2228,12 +2472,24 @@ Tamanho UTF-8: </translation>
             <translation>Nome do branch (criado a partir de %1):</translation>
         </message>
         <message>
+            <source>Nombre del archivo</source>
+            <translation>Nome do arquivo</translation>
+        </message>
+        <message>
             <source>Nombre del archivo en %1:</source>
             <translation>Nome do arquivo em %1:</translation>
         </message>
         <message>
+            <source>Nombre del repositorio</source>
+            <translation>Nome do repositório</translation>
+        </message>
+        <message>
             <source>Nombre:</source>
             <translation>Nome:</translation>
+        </message>
+        <message>
+            <source>Notas</source>
+            <translation>Notas</translation>
         </message>
         <message>
             <source>Nueva carpeta</source>
@@ -2448,6 +2704,10 @@ Tamanho UTF-8: </translation>
             <translation>Área de transferência</translation>
         </message>
         <message>
+            <source>Preparados (%1)</source>
+            <translation>Preparados (%1)</translation>
+        </message>
+        <message>
             <source>Preparar (stage)</source>
             <translation>Preparar (stage)</translation>
         </message>
@@ -2456,12 +2716,56 @@ Tamanho UTF-8: </translation>
             <translation>Preparar tudo e confirmar</translation>
         </message>
         <message>
+            <source>Preparar todos</source>
+            <translation>Preparar todos</translation>
+        </message>
+        <message>
+            <source>Primer commit</source>
+            <translation>Primeiro commit</translation>
+        </message>
+        <message>
+            <source>Primero conectá tu cuenta de GitHub.</source>
+            <translation>Primeiro conecte sua conta do GitHub.</translation>
+        </message>
+        <message>
+            <source>Privado</source>
+            <translation>Privado</translation>
+        </message>
+        <message>
+            <source>Probar conexión</source>
+            <translation>Testar conexão</translation>
+        </message>
+        <message>
+            <source>Protocolo</source>
+            <translation>Protocolo</translation>
+        </message>
+        <message>
+            <source>Publicar</source>
+            <translation>Publicar</translation>
+        </message>
+        <message>
+            <source>Publicar en GitHub</source>
+            <translation>Publicar no GitHub</translation>
+        </message>
+        <message>
             <source>Publicar en GitHub…</source>
             <translation>Publicar no GitHub…</translation>
         </message>
         <message>
+            <source>Puerto</source>
+            <translation>Porta</translation>
+        </message>
+        <message>
+            <source>Pull</source>
+            <translation>Pull</translation>
+        </message>
+        <message>
             <source>Pull completado</source>
             <translation>Pull concluído</translation>
+        </message>
+        <message>
+            <source>Push</source>
+            <translation>Push</translation>
         </message>
         <message>
             <source>Push completado</source>
@@ -2470,6 +2774,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Push y continuar</source>
             <translation>Push e continuar</translation>
+        </message>
+        <message>
+            <source>Público</source>
+            <translation>Público</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -2548,6 +2856,10 @@ Tamanho UTF-8: </translation>
             <translation>Remover acentos</translation>
         </message>
         <message>
+            <source>Quitar todos</source>
+            <translation>Remover todos</translation>
+        </message>
+        <message>
             <source>Quitar todos los marcadores</source>
             <translation>Remover todos os marcadores</translation>
         </message>
@@ -2610,6 +2922,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Reemplazar todo</source>
             <translation>Substituir tudo</translation>
+        </message>
+        <message>
+            <source>Reemplazar «origin»</source>
+            <translation>Substituir «origin»</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
@@ -2744,6 +3060,10 @@ Tamanho UTF-8: </translation>
             <translation>Indentação automática ao pressionar Enter</translation>
         </message>
         <message>
+            <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
+            <translation>Foram adicionados %1 servidores de ~/.ssh/config (conectam-se com sua configuração e agente SSH).</translation>
+        </message>
+        <message>
             <source>Se borran también su contraseña guardada en el llavero.</source>
             <translation>A senha salva no chaveiro também será apagada.</translation>
         </message>
@@ -2752,12 +3072,28 @@ Tamanho UTF-8: </translation>
             <translation>A conexão SFTP com %1 foi fechada (código %2).</translation>
         </message>
         <message>
+            <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
+            <translation>O repositório é criado na sua conta, adicionado como «origin» e é feito o primeiro push de %1.</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).</source>
+            <translation>Foram importados %1 servidores (com suas senhas, se estavam salvas).</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>As alterações não confirmadas serão perdidas.</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin guardar.</source>
             <translation>As alterações não salvas serão perdidas.</translation>
+        </message>
+        <message>
+            <source>Se publica la carpeta del proyecto.</source>
+            <translation>A pasta do projeto é publicada.</translation>
+        </message>
+        <message>
+            <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
+            <translation>A seleção (ou o documento inteiro, se não houver seleção) é publicada e a URL é copiada.</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -2832,6 +3168,10 @@ Tamanho UTF-8: </translation>
             <translation>Sessão</translation>
         </message>
         <message>
+            <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
+            <translation>Se a chave tiver frase secreta, ela será pedida ao conectar (ou obtida do agente SSH ou do chaveiro do sistema).</translation>
+        </message>
+        <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
             <translation>Se você editá-lo e salvá-lo, pode danificá-lo.</translation>
         </message>
@@ -2852,6 +3192,10 @@ Tamanho UTF-8: </translation>
             <translation>Próximo</translation>
         </message>
         <message>
+            <source>Sin cambios</source>
+            <translation>Sem alterações</translation>
+        </message>
+        <message>
             <source>Sin coincidencias</source>
             <translation>Nenhuma ocorrência</translation>
         </message>
@@ -2862,6 +3206,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>Sem contar diferenças de espaços.</translation>
+        </message>
+        <message>
+            <source>Sin información de Git para esta línea</source>
+            <translation>Sem informações do Git para esta linha</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2932,6 +3280,10 @@ Tamanho UTF-8: </translation>
             <translation>Enviar ao servidor</translation>
         </message>
         <message>
+            <source>Subir al servidor al guardar archivos de la carpeta local</source>
+            <translation>Enviar ao servidor ao salvar arquivos da pasta local</translation>
+        </message>
+        <message>
             <source>Subir archivos aquí…</source>
             <translation>Enviar arquivos aqui…</translation>
         </message>
@@ -2970,6 +3322,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Tamaño: %1 pt</source>
             <translation>Tamanho: %1 pt</translation>
+        </message>
+        <message>
+            <source>También se borra la contraseña guardada.</source>
+            <translation>A senha salva também será apagada.</translation>
         </message>
         <message>
             <source>Tema</source>
@@ -3024,6 +3380,10 @@ Tamanho UTF-8: </translation>
             <translation>Tempo esgotado ao conectar a %1.</translation>
         </message>
         <message>
+            <source>Tiempo de espera agotado al conectar con GitHub.</source>
+            <translation>Tempo esgotado ao conectar ao GitHub.</translation>
+        </message>
+        <message>
             <source>Tiempo de espera agotado con %1.</source>
             <translation>Tempo esgotado com %1.</translation>
         </message>
@@ -3064,6 +3424,18 @@ Tamanho UTF-8: </translation>
             <translation>Transferências</translation>
         </message>
         <message>
+            <source>Tus repositorios en GitHub</source>
+            <translation>Seus repositórios no GitHub</translation>
+        </message>
+        <message>
+            <source>URL del repositorio</source>
+            <translation>URL do repositório</translation>
+        </message>
+        <message>
+            <source>URL pública</source>
+            <translation>URL pública</translation>
+        </message>
+        <message>
             <source>URL: codificar</source>
             <translation>URL: codificar</translation>
         </message>
@@ -3088,12 +3460,20 @@ Tamanho UTF-8: </translation>
             <translation>Unix / macOS (LF)</translation>
         </message>
         <message>
+            <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
+            <translation>Usa sua configuração de SSH: ~/.ssh/config, o agente e as chaves padrão.</translation>
+        </message>
+        <message>
             <source>Usar la selección para buscar</source>
             <translation>Usar a seleção para buscar</translation>
         </message>
         <message>
             <source>Usar tabulaciones</source>
             <translation>Usar tabulações</translation>
+        </message>
+        <message>
+            <source>Usuario</source>
+            <translation>Usuário</translation>
         </message>
         <message>
             <source>Usuario o contraseña incorrectos en %1.</source>
@@ -3152,6 +3532,10 @@ Tamanho UTF-8: </translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML (*.xml)</source>
+            <translation>XML (*.xml)</translation>
+        </message>
+        <message>
             <source>XML no válido</source>
             <translation>XML inválido</translation>
         </message>
@@ -3180,6 +3564,10 @@ Tamanho UTF-8: </translation>
             <translation>O ZudeZAR verifica PHP, JavaScript, JSON, XML, Python, Shell, Ruby e Perl (usando os interpretadores instalados).</translation>
         </message>
         <message>
+            <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
+            <translation>O ZudeZAR usa o token para listar e criar repositórios, publicar gists e fazer push/pull por HTTPS sem pedir a senha de novo. Ele fica guardado no chaveiro do sistema (o que você desbloqueia ao iniciar a sessão).</translation>
+        </message>
+        <message>
             <source>archivo</source>
             <translation>arquivo</translation>
         </message>
@@ -3204,8 +3592,16 @@ Tamanho UTF-8: </translation>
             <translation>function </translation>
         </message>
         <message>
+            <source>https://example.com (para «Abrir en el navegador»)</source>
+            <translation>https://example.com (para «Abrir no navegador»)</translation>
+        </message>
+        <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>iNVERTER mAIÚSCULAS</translation>
+        </message>
+        <message>
+            <source>la carpeta</source>
+            <translation>a pasta</translation>
         </message>
         <message>
             <source>la expresión regular tarda demasiado</source>
@@ -3246,6 +3642,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>saludar</source>
             <translation>saudar</translation>
+        </message>
+        <message>
+            <source>servidor.example.com o 192.168.1.10</source>
+            <translation>servidor.example.com ou 192.168.1.10</translation>
         </message>
         <message>
             <source>}</source>
@@ -3292,8 +3692,16 @@ Tamanho UTF-8: </translation>
             <translation>Excluir «%1» do servidor?</translation>
         </message>
         <message>
+            <source>¿Eliminar «%1»?</source>
+            <translation>Excluir «%1»?</translation>
+        </message>
+        <message>
             <source>¿Guardar los cambios de "%1"?</source>
             <translation>Salvar as alterações de "%1"?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios del servidor?</source>
+            <translation>Salvar as alterações do servidor?</translation>
         </message>
         <message>
             <source>¿Guardar una copia en otro lugar?</source>

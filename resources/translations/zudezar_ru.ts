@@ -220,6 +220,10 @@ Tamaño UTF-8: </source>
             <translation>. ZudeZAR открывает файлы до 200 МБ.</translation>
         </message>
         <message>
+            <source>/var/www/html  (vacío = carpeta del usuario)</source>
+            <translation>/var/www/html  (пусто = папка пользователя)</translation>
+        </message>
+        <message>
             <source>42</source>
             <translation>42</translation>
         </message>
@@ -238,6 +242,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>&lt;?php </source>
             <translation>&lt;?php </translation>
+        </message>
+        <message>
+            <source>@%1</source>
+            <translation>@%1</translation>
         </message>
         <message>
             <source>ABIERTOS</source>
@@ -336,6 +344,10 @@ Tamaño UTF-8: </source>
             <translation>Откройте папку проекта или выберите другую папку.</translation>
         </message>
         <message>
+            <source>Abrí una carpeta para usar Git.</source>
+            <translation>Откройте папку, чтобы работать с Git.</translation>
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>Сначала откройте папку</translation>
         </message>
@@ -354,6 +366,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Aceptar</source>
             <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Aceptar certificados TLS no válidos o autofirmados</source>
+            <translation>Принимать недействительные и самоподписанные TLS-сертификаты</translation>
         </message>
         <message>
             <source>Acerca de ZudeZAR</source>
@@ -432,6 +448,10 @@ Tamaño UTF-8: </source>
             <translation>Оформление</translation>
         </message>
         <message>
+            <source>Apunta a %1. Si seguís, se reemplaza por el repositorio nuevo de GitHub.</source>
+            <translation>Он указывает на %1. Если продолжить, он будет заменён новым репозиторием GitHub.</translation>
+        </message>
+        <message>
             <source>Archivo</source>
             <translation>Файл</translation>
         </message>
@@ -458,6 +478,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Aumentar texto</source>
             <translation>Увеличить текст</translation>
+        </message>
+        <message>
+            <source>Autenticación</source>
+            <translation>Аутентификация</translation>
         </message>
         <message>
             <source>Autocompletar</source>
@@ -596,6 +620,14 @@ Tamaño UTF-8: </source>
             <translation>КОНСТАНТА</translation>
         </message>
         <message>
+            <source>Cambiar de rama</source>
+            <translation>Сменить ветку</translation>
+        </message>
+        <message>
+            <source>Cambios (%1)</source>
+            <translation>Изменения (%1)</translation>
+        </message>
+        <message>
             <source>Cambios externos</source>
             <translation>Внешние изменения</translation>
         </message>
@@ -616,8 +648,20 @@ Tamaño UTF-8: </source>
             <translation>Символов: </translation>
         </message>
         <message>
+            <source>Carpeta local (opcional)</source>
+            <translation>Локальная папка (необязательно)</translation>
+        </message>
+        <message>
+            <source>Carpeta remota inicial</source>
+            <translation>Начальная удалённая папка</translation>
+        </message>
+        <message>
             <source>Carpeta superior</source>
             <translation>Родительская папка</translation>
+        </message>
+        <message>
+            <source>Carpetas</source>
+            <translation>Папки</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -664,6 +708,10 @@ Tamaño UTF-8: </source>
             <translation>Закрыть вкладку</translation>
         </message>
         <message>
+            <source>Cerrar sesión</source>
+            <translation>Выйти</translation>
+        </message>
+        <message>
             <source>Cerrar todas</source>
             <translation>Закрыть все</translation>
         </message>
@@ -684,6 +732,18 @@ Tamaño UTF-8: </source>
             <translation>Нажмите, чтобы ввести путь</translation>
         </message>
         <message>
+            <source>Clientes, Producción…</source>
+            <translation>Клиенты, Продакшн…</translation>
+        </message>
+        <message>
+            <source>Clonar</source>
+            <translation>Клонировать</translation>
+        </message>
+        <message>
+            <source>Clonar aquí</source>
+            <translation>Клонировать сюда</translation>
+        </message>
+        <message>
             <source>Clonar en la otra vista</source>
             <translation>Клонировать в другую панель</translation>
         </message>
@@ -694,6 +754,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Clonar repositorio…</source>
             <translation>Клонировать репозиторий…</translation>
+        </message>
+        <message>
+            <source>Clonar…</source>
+            <translation>Клонировать…</translation>
         </message>
         <message>
             <source>Codificación</source>
@@ -796,12 +860,28 @@ Tamaño UTF-8: </source>
             <translation>Подключиться к серверу</translation>
         </message>
         <message>
+            <source>Conectar…</source>
+            <translation>Подключить…</translation>
+        </message>
+        <message>
             <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
             <translation>Подключитесь к SFTP-серверу на вкладке «Серверы», чтобы искать там.</translation>
         </message>
         <message>
+            <source>Conectá tu cuenta con un token personal</source>
+            <translation>Подключите учётную запись с помощью личного токена</translation>
+        </message>
+        <message>
+            <source>Conectá tu cuenta de GitHub para ver tus repositorios.</source>
+            <translation>Подключите учётную запись GitHub, чтобы увидеть свои репозитории.</translation>
+        </message>
+        <message>
             <source>Conexión cancelada.</source>
             <translation>Подключение отменено.</translation>
+        </message>
+        <message>
+            <source>Conexión correcta. %1 tiene %2 elementos.</source>
+            <translation>Подключение работает. В %1 элементов: %2.</translation>
         </message>
         <message>
             <source>Conexión rápida</source>
@@ -812,8 +892,16 @@ Tamaño UTF-8: </source>
             <translation>Быстрое подключение…</translation>
         </message>
         <message>
+            <source>Confirmar</source>
+            <translation>Зафиксировать</translation>
+        </message>
+        <message>
             <source>Confirmar (commit)…</source>
             <translation>Зафиксировать (commit)…</translation>
+        </message>
+        <message>
+            <source>Confirmar y enviar (push)</source>
+            <translation>Зафиксировать и отправить (push)</translation>
         </message>
         <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
@@ -852,6 +940,10 @@ Tamaño UTF-8: </source>
             <translation>Копия %1</translation>
         </message>
         <message>
+            <source>Copia local del sitio</source>
+            <translation>Локальная копия сайта</translation>
+        </message>
+        <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
             <translation>Локальная копия — перезагрузите, чтобы увидеть версию с сервера</translation>
         </message>
@@ -864,6 +956,10 @@ Tamaño UTF-8: </source>
             <translation>Копировать</translation>
         </message>
         <message>
+            <source>Copiar hash</source>
+            <translation>Копировать хеш</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>Копировать путь</translation>
         </message>
@@ -872,8 +968,16 @@ Tamaño UTF-8: </source>
             <translation>Копировать относительный путь</translation>
         </message>
         <message>
+            <source>Corregir el último commit (amend)</source>
+            <translation>Исправить последний коммит (amend)</translation>
+        </message>
+        <message>
             <source>Cortar</source>
             <translation>Вырезать</translation>
+        </message>
+        <message>
+            <source>Crear gist</source>
+            <translation>Создать gist</translation>
         </message>
         <message>
             <source>Crear gist con la selección…</source>
@@ -884,8 +988,20 @@ Tamaño UTF-8: </source>
             <translation>Создать pull request…</translation>
         </message>
         <message>
+            <source>Crear repositorio</source>
+            <translation>Создать репозиторий</translation>
+        </message>
+        <message>
             <source>Crear repositorio aquí</source>
             <translation>Создать репозиторий здесь</translation>
+        </message>
+        <message>
+            <source>Crear un token en GitHub (permisos «repo» y «gist»)</source>
+            <translation>Создать токен на GitHub (права «repo» и «gist»)</translation>
+        </message>
+        <message>
+            <source>Cuenta de GitHub</source>
+            <translation>Учётная запись GitHub</translation>
         </message>
         <message>
             <source>Cuenta de GitHub…</source>
@@ -930,6 +1046,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Desconectar todo</source>
             <translation>Отключить всё</translation>
+        </message>
+        <message>
+            <source>Descripción</source>
+            <translation>Описание</translation>
         </message>
         <message>
             <source>Deshacer</source>
@@ -1124,6 +1244,10 @@ Tamaño UTF-8: </source>
             <translation>В репозитории нет удалённого «origin».</translation>
         </message>
         <message>
+            <source>El repositorio ya tiene un remoto «origin»</source>
+            <translation>У репозитория уже есть удалённый «origin»</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>Сервер прислал слишком большой пакет SFTP.</translation>
         </message>
@@ -1156,8 +1280,16 @@ Tamaño UTF-8: </source>
             <translation>В тексте есть символы, которых нет в кодировке %1.</translation>
         </message>
         <message>
+            <source>El token de GitHub no es válido o expiró.</source>
+            <translation>Токен GitHub недействителен или истёк.</translation>
+        </message>
+        <message>
             <source>El ítem está en uso.</source>
             <translation>Элемент используется.</translation>
+        </message>
+        <message>
+            <source>Elegir…</source>
+            <translation>Выбрать…</translation>
         </message>
         <message>
             <source>Elegí archivos o carpetas para subir a %1</source>
@@ -1170,6 +1302,14 @@ Tamaño UTF-8: </source>
         <message>
             <source>Elegí dónde guardar «%1»</source>
             <translation>Выберите, куда сохранить «%1»</translation>
+        </message>
+        <message>
+            <source>Elegí la carpeta donde crear el repositorio</source>
+            <translation>Выберите папку для создания репозитория</translation>
+        </message>
+        <message>
+            <source>Elegí sitemanager.xml (en ~/.config/filezilla/ o exportado desde FileZilla › Archivo › Exportar)</source>
+            <translation>Выберите sitemanager.xml (в ~/.config/filezilla/ или экспортированный через FileZilla › Файл › Экспорт)</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1316,6 +1456,10 @@ Tamaño UTF-8: </source>
             <translation>Недопустимое регулярное выражение</translation>
         </message>
         <message>
+            <source>FTP envía la contraseña sin cifrar. Si el servidor lo admite, usá FTPS o SFTP.</source>
+            <translation>FTP передаёт пароль в открытом виде. Если сервер поддерживает, используйте FTPS или SFTP.</translation>
+        </message>
+        <message>
             <source>FTPS explícito (TLS)</source>
             <translation>Явный FTPS (TLS)</translation>
         </message>
@@ -1326,6 +1470,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>Пассивный режим не сработал. Попробуйте отключить «Пассивный режим» для сайта.</translation>
+        </message>
+        <message>
+            <source>Falló la conexión segura (TLS) con GitHub.</source>
+            <translation>Не удалось установить защищённое соединение (TLS) с GitHub.</translation>
         </message>
         <message>
             <source>Falló la negociación TLS con %1.</source>
@@ -1344,6 +1492,10 @@ Tamaño UTF-8: </source>
             <translation>Нет сообщения</translation>
         </message>
         <message>
+            <source>Falta el token de GitHub</source>
+            <translation>Нет токена GitHub</translation>
+        </message>
+        <message>
             <source>Falta la biblioteca de formato (%1).</source>
             <translation>Нет библиотеки форматирования (%1).</translation>
         </message>
@@ -1354,6 +1506,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Filtrar</source>
             <translation>Фильтр</translation>
+        </message>
+        <message>
+            <source>Filtrar repositorios</source>
+            <translation>Фильтр репозиториев</translation>
         </message>
         <message>
             <source>Fin de archivo</source>
@@ -1398,6 +1554,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Gestor de servidores…</source>
             <translation>Диспетчер серверов…</translation>
+        </message>
+        <message>
+            <source>Gist creado — URL copiada</source>
+            <translation>Gist создан — URL скопирован</translation>
         </message>
         <message>
             <source>Git</source>
@@ -1468,6 +1628,10 @@ Tamaño UTF-8: </source>
             <translation>Записать макрос</translation>
         </message>
         <message>
+            <source>Grupo (opcional)</source>
+            <translation>Группа (необязательно)</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>Сохранить</translation>
         </message>
@@ -1490,6 +1654,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Guardar con pérdida</source>
             <translation>Сохранить с потерями</translation>
+        </message>
+        <message>
+            <source>Guardar la contraseña en el llavero</source>
+            <translation>Сохранить пароль в связке ключей</translation>
         </message>
         <message>
             <source>Guardar la macro…</source>
@@ -1560,6 +1728,10 @@ Tamaño UTF-8: </source>
             <translation>Шестнадцатеричный → текст</translation>
         </message>
         <message>
+            <source>Historial</source>
+            <translation>История</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>Язык</translation>
         </message>
@@ -1572,8 +1744,20 @@ Tamaño UTF-8: </source>
             <translation>Игнорировать пробелы</translation>
         </message>
         <message>
+            <source>Importación terminada</source>
+            <translation>Импорт завершён</translation>
+        </message>
+        <message>
+            <source>Importar</source>
+            <translation>Импорт</translation>
+        </message>
+        <message>
             <source>Importar de FileZilla…</source>
             <translation>Импорт из FileZilla…</translation>
+        </message>
+        <message>
+            <source>Importar de ~/.ssh/config</source>
+            <translation>Импорт из ~/.ssh/config</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1700,6 +1884,10 @@ Tamaño UTF-8: </source>
             <translation>Поиск на сервере не удался: </translation>
         </message>
         <message>
+            <source>La carpeta abierta no es un repositorio Git.</source>
+            <translation>Открытая папка не является репозиторием Git.</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>Проверка не завершилась за %1 с и была остановлена.</translation>
         </message>
@@ -1726,6 +1914,22 @@ Tamaño UTF-8: </source>
         <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>В ветке %1 есть неотправленные коммиты</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es JSON válido (%1).</source>
+            <translation>Ответ GitHub не является корректным JSON (%1).</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta la lista de repositorios.</source>
+            <translation>Неожиданный ответ GitHub: нет списка репозиториев.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta un objeto de repositorio.</source>
+            <translation>Неожиданный ответ GitHub: нет объекта репозитория.</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
+            <translation>Неожиданный ответ GitHub: «%1» отсутствует или имеет неверный тип.</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -1844,6 +2048,10 @@ Tamaño UTF-8: </source>
             <translation>Прописные</translation>
         </message>
         <message>
+            <source>Mensaje del commit (Ctrl+↩ para confirmar)</source>
+            <translation>Сообщение коммита (Ctrl+↩ — зафиксировать)</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>Перемешать</translation>
         </message>
@@ -1870,6 +2078,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>Расширенный режим (\n, \t, \0)</translation>
+        </message>
+        <message>
+            <source>Modo pasivo</source>
+            <translation>Пассивный режим</translation>
         </message>
         <message>
             <source>Mostrar archivos ocultos en el explorador</source>
@@ -1932,6 +2144,10 @@ Tamaño UTF-8: </source>
             <translation>Ещё</translation>
         </message>
         <message>
+            <source>Método</source>
+            <translation>Метод</translation>
+        </message>
+        <message>
             <source>Nada todavía</source>
             <translation>Пока ничего</translation>
         </message>
@@ -1954,6 +2170,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No guardar</source>
             <translation>Не сохранять</translation>
+        </message>
+        <message>
+            <source>No había hosts nuevos.</source>
+            <translation>Новых хостов не было.</translation>
         </message>
         <message>
             <source>No hay cambios</source>
@@ -2008,6 +2228,10 @@ Tamaño UTF-8: </source>
             <translation>Для этого элемента нет корзины.</translation>
         </message>
         <message>
+            <source>No hay ~/.ssh/config</source>
+            <translation>Нет ~/.ssh/config</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco.</source>
             <translation>На диске не осталось места.</translation>
         </message>
@@ -2022,6 +2246,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se encontró el archivo</source>
             <translation>Файл не найден</translation>
+        </message>
+        <message>
+            <source>No se encontró el archivo de configuración de SSH.</source>
+            <translation>Файл конфигурации SSH не найден.</translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
@@ -2060,12 +2288,20 @@ Tamaño UTF-8: </source>
             <translation>Не удалось подключиться к %1:%2.</translation>
         </message>
         <message>
+            <source>No se pudo conectar con GitHub. Revisá tu conexión a internet.</source>
+            <translation>Не удалось подключиться к GitHub. Проверьте подключение к интернету.</translation>
+        </message>
+        <message>
             <source>No se pudo copiar %1</source>
             <translation>Не удалось скопировать %1</translation>
         </message>
         <message>
             <source>No se pudo crear el archivo</source>
             <translation>Не удалось создать файл</translation>
+        </message>
+        <message>
+            <source>No se pudo crear el gist</source>
+            <translation>Не удалось создать gist</translation>
         </message>
         <message>
             <source>No se pudo crear el repositorio</source>
@@ -2168,6 +2404,10 @@ Tamaño UTF-8: </source>
             <translation>Не удалось переместить в корзину</translation>
         </message>
         <message>
+            <source>No se pudo publicar en GitHub</source>
+            <translation>Не удалось опубликовать на GitHub</translation>
+        </message>
+        <message>
             <source>No se pudo renombrar</source>
             <translation>Не удалось переименовать</translation>
         </message>
@@ -2216,6 +2456,10 @@ Tamaño UTF-8: </source>
             <translation>Нет прав на запись %1</translation>
         </message>
         <message>
+            <source>Nombre</source>
+            <translation>Имя</translation>
+        </message>
+        <message>
             <source>Nombre de archivo no válido en el servidor: «%1»</source>
             <translation>Недопустимое имя файла на сервере: «%1»</translation>
         </message>
@@ -2228,12 +2472,24 @@ Tamaño UTF-8: </source>
             <translation>Имя ветки (создаётся от %1):</translation>
         </message>
         <message>
+            <source>Nombre del archivo</source>
+            <translation>Имя файла</translation>
+        </message>
+        <message>
             <source>Nombre del archivo en %1:</source>
             <translation>Имя файла в %1:</translation>
         </message>
         <message>
+            <source>Nombre del repositorio</source>
+            <translation>Имя репозитория</translation>
+        </message>
+        <message>
             <source>Nombre:</source>
             <translation>Имя:</translation>
+        </message>
+        <message>
+            <source>Notas</source>
+            <translation>Заметки</translation>
         </message>
         <message>
             <source>Nueva carpeta</source>
@@ -2448,6 +2704,10 @@ Tamaño UTF-8: </source>
             <translation>Буфер обмена</translation>
         </message>
         <message>
+            <source>Preparados (%1)</source>
+            <translation>Подготовлено (%1)</translation>
+        </message>
+        <message>
             <source>Preparar (stage)</source>
             <translation>Подготовить (stage)</translation>
         </message>
@@ -2456,12 +2716,56 @@ Tamaño UTF-8: </source>
             <translation>Подготовить всё и зафиксировать</translation>
         </message>
         <message>
+            <source>Preparar todos</source>
+            <translation>Подготовить все</translation>
+        </message>
+        <message>
+            <source>Primer commit</source>
+            <translation>Первый коммит</translation>
+        </message>
+        <message>
+            <source>Primero conectá tu cuenta de GitHub.</source>
+            <translation>Сначала подключите учётную запись GitHub.</translation>
+        </message>
+        <message>
+            <source>Privado</source>
+            <translation>Закрытый</translation>
+        </message>
+        <message>
+            <source>Probar conexión</source>
+            <translation>Проверить подключение</translation>
+        </message>
+        <message>
+            <source>Protocolo</source>
+            <translation>Протокол</translation>
+        </message>
+        <message>
+            <source>Publicar</source>
+            <translation>Опубликовать</translation>
+        </message>
+        <message>
+            <source>Publicar en GitHub</source>
+            <translation>Опубликовать на GitHub</translation>
+        </message>
+        <message>
             <source>Publicar en GitHub…</source>
             <translation>Опубликовать на GitHub…</translation>
         </message>
         <message>
+            <source>Puerto</source>
+            <translation>Порт</translation>
+        </message>
+        <message>
+            <source>Pull</source>
+            <translation>Pull</translation>
+        </message>
+        <message>
             <source>Pull completado</source>
             <translation>Pull выполнен</translation>
+        </message>
+        <message>
+            <source>Push</source>
+            <translation>Push</translation>
         </message>
         <message>
             <source>Push completado</source>
@@ -2470,6 +2774,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Push y continuar</source>
             <translation>Push и продолжить</translation>
+        </message>
+        <message>
+            <source>Público</source>
+            <translation>Публичный</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -2548,6 +2856,10 @@ Tamaño UTF-8: </source>
             <translation>Удалить диакритические знаки</translation>
         </message>
         <message>
+            <source>Quitar todos</source>
+            <translation>Убрать все</translation>
+        </message>
+        <message>
             <source>Quitar todos los marcadores</source>
             <translation>Удалить все закладки</translation>
         </message>
@@ -2610,6 +2922,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Reemplazar todo</source>
             <translation>Заменить все</translation>
+        </message>
+        <message>
+            <source>Reemplazar «origin»</source>
+            <translation>Заменить «origin»</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
@@ -2744,6 +3060,10 @@ Tamaño UTF-8: </source>
             <translation>Автоотступ по Enter</translation>
         </message>
         <message>
+            <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
+            <translation>Добавлено серверов из ~/.ssh/config: %1 (подключаются с вашими настройками и агентом SSH).</translation>
+        </message>
+        <message>
             <source>Se borran también su contraseña guardada en el llavero.</source>
             <translation>Сохранённый в связке ключей пароль тоже будет удалён.</translation>
         </message>
@@ -2752,12 +3072,28 @@ Tamaño UTF-8: </source>
             <translation>Подключение SFTP к %1 закрыто (код %2).</translation>
         </message>
         <message>
+            <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
+            <translation>Репозиторий будет создан в вашей учётной записи, добавлен как «origin», и %1 будет отправлен первым push.</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).</source>
+            <translation>Импортировано серверов: %1 (с паролями, если они были сохранены).</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>Незафиксированные изменения будут потеряны.</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin guardar.</source>
             <translation>Несохранённые изменения будут потеряны.</translation>
+        </message>
+        <message>
+            <source>Se publica la carpeta del proyecto.</source>
+            <translation>Публикуется папка проекта.</translation>
+        </message>
+        <message>
+            <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
+            <translation>Публикуется выделение (или весь документ, если ничего не выделено), URL копируется.</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -2832,6 +3168,10 @@ Tamaño UTF-8: </source>
             <translation>Сеанс</translation>
         </message>
         <message>
+            <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
+            <translation>Если у ключа есть парольная фраза, она будет запрошена при подключении (или взята из агента SSH либо системной связки ключей).</translation>
+        </message>
+        <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
             <translation>Если отредактировать и сохранить его, он может быть повреждён.</translation>
         </message>
@@ -2852,6 +3192,10 @@ Tamaño UTF-8: </source>
             <translation>Следующее</translation>
         </message>
         <message>
+            <source>Sin cambios</source>
+            <translation>Изменений нет</translation>
+        </message>
+        <message>
             <source>Sin coincidencias</source>
             <translation>Совпадений нет</translation>
         </message>
@@ -2862,6 +3206,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>Без учёта различий в пробелах.</translation>
+        </message>
+        <message>
+            <source>Sin información de Git para esta línea</source>
+            <translation>Нет сведений Git для этой строки</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2932,6 +3280,10 @@ Tamaño UTF-8: </source>
             <translation>Загрузить на сервер</translation>
         </message>
         <message>
+            <source>Subir al servidor al guardar archivos de la carpeta local</source>
+            <translation>Загружать на сервер при сохранении файлов локальной папки</translation>
+        </message>
+        <message>
             <source>Subir archivos aquí…</source>
             <translation>Загрузить файлы сюда…</translation>
         </message>
@@ -2970,6 +3322,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Tamaño: %1 pt</source>
             <translation>Размер: %1 pt</translation>
+        </message>
+        <message>
+            <source>También se borra la contraseña guardada.</source>
+            <translation>Сохранённый пароль тоже будет удалён.</translation>
         </message>
         <message>
             <source>Tema</source>
@@ -3024,6 +3380,10 @@ Tamaño UTF-8: </source>
             <translation>Истекло время ожидания подключения к %1.</translation>
         </message>
         <message>
+            <source>Tiempo de espera agotado al conectar con GitHub.</source>
+            <translation>Истекло время ожидания подключения к GitHub.</translation>
+        </message>
+        <message>
             <source>Tiempo de espera agotado con %1.</source>
             <translation>Истекло время ожидания %1.</translation>
         </message>
@@ -3064,6 +3424,18 @@ Tamaño UTF-8: </source>
             <translation>Передачи</translation>
         </message>
         <message>
+            <source>Tus repositorios en GitHub</source>
+            <translation>Ваши репозитории на GitHub</translation>
+        </message>
+        <message>
+            <source>URL del repositorio</source>
+            <translation>URL репозитория</translation>
+        </message>
+        <message>
+            <source>URL pública</source>
+            <translation>Публичный URL</translation>
+        </message>
+        <message>
             <source>URL: codificar</source>
             <translation>URL: закодировать</translation>
         </message>
@@ -3088,12 +3460,20 @@ Tamaño UTF-8: </source>
             <translation>Unix / macOS (LF)</translation>
         </message>
         <message>
+            <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
+            <translation>Используются ваши настройки SSH: ~/.ssh/config, агент и ключи по умолчанию.</translation>
+        </message>
+        <message>
             <source>Usar la selección para buscar</source>
             <translation>Искать выделенное</translation>
         </message>
         <message>
             <source>Usar tabulaciones</source>
             <translation>Использовать табуляцию</translation>
+        </message>
+        <message>
+            <source>Usuario</source>
+            <translation>Пользователь</translation>
         </message>
         <message>
             <source>Usuario o contraseña incorrectos en %1.</source>
@@ -3152,6 +3532,10 @@ Tamaño UTF-8: </source>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML (*.xml)</source>
+            <translation>XML (*.xml)</translation>
+        </message>
+        <message>
             <source>XML no válido</source>
             <translation>Недопустимый XML</translation>
         </message>
@@ -3180,6 +3564,10 @@ Tamaño UTF-8: </source>
             <translation>ZudeZAR проверяет PHP, JavaScript, JSON, XML, Python, Shell, Ruby и Perl (с помощью установленных интерпретаторов).</translation>
         </message>
         <message>
+            <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
+            <translation>ZudeZAR использует токен, чтобы показывать и создавать репозитории, публиковать gist’ы и выполнять push/pull по HTTPS без повторного запроса пароля. Он хранится в системной связке ключей (той, что разблокируется при входе в систему).</translation>
+        </message>
+        <message>
             <source>archivo</source>
             <translation>файл</translation>
         </message>
@@ -3204,8 +3592,16 @@ Tamaño UTF-8: </source>
             <translation>function </translation>
         </message>
         <message>
+            <source>https://example.com (para «Abrir en el navegador»)</source>
+            <translation>https://example.com (для «Открыть в браузере»)</translation>
+        </message>
+        <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>иНВЕРТИРОВАТЬ рЕГИСТР</translation>
+        </message>
+        <message>
+            <source>la carpeta</source>
+            <translation>папку</translation>
         </message>
         <message>
             <source>la expresión regular tarda demasiado</source>
@@ -3246,6 +3642,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>saludar</source>
             <translation>greet</translation>
+        </message>
+        <message>
+            <source>servidor.example.com o 192.168.1.10</source>
+            <translation>server.example.com или 192.168.1.10</translation>
         </message>
         <message>
             <source>}</source>
@@ -3292,8 +3692,16 @@ Tamaño UTF-8: </source>
             <translation>Удалить «%1» с сервера?</translation>
         </message>
         <message>
+            <source>¿Eliminar «%1»?</source>
+            <translation>Удалить «%1»?</translation>
+        </message>
+        <message>
             <source>¿Guardar los cambios de "%1"?</source>
             <translation>Сохранить изменения в "%1"?</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios del servidor?</source>
+            <translation>Сохранить изменения сервера?</translation>
         </message>
         <message>
             <source>¿Guardar una copia en otro lugar?</source>

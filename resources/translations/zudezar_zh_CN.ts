@@ -220,6 +220,10 @@ UTF-8 大小：</translation>
             <translation>。ZudeZAR 可打开最大 200 MB 的文件。</translation>
         </message>
         <message>
+            <source>/var/www/html  (vacío = carpeta del usuario)</source>
+            <translation>/var/www/html  （留空 = 用户文件夹）</translation>
+        </message>
+        <message>
             <source>42</source>
             <translation>42</translation>
         </message>
@@ -238,6 +242,10 @@ UTF-8 大小：</translation>
         <message>
             <source>&lt;?php </source>
             <translation>&lt;?php </translation>
+        </message>
+        <message>
+            <source>@%1</source>
+            <translation>@%1</translation>
         </message>
         <message>
             <source>ABIERTOS</source>
@@ -336,6 +344,10 @@ UTF-8 大小：</translation>
             <translation>请打开项目文件夹，或选择其他文件夹。</translation>
         </message>
         <message>
+            <source>Abrí una carpeta para usar Git.</source>
+            <translation>请打开一个文件夹以使用 Git。</translation>
+        </message>
+        <message>
             <source>Abrí una carpeta primero</source>
             <translation>请先打开一个文件夹</translation>
         </message>
@@ -354,6 +366,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Aceptar</source>
             <translation>确定</translation>
+        </message>
+        <message>
+            <source>Aceptar certificados TLS no válidos o autofirmados</source>
+            <translation>接受无效或自签名的 TLS 证书</translation>
         </message>
         <message>
             <source>Acerca de ZudeZAR</source>
@@ -432,6 +448,10 @@ UTF-8 大小：</translation>
             <translation>外观</translation>
         </message>
         <message>
+            <source>Apunta a %1. Si seguís, se reemplaza por el repositorio nuevo de GitHub.</source>
+            <translation>它指向 %1。如果继续，将被新的 GitHub 仓库替换。</translation>
+        </message>
+        <message>
             <source>Archivo</source>
             <translation>文件</translation>
         </message>
@@ -458,6 +478,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Aumentar texto</source>
             <translation>放大文字</translation>
+        </message>
+        <message>
+            <source>Autenticación</source>
+            <translation>身份验证</translation>
         </message>
         <message>
             <source>Autocompletar</source>
@@ -596,6 +620,14 @@ UTF-8 大小：</translation>
             <translation>常量</translation>
         </message>
         <message>
+            <source>Cambiar de rama</source>
+            <translation>切换分支</translation>
+        </message>
+        <message>
+            <source>Cambios (%1)</source>
+            <translation>更改 (%1)</translation>
+        </message>
+        <message>
             <source>Cambios externos</source>
             <translation>外部更改</translation>
         </message>
@@ -616,8 +648,20 @@ UTF-8 大小：</translation>
             <translation>字符数：</translation>
         </message>
         <message>
+            <source>Carpeta local (opcional)</source>
+            <translation>本地文件夹（可选）</translation>
+        </message>
+        <message>
+            <source>Carpeta remota inicial</source>
+            <translation>初始远程文件夹</translation>
+        </message>
+        <message>
             <source>Carpeta superior</source>
             <translation>上级文件夹</translation>
+        </message>
+        <message>
+            <source>Carpetas</source>
+            <translation>文件夹</translation>
         </message>
         <message>
             <source>Carpetas del proyecto</source>
@@ -664,6 +708,10 @@ UTF-8 大小：</translation>
             <translation>关闭标签页</translation>
         </message>
         <message>
+            <source>Cerrar sesión</source>
+            <translation>退出登录</translation>
+        </message>
+        <message>
             <source>Cerrar todas</source>
             <translation>全部关闭</translation>
         </message>
@@ -684,6 +732,18 @@ UTF-8 大小：</translation>
             <translation>点击以输入路径</translation>
         </message>
         <message>
+            <source>Clientes, Producción…</source>
+            <translation>客户、生产…</translation>
+        </message>
+        <message>
+            <source>Clonar</source>
+            <translation>克隆</translation>
+        </message>
+        <message>
+            <source>Clonar aquí</source>
+            <translation>克隆到此处</translation>
+        </message>
+        <message>
             <source>Clonar en la otra vista</source>
             <translation>在另一视图中克隆</translation>
         </message>
@@ -694,6 +754,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Clonar repositorio…</source>
             <translation>克隆仓库…</translation>
+        </message>
+        <message>
+            <source>Clonar…</source>
+            <translation>克隆…</translation>
         </message>
         <message>
             <source>Codificación</source>
@@ -796,12 +860,28 @@ UTF-8 大小：</translation>
             <translation>连接到服务器</translation>
         </message>
         <message>
+            <source>Conectar…</source>
+            <translation>连接…</translation>
+        </message>
+        <message>
             <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
             <translation>请在“服务器”标签页中连接 SFTP 服务器，以便在其中搜索。</translation>
         </message>
         <message>
+            <source>Conectá tu cuenta con un token personal</source>
+            <translation>使用个人令牌连接你的账户</translation>
+        </message>
+        <message>
+            <source>Conectá tu cuenta de GitHub para ver tus repositorios.</source>
+            <translation>连接你的 GitHub 账户以查看你的仓库。</translation>
+        </message>
+        <message>
             <source>Conexión cancelada.</source>
             <translation>连接已取消。</translation>
+        </message>
+        <message>
+            <source>Conexión correcta. %1 tiene %2 elementos.</source>
+            <translation>连接成功。%1 中有 %2 个项目。</translation>
         </message>
         <message>
             <source>Conexión rápida</source>
@@ -812,8 +892,16 @@ UTF-8 大小：</translation>
             <translation>快速连接…</translation>
         </message>
         <message>
+            <source>Confirmar</source>
+            <translation>提交</translation>
+        </message>
+        <message>
             <source>Confirmar (commit)…</source>
             <translation>提交 (commit)…</translation>
+        </message>
+        <message>
+            <source>Confirmar y enviar (push)</source>
+            <translation>提交并推送 (push)</translation>
         </message>
         <message>
             <source>Conservar lo no guardado entre sesiones (copias de seguridad automáticas)</source>
@@ -852,6 +940,10 @@ UTF-8 大小：</translation>
             <translation>%1 的副本</translation>
         </message>
         <message>
+            <source>Copia local del sitio</source>
+            <translation>站点的本地副本</translation>
+        </message>
+        <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
             <translation>本地副本 — 重新加载以查看服务器版本</translation>
         </message>
@@ -864,6 +956,10 @@ UTF-8 大小：</translation>
             <translation>复制</translation>
         </message>
         <message>
+            <source>Copiar hash</source>
+            <translation>复制哈希</translation>
+        </message>
+        <message>
             <source>Copiar ruta</source>
             <translation>复制路径</translation>
         </message>
@@ -872,8 +968,16 @@ UTF-8 大小：</translation>
             <translation>复制相对路径</translation>
         </message>
         <message>
+            <source>Corregir el último commit (amend)</source>
+            <translation>修改上一次提交 (amend)</translation>
+        </message>
+        <message>
             <source>Cortar</source>
             <translation>剪切</translation>
+        </message>
+        <message>
+            <source>Crear gist</source>
+            <translation>创建 Gist</translation>
         </message>
         <message>
             <source>Crear gist con la selección…</source>
@@ -884,8 +988,20 @@ UTF-8 大小：</translation>
             <translation>创建拉取请求…</translation>
         </message>
         <message>
+            <source>Crear repositorio</source>
+            <translation>创建仓库</translation>
+        </message>
+        <message>
             <source>Crear repositorio aquí</source>
             <translation>在此创建仓库</translation>
+        </message>
+        <message>
+            <source>Crear un token en GitHub (permisos «repo» y «gist»)</source>
+            <translation>在 GitHub 上创建令牌（“repo”和“gist”权限）</translation>
+        </message>
+        <message>
+            <source>Cuenta de GitHub</source>
+            <translation>GitHub 账户</translation>
         </message>
         <message>
             <source>Cuenta de GitHub…</source>
@@ -930,6 +1046,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Desconectar todo</source>
             <translation>全部断开</translation>
+        </message>
+        <message>
+            <source>Descripción</source>
+            <translation>描述</translation>
         </message>
         <message>
             <source>Deshacer</source>
@@ -1124,6 +1244,10 @@ UTF-8 大小：</translation>
             <translation>仓库没有名为“origin”的远程。</translation>
         </message>
         <message>
+            <source>El repositorio ya tiene un remoto «origin»</source>
+            <translation>仓库已有名为“origin”的远程</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>服务器发送的 SFTP 数据包过大。</translation>
         </message>
@@ -1156,8 +1280,16 @@ UTF-8 大小：</translation>
             <translation>文本包含编码 %1 中不存在的字符。</translation>
         </message>
         <message>
+            <source>El token de GitHub no es válido o expiró.</source>
+            <translation>GitHub 令牌无效或已过期。</translation>
+        </message>
+        <message>
             <source>El ítem está en uso.</source>
             <translation>该项目正在使用中。</translation>
+        </message>
+        <message>
+            <source>Elegir…</source>
+            <translation>选择…</translation>
         </message>
         <message>
             <source>Elegí archivos o carpetas para subir a %1</source>
@@ -1170,6 +1302,14 @@ UTF-8 大小：</translation>
         <message>
             <source>Elegí dónde guardar «%1»</source>
             <translation>选择“%1”的保存位置</translation>
+        </message>
+        <message>
+            <source>Elegí la carpeta donde crear el repositorio</source>
+            <translation>选择要在其中创建仓库的文件夹</translation>
+        </message>
+        <message>
+            <source>Elegí sitemanager.xml (en ~/.config/filezilla/ o exportado desde FileZilla › Archivo › Exportar)</source>
+            <translation>选择 sitemanager.xml（位于 ~/.config/filezilla/，或从 FileZilla › 文件 › 导出 导出的文件）</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
@@ -1316,6 +1456,10 @@ UTF-8 大小：</translation>
             <translation>正则表达式无效</translation>
         </message>
         <message>
+            <source>FTP envía la contraseña sin cifrar. Si el servidor lo admite, usá FTPS o SFTP.</source>
+            <translation>FTP 以明文发送密码。如果服务器支持，请使用 FTPS 或 SFTP。</translation>
+        </message>
+        <message>
             <source>FTPS explícito (TLS)</source>
             <translation>显式 FTPS (TLS)</translation>
         </message>
@@ -1326,6 +1470,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>被动模式失败。请尝试在站点中关闭“被动模式”。</translation>
+        </message>
+        <message>
+            <source>Falló la conexión segura (TLS) con GitHub.</source>
+            <translation>与 GitHub 的安全连接（TLS）失败。</translation>
         </message>
         <message>
             <source>Falló la negociación TLS con %1.</source>
@@ -1344,6 +1492,10 @@ UTF-8 大小：</translation>
             <translation>缺少信息</translation>
         </message>
         <message>
+            <source>Falta el token de GitHub</source>
+            <translation>缺少 GitHub 令牌</translation>
+        </message>
+        <message>
             <source>Falta la biblioteca de formato (%1).</source>
             <translation>缺少格式化库（%1）。</translation>
         </message>
@@ -1354,6 +1506,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Filtrar</source>
             <translation>筛选</translation>
+        </message>
+        <message>
+            <source>Filtrar repositorios</source>
+            <translation>筛选仓库</translation>
         </message>
         <message>
             <source>Fin de archivo</source>
@@ -1398,6 +1554,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Gestor de servidores…</source>
             <translation>服务器管理器…</translation>
+        </message>
+        <message>
+            <source>Gist creado — URL copiada</source>
+            <translation>已创建 Gist — URL 已复制</translation>
         </message>
         <message>
             <source>Git</source>
@@ -1468,6 +1628,10 @@ UTF-8 大小：</translation>
             <translation>录制宏</translation>
         </message>
         <message>
+            <source>Grupo (opcional)</source>
+            <translation>分组（可选）</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>保存</translation>
         </message>
@@ -1490,6 +1654,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Guardar con pérdida</source>
             <translation>有损保存</translation>
+        </message>
+        <message>
+            <source>Guardar la contraseña en el llavero</source>
+            <translation>将密码保存到密钥环</translation>
         </message>
         <message>
             <source>Guardar la macro…</source>
@@ -1560,6 +1728,10 @@ UTF-8 大小：</translation>
             <translation>十六进制 → 文本</translation>
         </message>
         <message>
+            <source>Historial</source>
+            <translation>历史</translation>
+        </message>
+        <message>
             <source>Idioma</source>
             <translation>语言</translation>
         </message>
@@ -1572,8 +1744,20 @@ UTF-8 大小：</translation>
             <translation>忽略空白</translation>
         </message>
         <message>
+            <source>Importación terminada</source>
+            <translation>导入完成</translation>
+        </message>
+        <message>
+            <source>Importar</source>
+            <translation>导入</translation>
+        </message>
+        <message>
             <source>Importar de FileZilla…</source>
             <translation>从 FileZilla 导入…</translation>
+        </message>
+        <message>
+            <source>Importar de ~/.ssh/config</source>
+            <translation>从 ~/.ssh/config 导入</translation>
         </message>
         <message>
             <source>Imprimir…</source>
@@ -1700,6 +1884,10 @@ UTF-8 大小：</translation>
             <translation>服务器上的搜索失败：</translation>
         </message>
         <message>
+            <source>La carpeta abierta no es un repositorio Git.</source>
+            <translation>打开的文件夹不是 Git 仓库。</translation>
+        </message>
+        <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>检查未在 %1 秒内完成，已停止。</translation>
         </message>
@@ -1726,6 +1914,22 @@ UTF-8 大小：</translation>
         <message>
             <source>La rama %1 tiene commits sin enviar</source>
             <translation>分支 %1 有未推送的提交</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es JSON válido (%1).</source>
+            <translation>GitHub 的响应不是有效的 JSON（%1）。</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta la lista de repositorios.</source>
+            <translation>GitHub 的响应不符合预期：缺少仓库列表。</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: falta un objeto de repositorio.</source>
+            <translation>GitHub 的响应不符合预期：缺少仓库对象。</translation>
+        </message>
+        <message>
+            <source>La respuesta de GitHub no es la esperada: «%1» falta o no tiene el tipo correcto.</source>
+            <translation>GitHub 的响应不符合预期：“%1”缺失或类型不正确。</translation>
         </message>
         <message>
             <source>La ruta tiene caracteres de control.</source>
@@ -1844,6 +2048,10 @@ UTF-8 大小：</translation>
             <translation>大写</translation>
         </message>
         <message>
+            <source>Mensaje del commit (Ctrl+↩ para confirmar)</source>
+            <translation>提交信息（Ctrl+↩ 提交）</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>随机排序</translation>
         </message>
@@ -1870,6 +2078,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Modo extendido (\n, \t, \0)</source>
             <translation>扩展模式 (\n, \t, \0)</translation>
+        </message>
+        <message>
+            <source>Modo pasivo</source>
+            <translation>被动模式</translation>
         </message>
         <message>
             <source>Mostrar archivos ocultos en el explorador</source>
@@ -1932,6 +2144,10 @@ UTF-8 大小：</translation>
             <translation>更多</translation>
         </message>
         <message>
+            <source>Método</source>
+            <translation>方式</translation>
+        </message>
+        <message>
             <source>Nada todavía</source>
             <translation>暂无内容</translation>
         </message>
@@ -1954,6 +2170,10 @@ UTF-8 大小：</translation>
         <message>
             <source>No guardar</source>
             <translation>不保存</translation>
+        </message>
+        <message>
+            <source>No había hosts nuevos.</source>
+            <translation>没有新的主机。</translation>
         </message>
         <message>
             <source>No hay cambios</source>
@@ -2008,6 +2228,10 @@ UTF-8 大小：</translation>
             <translation>此项目没有可用的回收站。</translation>
         </message>
         <message>
+            <source>No hay ~/.ssh/config</source>
+            <translation>没有 ~/.ssh/config</translation>
+        </message>
+        <message>
             <source>No queda espacio en el disco.</source>
             <translation>磁盘空间不足。</translation>
         </message>
@@ -2022,6 +2246,10 @@ UTF-8 大小：</translation>
         <message>
             <source>No se encontró el archivo</source>
             <translation>未找到文件</translation>
+        </message>
+        <message>
+            <source>No se encontró el archivo de configuración de SSH.</source>
+            <translation>未找到 SSH 配置文件。</translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
@@ -2060,12 +2288,20 @@ UTF-8 大小：</translation>
             <translation>无法连接到 %1:%2。</translation>
         </message>
         <message>
+            <source>No se pudo conectar con GitHub. Revisá tu conexión a internet.</source>
+            <translation>无法连接到 GitHub。请检查你的网络连接。</translation>
+        </message>
+        <message>
             <source>No se pudo copiar %1</source>
             <translation>无法复制 %1</translation>
         </message>
         <message>
             <source>No se pudo crear el archivo</source>
             <translation>无法创建文件</translation>
+        </message>
+        <message>
+            <source>No se pudo crear el gist</source>
+            <translation>无法创建 Gist</translation>
         </message>
         <message>
             <source>No se pudo crear el repositorio</source>
@@ -2168,6 +2404,10 @@ UTF-8 大小：</translation>
             <translation>无法移到回收站</translation>
         </message>
         <message>
+            <source>No se pudo publicar en GitHub</source>
+            <translation>无法发布到 GitHub</translation>
+        </message>
+        <message>
             <source>No se pudo renombrar</source>
             <translation>无法重命名</translation>
         </message>
@@ -2216,6 +2456,10 @@ UTF-8 大小：</translation>
             <translation>没有写入 %1 的权限</translation>
         </message>
         <message>
+            <source>Nombre</source>
+            <translation>名称</translation>
+        </message>
+        <message>
             <source>Nombre de archivo no válido en el servidor: «%1»</source>
             <translation>服务器上的文件名无效：“%1”</translation>
         </message>
@@ -2228,12 +2472,24 @@ UTF-8 大小：</translation>
             <translation>分支名称（从 %1 创建）：</translation>
         </message>
         <message>
+            <source>Nombre del archivo</source>
+            <translation>文件名</translation>
+        </message>
+        <message>
             <source>Nombre del archivo en %1:</source>
             <translation>%1 中的文件名：</translation>
         </message>
         <message>
+            <source>Nombre del repositorio</source>
+            <translation>仓库名称</translation>
+        </message>
+        <message>
             <source>Nombre:</source>
             <translation>名称：</translation>
+        </message>
+        <message>
+            <source>Notas</source>
+            <translation>备注</translation>
         </message>
         <message>
             <source>Nueva carpeta</source>
@@ -2448,6 +2704,10 @@ UTF-8 大小：</translation>
             <translation>剪贴板</translation>
         </message>
         <message>
+            <source>Preparados (%1)</source>
+            <translation>已暂存 (%1)</translation>
+        </message>
+        <message>
             <source>Preparar (stage)</source>
             <translation>暂存 (stage)</translation>
         </message>
@@ -2456,12 +2716,56 @@ UTF-8 大小：</translation>
             <translation>全部暂存并提交</translation>
         </message>
         <message>
+            <source>Preparar todos</source>
+            <translation>全部暂存</translation>
+        </message>
+        <message>
+            <source>Primer commit</source>
+            <translation>首次提交</translation>
+        </message>
+        <message>
+            <source>Primero conectá tu cuenta de GitHub.</source>
+            <translation>请先连接你的 GitHub 账户。</translation>
+        </message>
+        <message>
+            <source>Privado</source>
+            <translation>私有</translation>
+        </message>
+        <message>
+            <source>Probar conexión</source>
+            <translation>测试连接</translation>
+        </message>
+        <message>
+            <source>Protocolo</source>
+            <translation>协议</translation>
+        </message>
+        <message>
+            <source>Publicar</source>
+            <translation>发布</translation>
+        </message>
+        <message>
+            <source>Publicar en GitHub</source>
+            <translation>发布到 GitHub</translation>
+        </message>
+        <message>
             <source>Publicar en GitHub…</source>
             <translation>发布到 GitHub…</translation>
         </message>
         <message>
+            <source>Puerto</source>
+            <translation>端口</translation>
+        </message>
+        <message>
+            <source>Pull</source>
+            <translation>拉取</translation>
+        </message>
+        <message>
             <source>Pull completado</source>
             <translation>拉取完成</translation>
+        </message>
+        <message>
+            <source>Push</source>
+            <translation>推送</translation>
         </message>
         <message>
             <source>Push completado</source>
@@ -2470,6 +2774,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Push y continuar</source>
             <translation>推送并继续</translation>
+        </message>
+        <message>
+            <source>Público</source>
+            <translation>公开</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -2548,6 +2856,10 @@ UTF-8 大小：</translation>
             <translation>去除重音符号</translation>
         </message>
         <message>
+            <source>Quitar todos</source>
+            <translation>全部取消暂存</translation>
+        </message>
+        <message>
             <source>Quitar todos los marcadores</source>
             <translation>删除所有书签</translation>
         </message>
@@ -2610,6 +2922,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Reemplazar todo</source>
             <translation>全部替换</translation>
+        </message>
+        <message>
+            <source>Reemplazar «origin»</source>
+            <translation>替换“origin”</translation>
         </message>
         <message>
             <source>Reemplazar…</source>
@@ -2744,6 +3060,10 @@ UTF-8 大小：</translation>
             <translation>按回车时自动缩进</translation>
         </message>
         <message>
+            <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
+            <translation>已从 ~/.ssh/config 添加 %1 个服务器（使用你的 SSH 配置和代理连接）。</translation>
+        </message>
+        <message>
             <source>Se borran también su contraseña guardada en el llavero.</source>
             <translation>保存在密钥环中的密码也会被删除。</translation>
         </message>
@@ -2752,12 +3072,28 @@ UTF-8 大小：</translation>
             <translation>与 %1 的 SFTP 连接已关闭（代码 %2）。</translation>
         </message>
         <message>
+            <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
+            <translation>将在你的账户中创建仓库，添加为“origin”，并首次推送 %1。</translation>
+        </message>
+        <message>
+            <source>Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).</source>
+            <translation>已导入 %1 个服务器（若有保存的密码也一并导入）。</translation>
+        </message>
+        <message>
             <source>Se perderán los cambios sin confirmar.</source>
             <translation>未提交的更改将丢失。</translation>
         </message>
         <message>
             <source>Se perderán los cambios sin guardar.</source>
             <translation>未保存的更改将丢失。</translation>
+        </message>
+        <message>
+            <source>Se publica la carpeta del proyecto.</source>
+            <translation>将发布项目文件夹。</translation>
+        </message>
+        <message>
+            <source>Se publica la selección (o el documento entero si no hay selección) y se copia la URL.</source>
+            <translation>将发布所选内容（若无选择则发布整个文档），并复制 URL。</translation>
         </message>
         <message>
             <source>Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran).</source>
@@ -2832,6 +3168,10 @@ UTF-8 大小：</translation>
             <translation>会话</translation>
         </message>
         <message>
+            <source>Si la clave tiene frase de contraseña, se pedirá al conectar (o la toma del agente SSH o del llavero del sistema).</source>
+            <translation>如果密钥有密码短语，将在连接时询问（或从 SSH 代理或系统密钥环获取）。</translation>
+        </message>
+        <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
             <translation>如果编辑并保存，可能会损坏它。</translation>
         </message>
@@ -2852,6 +3192,10 @@ UTF-8 大小：</translation>
             <translation>下一个</translation>
         </message>
         <message>
+            <source>Sin cambios</source>
+            <translation>没有更改</translation>
+        </message>
+        <message>
             <source>Sin coincidencias</source>
             <translation>无匹配项</translation>
         </message>
@@ -2862,6 +3206,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Sin contar diferencias de espacios.</source>
             <translation>不计空白差异。</translation>
+        </message>
+        <message>
+            <source>Sin información de Git para esta línea</source>
+            <translation>此行没有 Git 信息</translation>
         </message>
         <message>
             <source>Sin lista de funciones para %1.</source>
@@ -2932,6 +3280,10 @@ UTF-8 大小：</translation>
             <translation>上传到服务器</translation>
         </message>
         <message>
+            <source>Subir al servidor al guardar archivos de la carpeta local</source>
+            <translation>保存本地文件夹中的文件时上传到服务器</translation>
+        </message>
+        <message>
             <source>Subir archivos aquí…</source>
             <translation>上传文件到此处…</translation>
         </message>
@@ -2970,6 +3322,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Tamaño: %1 pt</source>
             <translation>大小：%1 pt</translation>
+        </message>
+        <message>
+            <source>También se borra la contraseña guardada.</source>
+            <translation>保存的密码也会被删除。</translation>
         </message>
         <message>
             <source>Tema</source>
@@ -3024,6 +3380,10 @@ UTF-8 大小：</translation>
             <translation>连接 %1 超时。</translation>
         </message>
         <message>
+            <source>Tiempo de espera agotado al conectar con GitHub.</source>
+            <translation>连接 GitHub 超时。</translation>
+        </message>
+        <message>
             <source>Tiempo de espera agotado con %1.</source>
             <translation>与 %1 通信超时。</translation>
         </message>
@@ -3064,6 +3424,18 @@ UTF-8 大小：</translation>
             <translation>传输</translation>
         </message>
         <message>
+            <source>Tus repositorios en GitHub</source>
+            <translation>你在 GitHub 上的仓库</translation>
+        </message>
+        <message>
+            <source>URL del repositorio</source>
+            <translation>仓库 URL</translation>
+        </message>
+        <message>
+            <source>URL pública</source>
+            <translation>公开 URL</translation>
+        </message>
+        <message>
             <source>URL: codificar</source>
             <translation>URL：编码</translation>
         </message>
@@ -3088,12 +3460,20 @@ UTF-8 大小：</translation>
             <translation>Unix / macOS (LF)</translation>
         </message>
         <message>
+            <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
+            <translation>使用你的 SSH 配置：~/.ssh/config、代理和默认密钥。</translation>
+        </message>
+        <message>
             <source>Usar la selección para buscar</source>
             <translation>用所选内容查找</translation>
         </message>
         <message>
             <source>Usar tabulaciones</source>
             <translation>使用制表符</translation>
+        </message>
+        <message>
+            <source>Usuario</source>
+            <translation>用户</translation>
         </message>
         <message>
             <source>Usuario o contraseña incorrectos en %1.</source>
@@ -3152,6 +3532,10 @@ UTF-8 大小：</translation>
             <translation>Windows (CRLF)</translation>
         </message>
         <message>
+            <source>XML (*.xml)</source>
+            <translation>XML (*.xml)</translation>
+        </message>
+        <message>
             <source>XML no válido</source>
             <translation>无效的 XML</translation>
         </message>
@@ -3180,6 +3564,10 @@ UTF-8 大小：</translation>
             <translation>ZudeZAR 可检查 PHP、JavaScript、JSON、XML、Python、Shell、Ruby 和 Perl（使用已安装的解释器）。</translation>
         </message>
         <message>
+            <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
+            <translation>ZudeZAR 使用该令牌列出和创建仓库、发布 Gist，并通过 HTTPS 执行 push/pull，而无需再次输入密码。它保存在系统密钥环中（即你登录时解锁的那个）。</translation>
+        </message>
+        <message>
             <source>archivo</source>
             <translation>文件</translation>
         </message>
@@ -3204,8 +3592,16 @@ UTF-8 大小：</translation>
             <translation>function </translation>
         </message>
         <message>
+            <source>https://example.com (para «Abrir en el navegador»)</source>
+            <translation>https://example.com（用于“在浏览器中打开”）</translation>
+        </message>
+        <message>
             <source>iNVERTIR mAYÚSCULAS</source>
             <translation>大小写互换</translation>
+        </message>
+        <message>
+            <source>la carpeta</source>
+            <translation>该文件夹</translation>
         </message>
         <message>
             <source>la expresión regular tarda demasiado</source>
@@ -3246,6 +3642,10 @@ UTF-8 大小：</translation>
         <message>
             <source>saludar</source>
             <translation>greet</translation>
+        </message>
+        <message>
+            <source>servidor.example.com o 192.168.1.10</source>
+            <translation>server.example.com 或 192.168.1.10</translation>
         </message>
         <message>
             <source>}</source>
@@ -3292,8 +3692,16 @@ UTF-8 大小：</translation>
             <translation>要从服务器删除“%1”吗？</translation>
         </message>
         <message>
+            <source>¿Eliminar «%1»?</source>
+            <translation>要删除“%1”吗？</translation>
+        </message>
+        <message>
             <source>¿Guardar los cambios de "%1"?</source>
             <translation>保存对 "%1" 的更改？</translation>
+        </message>
+        <message>
+            <source>¿Guardar los cambios del servidor?</source>
+            <translation>保存对服务器的更改吗？</translation>
         </message>
         <message>
             <source>¿Guardar una copia en otro lugar?</source>
