@@ -8,10 +8,7 @@
 namespace JSONText {
 // Whether `text` is one well-formed JSON value (surrounding white space allowed).
 bool isValid(const QString &text);
-// One pass over the characters: a line break after "{", "[" and ",", before "}" and "]",
-// `indent` repeated by depth, ": " after keys; empty objects and arrays stay "{}" and "[]".
-// Meant for valid JSON; other text comes out re-spaced but whole.
-QString reindent(const QString &text, const QString &indent);
-// isValid, then reindent; a final line feed of the text is kept. None for invalid JSON.
+// isValid (checked here, without the formatter's engine), then CodeFormatter::reindentJSON;
+// a final line feed of the text is kept. None for invalid JSON.
 std::optional<QString> format(const QString &text, const QString &indent);
 }

@@ -16,6 +16,7 @@
 #include "Platform/Keychain.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Remote/RemoteManager.h"
 #include "Remote/RemoteSite.h"
 #include "Syntax/EditorTheme.h"
 #include "Views/TerminalView.h"
@@ -136,7 +137,11 @@ TerminalManager::TerminalManager(Workspace &workspace, Preferences &preferences,
     : QObject(parent), workspace_(workspace), preferences_(preferences)
 {
     after = [](int ms, std::function<void()> work) { MainQueue::after(ms, std::move(work)); };
-    sitePassword = [](const RemoteSite &site) { return Keychain::get(site.keychainAccount()); };
+    // A password typed this session (not saved) serves the terminal as it serves the connection.
+    sitePassword = [](const RemoteSite &site) {
+        std::optional<QString> password = Keychain::get(site.keychainAccount());
+        return password ? password : RemoteManager::shared().typedPassword(site.id);
+    };
     QPointer<TerminalManager> self(this);
     preferencesToken_ = NotificationCenter::shared().observe(Notifications::preferencesChanged, [self](const Notification &) {
         MainQueue::async([self] {

@@ -18,6 +18,7 @@
 #include "Syntax/EditorTheme.h"
 #include "Tools/TerminalManager.h"
 #include "Views/OutputPanel.h"
+#include "Views/SymbolButton.h"
 #include "Views/SymbolImage.h"
 #include "Views/TerminalView.h"
 #include "Views/ViewStyle.h"
@@ -29,19 +30,6 @@ constexpr int horizontalInset = 8;
 constexpr int hostInset = 6;
 constexpr int rowHeight = 24;
 constexpr int closeSide = 16;
-
-QToolButton *toolButton(const QString &symbol, const QString &help, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(SymbolImage::icon(symbol, ViewStyle::secondary(parent->palette())));
-    button->setIconSize(QSize(14, 14));
-    button->setFixedSize(22, 22);
-    button->setToolTip(help);
-    button->setAccessibleName(help);
-    return button;
-}
 
 QWidget *line(QWidget *parent, bool vertical)
 {
@@ -344,7 +332,7 @@ BottomPanelView::BottomPanelView(Workspace &workspace, TerminalManager &terminal
 
     tools_ = new QStackedWidget(header);
     // Terminal: the "new terminal" menu.
-    newTerminal_ = toolButton(QStringLiteral("plus"), L("Nueva terminal"), tools_);
+    newTerminal_ = makeSymbolButton(QStringLiteral("plus"), L("Nueva terminal"), tools_);
     newTerminal_->setPopupMode(QToolButton::InstantPopup);
     newTerminal_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
     auto *menu = new QMenu(newTerminal_);
@@ -352,11 +340,11 @@ BottomPanelView::BottomPanelView(Workspace &workspace, TerminalManager &terminal
     newTerminal_->setMenu(menu);
     tools_->addWidget(newTerminal_);
     // Output: clearing the log.
-    QToolButton *clear = toolButton(QStringLiteral("trash"), L("Limpiar"), tools_);
+    QToolButton *clear = makeSymbolButton(QStringLiteral("trash"), L("Limpiar"), tools_);
     connect(clear, &QToolButton::clicked, this, [this] { workspace_.clearOutput(); });
     tools_->addWidget(clear);
     // Transfers: removing the finished ones.
-    QToolButton *clearTransfers = toolButton(QStringLiteral("trash"), L("Quitar las terminadas"), tools_);
+    QToolButton *clearTransfers = makeSymbolButton(QStringLiteral("trash"), L("Quitar las terminadas"), tools_);
     clearTransfers->setEnabled(bool(BottomPanelHooks::shared().clearFinishedTransfers));
     connect(clearTransfers, &QToolButton::clicked, this, [] {
         if (BottomPanelHooks::shared().clearFinishedTransfers)
@@ -366,7 +354,7 @@ BottomPanelView::BottomPanelView(Workspace &workspace, TerminalManager &terminal
     tools_->setFixedSize(22, 22);
     row->addWidget(tools_, 0, Qt::AlignVCenter);
 
-    close_ = toolButton(QStringLiteral("xmark"), L("Cerrar panel"), header);
+    close_ = makeSymbolButton(QStringLiteral("xmark"), L("Cerrar panel"), header);
     connect(close_, &QToolButton::clicked, this, [this] { workspace_.setBottomPanel(std::nullopt); });
     row->addWidget(close_, 0, Qt::AlignVCenter);
     column->addWidget(header);

@@ -32,6 +32,7 @@
 #include "Views/RemoteSidebar.h"
 #include "Views/RemoteTreeModel.h"
 #include "Views/SidebarHeader.h"
+#include "Views/SymbolButton.h"
 #include "Views/SymbolImage.h"
 #include "Views/ViewStyle.h"
 #include "Views/ViewText.h"
@@ -40,19 +41,6 @@
 namespace {
 
 constexpr int indentStep = 12;
-
-QToolButton *iconButton(const QString &symbol, const QString &help, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(SymbolImage::icon(symbol, ViewStyle::secondary(parent->palette())));
-    button->setIconSize(QSize(14, 14));
-    button->setFixedSize(22, 22);
-    button->setToolTip(help);
-    button->setAccessibleName(help);
-    return button;
-}
 
 // Where a row's parts go.
 struct RowGeometry {
@@ -268,7 +256,7 @@ RemoteBrowserView::RemoteBrowserView(RemoteBrowser &browser, const RemoteSite &s
     auto *titleRow = new QHBoxLayout(title);
     titleRow->setContentsMargins(8, 0, 8, 0);
     titleRow->setSpacing(4);
-    back_ = iconButton(QStringLiteral("chevron.left"), L("Volver a la lista de servidores"), title);
+    back_ = makeSymbolButton(QStringLiteral("chevron.left"), L("Volver a la lista de servidores"), title);
     connect(back_, &QToolButton::clicked, this, [this] { browser_.close(); });
     auto *names = new QVBoxLayout;
     names->setSpacing(0);
@@ -281,7 +269,7 @@ RemoteBrowserView::RemoteBrowserView(RemoteBrowser &browser, const RemoteSite &s
     ViewStyle::setTextColor(address_, ViewStyle::secondary(palette()));
     names->addWidget(name_);
     names->addWidget(address_);
-    menuButton_ = iconButton(QStringLiteral("ellipsis.circle"), QString(), title);
+    menuButton_ = makeSymbolButton(QStringLiteral("ellipsis.circle"), QString(), title);
     menuButton_->setPopupMode(QToolButton::InstantPopup);
     menuButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     auto *siteMenu = new QMenu(menuButton_);
@@ -298,7 +286,7 @@ RemoteBrowserView::RemoteBrowserView(RemoteBrowser &browser, const RemoteSite &s
     auto *pathRow = new QHBoxLayout(pathBar);
     pathRow->setContentsMargins(8, 4, 8, 4);
     pathRow->setSpacing(4);
-    up_ = iconButton(QStringLiteral("arrow.up"), L("Carpeta superior"), pathBar);
+    up_ = makeSymbolButton(QStringLiteral("arrow.up"), L("Carpeta superior"), pathBar);
     connect(up_, &QToolButton::clicked, this, [this] { browser_.goUp(); });
     pathStack_ = new QStackedWidget(pathBar);
     auto *pathText = new PathText(pathStack_);
@@ -314,7 +302,7 @@ RemoteBrowserView::RemoteBrowserView(RemoteBrowser &browser, const RemoteSite &s
     pathStack_->addWidget(pathField_);
     pathStack_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     pathStack_->setFixedHeight(pathField_->sizeHint().height());
-    refresh_ = iconButton(QStringLiteral("arrow.clockwise"), L("Actualizar"), pathBar);
+    refresh_ = makeSymbolButton(QStringLiteral("arrow.clockwise"), L("Actualizar"), pathBar);
     connect(refresh_, &QToolButton::clicked, this, [this] { browser_.refresh(nullptr); });
     pathRow->addWidget(up_);
     pathRow->addWidget(pathStack_, 1);

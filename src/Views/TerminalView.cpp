@@ -166,7 +166,7 @@ void TerminalView::readOutput()
         scheduleFrame();
 }
 
-void TerminalView::childEnded()
+void TerminalView::stopIO()
 {
     delete reader_;
     reader_ = nullptr;
@@ -174,6 +174,11 @@ void TerminalView::childEnded()
     writer_ = nullptr;
     pendingInput_.clear();
     running_ = false;
+}
+
+void TerminalView::childEnded()
+{
+    stopIO();
     if (const std::optional<int> status = pty_->tryReap()) {
         QMetaObject::invokeMethod(this, [this, s = *status] { Q_EMIT processEnded(s); }, Qt::QueuedConnection);
         return;
@@ -189,12 +194,7 @@ void TerminalView::childEnded()
 
 void TerminalView::hangUp()
 {
-    delete reader_;
-    reader_ = nullptr;
-    delete writer_;
-    writer_ = nullptr;
-    pendingInput_.clear();
-    running_ = false;
+    stopIO();
     if (pty_)
         pty_->hangUp();
 }

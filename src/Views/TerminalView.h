@@ -100,6 +100,8 @@ protected:
 private:
     void readOutput();
     void flushInput();
+    // Stops watching the terminal and drops unsent input.
+    void stopIO();
     void childEnded();
     void scheduleFrame();
     void frame();
