@@ -344,9 +344,11 @@ TEST_F(TerminalViewTest, ControlKeysReachTheChildEvenOverWindowShortcuts)
     int fired = 0;
     QObject::connect(shortcut, &QAction::triggered, [&] { ++fired; });
     view->addAction(shortcut);
-    QTest::keyClicks(view, QStringLiteral("sleep 30; echo not-$((1+1))"));
+    // The child says when it runs: the echo of the typed line comes before the shell has even
+    // read it, and a shell that gets the interrupt before it starts the job runs the whole list.
+    QTest::keyClicks(view, QStringLiteral("sh -c 'echo go-$((1+1)); exec sleep 30'; echo not-$((1+1))"));
     QTest::keyClick(view, Qt::Key_Return);
-    ASSERT_TRUE(waitForText(*view, QStringLiteral("sleep 30")));
+    ASSERT_TRUE(waitForText(*view, QStringLiteral("go-2")));
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QTest::keyClicks(view, QStringLiteral("echo back-$((2+3))"));
     QTest::keyClick(view, Qt::Key_Return);
