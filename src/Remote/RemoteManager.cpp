@@ -250,6 +250,13 @@ std::optional<QString> RemoteManager::typedPassword(const QUuid &siteID) const
     return std::nullopt;
 }
 
+std::optional<QString> RemoteManager::loginPassword(const RemoteSite &site) const
+{
+    if (std::optional<QString> stored = Keychain::get(site.keychainAccount()))
+        return stored;
+    return typedPassword(site.id);
+}
+
 void RemoteManager::disconnectAll()
 {
     const auto ids = clients_.keys();

@@ -70,6 +70,8 @@ public:
     // The password the user typed for the site's connection, kept until it is disconnected
     // (server search and SSH terminals log in with it too).
     std::optional<QString> typedPassword(const QUuid &siteID) const;
+    // What an ssh login of ours answers with: the keyring's password, else the typed one.
+    std::optional<QString> loginPassword(const RemoteSite &site) const;
     // Runs `work` on a worker with the site's connected client; `done` gets the error text, or
     // none, on the main thread.
     void run(const RemoteSite &site, std::function<void(RemoteFileSystem &)> work,

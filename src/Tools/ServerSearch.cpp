@@ -3,7 +3,6 @@
 #include <QProcess>
 #include <QTextBoundaryFinder>
 
-#include "Platform/Keychain.h"
 #include "Platform/Localization.h"
 #include "Platform/Regex.h"
 #include "Remote/RemoteFileSystem.h"
@@ -198,11 +197,8 @@ void ServerSearch::start(const FindInFiles::RemoteSearch &search)
     stopped_ = false;
 
     std::optional<QString> password;
-    if (site_.auth == RemoteAuth::password) {
-        password = Keychain::get(site_.keychainAccount());
-        if (!password)
-            password = manager_.typedPassword(site_.id);
-    }
+    if (site_.auth == RemoteAuth::password)
+        password = manager_.loginPassword(site_);
     ChildEnvironment environment = SSHCommand::environment(password);
     // Without a secret the helper has nothing to answer: ssh fails instead of asking nobody.
     if (!password || password->isEmpty())

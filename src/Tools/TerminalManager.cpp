@@ -13,7 +13,6 @@
 #include "App/Preferences.h"
 #include "App/RunServices.h"
 #include "Editor/EditorDocument.h"
-#include "Platform/Keychain.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Remote/RemoteManager.h"
@@ -138,10 +137,7 @@ TerminalManager::TerminalManager(Workspace &workspace, Preferences &preferences,
 {
     after = [](int ms, std::function<void()> work) { MainQueue::after(ms, std::move(work)); };
     // A password typed this session (not saved) serves the terminal as it serves the connection.
-    sitePassword = [](const RemoteSite &site) {
-        std::optional<QString> password = Keychain::get(site.keychainAccount());
-        return password ? password : RemoteManager::shared().typedPassword(site.id);
-    };
+    sitePassword = [](const RemoteSite &site) { return RemoteManager::shared().loginPassword(site); };
     QPointer<TerminalManager> self(this);
     preferencesToken_ = NotificationCenter::shared().observe(Notifications::preferencesChanged, [self](const Notification &) {
         MainQueue::async([self] {
