@@ -78,6 +78,20 @@ protected:
     }
     void mkdir(const QString &relative) { QDir().mkpath(path(relative)); }
 
+    // A name that is not UTF-8. QTemporaryDir cannot remove it (Qt re-encodes the decoded name), so
+    // the fixture unlinks it itself.
+    void touchNotUtf8(const QByteArray &relative)
+    {
+        const QByteArray name = QFile::encodeName(project.path()) + "/" + relative;
+        ::close(::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+        notUtf8Files << name;
+    }
+    void TearDown() override
+    {
+        for (const QByteArray &name : notUtf8Files)
+            ::unlink(name.constData());
+    }
+
     // The visible rows below the roots, indented by depth; roots show as "[root]".
     QStringList rows(FileExplorer &e) const
     {
@@ -111,6 +125,7 @@ protected:
     std::unique_ptr<Preferences> preferences;
     FakeWorkspace workspace;
     std::unique_ptr<FileExplorer> explorer;
+    QList<QByteArray> notUtf8Files;
 };
 
 }
@@ -123,8 +138,7 @@ TEST_F(FileExplorerTest, ListsFoldersFirstInNaturalOrderWithoutIgnoredNames)
                           ".git/HEAD", ".svn/x", ".hg/x", ".idea/x", ".vscode-test/x", "__pycache__/x", ".Trash/x", ".config/z"})
         touch(f);
     // A name that is not UTF-8 has no text to name it: listing it would open another file.
-    const QByteArray notUtf8 = QFile::encodeName(project.path()) + "/malo\xff.txt";
-    ::close(::open(notUtf8.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    touchNotUtf8("malo\xff.txt");
     struct Case {
         bool showHidden;
         QStringList expected;
@@ -663,8 +677,7 @@ TEST_F(FileExplorerTest, AllFilesSkipsHiddenAndHeavyFolders)
                           ".git/HEAD", "build/out.o", "dist/d.js", "DerivedData/x", ".next/n", "Pods/p", ".build/b",
                           ".svn/s", "lib/build", "deep/er/est.txt"})
         touch(f);
-    const QByteArray notUtf8 = QFile::encodeName(project.path()) + "/src/malo\xff.js";
-    ::close(::open(notUtf8.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    touchNotUtf8("src/malo\xff.js");
     QStringList files = FileExplorer::allFiles({project.path()}, 50000);
     files.sort();
     // A file with a listed name is left out as well.
