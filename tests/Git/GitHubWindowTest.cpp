@@ -14,29 +14,11 @@
 #include "Views/GitHubWindow.h"
 #include "Views/PublishView.h"
 #include "Views/RepoList.h"
-#include "Workspace/WorkspaceFiles.h"
+#include "support/ScriptedPanels.h"
 
 using namespace GitTesting;
 
 namespace {
-
-// Answers the folder chooser with `answer` and records the options it was given.
-class ChosenFolder : public FilePanels
-{
-public:
-    ChosenFolder() { FilePanels::setShared(this); }
-    ~ChosenFolder() override { FilePanels::setShared(nullptr); }
-    QStringList chooseToOpen(const OpenOptions &options) override
-    {
-        asked.push_back(options);
-        return answer;
-    }
-    std::optional<QString> chooseToSave(const SaveOptions &) override { return std::nullopt; }
-    void reveal(const QString &) override {}
-    void print(const QString &, const QString &) override {}
-    QStringList answer;
-    std::vector<OpenOptions> asked;
-};
 
 // Editor double whose primary selection the test sets.
 class SelectingEditor : public NullEditor
@@ -175,18 +157,18 @@ TEST_F(GitHubWindows, CloneAsksForAFolderThenClosesTheWindowAndClones)
     view->urlField()->setText(source);
     EXPECT_TRUE(view->cloneButton()->isEnabled());
 
-    ChosenFolder panels;
+    TestSupport::ScriptedPanels panels;
     view->cloneButton()->click(); // cancelled
-    ASSERT_EQ(panels.asked.size(), 1u);
-    EXPECT_EQ(panels.asked[0].acceptLabel, QStringLiteral("Clonar aquí"));
-    EXPECT_EQ(panels.asked[0].message, QStringLiteral("Elegí la carpeta donde crear el repositorio"));
-    EXPECT_TRUE(panels.asked[0].folders);
-    EXPECT_FALSE(panels.asked[0].files);
+    ASSERT_EQ(panels.opened.size(), 1u);
+    EXPECT_EQ(panels.opened[0].acceptLabel, QStringLiteral("Clonar aquí"));
+    EXPECT_EQ(panels.opened[0].message, QStringLiteral("Elegí la carpeta donde crear el repositorio"));
+    EXPECT_TRUE(panels.opened[0].folders);
+    EXPECT_FALSE(panels.opened[0].files);
     EXPECT_TRUE(window->isVisible());
 
     const QString parent = path("clones");
     QDir().mkpath(parent);
-    panels.answer = {parent};
+    panels.openAnswer = {parent};
     std::optional<std::optional<QString>> cloned;
     CloneView::clone(source, *git); // what the button does, on the test's model
     EXPECT_FALSE(window->isVisible());

@@ -8,7 +8,7 @@
 
 #include "Platform/UrlOpener.h"
 #include "Remote/RemoteTesting.h"
-#include "Workspace/FilesFixture.h"
+#include "support/ScriptedPanels.h"
 
 using namespace RemoteBrowserTesting;
 using TestSupport::waitUntil;
@@ -287,11 +287,9 @@ TEST_F(RemoteFileActionsTest, UploadsGoIntoTheChosenFolderAndReloadIt)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(name);
     }
-    FilesTesting::ScriptedPanels panels;
+    TestSupport::ScriptedPanels panels;
     panels.openAnswer = {local.filePath("a.txt"), local.filePath("tema")};
-    FilePanels::setShared(&panels);
     browser.uploadFiles(row("/www/index.php"));
-    FilePanels::setShared(nullptr);
     ASSERT_EQ(panels.opened.size(), size_t(1));
     EXPECT_EQ(panels.opened[0].acceptLabel, "Subir");
     EXPECT_EQ(panels.opened[0].message, "Elegí archivos o carpetas para subir a /www");
@@ -303,9 +301,7 @@ TEST_F(RemoteFileActionsTest, UploadsGoIntoTheChosenFolderAndReloadIt)
     // Into a folder that is not a row: the root is listed again.
     panels.openAnswer = {local.filePath("a.txt")};
     server().addFolder("/oculta");
-    FilePanels::setShared(&panels);
     browser.upload({local.filePath("a.txt")}, nullptr, site);
-    FilePanels::setShared(nullptr);
     ASSERT_TRUE(waitUntil([&] { return exists("/a.txt"); }));
     ASSERT_TRUE(waitForRow("/oculta"));
 }
@@ -314,11 +310,9 @@ TEST_F(RemoteFileActionsTest, DownloadBringsAFolderWithItsContent)
 {
     server().addFile("/www/css/site.css", "body{}");
     QTemporaryDir local;
-    FilesTesting::ScriptedPanels panels;
+    TestSupport::ScriptedPanels panels;
     panels.openAnswer = {local.path()};
-    FilePanels::setShared(&panels);
     browser.download(*row("/www"));
-    FilePanels::setShared(nullptr);
     ASSERT_EQ(panels.opened.size(), size_t(1));
     EXPECT_EQ(panels.opened[0].acceptLabel, "Descargar aquí");
     EXPECT_FALSE(panels.opened[0].files);

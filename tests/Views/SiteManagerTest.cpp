@@ -22,28 +22,13 @@
 #include "Views/SiteForm.h"
 #include "Views/SiteManagerView.h"
 #include "Views/SiteManagerWindow.h"
-#include "Workspace/WorkspaceFiles.h"
 #include "support/EventLoop.h"
+#include "support/ScriptedPanels.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
 using TestSupport::ScriptedAlerts;
-
-class AnsweringPanels : public FilePanels
-{
-public:
-    QStringList chooseToOpen(const OpenOptions &options) override
-    {
-        asked.push_back(options);
-        return answer;
-    }
-    std::optional<QString> chooseToSave(const SaveOptions &) override { return std::nullopt; }
-    void reveal(const QString &) override {}
-    void print(const QString &, const QString &) override {}
-    QStringList answer;
-    std::vector<OpenOptions> asked;
-};
 
 class SiteManagerViewTest : public ::testing::Test
 {
@@ -297,24 +282,22 @@ TEST_F(SiteManagerViewTest, ReturnConnectsTheSavedSite)
 
 TEST_F(SiteManagerViewTest, ChoosersAbbreviateTheHomeFolder)
 {
-    AnsweringPanels panels;
-    FilePanels::setShared(&panels);
-    panels.answer = {QDir::homePath() + QStringLiteral("/.ssh/id_rsa")};
+    TestSupport::ScriptedPanels panels;
+    panels.openAnswer = {QDir::homePath() + QStringLiteral("/.ssh/id_rsa")};
     model.edit([](RemoteSite &d) { d.auth = RemoteAuth::key; });
     form.keyButton->click();
     EXPECT_EQ(model.draft().keyPath, QStringLiteral("~/.ssh/id_rsa"));
-    ASSERT_EQ(panels.asked.size(), 1u);
-    EXPECT_TRUE(panels.asked[0].showHidden);
-    EXPECT_EQ(panels.asked[0].directory, QDir::homePath() + QStringLiteral("/.ssh"));
-    panels.answer = {QStringLiteral("/srv/web")};
+    ASSERT_EQ(panels.opened.size(), 1u);
+    EXPECT_TRUE(panels.opened[0].showHidden);
+    EXPECT_EQ(panels.opened[0].directory, QDir::homePath() + QStringLiteral("/.ssh"));
+    panels.openAnswer = {QStringLiteral("/srv/web")};
     form.localButton->click();
     EXPECT_EQ(model.draft().localPath, QStringLiteral("/srv/web"));
-    EXPECT_TRUE(panels.asked[1].folders);
-    EXPECT_FALSE(panels.asked[1].files);
-    panels.answer.clear();
+    EXPECT_TRUE(panels.opened[1].folders);
+    EXPECT_FALSE(panels.opened[1].files);
+    panels.openAnswer.clear();
     form.localButton->click();
     EXPECT_EQ(model.draft().localPath, QStringLiteral("/srv/web")) << "cancel changes nothing";
-    FilePanels::setShared(nullptr);
 }
 
 // The shared window and model over the shared store (in the test's private home).
@@ -383,14 +366,13 @@ TEST(SiteImportCommands, ReportWhatWasImported)
     }
     QDir(ssh).removeRecursively();
 
-    AnsweringPanels panels;
-    FilePanels::setShared(&panels);
+    TestSupport::ScriptedPanels panels;
     SiteManagerWindow::importFileZilla(); // cancelled: nothing asked
-    ASSERT_EQ(panels.asked.size(), 1u);
-    EXPECT_FALSE(panels.asked[0].multiple);
-    EXPECT_TRUE(panels.asked[0].showHidden);
-    EXPECT_EQ(panels.asked[0].directory, QDir::homePath() + QStringLiteral("/.config/filezilla"));
-    EXPECT_EQ(panels.asked[0].nameFilter, QStringLiteral("XML (*.xml)"));
+    ASSERT_EQ(panels.opened.size(), 1u);
+    EXPECT_FALSE(panels.opened[0].multiple);
+    EXPECT_TRUE(panels.opened[0].showHidden);
+    EXPECT_EQ(panels.opened[0].directory, QDir::homePath() + QStringLiteral("/.config/filezilla"));
+    EXPECT_EQ(panels.opened[0].nameFilter, QStringLiteral("XML (*.xml)"));
     QTemporaryDir dir;
     const QString broken = dir.filePath(QStringLiteral("broken.xml"));
     QFile f(broken);
@@ -409,7 +391,7 @@ TEST(SiteImportCommands, ReportWhatWasImported)
         {broken, Alerts::Kind::error, QStringLiteral("No se pudo leer el archivo"), QString()},
     };
     for (const auto &c : cases) {
-        panels.answer = {c.file};
+        panels.openAnswer = {c.file};
         ScriptedAlerts alerts;
         alerts.answer(0);
         SiteManagerWindow::importFileZilla();
@@ -421,7 +403,6 @@ TEST(SiteImportCommands, ReportWhatWasImported)
         else
             EXPECT_FALSE(alerts.asked()[0].message.isEmpty()) << "the reader's error";
     }
-    FilePanels::setShared(nullptr);
     EXPECT_EQ(store.sites().size(), before + 6);
     for (const RemoteSite &s : QList<RemoteSite>(store.sites()))
         store.remove(s);

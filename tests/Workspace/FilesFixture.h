@@ -23,6 +23,7 @@
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 #include "support/EventLoop.h"
+#include "support/ScriptedPanels.h"
 
 inline void PrintTo(const QString &s, std::ostream *os)
 {
@@ -76,37 +77,7 @@ public:
     std::optional<std::pair<qint64, qint64>> wentTo;
 };
 
-// Answers the panels from a script and records what they were asked.
-class ScriptedPanels : public FilePanels
-{
-public:
-    QStringList chooseToOpen(const OpenOptions &options) override
-    {
-        opened.push_back(options);
-        return openAnswer;
-    }
-    std::optional<QString> chooseToSave(const SaveOptions &options) override
-    {
-        saved.push_back(options);
-        if (saveAnswers.empty())
-            return std::nullopt;
-        const bool cancelled = !saveAnswers.front().has_value();
-        const QString path = saveAnswers.front().value_or(QString());
-        saveAnswers.pop_front();
-        if (cancelled)
-            return std::nullopt;
-        return path;
-    }
-    void reveal(const QString &path) override { revealed << path; }
-    void print(const QString &title, const QString &text) override { printed.push_back({title, text}); }
-
-    QStringList openAnswer;
-    std::deque<std::optional<QString>> saveAnswers;
-    std::vector<OpenOptions> opened;
-    std::vector<SaveOptions> saved;
-    QStringList revealed;
-    std::vector<std::pair<QString, QString>> printed;
-};
+using TestSupport::ScriptedPanels;
 
 class FilesFixture : public ::testing::Test
 {
@@ -117,7 +88,6 @@ protected:
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         clearSupportFolder();
-        FilePanels::setShared(&panels);
         FileServices::shared() = {};
         ws = makeWorkspace();
     }
@@ -125,7 +95,6 @@ protected:
     {
         ws.reset();
         flushEvents();
-        FilePanels::setShared(nullptr);
         FileServices::shared() = {};
     }
 
