@@ -16,7 +16,7 @@
 #include "Git/GitManager.h"
 #include "Platform/Localization.h"
 #include "Views/BusySpinner.h"
-#include "Views/ChangeRow.h"
+#include "Views/ChangeListView.h"
 #include "Views/SidebarHeader.h"
 #include "Views/SymbolImage.h"
 #include "Views/ViewStyle.h"
@@ -257,8 +257,8 @@ void GitRepositoryPanel::buildList(QVBoxLayout *column)
             paths << change.path;
         git_.unstage(paths);
     });
-    stagedRows_ = rowHolder(stagedSection_);
-    staged->addWidget(stagedRows_);
+    stagedList_ = new ChangeListView(true, git_, workspace_, stagedSection_);
+    staged->addWidget(stagedList_);
     rows->addWidget(stagedSection_);
 
     rows->addWidget(sectionHeader(changesHeader_, stageAll_, L("Preparar todos")));
@@ -268,8 +268,8 @@ void GitRepositoryPanel::buildList(QVBoxLayout *column)
     noChanges_->setContentsMargins(8, 2, 8, 2);
     noChanges_->setMinimumHeight(20);
     rows->addWidget(noChanges_);
-    changeRows_ = rowHolder(list_);
-    rows->addWidget(changeRows_);
+    changeList_ = new ChangeListView(false, git_, workspace_, list_);
+    rows->addWidget(changeList_);
 
     historyToggle_ = new QToolButton(list_);
     historyToggle_->setText(L("Historial"));
@@ -337,19 +337,15 @@ void GitRepositoryPanel::updateMessage()
 
 void GitRepositoryPanel::updateChanges()
 {
-    const std::vector<GitChange> staged = stagedChanges(git_.changes());
-    const std::vector<GitChange> unstaged = unstagedChanges(git_.changes());
-    clearRows(stagedRows_);
-    clearRows(changeRows_);
-    for (const GitChange &change : staged)
-        stagedRows_->layout()->addWidget(new ChangeRow(change, true, git_, workspace_, stagedRows_));
-    for (const GitChange &change : unstaged)
-        changeRows_->layout()->addWidget(new ChangeRow(change, false, git_, workspace_, changeRows_));
+    std::vector<GitChange> staged = stagedChanges(git_.changes());
+    std::vector<GitChange> unstaged = unstagedChanges(git_.changes());
     stagedSection_->setVisible(!staged.empty());
     stagedHeader_->setText(L("Preparados (%1)").arg(staged.size()));
     changesHeader_->setText(L("Cambios (%1)").arg(unstaged.size()));
     stageAll_->setVisible(!unstaged.empty());
     noChanges_->setVisible(unstaged.empty());
+    stagedList_->setChanges(std::move(staged));
+    changeList_->setChanges(std::move(unstaged));
 }
 
 void GitRepositoryPanel::updateHistory()

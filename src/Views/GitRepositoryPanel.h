@@ -10,6 +10,7 @@
 #include "Views/GitStatusSource.h"
 
 class BusySpinner;
+class ChangeListView;
 class GitManager;
 class QLabel;
 class QMenu;
@@ -58,6 +59,8 @@ public:
     QLabel *changesHeader() const { return changesHeader_; }
     QPushButton *unstageAllButton() const { return unstageAll_; }
     QPushButton *stageAllButton() const { return stageAll_; }
+    ChangeListView *stagedList() const { return stagedList_; }
+    ChangeListView *changeList() const { return changeList_; }
     QLabel *noChangesLabel() const { return noChanges_; }
     QToolButton *historyToggle() const { return historyToggle_; }
     QWidget *historyRows() const { return historyRows_; }
@@ -97,11 +100,11 @@ private:
     QWidget *stagedSection_ = nullptr;
     QLabel *stagedHeader_ = nullptr;
     QPushButton *unstageAll_ = nullptr;
-    QWidget *stagedRows_ = nullptr;
+    ChangeListView *stagedList_ = nullptr;
     QLabel *changesHeader_ = nullptr;
     QPushButton *stageAll_ = nullptr;
     QLabel *noChanges_ = nullptr;
-    QWidget *changeRows_ = nullptr;
+    ChangeListView *changeList_ = nullptr;
     QToolButton *historyToggle_ = nullptr;
     QWidget *historyRows_ = nullptr;
 };

@@ -2,11 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QToolTip>
 
+#include "Views/ChangeListModel.h"
+#include "Views/ChangeListView.h"
 #include "Views/ChangeRow.h"
+#include "Views/ChangeRowDelegate.h"
 #include "Views/FileIcon.h"
 #include "Views/ViewStyle.h"
 #include "Views/WindowServices.h"
@@ -15,13 +19,29 @@ using namespace GitTesting;
 
 namespace {
 
-void click(QWidget &widget)
+// A list of the changes, shown so that its rows are laid out.
+std::unique_ptr<ChangeListView> listOf(std::vector<GitChange> changes, bool staged, GitManager &git, Workspace &ws)
 {
-    const QPointF at(2, 2);
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
-    QApplication::sendEvent(&widget, &release);
+    auto list = std::make_unique<ChangeListView>(staged, git, ws);
+    list->setChanges(std::move(changes));
+    list->resize(320, list->height());
+    list->show();
+    TestSupport::flushEvents();
+    return list;
+}
+
+// A left click on the row, near its leading edge (the gap past the icon, where no text is).
+void click(ChangeListView &list, int row)
+{
+    const QRect rect = list.visualRect(list.model()->index(row, 0));
+    const QPointF at(rect.left() + 2, rect.center().y());
+    QWidget *viewport = list.viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QApplication::sendEvent(viewport, &release);
 }
 
 QStringList entries(QMenu *menu)
@@ -82,21 +102,82 @@ TEST_F(ChangeRows, LettersColoursTooltipsAndMenus)
         {{"k.txt", u'C', u' '}, true, u'C', "Copiado", ViewStyle::secondary(palette), stagedMenu},
     };
     for (const Case &c : cases) {
-        ChangeRow row(c.change, c.staged, *git, *ws);
-        EXPECT_EQ(row.letterLabel()->text(), QString(c.letter)) << c.change.path.toStdString();
-        EXPECT_EQ(row.letterLabel()->toolTip(), QString::fromUtf8(c.tooltip)) << c.change.path.toStdString();
+        ChangeListModel model(c.staged);
+        model.setChanges({c.change});
+        const QModelIndex index = model.index(0, 0);
+        EXPECT_EQ(index.data(ChangeListModel::LetterRole).toString(), QString(c.letter)) << c.change.path.toStdString();
+        EXPECT_EQ(index.data(Qt::ToolTipRole).toString(), QString::fromUtf8(c.tooltip)) << c.change.path.toStdString();
         EXPECT_EQ(ChangeRow::color(c.letter, palette), c.color) << c.change.path.toStdString();
-        std::unique_ptr<QMenu> menu(row.makeMenu());
+        std::unique_ptr<QMenu> menu(ChangeRow(c.change, c.staged, *git, *ws).makeMenu());
         EXPECT_EQ(entries(menu.get()), c.menu) << c.change.path.toStdString();
     }
 
-    ChangeRow top({"README.md", u' ', u'M'}, false, *git, *ws);
-    EXPECT_EQ(top.nameLabel()->text(), QStringLiteral("README.md"));
-    EXPECT_EQ(top.folderLabel()->text(), QString());
-    EXPECT_FALSE(top.iconLabel()->pixmap().isNull());
-    ChangeRow deep({"a/b/c/d/e/f/g/h/i/j/k/l/m/deep.php", u' ', u'M'}, false, *git, *ws);
-    EXPECT_EQ(deep.folderLabel()->text(), QStringLiteral("a/b/c/d/e/f/g/h/i/j/k/l/m"));
-    EXPECT_EQ(FileIcon::symbol("deep.php", false).symbol, QStringLiteral("chevron.left.forwardslash.chevron.right"));
+    ChangeListModel model(false);
+    model.setChanges({{"README.md", u' ', u'M'}, {"a/b/c/d/e/f/g/h/i/j/k/l/m/deep.php", u' ', u'M'}});
+    const QModelIndex top = model.index(0, 0), deep = model.index(1, 0);
+    EXPECT_EQ(top.data().toString(), QStringLiteral("README.md"));
+    EXPECT_EQ(top.data(ChangeListModel::FolderRole).toString(), QString());
+    EXPECT_EQ(deep.data().toString(), QStringLiteral("deep.php"));
+    EXPECT_EQ(deep.data(ChangeListModel::FolderRole).toString(), QStringLiteral("a/b/c/d/e/f/g/h/i/j/k/l/m"));
+    EXPECT_EQ(deep.data(ChangeListModel::SymbolRole).toString(), QStringLiteral("chevron.left.forwardslash.chevron.right"));
+}
+
+TEST_F(ChangeRows, RowsPaintTheirPartsAndTheLetterAloneHasTheTooltip)
+{
+    const std::unique_ptr<ChangeListView> list =
+        listOf({{"README.md", u' ', u'M'}, {"a/b/c/d/e/f/g/h/i/j/k/l/m/n/o/p/q/r/s/t/u/v/w/x/y/z/deep.php", u' ', u'D'},
+                {QString(300, u'n'), u'?', u'?'}},
+               false, *git, *ws);
+    EXPECT_EQ(list->height(), 3 * list->rowDelegate()->rowHeight());
+    EXPECT_GE(list->rowDelegate()->rowHeight(), DenseRowDelegate::minRowHeight);
+    const QImage image = list->viewport()->grab().toImage();
+    const auto colorNear = [&](const QRect &rect, const QColor &wanted) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - wanted.red()) + std::abs(c.green() - wanted.green())
+                        + std::abs(c.blue() - wanted.blue()) < 60)
+                    return true;
+            }
+        return false;
+    };
+    const QColor ground = image.pixelColor(list->visualRect(list->model()->index(0, 0)).topLeft());
+    const auto painted = [&](const QRect &rect) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (image.pixelColor(x, y) != ground)
+                    return true;
+        return false;
+    };
+    const QPalette palette = list->palette();
+    const QColor letters[] = {ViewStyle::named(ViewStyle::Named::orange, palette),
+                              ViewStyle::named(ViewStyle::Named::red, palette),
+                              ViewStyle::named(ViewStyle::Named::green, palette)};
+    for (int row = 0; row < 3; ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        const ChangeRowDelegate::Parts parts = list->rowDelegate()->parts(list->visualRect(index), index);
+        EXPECT_TRUE(painted(parts.icon)) << row;
+        EXPECT_TRUE(painted(parts.name)) << row;
+        EXPECT_TRUE(colorNear(parts.letter, letters[row])) << row;
+        // The name never pushes the letter out of the row, however long it is.
+        EXPECT_LE(parts.name.right(), parts.letter.left()) << row;
+        EXPECT_LE(parts.letter.right(), list->viewport()->width()) << row;
+    }
+    const QModelIndex deep = list->model()->index(1, 0);
+    const ChangeRowDelegate::Parts deepParts = list->rowDelegate()->parts(list->visualRect(deep), deep);
+    EXPECT_TRUE(painted(deepParts.folder));
+    const QModelIndex top = list->model()->index(0, 0);
+    const ChangeRowDelegate::Parts topParts = list->rowDelegate()->parts(list->visualRect(top), top);
+    EXPECT_FALSE(painted(topParts.folder));
+
+    const auto help = [&](const QPoint &at) {
+        QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(help(deepParts.name.center()), QString());
+    EXPECT_EQ(help(deepParts.letter.center()), QStringLiteral("Eliminado"));
+    QToolTip::hideText();
 }
 
 TEST_F(ChangeRows, ClicksOpenAndCompareOnlyWhatTheyOpened)
@@ -107,9 +188,10 @@ TEST_F(ChangeRows, ClicksOpenAndCompareOnlyWhatTheyOpened)
     writeFile(root + "/new.txt", "n\n");
     openRepository(root);
     recordComparisons();
+    const std::unique_ptr<ChangeListView> list =
+        listOf({{"gone.txt", u' ', u'D'}, {"m.txt", u' ', u'M'}, {"new.txt", u'?', u'?'}}, false, *git, *ws);
 
-    ChangeRow deleted({"gone.txt", u' ', u'D'}, false, *git, *ws);
-    click(deleted);
+    click(*list, 0);
     ASSERT_TRUE(waitUntil([&] { return !compared.empty(); }));
     EXPECT_EQ(compared[0].left, QStringLiteral("old\nlines\n"));
     EXPECT_EQ(compared[0].leftTitle, QStringLiteral("gone.txt (HEAD)"));
@@ -117,31 +199,47 @@ TEST_F(ChangeRows, ClicksOpenAndCompareOnlyWhatTheyOpened)
     EXPECT_EQ(compared[0].rightTitle, QStringLiteral("(eliminado)"));
     EXPECT_TRUE(ws->documents().empty());
 
-    ChangeRow modified({"m.txt", u' ', u'M'}, false, *git, *ws);
-    click(modified);
+    click(*list, 1);
     ASSERT_EQ(ws->documents().size(), 1u);
     EXPECT_EQ(ws->activeDocument()->fileURL(), root + "/m.txt");
     ASSERT_TRUE(waitUntil([&] { return !comparedWithHead.empty(); }));
     EXPECT_EQ(comparedWithHead[0], ws->documents()[0].get());
 
-    ChangeRow untracked({"new.txt", u'?', u'?'}, false, *git, *ws);
-    click(untracked);
+    click(*list, 2);
     EXPECT_EQ(ws->documents().size(), 2u);
     TestSupport::flushEvents();
     EXPECT_EQ(comparedWithHead.size(), 1u);
 
+    // A press on one row and a release on another open nothing; nor does the right button.
+    const QPointF on0 = list->visualRect(list->model()->index(0, 0)).center();
+    const QPointF on1 = list->visualRect(list->model()->index(1, 0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, on0, list->viewport()->mapToGlobal(on0), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, on1, list->viewport()->mapToGlobal(on1), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &press);
+    QApplication::sendEvent(list->viewport(), &release);
+    QMouseEvent rightPress(QEvent::MouseButtonPress, on1, list->viewport()->mapToGlobal(on1), Qt::RightButton,
+                           Qt::RightButton, Qt::NoModifier);
+    QMouseEvent rightRelease(QEvent::MouseButtonRelease, on1, list->viewport()->mapToGlobal(on1), Qt::RightButton,
+                             Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &rightPress);
+    QApplication::sendEvent(list->viewport(), &rightRelease);
+    TestSupport::flushEvents();
+    EXPECT_EQ(compared.size(), 1u);
+    EXPECT_EQ(comparedWithHead.size(), 1u);
+
     // A file the workspace refuses compares nothing, not the document that was active.
-    ChangeRow missing({"missing.txt", u' ', u'M'}, false, *git, *ws);
     TestSupport::ScriptedAlerts alerts;
     alerts.answer(0);
-    missing.open(true);
+    ChangeRow({"missing.txt", u' ', u'M'}, false, *git, *ws).open(true);
     EXPECT_EQ(alerts.asked().size(), 1u);
     TestSupport::flushEvents();
     EXPECT_EQ(comparedWithHead.size(), 1u);
 
     GitManager none(*ws, prefs, false);
-    ChangeRow rootless({"m.txt", u' ', u'M'}, false, none, *ws);
-    click(rootless);
+    const std::unique_ptr<ChangeListView> rootless = listOf({{"m.txt", u' ', u'M'}}, false, none, *ws);
+    click(*rootless, 0);
     TestSupport::flushEvents();
     EXPECT_EQ(ws->documents().size(), 2u);
 }
@@ -151,9 +249,16 @@ TEST_F(ChangeRows, MenuEntriesStageAndUnstage)
     const QString root = makeRepository("repo", {{"m.txt", "m\n"}});
     writeFile(root + "/m.txt", "changed\n");
     openRepository(root);
-    ChangeRow unstaged(git->changes().at(0), false, *git, *ws);
-    std::unique_ptr<QMenu> menu(unstaged.makeMenu());
+    // The list's own context menu, on the row under the pointer.
+    const std::unique_ptr<ChangeListView> unstaged = listOf(git->changes(), false, *git, *ws);
+    const QPoint at = unstaged->visualRect(unstaged->model()->index(0, 0)).center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, unstaged->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(unstaged->viewport(), &request);
+    QMenu *menu = unstaged->findChild<QMenu *>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(entries(menu).value(3), QStringLiteral("Preparar (stage)"));
     menu->actions().at(3)->trigger();
+    menu->close();
     ASSERT_TRUE(waitUntil([&] { return !git->changes().empty() && git->changes()[0].index == u'M'; }));
 
     ChangeRow staged(git->changes().at(0), true, *git, *ws);

@@ -13,6 +13,7 @@
 #include "App/CommandServices.h"
 #include "App/GitCommands.h"
 #include "Views/BusySpinner.h"
+#include "Views/ChangeListView.h"
 #include "Views/ChangeRow.h"
 #include "Views/GitRepositoryPanel.h"
 #include "Views/GitSidebar.h"
@@ -39,13 +40,13 @@ QAction *entry(QMenu *menu, const QString &text)
     return nullptr;
 }
 
-std::vector<GitChange> rowsOf(QWidget *holder, bool *staged = nullptr)
+std::vector<GitChange> rowsOf(ChangeListView *list, bool *staged = nullptr)
 {
     std::vector<GitChange> changes;
-    for (ChangeRow *row : holder->findChildren<ChangeRow *>()) {
-        changes.push_back(row->change());
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        changes.push_back(list->row(row).change());
         if (staged)
-            *staged = row->staged();
+            *staged = list->row(row).staged();
     }
     return changes;
 }
@@ -178,9 +179,11 @@ TEST_F(GitSidebarTest, PanelShowsBranchChangesAndHistoryOfARealRepository)
     EXPECT_TRUE(panel->noChangesLabel()->isHidden());
     EXPECT_TRUE(panel->commitButton()->isEnabled());
     bool staged = false;
-    EXPECT_EQ(rowsOf(panel->stagedHeader()->parentWidget()->parentWidget(), &staged),
-              (std::vector<GitChange>{{"a.txt", u'M', u'M'}}));
+    EXPECT_EQ(rowsOf(panel->stagedList(), &staged), (std::vector<GitChange>{{"a.txt", u'M', u'M'}}));
     EXPECT_TRUE(staged);
+    EXPECT_EQ(rowsOf(panel->changeList(), &staged),
+              (std::vector<GitChange>{{"a.txt", u'M', u'M'}, {"new.txt", u'?', u'?'}}));
+    EXPECT_FALSE(staged);
 
     // "Preparar todos" stages the untracked file too; "Quitar todos" unstages every staged path.
     panel->stageAllButton()->click();
