@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "Views/ChangeListModel.h"
 #include "Views/ChangeRow.h"
@@ -89,4 +90,10 @@ void ChangeListView::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = row(index.row()).makeMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void ChangeListView::wheelEvent(QWheelEvent *event)
+{
+    // Nothing to scroll here: the sidebar's list takes the wheel.
+    event->ignore();
 }

@@ -1,12 +1,17 @@
 #include "GitFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -210,6 +215,46 @@ TEST_F(GitSidebarTest, PanelShowsBranchChangesAndHistoryOfARealRepository)
     EXPECT_TRUE(labels[1]->text().startsWith(git->log()[0].hash + QStringLiteral(" · Ana Prueba · ")));
     GitRepositoryPanel::copyHash(git->log()[0]);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), git->log()[0].hash);
+}
+
+TEST_F(GitSidebarTest, ManyChangesScrollWithTheWholeListAndClicksFollow)
+{
+    const QString root = makeRepository("repo", {{"a.txt", "one\n"}});
+    for (int i = 0; i < 200; ++i)
+        writeFile(root + QStringLiteral("/new/f%1.txt").arg(i, 3, 10, QLatin1Char('0')), "n\n");
+    openRepository(root);
+    GitSidebar sidebar(*git, *ws, windows());
+    GitRepositoryPanel *panel = sidebar.repositoryPanel();
+    sidebar.resize(300, 500);
+    sidebar.show();
+    TestSupport::flushEvents();
+    ChangeListView *list = panel->changeList();
+    ASSERT_EQ(list->model()->rowCount(), 200);
+    EXPECT_EQ(list->height(), 200 * list->visualRect(list->model()->index(0, 0)).height());
+    auto *scroll = qobject_cast<QScrollArea *>(panel->listContent()->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+
+    // The list does not scroll itself: it leaves the wheel to the sidebar's list, which moves
+    // headers and rows together.
+    const QPoint at(40, 10);
+    QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120 * 5), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+    EXPECT_FALSE(wheel.isAccepted());
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+
+    // A click lands on the row under the pointer wherever the list has been scrolled to.
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    TestSupport::flushEvents();
+    const QPoint middle(20, scroll->viewport()->height() / 2);
+    const QPoint onList = list->viewport()->mapFrom(scroll->viewport(), middle);
+    const QModelIndex last = list->indexAt(onList);
+    ASSERT_TRUE(last.isValid());
+    EXPECT_GT(last.row(), 150);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, onList);
+    ASSERT_EQ(ws->documents().size(), 1u);
+    EXPECT_EQ(ws->activeDocument()->fileURL(), root + "/" + list->row(last.row()).change().path);
 }
 
 TEST_F(GitSidebarTest, BusyTurnsTheCommitButtonAndItsShortcutOff)
