@@ -6,7 +6,9 @@
 //   warm. CASE is absent, common, word or regex.
 // - fif-ms, fif-first-batch-ms: a project search over a generated corpus (fixed seed, matches in
 //   about 1 % of the files); rg-ms (`rg -j1 -F -n --no-ignore`), grep-ms (`grep -rnIF`),
-//   fif/rg, fif/grep; files-agree yes|no (our files against `grep -rlIF`'s).
+//   fif/rg, fif/grep; files-agree yes|no (our files against `grep -rlIF`'s). Our search reads
+//   files on several threads (FindInFiles::maxReaders at most), rg and grep on one, so
+//   rg-threads-ms and fif/rg-threads give ripgrep with its own threads too.
 // Usage: zz-find-bench [FILES [MEGABYTES [FOLDER]]] (default 50,000 files, 1,000 MB, a temporary
 // folder). The corpus is written once and left in FOLDER when one is given.
 #include <QApplication>
@@ -171,12 +173,19 @@ void findInFiles(const QString &root, const QString &folder)
         if (firstBatch < 0)
             firstBatch = double(clock.nsecsElapsed()) / 1e6;
     });
+    // Waits in an event loop, as the program does: a loop polling for events would take a
+    // processor from the search.
+    QEventLoop loop;
+    QObject::connect(&model, &FindInFiles::runningChanged, &loop, [&] {
+        if (!model.running())
+            loop.quit();
+    });
     auto once = [&] {
         firstBatch = -1;
         clock.start();
         model.run();
-        while (model.running())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (model.running())
+            loop.exec();
         return double(clock.nsecsElapsed()) / 1e6;
     };
     once(); // warm
@@ -196,6 +205,8 @@ void findInFiles(const QString &root, const QString &folder)
     };
     const double rg = child(QStringLiteral("rg"), {QStringLiteral("-j1"), QStringLiteral("-F"), QStringLiteral("-n"),
                                                    QStringLiteral("--no-ignore"), model.query(), root});
+    const double rgThreads = child(QStringLiteral("rg"), {QStringLiteral("-F"), QStringLiteral("-n"),
+                                                          QStringLiteral("--no-ignore"), model.query(), root});
     const double grep = child(QStringLiteral("grep"), {QStringLiteral("-rnIF"), model.query(), root});
     const ChildResult listed = ChildProcess::run(
         ChildSpec{QStringLiteral("grep"), {QStringLiteral("-rlIF"), model.query(), root}, std::nullopt, {}}, {});
@@ -203,8 +214,10 @@ void findInFiles(const QString &root, const QString &folder)
     printFigure("fif-ms", fif);
     printFigure("fif-first-batch-ms", median(firsts));
     printFigure("rg-ms", rg);
+    printFigure("rg-threads-ms", rgThreads);
     printFigure("grep-ms", grep);
     printFigure("fif/rg", fif / rg);
+    printFigure("fif/rg-threads", fif / rgThreads);
     printFigure("fif/grep", fif / grep);
     std::printf("files-agree %s (%lld files)\n", ours == lines(listed.out) ? "yes" : "no", qlonglong(ours.size()));
 }

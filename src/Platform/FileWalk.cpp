@@ -140,15 +140,28 @@ bool walk(const std::string &root, const Options &options, const std::function<b
     return true;
 }
 
-ReadStatus read(const Entry &entry, qint64 maxSize, std::vector<char> &buffer, QByteArrayView *bytes)
+int open(const Entry &entry, ReadStatus *status)
 {
-    if (entry.type != DT_REG && entry.type != DT_LNK)
-        return ReadStatus::notRegular; // a pipe, device or socket is never opened
+    if (entry.type != DT_REG && entry.type != DT_LNK) {
+        *status = ReadStatus::notRegular; // a pipe, device or socket is never opened
+        return -1;
+    }
     const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     const int fd = entry.folder >= 0 ? ::openat(entry.folder, std::string(entry.name).c_str(), flags)
                                      : ::open(entry.path.c_str(), flags);
-    if (fd < 0)
-        return ReadStatus::unreadable;
+    *status = fd < 0 ? ReadStatus::unreadable : ReadStatus::ok;
+    return fd;
+}
+
+ReadStatus read(const Entry &entry, qint64 maxSize, std::vector<char> &buffer, QByteArrayView *bytes)
+{
+    ReadStatus status;
+    const int fd = open(entry, &status);
+    return fd < 0 ? status : readOpened(fd, maxSize, buffer, bytes);
+}
+
+ReadStatus readOpened(int fd, qint64 maxSize, std::vector<char> &buffer, QByteArrayView *bytes)
+{
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);

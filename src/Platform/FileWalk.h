@@ -50,4 +50,10 @@ enum class ReadStatus { ok, notRegular, tooLarge, unreadable };
 // keeps its capacity from one file to the next; `bytes` then views the content.
 ReadStatus read(const Entry &entry, qint64 maxSize, std::vector<char> &buffer, QByteArrayView *bytes);
 
+// The two halves of read(), for reading on another thread than the walk's: open() gives a
+// descriptor (relative to the entry's folder, so only while the entry is being visited), or -1
+// with `status` set; readOpened() reads it as read() does, on any thread, and closes it.
+int open(const Entry &entry, ReadStatus *status);
+ReadStatus readOpened(int fd, qint64 maxSize, std::vector<char> &buffer, QByteArrayView *bytes);
+
 }

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 
-#include <cstdint>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -13,86 +12,58 @@ namespace ByteSearch {
 
 namespace {
 
-constexpr uint64_t highBits = 0x8080808080808080ULL;
-constexpr uint64_t lowBits = 0x0101010101010101ULL;
-
 inline char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c | 0x20) : c; }
-
-bool equalIgnoringCase(const char *text, const char *lowerNeedle, qsizetype length)
-{
-    for (qsizetype i = 0; i < length; ++i)
-        if (lower(text[i]) != lowerNeedle[i])
-            return false;
-    return true;
-}
+inline bool isLetter(char c) { return c >= 'a' && c <= 'z'; }
+inline bool plain(char c) { return c != 0 && !(c & 0x80); }
 
 }
 
-bool isPlainAscii(QByteArrayView bytes)
+bool absentFromPlainAscii(QByteArrayView haystack, QByteArrayView needle, bool caseSensitive)
 {
-    const char *p = bytes.data();
-    qsizetype n = bytes.size();
-    // A block at a time: the loop has no early exit, so the compiler vectorises it; a bad byte
-    // ends the test at the end of its block.
-    constexpr qsizetype block = 4096;
-    while (n >= 8) {
-        const qsizetype words = std::min(n, block) / 8;
-        uint64_t any = 0, zero = 0;
-        for (qsizetype i = 0; i < words; ++i) {
-            uint64_t w;
-            std::memcpy(&w, p + i * 8, 8);
-            any |= w;
-            zero |= (w - lowBits) & ~w & highBits; // non-zero exactly when some byte is 0
-        }
-        if ((any & highBits) || zero)
-            return false;
-        p += words * 8;
-        n -= words * 8;
-    }
-    for (qsizetype i = 0; i < n; ++i)
-        if (p[i] == 0 || (p[i] & 0x80))
-            return false;
-    return true;
-}
-
-bool contains(QByteArrayView haystack, QByteArrayView needle, bool caseSensitive)
-{
-    const qsizetype m = needle.size(), n = haystack.size();
+    const qsizetype n = haystack.size(), m = needle.size();
     if (m == 0)
-        return true;
-    if (m > n)
         return false;
-    if (caseSensitive)
-        return ::memmem(haystack.data(), size_t(n), needle.data(), size_t(m)) != nullptr;
-
-    const QByteArray folded = needle.toByteArray().toLower();
+    const QByteArray folded = caseSensitive ? needle.toByteArray() : needle.toByteArray().toLower();
     const char *h = haystack.data();
     const char *f = folded.constData();
-    const char first = f[0];
-    const bool letter = first >= 'a' && first <= 'z';
-    const qsizetype last = n - m; // the last place a match may start
+    const auto occursAt = [&](qsizetype at) {
+        if (caseSensitive)
+            return std::memcmp(h + at, f, size_t(m)) == 0;
+        for (qsizetype k = 0; k < m; ++k)
+            if (lower(h[at + k]) != f[k])
+                return false;
+        return true;
+    };
     qsizetype i = 0;
 #ifdef __SSE2__
-    // Candidates by their first byte, sixteen places at a time; a letter in either case.
-    const __m128i target = _mm_set1_epi8(first);
-    const __m128i fold = _mm_set1_epi8(letter ? 0x20 : 0);
-    for (; i + 16 <= n && i <= last; i += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i));
-        unsigned bits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(block, fold), target)));
+    // Sixteen places at a time: a place is a candidate when its byte is the needle's first and
+    // the byte m - 1 further is its last (letters in either case without `caseSensitive`).
+    const __m128i first = _mm_set1_epi8(f[0]), last = _mm_set1_epi8(f[m - 1]), zero = _mm_setzero_si128();
+    const __m128i foldFirst = _mm_set1_epi8(!caseSensitive && isLetter(f[0]) ? 0x20 : 0);
+    const __m128i foldLast = _mm_set1_epi8(!caseSensitive && isLetter(f[m - 1]) ? 0x20 : 0);
+    for (; i + m - 1 + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i));
+        // A NUL or a byte at or above 0x80: not plain, the file is decoded.
+        if (_mm_movemask_epi8(_mm_or_si128(a, _mm_cmpeq_epi8(a, zero))))
+            return false;
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + m - 1));
+        unsigned bits = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(a, foldFirst), first),
+                                                                 _mm_cmpeq_epi8(_mm_or_si128(b, foldLast), last))));
         while (bits) {
-            const qsizetype at = i + __builtin_ctz(bits);
-            if (at > last)
+            if (occursAt(i + __builtin_ctz(bits)))
                 return false;
-            if (equalIgnoringCase(h + at + 1, f + 1, m - 1))
-                return true;
             bits &= bits - 1;
         }
     }
 #endif
-    for (; i <= last; ++i)
-        if (lower(h[i]) == first && equalIgnoringCase(h + i + 1, f + 1, m - 1))
-            return true;
-    return false;
+    // The rest one byte at a time: every byte is tested, every place a match may start tried.
+    for (qsizetype k = i; k < n; ++k)
+        if (!plain(h[k]))
+            return false;
+    for (; i + m <= n; ++i)
+        if (occursAt(i))
+            return false;
+    return true;
 }
 
 }

@@ -1,16 +1,14 @@
 #pragma once
-// Byte-level tests that let a literal search skip decoding a file: whether its bytes are plain
-// ASCII text (no NUL, nothing at or above 0x80), and whether an ASCII literal occurs in them.
-// On such bytes these give the same answer a decoded search with full case folding would.
+// A byte-level test that lets a literal search skip decoding a file: plain ASCII bytes (no NUL,
+// nothing at or above 0x80) without an ASCII literal. On such bytes it gives the answer a
+// decoded search with full case folding would give.
 #include <QByteArrayView>
 
 namespace ByteSearch {
 
-// No NUL byte and no byte at or above 0x80.
-bool isPlainAscii(QByteArrayView bytes);
-
-// Whether `needle` (ASCII) occurs in `haystack`; without `caseSensitive` ASCII letters match
-// either case.
-bool contains(QByteArrayView haystack, QByteArrayView needle, bool caseSensitive);
+// Whether `haystack` is plain ASCII and `needle` (ASCII, not empty) does not occur in it;
+// without `caseSensitive` ASCII letters match either case. One pass, ending at the first byte
+// that is not plain or at the first occurrence.
+bool absentFromPlainAscii(QByteArrayView haystack, QByteArrayView needle, bool caseSensitive);
 
 }

@@ -5,7 +5,8 @@
 //
 // Folder searches walk the tree on a worker of their own with copies of everything they read
 // (roots, name patterns, the hidden-files setting, the open documents' texts, the decoding
-// settings) and hand results to the main thread in batches, at most every 0.25 s. Every search
+// settings), read and search the files on a few reader threads, and hand results to the main
+// thread in walk order, in batches, at most every 0.25 s. Every search
 // has a run number; batches and endings of a search that was cancelled or replaced are
 // dropped, so they never land in the next one.
 //
@@ -80,6 +81,9 @@ public:
     static constexpr int deliveryIntervalMs = 250;
     static constexpr qsizetype maxDisplayUnits = 240;
     static constexpr qsizetype contextUnits = 60;
+    // Threads that read and search files while a folder search walks: half the processors, at
+    // most this many.
+    static constexpr int maxReaders = 4;
     static inline const QString defaultExclude = QStringLiteral("node_modules, .git, vendor, dist, build, .svn, *.min.js, *.map");
 
     static FindInFiles &shared();
@@ -159,6 +163,8 @@ public:
     std::function<void(const RemoteRef &ref, std::optional<qint64> line)> openRemote;
     // Runs `work` on the main queue after `ms` (the delayed selection of a result); tests step it.
     std::function<void(int ms, std::function<void()> work)> scheduleAfter;
+    // The readers of later folder searches; 0 (the default) chooses from the processors.
+    void setReaders(int readers) { readers_ = readers; }
 
     // Batches of a folder search, on the main thread.
     void deliver(quint64 run, QList<FileMatches> batch);
@@ -183,6 +189,7 @@ Q_SIGNALS:
 
 private:
     struct Walk;
+    struct Reader;
     struct Replacement;
     void setRunning(bool running);
     void setSummary(const QString &summary);
@@ -215,4 +222,5 @@ private:
     quint64 currentRun_ = 0;
     std::shared_ptr<std::atomic<bool>> cancelled_;
     QElapsedTimer started_;
+    int readers_ = 0;
 };

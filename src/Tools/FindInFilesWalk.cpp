@@ -15,8 +15,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QThread>
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <pthread.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <unordered_map>
 
 // Everything a walk reads, copied on the main thread before it starts.
@@ -35,6 +43,7 @@ struct FindInFiles::Walk {
     std::unordered_map<std::string, TextSnapshot> openTexts;
     TextCodec::Settings codec;
     std::shared_ptr<std::atomic<bool>> cancelled;
+    int readers = 0;
 
     void operator()();
 };
@@ -89,30 +98,226 @@ void FindInFiles::startWalk(const QStringList &roots, const Regex &regex)
     walk.codec = TextCodec::Settings::from(preferences_);
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
     walk.cancelled = cancelled_;
+    walk.readers = readers_;
     searchPool().async(std::move(walk));
 }
+
+namespace {
+
+// A file the walk hands to a reader: opened by the walk (relative to its folder, so a folder
+// swapped for a link meanwhile is not followed), or an open document's text.
+struct Job {
+    std::string path;
+    size_t prefix = 0; // where the path below its root begins
+    QString shownRoot;
+    int fd = -1;
+    std::optional<TextSnapshot> open;
+};
+
+// What the readers found in a run of files, kept in walk order.
+struct Found {
+    QList<FileMatches> files;
+    qint64 examined = 0, skipped = 0;
+    bool done = false;
+};
+
+// Runs of files between the walk and the readers. The walk waits while too many files are
+// open and not yet read; results come back in the order the walk met the files.
+class Pipeline
+{
+public:
+    static constexpr size_t runLength = 16;
+    static constexpr size_t maxQueuedRuns = 8;
+
+    void push(std::vector<Job> run)
+    {
+        std::unique_lock lock(mutex_);
+        space_.wait(lock, [&] { return queue_.size() < maxQueuedRuns; });
+        queue_.emplace_back(delivered_ + found_.size(), std::move(run));
+        found_.emplace_back();
+        work_.notify_one();
+    }
+    // A run the walk read itself.
+    void pushRead(Found found)
+    {
+        std::lock_guard lock(mutex_);
+        found.done = true;
+        found_.push_back(std::move(found));
+    }
+    // The next run to read, or none once the walk ended and the queue is empty.
+    std::optional<std::pair<size_t, std::vector<Job>>> pop()
+    {
+        std::unique_lock lock(mutex_);
+        work_.wait(lock, [&] { return !queue_.empty() || closed_; });
+        if (queue_.empty())
+            return std::nullopt;
+        auto run = std::move(queue_.front());
+        queue_.pop_front();
+        space_.notify_one();
+        return run;
+    }
+    void finish(size_t index, Found found)
+    {
+        std::lock_guard lock(mutex_);
+        found.done = true;
+        found_[index - delivered_] = std::move(found);
+        finished_.notify_all();
+    }
+    void close()
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+        work_.notify_all();
+    }
+    // Moves the results of the runs read so far, in order, into `batch`; with `all`, waits for
+    // every run pushed.
+    void collect(QList<FileMatches> &batch, qint64 &examined, qint64 &skipped, bool all)
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (all)
+                finished_.wait(lock, [&] { return found_.empty() || found_.front().done; });
+            if (found_.empty() || !found_.front().done)
+                return;
+            Found &front = found_.front();
+            batch.append(std::move(front.files));
+            examined += front.examined;
+            skipped += front.skipped;
+            found_.pop_front();
+            ++delivered_;
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable work_, space_, finished_;
+    std::deque<std::pair<size_t, std::vector<Job>>> queue_;
+    std::deque<Found> found_; // from run `delivered_` on
+    size_t delivered_ = 0;
+    bool closed_ = false;
+};
+
+int readerCount(int asked)
+{
+    if (asked > 0)
+        return asked;
+    return std::clamp(QThread::idealThreadCount() / 2, 1, FindInFiles::maxReaders);
+}
+
+}
+
+// Reads and searches a run of files; on cancellation only closes what the walk opened.
+struct FindInFiles::Reader {
+    const Walk &walk;
+    RegexMatcher matcher;
+    std::vector<char> buffer;
+
+    Reader(const Walk &walk, const Regex &regex) : walk(walk), matcher(regex) {}
+
+    Found read(std::vector<Job> &run)
+    {
+        Found found;
+        for (Job &job : run) {
+            if (walk.cancelled->load(std::memory_order_relaxed)) {
+                if (job.fd >= 0)
+                    ::close(job.fd);
+                continue;
+            }
+            QString decoded;
+            QStringView text;
+            if (job.open) {
+                // An open document is searched in its text as edited, whatever its file holds.
+                text = FindInFilesSupport::flatten(*job.open, decoded);
+            } else {
+                QByteArrayView bytes;
+                if (FileWalk::readOpened(job.fd, maxFileSize, buffer, &bytes) != FileWalk::ReadStatus::ok)
+                    continue;
+                if (walk.literal && ByteSearch::absentFromPlainAscii(bytes, *walk.literal, walk.caseSensitive)) {
+                    // Plain ASCII (so not binary) without the literal: the decoded search would
+                    // find nothing.
+                    ++found.examined;
+                    continue;
+                }
+                if (TextCodec::looksBinary(bytes))
+                    continue;
+                decoded = TextCodec::decode(bytes, std::nullopt, walk.codec).text;
+                text = decoded;
+            }
+            bool timedOut = false;
+            QList<LineMatch> matches = search(text, matcher, maxMatchesPerFile, &timedOut);
+            if (timedOut) {
+                ++found.skipped;
+                continue;
+            }
+            ++found.examined;
+            if (!matches.isEmpty()) {
+                const QString relative = QFile::decodeName(QByteArray::fromStdString(job.path.substr(job.prefix)));
+                found.files.push_back({FindInFilesSupport::freshID(), QFile::decodeName(QByteArray::fromStdString(job.path)),
+                                       std::nullopt, job.shownRoot + QLatin1Char('/') + relative, std::move(matches)});
+            }
+        }
+        return found;
+    }
+};
 
 void FindInFiles::Walk::operator()()
 {
     const auto regex = Regex::compile(pattern, caseSensitive);
     if (!regex)
         return;
-    RegexMatcher matcher(*regex);
     auto includes = compiled(include);
     auto excludes = compiled(exclude);
 
+    // Reading, decoding and searching run on readers of their own while the walk goes on; with
+    // one reader the walk reads too.
+    Pipeline pipeline;
+    const int count = readerCount(readers);
+    std::vector<std::thread> threads;
+    std::optional<Reader> inlineReader;
+    if (count > 1) {
+        for (int i = 0; i < count; ++i)
+            threads.emplace_back([this, &pipeline, &regex] {
+                pthread_setname_np(pthread_self(), "zudezar.read");
+                Reader reader(*this, *regex);
+                while (auto run = pipeline.pop())
+                    pipeline.finish(run->first, reader.read(run->second));
+            });
+    } else {
+        inlineReader.emplace(*this, *regex);
+    }
     QElapsedTimer sinceDelivery;
     sinceDelivery.start();
     QList<FileMatches> batch;
     qint64 examined = 0, skipped = 0;
-    std::vector<char> buffer;
+    std::vector<Job> pending;
+    const auto pushRun = [&] {
+        if (pending.empty())
+            return;
+        if (inlineReader)
+            pipeline.pushRead(inlineReader->read(pending));
+        else
+            pipeline.push(std::move(pending));
+        pending = {};
+    };
     const auto deliver = [&] {
-        MainQueue::async([model = model, run = run, batch = std::move(batch)]() mutable {
+        MainQueue::async([model = model, run = this->run, batch = std::move(batch)]() mutable {
             if (model)
                 model->deliver(run, std::move(batch));
         });
         batch = {};
         sinceDelivery.restart();
+    };
+    const auto maybeDeliver = [&] {
+        if (sinceDelivery.elapsed() <= deliveryIntervalMs)
+            return;
+        pipeline.collect(batch, examined, skipped, false);
+        if (!batch.isEmpty())
+            deliver();
+    };
+    const auto stopReaders = [&] {
+        pipeline.close();
+        for (std::thread &thread : threads)
+            thread.join();
     };
 
     FileWalk::Options options;
@@ -131,53 +336,39 @@ void FindInFiles::Walk::operator()()
                 return true;
             if (!includes.empty() && !anyMatches(includes, entry.name))
                 return true;
-
-            QString decoded;
-            QStringView text;
-            TextSnapshot open;
+            Job job{entry.path, prefix, shownRoot, -1, std::nullopt};
             if (const auto it = openTexts.find(entry.path); it != openTexts.end()) {
-                // An open document is searched in its text as edited, whatever its file holds.
                 struct stat st;
                 const int found = entry.folder >= 0 ? ::fstatat(entry.folder, std::string(entry.name).c_str(), &st, 0)
                                                     : ::stat(entry.path.c_str(), &st);
                 if (found == 0 && st.st_size > maxFileSize)
                     return true;
-                open = it->second;
-                text = FindInFilesSupport::flatten(open, decoded);
+                job.open = it->second;
             } else {
-                QByteArrayView bytes;
-                if (FileWalk::read(entry, maxFileSize, buffer, &bytes) != FileWalk::ReadStatus::ok
-                    || TextCodec::looksBinary(bytes))
+                FileWalk::ReadStatus status;
+                job.fd = FileWalk::open(entry, &status);
+                if (job.fd < 0)
                     return true;
-                if (literal && ByteSearch::isPlainAscii(bytes) && !ByteSearch::contains(bytes, *literal, caseSensitive)) {
-                    // Plain ASCII without the literal: the decoded search would find nothing.
-                    ++examined;
-                    if (!batch.isEmpty() && sinceDelivery.elapsed() > deliveryIntervalMs)
-                        deliver();
-                    return true;
-                }
-                decoded = TextCodec::decode(bytes, std::nullopt, codec).text;
-                text = decoded;
             }
-            bool timedOut = false;
-            QList<LineMatch> matches = search(text, matcher, maxMatchesPerFile, &timedOut);
-            if (timedOut) {
-                ++skipped;
-                return true;
-            }
-            ++examined;
-            if (!matches.isEmpty()) {
-                const QString relative = QFile::decodeName(QByteArray::fromStdString(entry.path.substr(prefix)));
-                batch.push_back({FindInFilesSupport::freshID(), QFile::decodeName(QByteArray::fromStdString(entry.path)),
-                                 std::nullopt, shownRoot + QLatin1Char('/') + relative, std::move(matches)});
-            }
-            if (!batch.isEmpty() && sinceDelivery.elapsed() > deliveryIntervalMs)
-                deliver();
+            pending.push_back(std::move(job));
+            if (pending.size() >= Pipeline::runLength)
+                pushRun();
+            maybeDeliver();
             return true;
         });
-        if (!whole)
-            return; // cancelled: nothing more is delivered
+        if (!whole) {
+            // Cancelled: what is open is closed, nothing more is delivered.
+            for (const Job &job : pending)
+                if (job.fd >= 0)
+                    ::close(job.fd);
+            stopReaders();
+            return;
+        }
     }
+    pushRun();
+    // The readers' last runs: a few dozen files at most.
+    pipeline.collect(batch, examined, skipped, true);
+    stopReaders();
     MainQueue::async([model = model, run = run, batch = std::move(batch), examined, skipped]() mutable {
         if (model)
             model->finishWalk(run, std::move(batch), examined, skipped);

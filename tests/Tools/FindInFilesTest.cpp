@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Tools/ByteSearch.h"
 #include "Tools/FindInFiles.h"
 #include "Tools/FindInFilesSupport.h"
 
@@ -279,6 +280,83 @@ TEST_F(FindInFilesTest, SlowExpressionsSkipTheirFiles)
     EXPECT_EQ(shown(), std::set<QString>{"proj/fast.txt"});
     EXPECT_TRUE(model.summary().endsWith(QStringLiteral(" · 1 archivos omitidos (la expresión regular tarda demasiado)")))
         << model.summary().toStdString();
+}
+
+TEST_F(FindInFilesTest, SeveralReadersKeepTheWalkOrderAndCloseWhatTheyOpen)
+{
+    // Plain files with and without the word, files to decode, one binary, an open document.
+    for (int i = 0; i < 150; ++i) {
+        const QString name = QStringLiteral("d%1/f%2.txt").arg(i % 7).arg(i);
+        if (i % 10 == 0)
+            write(name, "ni\xc3\xb1o hit"); // UTF-8
+        else if (i % 10 == 1)
+            write(name, QByteArray("hit\0", 4));
+        else
+            write(name, i % 3 ? "a hit" : "a miss");
+    }
+    open(QStringLiteral("hit in the editor"), DocOrigin::local(root + "/d0/f0.txt"));
+    ws->setProjectFolders({root});
+    const auto fds = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size(); };
+    const auto listed = [&] {
+        QStringList out;
+        for (const FileMatches &file : model.results())
+            out << file.display + QLatin1Char(' ') + file.matches.front().text;
+        return out;
+    };
+    model.setReaders(1);
+    search(QStringLiteral("hit"));
+    const QStringList one = listed();
+    const int examinedByOne = examined();
+    ASSERT_EQ(one.size(), 95); // every file but the binary ones and the misses
+    const qsizetype baseline = fds();
+
+    model.setReaders(4);
+    search(QStringLiteral("hit"));
+    EXPECT_EQ(listed(), one);
+    EXPECT_EQ(examined(), examinedByOne);
+    EXPECT_EQ(fds(), baseline);
+
+    model.run();
+    model.cancel();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return fds() == baseline; }, 10000)) << fds() << " open, " << baseline << " before";
+}
+
+TEST(ByteSearch, AbsentFromPlainAscii)
+{
+    // The needle at every place of a few blocks, in either case; a byte that is not plain at
+    // every place of a text without it.
+    const QByteArray filler(53, 'x');
+    for (qsizetype at = 0; at + 6 <= filler.size(); ++at) {
+        QByteArray text = filler;
+        text.replace(at, 6, "NeEdLe");
+        EXPECT_FALSE(ByteSearch::absentFromPlainAscii(text, "needle", false)) << at;
+        EXPECT_TRUE(ByteSearch::absentFromPlainAscii(text, "needle", true)) << at;
+        EXPECT_FALSE(ByteSearch::absentFromPlainAscii(text, "NeEdLe", true)) << at;
+    }
+    for (qsizetype at = 0; at < filler.size(); ++at)
+        for (char bad : {'\0', '\x80', '\xff'}) {
+            QByteArray text = filler;
+            text[at] = bad;
+            EXPECT_FALSE(ByteSearch::absentFromPlainAscii(text, "needle", true)) << at;
+        }
+    const struct {
+        QByteArray text;
+        const char *needle;
+        bool caseSensitive, absent;
+    } cases[] = {
+        {filler, "needle", false, true},
+        {"nee", "needle", false, true},           // shorter than the needle
+        {"\x80", "needle", false, false},          // shorter, but not plain
+        {filler + "needl", "needle", false, true}, // cut at the end
+        {filler + "`A", "@a", false, true},         // only letters fold
+        {filler + "$X[", "$x[", false, false},
+        {filler + "$X[", "$x[", true, true},
+        {"", "a", true, true},
+        {"abc", "", true, false},                   // an empty needle is everywhere
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ByteSearch::absentFromPlainAscii(c.text, c.needle, c.caseSensitive), c.absent)
+            << c.text.toStdString() << " / " << c.needle;
 }
 
 TEST(SearchScopes, RawValuesAndLabels)
