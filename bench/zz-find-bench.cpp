@@ -8,7 +8,8 @@
 //   about 1 % of the files); rg-ms (`rg -j1 -F -n --no-ignore`), grep-ms (`grep -rnIF`),
 //   fif/rg, fif/grep; files-agree yes|no (our files against `grep -rlIF`'s). Our search reads
 //   files on several threads (FindInFiles::maxReaders at most), rg and grep on one, so
-//   rg-threads-ms and fif/rg-threads give ripgrep with its own threads too.
+//   rg-threads-ms and fif/rg-threads give ripgrep with its own threads too, and fif-one-reader-*
+//   our search with one reader thread.
 // Usage: zz-find-bench [FILES [MEGABYTES [FOLDER]]] (default 50,000 files, 1,000 MB, a temporary
 // folder). The corpus is written once and left in FOLDER when one is given.
 #include <QApplication>
@@ -195,6 +196,14 @@ void findInFiles(const QString &root, const QString &folder)
         firsts.push_back(firstBatch);
     }
     const double fif = median(times);
+    // The same with one reader thread, beside the single-threaded rg and grep.
+    model.setReaders(1);
+    once();
+    std::vector<double> oneReader;
+    for (int i = 0; i < 5; ++i)
+        oneReader.push_back(once());
+    const double fifOne = median(oneReader);
+    model.setReaders(0);
     QSet<QString> ours;
     for (const FileMatches &file : model.results())
         if (file.url)
@@ -219,6 +228,9 @@ void findInFiles(const QString &root, const QString &folder)
     printFigure("fif/rg", fif / rg);
     printFigure("fif/rg-threads", fif / rgThreads);
     printFigure("fif/grep", fif / grep);
+    printFigure("fif-one-reader-ms", fifOne);
+    printFigure("fif-one-reader/rg", fifOne / rg);
+    printFigure("fif-one-reader/grep", fifOne / grep);
     std::printf("files-agree %s (%lld files)\n", ours == lines(listed.out) ? "yes" : "no", qlonglong(ours.size()));
 }
 
