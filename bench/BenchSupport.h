@@ -1,5 +1,7 @@
 #pragma once
 // Shared timing helpers of the benchmark programs.
+#include <QEventLoop>
+#include <QFile>
 #include <QString>
 
 #include <algorithm>
@@ -8,6 +10,32 @@
 #include <ctime>
 #include <functional>
 #include <vector>
+#include <fcntl.h>
+#include <unistd.h>
+
+// Writes `bytes` to a new or emptied file with plain system calls (fast for many small files).
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    ::close(fd);
+    return ok;
+}
+
+// Runs `start` and spins the event loop until it calls the completion it was given.
+inline void awaitCompletion(const std::function<void(std::function<void()>)> &start)
+{
+    QEventLoop loop;
+    bool done = false;
+    start([&] {
+        done = true;
+        loop.quit();
+    });
+    if (!done)
+        loop.exec();
+}
 
 // How long `work` takes, in seconds.
 inline double seconds(const std::function<void()> &work)

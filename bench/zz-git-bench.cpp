@@ -115,18 +115,8 @@ int main(int argc, char **argv)
     Workspace ws(store, prefs);
     GitManager model(ws, prefs, false);
     ws.setProjectFolders({root});
-    const auto await = [](const std::function<void(std::function<void()>)> &start) {
-        QEventLoop loop;
-        bool done = false;
-        start([&] {
-            done = true;
-            loop.quit();
-        });
-        if (!done)
-            loop.exec();
-    };
-    await([&](std::function<void()> done) { model.repositoryChanged(done); });
-    const double refreshMs = bestMs([&] { await([&](std::function<void()> done) { model.refresh(done); }); });
+    awaitCompletion([&](std::function<void()> done) { model.repositoryChanged(done); });
+    const double refreshMs = bestMs([&] { awaitCompletion([&](std::function<void()> done) { model.refresh(done); }); });
     const double statusMs =
         bestMs([&] { git(root, {"status", "--porcelain=v2", "--untracked-files=all"}); });
 

@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "App/Preferences.h"
 #include "BenchSupport.h"
@@ -53,16 +51,6 @@ public:
 ChildResult git(const QString &folder, const QStringList &args)
 {
     return ChildProcess::run({QStringLiteral("git"), args, std::nullopt, folder}, {});
-}
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    const bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-    ::close(fd);
-    return ok;
 }
 
 class NoEditor : public PaneEditor
@@ -108,7 +96,7 @@ int main(int argc, char **argv)
             QDir().mkpath(folder);
             for (int f = 0; f < filesPerFolder; ++f) {
                 const QString path = QStringLiteral("%1/file%2.txt").arg(folder).arg(f);
-                write(path, "original\n");
+                writeBytes(path, "original\n");
                 files << path;
             }
         }
@@ -124,7 +112,7 @@ int main(int argc, char **argv)
     }
     std::vector<GitChange> changes;
     for (qsizetype i = 0; i < files.size(); i += 2) {
-        write(files[i], "changed\n");
+        writeBytes(files[i], "changed\n");
         changes.push_back({files[i].mid(repo.size() + 1), QLatin1Char(' '), QLatin1Char('M')});
     }
     qsizetype reported = 0;
