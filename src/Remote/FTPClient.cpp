@@ -1,15 +1,16 @@
-// The transfer engine: one easy handle per client, reset before each request so no option
-// carries over while libcurl keeps the control connection open for the next one.
+// The transfer engine: a pool of easy handles, each reset before a request so no option carries
+// over while libcurl keeps its control connection open for the next one.
 #include "Remote/FTPClient.h"
 #include "Remote/FTPClientPrivate.h"
 
 #include <curl/curl.h>
 
-#include <future>
+#include <cstring>
 #include <mutex>
 
 #include "Platform/Keychain.h"
 #include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
 
 namespace {
 
@@ -35,6 +36,15 @@ QString urlHost(const RemoteSite &site)
     return site.host.contains(u':') ? u'[' + site.host + u']' : site.host;
 }
 
+// Whether the replies of a request show a login (a reused connection shows none).
+bool loggedIn(const QStringList &headers)
+{
+    for (const QString &line : headers)
+        if (line.startsWith(QLatin1String("230")))
+            return true;
+    return false;
+}
+
 QString scheme(const RemoteSite &site)
 {
     return site.proto == RemoteProtocol::ftpsImplicit ? QStringLiteral("ftps") : QStringLiteral("ftp");
@@ -55,33 +65,102 @@ void FTPClient::initializeLibrary()
 
 FTPClient::FTPClient(const RemoteSite &site)
     : site_(site), siteError_(site.validationError()),
-      queue_(std::make_unique<SerialQueue>(QStringLiteral("zudezar.ftp.") + siteIDText(site.id)))
+      closing_(std::make_unique<SerialQueue>(QStringLiteral("zudezar.ftp.") + siteIDText(site.id)))
 {
     initializeLibrary();
 }
 
 FTPClient::~FTPClient()
 {
-    queue_->async([this] { releaseHandle(); });
-    queue_.reset(); // runs what is queued, then joins
+    // Callers hold the client while they call, so every handle is idle by now.
+    close();
+    closing_.reset(); // frees what is queued, then joins
 }
 
 void FTPClient::setPassword(const QString &password)
 {
-    queue_->async([this, password] { password_ = password; });
+    std::lock_guard lock(stateLock_);
+    password_ = password;
 }
 
-void FTPClient::releaseHandle()
+QString FTPClient::loginPassword()
 {
-    if (curl_)
-        curl_easy_cleanup(static_cast<CURL *>(curl_));
-    curl_ = nullptr;
-    connected_ = false;
+    std::lock_guard lock(stateLock_);
+    if (!password_ && site_.savePassword)
+        password_ = Keychain::get(site_.keychainAccount());
+    return password_.value_or(QString());
+}
+
+void FTPClient::cleanupLater(std::vector<void *> handles)
+{
+    if (handles.empty())
+        return;
+    closing_->async([handles = std::move(handles)] {
+        for (void *handle : handles)
+            curl_easy_cleanup(static_cast<CURL *>(handle));
+    });
 }
 
 void FTPClient::close()
 {
-    queue_->async([this] { releaseHandle(); });
+    std::vector<void *> idle;
+    {
+        std::lock_guard lock(poolLock_);
+        ++generation_;
+        idle.swap(idle_);
+        open_ = 0;
+        connected_ = false;
+    }
+    poolChanged_.notify_all();
+    cleanupLater(std::move(idle));
+}
+
+int FTPClient::connectionCount() const
+{
+    std::lock_guard lock(poolLock_);
+    return open_;
+}
+
+FTPClient::Lease FTPClient::acquire(const std::atomic<bool> &cancelled)
+{
+    std::unique_lock lock(poolLock_);
+    for (;;) {
+        if (cancelled.load())
+            throw RemoteCancelled();
+        if (!idle_.empty()) {
+            Lease lease{idle_.back(), generation_};
+            idle_.pop_back();
+            return lease;
+        }
+        if (open_ < limit_) {
+            CURL *curl = curl_easy_init();
+            if (!curl)
+                throw RemoteError(L("No se pudo iniciar libcurl"));
+            ++open_;
+            return Lease{curl, generation_};
+        }
+        // Woken by a returned handle; the time-out lets a stop end the wait.
+        poolChanged_.wait_for(lock, std::chrono::milliseconds(100));
+    }
+}
+
+void FTPClient::giveBack(Lease &lease, bool keep)
+{
+    if (!lease.curl)
+        return;
+    void *handle = std::exchange(lease.curl, nullptr);
+    {
+        std::lock_guard lock(poolLock_);
+        if (lease.generation == generation_ && keep) {
+            idle_.push_back(handle);
+            handle = nullptr;
+        } else if (lease.generation == generation_) {
+            --open_;
+        }
+    }
+    poolChanged_.notify_one();
+    if (handle)
+        cleanupLater({handle});
 }
 
 QString FTPClient::url(const RemoteSite &site, const QString &path, bool directory)
@@ -140,6 +219,8 @@ QString FTPClient::message(int curlCode, const QStringList &headers, const Remot
         return L("Transferencia cancelada.");
     case CURLE_UPLOAD_FAILED:
         return withReply(L("Falló la subida."));
+    case CURLE_PARTIAL_FILE:
+        return withReply(L("La transferencia quedó incompleta."));
     case CURLE_OPERATION_TIMEDOUT:
         return L("Tiempo de espera agotado con %1.").arg(site.host);
     case CURLE_SSL_CONNECT_ERROR:
@@ -184,13 +265,21 @@ size_t FTPClient::writeCallback(char *data, size_t size, size_t count, void *use
     if (buffer->cancelled->load())
         return 0;
     const size_t bytes = size * count;
-    if (buffer->data.isEmpty() && buffer->curl) {
+    if (buffer->sink) {
+        try {
+            (*buffer->sink)(data, qsizetype(bytes));
+        } catch (...) {
+            buffer->failure = std::current_exception();
+            return 0;
+        }
+    } else if (buffer->data.isEmpty() && buffer->curl) {
         curl_off_t length = -1;
         curl_easy_getinfo(static_cast<CURL *>(buffer->curl), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         if (length > 0 && length <= (qint64(1) << 30)) // a hostile size reserves nothing
             buffer->data.reserve(qsizetype(length));
     }
-    buffer->data.append(data, qsizetype(bytes));
+    if (!buffer->sink)
+        buffer->data.append(data, qsizetype(bytes));
     buffer->transferred += bytes;
     if (buffer->progress)
         buffer->progress(buffer->transferred);
@@ -204,6 +293,27 @@ size_t FTPClient::readCallback(char *data, size_t size, size_t count, void *user
         return 0;
     if (buffer->cancelled->load())
         return CURL_READFUNC_ABORT;
+    if (buffer->source) {
+        const size_t max = size * count;
+        QByteArray piece;
+        try {
+            piece = (*buffer->source)(qsizetype(max));
+        } catch (...) {
+            buffer->failure = std::current_exception();
+            return CURL_READFUNC_ABORT;
+        }
+        if (size_t(piece.size()) > max) {
+            Q_ASSERT_X(false, "FTPClient", "an upload source gave more than it was asked for");
+            buffer->failure = std::make_exception_ptr(RemoteError(L("Falló la subida.")));
+            return CURL_READFUNC_ABORT;
+        }
+        const size_t bytes = size_t(piece.size());
+        memcpy(data, piece.constData(), bytes);
+        buffer->transferred += bytes;
+        if (buffer->progress && bytes > 0)
+            buffer->progress(buffer->transferred);
+        return bytes;
+    }
     if (!buffer->upload)
         return 0;
     const size_t left = size_t(buffer->upload->size() - buffer->uploadOffset);
@@ -235,34 +345,24 @@ int FTPClient::progressCallback(void *user, qint64, qint64, qint64, qint64)
     return buffer && buffer->cancelled->load() ? 1 : 0;
 }
 
-FTPClient::Result FTPClient::performSync(const Options &options, const RemoteProgress &progress,
-                                         const std::shared_ptr<std::atomic<bool>> &cancelled)
+FTPClient::Result FTPClient::performOn(void *handle, const Options &options, const RemoteProgress &progress,
+                                       const std::atomic<bool> &cancelled)
 {
-    Q_ASSERT(queue_->isCurrent());
-    if (cancelled->load())
-        throw RemoteCancelled();
-    if (!siteError_.isEmpty())
-        throw RemoteError(siteError_);
-    if (!curl_)
-        curl_ = curl_easy_init();
-    auto *curl = static_cast<CURL *>(curl_);
-    if (!curl)
-        throw RemoteError(L("No se pudo iniciar libcurl"));
+    auto *curl = static_cast<CURL *>(handle);
     curl_easy_reset(curl);
 
-    if (!password_ && site_.savePassword)
-        password_ = Keychain::get(site_.keychainAccount());
-    const QString password = password_.value_or(QString());
+    const QString password = loginPassword();
     // libcurl would send the rest of the line as a command of its own.
     if (password.contains(u'\r') || password.contains(u'\n') || password.contains(QChar(0)))
         throw RemoteError(L("La contraseña tiene caracteres no válidos."));
 
     Buffer buffer;
     buffer.upload = options.upload;
+    buffer.sink = options.sink;
+    buffer.source = options.source;
     buffer.progress = progress;
-    buffer.cancelled = cancelled;
+    buffer.cancelled = &cancelled;
     buffer.curl = curl;
-
     const QByteArray urlBytes = options.url.toUtf8();
     const QByteArray user = site_.user.isEmpty() ? QByteArrayLiteral("anonymous") : site_.user.toUtf8();
     const QByteArray passwordBytes = password.toUtf8();
@@ -302,11 +402,12 @@ FTPClient::Result FTPClient::performSync(const Options &options, const RemotePro
         curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
     if (options.fileTime)
         curl_easy_setopt(curl, CURLOPT_FILETIME, 1L);
-    if (options.upload) {
+    if (options.upload || options.source) {
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(curl, CURLOPT_READFUNCTION, &FTPClient::readCallback);
         curl_easy_setopt(curl, CURLOPT_READDATA, &buffer);
-        curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(options.upload->size()));
+        if (options.upload)
+            curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(options.upload->size()));
     }
     struct curl_slist *quoteList = nullptr;
     for (const QByteArray &command : options.quote)
@@ -326,27 +427,66 @@ FTPClient::Result FTPClient::performSync(const Options &options, const RemotePro
     curl_easy_getinfo(curl, CURLINFO_FILETIME_T, &fileTime);
     curl_off_t size = -1;
     curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+    long connects = 0;
+    curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &connects);
     curl_slist_free_all(quoteList);
     // Forget the buffer's address: the handle outlives this call.
     curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
 
     if (code != CURLE_OK) {
-        connected_ = false;
-        if (cancelled->load() &&
+        if (cancelled.load() &&
             (code == CURLE_WRITE_ERROR || code == CURLE_READ_ERROR || code == CURLE_ABORTED_BY_CALLBACK))
             throw RemoteCancelled();
+        if (buffer.failure)
+            std::rethrow_exception(buffer.failure);
         QString text = message(code, buffer.headers, site_);
         if (!options.subject.isEmpty() && concernsPath(code))
             text += QStringLiteral(" (%1)").arg(RemotePath::displayName(RemotePath::toBytes(options.subject)));
-        throw RemoteError(text);
+        throw Failure{code, text, connects > 0 && !loggedIn(buffer.headers)};
     }
-    connected_ = true;
-    return Result{std::move(buffer.data), std::move(buffer.headers), qint64(fileTime), qint64(size)};
+    return Result{std::move(buffer.data), std::move(buffer.headers), qint64(fileTime), qint64(size), buffer.transferred};
 }
 
 FTPClient::Result FTPClient::perform(const Options &options, const RemoteProgress &progress, std::stop_token stop)
 {
-    auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    std::stop_callback onStop(stop, [cancelled] { cancelled->store(true); });
-    return onQueue([&] { return performSync(options, progress, cancelled); });
+    Q_ASSERT(!MainQueue::isMainThread());
+    std::atomic<bool> cancelled{false};
+    std::stop_callback onStop(stop, [&cancelled] { cancelled.store(true); });
+    if (cancelled.load())
+        throw RemoteCancelled();
+    if (!siteError_.isEmpty())
+        throw RemoteError(siteError_);
+    for (;;) {
+        Lease lease = acquire(cancelled);
+        try {
+            Result result = performOn(lease.curl, options, progress, cancelled);
+            {
+                std::lock_guard lock(poolLock_);
+                if (lease.generation == generation_)
+                    connected_ = true;
+            }
+            giveBack(lease, true);
+            return result;
+        } catch (const Failure &failure) {
+            // A server that takes no more connections than it has: wait for one of those. Nothing
+            // was transferred, since the new connection never logged in.
+            bool retry = false;
+            {
+                std::lock_guard lock(poolLock_);
+                if (failure.refusedLogin && failure.code != CURLE_LOGIN_DENIED && lease.generation == generation_ &&
+                    open_ > 1) {
+                    limit_ = open_ - 1;
+                    retry = true;
+                } else {
+                    connected_ = false;
+                }
+            }
+            giveBack(lease, !retry);
+            if (!retry)
+                throw RemoteError(failure.message);
+        } catch (...) {
+            giveBack(lease, true);
+            throw;
+        }
+    }
 }

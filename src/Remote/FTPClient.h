@@ -1,17 +1,20 @@
 #pragma once
 // The RemoteFileSystem of FTP, explicit FTPS and implicit FTPS sites, on libcurl's easy
-// interface. Every libcurl call and every cached field lives on the client's serial queue; an
-// operation queues its transfers one at a time and blocks until each has run, so transfers of
-// other operations on the same client may run in between.
+// interface. Calls run on the calling thread, each on an easy handle taken from a small pool:
+// every handle keeps its own logged-in control connection for the next call, so up to
+// `maxConnections` calls of several threads run at once without a login per call. A server
+// that refuses another connection lowers the pool to what it accepted. Downloads and uploads
+// stream through libcurl's buffers, so no file is held whole.
 #include <QDateTime>
 #include <QStringList>
 
 #include <atomic>
-#include <future>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
-#include "Platform/MainQueue.h"
 #include "Platform/SerialQueue.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSite.h"
@@ -27,7 +30,7 @@ public:
     // libcurl's process-wide set-up; start-up calls it early, the first client calls it anyway.
     static void initializeLibrary();
 
-    // The password to log in with from now on, instead of the keyring's. Takes effect on the queue.
+    // The password to log in with from now on, instead of the keyring's.
     void setPassword(const QString &password);
     const RemoteSite &site() const { return site_; }
 
@@ -44,6 +47,16 @@ public:
     void remove(const QString &path, bool isDirectory) override;
     void chmod(const QString &path, quint32 mode) override;
     void close() override;
+
+    quint64 download(const QString &path, const Sink &sink, const RemoteProgress &progress = {},
+                     std::stop_token stop = {}) override;
+    quint64 upload(const QString &path, const Source &source, const RemoteProgress &progress = {},
+                   std::stop_token stop = {}) override;
+
+    // Control connections one client keeps open at most (as many as a folder job's files in flight).
+    static constexpr int maxConnections = 8;
+    // Connections open now, idle or busy.
+    int connectionCount() const;
 
     // The libcurl URL of a remote path: "%2F" makes it absolute from the server's root, each
     // component's bytes outside the unreserved path characters become %XX.
@@ -65,35 +78,22 @@ private:
     struct Options;
     struct Result;
     struct Buffer;
+    struct Lease;
+    struct Failure;
 
     Result perform(const Options &options, const RemoteProgress &progress = {}, std::stop_token stop = {});
-    Result performSync(const Options &options, const RemoteProgress &progress,
-                       const std::shared_ptr<std::atomic<bool>> &cancelled);
-    // Runs `f` on the queue and waits for it, handing back its result or its exception.
-    template <class F>
-    auto onQueue(F f) -> decltype(f())
-    {
-        Q_ASSERT(!queue_->isCurrent() && !MainQueue::isMainThread());
-        using R = decltype(f());
-        auto promise = std::make_shared<std::promise<R>>();
-        auto future = promise->get_future();
-        queue_->async([promise, &f] {
-            try {
-                if constexpr (std::is_void_v<R>) {
-                    f();
-                    promise->set_value();
-                } else {
-                    promise->set_value(f());
-                }
-            } catch (...) {
-                promise->set_exception(std::current_exception());
-            }
-        });
-        return future.get();
-    }
+    Result performOn(void *curl, const Options &options, const RemoteProgress &progress,
+                     const std::atomic<bool> &cancelled);
+    // An idle handle, or a new one while fewer than the limit are open; waits otherwise.
+    Lease acquire(const std::atomic<bool> &cancelled);
+    void giveBack(Lease &lease, bool keep);
+    // Frees handles on the closing queue, so nobody waits for the server's goodbye.
+    void cleanupLater(std::vector<void *> handles);
+    QString loginPassword();
     // Raw commands after login; `path` is the one they act on, named in a failure.
     void quote(const QList<QByteArray> &commands, const QString &path);
-    void releaseHandle();
+    // Over TLS, a stored size other than `sent` fails the upload of `path`.
+    void checkStoredSize(const QString &path, quint64 sent);
     static QString rootURL(const RemoteSite &site);
     // Whether a failure with this code is about the requested path rather than the connection.
     static bool concernsPath(int curlCode);
@@ -106,12 +106,21 @@ private:
     const RemoteSite site_;
     // Set up once: a site that fails validation never reaches libcurl.
     const QString siteError_;
-    // Queue-only state.
-    void *curl_ = nullptr;
+
+    // The pool. A close() starts a new generation: handles of an older one are freed when
+    // their calls end.
+    mutable std::mutex poolLock_;
+    std::condition_variable poolChanged_;
+    std::vector<void *> idle_;
+    int open_ = 0;
+    int limit_ = maxConnections;
+    quint64 generation_ = 0;
+
+    std::mutex stateLock_;
     std::optional<QString> homeDir_;
-    bool mlsdSupported_ = true;
     std::optional<QString> password_;
+    std::atomic<bool> mlsdSupported_{true};
     std::atomic<bool> connected_{false};
-    // Last, so it is stopped before the fields its tasks use go away.
-    std::unique_ptr<SerialQueue> queue_;
+    // Last, so it has freed every handle before the fields above go away.
+    std::unique_ptr<SerialQueue> closing_;
 };

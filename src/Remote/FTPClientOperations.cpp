@@ -13,11 +13,6 @@ void checkPath(const QString &path)
         throw RemoteError(L("La ruta tiene caracteres no válidos (saltos de línea o caracteres nulos)."));
 }
 
-std::shared_ptr<std::atomic<bool>> notCancelled()
-{
-    return std::make_shared<std::atomic<bool>>(false);
-}
-
 QByteArray command(const char *verb, const QString &path)
 {
     return QByteArray(verb) + ' ' + RemotePath::toBytes(path);
@@ -48,17 +43,20 @@ void FTPClient::connect()
 
 QString FTPClient::home()
 {
-    return onQueue([this] {
+    {
+        std::lock_guard lock(stateLock_);
         if (homeDir_)
             return *homeDir_;
-        Options options;
-        options.url = rootURL(site_);
-        options.quote = {QByteArrayLiteral("PWD")};
-        options.noBody = true;
-        const Result result = performSync(options, {}, notCancelled());
-        homeDir_ = homeFromReplies(result.headers);
-        return *homeDir_;
-    });
+    }
+    Options options;
+    options.url = rootURL(site_);
+    options.quote = {QByteArrayLiteral("PWD")};
+    options.noBody = true;
+    const QString found = homeFromReplies(perform(options).headers);
+    std::lock_guard lock(stateLock_);
+    if (!homeDir_)
+        homeDir_ = found;
+    return *homeDir_;
 }
 
 std::vector<RemoteFileInfo> FTPClient::list(const QString &path)
@@ -68,17 +66,15 @@ std::vector<RemoteFileInfo> FTPClient::list(const QString &path)
     options.url = url(site_, path, true);
     options.subject = path;
     // MLSD first; any failure means LIST from now on.
-    std::optional<QByteArray> mlsd = onQueue([&]() -> std::optional<QByteArray> {
-        if (!mlsdSupported_)
-            return std::nullopt;
+    std::optional<QByteArray> mlsd;
+    if (mlsdSupported_.load()) {
         options.customRequest = QStringLiteral("MLSD");
         try {
-            return performSync(options, {}, notCancelled()).data;
+            mlsd = perform(options).data;
         } catch (const RemoteError &) {
             mlsdSupported_ = false;
-            return std::nullopt;
         }
-    });
+    }
     std::vector<RemoteFileInfo> entries;
     if (mlsd) {
         entries = parseMLSD(RemotePath::fromBytes(*mlsd), path);
@@ -108,21 +104,50 @@ void FTPClient::write(const QByteArray &data, const QString &path, const RemoteP
     options.upload = data;
     options.subject = path;
     perform(options, progress, std::move(stop));
+    checkStoredSize(path, quint64(data.size()));
+}
+
+quint64 FTPClient::download(const QString &path, const Sink &sink, const RemoteProgress &progress,
+                            std::stop_token stop)
+{
+    checkPath(path);
+    Options options;
+    options.url = url(site_, path, false);
+    options.sink = &sink;
+    options.subject = path;
+    return perform(options, progress, std::move(stop)).transferred;
+}
+
+quint64 FTPClient::upload(const QString &path, const Source &source, const RemoteProgress &progress,
+                          std::stop_token stop)
+{
+    checkPath(path);
+    Options options;
+    options.url = url(site_, path, false);
+    options.source = &source;
+    options.subject = path;
+    const quint64 sent = perform(options, progress, std::move(stop)).transferred;
+    checkStoredSize(path, sent);
+    return sent;
+}
+
+void FTPClient::checkStoredSize(const QString &path, quint64 sent)
+{
     if (site_.proto == RemoteProtocol::ftp)
         return;
     // libcurl can report success for an upload over TLS that the server stored only in part
     // (its close of a TLS 1.3 data connection may reach the server as a reset, which drops what
     // the server had not read yet); the stored size tells. A server that gives no size passes.
     Options probe;
-    probe.url = options.url;
+    probe.url = url(site_, path, false);
     probe.noBody = true;
     qint64 stored = -1;
     try {
         stored = perform(probe).size;
     } catch (const RemoteError &) {
     }
-    if (stored >= 0 && stored != data.size())
-        throw RemoteError(L("Falló la subida: el servidor guardó %1 de %2 bytes.").arg(stored).arg(data.size()) +
+    if (stored >= 0 && quint64(stored) != sent)
+        throw RemoteError(L("Falló la subida: el servidor guardó %1 de %2 bytes.").arg(stored).arg(sent) +
                           QStringLiteral(" (%1)").arg(RemotePath::displayName(RemotePath::toBytes(path))));
 }
 

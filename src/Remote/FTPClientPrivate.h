@@ -1,12 +1,12 @@
 #pragma once
-// The request, buffer and result records of one FTP transfer.
+// The request, buffer and result records of one FTP transfer, and the lease of a pooled handle.
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
-#include <memory>
+#include <exception>
 #include <optional>
 
 #include "Remote/FTPClient.h"
@@ -19,6 +19,9 @@ struct FTPClient::Options {
     QList<QByteArray> quote;
     bool noBody = false;
     std::optional<QByteArray> upload;
+    // Streaming instead: a download's bytes go to the sink, an upload's come from the source.
+    const RemoteFileSystem::Sink *sink = nullptr;
+    const RemoteFileSystem::Source *source = nullptr;
     bool dirListOnly = false;
     bool fileTime = false;
     // The remote path a failure is about, added to its message; empty for none.
@@ -29,10 +32,14 @@ struct FTPClient::Buffer {
     QByteArray data;
     std::optional<QByteArray> upload;
     qsizetype uploadOffset = 0;
+    const RemoteFileSystem::Sink *sink = nullptr;
+    const RemoteFileSystem::Source *source = nullptr;
+    // What the sink or the source threw; the transfer ends with it.
+    std::exception_ptr failure;
     QStringList headers;
     RemoteProgress progress;
     quint64 transferred = 0;
-    std::shared_ptr<std::atomic<bool>> cancelled;
+    const std::atomic<bool> *cancelled = nullptr;
     // The handle, to learn a download's size before its first block.
     void *curl = nullptr;
 };
@@ -44,4 +51,19 @@ struct FTPClient::Result {
     qint64 fileTime = -1;
     // Content length, -1 when unknown.
     qint64 size = -1;
+    // Bytes that went through the sink or came from the source.
+    quint64 transferred = 0;
+};
+
+// A failed request, before perform() decides whether another connection may retry it.
+struct FTPClient::Failure {
+    int code = 0;
+    QString message;
+    // A new connection was made and did not log in.
+    bool refusedLogin = false;
+};
+
+struct FTPClient::Lease {
+    void *curl = nullptr;
+    quint64 generation = 0;
 };

@@ -384,7 +384,7 @@ void RemoteManager::localFileSaved(const QString &path)
 }
 
 void RemoteManager::uploadLocal(const RemoteSite &site, const QString &localPath, const QString &remotePath,
-                                const QString &shown, std::function<void()> uploaded)
+                                const QString &shown)
 {
     auto job = [=, this](UploadSerializer::Finish finish) {
         run(
@@ -411,8 +411,6 @@ void RemoteManager::uploadLocal(const RemoteSite &site, const QString &localPath
         }
         workspace_.showToast(L("Subido a %1").arg(site.name) + QStringLiteral(": ") + shown);
         workspace_.log(L("Despliegue") + QStringLiteral(": %1 → %2:%3").arg(shown, site.name, remotePath));
-        if (uploaded)
-            uploaded();
     });
 }
 

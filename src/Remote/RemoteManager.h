@@ -113,10 +113,6 @@ public:
     void upload(const QStringList &localPaths, const QUuid &siteID, const QString &remoteFolder) override;
     std::optional<QUuid> browserSite() const override { return browserSite_; }
     QString browserRoot() const override { return browserRoot_; }
-    // Writes a local file (read when the write starts) to a remote path; `shown` names it in
-    // the messages; `uploaded` runs on the main thread once the server holds it.
-    void uploadLocal(const RemoteSite &site, const QString &localPath, const QString &remotePath, const QString &shown,
-                     std::function<void()> uploaded = {});
     // The remote browser tells which site and folder it shows (none: the site list).
     void setBrowser(const std::optional<QUuid> &siteID, const QString &root);
 
@@ -129,6 +125,9 @@ Q_SIGNALS:
     void transfersChanged();
 
 private:
+    // Writes a local file (read when the write starts) to a remote path for an automatic
+    // upload; `shown` names it in the messages.
+    void uploadLocal(const RemoteSite &site, const QString &localPath, const QString &remotePath, const QString &shown);
     struct Pending {
         Client client;
         std::vector<std::function<void(const Connection &)>> waiters;

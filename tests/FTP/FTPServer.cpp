@@ -91,6 +91,8 @@ const char *serverName(Server server)
         return "implicit";
     case Server::tls13:
         return "tls13";
+    case Server::limited:
+        return "limited";
     }
     return "";
 }

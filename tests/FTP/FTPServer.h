@@ -1,6 +1,7 @@
 #pragma once
 // The pyftpdlib servers of this test program, started on first use and kept for the whole run:
-// plain FTP, FTP without MLSD, explicit and implicit FTPS with a certificate made for the run.
+// plain FTP, FTP without MLSD, explicit and implicit FTPS with a certificate made for the run,
+// and plain FTP that takes at most two connections from one address.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,7 @@
 namespace FTPTesting {
 
 // explicitTLS and implicitTLS speak TLS 1.2 at most; tls13 is explicit TLS with TLS 1.3.
-enum class Server { plain, noMLSD, explicitTLS, implicitTLS, tls13 };
+enum class Server { plain, noMLSD, explicitTLS, implicitTLS, tls13, limited };
 
 inline const QString password = QStringLiteral("s3creta ñ");
 inline const QString readerPassword = QStringLiteral("lectura");

@@ -4,10 +4,10 @@
     ftp-server.py ROOT CERTFILE LOGFILE
 
 Serves ROOT on free ports: plain FTP with MLSD, plain FTP without MLSD (LIST only), explicit
-FTPS (AUTH TLS) and implicit FTPS (TLS from the first byte), both TLS 1.2 at most, and explicit FTPS
-with TLS 1.3 allowed. Prints one line
+FTPS (AUTH TLS) and implicit FTPS (TLS from the first byte), both TLS 1.2 at most, explicit FTPS
+with TLS 1.3 allowed, and plain FTP taking at most two connections from one address. Prints one line
 
-    ready plain=PORT nomlsd=PORT explicit=PORT implicit=PORT tls13=PORT
+    ready plain=PORT nomlsd=PORT explicit=PORT implicit=PORT tls13=PORT limited=PORT
 
 and then nothing more on its standard output. Every command a client sends is appended to
 LOGFILE as "SERVER COMMAND ARGUMENT" (passwords left out), so tests can count requests.
@@ -49,6 +49,7 @@ def logged(base, name):
 
 
 Plain = logged(FTPHandler, "plain")
+Limited = logged(FTPHandler, "limited")
 
 NoMLSD = logged(FTPHandler, "nomlsd")
 NoMLSD.proto_cmds = {k: v for k, v in FTPHandler.proto_cmds.items() if k not in ("MLSD", "MLST")}
@@ -110,10 +111,12 @@ logging.basicConfig(filename=os.environ.get("FTPLOG", os.devnull), level=logging
 ioloop = IOLoop()
 ports = []
 for name, handler in (("plain", Plain), ("nomlsd", NoMLSD), ("explicit", Explicit), ("implicit", Implicit),
-                      ("tls13", Explicit13)):
+                      ("tls13", Explicit13), ("limited", Limited)):
     handler.authorizer = authorizer
     handler.banner = "zudezar test server"
     server = FTPServer(("127.0.0.1", 0), handler, ioloop=ioloop)
+    if handler is Limited:
+        server.max_cons_per_ip = 2
     ports.append("%s=%d" % (name, server.address[1]))
 
 print("ready " + " ".join(ports), flush=True)

@@ -1,0 +1,243 @@
+// Streamed downloads and uploads of the FTP client against real servers, and several calls at
+// once sharing the client's connections.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+
+#include "FTPServer.h"
+#include "Remote/FTPClient.h"
+#include "Remote/RemoteTesting.h"
+#include "Remote/TransferJobs.h"
+
+namespace {
+
+using FTPTesting::Server;
+using RemoteTesting::errorOf;
+using RemoteTesting::offMain;
+
+std::unique_ptr<FTPClient> client(Server server)
+{
+    auto c = std::make_unique<FTPClient>(FTPTesting::site(server));
+    c->setPassword(FTPTesting::password);
+    return c;
+}
+
+void putLocal(const QString &remotePath, const QByteArray &bytes)
+{
+    QFile file(FTPTesting::servedRoot() + remotePath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray served(const QString &remotePath)
+{
+    QFile file(FTPTesting::servedRoot() + remotePath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+// A source handing out `bytes` in pieces of at most `piece`.
+RemoteFileSystem::Source sourceOf(const QByteArray &bytes, qsizetype piece, int *calls = nullptr)
+{
+    auto offset = std::make_shared<qsizetype>(0);
+    return [bytes, piece, offset, calls](qsizetype max) {
+        if (calls)
+            ++*calls;
+        const QByteArray out = bytes.mid(*offset, std::min(max, piece));
+        *offset += out.size();
+        return out;
+    };
+}
+
+TEST(FTPTransferTest, FilesLargerThanTheBuffersStreamBothWays)
+{
+    const QByteArray bytes = RemoteTesting::randomBytes(3 * 1024 * 1024 + 5, 21);
+    for (Server server : {Server::plain, Server::explicitTLS}) {
+        SCOPED_TRACE(FTPTesting::site(server).port);
+        const QString path = FTPTesting::scratchFolder() + "/big.bin";
+        auto c = client(server);
+
+        int sourceCalls = 0;
+        quint64 reported = 0;
+        const quint64 sent = offMain([&] {
+            return c->upload(path, sourceOf(bytes, 100000, &sourceCalls), [&](quint64 n) { reported = n; });
+        });
+        EXPECT_EQ(sent, quint64(bytes.size()));
+        EXPECT_EQ(reported, quint64(bytes.size()));
+        EXPECT_GT(sourceCalls, 2);
+        EXPECT_TRUE(served(path) == bytes);
+
+        // The sink sees the file in pieces while it arrives, never the whole file at once.
+        QByteArray received;
+        qsizetype largestPiece = 0;
+        int pieces = 0;
+        const quint64 got = offMain([&] {
+            return c->download(path, [&](const char *data, qsizetype size) {
+                ++pieces;
+                largestPiece = std::max(largestPiece, size);
+                received.append(data, size);
+            });
+        });
+        EXPECT_EQ(got, quint64(bytes.size()));
+        EXPECT_GT(pieces, 1);
+        EXPECT_LT(largestPiece, bytes.size());
+        EXPECT_TRUE(received == bytes);
+
+        // An empty file both ways.
+        EXPECT_EQ(offMain([&] { return c->upload(path, sourceOf({}, 10)); }), 0u);
+        EXPECT_EQ(served(path), QByteArray());
+        EXPECT_EQ(offMain([&] { return c->download(path, [](const char *, qsizetype) {}); }), 0u);
+    }
+}
+
+TEST(FTPTransferTest, AStopOrALocalFailureEndsATransferMidFile)
+{
+    const QString scratch = FTPTesting::scratchFolder();
+    const QByteArray bytes = RemoteTesting::randomBytes(8 * 1024 * 1024, 5);
+    putLocal(scratch + "/big", bytes);
+    auto c = client(Server::plain);
+
+    // Stopped from the sink after its first piece: no further piece arrives.
+    std::stop_source stopDownload;
+    int piecesAfterStop = 0;
+    EXPECT_THROW(offMain([&] {
+                     c->download(scratch + "/big", [&](const char *, qsizetype) {
+                         if (stopDownload.stop_requested())
+                             ++piecesAfterStop;
+                         stopDownload.request_stop();
+                     }, {}, stopDownload.get_token());
+                 }),
+                 RemoteCancelled);
+    EXPECT_EQ(piecesAfterStop, 0);
+
+    // Stopped from the source after its first piece: it is not asked again.
+    std::stop_source stopUpload;
+    int callsAfterStop = 0;
+    const auto source = sourceOf(bytes, 65536);
+    EXPECT_THROW(offMain([&] {
+                     c->upload(scratch + "/up", [&](qsizetype max) {
+                         if (stopUpload.stop_requested())
+                             ++callsAfterStop;
+                         stopUpload.request_stop();
+                         return source(max);
+                     }, {}, stopUpload.get_token());
+                 }),
+                 RemoteCancelled);
+    EXPECT_EQ(callsAfterStop, 0);
+
+    // A failing local disk ends the transfer with its own message.
+    int calls = 0;
+    EXPECT_EQ(errorOf([&] {
+                  c->download(scratch + "/big", [&](const char *, qsizetype) {
+                      if (++calls == 2)
+                          throw RemoteError("No queda espacio en el disco.");
+                  });
+              }),
+              "No queda espacio en el disco.");
+    calls = 0;
+    EXPECT_EQ(errorOf([&] {
+                  c->upload(scratch + "/up", [&](qsizetype max) {
+                      if (++calls == 3)
+                          throw RemoteError("Error de lectura.");
+                      return source(max);
+                  });
+              }),
+              "Error de lectura.");
+
+    // The connections are still good.
+    EXPECT_TRUE(offMain([&] { return c->read(scratch + "/big"); }) == bytes);
+}
+
+TEST(FTPTransferTest, AFileCutShortOnTheServerFailsAndKeepsTheLocalCopy)
+{
+    const QString scratch = FTPTesting::scratchFolder();
+    putLocal(scratch + "/data.bin", QByteArray(64 * 1024 * 1024, 'x'));
+    QTemporaryDir local;
+    const QString target = local.filePath("data.bin");
+    {
+        QFile good(target);
+        ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+        good.write("good copy");
+    }
+    auto c = client(Server::plain);
+
+    // Once the first bytes reach the local disk the server's file loses its end.
+    std::atomic<bool> done{false};
+    std::thread cutter([&] {
+        while (!done) {
+            const QFileInfoList parts = QDir(local.path()).entryInfoList({".zudezar-*"}, QDir::Files | QDir::Hidden);
+            if (!parts.isEmpty() && parts.first().size() > 0) {
+                QFile::resize(FTPTesting::servedRoot() + scratch + "/data.bin", 1000);
+                return;
+            }
+            std::this_thread::yield();
+        }
+    });
+    RemoteFileInfo entry;
+    entry.name = "data.bin";
+    entry.path = scratch + "/data.bin";
+    TransferJobs::Progress progress([](quint64, quint64, const QString &) {});
+    const QString error = errorOf([&] { TransferJobs::downloadFile(*c, entry, local.path(), progress, {}); });
+    done = true;
+    cutter.join();
+
+    EXPECT_TRUE(error.startsWith("La transferencia quedó incompleta.")) << error.toStdString();
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "good copy");
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"data.bin"}));
+}
+
+TEST(FTPTransferTest, CallsAtOnceShareAFewReusedConnections)
+{
+    const QString scratch = FTPTesting::scratchFolder();
+    std::vector<QByteArray> files;
+    for (int i = 0; i < FTPClient::maxConnections + 2; ++i) {
+        files.push_back(RemoteTesting::randomBytes(256 * 1024, quint32(100 + i)));
+        putLocal(scratch + QString("/f%1").arg(i), files.back());
+    }
+    // Every call in its own thread, all at once; answers whether each file came back whole.
+    auto readAll = [&](FTPClient &c) {
+        std::vector<QByteArray> got(files.size());
+        std::vector<std::thread> threads;
+        for (size_t i = 0; i < files.size(); ++i)
+            threads.emplace_back([&, i] {
+                try {
+                    got[i] = c.read(scratch + QString("/f%1").arg(i));
+                } catch (const std::exception &e) {
+                    got[i] = e.what();
+                }
+            });
+        for (auto &t : threads)
+            t.join();
+        int whole = 0;
+        for (size_t i = 0; i < files.size(); ++i)
+            whole += got[i] == files[i] ? 1 : 0;
+        return whole;
+    };
+
+    auto c = client(Server::plain);
+    FTPTesting::CommandLog first;
+    EXPECT_EQ(readAll(*c), int(files.size()));
+    const int logins = int(first.commands("plain", {"USER"}).size());
+    EXPECT_GE(logins, 1);
+    EXPECT_LE(logins, FTPClient::maxConnections);
+    EXPECT_EQ(c->connectionCount(), logins);
+    FTPTesting::CommandLog second;
+    EXPECT_EQ(readAll(*c), int(files.size()));
+    EXPECT_LE(second.commands("plain", {"USER"}).size(), qsizetype(FTPClient::maxConnections - logins));
+
+    // A server that turns away a third connection: the calls wait for the two it took.
+    auto limited = client(Server::limited);
+    EXPECT_EQ(readAll(*limited), int(files.size()));
+    EXPECT_LE(limited->connectionCount(), 2);
+    EXPECT_EQ(readAll(*limited), int(files.size()));
+    EXPECT_TRUE(limited->isConnected());
+}
+
+}
