@@ -90,6 +90,8 @@ private:
     // Frees handles on the closing queue, so nobody waits for the server's goodbye.
     void cleanupLater(std::vector<void *> handles);
     QString loginPassword();
+    // The request for a file's transfer; refuses a path that would break the command line.
+    Options fileRequest(const QString &path) const;
     // Raw commands after login; `path` is the one they act on, named in a failure.
     void quote(const QList<QByteArray> &commands, const QString &path);
     // Over TLS, a stored size other than `sent` fails the upload of `path`.

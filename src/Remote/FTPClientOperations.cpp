@@ -86,23 +86,26 @@ std::vector<RemoteFileInfo> FTPClient::list(const QString &path)
     return entries;
 }
 
-QByteArray FTPClient::read(const QString &path, const RemoteProgress &progress, std::stop_token stop)
+FTPClient::Options FTPClient::fileRequest(const QString &path) const
 {
     checkPath(path);
     Options options;
     options.url = url(site_, path, false);
     options.subject = path;
+    return options;
+}
+
+QByteArray FTPClient::read(const QString &path, const RemoteProgress &progress, std::stop_token stop)
+{
+    Options options = fileRequest(path);
     return perform(options, progress, std::move(stop)).data;
 }
 
 void FTPClient::write(const QByteArray &data, const QString &path, const RemoteProgress &progress,
                       std::stop_token stop)
 {
-    checkPath(path);
-    Options options;
-    options.url = url(site_, path, false);
+    Options options = fileRequest(path);
     options.upload = data;
-    options.subject = path;
     perform(options, progress, std::move(stop));
     checkStoredSize(path, quint64(data.size()));
 }
@@ -110,22 +113,16 @@ void FTPClient::write(const QByteArray &data, const QString &path, const RemoteP
 quint64 FTPClient::download(const QString &path, const Sink &sink, const RemoteProgress &progress,
                             std::stop_token stop)
 {
-    checkPath(path);
-    Options options;
-    options.url = url(site_, path, false);
+    Options options = fileRequest(path);
     options.sink = &sink;
-    options.subject = path;
     return perform(options, progress, std::move(stop)).transferred;
 }
 
 quint64 FTPClient::upload(const QString &path, const Source &source, const RemoteProgress &progress,
                           std::stop_token stop)
 {
-    checkPath(path);
-    Options options;
-    options.url = url(site_, path, false);
+    Options options = fileRequest(path);
     options.source = &source;
-    options.subject = path;
     const quint64 sent = perform(options, progress, std::move(stop)).transferred;
     checkStoredSize(path, sent);
     return sent;
