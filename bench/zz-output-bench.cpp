@@ -88,6 +88,10 @@ int main(int argc, char **argv)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     logger.stop();
 
+    if (qEnvironmentVariableIsSet("ZZ_FRAMES"))
+        for (size_t i = 0; i < frames.frames.size(); ++i)
+            if (frames.frames[i] > 8)
+                std::printf("frame %zu %.2f\n", i, frames.frames[i]);
     std::vector<double> sorted = frames.frames;
     std::sort(sorted.begin(), sorted.end());
     if (sorted.empty())

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -24,8 +25,16 @@ namespace {
 const QStringList environment{QStringLiteral("PATH=/usr/bin:/bin"), QStringLiteral("TERM=xterm-256color"),
                               QStringLiteral("LANG=C.UTF-8")};
 
-// Seconds from starting `script` in a shown 120 x 40 view until its child has ended.
-double oursSeconds(const QString &script)
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Seconds from starting `script` in a shown 120 x 40 view until its child has ended; the main
+// thread's processor time of that span in `cpu`.
+double oursSeconds(const QString &script, double *cpu = nullptr)
 {
     TerminalView view;
     view.show();
@@ -36,9 +45,12 @@ double oursSeconds(const QString &script)
     QObject::connect(&view, &TerminalView::processEnded, [&] { ended = true; });
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = threadCpuSeconds();
     view.startProcess(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, environment, {});
     while (!ended)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (cpu)
+        *cpu = threadCpuSeconds() - cpuStart;
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
@@ -71,6 +83,16 @@ double floorSeconds(const QByteArray &bytes)
     });
 }
 
+// Our emulator alone, scrollback included, fed as the view feeds it.
+double emulatorSeconds(const QByteArray &bytes)
+{
+    return seconds([&] {
+        TerminalEmulator emulator(40, 120);
+        for (qsizetype at = 0; at < bytes.size(); at += 4096)
+            emulator.write(bytes.constData() + at, size_t(std::min<qsizetype>(4096, bytes.size() - at)));
+    });
+}
+
 void printMaybe(const char *name, double value)
 {
     if (value < 0)
@@ -91,6 +113,9 @@ double percentile(std::vector<double> values, double p)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // An argument runs one part only: cat, seq or echo.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    auto runs = [&](const char *part) { return only.isEmpty() || only == QLatin1String(part); };
     QTemporaryDir dir;
     const QString big = dir.filePath(QStringLiteral("big.txt"));
     {
@@ -117,17 +142,29 @@ int main(int argc, char **argv)
             return 1;
         bigBytes = file.readAll();
     }
-    printFigure("cat100mb_ours_s", bestSeconds(1, [&] { oursSeconds(cat); }));
-    printMaybe("cat100mb_xterm_s", xtermSeconds(cat));
-    printFigure("cat100mb_vterm_floor_s", floorSeconds(bigBytes));
+    if (runs("cat")) {
+        double cpu = 0;
+        printFigure("cat100mb_ours_s", oursSeconds(cat, &cpu));
+        printFigure("cat100mb_ours_cpu_s", cpu);
+        printMaybe("cat100mb_xterm_s", xtermSeconds(cat));
+        printFigure("cat100mb_vterm_floor_s", floorSeconds(bigBytes));
+        printFigure("cat100mb_emulator_s", emulatorSeconds(bigBytes));
+    }
 
     const QString seq = QStringLiteral("seq 1 3000000");
     QByteArray seqBytes;
     for (int i = 1; i <= 3000000; ++i)
         seqBytes += QByteArray::number(i) + "\r\n";
-    printFigure("seq3m_ours_s", oursSeconds(seq));
-    printMaybe("seq3m_xterm_s", xtermSeconds(seq));
-    printFigure("seq3m_vterm_floor_s", floorSeconds(seqBytes));
+    if (runs("seq")) {
+        double cpu = 0;
+        printFigure("seq3m_ours_s", oursSeconds(seq, &cpu));
+        printFigure("seq3m_ours_cpu_s", cpu);
+        printMaybe("seq3m_xterm_s", xtermSeconds(seq));
+        printFigure("seq3m_vterm_floor_s", floorSeconds(seqBytes));
+        printFigure("seq3m_emulator_s", emulatorSeconds(seqBytes));
+    }
+    if (!runs("echo"))
+        return 0;
 
     // Echo: a shell loop answers each typed line with a title while cat floods the screen.
     TerminalView view;

@@ -7,10 +7,12 @@
 
 namespace {
 
-bool isBlank(const TerminalCell &cell)
+// A cell that ends a line as if nothing were there: an empty or space cell without a
+// background, reverse video or lines.
+bool isBlank(const VTermScreenCell &cell)
 {
-    return !(cell.attrs & TerminalCell::cluster) && (cell.ch == 0 || cell.ch == U' ') && cell.bg == TerminalCell::defaultColor &&
-           (cell.attrs & (TerminalCell::reverse | TerminalCell::underline | TerminalCell::strike)) == 0;
+    return (cell.chars[0] == 0 || (cell.chars[0] == ' ' && cell.chars[1] == 0)) && VTERM_COLOR_IS_DEFAULT_BG(&cell.bg) &&
+           !cell.attrs.reverse && !cell.attrs.underline && !cell.attrs.strike;
 }
 
 void appendCodePoint(QString &out, char32_t c)
@@ -113,15 +115,22 @@ struct TerminalCallbacks {
     static int pushLine(int columns, const VTermScreenCell *cells, void *user)
     {
         TerminalEmulator &t = self(user);
+        // Trailing blanks are found on libvterm's cells, so only the written part is converted.
+        int used = columns;
+        while (used > 0 && isBlank(cells[used - 1]))
+            --used;
+        // A full scrollback hands its oldest line's storage to the new one.
         TerminalLine line;
-        line.cells.resize(size_t(columns));
-        for (int i = 0; i < columns; ++i)
-            t.convert(&cells[i], line.cells[size_t(i)], line.clusters);
-        while (!line.cells.empty() && isBlank(line.cells.back()))
-            line.cells.pop_back();
-        line.cells.shrink_to_fit();
-        if (int(t.scrollback_.size()) >= TerminalEmulator::scrollbackLimit)
+        if (int(t.scrollback_.size()) >= TerminalEmulator::scrollbackLimit) {
+            line = std::move(t.scrollback_.front());
             t.scrollback_.pop_front();
+            line.clusters.clear();
+            if (line.cells.capacity() > 2 * size_t(used) + 16)
+                line.cells = {};
+        }
+        line.cells.resize(size_t(used));
+        for (int i = 0; i < used; ++i)
+            t.convert(&cells[i], line.cells[size_t(i)], line.clusters);
         t.scrollback_.push_back(std::move(line));
         ++t.pushed_;
         return 1;
