@@ -18,6 +18,7 @@
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/Pty.h"
+#include "Platform/PtyReader.h"
 
 namespace {
 
@@ -57,8 +58,7 @@ TerminalView::TerminalView(QWidget *parent)
 TerminalView::~TerminalView()
 {
     // The Pty's destructor hangs up a child that still runs.
-    delete reader_;
-    delete writer_;
+    stopIO();
 }
 
 void TerminalView::setTerminalFont(const QFont &font)
@@ -109,7 +109,8 @@ bool TerminalView::startProcess(const QString &executable, const QStringList &ar
         return false;
     }
     running_ = true;
-    reader_ = new QSocketNotifier(qintptr(pty_->masterFd()), QSocketNotifier::Read);
+    ptyReader_ = std::make_unique<PtyReader>(pty_->masterFd());
+    reader_ = new QSocketNotifier(qintptr(ptyReader_->notifyFd()), QSocketNotifier::Read);
     connect(reader_, &QSocketNotifier::activated, this, &TerminalView::readOutput);
     writer_ = new QSocketNotifier(qintptr(pty_->masterFd()), QSocketNotifier::Write);
     writer_->setEnabled(false);
@@ -145,31 +146,31 @@ void TerminalView::flushInput()
 
 void TerminalView::readOutput()
 {
-    if (!pty_)
+    if (!ptyReader_)
         return;
-    static char buffer[64 * 1024];
     QElapsedTimer timer;
     timer.start();
     qint64 total = 0;
-    while (total < readBudgetBytes && timer.elapsed() < readBudgetMs) {
-        const qint64 n = pty_->read(buffer, sizeof buffer);
-        if (n < 0) {
-            childEnded();
+    // A handler of the output (a title, say) may hang the terminal up.
+    while (ptyReader_ && total < readBudgetBytes && timer.elapsed() < readBudgetMs) {
+        readBuffer_.clear();
+        if (ptyReader_->take(readBuffer_, PtyReader::queueLimit) == 0)
             break;
-        }
-        if (n == 0)
-            break;
-        emulator_.write(buffer, size_t(n));
-        total += n;
+        emulator_.write(readBuffer_);
+        total += readBuffer_.size();
     }
     if (total > 0)
         scheduleFrame();
+    if (ptyReader_ && ptyReader_->ended())
+        childEnded();
 }
 
 void TerminalView::stopIO()
 {
     delete reader_;
     reader_ = nullptr;
+    ptyReader_.reset(); // joins the reader thread
+
     delete writer_;
     writer_ = nullptr;
     pendingInput_.clear();

@@ -1,8 +1,8 @@
 #pragma once
 // A terminal: a child process on a pseudo-terminal whose screen it draws and to which typing
-// goes. Output is read on the main thread when the terminal has some, a bounded amount per
-// turn, so a flood never starves the event loop; the screen is drawn at most once per frame,
-// only the rows that changed, and not at all while hidden.
+// goes. A reader thread keeps the terminal drained into a small queue; the main thread turns a
+// bounded amount of it into cells per turn, so a flood never starves the event loop; the screen
+// is drawn at most once per frame, only the rows that changed, and not at all while hidden.
 //
 // Keys: Ctrl with a key goes to the child (Ctrl+C, Ctrl+D, Ctrl+Z), also when the window has a
 // shortcut for it; Ctrl+Shift keys stay the program's, except copy (Ctrl+Shift+C) and paste
@@ -20,6 +20,7 @@
 #include "Platform/TerminalEmulator.h"
 
 class Pty;
+class PtyReader;
 class QSocketNotifier;
 
 class TerminalView : public QAbstractScrollArea
@@ -116,6 +117,9 @@ private:
 
     TerminalEmulator emulator_;
     std::unique_ptr<Pty> pty_;
+    // Declared after pty_: stopped before the master closes.
+    std::unique_ptr<PtyReader> ptyReader_;
+    QByteArray readBuffer_;
     QSocketNotifier *reader_ = nullptr;
     QSocketNotifier *writer_ = nullptr;
     QByteArray pendingInput_;
