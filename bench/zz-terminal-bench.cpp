@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -24,13 +23,6 @@ namespace {
 
 const QStringList environment{QStringLiteral("PATH=/usr/bin:/bin"), QStringLiteral("TERM=xterm-256color"),
                               QStringLiteral("LANG=C.UTF-8")};
-
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 // Seconds from starting `script` in a shown 120 x 40 view until its child has ended; the main
 // thread's processor time of that span in `cpu`.
@@ -45,12 +37,12 @@ double oursSeconds(const QString &script, double *cpu = nullptr)
     QObject::connect(&view, &TerminalView::processEnded, [&] { ended = true; });
     QElapsedTimer timer;
     timer.start();
-    const double cpuStart = threadCpuSeconds();
+    const double cpuStart = threadCpuMs();
     view.startProcess(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, environment, {});
     while (!ended)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (cpu)
-        *cpu = threadCpuSeconds() - cpuStart;
+        *cpu = (threadCpuMs() - cpuStart) / 1000;
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
