@@ -45,7 +45,6 @@ TerminalView::TerminalView(QWidget *parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 
     frameTimer_.setSingleShot(true);
-    frameTimer_.setInterval(frameMs);
     connect(&frameTimer_, &QTimer::timeout, this, &TerminalView::frame);
 
     emulator_.output = [this](const char *data, size_t size) { send(QByteArray(data, qsizetype(size))); };
@@ -214,14 +213,19 @@ qint64 TerminalView::processID() const
 
 void TerminalView::scheduleFrame()
 {
-    if (!frameTimer_.isActive())
-        frameTimer_.start();
+    if (frameTimer_.isActive())
+        return;
+    // Output after a quiet spell (the echo of a typed key) is drawn at once; output within a
+    // frame of the last one waits for that frame's end.
+    const qint64 since = lastFrame_.isValid() ? lastFrame_.elapsed() : qint64(frameMs);
+    frameTimer_.start(int(std::clamp<qint64>(frameMs - since, 0, frameMs)));
 }
 
 void TerminalView::frame()
 {
     if (!isVisible())
         return; // showEvent draws everything again
+    lastFrame_.start();
     const TerminalEmulator::Damage damage = emulator_.takeDamage();
     const bool scrolled = emulator_.linesPushed() != pushedAtFrame_;
     pushedAtFrame_ = emulator_.linesPushed();

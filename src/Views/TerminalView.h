@@ -10,6 +10,7 @@
 // typed as it comes.
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPoint>
 #include <QTimer>
@@ -125,6 +126,7 @@ private:
     QByteArray pendingInput_;
     bool running_ = false;
     QTimer frameTimer_;
+    QElapsedTimer lastFrame_;
     bool fullRepaint_ = true;
     qint64 pushedAtFrame_ = 0;
 
