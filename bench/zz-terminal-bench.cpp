@@ -94,6 +94,19 @@ void printMaybe(const char *name, double value)
     std::fflush(stdout);
 }
 
+// The figures of one script whose output is `bytes`: ours (and our main thread's processor
+// time), xterm, the floor and our emulator alone.
+void throughput(const char *name, const QString &script, const QByteArray &bytes)
+{
+    auto figure = [&](const char *what) { return QByteArray(name) + '_' + what; };
+    double cpu = 0;
+    printFigure(figure("ours_s").constData(), oursSeconds(script, &cpu));
+    printFigure(figure("ours_cpu_s").constData(), cpu);
+    printMaybe(figure("xterm_s").constData(), xtermSeconds(script));
+    printFigure(figure("vterm_floor_s").constData(), floorSeconds(bytes));
+    printFigure(figure("emulator_s").constData(), emulatorSeconds(bytes));
+}
+
 double percentile(std::vector<double> values, double p)
 {
     std::sort(values.begin(), values.end());
@@ -134,27 +147,15 @@ int main(int argc, char **argv)
             return 1;
         bigBytes = file.readAll();
     }
-    if (runs("cat")) {
-        double cpu = 0;
-        printFigure("cat100mb_ours_s", oursSeconds(cat, &cpu));
-        printFigure("cat100mb_ours_cpu_s", cpu);
-        printMaybe("cat100mb_xterm_s", xtermSeconds(cat));
-        printFigure("cat100mb_vterm_floor_s", floorSeconds(bigBytes));
-        printFigure("cat100mb_emulator_s", emulatorSeconds(bigBytes));
-    }
+    if (runs("cat"))
+        throughput("cat100mb", cat, bigBytes);
 
     const QString seq = QStringLiteral("seq 1 3000000");
     QByteArray seqBytes;
     for (int i = 1; i <= 3000000; ++i)
         seqBytes += QByteArray::number(i) + "\r\n";
-    if (runs("seq")) {
-        double cpu = 0;
-        printFigure("seq3m_ours_s", oursSeconds(seq, &cpu));
-        printFigure("seq3m_ours_cpu_s", cpu);
-        printMaybe("seq3m_xterm_s", xtermSeconds(seq));
-        printFigure("seq3m_vterm_floor_s", floorSeconds(seqBytes));
-        printFigure("seq3m_emulator_s", emulatorSeconds(seqBytes));
-    }
+    if (runs("seq"))
+        throughput("seq3m", seq, seqBytes);
     if (!runs("echo"))
         return 0;
 
