@@ -1,9 +1,15 @@
 // zz-preview-bench: the live preview in a real web engine view (offscreen unless
 // QT_QPA_PLATFORM says otherwise). Prints "NAME VALUE" lines, medians of a few runs:
-// preview_md_1mb_ms   a 1 MB Markdown document from render() to its last line as page text;
-// marked_parse_1mb_ms marked.parse of the same text inside the same page (the floor);
-// md_vs_marked        the first over the second (lower is better);
-// preview_html_5mb_ms a 5 MB HTML document from render() to its last element in the page.
+// preview_md_1mb_ms      a 1 MB Markdown document the page did not show before, from render()
+//                        to a painted frame after its last line is in the page;
+// preview_md_edit_1mb_ms one paragraph changed in the middle of that document, from the render
+//                        an edit asks for to a painted frame after the change is in the page;
+// marked_parse_1mb_ms    marked.parse of the same text inside the same page (the floor);
+// md_vs_marked           the first over the floor, md_edit_vs_marked the second (lower is better);
+// preview_html_5mb_ms    a 5 MB HTML document from render() to its last element in the page.
+// "In the page" is read from the DOM's text (textContent): innerText would make the engine lay
+// out the whole page, which the reader never waits for (long pages lay out what comes near
+// the screen).
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,6 +24,7 @@
 #include "App/Preferences.h"
 #include "BenchSupport.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/TextStorage.h"
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
 #include "Tools/PreviewRenderer.h"
@@ -99,11 +106,53 @@ int main(int argc, char **argv)
         waitFor([&] { return evaluate(*view, ready).toBool(); });
     };
 
+    // One frame painted after what is in the page now.
+    const auto painted = [&] {
+        evaluate(*view, QStringLiteral("window.__painted = false; requestAnimationFrame(() => setTimeout(() => { "
+                                       "window.__painted = true; }, 0)); 0"));
+        waitFor([&] { return evaluate(*view, QStringLiteral("window.__painted === true")).toBool(); });
+    };
+    const auto shows = [](const QString &text) {
+        return QStringLiteral("document.body.textContent.includes('%1')").arg(text);
+    };
+
     const QString md = markdown(1024 * 1024);
+    // Two documents of the same text, opened before timing; each run shows the one the page did
+    // not show: a whole new page.
     open("markdown", md);
+    const std::shared_ptr<EditorDocument> first = ws.activeDocument();
+    open("markdown", md);
+    const std::shared_ptr<EditorDocument> second = ws.activeDocument();
     renderUntil(QStringLiteral("true")); // warm-up: the engine's first page
-    const double mdMs = medianMs(5, [&] {
-        renderUntil(QStringLiteral("document.body.innerText.includes('FINAL-DEL-TEXTO')"));
+    const auto showOther = [&] {
+        ws.activate(ws.activeDocument() == first ? second : first);
+        QCoreApplication::processEvents();
+    };
+    showOther();
+    const double mdMs = medianMs(
+        5,
+        [&] {
+            renderUntil(shows(QStringLiteral("FINAL-DEL-TEXTO")));
+            painted();
+        },
+        showOther);
+    renderUntil(QStringLiteral("true"));
+    const std::shared_ptr<EditorDocument> shown = ws.activeDocument();
+    int updates = 0;
+    QObject::connect(&model, &PreviewModel::pageUpdated, [&] { ++updates; });
+    int edit = 0;
+    QString current = QStringLiteral("cita 3000\n");
+    const double editMs = medianMs(5, [&] {
+        // Typing paused: a paragraph in the middle reads differently.
+        const QString word = QStringLiteral("EDITADO-%1").arg(++edit);
+        const qsizetype at = shown->text().indexOf(current);
+        shown->storage().replace(TextRange(at, current.size()), QStringLiteral("cita %1\n").arg(word));
+        current = QStringLiteral("cita %1\n").arg(word);
+        const int before = updates, loadsBefore = loads;
+        model.render(true);
+        waitFor([&] { return updates > before || loads > loadsBefore; });
+        waitFor([&] { return evaluate(*view, shows(word)).toBool(); });
+        painted();
     });
     evaluate(*view, QStringLiteral("window.__md = ") + PreviewRenderer::scriptJSON(md) + QStringLiteral("[0]; 0"));
     std::vector<double> parses;
@@ -121,6 +170,8 @@ int main(int argc, char **argv)
     printFigure("preview_md_1mb_ms", mdMs);
     printFigure("marked_parse_1mb_ms", markedMs);
     printFigure("md_vs_marked", mdMs / markedMs);
+    printFigure("preview_md_edit_1mb_ms", editMs);
+    printFigure("md_edit_vs_marked", editMs / markedMs);
     printFigure("preview_html_5mb_ms", htmlMs);
     delete view;
     return 0;

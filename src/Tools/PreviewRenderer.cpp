@@ -30,7 +30,82 @@ const char *const markdownStyle =
     "pre code { background: none; padding: 0 }\n"
     "blockquote { margin: 0; padding: 0 1em; color: gray; border-left: 4px solid rgba(128,128,128,.4) }\n"
     "table { border-collapse: collapse } td, th { border: 1px solid rgba(128,128,128,.35); padding: 6px 12px }\n"
-    "img { max-width: 100% } a { color: #0a84ff }\n";
+    "img { max-width: 100% } a { color: #0a84ff }\n"
+    // A long document's blocks come in parts the engine lays out only near the screen; a part's
+    // last margin would not collapse with the next part's first one, so it goes.
+    ".zudezar-part { content-visibility: auto }\n"
+    ".zudezar-part:not(:last-child) > :last-child { margin-bottom: 0 }\n";
+
+// Shows marked's HTML in #c and takes later versions in place. Up to a few hundred blocks the
+// HTML goes in as it is; beyond, the blocks are grouped in parts (starting at a heading where
+// one comes), each sized by an estimate until it first comes near the screen, so opening a long
+// document lays out one screen rather than the whole text. An update keeps the blocks that did
+// not change (their layout, images and the scroll position stay) and replaces the rest.
+const char *const markdownScript = R"JS(window.zudezarPage = (() => {
+const c = document.getElementById('c');
+const partSize = 100;
+let split = false;
+const parse = (html) => { const d = document.createElement('div'); d.innerHTML = html; return d; };
+const newPart = () => { const p = document.createElement('div'); p.className = 'zudezar-part'; return p; };
+const estimate = (p) => {
+  let h = 0;
+  for (const e of p.children)
+    h += e.nodeName === 'PRE' ? 40 + 20 * e.textContent.split('\n').length : 30 + 24 * Math.ceil(e.textContent.length / 90);
+  p.style.containIntrinsicSize = 'auto ' + h + 'px';
+};
+const blocks = () => split ? Array.from(c.children).flatMap((p) => Array.from(p.childNodes)) : Array.from(c.childNodes);
+const show = (d) => {
+  split = d.childElementCount > 3 * partSize;
+  if (!split) { c.replaceChildren(...d.childNodes); return; }
+  const all = document.createDocumentFragment();
+  let part = null, count = 0;
+  while (d.firstChild) {
+    const n = d.firstChild;
+    if (!part || (n.nodeType === 1 && count >= partSize && (/^H[1-6]$/.test(n.nodeName) || count >= 3 * partSize))) {
+      part = all.appendChild(newPart());
+      count = 0;
+    }
+    part.appendChild(n);
+    if (n.nodeType === 1) ++count;
+  }
+  for (const p of all.children) estimate(p);
+  c.replaceChildren(all);
+};
+const update = (html) => {
+  const d = parse(html);
+  const fresh = Array.from(d.childNodes), old = blocks();
+  let a = 0, b = 0;
+  while (a < old.length && a < fresh.length && old[a].isEqualNode(fresh[a])) ++a;
+  while (b < old.length - a && b < fresh.length - a && old[old.length - 1 - b].isEqualNode(fresh[fresh.length - 1 - b])) ++b;
+  const added = fresh.slice(a, fresh.length - b);
+  if ((d.childElementCount > 3 * partSize) !== split || added.length > partSize) { show(d); return true; }
+  let parent = c, next = null;
+  if (a > 0) { parent = old[a - 1].parentNode; next = old[a - 1].nextSibling; }
+  else if (b > 0) { parent = old[old.length - b].parentNode; next = old[old.length - b]; }
+  else if (split) parent = c.firstElementChild;
+  for (const n of added) parent.insertBefore(n, next);
+  const touched = new Set([parent]);
+  for (const n of old.slice(a, old.length - b)) { touched.add(n.parentNode); n.remove(); }
+  if (split) for (const p of touched) if (p.firstChild) estimate(p); else p.remove();
+  return true;
+};
+// Where the reader is: a part and the distance into it when split (parts not yet shown have
+// estimated heights, so a bare offset would land elsewhere on a new page), else the offset.
+const anchor = () => {
+  if (!split) return window.scrollY;
+  const parts = c.children;
+  let i = 0;
+  while (i + 1 < parts.length && parts[i + 1].getBoundingClientRect().top <= 0) ++i;
+  return { part: i, y: -parts[i].getBoundingClientRect().top };
+};
+const restore = (at) => {
+  if (typeof at === 'number') { window.scrollTo(0, at); return; }
+  const p = split && c.children[at.part];
+  if (p) window.scrollTo(0, p.getBoundingClientRect().top + window.scrollY + at.y);
+};
+return { show: (html) => show(parse(html)), update, anchor, restore };
+})();
+)JS";
 
 // One run of the interpreter over a script file; reports once and deletes itself.
 class PhpRun : public QObject
@@ -172,10 +247,15 @@ QString PreviewRenderer::markdownPage(const QString &text, const QString &marked
     const QString missing = QStringLiteral("<pre>") + escapeHTML(L("Falta marked.js")) + QStringLiteral("</pre>");
     return QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><style>") + QLatin1String(markdownStyle)
            + QStringLiteral("</style>\n<script>") + markedSource
-           + QStringLiteral("</script></head><body><div id=\"c\"></div>\n"
-                            "<script>document.getElementById('c').innerHTML = (window.marked ? marked.parse(")
-           + scriptJSON(text) + QStringLiteral("[0]) : ") + scriptJSON(missing)
-           + QStringLiteral("[0]);</script>\n</body></html>");
+           + QStringLiteral("</script></head><body><div id=\"c\"></div>\n<script>") + QLatin1String(markdownScript)
+           + QStringLiteral("zudezarPage.show(window.marked ? marked.parse(") + scriptJSON(text) + QStringLiteral("[0]) : ")
+           + scriptJSON(missing) + QStringLiteral("[0]);</script>\n</body></html>");
+}
+
+QString PreviewRenderer::markdownUpdateScript(const QString &text)
+{
+    return QStringLiteral("window.zudezarPage && window.marked ? zudezarPage.update(marked.parse(") + scriptJSON(text)
+           + QStringLiteral("[0])) : false");
 }
 
 QString PreviewRenderer::cssPage(const QString &text)

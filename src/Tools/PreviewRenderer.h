@@ -43,6 +43,9 @@ public:
     // ---- Pages, each a whole document.
     static QString noPreviewPage(const QString &languageName);
     static QString markdownPage(const QString &text, const QString &markedSource);
+    // The script that makes a Markdown page show `text` in place; it answers true when it did
+    // (false: the page is not one of ours, or marked is missing).
+    static QString markdownUpdateScript(const QString &text);
     static QString cssPage(const QString &text);
     static QString jsonPage(const QString &text);
     static QString noPhpPage();

@@ -1,9 +1,14 @@
 #include "Views/PreviewModel.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+
+#include <cmath>
 
 #include "Editor/EditorDocument.h"
 #include "Editor/TextStorage.h"
@@ -55,13 +60,27 @@ QWebEngineView *PreviewModel::makeWebView(QWidget *parent)
     page->setBackgroundColor(Qt::transparent);
     view->setPage(page);
     connect(page, &QWebEnginePage::loadFinished, this, [this, page](bool ok) {
-        if (webView_ && webView_->page() == page && pendingScroll_) {
-            page->runJavaScript(QStringLiteral("window.scrollTo(0, %1)").arg(*pendingScroll_));
+        const bool ours = webView_ && webView_->page() == page;
+        if (ours && pendingScroll_) {
+            page->runJavaScript(*pendingScroll_);
             pendingScroll_.reset();
+        }
+        // An earlier load cut short by a newer one finishes too; only the newest one counts.
+        if (ours && page->url() == loadingURL_) {
+            loadingURL_.clear();
+            if (!ok)
+                markdownDoc_.reset();
+            if (editWaiting_) {
+                editWaiting_ = false;
+                render(true);
+            }
         }
         Q_EMIT pageLoaded(page->url(), ok);
     });
     webView_ = view;
+    markdownDoc_.reset();
+    loadingURL_.clear();
+    updating_ = editWaiting_ = false;
     MainQueue::async([self = QPointer<PreviewModel>(this)] {
         if (self)
             self->schedule(true);
@@ -73,18 +92,76 @@ void PreviewModel::schedule(bool immediate)
 {
     if (!workspace_.showPreview())
         return;
-    work_.schedule(immediate ? 0 : typingDelayMs, [this] { render(); });
+    work_.schedule(immediate ? 0 : typingDelayMs, [this, immediate] { render(!immediate); });
 }
 
-void PreviewModel::render()
+namespace {
+
+// What the page answered for the reader's place, as a script that goes back there on the new
+// page: a plain offset, or a part of a long Markdown page and the distance into it. Numbers
+// only reach the script.
+QString restoreScript(const QVariant &answer)
+{
+    const QJsonValue at = QJsonDocument::fromJson(QStringLiteral("[%1]").arg(answer.toString()).toUtf8()).array().at(0);
+    const auto number = [](double v) { return QString::number(std::isfinite(v) ? v : 0.0, 'f', 1); };
+    if (at.isObject() && at[QLatin1String("part")].isDouble() && at[QLatin1String("y")].isDouble())
+        return QStringLiteral("window.zudezarPage && zudezarPage.restore({part: %1, y: %2})")
+            .arg(at[QLatin1String("part")].toInt())
+            .arg(number(at[QLatin1String("y")].toDouble()));
+    return QStringLiteral("window.scrollTo(0, %1)").arg(number(at.toDouble(0.0)));
+}
+
+}
+
+bool PreviewModel::updateInPlace(const EditorDocument &doc)
+{
+    if (doc.language().id != QLatin1String("markdown") || markdownDoc_ != doc.id())
+        return false;
+    // The page still loading, or busy with the previous edit: it takes the newest text after.
+    if (!loadingURL_.isEmpty() || updating_) {
+        editWaiting_ = true;
+        return true;
+    }
+    const quint64 generation = ++generation_;
+    updating_ = true;
+    QWebEnginePage *page = webView_->page();
+    page->runJavaScript(PreviewRenderer::markdownUpdateScript(doc.text()), [self = QPointer<PreviewModel>(this), page,
+                                                                            generation](const QVariant &done) {
+        if (!self || !self->webView_ || self->webView_->page() != page)
+            return;
+        self->updating_ = false;
+        if (generation == self->generation_) {
+            if (!done.toBool()) {
+                // Not our Markdown page after all (a script of the document replaced it): a new page.
+                self->markdownDoc_.reset();
+                self->render();
+                return;
+            }
+            Q_EMIT self->pageUpdated();
+        }
+        if (self->editWaiting_) {
+            self->editWaiting_ = false;
+            self->render(true);
+        }
+    });
+    return true;
+}
+
+void PreviewModel::render(bool afterEdit)
 {
     const std::shared_ptr<EditorDocument> doc = workspace_.activeDocument();
     if (!webView_ || !doc)
         return;
+    // This render reads the text as it is now: a render still planned for an earlier edit would
+    // show the same.
+    work_.cancel();
+    if (afterEdit && updateInPlace(*doc))
+        return;
+    editWaiting_ = false;
     const quint64 generation = ++generation_;
     if (!PreviewRenderer::supports(doc.get())) {
         load({PreviewRenderer::noPreviewPage(doc->language().displayName()), std::nullopt}, folderlessPage, std::nullopt,
-             std::nullopt);
+             std::nullopt, std::nullopt);
         return;
     }
     const bool same = lastDoc_ == doc->id();
@@ -96,29 +173,36 @@ void PreviewModel::render()
         // Pages read files of their project (else of their own folder), nothing else.
         readable = workspace_.projectRoot(*path).value_or(QFileInfo(*path).absolutePath());
     }
-    renderer_.html(*doc, [self = QPointer<PreviewModel>(this), generation, same, fileName, readable](PreviewPage page) {
+    std::optional<QUuid> markdownDoc;
+    if (doc->language().id == QLatin1String("markdown"))
+        markdownDoc = doc->id();
+    renderer_.html(*doc, [self = QPointer<PreviewModel>(this), generation, same, fileName, readable,
+                          markdownDoc](PreviewPage page) {
         // A newer render was asked for meanwhile (a slow PHP run): its page wins.
         if (!self || generation != self->generation_ || !self->webView_)
             return;
         if (!same) {
-            self->load(page, fileName, readable, std::nullopt);
+            self->load(page, fileName, readable, std::nullopt, markdownDoc);
             return;
         }
-        self->webView_->page()->runJavaScript(QStringLiteral("window.scrollY"), [self, generation, page, fileName, readable](const QVariant &answer) {
-            if (!self || generation != self->generation_ || !self->webView_)
-                return;
-            bool isNumber = false;
-            const double y = answer.toDouble(&isNumber);
-            self->load(page, fileName, readable, isNumber ? y : 0.0);
-        });
+        self->webView_->page()->runJavaScript(
+            QStringLiteral("JSON.stringify(window.zudezarPage ? zudezarPage.anchor() : window.scrollY)"),
+            [self, generation, page, fileName, readable, markdownDoc](const QVariant &answer) {
+                if (!self || generation != self->generation_ || !self->webView_)
+                    return;
+                self->load(page, fileName, readable, restoreScript(answer), markdownDoc);
+            });
     });
 }
 
 void PreviewModel::load(const PreviewPage &page, const QString &fileName, const std::optional<QString> &readable,
-                        std::optional<double> scroll)
+                        std::optional<QString> restoreScroll, std::optional<QUuid> markdownDoc)
 {
     const QUrl url = PreviewScheme::pageURL(page.folder, fileName, generation_);
     handler_->setPage(url, page.html, page.folder ? readable : std::nullopt);
-    pendingScroll_ = scroll;
+    pendingScroll_ = std::move(restoreScroll);
+    markdownDoc_ = markdownDoc;
+    loadingURL_ = url;
+    updating_ = false;
     webView_->load(url);
 }

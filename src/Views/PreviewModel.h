@@ -2,7 +2,8 @@
 // Decides when the preview renders and loads the page into its web view: half a second after
 // the last edit in any document, at once on request; the same document keeps its scroll
 // position across renders. Only the newest render loads (a slow PHP run never replaces a
-// later page). Nothing renders while the preview column is hidden. Main thread only.
+// later page). Nothing renders while the preview column is hidden. An edit of the Markdown
+// document on show reaches its page in place rather than through a new page. Main thread only.
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -14,6 +15,7 @@
 #include "Platform/MainQueue.h"
 
 class PreviewRenderer;
+class EditorDocument;
 class PreviewSchemeHandler;
 class QWebEngineProfile;
 class Workspace;
@@ -37,18 +39,22 @@ public:
     // Plans a render: now, or after typingDelayMs without a further request. Nothing while the
     // preview is hidden.
     void schedule(bool immediate);
-    // Renders the active document into the web view now.
-    void render();
+    // Renders the active document into the web view now. `afterEdit`: its text changed; a
+    // Markdown page of the same document then takes the new text in place (pageUpdated).
+    void render(bool afterEdit = false);
 
     std::optional<QUuid> lastDocument() const { return lastDoc_; }
     // Delivered with every page loaded (tests and benchmarks wait for it).
     Q_SIGNAL void pageLoaded(const QUrl &url, bool ok);
+    // Delivered when the page on show took a document's new text in place.
+    Q_SIGNAL void pageUpdated();
 
 private:
     void observeDocuments();
     void textEdited();
+    bool updateInPlace(const EditorDocument &doc);
     void load(const PreviewPage &page, const QString &fileName, const std::optional<QString> &readable,
-              std::optional<double> scroll);
+              std::optional<QString> restoreScroll, std::optional<QUuid> markdownDoc);
 
     Workspace &workspace_;
     PreviewRenderer &renderer_;
@@ -58,5 +64,11 @@ private:
     DelayedCall work_;
     std::optional<QUuid> lastDoc_;
     quint64 generation_ = 0;
-    std::optional<double> pendingScroll_;
+    // The script that restores the reader's place once the new page has loaded.
+    std::optional<QString> pendingScroll_;
+    // The page on show (or loading) is this Markdown document's, able to take edits in place.
+    std::optional<QUuid> markdownDoc_;
+    QUrl loadingURL_;
+    bool updating_ = false;
+    bool editWaiting_ = false;
 };

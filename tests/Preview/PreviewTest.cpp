@@ -17,6 +17,7 @@
 
 #include "App/Preferences.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/TextStorage.h"
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
 #include "Tools/JSONText.h"
@@ -82,6 +83,7 @@ protected:
             ++loads;
             EXPECT_TRUE(ok);
         });
+        QObject::connect(&model, &PreviewModel::pageUpdated, [this] { ++updates; });
         TestSupport::flushEvents(); // the view's own first render, with no document
     }
     ~PreviewViewTest() override
@@ -111,6 +113,7 @@ protected:
     PreviewModel model;
     QWebEngineView *view = nullptr;
     int loads = 0;
+    int updates = 0;
 };
 
 }
@@ -327,6 +330,62 @@ TEST_F(PreviewViewTest, TheSameDocumentKeepsItsScrollPosition)
     open(DocOrigin::untitled(), "markdown", text);
     renderNow();
     EXPECT_EQ(js("window.scrollY").toInt(), 0) << "another document starts at the top";
+}
+
+TEST_F(PreviewViewTest, ALongMarkdownPageComesInPartsAndTakesEditsInPlace)
+{
+    // Blocks far taller than their text: the parts not shown yet have heights far from their own.
+    QString text;
+    for (int i = 0; i < 1000; ++i)
+        text += QStringLiteral("## Título %1\n\n<div style=\"height: 200px\"></div>\n\nPárrafo %1\n\n").arg(i);
+    auto doc = open(DocOrigin::untitled(), "markdown", text);
+    renderNow();
+    EXPECT_EQ(js("document.querySelectorAll('#c h2').length").toInt(), 1000);
+    EXPECT_EQ(js("document.querySelectorAll('#c p').length").toInt(), 1000);
+    EXPECT_GT(js("document.querySelectorAll('.zudezar-part').length").toInt(), 1);
+    EXPECT_TRUE(js("Array.from(document.querySelectorAll('.zudezar-part')).slice(1).every((p) => "
+                   "p.firstElementChild.nodeName === 'H2')")
+                    .toBool())
+        << "parts start at a heading";
+
+    // An edit reaches the page in place: the rest of the page and the reader's place stay.
+    js("document.querySelectorAll('#c h2')[900].kept = true; window.scrollTo(0, 3000)");
+    const int loadsBefore = loads;
+    const qsizetype at = doc->text().indexOf(QStringLiteral("Párrafo 10\n"));
+    doc->storage().replace(TextRange(at, 10), QStringLiteral("Cambiado"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return updates > 0; }, 30000));
+    EXPECT_EQ(js("document.querySelectorAll('#c p')[10].textContent").toString(), "Cambiado");
+    EXPECT_EQ(js("document.querySelectorAll('#c p').length").toInt(), 1000);
+    EXPECT_TRUE(js("document.querySelectorAll('#c h2')[900].kept === true").toBool());
+    EXPECT_EQ(js("window.scrollY").toInt(), 3000);
+    EXPECT_EQ(loads, loadsBefore);
+
+    // A new page of the same document opens at the same heading, though the parts shown in the
+    // old page had their own heights and in the new one have estimated ones.
+    const QString topHeading = QStringLiteral("Array.from(document.querySelectorAll('#c h2')).find((h) => "
+                                              "h.getBoundingClientRect().top >= -1)?.textContent");
+    // The reader passed a part on the way: it shows there with its own height.
+    js("document.querySelectorAll('#c h2')[200].scrollIntoView(); window.framed = false; "
+       "requestAnimationFrame(() => requestAnimationFrame(() => { window.framed = true; }))");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return js("window.framed").toBool(); }, 10000));
+    js("document.querySelectorAll('#c h2')[600].scrollIntoView()");
+    ASSERT_EQ(js(topHeading).toString(), "Título 600");
+    renderNow();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return js(topHeading).toString() == "Título 600"; }, 10000))
+        << js(topHeading).toString().toStdString();
+
+    // An edit asked for right after a new page does not get lost.
+    model.render();
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("# Último\n\n"));
+    model.render(true);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return js("document.querySelector('#c h1')?.textContent").toString() == "Último"; }, 30000));
+
+    // Shrunk to a short text, the page holds its blocks as they are.
+    const int updatesBefore = updates;
+    doc->storage().replace(TextRange(0, doc->storage().length()), QStringLiteral("# Corto\n\nfin"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return updates > updatesBefore; }, 30000));
+    EXPECT_EQ(js("document.querySelectorAll('.zudezar-part').length").toInt(), 0);
+    EXPECT_EQ(js("document.getElementById('c').innerHTML").toString(), "<h1>Corto</h1>\n<p>fin</p>\n");
 }
 
 TEST_F(PreviewViewTest, AStalePhpPageNeverReplacesANewerOne)
