@@ -96,8 +96,12 @@ void FTPClient::cleanupLater(std::vector<void *> handles)
     if (handles.empty())
         return;
     closing_->async([handles = std::move(handles)] {
-        for (void *handle : handles)
+        for (void *handle : handles) {
+            // The goodbye (QUIT) waits for the server's answer; a server that went away must not
+            // hold the destructor, which waits for this queue, for long.
+            curl_easy_setopt(static_cast<CURL *>(handle), CURLOPT_SERVER_RESPONSE_TIMEOUT, 1L);
             curl_easy_cleanup(static_cast<CURL *>(handle));
+        }
     });
 }
 
