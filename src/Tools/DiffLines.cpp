@@ -31,8 +31,10 @@ void DiffLines::makeKeys(bool trimWhitespace)
     keys.reserve(views.size());
     for (QStringView line : views) {
         QStringView key = trimWhitespace ? TextUnits::trimmed(line, isBlank) : line;
-        const bool ascii = std::all_of(key.begin(), key.end(), [](QChar c) { return c.unicode() < 0x80; });
-        if (!ascii) {
+        char16_t bits = 0; // all units or'ed together: a loop without an early exit vectorises
+        for (QChar c : key)
+            bits |= c.unicode();
+        if (bits >= 0x80) {
             QString normal = key.toString().normalized(QString::NormalizationForm_C);
             if (normal != key) {
                 composed.push_back(std::move(normal));

@@ -40,8 +40,8 @@ struct Rows {
     bool coarse = false;
 };
 
-// Work allowed before the rows become coarse: a second or two of search on the comparison
-// queue, enough for two 200,000-line texts a tenth of whose lines differ.
+// Work allowed before the rows become coarse: up to about a second of search on the
+// comparison queue, enough for two 200,000-line texts a tenth of whose lines differ.
 inline constexpr std::uint64_t defaultBudget = 15 * MyersDiff::defaultBudget;
 
 // Splits both texts at line feeds and compares them line by line (untrimmed lines of the

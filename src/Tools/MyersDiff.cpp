@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace MyersDiff {
 
@@ -16,6 +21,186 @@ inline int at(const Row &row, int d, int k)
 {
     return row[size_t((k + d) / 2)];
 }
+
+// The two sequences, each followed by a key no line has (a different one on each side), so
+// that following equal lines stops at either end without a bounds check.
+struct Sequences {
+    const int *a = nullptr;
+    const int *b = nullptr;
+    int n = 0;
+    int m = 0;
+};
+
+// Below every x a diagonal can reach, so the rule's maximum never picks it.
+constexpr int outside = -2;
+
+// One pass over the diagonals k = first, first + 2, … (count of them): current[i] becomes V[k]
+// from previous[i] = V[k - 1] and previous[i + 1] = V[k + 1]. The published choice is the
+// larger start: a step down from k + 1 reaches V[k + 1], a step right from k - 1 reaches
+// V[k - 1] + 1, and the rule picks the step right at equality, where it is larger by one.
+// Answers whether one of them reached (n, m); the diagonals after it may be left as they were.
+using Pass = bool (*)(const Sequences &, int first, int count, const int *previous, int *current, std::uint64_t &followed);
+
+// Follows equal lines from (x, y), both inside the sequences or at their ends.
+inline int follow(const Sequences &s, int x, int y)
+{
+    while (s.a[x] == s.b[y]) {
+        ++x;
+        ++y;
+    }
+    return x;
+}
+
+bool portablePass(const Sequences &s, int first, int count, const int *previous, int *current, std::uint64_t &followed)
+{
+    for (int i = 0; i < count; ++i) {
+        const int k = first + 2 * i;
+        int x = std::max(previous[i] + 1, previous[i + 1]);
+        const int y = x - k;
+        if (x < s.n && y < s.m) {
+            const int start = x;
+            x = follow(s, x, y);
+            followed += std::uint64_t(x - start);
+        }
+        current[i] = x;
+        if (x >= s.n && x - k >= s.m)
+            return true;
+    }
+    return false;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight diagonals at a time: the starts, and whether their first lines are equal, for all eight
+// at once; equal lines are then followed one diagonal at a time (on most diagonals of a large
+// difference there are none).
+__attribute__((target("avx2"))) bool avx2Pass(const Sequences &s, int first, int count, const int *previous, int *current, std::uint64_t &followed)
+{
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i n = _mm256_set1_epi32(s.n), m = _mm256_set1_epi32(s.m);
+    const __m256i beforeN = _mm256_set1_epi32(s.n - 1), beforeM = _mm256_set1_epi32(s.m - 1);
+    const __m256i sixteen = _mm256_set1_epi32(16);
+    __m256i k = _mm256_add_epi32(_mm256_set1_epi32(first), _mm256_setr_epi32(0, 2, 4, 6, 8, 10, 12, 14));
+    const int *const a = s.a, *const b = s.b;
+    int i = 0;
+    for (; i + 8 <= count; i += 8, k = _mm256_add_epi32(k, sixteen)) {
+        const __m256i left = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(previous + i));
+        const __m256i right = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(previous + i + 1));
+        __m256i x = _mm256_max_epi32(_mm256_add_epi32(left, one), right);
+        // Past an end (x > n, y > m off the grid) the index stays at the end's own key.
+        const __m256i atA = _mm256_min_epu32(x, n);
+        const __m256i atB = _mm256_min_epu32(_mm256_sub_epi32(x, k), m);
+        const __m256i equal = _mm256_cmpeq_epi32(_mm256_i32gather_epi32(a, atA, 4), _mm256_i32gather_epi32(b, atB, 4));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(current + i), x);
+        if (unsigned lanes = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(equal)))) {
+            do {
+                const int lane = __builtin_ctz(lanes);
+                lanes &= lanes - 1;
+                const int start = current[i + lane];
+                const int end = follow(s, start + 1, start + 1 - (first + 2 * (i + lane)));
+                followed += std::uint64_t(end - start);
+                current[i + lane] = end;
+            } while (lanes);
+            x = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(current + i));
+        }
+        const __m256i done = _mm256_and_si256(_mm256_cmpgt_epi32(x, beforeN), _mm256_cmpgt_epi32(_mm256_sub_epi32(x, k), beforeM));
+        if (_mm256_movemask_ps(_mm256_castsi256_ps(done)) != 0)
+            return true;
+    }
+    return portablePass(s, first + 2 * i, count - i, previous + i, current + i, followed);
+}
+#endif
+
+// The largest forward[i] + reversed[-i] for i < count: where the two searches reach furthest
+// into each other (a maximum the compiler vectorises).
+using Furthest = int (*)(const int *forward, const int *reversed, int count);
+
+int portableFurthest(const int *forward, const int *reversed, int count)
+{
+    int furthest = std::numeric_limits<int>::min();
+    for (int i = 0; i < count; ++i)
+        furthest = std::max(furthest, forward[i] + reversed[-i]);
+    return furthest;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) int avx2Furthest(const int *forward, const int *reversed, int count)
+{
+    int furthest = std::numeric_limits<int>::min();
+    for (int i = 0; i < count; ++i)
+        furthest = std::max(furthest, forward[i] + reversed[-i]);
+    return furthest;
+}
+#endif
+
+struct Kernels {
+    Pass pass = portablePass;
+    Furthest furthest = portableFurthest;
+};
+
+Kernels kernelsFor(Instructions instructions)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2 && instructions == Instructions::best)
+        return {avx2Pass, avx2Furthest};
+#endif
+    (void)instructions;
+    return {};
+}
+
+// The furthest x of every diagonal, pass after pass, from the start of two sequences: the
+// forward search over a and b, or the search from the ends over both reversed. V is split by
+// parity: a pass reads the diagonals of the other parity and writes its own, each a
+// contiguous run. V[k] is side[k & 1][(k + origin) >> 1]; the diagonals beyond the ends of a
+// pass hold `outside`, which the rule never picks.
+class Sweep
+{
+public:
+    Sweep(std::span<const int> a, std::span<const int> b, bool reversed)
+        : a_(a.begin(), a.end()), b_(b.begin(), b.end()), origin_(int(a.size() + b.size()) + 4)
+    {
+        if (reversed) {
+            std::reverse(a_.begin(), a_.end());
+            std::reverse(b_.begin(), b_.end());
+        }
+        a_.push_back(-1);
+        b_.push_back(-2);
+        sequences_ = {a_.data(), b_.data(), int(a.size()), int(b.size())};
+        for (auto &side : side_)
+            side.assign(size_t(origin_ + 4), outside);
+        side_[1][size_t((1 + origin_) >> 1)] = 0; // V[1] = 0 before pass 0
+    }
+
+    // Pass d on the diagonals lo, lo + 2, …, hi (of d's parity), which needs pass d - 1 on
+    // lo - 1 … hi + 1. Answers whether one of them reached the ends; adds its steps to `work`.
+    bool run(Pass pass, int lo, int hi, std::uint64_t &work)
+    {
+        std::uint64_t followed = 0;
+        const int count = (hi - lo) / 2 + 1;
+        const bool ended = pass(sequences_, lo, count, slot(lo - 1), slot(lo), followed);
+        work += followed + std::uint64_t(count);
+        return ended;
+    }
+
+    // Where V[k] is kept; V[k + 2] follows it.
+    const int *values(int k) const { return side_[size_t(k & 1)].data() + ((k + origin_) >> 1); }
+
+    // V[-d], V[-d + 2], …, V[d] as they stand.
+    Row row(int d) const
+    {
+        const int *first = values(-d);
+        return Row(first, first + d + 1);
+    }
+
+private:
+    int *slot(int k) { return side_[size_t(k & 1)].data() + ((k + origin_) >> 1); }
+
+    std::vector<int> a_;
+    std::vector<int> b_;
+    Sequences sequences_;
+    int origin_;
+    std::vector<int> side_[2];
+};
 
 class Search
 {
@@ -61,58 +246,70 @@ public:
     }
 
     // The forward search; false past the budget. Keeps the rows of the checkpoint passes.
-    bool forward(std::uint64_t budget)
+    //
+    // Only the diagonals within D - d of the last one (n - m) can lead to (n, m) in the D - d
+    // passes left after pass d, so once D is known the passes need no others, and their values
+    // there are the same. D comes from a search from the ends run beside the forward one, pass
+    // for pass: the two first overlap after about D/2 passes each (Myers' middle snake). The
+    // forward passes then cover the narrowing band only, about 3/4 of the diagonals in all.
+    bool forward(std::uint64_t budget, Instructions instructions)
     {
-        const int max = n_ + m_;
-        std::vector<int> v(size_t(2 * max + 3), 0);
-        const int offset = max + 1;
-        v[size_t(offset + 1)] = 0;
+        const Kernels kernels = kernelsFor(instructions);
+        const Pass pass = kernels.pass;
+        Sweep ahead(a_, b_, false), back(a_, b_, true);
+        const int delta = n_ - m_;
         int lastCheckpoint = 0;
-        int *const vk = v.data() + offset; // vk[k] is V[k]
-        const int *const a = a_.data();
-        const int *const b = b_.data();
-        const int n = n_, m = m_;
-        for (int d = 0; d <= max; ++d) {
-            std::uint64_t followed = 0;
-            for (int k = -d; k <= d; k += 2) {
-                // The published choice, written as the furthest start: a step down from k + 1
-                // reaches V[k + 1], a step right from k - 1 reaches V[k - 1] + 1, and the rule
-                // picks the larger (the step right at equality, where it is larger by one).
-                int x;
-                if (k == -d)
-                    x = vk[k + 1];
-                else if (k == d)
-                    x = vk[k - 1] + 1;
-                else
-                    x = std::max(vk[k - 1] + 1, vk[k + 1]);
-                int y = x - k;
-                const int start = x;
-                while (x < n && y < m && a[x] == b[y]) {
-                    ++x;
-                    ++y;
-                }
-                followed += std::uint64_t(x - start);
-                vk[k] = x;
-                if (x >= n && y >= m) {
-                    passes_ = d;
-                    return true;
-                }
-            }
-            work_ += followed + std::uint64_t(d) + 1;
-            if (work_ > budget)
-                return false;
+        const auto keep = [&](int d) {
             // Checkpoints about √d apart: O(√D) rows of at most D + 1 entries.
             const int spacing = std::max(1, int(std::sqrt(double(d))));
             if (d == 0 || d - lastCheckpoint >= spacing) {
                 lastCheckpoint = d;
-                Row row(size_t(d) + 1);
-                for (int k = -d; k <= d; k += 2)
-                    row[size_t((k + d) / 2)] = v[size_t(offset + k)];
-                checkpoints_.emplace_back(d, std::move(row));
+                checkpoints_.emplace_back(d, ahead.row(d));
+            }
+        };
+        // Whether the forward pass d and the pass e from the ends meet on a diagonal inside the
+        // grid: the reversed search's diagonal delta - k is the forward one's k, its x is n - x.
+        const auto meet = [&](int d, int e) {
+            int lo = std::max({-d, delta - e, -m_}), hi = std::min({d, delta + e, n_});
+            if ((lo + d) % 2 != 0)
+                ++lo;
+            if (lo > hi)
+                return false;
+            const int *forward = ahead.values(lo), *reversed = back.values(delta - lo);
+            return kernels.furthest(forward, reversed, (hi - lo) / 2 + 1) >= n_;
+        };
+        int total = -1;
+        int d = 0;
+        for (; d <= n_ + m_; ++d) {
+            if (ahead.run(pass, -d, d, work_)) {
+                passes_ = d;
+                return true;
+            }
+            if (work_ > budget)
+                return false;
+            keep(d);
+            if (delta % 2 != 0 && d > 0 && meet(d, d - 1)) {
+                total = 2 * d - 1;
+                break;
+            }
+            back.run(pass, -d, d, work_);
+            if (work_ > budget)
+                return false;
+            if (delta % 2 == 0 && meet(d, d)) {
+                total = 2 * d;
+                break;
             }
         }
-        passes_ = max;
-        return true;
+        for (++d; d <= total; ++d) {
+            if (ahead.run(pass, std::max(-d, delta - (total - d)), std::min(d, delta + (total - d)), work_)) {
+                passes_ = d;
+                return true;
+            }
+            if (work_ > budget)
+                return false;
+            keep(d);
+        }
+        return false; // not reached: the searches meet, and the band leads to (n, m) by pass D
     }
 
     // Reads the script back from (n, m) to (0, 0). Entering the passes after a checkpoint c at
@@ -138,7 +335,9 @@ public:
                 segmentStart = start;
                 for (int q = start + 1; q <= p; ++q) {
                     const int width = p + 2 - q;
-                    int lo = std::max(-q, k - width), hi = std::min(q, k + width);
+                    // Within D - q of the last diagonal, where the forward search computed them.
+                    const int cone = passes_ - q, last = n_ - m_;
+                    int lo = std::max({-q, k - width, last - cone}), hi = std::min({q, k + width, last + cone});
                     if ((lo + q) % 2 != 0)
                         ++lo;
                     if ((hi + q) % 2 != 0)
@@ -192,10 +391,10 @@ private:
 
 } // namespace
 
-std::optional<Script> diff(std::span<const int> a, std::span<const int> b, std::uint64_t budget)
+std::optional<Script> diff(std::span<const int> a, std::span<const int> b, std::uint64_t budget, Instructions instructions)
 {
     Search search(a, b);
-    if (!search.forward(budget))
+    if (!search.forward(budget, instructions))
         return std::nullopt;
     return search.readBack();
 }
@@ -203,38 +402,49 @@ std::optional<Script> diff(std::span<const int> a, std::span<const int> b, std::
 Keys intern(std::span<const QStringView> a, std::span<const QStringView> b)
 {
     // Open addressing over the hashes of the lines: one probe sequence per line, equal texts
-    // compared only when their hashes match.
+    // compared only when their hashes match. The table outgrows the processor's caches on
+    // large texts, so the hashes are computed first and each line's slot is fetched ahead.
     struct Slot {
         std::uint32_t hash = 0;
         int id = -1;
     };
+    const size_t total = a.size() + b.size();
     size_t capacity = 16;
-    while (capacity < 2 * (a.size() + b.size()))
+    while (capacity < 2 * total)
         capacity *= 2;
     std::vector<Slot> slots(capacity);
     std::vector<QStringView> texts; // by id
-    texts.reserve(a.size() + b.size());
+    texts.reserve(total);
     const size_t mask = capacity - 1;
-    const auto key = [&](QStringView line) {
-        const auto hash = std::uint32_t(qHash(line, 0));
+    const auto line = [&](size_t index) { return index < a.size() ? a[index] : b[index - a.size()]; };
+    std::vector<std::uint32_t> hashes(total);
+    for (size_t index = 0; index < total; ++index)
+        hashes[index] = std::uint32_t(qHash(line(index), 0));
+    constexpr size_t ahead = 16;
+    Keys keys;
+    keys.a.reserve(a.size());
+    keys.b.reserve(b.size());
+    for (size_t index = 0; index < total; ++index) {
+        if (index + ahead < total)
+            __builtin_prefetch(&slots[hashes[index + ahead] & mask]);
+        const QStringView text = line(index);
+        const std::uint32_t hash = hashes[index];
+        int id = -1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot &slot = slots[i];
             if (slot.id < 0) {
                 slot = {hash, int(texts.size())};
-                texts.push_back(line);
-                return slot.id;
+                texts.push_back(text);
+                id = slot.id;
+                break;
             }
-            if (slot.hash == hash && texts[size_t(slot.id)] == line)
-                return slot.id;
+            if (slot.hash == hash && texts[size_t(slot.id)] == text) {
+                id = slot.id;
+                break;
+            }
         }
-    };
-    Keys keys;
-    keys.a.reserve(a.size());
-    keys.b.reserve(b.size());
-    for (QStringView line : a)
-        keys.a.push_back(key(line));
-    for (QStringView line : b)
-        keys.b.push_back(key(line));
+        (index < a.size() ? keys.a : keys.b).push_back(id);
+    }
     return keys;
 }
 

@@ -8,10 +8,14 @@
 // two different 30,000-line texts. Here V is kept only at checkpoints about √D passes apart,
 // and the passes between two checkpoints are computed again from the earlier one while the
 // script is read back, only on the diagonals the path can still reach, so memory stays
-// O(D·√D), the read-back costs O(D·√D) steps and the script is the same. Past a work budget
-// the search gives up, and callers fall back to a coarse answer.
+// O(D·√D), the read-back costs O(D·√D) steps and the script is the same. The forward search
+// itself visits only the diagonals that can still lead to the end once D is known (a search
+// from the ends finds D halfway), about 3/8 D² instead of D²/2, eight diagonals at a time
+// where the processor has the vector instructions for it; every V it keeps equals the
+// published one. Past a work budget the search gives up, and callers fall back to a coarse
+// answer.
 //
-// Sequences are integer keys: equal lines share a key (see intern). Pure; any thread.
+// Sequences are integer keys, 0 or more: equal lines share a key (see intern). Pure; any thread.
 #include <QStringView>
 
 #include <cstdint>
@@ -27,12 +31,16 @@ struct Script {
     friend bool operator==(const Script &, const Script &) = default;
 };
 
-// Steps of the forward search (diagonals visited plus equal lines followed) allowed before
-// giving up; the read-back costs about as much again. About a tenth of a second.
+// Steps of the searches (diagonals visited plus equal lines followed) allowed before giving
+// up; the read-back costs much less. Well under a tenth of a second.
 inline constexpr std::uint64_t defaultBudget = 40'000'000;
 
+// The processor's vector instructions where it has them, or plain code (tests compare the two).
+enum class Instructions { best, portable };
+
 // The script from a to b; none when the search needs more than `budget` steps.
-std::optional<Script> diff(std::span<const int> a, std::span<const int> b, std::uint64_t budget = defaultBudget);
+std::optional<Script> diff(std::span<const int> a, std::span<const int> b, std::uint64_t budget = defaultBudget,
+                           Instructions instructions = Instructions::best);
 
 // Equal texts get equal keys, numbered from 0 in order of first appearance (a, then b).
 struct Keys {

@@ -46,20 +46,34 @@ TEST(MyersDiff, ScriptsFollowThePassOrderAndTheTieRule)
     }
 }
 
-TEST(MyersDiff, CheckpointedScriptsEqualThePublishedOnRandomPairs)
+TEST(MyersDiff, ScriptsEqualThePublishedOnRandomPairs)
 {
     std::mt19937 random(20240501);
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 600; ++round) {
         const int alphabet = 2 + int(random() % 6);
         std::vector<int> a(random() % 120), b;
         for (int &x : a)
             x = int(random() % unsigned(alphabet));
-        // b: a edited in places, or unrelated, so D ranges from 0 to the whole length.
-        if (round % 5 == 0) {
+        // b: a edited in places, unrelated, or a with a long run inserted or taken out, so D
+        // ranges from 0 to the whole length and the last diagonal lies far from the first.
+        switch (round % 6) {
+        case 0:
             b.resize(random() % 120);
             for (int &x : b)
                 x = int(random() % unsigned(alphabet));
-        } else {
+            break;
+        case 1: {
+            b = a;
+            const auto at = b.begin() + std::ptrdiff_t(random() % (b.size() + 1));
+            std::vector<int> run(20 + random() % 60);
+            for (int &x : run)
+                x = int(random() % unsigned(alphabet));
+            b.insert(at, run.begin(), run.end());
+            if (round % 12 == 1)
+                std::swap(a, b);
+            break;
+        }
+        default:
             for (int x : a) {
                 const unsigned r = random() % 10;
                 if (r == 0)
@@ -69,9 +83,12 @@ TEST(MyersDiff, CheckpointedScriptsEqualThePublishedOnRandomPairs)
                 b.push_back(x);
             }
         }
-        const auto script = MyersDiff::diff(a, b);
-        ASSERT_TRUE(script);
-        ASSERT_EQ(*script, TestSupport::plainMyers(a, b)) << "round " << round;
+        const auto expected = TestSupport::plainMyers(a, b);
+        for (const auto instructions : {MyersDiff::Instructions::best, MyersDiff::Instructions::portable}) {
+            const auto script = MyersDiff::diff(a, b, MyersDiff::defaultBudget, instructions);
+            ASSERT_TRUE(script);
+            ASSERT_EQ(*script, expected) << "round " << round << (instructions == MyersDiff::Instructions::best ? "" : ", portable");
+        }
     }
 }
 
@@ -121,8 +138,11 @@ TEST(MyersDiff, LongerPairsWithManyPassesBetweenCheckpointsEqualThePublished)
                 b.push_back(int(random() % 40));
             b.push_back(x);
         }
-        const auto script = MyersDiff::diff(a, b);
-        ASSERT_TRUE(script);
-        ASSERT_EQ(*script, TestSupport::plainMyers(a, b)) << "round " << round;
+        const auto expected = TestSupport::plainMyers(a, b);
+        for (const auto instructions : {MyersDiff::Instructions::best, MyersDiff::Instructions::portable}) {
+            const auto script = MyersDiff::diff(a, b, MyersDiff::defaultBudget, instructions);
+            ASSERT_TRUE(script);
+            ASSERT_EQ(*script, expected) << "round " << round;
+        }
     }
 }
