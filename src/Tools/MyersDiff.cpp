@@ -114,7 +114,7 @@ __attribute__((target("avx2"))) bool avx2Pass(const Sequences &s, int first, int
 // into each other (a maximum the compiler vectorises).
 using Furthest = int (*)(const int *forward, const int *reversed, int count);
 
-int portableFurthest(const int *forward, const int *reversed, int count)
+inline int furthest(const int *forward, const int *reversed, int count)
 {
     int furthest = std::numeric_limits<int>::min();
     for (int i = 0; i < count; ++i)
@@ -122,13 +122,15 @@ int portableFurthest(const int *forward, const int *reversed, int count)
     return furthest;
 }
 
+int portableFurthest(const int *forward, const int *reversed, int count)
+{
+    return furthest(forward, reversed, count);
+}
+
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target("avx2"))) int avx2Furthest(const int *forward, const int *reversed, int count)
 {
-    int furthest = std::numeric_limits<int>::min();
-    for (int i = 0; i < count; ++i)
-        furthest = std::max(furthest, forward[i] + reversed[-i]);
-    return furthest;
+    return furthest(forward, reversed, count);
 }
 #endif
 
