@@ -154,12 +154,12 @@ Kernels kernelsFor(Instructions instructions)
 // forward search over a and b, or the search from the ends over both reversed. V is split by
 // parity: a pass reads the diagonals of the other parity and writes its own, each a
 // contiguous run. V[k] is side[k & 1][(k + origin) >> 1]; the diagonals beyond the ends of a
-// pass hold `outside`, which the rule never picks.
+// pass hold `outside`, which the rule never picks. Room for the diagonals -reach - 1 … reach + 1.
 class Sweep
 {
 public:
-    Sweep(std::span<const int> a, std::span<const int> b, bool reversed)
-        : a_(a.begin(), a.end()), b_(b.begin(), b.end()), origin_(int(a.size() + b.size()) + 4)
+    Sweep(std::span<const int> a, std::span<const int> b, bool reversed, int reach)
+        : a_(a.begin(), a.end()), b_(b.begin(), b.end()), origin_(reach + 4)
     {
         if (reversed) {
             std::reverse(a_.begin(), a_.end());
@@ -258,7 +258,11 @@ public:
     {
         const Kernels kernels = kernelsFor(instructions);
         const Pass pass = kernels.pass;
-        Sweep ahead(a_, b_, false), back(a_, b_, true);
+        // No pass within the budget goes beyond diagonal ±2√budget: each pass d costs d + 1 steps in
+        // both searches until they meet, and the passes after that end by pass 2d.
+        const auto root = std::uint64_t(std::sqrt(double(budget)));
+        const int reach = int(std::min(std::uint64_t(n_) + std::uint64_t(m_), 2 * root + 2));
+        Sweep ahead(a_, b_, false, reach), back(a_, b_, true, reach);
         const int delta = n_ - m_;
         int lastCheckpoint = 0;
         const auto keep = [&](int d) {
