@@ -251,19 +251,21 @@ public:
     //
     // Only the diagonals within D - d of the last one (n - m) can lead to (n, m) in the D - d
     // passes left after pass d, so once D is known the passes need no others, and their values
-    // there are the same. D comes from a search from the ends run beside the forward one, pass
-    // for pass: the two first overlap after about D/2 passes each (Myers' middle snake). The
-    // forward passes then cover the narrowing band only, about 3/4 of the diagonals in all.
+    // there are the same. D comes first from the lines both sides have (see sharedLinesMeeting);
+    // failing that, from a search from the ends run beside the forward one, pass for pass: the
+    // two first overlap after about D/2 passes each (Myers' middle snake), and the forward
+    // passes then cover the narrowing band only, about 3/4 of the diagonals in all.
     bool forward(std::uint64_t budget, Instructions instructions)
     {
         const Kernels kernels = kernelsFor(instructions);
-        const Pass pass = kernels.pass;
-        // No pass within the budget goes beyond diagonal ±2√budget: each pass d costs d + 1 steps in
-        // both searches until they meet, and the passes after that end by pass 2d.
-        const auto root = std::uint64_t(std::sqrt(double(budget)));
-        const int reach = int(std::min(std::uint64_t(n_) + std::uint64_t(m_), 2 * root + 2));
-        Sweep ahead(a_, b_, false, reach), back(a_, b_, true, reach);
-        const int delta = n_ - m_;
+        std::optional<Meeting> met = sharedLinesMeeting(kernels, budget);
+        if (!met && work_ > budget)
+            return false;
+        if (met && work_ + bandSteps(met->total) > budget)
+            return false; // the passes before the last would already exceed it
+        // Without D known the forward passes stay within ±2√budget (see meet); with it, within ±D.
+        const int reach = met ? std::min(n_ + m_, met->total + 1) : reachWithin(budget, n_ + m_);
+        Sweep ahead(a_, b_, false, reach);
         int lastCheckpoint = 0;
         const auto keep = [&](int d) {
             // Checkpoints about √d apart: O(√D) rows of at most D + 1 entries.
@@ -273,49 +275,134 @@ public:
                 checkpoints_.emplace_back(d, ahead.row(d));
             }
         };
-        // Whether the forward pass d and the pass e from the ends meet on a diagonal inside the
+        if (!met) {
+            Sweep back(a_, b_, true, reach);
+            met = meet(ahead, back, n_, m_, kernels, budget, n_ + m_, keep);
+            if (!met)
+                return false;
+            if (met->ended) {
+                passes_ = met->total;
+                return true;
+            }
+        }
+        for (int d = met->passes + 1; d <= met->total; ++d) {
+            const auto [lo, hi] = band(d, met->total);
+            if (ahead.run(kernels.pass, lo, hi, work_)) {
+                passes_ = d;
+                return true;
+            }
+            if (work_ > budget)
+                return false;
+            keep(d);
+        }
+        return false; // not reached: the band leads to (n, m) by pass D
+    }
+
+    // The first and last diagonal of pass d that can still reach (n, m) by pass D.
+    std::pair<int, int> band(int d, int total) const
+    {
+        const int delta = n_ - m_;
+        return {std::max(-d, delta - (total - d)), std::min(d, delta + (total - d))};
+    }
+
+    // The diagonals of the band in the passes before pass D, from the first.
+    std::uint64_t bandSteps(int total) const
+    {
+        std::uint64_t steps = 0;
+        for (int d = 0; d < total; ++d) {
+            const auto [lo, hi] = band(d, total);
+            steps += std::uint64_t((hi - lo) / 2 + 1);
+        }
+        return steps;
+    }
+
+    // D, and the last forward pass run while finding it (-1: none), or whether that pass ended.
+    struct Meeting {
+        int total = 0;
+        int passes = -1;
+        bool ended = false;
+    };
+
+    // No pass of `meet` within the budget goes beyond diagonal ±2√budget: each pass d costs d + 1
+    // steps in both searches until they meet, and the passes after that end by pass 2d.
+    static int reachWithin(std::uint64_t budget, int length)
+    {
+        const auto root = std::uint64_t(std::sqrt(double(budget)));
+        return int(std::min(std::uint64_t(length), 2 * root + 2));
+    }
+
+    // Runs `ahead` and `back` (the same sequences reversed) pass for pass until they meet, at
+    // most `rounds` passes each: D, or none past the budget or the rounds. `passed(d)` follows
+    // every forward pass that does not reach the end.
+    template <typename Passed>
+    std::optional<Meeting> meet(Sweep &ahead, Sweep &back, int n, int m, const Kernels &kernels, std::uint64_t budget,
+                                int rounds, const Passed &passed)
+    {
+        const int delta = n - m;
+        // Whether the forward pass d and the pass e from the ends overlap on a diagonal inside the
         // grid: the reversed search's diagonal delta - k is the forward one's k, its x is n - x.
-        const auto meet = [&](int d, int e) {
-            int lo = std::max({-d, delta - e, -m_}), hi = std::min({d, delta + e, n_});
+        const auto overlap = [&](int d, int e) {
+            int lo = std::max({-d, delta - e, -m}), hi = std::min({d, delta + e, n});
             if ((lo + d) % 2 != 0)
                 ++lo;
             if (lo > hi)
                 return false;
-            const int *forward = ahead.values(lo), *reversed = back.values(delta - lo);
-            return kernels.furthest(forward, reversed, (hi - lo) / 2 + 1) >= n_;
+            return kernels.furthest(ahead.values(lo), back.values(delta - lo), (hi - lo) / 2 + 1) >= n;
         };
-        int total = -1;
-        int d = 0;
-        for (; d <= n_ + m_; ++d) {
-            if (ahead.run(pass, -d, d, work_)) {
-                passes_ = d;
-                return true;
-            }
+        for (int d = 0; d <= rounds; ++d) {
+            if (ahead.run(kernels.pass, -d, d, work_))
+                return Meeting{d, d, true};
             if (work_ > budget)
-                return false;
-            keep(d);
-            if (delta % 2 != 0 && d > 0 && meet(d, d - 1)) {
-                total = 2 * d - 1;
-                break;
-            }
-            back.run(pass, -d, d, work_);
+                return std::nullopt;
+            passed(d);
+            if (delta % 2 != 0 && d > 0 && overlap(d, d - 1))
+                return Meeting{2 * d - 1, d};
+            back.run(kernels.pass, -d, d, work_);
             if (work_ > budget)
-                return false;
-            if (delta % 2 == 0 && meet(d, d)) {
-                total = 2 * d;
-                break;
-            }
+                return std::nullopt;
+            if (delta % 2 == 0 && overlap(d, d))
+                return Meeting{2 * d, d};
         }
-        for (++d; d <= total; ++d) {
-            if (ahead.run(pass, std::max(-d, delta - (total - d)), std::min(d, delta + (total - d)), work_)) {
-                passes_ = d;
-                return true;
-            }
-            if (work_ > budget)
-                return false;
-            keep(d);
-        }
-        return false; // not reached: the searches meet, and the band leads to (n, m) by pass D
+        return std::nullopt;
+    }
+
+    // D from the lines both sides have. A line whose text the other side lacks is removed or
+    // inserted by every script, so D is their count plus D between the lines that are left,
+    // which is often a much shorter search; the forward passes then cover the narrowing band
+    // from the first pass on, about half the diagonals. None when no line is left out, when the
+    // keys are too sparse to count, or once the shorter search has cost more than it can save
+    // (its passes d cost about d² steps, the plain search's band saves about D²/8 with D at
+    // least left + 2d: it stops at d = 1.2 × left).
+    std::optional<Meeting> sharedLinesMeeting(const Kernels &kernels, std::uint64_t budget)
+    {
+        int largest = -1;
+        for (int key : a_)
+            largest = std::max(largest, key);
+        for (int key : b_)
+            largest = std::max(largest, key);
+        if (std::int64_t(largest) > 8 * (std::int64_t(n_) + m_) + 64)
+            return std::nullopt;
+        std::vector<std::uint8_t> sides(size_t(largest + 1), 0); // 1: in a, 2: in b
+        for (int key : a_)
+            sides[size_t(key)] |= 1;
+        for (int key : b_)
+            sides[size_t(key)] |= 2;
+        std::vector<int> a, b;
+        for (int key : a_)
+            if (sides[size_t(key)] == 3)
+                a.push_back(key);
+        for (int key : b_)
+            if (sides[size_t(key)] == 3)
+                b.push_back(key);
+        const int left = (n_ - int(a.size())) + (m_ - int(b.size()));
+        if (left == 0)
+            return std::nullopt;
+        const int length = int(a.size() + b.size()), reach = reachWithin(budget, length);
+        Sweep ahead(a, b, false, reach), back(a, b, true, reach);
+        const auto shared = meet(ahead, back, int(a.size()), int(b.size()), kernels, budget, left + left / 5, [](int) {});
+        if (!shared)
+            return std::nullopt;
+        return Meeting{left + shared->total};
     }
 
     // Reads the script back from (n, m) to (0, 0). Entering the passes after a checkpoint c at
@@ -341,9 +428,9 @@ public:
                 segmentStart = start;
                 for (int q = start + 1; q <= p; ++q) {
                     const int width = p + 2 - q;
-                    // Within D - q of the last diagonal, where the forward search computed them.
-                    const int cone = passes_ - q, last = n_ - m_;
-                    int lo = std::max({-q, k - width, last - cone}), hi = std::min({q, k + width, last + cone});
+                    // Within the band, where the forward search computed them.
+                    const auto [first, last] = band(q, passes_);
+                    int lo = std::max(first, k - width), hi = std::min(last, k + width);
                     if ((lo + q) % 2 != 0)
                         ++lo;
                     if ((hi + q) % 2 != 0)

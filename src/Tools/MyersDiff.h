@@ -9,10 +9,11 @@
 // and the passes between two checkpoints are computed again from the earlier one while the
 // script is read back, only on the diagonals the path can still reach, so memory stays
 // O(D·√D), the read-back costs O(D·√D) steps and the script is the same. The forward search
-// itself visits only the diagonals that can still lead to the end once D is known (a search
-// from the ends finds D halfway), about 3/8 D² instead of D²/2, eight diagonals at a time
-// where the processor has the vector instructions for it; every V it keeps equals the
-// published one. Past a work budget the search gives up, and callers fall back to a coarse
+// itself visits only the diagonals that can still lead to the end once D is known, eight
+// diagonals at a time where the processor has the vector instructions for it; every V it
+// keeps equals the published one. D comes from the lines both sides have (the others are
+// removed or inserted by any script), or from a search from the ends that meets the forward
+// one halfway. Past a work budget the search gives up, and callers fall back to a coarse
 // answer.
 //
 // Sequences are integer keys, 0 or more: equal lines share a key (see intern). Pure; any thread.

@@ -50,7 +50,8 @@ TEST(MyersDiff, ScriptsEqualThePublishedOnRandomPairs)
 {
     std::mt19937 random(20240501);
     for (int round = 0; round < 600; ++round) {
-        const int alphabet = 2 + int(random() % 6);
+        // Few keys, or many: lines that only one side has are removed or inserted by any script.
+        const int alphabet = 2 + int(random() % (round % 2 ? 6 : 200));
         std::vector<int> a(random() % 120), b;
         for (int &x : a)
             x = int(random() % unsigned(alphabet));
@@ -88,6 +89,9 @@ TEST(MyersDiff, ScriptsEqualThePublishedOnRandomPairs)
             const auto script = MyersDiff::diff(a, b, MyersDiff::defaultBudget, instructions);
             ASSERT_TRUE(script);
             ASSERT_EQ(*script, expected) << "round " << round << (instructions == MyersDiff::Instructions::best ? "" : ", portable");
+            // A small budget gives up or gives the same script, never another one.
+            if (const auto limited = MyersDiff::diff(a, b, 1 + random() % 3000, instructions))
+                ASSERT_EQ(*limited, expected) << "round " << round << ", limited";
         }
     }
 }
