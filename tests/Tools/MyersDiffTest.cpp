@@ -90,8 +90,9 @@ TEST(MyersDiff, ScriptsEqualThePublishedOnRandomPairs)
             ASSERT_TRUE(script);
             ASSERT_EQ(*script, expected) << "round " << round << (instructions == MyersDiff::Instructions::best ? "" : ", portable");
             // A small budget gives up or gives the same script, never another one.
-            if (const auto limited = MyersDiff::diff(a, b, 1 + random() % 3000, instructions))
+            if (const auto limited = MyersDiff::diff(a, b, 1 + random() % 3000, instructions)) {
                 ASSERT_EQ(*limited, expected) << "round " << round << ", limited";
+            }
         }
     }
 }
