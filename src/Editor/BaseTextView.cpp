@@ -47,6 +47,7 @@ BaseTextView::BaseTextView(TextStorage *storage, LineIndex *lines, UndoManager *
     }
     knownLineCount_ = lines_->count();
     connect(storage_, &TextStorage::replaced, this, &BaseTextView::onReplaced);
+    connect(storage_, &TextStorage::replacedAll, this, &BaseTextView::onReplacedAll);
     connect(storage_, &TextStorage::batchEnded, this, &BaseTextView::onBatchEnded);
     connect(storage_, &TextStorage::edited, this, &BaseTextView::onEdited);
 
@@ -190,9 +191,15 @@ bool BaseTextView::applyChange(const TextRanges &ranges, const QStringList &repl
     if (!allowed)
         return false;
     const std::vector<Order> o = ordered(ranges, replacements);
-    // From the last range to the first, so that every range still means what it meant.
-    for (auto it = o.rbegin(); it != o.rend(); ++it)
-        storage_->replace(it->range, it->text);
+    TextRanges sortedRanges;
+    QStringList texts;
+    sortedRanges.reserve(qsizetype(o.size()));
+    texts.reserve(qsizetype(o.size()));
+    for (const Order &c : o) {
+        sortedRanges.append(c.range);
+        texts.append(c.text);
+    }
+    storage_->replace(sortedRanges, texts);
     TextRanges carets;
     qint64 shift = 0;
     for (const Order &c : o) {
@@ -230,6 +237,18 @@ void BaseTextView::onReplaced(qint64 location, qint64 removed, qint64 inserted)
         return;
     }
     mapChange({location, removed, inserted});
+}
+
+void BaseTextView::onReplacedAll(const std::vector<TextChange> &changes)
+{
+    // From the last to the first, each change is still where it says when the earlier ones
+    // are made after it: a sequence the batch's mapping takes in one pass.
+    if (storage_->isEditing()) {
+        batchChanges_.insert(batchChanges_.end(), changes.rbegin(), changes.rend());
+        layoutsStale_ = true;
+        return;
+    }
+    mapChanges(std::vector<TextChange>(changes.rbegin(), changes.rend()));
 }
 
 void BaseTextView::mapChange(const TextChange &change)
@@ -303,9 +322,19 @@ void BaseTextView::mapChanges(const std::vector<TextChange> &sequence)
     for (size_t i = 0; i < changes.size(); ++i)
         before[i + 1] = before[i] + changes[i].inserted - changes[i].removed;
     // The first change that does not end at or before p (an insertion at p counts as before).
+    // The points asked for mostly ascend: the search starts from the last answer.
+    size_t hint = 0;
+    qint64 lastPoint = 0;
     const auto firstAfter = [&](qint64 p) {
-        return size_t(std::partition_point(changes.begin(), changes.end(), [p](const TextChange &c) { return c.location + c.removed <= p; })
-                      - changes.begin());
+        const auto endsBy = [p](const TextChange &c) { return c.location + c.removed <= p; };
+        size_t j = p >= lastPoint ? hint : 0;
+        for (int step = 0; step < 8 && j < changes.size() && endsBy(changes[j]); ++step)
+            ++j;
+        if (j < changes.size() && endsBy(changes[j]))
+            j = size_t(std::partition_point(changes.begin() + std::ptrdiff_t(j), changes.end(), endsBy) - changes.begin());
+        hint = j;
+        lastPoint = p;
+        return j;
     };
     // A point: inside a replaced range it goes to the end of the new text.
     const auto point = [&](qint64 p) {

@@ -251,10 +251,8 @@ private:
 
     // Text changes. The replacements of a batch are mapped into the selections, colours and
     // hidden ranges together when the batch ends: one pass for any number of carets.
-    struct TextChange {
-        qint64 location, removed, inserted;
-    };
     void onReplaced(qint64 location, qint64 removed, qint64 inserted);
+    void onReplacedAll(const std::vector<TextChange> &changes);
     void mapChange(const TextChange &change);
     void mapChanges(const std::vector<TextChange> &changes);
     void onBatchEnded();

@@ -66,6 +66,7 @@ CommentMarkerIndex::CommentMarkerIndex(TextStorage &storage) : QObject(&storage)
 {
     rebuild();
     connect(&storage, &TextStorage::replaced, this, &CommentMarkerIndex::patch);
+    connect(&storage, &TextStorage::replacedAll, this, &CommentMarkerIndex::patchAll);
 }
 
 void CommentMarkerIndex::rebuild()
@@ -104,6 +105,18 @@ void CommentMarkerIndex::patch(qint64 location, qint64 removed, qint64 inserted)
     findMarkers(reinterpret_cast<const char16_t *>(window.utf16()), window.size(), 0,
                 std::min<qsizetype>(window.size(), scanEnd - from), from,
                 [this](Marker k, qint64 at) { lists_[k].insert(at); });
+}
+
+void CommentMarkerIndex::patchAll(const std::vector<TextChange> &changes)
+{
+    // As if made from the first to the last: each change where the earlier ones have moved it.
+    // The text read is the final one, which holds the same units as that step's text up to
+    // the change's end; a marker read past it lies where a later change looks again.
+    qint64 delta = 0;
+    for (const TextChange &c : changes) {
+        patch(c.location + delta, c.removed, c.inserted);
+        delta += c.inserted - c.removed;
+    }
 }
 
 qint64 CommentMarkerIndex::lastEndingBy(Marker kind, qint64 location) const

@@ -9,6 +9,8 @@
 #include <array>
 #include <vector>
 
+#include "Editor/TextRange.h"
+
 class TextStorage;
 
 class CommentMarkerIndex : public QObject
@@ -32,6 +34,7 @@ private:
     explicit CommentMarkerIndex(TextStorage &storage);
     void rebuild();
     void patch(qint64 location, qint64 removed, qint64 inserted);
+    void patchAll(const std::vector<TextChange> &changes);
 
     // Sorted offsets in blocks; a value is the stored one plus its block's shift.
     class OffsetList

@@ -95,6 +95,7 @@ EditorDocument::EditorDocument(const QString &text, const DocOrigin &origin, con
 
     highlighter_ = std::make_unique<SyntaxHighlighter>(&storage_, lines_, language, std::move(worker));
     connect(&storage_, &TextStorage::replaced, this, &EditorDocument::followReplacement);
+    connect(&storage_, &TextStorage::replacedAll, this, &EditorDocument::followReplacements);
     connect(&storage_, &TextStorage::edited, this, &EditorDocument::handleEdit);
     storage_.setUndoManager(&undo_);
     undo_.setLevelsOfUndo(0);
@@ -371,6 +372,15 @@ void EditorDocument::followReplacement(qint64 location, qint64 removed, qint64 i
     if (!linesBeforeBatch_)
         linesBeforeBatch_ = lines_.count();
     lines_.update(TextRange(location, inserted), inserted - removed, storage_.content());
+}
+
+void EditorDocument::followReplacements(const std::vector<TextChange> &changes, const TextSnapshot &before)
+{
+    // Inside a batch or not, the index follows the changes themselves; the edit handler then
+    // leaves it alone.
+    if (!linesBeforeBatch_)
+        linesBeforeBatch_ = lines_.count();
+    lines_.update(changes, before, storage_.content());
 }
 
 void EditorDocument::handleEdit(int mask, TextRange range, qint64 delta)

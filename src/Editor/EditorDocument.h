@@ -295,6 +295,7 @@ Q_SIGNALS:
 private:
     void handleEdit(int mask, TextRange range, qint64 delta);
     void followReplacement(qint64 location, qint64 removed, qint64 inserted);
+    void followReplacements(const std::vector<TextChange> &changes, const TextSnapshot &before);
     void adjustFolds(TextRange range, qint64 delta);
     void onWatchEvent(unsigned kinds);
     void handleWatchEvents();

@@ -39,3 +39,10 @@ struct TextRange {
 };
 
 using TextRanges = QList<TextRange>;
+
+// One replacement: at `location`, `removed` units went and `inserted` units came.
+struct TextChange {
+    qint64 location = 0;
+    qint64 removed = 0;
+    qint64 inserted = 0;
+};

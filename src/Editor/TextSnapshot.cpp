@@ -130,6 +130,49 @@ bool walk(const Node *n, qint64 base, qint64 from, qint64 to, const std::functio
     return true;
 }
 
+// The parts of pieces that ascending ranges (from range `next` on) cover, in one in-order walk
+// that skips the subtrees no range reaches: visit(range index, piece, offset in the piece,
+// length) returns false to stop.
+template <class Visit>
+bool walkRanges(const Node *n, qint64 base, const std::vector<TextRange> &ranges, size_t &next, Visit &visit)
+{
+    while (n && next < ranges.size()) {
+        if (ranges[next].location >= base + n->total)
+            return true;
+        if (!walkRanges(n->left.get(), base, ranges, next, visit))
+            return false;
+        const qint64 ps = base + total(n->left);
+        const qint64 pe = ps + n->piece.length;
+        while (next < ranges.size() && ranges[next].location < pe) {
+            const TextRange &r = ranges[next];
+            const qint64 s = std::max(r.location, ps);
+            const qint64 e = std::min(r.end(), pe);
+            if (s < e && !visit(next, n->piece, s - ps, e - s))
+                return false;
+            if (r.end() > pe)
+                break; // goes on in the pieces after this one
+            ++next;
+        }
+        base = pe;
+        n = n->right.get();
+    }
+    return true;
+}
+
+// The pieces of ascending ranges of a tree, each with the index of its range.
+std::vector<std::pair<size_t, Piece>> piecesOf(const Node *root, const std::vector<TextRange> &ranges)
+{
+    std::vector<std::pair<size_t, Piece>> out;
+    out.reserve(ranges.size());
+    size_t next = 0;
+    auto visit = [&out](size_t index, const Piece &piece, qint64 offset, qint64 length) {
+        out.emplace_back(index, Piece{piece.buffer, piece.data + offset, length});
+        return true;
+    };
+    walkRanges(root, 0, ranges, next, visit);
+    return out;
+}
+
 qint64 countPieces(const Node *n)
 {
     qint64 c = 0;
@@ -138,6 +181,37 @@ qint64 countPieces(const Node *n)
         n = n->right.get();
     }
     return c;
+}
+
+// A treap over `pieces` in order, built in one left-to-right pass: the right spine waits on a
+// stack, and a node's subtree is complete (and its total known) when it leaves the stack.
+NodePtr build(std::vector<Piece> &pieces)
+{
+    std::vector<std::shared_ptr<Node>> spine;
+    const auto close = [](Node &n) { n.total = total(n.left) + n.piece.length + total(n.right); };
+    for (Piece &p : pieces) {
+        auto node = std::make_shared<Node>();
+        node->piece = std::move(p);
+        node->priority = nextPriority();
+        std::shared_ptr<Node> last;
+        while (!spine.empty() && spine.back()->priority < node->priority) {
+            last = std::move(spine.back());
+            spine.pop_back();
+            close(*last);
+        }
+        node->left = std::move(last);
+        if (!spine.empty())
+            spine.back()->right = node;
+        spine.push_back(std::move(node));
+    }
+    while (spine.size() > 1) {
+        close(*spine.back());
+        spine.pop_back();
+    }
+    if (spine.empty())
+        return {};
+    close(*spine.front());
+    return std::move(spine.front());
 }
 
 NodePtr growPieceEndingAt(const NodePtr &t, qint64 offset, qint64 extra)
@@ -214,6 +288,15 @@ void TextSnapshot::forEachChunk(TextRange range, const std::function<bool(QStrin
     walk(root_.get(), 0, r.location, r.end(), visit);
 }
 
+void TextSnapshot::forEachChunk(const std::vector<TextRange> &ranges, const std::function<bool(size_t, QStringView)> &visit) const
+{
+    size_t next = 0;
+    auto chunk = [&visit](size_t index, const Piece &piece, qint64 offset, qint64 length) {
+        return visit(index, QStringView(piece.data + offset, length));
+    };
+    walkRanges(root_.get(), 0, ranges, next, chunk);
+}
+
 void TextSnapshot::copy(TextRange range, QChar *dest) const
 {
     char16_t *out = reinterpret_cast<char16_t *>(dest);
@@ -270,6 +353,41 @@ TextSnapshot TextSnapshot::replaced(TextRange range, const TextSnapshot &insert)
     auto [head, rest] = split(root_, r.location);
     auto [mid, tail] = split(rest, r.length);
     return TextSnapshot(merge(merge(head, insert.root_), tail));
+}
+
+TextSnapshot TextSnapshot::replacedAll(const std::vector<TextRange> &ranges, const TextSnapshot &source,
+                                       const std::vector<TextRange> &sourceRanges) const
+{
+    // What stays: the text between the ranges. Both trees are walked once, then the pieces
+    // are laid out in turn: kept text before range i, then the new text of range i.
+    std::vector<TextRange> gaps;
+    gaps.reserve(ranges.size() + 1);
+    qint64 kept = 0;
+    for (const TextRange &r : ranges) {
+        gaps.push_back(TextRange::fromBounds(kept, std::max(kept, r.location)));
+        kept = std::max(kept, r.end());
+    }
+    gaps.push_back(TextRange::fromBounds(kept, std::max(kept, length())));
+    const auto stay = piecesOf(root_.get(), gaps);
+    const auto come = piecesOf(source.root_.get(), sourceRanges);
+
+    std::vector<Piece> pieces;
+    pieces.reserve(stay.size() + come.size());
+    const auto add = [&pieces](const Piece &p) {
+        // A piece that continues the one before it in the same buffer joins it.
+        if (!pieces.empty() && pieces.back().buffer == p.buffer && pieces.back().data + pieces.back().length == p.data)
+            pieces.back().length += p.length;
+        else
+            pieces.push_back(p);
+    };
+    size_t s = 0, c = 0;
+    for (size_t i = 0; i < gaps.size(); ++i) {
+        for (; s < stay.size() && stay[s].first == i; ++s)
+            add(stay[s].second);
+        for (; c < come.size() && come[c].first == i; ++c)
+            add(come[c].second);
+    }
+    return TextSnapshot(build(pieces));
 }
 
 qint64 TextSnapshot::pieceCount() const { return countPieces(root_.get()); }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "Editor/TextRange.h"
 
@@ -52,11 +53,21 @@ public:
     // Visits the units of `range` (clamped) piece by piece, in order, without copying;
     // `visit` returns false to stop early.
     void forEachChunk(TextRange range, const std::function<bool(QStringView chunk)> &visit) const;
+    // The same for several ranges (ascending, none overlapping another, inside the text) in
+    // one descent of the tree: `visit` gets the index of the range a chunk belongs to.
+    void forEachChunk(const std::vector<TextRange> &ranges, const std::function<bool(size_t range, QStringView chunk)> &visit) const;
 
     // The text of `range` as a snapshot of its own, sharing the pieces.
     TextSnapshot slice(TextRange range) const;
     // This text with `range` replaced by `insert`.
     TextSnapshot replaced(TextRange range, const TextSnapshot &insert) const;
+    // This text with every range of `ranges` (ascending, none overlapping another, inside the
+    // text) replaced by the units of `source` in the matching range of `sourceRanges` (also
+    // ascending and apart). The new
+    // tree is built in one pass over the pieces it keeps, whatever the number of ranges, and
+    // neighbouring pieces of one buffer become one piece again.
+    TextSnapshot replacedAll(const std::vector<TextRange> &ranges, const TextSnapshot &source,
+                             const std::vector<TextRange> &sourceRanges) const;
     // Number of pieces (walks the whole tree; for tests and statistics).
     qint64 pieceCount() const;
 

@@ -82,6 +82,86 @@ void TextStorage::replace(TextRange range, const TextSnapshot &text)
     applyReplacement(r, text_.replaced(r, text), text.length());
 }
 
+void TextStorage::replace(const TextRanges &ranges, const QStringList &texts)
+{
+    const qint64 n = ranges.size();
+    const auto textAt = [&texts](qint64 i) { return i < texts.size() ? texts[i] : QString(); };
+    bool apart = true;
+    for (qint64 i = 1; i < n && apart; ++i)
+        apart = ranges[i].location >= ranges[i - 1].end();
+    if (!apart) {
+        for (qint64 i = n - 1; i >= 0; --i)
+            replace(ranges[i], textAt(i));
+        return;
+    }
+    // The replacements that change something, clamped; every new text goes into one buffer.
+    std::vector<qint64> kept;
+    kept.reserve(size_t(n));
+    qint64 total = 0;
+    for (qint64 i = 0; i < n; ++i) {
+        if (ranges[i].clamped(length()).isEmpty() && textAt(i).isEmpty())
+            continue;
+        kept.push_back(i);
+        total += textAt(i).size();
+    }
+    if (kept.size() < 2) {
+        for (qint64 i : kept)
+            replace(ranges[i], textAt(i));
+        return;
+    }
+    QString joined(total, Qt::Uninitialized);
+    std::vector<TextRange> clamped, sourceRanges;
+    clamped.reserve(kept.size());
+    sourceRanges.reserve(kept.size());
+    qint64 at = 0;
+    for (qint64 i : kept) {
+        clamped.push_back(ranges[i].clamped(length()));
+        if (clamped.back() != ranges[i])
+            qWarning("TextStorage::replace: range %lld+%lld outside the text (%lld units)", ranges[i].location, ranges[i].length, length());
+        const QString text = textAt(i);
+        if (!text.isEmpty())
+            std::memcpy(joined.data() + at, text.constData(), size_t(text.size()) * sizeof(QChar));
+        sourceRanges.emplace_back(at, text.size());
+        at += text.size();
+    }
+    replaceAll(clamped, std::make_shared<const Units>(Units{TextSnapshot(joined), std::move(sourceRanges)}));
+}
+
+void TextStorage::replaceAll(const std::vector<TextRange> &ranges, std::shared_ptr<const Units> with, std::shared_ptr<const Units> removed)
+{
+    std::vector<TextChange> changes;
+    changes.reserve(ranges.size());
+    std::vector<TextRange> after; // the new texts' ranges in the new text
+    after.reserve(ranges.size());
+    qint64 delta = 0;
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        const qint64 inserted = with->ranges[i].length;
+        changes.push_back(TextChange{ranges[i].location, ranges[i].length, inserted});
+        after.emplace_back(ranges[i].location + delta, inserted);
+        delta += inserted - ranges[i].length;
+    }
+    const TextSnapshot before = text_;
+    if (undo_ && undo_->isUndoRegistrationEnabled()) {
+        // Undoing puts the removed units back in the same one pass, and its redo takes the new
+        // ones from where they came from now.
+        if (!removed)
+            removed = std::make_shared<const Units>(Units{before, ranges});
+        auto where = std::make_shared<const std::vector<TextRange>>(std::move(after));
+        QPointer<TextStorage> self(this);
+        undo_->registerUndo([self, where, removed, with] {
+            if (self)
+                self->replaceAll(*where, removed, with);
+        });
+    }
+    text_ = text_.replacedAll(ranges, with->text, with->ranges);
+    reader_.reset();
+    ++version_;
+    Q_EMIT replacedAll(changes, before);
+    const TextChange &first = changes.front(), &last = changes.back();
+    const qint64 end = last.location + last.removed;
+    notePending(EditedCharacters, first.location, end - first.location, end - first.location + delta);
+}
+
 void TextStorage::setText(const QString &text)
 {
     applyReplacement(TextRange(0, length()), TextSnapshot(text), text.size());
@@ -114,6 +194,12 @@ void TextStorage::noteEdit(int mask, qint64 location, qint64 removed, qint64 ins
 {
     if (mask & EditedCharacters)
         Q_EMIT replaced(location, removed, inserted);
+    notePending(mask, location, removed, inserted);
+}
+
+// Unites an edit into the pending notification, sending it at once outside a batch.
+void TextStorage::notePending(int mask, qint64 location, qint64 removed, qint64 inserted)
+{
     const qint64 delta = inserted - removed;
     if (pendingMask_ == 0) {
         pendingRange_ = TextRange(location, inserted);

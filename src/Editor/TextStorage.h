@@ -15,8 +15,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "Editor/TextRange.h"
 #include "Editor/TextSnapshot.h"
@@ -48,6 +51,11 @@ public:
     void replace(TextRange range, QStringView text);
     void replace(TextRange range, const QString &text);
     void replace(TextRange range, const TextSnapshot &text);
+    // Replaces each range of `ranges` (in the text before any of them, ascending by location)
+    // by the matching entry of `texts`, as one edit: one `replacedAll`, one undo action that
+    // restores every range, one pass over the text whatever the number of ranges. Ranges that
+    // overlap are replaced one by one from the last to the first instead.
+    void replace(const TextRanges &ranges, const QStringList &texts);
     // Replaces the whole text, sharing `text`'s buffer (no copy).
     void setText(const QString &text);
     // Notes an attributes-only change (no characters changed) for the edit notification.
@@ -66,6 +74,10 @@ Q_SIGNALS:
     // the text before it), how many units went and how many came. Views keep their carets,
     // colours and hidden ranges in step with it.
     void replaced(qint64 location, qint64 removedLength, qint64 insertedLength);
+    // Sent instead of `replaced` for the replacement of several ranges at once: the changes,
+    // ascending, each where it happened in the text before all of them (`before`), none
+    // overlapping.
+    void replacedAll(const std::vector<TextChange> &changes, const TextSnapshot &before);
     // The outermost batch ends, before its edit notification: those who follow `replaced`
     // may settle what they gathered during the batch.
     void batchEnded();
@@ -75,8 +87,17 @@ Q_SIGNALS:
 
 private:
     void applyReplacement(TextRange range, TextSnapshot newText, qint64 insertedLength);
+    // Units to put in place of ranges: those of `ranges[i]` of `text` for range i.
+    struct Units {
+        TextSnapshot text;
+        std::vector<TextRange> ranges;
+    };
+    // `removed`, when given, holds the units the ranges hold now; undo and redo take them from
+    // there rather than from the text before, which may be made of many more pieces.
+    void replaceAll(const std::vector<TextRange> &ranges, std::shared_ptr<const Units> with, std::shared_ptr<const Units> removed = {});
     TextSnapshot makeInsert(QStringView text);
     void noteEdit(int mask, qint64 location, qint64 removed, qint64 inserted);
+    void notePending(int mask, qint64 location, qint64 removed, qint64 inserted);
     void flush();
 
     TextSnapshot text_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -274,6 +275,23 @@ void LineIndex::update(TextRange edited, qint64 delta, QStringView text)
     apply(r.location, r.end(), delta, added);
 }
 
+namespace {
+
+// The starts that the line feeds of `range` of `text` begin.
+std::vector<qint64> startsIn(const TextSnapshot &text, TextRange range)
+{
+    std::vector<qint64> added;
+    qint64 base = range.location;
+    text.forEachChunk(range, [&](QStringView chunk) {
+        findLineFeeds(chunk, base, [&added](qint64 p) { added.push_back(p + 1); });
+        base += chunk.size();
+        return true;
+    });
+    return added;
+}
+
+}
+
 void LineIndex::update(TextRange edited, qint64 delta, const TextSnapshot &text)
 {
     const TextRange r = edited.clamped(text.length());
@@ -281,12 +299,76 @@ void LineIndex::update(TextRange edited, qint64 delta, const TextSnapshot &text)
         rebuild(text);
         return;
     }
-    std::vector<qint64> added;
-    qint64 base = r.location;
-    text.forEachChunk(r, [&](QStringView chunk) {
-        findLineFeeds(chunk, base, [&added](qint64 p) { added.push_back(p + 1); });
-        base += chunk.size();
-        return true;
+    apply(r.location, r.end(), delta, startsIn(text, r));
+}
+
+namespace {
+
+// Whether a line feed is in any of `ranges` (ascending) of `text`.
+bool anyLineFeed(const TextSnapshot &text, const std::vector<TextRange> &ranges)
+{
+    bool found = false;
+    text.forEachChunk(ranges, [&found](size_t, QStringView chunk) {
+        // Most chunks are a word or two: a plain loop beats setting up the wide search.
+        found = chunk.size() > 64 ? chunk.contains(u'\n') : std::find(chunk.begin(), chunk.end(), QLatin1Char('\n')) != chunk.end();
+        return !found;
     });
-    apply(r.location, r.end(), delta, added);
+    return found;
+}
+
+}
+
+void LineIndex::update(const std::vector<TextChange> &changes, const TextSnapshot &before, const TextSnapshot &after)
+{
+    std::vector<TextRange> removed, edited; // the old texts in `before`, the new ones in `after`
+    removed.reserve(changes.size());
+    edited.reserve(changes.size());
+    qint64 delta = 0;
+    for (const TextChange &c : changes) {
+        removed.emplace_back(c.location, c.removed);
+        edited.emplace_back(c.location + delta, c.inserted);
+        delta += c.inserted - c.removed;
+    }
+    if (!anyLineFeed(before, removed) && !anyLineFeed(after, edited)) {
+        shiftAll(changes);
+        return;
+    }
+    // As if made from the first to the last, each where the earlier ones have moved it: the
+    // final text holds that step's units up to the end of the change.
+    for (size_t i = 0; i < changes.size(); ++i)
+        apply(edited[i].location, edited[i].end(), changes[i].inserted - changes[i].removed, startsIn(after, edited[i]));
+}
+
+void LineIndex::shiftAll(const std::vector<TextChange> &changes)
+{
+    // A start after a change's location moves by its change in length. Blocks before every
+    // change of length stay; a whole block after one moves through its shift; entries are
+    // rewritten only from a block's first change of length to its end.
+    std::vector<TextChange> moving;
+    for (const TextChange &c : changes)
+        if (c.inserted != c.removed)
+            moving.push_back(c);
+    size_t c = 0;
+    qint64 before = 0; // the change in length before the current block
+    for (size_t b = 0; b < blocks_.size() && (c < moving.size() || before != 0); ++b) {
+        Block &block = blocks_[b];
+        const qint64 next = b + 1 < blocks_.size() ? blocks_[b + 1].first : std::numeric_limits<qint64>::max();
+        for (; c < moving.size() && moving[c].location < block.first; ++c)
+            before += moving[c].inserted - moving[c].removed;
+        qint64 within = 0;
+        size_t from = 0;
+        for (; c < moving.size() && moving[c].location < next; ++c) {
+            const size_t to = size_t(std::upper_bound(block.starts.begin(), block.starts.end(), moving[c].location - block.shift)
+                                     - block.starts.begin());
+            for (size_t k = from; within != 0 && k < to; ++k)
+                block.starts[k] += within;
+            from = to;
+            within += moving[c].inserted - moving[c].removed;
+        }
+        for (size_t k = from; within != 0 && k < block.starts.size(); ++k)
+            block.starts[k] += within;
+        block.shift += before;
+        block.first += before;
+        before += within;
+    }
 }

@@ -37,6 +37,11 @@ public:
     // edit that produced the whole text is a rebuild: one pass, nothing collected first.
     void update(TextRange edited, qint64 delta, QStringView text);
     void update(TextRange edited, qint64 delta, const TextSnapshot &text);
+    // Patches the starts after several replacements made at once: `changes` ascending, each
+    // where it happened in `before`, the text before all of them; `after` the text after them.
+    // Changes that neither remove nor bring a line feed only move starts, in one sweep over the
+    // blocks.
+    void update(const std::vector<TextChange> &changes, const TextSnapshot &before, const TextSnapshot &after);
 
     // The 0-based line holding `offset`; past the end the last line, below 0 line 0.
     qint64 line(qint64 offset) const;
@@ -75,6 +80,7 @@ private:
     void splitIfLarge(size_t block);
     void renumberFrom(size_t block);
     void apply(qint64 location, qint64 end, qint64 delta, const std::vector<qint64> &added);
+    void shiftAll(const std::vector<TextChange> &changes);
 
     std::vector<Block> blocks_; // never empty, and no block is empty
     qint64 size_ = 0;

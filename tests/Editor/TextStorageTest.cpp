@@ -206,4 +206,37 @@ TEST(TextStorage, RegistersTheInverseOfEveryReplacement)
     EXPECT_EQ(undo.undoCount(), 2);
 }
 
+// Several ranges at once, outside a batch: one change list, one edit notification (the union
+// in the new text, the total change in length), one undo action. Ranges that change nothing
+// are left out; overlapping ranges go one by one from the last, as before.
+TEST(TextStorage, ReplacesSeveralRangesAsOneEdit)
+{
+    TextStorage s(QStringLiteral("one two three"));
+    UndoManager undo;
+    s.setUndoManager(&undo);
+    Recorder rec(s);
+    std::vector<std::vector<TextChange>> lists;
+    QObject::connect(&s, &TextStorage::replacedAll, [&lists](const std::vector<TextChange> &c) { lists.push_back(c); });
+    s.replace(TextRanges{TextRange(0, 3), TextRange(4, 0), TextRange(4, 0), TextRange(8, 5)},
+              QStringList{QStringLiteral("1"), QString(), QStringLiteral("<"), QStringLiteral("3!")});
+    EXPECT_EQ(s.string(), QStringLiteral("1 <two 3!"));
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_EQ(lists[0].size(), 3u);
+    EXPECT_EQ(lists[0][1].location, 4);
+    EXPECT_EQ(lists[0][2].removed, 5);
+    ASSERT_EQ(rec.edits.size(), 1u);
+    EXPECT_EQ(rec.edits[0].range, TextRange(0, 9));
+    EXPECT_EQ(rec.edits[0].delta, -4);
+    EXPECT_EQ(undo.undoCount(), 1);
+    undo.undo();
+    EXPECT_EQ(s.string(), QStringLiteral("one two three"));
+    EXPECT_EQ(s.content().pieceCount(), 1);
+    undo.redo();
+    EXPECT_EQ(s.string(), QStringLiteral("1 <two 3!"));
+
+    s.replace(TextRanges{TextRange(0, 4), TextRange(2, 3)}, QStringList{QStringLiteral("a"), QStringLiteral("b")});
+    EXPECT_EQ(s.string(), QStringLiteral("a 3!")); // [2, 5) first, then [0, 4) of that text
+    EXPECT_EQ(lists.size(), 3u); // the edit, its undo and its redo
+}
+
 }
