@@ -117,6 +117,10 @@ bool PreviewModel::updateInPlace(const EditorDocument &doc)
 {
     if (doc.language().id != QLatin1String("markdown") || markdownDoc_ != doc.id())
         return false;
+    // An edit elsewhere (another document) leaves this page as it is.
+    const quint64 version = doc.storage().version();
+    if (version == markdownVersion_ && loadingURL_.isEmpty() && !updating_)
+        return true;
     // The page still loading, or busy with the previous edit: it takes the newest text after.
     if (!loadingURL_.isEmpty() || updating_) {
         editWaiting_ = true;
@@ -126,11 +130,13 @@ bool PreviewModel::updateInPlace(const EditorDocument &doc)
     updating_ = true;
     QWebEnginePage *page = webView_->page();
     page->runJavaScript(PreviewRenderer::markdownUpdateScript(doc.text()), [self = QPointer<PreviewModel>(this), page,
-                                                                            generation](const QVariant &done) {
+                                                                            generation, version](const QVariant &done) {
         if (!self || !self->webView_ || self->webView_->page() != page)
             return;
         self->updating_ = false;
         if (generation == self->generation_) {
+            if (done.toBool())
+                self->markdownVersion_ = version;
             if (!done.toBool()) {
                 // Not our Markdown page after all (a script of the document replaced it): a new page.
                 self->markdownDoc_.reset();
@@ -176,32 +182,35 @@ void PreviewModel::render(bool afterEdit)
     std::optional<QUuid> markdownDoc;
     if (doc->language().id == QLatin1String("markdown"))
         markdownDoc = doc->id();
-    renderer_.html(*doc, [self = QPointer<PreviewModel>(this), generation, same, fileName, readable,
-                          markdownDoc](PreviewPage page) {
+    // The Markdown page is made of the text as it is now (its completion comes at once).
+    const quint64 version = doc->storage().version();
+    renderer_.html(*doc, [self = QPointer<PreviewModel>(this), generation, same, fileName, readable, markdownDoc,
+                          version](PreviewPage page) {
         // A newer render was asked for meanwhile (a slow PHP run): its page wins.
         if (!self || generation != self->generation_ || !self->webView_)
             return;
         if (!same) {
-            self->load(page, fileName, readable, std::nullopt, markdownDoc);
+            self->load(page, fileName, readable, std::nullopt, markdownDoc, version);
             return;
         }
         self->webView_->page()->runJavaScript(
             QStringLiteral("JSON.stringify(window.zudezarPage ? zudezarPage.anchor() : window.scrollY)"),
-            [self, generation, page, fileName, readable, markdownDoc](const QVariant &answer) {
+            [self, generation, page, fileName, readable, markdownDoc, version](const QVariant &answer) {
                 if (!self || generation != self->generation_ || !self->webView_)
                     return;
-                self->load(page, fileName, readable, restoreScript(answer), markdownDoc);
+                self->load(page, fileName, readable, restoreScript(answer), markdownDoc, version);
             });
     });
 }
 
 void PreviewModel::load(const PreviewPage &page, const QString &fileName, const std::optional<QString> &readable,
-                        std::optional<QString> restoreScroll, std::optional<QUuid> markdownDoc)
+                        std::optional<QString> restoreScroll, std::optional<QUuid> markdownDoc, quint64 version)
 {
     const QUrl url = PreviewScheme::pageURL(page.folder, fileName, generation_);
     handler_->setPage(url, page.html, page.folder ? readable : std::nullopt);
     pendingScroll_ = std::move(restoreScroll);
     markdownDoc_ = markdownDoc;
+    markdownVersion_ = version;
     loadingURL_ = url;
     updating_ = false;
     webView_->load(url);

@@ -54,7 +54,7 @@ private:
     void textEdited();
     bool updateInPlace(const EditorDocument &doc);
     void load(const PreviewPage &page, const QString &fileName, const std::optional<QString> &readable,
-              std::optional<QString> restoreScroll, std::optional<QUuid> markdownDoc);
+              std::optional<QString> restoreScroll, std::optional<QUuid> markdownDoc, quint64 version = 0);
 
     Workspace &workspace_;
     PreviewRenderer &renderer_;
@@ -68,6 +68,8 @@ private:
     std::optional<QString> pendingScroll_;
     // The page on show (or loading) is this Markdown document's, able to take edits in place.
     std::optional<QUuid> markdownDoc_;
+    // The version of that document's text the page shows (or loads).
+    quint64 markdownVersion_ = 0;
     QUrl loadingURL_;
     bool updating_ = false;
     bool editWaiting_ = false;

@@ -359,6 +359,11 @@ TEST_F(PreviewViewTest, ALongMarkdownPageComesInPartsAndTakesEditsInPlace)
     EXPECT_TRUE(js("document.querySelectorAll('#c h2')[900].kept === true").toBool());
     EXPECT_EQ(js("window.scrollY").toInt(), 3000);
     EXPECT_EQ(loads, loadsBefore);
+    const int updatesAfterEdit = updates;
+    model.render(true); // an edit of another document: this text did not change
+    TestSupport::settle(300);
+    EXPECT_EQ(updates, updatesAfterEdit);
+    EXPECT_EQ(loads, loadsBefore);
 
     // A new page of the same document opens at the same heading, though the parts shown in the
     // old page had their own heights and in the new one have estimated ones.
