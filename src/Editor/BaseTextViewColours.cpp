@@ -1,0 +1,120 @@
+#include "Editor/BaseTextView.h"
+
+#include <vector>
+
+#include "Editor/BaseTextViewLayout.h"
+#include "Editor/TextStorage.h"
+
+using namespace BaseTextViewDetail;
+
+// Colours this view lays over its text (syntax colours, highlights, underlines), as runs
+// that follow the text through edits.
+
+void BaseTextView::applyRun(RunList &runs, TextRange range, const std::optional<QColor> &value)
+{
+    const qint64 s = range.location, e = range.end();
+    if (s >= e)
+        return;
+    // A run that starts before s and reaches into the range is cut at s (and its part after
+    // e kept).
+    auto it = runs.lower_bound(s);
+    if (it != runs.begin()) {
+        auto p = std::prev(it);
+        if (p->second.end > s) {
+            const Run whole = p->second;
+            p->second.end = s;
+            if (whole.end > e)
+                runs[e] = Run{whole.end, whole.value};
+        }
+    }
+    it = runs.lower_bound(s);
+    while (it != runs.end() && it->first < e) {
+        if (it->second.end > e) {
+            const Run tail{it->second.end, it->second.value};
+            runs.erase(it);
+            runs[e] = tail;
+            break;
+        }
+        it = runs.erase(it);
+    }
+    if (value)
+        runs[s] = Run{e, *value};
+}
+
+void BaseTextView::shiftRuns(RunList &runs, qint64 location, qint64 removed, qint64 inserted)
+{
+    if (runs.empty())
+        return;
+    auto it = runs.upper_bound(location);
+    if (it != runs.begin() && std::prev(it)->second.end > location)
+        --it;
+    std::vector<std::pair<qint64, Run>> moved;
+    while (it != runs.end()) {
+        const qint64 a = it->first, b = it->second.end;
+        // A run grows over text typed inside it, not over text typed at its ends.
+        const qint64 na = (a == location && removed == 0) ? a + inserted : mapOffset(a, location, removed, inserted);
+        qint64 nb = (b == location) ? b : mapOffset(b, location, removed, inserted);
+        if (b > location && b <= location + removed)
+            nb = location; // the end was removed with the text
+        if (nb > na)
+            moved.push_back({na, Run{nb, it->second.value}});
+        it = runs.erase(it);
+    }
+    for (auto &[start, run] : moved)
+        runs[start] = run;
+}
+
+void BaseTextView::addTemporaryAttribute(TemporaryAttribute kind, const QColor &value, TextRange range)
+{
+    onBatchEnded(); // ranges are in the current text
+    const TextRange r = range.clamped(storage_->length());
+    applyRun(runs_[int(kind)], r, value);
+    invalidateLayoutIn(r);
+    viewport()->update();
+}
+
+void BaseTextView::removeTemporaryAttribute(TemporaryAttribute kind, TextRange range)
+{
+    onBatchEnded(); // ranges are in the current text
+    const TextRange r = range.clamped(storage_->length());
+    applyRun(runs_[int(kind)], r, std::nullopt);
+    invalidateLayoutIn(r);
+    viewport()->update();
+}
+
+void BaseTextView::setTemporaryAttributes(TemporaryAttribute kind, TextRange range,
+                                          const std::vector<std::pair<TextRange, QColor>> &runs)
+{
+    RunList &list = runs_[int(kind)];
+    const TextRange whole = range.clamped(storage_->length());
+    applyRun(list, whole, std::nullopt);
+    auto hint = list.lower_bound(whole.location);
+    for (const auto &[r, colour] : runs) {
+        const TextRange c = r.intersection(whole);
+        if (!c.isEmpty())
+            hint = std::next(list.emplace_hint(hint, c.location, Run{c.end(), colour}));
+    }
+    invalidateLayoutIn(whole);
+    viewport()->update();
+}
+
+void BaseTextView::removeAllTemporaryAttributes()
+{
+    onBatchEnded(); // ranges are in the current text
+    for (RunList &r : runs_)
+        r.clear();
+    invalidateLayout();
+    viewport()->update();
+}
+
+std::optional<QColor> BaseTextView::temporaryAttribute(TemporaryAttribute kind, qint64 offset) const
+{
+    const RunList &runs = runs_[int(kind)];
+    auto it = runs.upper_bound(offset);
+    if (it == runs.begin())
+        return std::nullopt;
+    --it;
+    if (offset < it->second.end)
+        return it->second.value;
+    return std::nullopt;
+}
