@@ -7,6 +7,28 @@
 
 using namespace BaseTextViewDetail;
 
+namespace {
+
+struct ClippedRun {
+    qint64 start, end;
+    QColor value;
+    bool operator==(const ClippedRun &) const = default;
+};
+
+// The runs of `list` that meet `range`, cut to it.
+template <class List> std::vector<ClippedRun> runsWithin(const List &list, TextRange range)
+{
+    std::vector<ClippedRun> out;
+    auto it = list.upper_bound(range.location);
+    if (it != list.begin() && std::prev(it)->second.end > range.location)
+        --it;
+    for (; it != list.end() && it->first < range.end(); ++it)
+        out.push_back({std::max(it->first, range.location), std::min(it->second.end, range.end()), it->second.value});
+    return out;
+}
+
+} // namespace
+
 // Colours this view lays over its text (syntax colours, highlights, underlines), as runs
 // that follow the text through edits.
 
@@ -87,6 +109,7 @@ void BaseTextView::setTemporaryAttributes(TemporaryAttribute kind, TextRange ran
 {
     RunList &list = runs_[int(kind)];
     const TextRange whole = range.clamped(storage_->length());
+    const std::vector<ClippedRun> before = runsWithin(list, whole);
     applyRun(list, whole, std::nullopt);
     auto hint = list.lower_bound(whole.location);
     for (const auto &[r, colour] : runs) {
@@ -94,7 +117,25 @@ void BaseTextView::setTemporaryAttributes(TemporaryAttribute kind, TextRange ran
         if (!c.isEmpty())
             hint = std::next(list.emplace_hint(hint, c.location, Run{c.end(), colour}));
     }
-    invalidateLayoutIn(whole);
+    // A recolouring mostly repeats the colours already there (the screen refreshed after a
+    // scroll): only the lines between the first and the last difference lose their layout.
+    const std::vector<ClippedRun> after = runsWithin(list, whole);
+    size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head
+           && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    if (head == before.size() && head == after.size())
+        return;
+    qint64 from = whole.end(), to = whole.location;
+    for (const std::vector<ClippedRun> *side : {&before, &after})
+        for (size_t i = head; i < side->size() - tail; ++i) {
+            from = std::min(from, (*side)[i].start);
+            to = std::max(to, (*side)[i].end);
+        }
+    invalidateLayoutIn(TextRange::fromBounds(from, std::max(from, to)));
     viewport()->update();
 }
 

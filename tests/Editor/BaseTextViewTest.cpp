@@ -556,6 +556,14 @@ TEST(BaseTextView, ColourChangesShowOnTheLinesTheyReach)
         return out;
     };
     EXPECT_EQ(inks(), QStringLiteral("----")); // every line laid out before the changes
+    // The whole text recoloured at once, one colour (or none) a line.
+    const auto recolour = [&](std::vector<std::optional<QColor>> colours) {
+        std::vector<std::pair<TextRange, QColor>> runs;
+        for (int line = 0; line < int(colours.size()); ++line)
+            if (colours[size_t(line)])
+                runs.emplace_back(TextRange(lineStart(line), 6), *colours[size_t(line)]);
+        f.view->setTemporaryAttributes(TemporaryAttribute::Foreground, TextRange(0, 27), runs);
+    };
 
     struct Step {
         const char *what;
@@ -572,6 +580,19 @@ TEST(BaseTextView, ColourChangesShowOnTheLinesTheyReach)
          [&] { f.view->addTemporaryAttribute(TemporaryAttribute::Foreground, Qt::red, TextRange::fromBounds(lineStart(0) + 5, lineStart(3) + 1)); },
          "rrrr"},
         {"the range recoloured with nothing", [&] { f.view->setTemporaryAttributes(TemporaryAttribute::Foreground, TextRange(0, 27), {}); }, "----"},
+        {"every line recoloured", [&] { recolour({Qt::red, Qt::blue, Qt::red, Qt::blue}); }, "rbrb"},
+        {"the same colours again, but the last line's", [&] { recolour({Qt::red, Qt::blue, Qt::red, Qt::red}); }, "rbrr"},
+        {"the same colours again, but the first line's", [&] { recolour({Qt::blue, Qt::blue, Qt::red, Qt::red}); }, "bbrr"},
+        {"the same colours again, but the second line's gone", [&] { recolour({Qt::blue, {}, Qt::red, Qt::red}); }, "b-rr"},
+        {"the same colours again, but the second and third lines' swapped", [&] { recolour({Qt::blue, Qt::red, {}, Qt::red}); }, "br-r"},
+        {"the same colours, the first line in two runs", [&] {
+             f.view->setTemporaryAttributes(TemporaryAttribute::Foreground, TextRange(0, 27),
+                                            {{TextRange(0, 3), Qt::blue}, {TextRange(3, 3), Qt::blue}, {TextRange(lineStart(1), 6), Qt::red},
+                                             {TextRange(lineStart(3), 6), Qt::red}});
+         }, "br-r"},
+        {"a recolouring of the middle lines only", [&] {
+             f.view->setTemporaryAttributes(TemporaryAttribute::Foreground, TextRange(lineStart(1), 14), {{TextRange(lineStart(2), 6), Qt::blue}});
+         }, "b-br"},
     };
     for (const Step &s : steps) {
         s.change();
