@@ -56,20 +56,22 @@ void BaseTextView::recomputeHiddenLines()
     hiddenBefore_.clear();
     const qint64 len = storage_->length();
     const qint64 count = lines_->count();
+    // The ranges are sorted: each look-up starts where the last one ended.
+    LineIndex::Walker walker(*lines_);
     for (const TextRange &h : hidden_) {
         const qint64 a = h.location, b = h.end();
-        qint64 first = lines_->line(a);
-        if (lines_->start(first) < a)
+        qint64 first = walker.line(a);
+        if (walker.start(first) < a)
             ++first;
         qint64 last;
         if (b >= len) {
             last = count - 1;
-            const qint64 s = lines_->start(last);
+            const qint64 s = walker.start(last);
             // The empty line after a final line feed hides only with that line feed.
             if (s < a || (s == len && !(a < s)))
                 --last;
         } else {
-            last = lines_->line(b) - 1;
+            last = walker.line(b) - 1;
         }
         if (first > last)
             continue;

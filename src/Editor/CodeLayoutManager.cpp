@@ -34,23 +34,36 @@ CodeLayoutManager::CodeLayoutManager(EditorDocument *document) : document_(docum
 {
 }
 
-std::optional<TextRange> CodeLayoutManager::hiddenSpan(const FoldRegion &region, const LineIndex &lines, const TextStorage &text)
+namespace {
+
+// A region's hidden span, its lines found by walkers over the line index: one for the header
+// lines, one for the end lines (each faster when the regions come in order).
+std::optional<TextRange> spanOf(const FoldRegion &region, LineIndex::Walker &headers, LineIndex::Walker &ends, qint64 lineCount,
+                                const TextStorage &text)
 {
     const qint64 n = text.length();
     // A fold from an older text may no longer fit: it hides nothing.
-    if (region.hideStart < 0 || region.hideStart > n || region.hideEnd < region.hideStart || lines.count() == 0)
+    if (region.hideStart < 0 || region.hideStart > n || region.hideEnd < region.hideStart || lineCount == 0)
         return std::nullopt;
-    const qint64 header = lines.line(region.hideStart);
-    qint64 endLine = lines.line(std::min<qint64>(region.hideEnd, n));
+    const qint64 header = headers.line(region.hideStart);
+    qint64 endLine = ends.line(std::min<qint64>(region.hideEnd, n));
     if (region.hideEnd >= n || text.characterAt(region.hideEnd) == QLatin1Char('\n'))
         ++endLine;
     if (endLine - header <= 1)
         return std::nullopt;
-    const qint64 start = lines.start(std::min(header + 1, lines.count() - 1));
-    const qint64 end = endLine < lines.count() ? lines.start(endLine) : n;
+    const qint64 start = headers.start(std::min(header + 1, lineCount - 1));
+    const qint64 end = endLine < lineCount ? ends.start(endLine) : n;
     if (start >= end)
         return std::nullopt;
     return TextRange::fromBounds(start, end);
+}
+
+} // namespace
+
+std::optional<TextRange> CodeLayoutManager::hiddenSpan(const FoldRegion &region, const LineIndex &lines, const TextStorage &text)
+{
+    LineIndex::Walker walker(lines);
+    return spanOf(region, walker, walker, lines.count(), text);
 }
 
 const TextRanges &CodeLayoutManager::hiddenSpans()
@@ -60,10 +73,13 @@ const TextRanges &CodeLayoutManager::hiddenSpans()
     const std::vector<FoldRegion> &folded = document_->folded();
     if (spanCache_ && spanCache_->key == document_->editVersion() && spanCache_->folds == folded)
         return spanCache_->spans;
+    // In order of their starts, the look-ups of one region begin where the last one's ended.
+    const LineIndex &lines = document_->lines();
+    LineIndex::Walker headers(lines), ends(lines);
     TextRanges spans;
     spans.reserve(qsizetype(folded.size()));
-    for (const FoldRegion &f : folded)
-        if (auto span = hiddenSpan(f, document_->lines(), document_->storage()))
+    for (const FoldRegion &f : sortedByStart(folded))
+        if (auto span = spanOf(f, headers, ends, lines.count(), document_->storage()))
             spans.append(*span);
     std::stable_sort(spans.begin(), spans.end(), [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
     TextRanges merged;

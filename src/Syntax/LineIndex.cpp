@@ -136,6 +136,39 @@ qint64 LineIndex::line(qint64 offset) const
     return std::max<qint64>(0, countAtMost(offset) - 1);
 }
 
+qint64 LineIndex::Walker::line(qint64 offset)
+{
+    const std::vector<Block> &blocks = index_.blocks_;
+    const auto holds = [&](size_t b) { return blocks[b].first <= offset && (b + 1 == blocks.size() || offset < blocks[b + 1].first); };
+    if (block_ >= blocks.size() || !holds(block_)) {
+        if (block_ + 1 < blocks.size() && holds(block_ + 1)) {
+            ++block_;
+        } else {
+            const auto it = std::upper_bound(blocks.begin(), blocks.end(), offset, [](qint64 v, const Block &b) { return v < b.first; });
+            if (it == blocks.begin())
+                return 0;
+            block_ = size_t(it - blocks.begin() - 1);
+        }
+    }
+    const Block &b = blocks[block_];
+    const auto in = std::upper_bound(b.starts.begin(), b.starts.end(), offset - b.shift);
+    return std::max<qint64>(0, b.line + (in - b.starts.begin()) - 1);
+}
+
+qint64 LineIndex::Walker::start(qint64 line)
+{
+    const std::vector<Block> &blocks = index_.blocks_;
+    const auto holds = [&](size_t b) { return blocks[b].line <= line && line < blocks[b].line + qint64(blocks[b].starts.size()); };
+    if (block_ >= blocks.size() || !holds(block_)) {
+        if (block_ + 1 < blocks.size() && holds(block_ + 1))
+            ++block_;
+        else
+            block_ = index_.placeOfLine(line).block;
+    }
+    const Block &b = blocks[block_];
+    return b.starts[size_t(line - b.line)] + b.shift;
+}
+
 TextRange LineIndex::range(qint64 line, qint64 length) const
 {
     if (line < 0)

@@ -53,6 +53,21 @@ public:
     // The start of line `line` (0 <= line < count()).
     qint64 start(qint64 line) const;
     QList<qint64> starts() const;
+
+    // Answers line() and start() as the index does, faster for many questions in order
+    // (offsets or lines that grow, as in a walk over sorted ranges): each search starts in the
+    // block of the previous answer. Valid while the index is not changed.
+    class Walker
+    {
+    public:
+        explicit Walker(const LineIndex &index) : index_(index) {}
+        qint64 line(qint64 offset);
+        qint64 start(qint64 line);
+
+    private:
+        const LineIndex &index_;
+        size_t block_ = 0;
+    };
     // How many times the whole text has been indexed (tests and statistics).
     qint64 wholeTextPasses() const { return wholeTextPasses_; }
 

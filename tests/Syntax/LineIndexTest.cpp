@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -288,6 +289,49 @@ TEST(LineIndex, BlockBordersAndLargeEditsMatchRebuild)
     }
     expectMatchesRebuild(index, text, "random rounds");
     ASSERT_EQ(fromSnapshot.starts(), index.starts());
+}
+
+
+// A walker answers as the index does whatever the order of the questions: ascending (its
+// fast path, across block borders), descending, and jumps, on blocks of uneven sizes.
+TEST(LineIndex, WalkerAnswersAsTheIndex)
+{
+    QRandomGenerator rng(5);
+    QString text = manyLines(20000, rng);
+    LineIndex index;
+    index.rebuild(text);
+    for (int i = 0; i < 40; ++i) {
+        // Uneven blocks: some grown by pasted lines, some emptied by deletions.
+        const qint64 at = rng.bounded(text.size() + 1);
+        const qint64 removed = std::min<qint64>(i % 2 ? rng.bounded(3000) : 0, text.size() - at);
+        const QString inserted = i % 2 ? QString() : manyLines(rng.bounded(3000), rng);
+        text.replace(at, removed, inserted);
+        index.update(TextRange(at, inserted.size()), inserted.size() - removed, text);
+    }
+    const QList<qint64> starts = index.starts();
+    const qint64 n = text.size(), count = index.count();
+    std::vector<qint64> ascending;
+    for (qint64 o = -2; o <= n + 2; o += 1 + rng.bounded(40))
+        ascending.push_back(o);
+    for (const qint64 s : starts) // every line start, and the units around it
+        for (const qint64 d : {-1, 0, 1})
+            ascending.push_back(s + d);
+    std::sort(ascending.begin(), ascending.end());
+    std::vector<qint64> descending(ascending.rbegin(), ascending.rend());
+    std::vector<qint64> jumps;
+    for (int i = 0; i < 2000; ++i)
+        jumps.push_back(rng.bounded(n + 1));
+    const std::pair<const char *, std::vector<qint64> *> orders[] = {
+        {"ascending", &ascending}, {"descending", &descending}, {"jumps", &jumps}};
+    for (const auto &[what, offsets] : orders) {
+        LineIndex::Walker lines(index), byLine(index);
+        for (const qint64 o : *offsets) {
+            ASSERT_EQ(lines.line(o), index.line(o)) << what << " offset " << o;
+            const qint64 line = std::clamp<qint64>(index.line(o) + (o % 3) - 1, 0, count - 1);
+            ASSERT_EQ(byLine.start(line), starts[line]) << what << " line " << line;
+            ASSERT_EQ(lines.start(line), starts[line]) << what << " line " << line << " after offset " << o;
+        }
+    }
 }
 
 }
