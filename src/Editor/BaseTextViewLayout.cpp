@@ -196,12 +196,12 @@ qint64 BaseTextView::windowSlices() const
 {
     // Enough slices to cover the viewport from any scroll position inside the first one, with
     // room for slice ends that moved back to a space.
-    return qint64(std::ceil(textWidth() / (sliceUnits * std::max<qreal>(1, spaceWidth_)))) + 2;
+    return qint64(std::ceil(textWidth() / (sliceUnits(wraps_) * std::max<qreal>(1, spaceWidth_)))) + 2;
 }
 
 qint64 BaseTextView::sliceCount(qint64 lineLength) const
 {
-    return lineLength > longLine ? (lineLength + sliceUnits - 1) / sliceUnits : 1;
+    return lineLength > longLine ? (lineLength + sliceUnits(wraps_) - 1) / sliceUnits(wraps_) : 1;
 }
 
 qint64 BaseTextView::sliceBoundary(qint64 lineStart, qint64 lineLength, qint64 slice) const
@@ -211,7 +211,7 @@ qint64 BaseTextView::sliceBoundary(qint64 lineStart, qint64 lineLength, qint64 s
         return lineStart;
     if (slice >= n)
         return lineStart + lineLength;
-    const qint64 nominal = lineStart + slice * sliceUnits;
+    const qint64 nominal = lineStart + slice * sliceUnits(wraps_);
     const QString before = storage_->text(TextRange(nominal - sliceBreakLookBack, sliceBreakLookBack));
     for (qsizetype i = before.size(); i > 0; --i) {
         const QChar c = before.at(i - 1);
@@ -227,7 +227,7 @@ qint64 BaseTextView::sliceOf(qint64 lineStart, qint64 lineLength, qint64 offset)
     const qint64 n = sliceCount(lineLength);
     if (n == 1)
         return 0;
-    qint64 k = std::clamp<qint64>((offset - lineStart) / sliceUnits, 0, n - 1);
+    qint64 k = std::clamp<qint64>((offset - lineStart) / sliceUnits(wraps_), 0, n - 1);
     // A boundary lies at or shortly before its nominal place, so the offset may belong to the next slice.
     if (k + 1 < n && offset >= sliceBoundary(lineStart, lineLength, k + 1))
         ++k;
@@ -239,7 +239,7 @@ qint64 BaseTextView::windowSlice(qint64 line) const
     const qint64 n = sliceCount(lines_->range(line, storage_->length()).length);
     if (n == 1 || wraps_)
         return 0;
-    const qreal sliceWidth = sliceUnits * std::max<qreal>(1, spaceWidth_);
+    const qreal sliceWidth = sliceUnits(wraps_) * std::max<qreal>(1, spaceWidth_);
     return std::clamp<qint64>(qint64(horizontalScrollBar()->value() / sliceWidth), 0, n - 1);
 }
 
@@ -386,7 +386,7 @@ BaseTextView::LineLayout &BaseTextView::pieceForX(qint64 line, qreal x) const
     LineLayout &shown = piece(line, windowSlice(line));
     if (x >= shown.x && x < shown.x + shown.length * spaceWidth_)
         return shown;
-    const qreal sliceWidth = sliceUnits * std::max<qreal>(1, spaceWidth_);
+    const qreal sliceWidth = sliceUnits(wraps_) * std::max<qreal>(1, spaceWidth_);
     return piece(line, std::clamp<qint64>(qint64(x / sliceWidth), 0, n - 1));
 }
 

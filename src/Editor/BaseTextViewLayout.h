@@ -12,7 +12,10 @@ namespace BaseTextViewDetail {
 // Lines longer than this are laid out in slices: QTextLayout over megabytes of one line would
 // freeze the view.
 constexpr qint64 longLine = 10000;
-constexpr qint64 sliceUnits = 4096;
+// Wrapped, a slice is a run of rows whose last row ends at the slice's end, so slices are long.
+// Unwrapped, the window of slices around the scroll position is laid out and drawn whole, so
+// slices are short: a page draws a few hundred characters more than it shows, not thousands.
+inline qint64 sliceUnits(bool wraps) { return wraps ? 4096 : 512; }
 // A slice ends after the last space or tab this close to its nominal end, so wrapped rows
 // break between words.
 constexpr qint64 sliceBreakLookBack = 256;
