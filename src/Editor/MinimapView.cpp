@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Editor/CodeTextView.h"
 #include "Editor/EditorDocument.h"
@@ -18,6 +19,24 @@ QColor withAlpha(QColor c, qreal alpha)
 {
     c.setAlphaF(float(alpha));
     return c;
+}
+
+// A colour made translucent, as the pixels of a premultiplied image hold it.
+QRgb premultiplied(const QColor &c, qreal alpha)
+{
+    return qPremultiply(withAlpha(c, alpha).rgba());
+}
+
+// The pixel the painter leaves when it fills `top` over `background`.
+QRgb over(const QColor &background, const QColor &top)
+{
+    QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
+    one.fill(background);
+    {
+        QPainter p(&one);
+        p.fillRect(QRectF(0, 0, 1, 1), top);
+    }
+    return reinterpret_cast<const QRgb *>(one.constScanLine(0))[0];
 }
 
 } // namespace
@@ -67,11 +86,17 @@ void MinimapView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const CodeTextView *view = editor_->textView();
     const EditorTheme &theme = view->theme();
-    painter.fillRect(rect(), theme.background);
-    painter.fillRect(QRectF(0, 0, 1, height()), withAlpha(theme.foreground, 0.06));
+    const QColor edge = withAlpha(theme.foreground, 0.06);
     const auto range = visibleLineRange();
-    if (!range)
+    if (!range) {
+        painter.fillRect(rect(), theme.background);
+        painter.fillRect(QRectF(0, 0, 1, height()), edge);
         return;
+    }
+    // On an opaque background the image holds the background too, its bars already blended
+    // over it: one copy draws both.
+    const bool opaque = theme.background.alpha() == 255;
+    const auto barColour = [&](const QColor &c, qreal alpha) { return opaque ? over(theme.background, withAlpha(c, alpha)) : premultiplied(c, alpha); };
     EditorDocument *doc = editor_->document();
     const LineIndex &lines = doc->lines();
     const TextStorage &storage = doc->storage();
@@ -82,16 +107,40 @@ void MinimapView::paintEvent(QPaintEvent *event)
     const QRect dirty = event->rect();
     const qint64 firstLine = std::max<qint64>(qint64(std::floor((dirty.top() + offset) / lineHeight)), 0);
     const qint64 lastLine = std::min<qint64>(total - 1, qint64(std::ceil((dirty.bottom() + 1 + offset) / lineHeight)));
-    const QColor plain = withAlpha(theme.foreground, 0.45);
+    const QRgb plain = barColour(theme.foreground, 0.45);
     const int maxCols = int((width() - widthReserve) / charWidth);
     // Between an edit and the next scan the tokens describe the older text: only those that
     // start inside the current text are read, and their ends are cut at its end.
     const std::vector<Token> &tokens = highlighter.tokens();
     const qsizetype tokenLimit = highlighter.tokenLimit();
-    std::array<std::optional<QColor>, TokenKinds::count> colours;
+    std::array<std::optional<QRgb>, TokenKinds::count> colours;
     for (int k = 0; k < TokenKinds::count; ++k)
         if (const auto c = theme.color(TokenKind(k)))
-            colours[size_t(k)] = withAlpha(*c, 0.75);
+            colours[size_t(k)] = barColour(*c, 0.75);
+
+    // Thousands of bars of a pixel or two: one fill call each would cost far more than their
+    // pixels. They are set straight into an image, rounded as the painter rounds an aliased
+    // rectangle, and the image is drawn at once.
+    const qreal dpr = devicePixelRatioF();
+    const QRect area = dirty;
+    const QSize pixels = (QSizeF(area.size()) * dpr).toSize();
+    if (bars_.size() != pixels)
+        bars_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    // Not QImage::fill, which hands large fills to other threads: slower for this size.
+    if (opaque) {
+        const QRgb background = theme.background.rgba();
+        for (int y = 0; y < pixels.height(); ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(bars_.scanLine(y)), pixels.width(), background);
+    } else {
+        std::memset(bars_.bits(), 0, size_t(bars_.sizeInBytes()));
+    }
+    const qreal ox = area.left() * dpr, oy = area.top() * dpr;
+    const auto fill = [&](const QRectF &r, QRgb colour) {
+        const int x1 = std::max(qRound(r.left() * dpr - ox), 0), x2 = std::min(qRound(r.right() * dpr - ox), pixels.width());
+        const int y1 = std::max(qRound(r.top() * dpr - oy), 0), y2 = std::min(qRound(r.bottom() * dpr - oy), pixels.height());
+        for (int y = y1; y < y2; ++y)
+            std::fill(reinterpret_cast<QRgb *>(bars_.scanLine(y)) + x1, reinterpret_cast<QRgb *>(bars_.scanLine(y)) + std::max(x1, x2), colour);
+    };
 
     for (qint64 j = firstLine; maxCols > 0 && j <= lastLine; ++j) {
         const TextRange line = lines.range(j, textLength);
@@ -101,10 +150,10 @@ void MinimapView::paintEvent(QPaintEvent *event)
         const QString units = storage.text(TextRange(line.location, std::min<qint64>(line.length, 2 * qint64(maxCols))));
         qsizetype t = highlighter.firstToken(line.location);
         int col = 0;
-        std::optional<std::pair<int, QColor>> run; // start column and colour
+        std::optional<std::pair<int, QRgb>> run; // start column and colour
         const auto close = [&] {
             if (run && col > run->first)
-                painter.fillRect(QRectF(barInset + run->first * charWidth, y, (col - run->first) * charWidth, barHeight), run->second);
+                fill(QRectF(barInset + run->first * charWidth, y, (col - run->first) * charWidth, barHeight), run->second);
             run.reset();
         };
         for (qsizetype i = 0; i < units.size() && col < maxCols; ++i) {
@@ -122,7 +171,7 @@ void MinimapView::paintEvent(QPaintEvent *event)
             const qint64 p = line.location + i;
             while (t < tokenLimit && std::min<qint64>(tokens[size_t(t)].end(), textLength) <= p)
                 ++t;
-            QColor colour = plain;
+            QRgb colour = plain;
             if (t < tokenLimit && p >= tokens[size_t(t)].start)
                 if (const auto &c = colours[size_t(tokens[size_t(t)].kind)])
                     colour = *c;
@@ -134,6 +183,14 @@ void MinimapView::paintEvent(QPaintEvent *event)
         }
         close();
     }
+    if (opaque)
+        fill(QRectF(0, 0, 1, height()), over(theme.background, edge));
+    bars_.setDevicePixelRatio(dpr);
+    if (!opaque)
+        painter.fillRect(rect(), theme.background);
+    painter.drawImage(area.topLeft(), bars_);
+    if (!opaque)
+        painter.fillRect(QRectF(0, 0, 1, height()), edge);
     painter.fillRect(QRectF(0, range->first * lineHeight - offset, width(), std::max(range->second * lineHeight, minimumBandHeight)),
                      withAlpha(theme.foreground, dragging_ ? 0.14 : 0.08));
 }

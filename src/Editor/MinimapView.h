@@ -3,6 +3,7 @@
 // scale, coloured by the syntax tokens, with a band over the lines on screen. A click or drag
 // scrolls the text so that the line under the pointer comes to the middle; the wheel scrolls
 // the text. It never takes the keyboard focus.
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -46,4 +47,5 @@ private:
 
     QPointer<EditorView> editor_;
     bool dragging_ = false;
+    QImage bars_; // kept between paints: one allocation for the usual same-sized ones
 };

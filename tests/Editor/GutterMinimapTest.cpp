@@ -180,6 +180,10 @@ TEST(Minimap, BarsFollowColumnsTabsAndTokens)
     EXPECT_NE(pixel(columnX(maxCols - 1), 3), gap);
     EXPECT_EQ(pixel(m->width() - 1, 3), gap) << "nothing past the last column";
     EXPECT_NE(pixel(columnX(0), 4), pixel(columnX(0), 0)) << "a keyword in its colour, plain text in the plain one";
+    for (const int line : {0, 2, 4}) {
+        EXPECT_NE(pixel(0, line), gap) << "the edge line, down the whole strip";
+        EXPECT_EQ(pixel(1, line), gap) << "nothing between the edge and the bars";
+    }
 }
 
 }
