@@ -231,23 +231,29 @@ bool RemoteBrowser::shows(const QString &name, bool showHidden)
 void RemoteBrowser::load(RemoteNode &node, const RemoteSite &site, std::function<void()> done)
 {
     node.loading = true;
+    const unsigned listing = ++node.listingsAsked;
     rebuild();
     auto entries = std::make_shared<std::vector<RemoteFileInfo>>();
     manager_.run(
         site, [entries, path = node.info.path](RemoteFileSystem &client) { *entries = client.list(path); },
-        [self = QPointer<RemoteBrowser>(this), token = node.token(), target = &node, entries,
+        [self = QPointer<RemoteBrowser>(this), token = node.token(), target = &node, entries, listing,
          done = std::move(done)](const std::optional<QString> &error) {
             // The node left the tree meanwhile (a new root, or its folder listed without it).
             if (self && !token.expired()) {
-                if (error) {
-                    target->error = *error;
-                    if (target->depth < 0)
-                        self->setStatus(*error);
-                } else {
-                    self->merge(*target, std::move(*entries));
-                    target->error.reset();
+                // A listing asked before the one shown saw an older folder.
+                if (listing > target->listingShown) {
+                    target->listingShown = listing;
+                    if (error) {
+                        target->error = *error;
+                        if (target->depth < 0)
+                            self->setStatus(*error);
+                    } else {
+                        self->merge(*target, std::move(*entries));
+                        target->error.reset();
+                    }
                 }
-                target->loading = false;
+                if (listing == target->listingsAsked)
+                    target->loading = false;
                 self->rebuild();
             }
             if (done)

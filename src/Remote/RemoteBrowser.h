@@ -41,6 +41,9 @@ public:
     bool loading = false;
     std::optional<QString> error;
     int depth; // -1 for the root
+    // Listings of one folder can run at once and answer in any order: the newest asked wins.
+    unsigned listingsAsked = 0;
+    unsigned listingShown = 0;
 
     const QString &id() const { return info.path; }
     // Expires with the node: later work checks it before touching the node.

@@ -24,7 +24,14 @@ namespace RemoteBrowserTesting {
 
 using TestSupport::MemoryFileSystem;
 
-// A client whose home() can be held until the test lets it go, and whose listings can fail.
+// One listing held after it read its folder, until the test lets it answer.
+struct ListingHold {
+    std::atomic<bool> next = false;
+    std::counting_semaphore<8> gate{0};
+};
+
+// A client whose home() can be held until the test lets it go, and whose listings can fail or
+// be held.
 class HeldClient : public MemoryFileSystem
 {
 public:
@@ -43,7 +50,10 @@ public:
         ++listings;
         if (failingPaths.contains(path))
             throw RemoteError(QStringLiteral("Permiso denegado (") + path + u')');
-        return MemoryFileSystem::list(path);
+        auto entries = MemoryFileSystem::list(path);
+        if (listingHold && listingHold->next.exchange(false))
+            listingHold->gate.acquire();
+        return entries;
     }
 
     std::atomic<bool> holdHome = false;
@@ -54,6 +64,7 @@ public:
     QString homeFolder = QStringLiteral("/");
     std::optional<QString> homeError;
     QStringList failingPaths;
+    std::shared_ptr<ListingHold> listingHold;
 };
 
 class BrowserFixture : public WorkspaceTesting::WorkspaceFixture
@@ -68,6 +79,7 @@ protected:
             client->homeFolder = homeFolder;
             client->failingPaths = failingPaths;
             client->homeError = homeError;
+            client->listingHold = listingHold;
             made.push_back(client);
             return client;
         });
@@ -89,6 +101,8 @@ protected:
             client->holdHome = false;
             client->homeGate.release(4);
         }
+        listingHold->next = false;
+        listingHold->gate.release(4);
         browser.close();
         TestSupport::flushEvents();
     }
@@ -168,6 +182,7 @@ protected:
     QString homeFolder = QStringLiteral("/");
     QStringList failingPaths;
     std::optional<QString> homeError;
+    std::shared_ptr<ListingHold> listingHold = std::make_shared<ListingHold>();
     std::vector<Alerts::Request> asked;
     std::vector<Alerts::Response> answers;
 };

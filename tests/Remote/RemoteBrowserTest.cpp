@@ -287,4 +287,25 @@ TEST_F(RemoteBrowserTest, ALargeFolderReloadsWithoutLosingAnOpenSubfolder)
     EXPECT_EQ(browser.rows().size(), size_t(20006));
 }
 
+TEST_F(RemoteBrowserTest, AListingThatAnswersLateNeverHidesANewerOne)
+{
+    openAndWait(site);
+    browser.toggle(*row("/www"));
+    settle();
+    // The first listing reads the folder, then answers only after a second one that sees a new
+    // file.
+    listingHold->next = true;
+    bool lateAnswered = false;
+    browser.reload(*row("/www"), [&] { lateAnswered = true; });
+    ASSERT_TRUE(waitUntil([&] { return !listingHold->next; }));
+    server().addFile("/www/nuevo.txt", "");
+    browser.refresh(row("/www"));
+    ASSERT_TRUE(waitUntil([&] { return row("/www/nuevo.txt") != nullptr; }));
+    EXPECT_FALSE(row("/www")->loading);
+    listingHold->gate.release();
+    ASSERT_TRUE(waitUntil([&] { return lateAnswered; }));
+    EXPECT_NE(row("/www/nuevo.txt"), nullptr);
+    EXPECT_FALSE(row("/www")->loading);
+}
+
 }
