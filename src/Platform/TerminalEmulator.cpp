@@ -196,7 +196,9 @@ const VTermScreenCallbacks screenCallbacks = {
 }
 
 TerminalEmulator::TerminalEmulator(int rows, int columns)
-    : rows_(std::max(1, rows)), columns_(std::max(1, columns))
+    : rows_(std::max(1, rows)), columns_(std::max(1, columns)),
+      input_([this](const char *data, size_t size) { vterm_input_write(vt_, data, size); },
+             [this](const char *data, size_t size) { TerminalCallbacks::output(data, size, this); })
 {
     vt_ = vterm_new(rows_, columns_);
     vterm_set_utf8(vt_, 1);
@@ -218,7 +220,7 @@ void TerminalEmulator::write(const char *data, size_t size)
 {
     if (size == 0)
         return;
-    vterm_input_write(vt_, data, size);
+    input_.write(data, size);
     vterm_screen_flush_damage(screen_);
 }
 

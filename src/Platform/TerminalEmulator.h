@@ -3,6 +3,7 @@
 // alternate screen, titles, the bell), keeps the lines that scroll off the top in a bounded
 // scrollback of compact cells, and turns keys and pastes into the bytes the child reads.
 // Not thread-safe: one thread feeds and reads it.
+#include "Platform/TerminalInputFilter.h"
 #include <QByteArray>
 #include <QString>
 
@@ -128,4 +129,5 @@ private:
     bool reverse_ = false;
     QString title_;
     Damage damage_;
+    TerminalInputFilter input_;
 };

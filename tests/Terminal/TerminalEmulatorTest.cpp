@@ -177,3 +177,82 @@ TEST(TerminalEmulator, KeysAndPastesBecomeBytes)
         EXPECT_EQ(sent, c.bytes);
     }
 }
+
+// Status-string requests: libvterm answers the settings it knows; an unknown one (which once
+// crashed a checking printf inside libvterm) gets the "not valid" answer; an abandoned string
+// gets none. Each is also fed a byte at a time, and the text after it still prints.
+TEST(TerminalEmulator, StatusStringRequestsAreAnsweredAndNeverBreakTheScreen)
+{
+    const QByteArray notValid("\x1bP0$r\x1b\\");
+    const struct {
+        QByteArray sequence;
+        QByteArray answerStart; // empty: no answer at all
+    } cases[] = {
+        {"\x1bP$qm\x1b\\", "\x1bP1$r"},
+        {"\x1bP$q\"q\x07", "\x1bP1$r"},
+        {"\x1bP$q q\x1b\\", "\x1bP1$r"},
+        {"\x1bP$qx\x07", notValid},
+        {"\x1bP$q\x1b\\", notValid},
+        {"\x1bP$qmmmmmmmm\x1b\\", notValid},
+        {QByteArray("\x1bP\x00$\x01q\x7fx\x07", 9), notValid},
+        {"\x1bP$qx\x18", ""},
+        {"\x1bP$qx\x1b\x1b[0m", ""},
+        {"\x1bP$qx\x1bP$qz\x1b\\", notValid},
+        {"\x1bPabc\x1b\\", ""},
+    };
+    for (const auto &c : cases) {
+        for (const bool byteByByte : {false, true}) {
+            SCOPED_TRACE(c.sequence.toPercentEncoding().toStdString() + (byteByByte ? " byte by byte" : ""));
+            TerminalEmulator t(3, 20);
+            QByteArray answer;
+            t.output = [&](const char *data, size_t size) { answer.append(data, qsizetype(size)); };
+            const QByteArray all = c.sequence + "ok";
+            if (byteByByte) {
+                for (char b : all)
+                    t.write(&b, 1);
+            } else {
+                t.write(all);
+            }
+            if (c.answerStart.isEmpty()) {
+                EXPECT_TRUE(answer.isEmpty());
+            } else {
+                EXPECT_TRUE(answer.startsWith(c.answerStart) && answer.endsWith("\x1b\\")) << answer.toPercentEncoding().toStdString();
+            }
+            if (c.answerStart == notValid) {
+                EXPECT_EQ(answer, notValid);
+            }
+            EXPECT_EQ(screenRow(t, 0), QStringLiteral("ok"));
+        }
+    }
+}
+
+// A C1 control written as a UTF-8 character prints nothing; libvterm would move the cursor left
+// of the first column and a tab stop set there wrote outside its array. Other characters of the
+// same lead byte still print.
+TEST(TerminalEmulator, C1ControlsWrittenAsCharactersPrintNothing)
+{
+    const struct {
+        QByteArray bytes;
+        QString row;
+        int column;
+    } cases[] = {
+        {"\xc2\x95\x1bH\tok", "        ok", 10},
+        {"a\xc2\x80\xc2\x9f" "b", "ab", 2},
+        {"\xc2\xa0\xc2\xbf", QStringLiteral("\u00a0\u00bf"), 2},
+        {"\xc2\x1b[1m" "c", "c", 1},
+    };
+    for (const auto &c : cases) {
+        for (const bool byteByByte : {false, true}) {
+            SCOPED_TRACE(c.bytes.toPercentEncoding().toStdString() + (byteByByte ? " byte by byte" : ""));
+            TerminalEmulator t(3, 20);
+            if (byteByByte) {
+                for (char b : c.bytes)
+                    t.write(&b, 1);
+            } else {
+                t.write(c.bytes);
+            }
+            EXPECT_EQ(screenRow(t, 0), c.row);
+            EXPECT_EQ(t.cursorColumn(), c.column);
+        }
+    }
+}
