@@ -391,8 +391,10 @@ TEST_F(TerminalViewTest, ScrollbackSelectionCopyAndPaste)
 TEST_F(TerminalViewTest, FloodsOfBinaryAndEndlessTitlesKeepTheViewResponsive)
 {
     TerminalView *view = shown();
-    view->send("head -c 1000000 /dev/urandom; printf '\\033]0;'; head -c 200000 /dev/zero | tr '\\0' x; "
-               "printf '\\007'; echo; echo fin-$((6+3))\n");
+    // Random bytes may leave a line-drawing character set in place (about one run in a hundred),
+    // which would draw the closing word as other glyphs: the sets go back to ASCII first.
+    view->send("head -c 1000000 /dev/urandom; printf '\\033(B\\033)B\\033*B\\033+B\\017\\033]0;'; "
+               "head -c 200000 /dev/zero | tr '\\0' x; printf '\\007'; echo; echo fin-$((6+3))\n");
     // The event loop keeps turning while the flood is read.
     int turns = 0;
     QTimer ticker;
