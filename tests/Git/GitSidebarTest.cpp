@@ -209,7 +209,11 @@ TEST_F(GitSidebarTest, PanelShowsBranchChangesAndHistoryOfARealRepository)
     panel->historyToggle()->click();
     EXPECT_TRUE(panel->historyShown());
     ASSERT_EQ(git->log().size(), 1u);
-    const QList<QLabel *> labels = panel->historyRows()->findChildren<QLabel *>();
+    // Rows of an earlier refresh stay hidden until their deferred deletion runs.
+    QList<QLabel *> labels;
+    for (QLabel *label : panel->historyRows()->findChildren<QLabel *>())
+        if (label->isVisibleTo(panel->historyRows()))
+            labels << label;
     ASSERT_EQ(labels.size(), 2);
     EXPECT_EQ(labels[0]->text(), QStringLiteral("inicio"));
     EXPECT_TRUE(labels[1]->text().startsWith(git->log()[0].hash + QStringLiteral(" · Ana Prueba · ")));
