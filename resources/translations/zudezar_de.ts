@@ -1940,6 +1940,10 @@ UTF-8-Größe: </translation>
             <translation>Der Pfad enthält ungültige Zeichen (Zeilenumbrüche oder Nullzeichen).</translation>
         </message>
         <message>
+            <source>La transferencia quedó incompleta.</source>
+            <translation>Die Übertragung blieb unvollständig.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Die gespeicherten Makros konnten weder gelesen noch beiseitegelegt werden; „%1“ wird nicht geändert: %2.</translation>
         </message>

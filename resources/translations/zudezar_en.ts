@@ -1940,6 +1940,10 @@ UTF-8 size: </translation>
             <translation>The path has invalid characters (line breaks or null characters).</translation>
         </message>
         <message>
+            <source>La transferencia quedó incompleta.</source>
+            <translation>The transfer was left incomplete.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>The saved macros could not be read or set aside; “%1” will not be changed: %2.</translation>
         </message>

@@ -1940,6 +1940,10 @@ Taille UTF-8 : </translation>
             <translation>Le chemin contient des caractères non valides (sauts de ligne ou caractères nuls).</translation>
         </message>
         <message>
+            <source>La transferencia quedó incompleta.</source>
+            <translation>Le transfert est resté incomplet.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Les macros enregistrées n’ont pu être ni lues ni mises de côté ; « %1 » ne sera pas modifié : %2.</translation>
         </message>

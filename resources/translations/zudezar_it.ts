@@ -1940,6 +1940,10 @@ Dimensione UTF-8: </translation>
             <translation>Il percorso contiene caratteri non validi (a capo o caratteri nulli).</translation>
         </message>
         <message>
+            <source>La transferencia quedó incompleta.</source>
+            <translation>Il trasferimento è rimasto incompleto.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Le macro salvate non si sono potute leggere né mettere da parte; «%1» non verrà modificato: %2.</translation>
         </message>

@@ -1940,6 +1940,10 @@ UTF-8 サイズ: </translation>
             <translation>パスに無効な文字 (改行またはヌル文字) が含まれています。</translation>
         </message>
         <message>
+            <source>La transferencia quedó incompleta.</source>
+            <translation>転送が完了しませんでした。</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>保存済みマクロを読み込みも退避もできませんでした。「%1」は変更しません: %2。</translation>
         </message>

@@ -1940,6 +1940,10 @@ UTF-8-grootte: </translation>
             <translation>Het pad bevat ongeldige tekens (regeleinden of nultekens).</translation>
         </message>
         <message>
+            <source>La transferencia quedó incompleta.</source>
+            <translation>De overdracht is onvolledig gebleven.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>De opgeslagen macro’s konden niet worden gelezen of apart gezet; ‘%1’ wordt niet gewijzigd: %2.</translation>
         </message>

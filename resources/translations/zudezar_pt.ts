@@ -1940,6 +1940,10 @@ Tamanho UTF-8: </translation>
             <translation>O caminho tem caracteres inválidos (quebras de linha ou caracteres nulos).</translation>
         </message>
         <message>
+            <source>La transferencia quedó incompleta.</source>
+            <translation>A transferência ficou incompleta.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>As macros salvas não puderam ser lidas nem postas à parte; «%1» não será modificado: %2.</translation>
         </message>

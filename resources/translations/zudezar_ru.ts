@@ -1940,6 +1940,10 @@ Tamaño UTF-8: </source>
             <translation>Путь содержит недопустимые символы (переводы строк или нулевые символы).</translation>
         </message>
         <message>
+            <source>La transferencia quedó incompleta.</source>
+            <translation>Передача осталась незавершённой.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Сохранённые макросы не удалось ни прочитать, ни отложить; «%1» не будет изменён: %2.</translation>
         </message>

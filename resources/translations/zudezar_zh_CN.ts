@@ -1940,6 +1940,10 @@ UTF-8 大小：</translation>
             <translation>路径包含无效字符（换行或空字符）。</translation>
         </message>
         <message>
+            <source>La transferencia quedó incompleta.</source>
+            <translation>传输未完成。</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>已保存的宏既无法读取也无法移开；“%1”不会被修改：%2。</translation>
         </message>
