@@ -84,6 +84,7 @@ protected:
             EXPECT_TRUE(ok);
         });
         QObject::connect(&model, &PreviewModel::pageUpdated, [this] { ++updates; });
+        QObject::connect(view->page(), &QWebEnginePage::loadStarted, [this] { ++started; });
         TestSupport::flushEvents(); // the view's own first render, with no document
     }
     ~PreviewViewTest() override
@@ -101,11 +102,13 @@ protected:
     }
 
     // Renders the active document now and waits until its page has loaded.
+    // A load still under way when this starts would otherwise count as this render's.
     void renderNow()
     {
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return loads >= started; }, 30000));
         const int before = loads;
         model.render();
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return loads > before; }, 30000));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return loads > before && loads >= started; }, 30000));
     }
 
     QString bodyText() { return js(QStringLiteral("document.body ? document.body.innerText : ''")).toString(); }
@@ -113,6 +116,7 @@ protected:
     PreviewModel model;
     QWebEngineView *view = nullptr;
     int loads = 0;
+    int started = 0;
     int updates = 0;
 };
 
