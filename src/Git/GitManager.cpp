@@ -96,8 +96,8 @@ void GitManager::detectNext(std::shared_ptr<QStringList> candidates, quint64 gen
         return;
     }
     const QString folder = candidates->takeFirst();
-    run({QStringLiteral("rev-parse"), QStringLiteral("--show-toplevel")}, folder, {}, {}, this,
-        [this, candidates, generation, done](const GitResult &result) {
+    read({QStringLiteral("rev-parse"), QStringLiteral("--show-toplevel")}, folder, {},
+         [this, candidates, generation, done](const GitResult &result) {
             if (result.status == 0 && generation == detectGeneration_) {
                 setRoot(QFile::decodeName(result.outData.trimmed()));
                 refresh(done);
@@ -174,8 +174,8 @@ void GitManager::startRefresh()
         finishRefresh();
         return;
     }
-    // The three reads run at once, in one root; their results count only if the root is
-    // still the same when the last arrives.
+    // The three reads run at once, in one root, once the repository's own filter drivers are
+    // known; their results count only if the root is still the same when the last arrives.
     struct Reads {
         GitResult status, branches, log;
         int left = 3;
@@ -189,25 +189,29 @@ void GitManager::startRefresh()
             applyRefresh(reads->status, reads->branches, reads->log);
         finishRefresh();
     };
-    // Background reads must never take the index lock from the user's own git commands.
-    run({QStringLiteral("status"), QStringLiteral("--porcelain=v1"), QStringLiteral("-b"), QStringLiteral("-z"),
-         QStringLiteral("--untracked-files=all")},
-        root, {}, {{QStringLiteral("GIT_OPTIONAL_LOCKS"), QStringLiteral("0")}}, this,
-        [reads, arrived](const GitResult &r) {
-            reads->status = r;
-            arrived();
-        });
-    run({QStringLiteral("branch"), QStringLiteral("--format=%(refname:short)")}, root, {}, {}, this,
-        [reads, arrived](const GitResult &r) {
-            reads->branches = r;
-            arrived();
-        });
-    run({QStringLiteral("log"), QStringLiteral("--pretty=format:%h%x09%an%x09%ar%x09%s"), QStringLiteral("-n"),
-         QString::number(logLength)},
-        root, {}, {}, this, [reads, arrived](const GitResult &r) {
-            reads->log = r;
-            arrived();
-        });
+    readFilters(root, [this, root, reads, arrived](const QList<QByteArray> &filters) {
+        if (root_ != root) {
+            finishRefresh();
+            return;
+        }
+        read({QStringLiteral("status"), QStringLiteral("--porcelain=v1"), QStringLiteral("-b"), QStringLiteral("-z"),
+              QStringLiteral("--untracked-files=all")},
+             root, filters, [reads, arrived](const GitResult &r) {
+                 reads->status = r;
+                 arrived();
+             });
+        read({QStringLiteral("branch"), QStringLiteral("--format=%(refname:short)")}, root, filters,
+             [reads, arrived](const GitResult &r) {
+                 reads->branches = r;
+                 arrived();
+             });
+        read({QStringLiteral("log"), QStringLiteral("--pretty=format:%h%x09%an%x09%ar%x09%s"), QStringLiteral("-n"),
+              QString::number(logLength)},
+             root, filters, [reads, arrived](const GitResult &r) {
+                 reads->log = r;
+                 arrived();
+             });
+    });
 }
 
 void GitManager::finishRefresh()

@@ -197,6 +197,16 @@ private:
     void setRoot(const std::optional<QString> &root);
     void detectNext(std::shared_ptr<QStringList> candidates, quint64 generation, std::function<void()> done);
     void computeMarks(const QPointer<EditorDocument> &document, const QString &path);
+    // ---- Reads the program starts by itself (GitReads.cpp): they start no program the
+    // repository's own configuration names.
+    // The clean and process filter drivers defined by the repository's configuration, and the
+    // files it includes, on the calling thread.
+    static QList<QByteArray> repositoryFilters(const QString &program, const QString &root, const ChildEnvironment &env);
+    static GitResult readNow(const QString &program, const QStringList &args, const QString &folder,
+                             ChildEnvironment env, const QList<QByteArray> &filters);
+    // The same on the pool, results on the main thread.
+    void readFilters(const QString &root, std::function<void(QList<QByteArray>)> done);
+    void read(const QStringList &args, const QString &folder, QList<QByteArray> filters, ResultHandler done);
     // "git show OBJECT" in the root, decoded with `encoding` or as UTF-8; none when git fails.
     void showText(const QString &object, const std::optional<TextEncodingOption> &encoding,
                   std::function<void(std::optional<QString>)> done);

@@ -232,7 +232,8 @@ void GitManager::showText(const QString &object, const std::optional<TextEncodin
     std::function<std::optional<QString>()> read = [program = gitPath(), root = *root_, object, env = environment(),
                                                      encoding, settings = TextCodec::Settings::current()]()
         -> std::optional<QString> {
-        const GitResult result = GitPool::execute(program, {QStringLiteral("show"), object}, root, {}, env);
+        const GitResult result =
+            readNow(program, {QStringLiteral("show"), object}, root, env, repositoryFilters(program, root, env));
         if (result.status != 0)
             return std::nullopt;
         // The bytes are in the file's own encoding; decoding also turns line breaks into "\n".

@@ -74,6 +74,10 @@ inline void writeScript(const QString &path, const QByteArray &body)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// For fake gits: the model's own reads begin with "-c NAME=VALUE" pairs before the subcommand;
+// `subcommand "$@"` prints the subcommand.
+inline const QByteArray subcommandFunction = "subcommand() { while [ \"$1\" = -c ]; do shift 2; done; printf %s \"$1\"; }\n";
+
 class GitFixture : public ::testing::Test
 {
 protected:

@@ -29,8 +29,9 @@ QString numbered(int count, const char *prefix)
 QByteArray wrapper(const QString &folder)
 {
     const QByteArray f = folder.toUtf8();
-    return "if [ \"$1\" = show ] && [ -f '" + f + "/slow-once' ]; then rm '" + f + "/slow-once'; sleep 0.5; fi\n"
-           "/usr/bin/git \"$@\"; rc=$?\necho \"$1\" >> '" + f + "/calls.log'\nexit $rc\n";
+    return subcommandFunction + "if [ \"$(subcommand \"$@\")\" = show ] && [ -f '" + f + "/slow-once' ]; then rm '" + f
+           + "/slow-once'; sleep 0.5; fi\n"
+             "/usr/bin/git \"$@\"; rc=$?\nsubcommand \"$@\" >> '" + f + "/calls.log'\necho >> '" + f + "/calls.log'\nexit $rc\n";
 }
 
 }

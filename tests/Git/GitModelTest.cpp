@@ -10,8 +10,8 @@ namespace {
 // and pausing a status read in a folder that holds a file ".slow".
 QByteArray wrapper(const QString &log)
 {
-    return "echo \"$1 ${GIT_OPTIONAL_LOCKS:-}\" >> '" + log.toUtf8() + "'\n"
-           "if [ \"$1\" = status ] && [ -f .slow ]; then sleep 0.5; fi\n"
+    return subcommandFunction + "echo \"$(subcommand \"$@\") ${GIT_OPTIONAL_LOCKS:-}\" >> '" + log.toUtf8() + "'\n"
+           "if [ \"$(subcommand \"$@\")\" = status ] && [ -f .slow ]; then sleep 0.5; fi\n"
            "exec /usr/bin/git \"$@\"\n";
 }
 
@@ -94,7 +94,7 @@ TEST_F(GitModel, RequestsDuringARefreshAreServedByOneMore)
     EXPECT_FALSE(git->refreshing());
     const QStringList calls = QString::fromUtf8(readFile(path("calls.log"))).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(calls.count("status 0"), 2) << calls.join(", ").toStdString();
-    EXPECT_EQ(calls.count("log "), 2);
+    EXPECT_EQ(calls.count("log 0"), 2);
 }
 
 TEST_F(GitModel, AReadOfARootThatChangedMeanwhileIsDropped)

@@ -12,17 +12,17 @@ namespace {
 
 // A git that answers the model's own reads and otherwise prints its arguments and the
 // variables the runner sets.
-const QByteArray fakeGit = R"(
-case "$1" in
+const QByteArray fakeGit = subcommandFunction + R"sh(
+case "$(subcommand "$@")" in
   rev-parse) pwd; exit 0 ;;
   remote) echo "https://github.com/owner/repo.git"; exit 0 ;;
-  status|branch|log) exit 0 ;;
+  status|branch|log|config) exit 0 ;;
   fail) echo "salida" ; echo "fatal: algo salió mal" >&2; exit 128 ;;
   failquiet) echo "  solo salida  "; exit 1 ;;
 esac
 for a; do printf 'arg:%s\n' "$a"; done
 env | grep -E '^(LC_ALL|GIT_TERMINAL_PROMPT|GIT_ASKPASS|SSH_ASKPASS|SSH_ASKPASS_REQUIRE|DISPLAY|ZUDEZAR_ASKPASS_[A-Z_]*)=' | sort
-)";
+)sh";
 
 class GitRunnerTest : public GitFixture
 {
@@ -192,7 +192,7 @@ TEST_F(GitRunnerTest, PerformAlertsWithErrorOrOutputAndRefreshes)
 
 TEST_F(GitRunnerTest, AHangingGitKeepsBusyButBlocksNothingElse)
 {
-    writeScript(path("bin/git"), "case \"$1\" in rev-parse) pwd ;; hang) while [ -f '" + path("hold").toUtf8()
+    writeScript(path("bin/git"), subcommandFunction + "case \"$(subcommand \"$@\")\" in rev-parse) pwd ;; hang) while [ -f '" + path("hold").toUtf8()
                                      + "' ]; do sleep 0.05; done ;; esac\n");
     GitManager::setGitPath(path("bin/git"));
     QDir().mkpath(path("repo"));
