@@ -271,6 +271,11 @@ public:
     SafeFile::ReadStatus reloadFromDisk(const std::optional<TextEncodingOption> &encoding = std::nullopt);
     // The banner's "Ignorar": the file as it is now becomes the baseline.
     void ignoreExternalChange();
+    // Whether the local file is known to hold something else than the text was last read
+    // from or written to: the banner is up, a reload waits for another program to finish
+    // writing, or the file's size, date or inode moved from the baseline. Writing the text
+    // then would replace what the other program wrote, so it is never done without asking.
+    bool fileChangedElsewhere() const;
     // How long a file must be left alone before a read that met another writer is tried again.
     static constexpr int quietMs = 300;
     // The content modification date of a file, none when it cannot be read.

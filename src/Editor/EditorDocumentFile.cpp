@@ -121,6 +121,19 @@ void EditorDocument::ignoreExternalChange()
         fileStamp_ = SafeFile::stampOf(*path);
 }
 
+bool EditorDocument::fileChangedElsewhere() const
+{
+    const std::optional<QString> path = origin_.localPath();
+    if (!path)
+        return false;
+    if (externalChange_ || quietReload_.isPending())
+        return true;
+    if (!fileStamp_)
+        return false; // no baseline (no file when it was last looked at): nothing to tell by
+    const std::optional<SafeFile::Stamp> now = SafeFile::stampOf(*path);
+    return now && movedFrom(fileStamp_, *now);
+}
+
 QString EditorDocument::textForSaving()
 {
     const Preferences &prefs = Preferences::shared();

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -27,6 +28,18 @@ ReadResult failed(ReadStatus status, int error = 0)
     return r;
 }
 
+std::atomic<qint64> limit{maxDocumentSize};
+
+}
+
+qint64 documentLimit()
+{
+    return limit.load(std::memory_order_relaxed);
+}
+
+void setDocumentLimit(qint64 bytes)
+{
+    limit.store(bytes, std::memory_order_relaxed);
 }
 
 ReadResult read(const QString &path, qint64 maxSize, bool followLinks)

@@ -40,13 +40,17 @@ struct ReadResult {
 
 // The files the program opens as documents: 209,715,200 bytes (200 MiB).
 inline constexpr qint64 maxDocumentSize = 209715200;
+// The limit in force for documents: maxDocumentSize, unless a test lowered it so that what
+// happens past the limit shows with small files. Any thread.
+qint64 documentLimit();
+void setDocumentLimit(qint64 bytes);
 
 // Reads a regular file of at most `maxSize` bytes. With `followLinks` false a symbolic link at
 // the path itself is refused as not regular.
-ReadResult read(const QString &path, qint64 maxSize = maxDocumentSize, bool followLinks = true);
+ReadResult read(const QString &path, qint64 maxSize = documentLimit(), bool followLinks = true);
 
 // The same, read again (up to three times) while another program is writing the file.
-ReadResult readSettled(const QString &path, qint64 maxSize = maxDocumentSize, bool followLinks = true);
+ReadResult readSettled(const QString &path, qint64 maxSize = documentLimit(), bool followLinks = true);
 
 // The stamp of what the path names now (links followed), none when nothing is there.
 std::optional<Stamp> stampOf(const QString &path);

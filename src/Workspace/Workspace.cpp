@@ -711,7 +711,9 @@ void Workspace::documentDidEdit(EditorDocument &doc)
         // Closed since: it is no longer ours to save.
         if (!d || document(d->id()) != d)
             return;
-        if (d->isDirty() && d->fileURL())
+        // A file another program changed is the user's to decide about (the banner asks),
+        // never one to write over unasked.
+        if (d->isDirty() && d->fileURL() && !d->fileChangedElsewhere())
             save(*d);
     });
 }

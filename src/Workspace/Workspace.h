@@ -262,7 +262,8 @@ public:
     std::optional<QString> projectRoot(const QString &path) const;
     bool saveAs(EditorDocument &document);
     void saveAll();
-    // Writes the document to `path`, asking or reporting when that fails.
+    // Writes the document to `path`, asking or reporting when that fails. The document's own
+    // file, when another program changed it since it was read, is replaced only after asking.
     bool writeLocal(EditorDocument &document, const QString &path);
     void saveCopy(EditorDocument &document);
     void revert(EditorDocument &document);
@@ -288,6 +289,8 @@ public:
 
 private:
     bool saveByOrigin(EditorDocument &document);
+    // writeLocal() once the user agreed to replace a file changed elsewhere.
+    bool writeLocalFile(EditorDocument &document, const QString &path);
     bool closeAfterUpload(const std::shared_ptr<EditorDocument> &document, const QUuid &paneID);
     bool writeSession(bool wait);
     SessionWriter &sessionWriter();

@@ -363,6 +363,17 @@ void Workspace::saveAll()
 
 bool Workspace::writeLocal(EditorDocument &doc, const QString &path)
 {
+    if (doc.fileURL() == path && doc.fileChangedElsewhere()
+        && !confirm(L("%1 cambió en disco").arg(fileName(path)),
+                    L("Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo "
+                      "que ese programa escribió."),
+                    L("Sobrescribir")))
+        return false;
+    return writeLocalFile(doc, path);
+}
+
+bool Workspace::writeLocalFile(EditorDocument &doc, const QString &path)
+{
     const auto succeeded = [&] {
         if (doc.readOnly()) {
             doc.setReadOnly(false);
@@ -383,7 +394,7 @@ bool Workspace::writeLocal(EditorDocument &doc, const QString &path)
                                           {L("Guardar como UTF-8"), L("Guardar con pérdida"), L("Cancelar")});
         if (choice == 0) {
             doc.setEncoding(TextEncodingOption::utf8());
-            return writeLocal(doc, path);
+            return writeLocalFile(doc, path);
         }
         if (choice != 1)
             return false;

@@ -17,6 +17,7 @@
 #include "App/AppPaths.h"
 #include "App/Preferences.h"
 #include "Editor/DocumentTextView.h"
+#include "Platform/SafeFile.h"
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Session.h"
@@ -78,6 +79,12 @@ public:
 };
 
 using TestSupport::ScriptedPanels;
+
+// Lowers the opening limit while in scope, so that files past it can be small.
+struct DocumentLimit {
+    explicit DocumentLimit(qint64 bytes) { SafeFile::setDocumentLimit(bytes); }
+    ~DocumentLimit() { SafeFile::setDocumentLimit(SafeFile::maxDocumentSize); }
+};
 
 class FilesFixture : public ::testing::Test
 {

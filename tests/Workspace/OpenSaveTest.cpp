@@ -468,3 +468,69 @@ TEST_F(OpenSave, NoWritePermissionOffersSaveAsAsAnUnprivilegedUser)
     }
     EXPECT_EQ(read(elsewhere), "nuevo");
 }
+
+// Autosave never writes over a file another program changed since it was read; a save the user
+// asks for says so first and writes only when told to.
+TEST_F(OpenSave, AFileChangedElsewhereIsNeverWrittenUnasked)
+{
+    const DocumentLimit limit(64);
+    prefs.set_autoSave(true);
+    const QByteArray grown(100, 'x');
+    struct Case {
+        const char *what;
+        bool editFirst; // unsaved before the other program writes
+        bool noticed;   // the document was told (the watcher's turn has come)
+    };
+    const Case cases[] = {
+        // The reload is refused (past the limit) and the banner shows over the old, clean text.
+        {"clean, too large to reload", false, true},
+        {"unsaved, banner up", true, true},
+        {"written a moment ago, not yet noticed", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QString("%1.txt").arg(&c - cases);
+        const QString file = write(name, "corto");
+        const auto doc = ws->open(file);
+        ASSERT_NE(doc, nullptr);
+        if (c.editFirst)
+            type(*doc, "!");
+        write(name, grown);
+        if (c.noticed) {
+            doc->checkExternalChange();
+            ASSERT_TRUE(doc->externalChange());
+        }
+        if (!c.editFirst) {
+            EXPECT_FALSE(doc->isDirty());
+            type(*doc, "!");
+        }
+        ASSERT_TRUE(doc->isDirty());
+        ws->documentDidEdit(*doc);
+        ASSERT_TRUE(ws->autosaveWork().isPending());
+        ws->autosaveWork().fire();
+        EXPECT_EQ(read(file), grown);
+        EXPECT_TRUE(doc->isDirty());
+
+        for (const int answer : {1, 0}) {
+            ScriptedAlerts script;
+            script.answer(answer);
+            EXPECT_EQ(ws->save(*doc), answer == 0);
+            ASSERT_EQ(script.asked().size(), 1u);
+            EXPECT_EQ(describe(script.asked()[0]),
+                      name.toStdString()
+                          + " cambió en disco | Otro programa lo modificó después de que lo abriste. Si lo "
+                            "sobrescribís, se perderá lo que ese programa escribió. | Sobrescribir, Cancelar");
+        }
+        EXPECT_EQ(read(file), doc->text().toUtf8());
+        EXPECT_FALSE(doc->isDirty());
+        EXPECT_FALSE(doc->externalChange());
+
+        // Written by the program itself, the file holds the text again: autosave asks nothing.
+        type(*doc, "+");
+        ws->documentDidEdit(*doc);
+        ws->autosaveWork().fire();
+        EXPECT_EQ(read(file), doc->text().toUtf8());
+        EXPECT_TRUE(doc->text().endsWith("+"));
+        ws->close(doc, nullptr, true);
+    }
+}
