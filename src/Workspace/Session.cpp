@@ -5,8 +5,10 @@
 // A backup is the only copy of unsaved text, so it is never thrown away early: a backup that
 // exists wins over the file unless it holds exactly the file's text; a restored document keeps
 // its identifier, so its backup keeps its name; backups are removed only once a session that
-// no longer names them is on disk; and a session file or backup that cannot be read is moved
-// aside, never replaced or removed unread.
+// no longer names them is on disk; a session file or backup that cannot be read is moved
+// aside, never replaced or removed unread; and a backup that cannot be read for any other
+// reason (too large, a read error) stays where it is, its entry named again by every session
+// written, so that the next launch tries again. The user is told of both.
 #include "Workspace/Session.h"
 
 #include <QDateTime>
@@ -31,6 +33,7 @@
 #include "Platform/FileOperations.h"
 #include "Platform/SafeFile.h"
 #include "Syntax/Languages.h"
+#include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/SessionWriter.h"
 #include "Workspace/WorkspaceFiles.h"
@@ -222,6 +225,17 @@ void SessionData::forgetUnsavedState(const QSet<QUuid> &ids)
         pane.tabs.removeIf([&](const QUuid &id) { return dropped.contains(id); });
 }
 
+void SessionData::keep(const Doc &entry, qsizetype pane)
+{
+    for (const Doc &d : docs)
+        if (d.id == entry.id)
+            return;
+    docs.push_back(entry);
+    if (panes.isEmpty())
+        panes.push_back({});
+    panes[std::clamp<qsizetype>(pane, 0, panes.size() - 1)].tabs.push_back(entry.id);
+}
+
 QString SessionData::filePath()
 {
     return QDir(AppPaths::support()).filePath(QStringLiteral("session.json"));
@@ -316,8 +330,9 @@ std::optional<SessionData> SessionData::fromJson(const QByteArray &bytes)
 namespace {
 
 // Moves a file that cannot be read out of the way, to "<stem>.unreadable-<UTC time><suffix>"
-// in its folder, never over an existing name. A file that cannot be moved stays where it is.
-void setAside(const QString &path, const QString &stem, const QString &suffix)
+// in its folder, never over an existing name; answers where it went. A file that cannot be
+// moved stays where it is.
+std::optional<QString> setAside(const QString &path, const QString &stem, const QString &suffix)
 {
     const QString folder = FileOperations::parentPath(path);
     const QString time = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
@@ -328,24 +343,55 @@ void setAside(const QString &path, const QString &stem, const QString &suffix)
         if (FileOperations::exists(target))
             continue;
         QString error;
-        FileOperations::move(path, target, &error); // a name taken meanwhile fails: nothing is replaced
-        return;
+        // A name taken meanwhile fails: nothing is replaced.
+        if (FileOperations::move(path, target, &error))
+            return target;
+        return std::nullopt;
     }
+    return std::nullopt;
 }
+
+// The largest backup the program itself writes: a document as long as the opening limit in
+// UTF-16 units (no file within the limit decodes to more), at most three UTF-8 bytes a unit.
+// The opening limit is for the user's files, not for the program's own copies of their text.
+qint64 backupLimit()
+{
+    return 3 * SafeFile::documentLimit();
+}
+
+struct BackupRead {
+    std::optional<QString> text;
+    // A file is there that could not be taken as text. One that is not UTF-8 was moved aside
+    // to `movedTo`; any other stays where it is.
+    bool unreadable = false;
+    std::optional<QString> movedTo;
+};
 
 // A backup's text. A backup is never followed through a link; one that is not UTF-8 is moved
 // aside, so that it is neither taken as text nor overwritten.
-std::optional<QString> readBackup(const QString &path, const QUuid &id)
+BackupRead readBackup(const QString &path, const QUuid &id)
 {
-    const SafeFile::ReadResult r = SafeFile::readSettled(path, SafeFile::maxDocumentSize, false);
+    const SafeFile::ReadResult r = SafeFile::readSettled(path, backupLimit(), false);
+    if (r.status == SafeFile::ReadStatus::missing)
+        return {};
     if (!r.ok())
-        return std::nullopt;
+        return {std::nullopt, true, std::nullopt};
     // One an earlier version left readable by others is made private.
     (void)::fchmodat(AT_FDCWD, QFile::encodeName(path).constData(), 0600, AT_SYMLINK_NOFOLLOW);
-    if (std::optional<QString> text = TextCodec::convert(r.bytes, QByteArrayLiteral("UTF-8")))
-        return text;
-    setAside(path, SessionData::uuidText(id), QStringLiteral(".txt"));
-    return std::nullopt;
+    std::optional<QString> text = TextCodec::convert(r.bytes, QByteArrayLiteral("UTF-8"));
+    if (text)
+        return {std::move(text), false, std::nullopt};
+    const std::optional<QString> movedTo = setAside(path, SessionData::uuidText(id), QStringLiteral(".txt"));
+    return {std::nullopt, true, movedTo};
+}
+
+// The index of the first pane with a tab for the entry (the first pane when none has one).
+qsizetype paneHolding(const SessionData &session, const QUuid &id)
+{
+    for (qsizetype i = 0; i < session.panes.size(); ++i)
+        if (session.panes[i].tabs.contains(id))
+            return i;
+    return 0;
 }
 
 const Language &languageFor(const QString &id, const QString &fileName)
@@ -359,6 +405,15 @@ QString lastComponent(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? path : path.mid(slash + 1);
+}
+
+// What the user calls an entry's document: its file name, or the untitled document's title.
+QString entryName(const SessionData::Doc &entry)
+{
+    if (entry.path)
+        return lastComponent(*entry.path);
+    const qint64 number = entry.untitledNumber.value_or(1);
+    return number == 1 ? L("Sin título") : L("Sin título %1").arg(number);
 }
 
 std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, const std::optional<QString> &backup)
@@ -467,8 +522,8 @@ bool needsBackup(const EditorDocument &doc)
     return doc.isDirty() || (doc.origin().isUntitled() && doc.storage().length() > 0);
 }
 
-// The session as the workspace stands.
-SessionData sessionOf(const Workspace &workspace)
+// The session as the workspace stands, with the entries it could not restore.
+SessionData sessionOf(const Workspace &workspace, const std::vector<UnrestoredDoc> &unrestored)
 {
     SessionData session;
     QSet<QUuid> saved;
@@ -526,6 +581,8 @@ SessionData sessionOf(const Workspace &workspace)
         session.bottom = BottomPanels::rawValue(*panel);
     session.bottomHeight = workspace.bottomHeight();
     session.splitVertical = workspace.splitVertical();
+    for (const UnrestoredDoc &kept : unrestored)
+        session.keep(kept.entry, kept.pane);
     return session;
 }
 
@@ -560,11 +617,11 @@ bool Workspace::writeSession(bool wait)
             self.backupVersions_.erase(id);
     };
     if (wait) {
-        const SessionWriter::Result result = sessionWriter().saveAndWait(std::move(backups), sessionOf(*this));
+        const SessionWriter::Result result = sessionWriter().saveAndWait(std::move(backups), sessionOf(*this, unrestored_));
         forgetFailures(*this, result);
         return result.complete();
     }
-    sessionWriter().save(std::move(backups), sessionOf(*this), [self = QPointer<Workspace>(this), forgetFailures](const SessionWriter::Result &result) {
+    sessionWriter().save(std::move(backups), sessionOf(*this, unrestored_), [self = QPointer<Workspace>(this), forgetFailures](const SessionWriter::Result &result) {
         if (self)
             forgetFailures(*self, result);
     });
@@ -641,10 +698,29 @@ void Workspace::restoreSession()
     };
     std::map<QUuid, Restored> restored;
     int highestUntitled = 0;
+    unrestored_.clear();
+    QStringList problems;
     for (const SessionData::Doc &entry : session->docs) {
         if (restored.count(entry.id))
             continue;
-        const std::optional<QString> backup = readBackup(backupPath(entry.id), entry.id);
+        const QString path = backupPath(entry.id);
+        const BackupRead read = readBackup(path, entry.id);
+        if (read.unreadable && !read.movedTo) {
+            // The only copy of unsaved text may be in it: the entry stays in the session.
+            if (std::none_of(unrestored_.begin(), unrestored_.end(), [&](const UnrestoredDoc &d) { return d.entry.id == entry.id; }))
+                unrestored_.push_back({entry, paneHolding(*session, entry.id)});
+            // Its number stays taken.
+            highestUntitled = std::max(highestUntitled, int(std::clamp<qint64>(entry.untitledNumber.value_or(1), 1,
+                                                                                maxUntitledNumber)));
+            problems << L("La copia de respaldo de «%1» (%2) no se pudo leer. Quedó en su lugar y se volverá a "
+                          "intentar la próxima vez que abras ZudeZAR.")
+                            .arg(entryName(entry), path);
+            continue;
+        }
+        if (read.movedTo)
+            problems << L("La copia de respaldo de «%1» no es texto UTF-8 válido; quedó guardada aparte en %2.")
+                            .arg(entryName(entry), *read.movedTo);
+        const std::optional<QString> &backup = read.text;
         std::shared_ptr<EditorDocument> doc;
         if (entry.kind == QLatin1String("local"))
             doc = restoreLocal(entry, backup);
@@ -668,6 +744,10 @@ void Workspace::restoreSession()
         restored[entry.id] = {doc, backup.has_value(), fromBackup, entry.selection, entry.scrollLine};
     }
     untitledCounter_ = std::max(untitledCounter_, highestUntitled);
+    if (!problems.isEmpty())
+        MainQueue::async([message = problems.join(QStringLiteral("\n\n"))] {
+            Alerts::error(L("No se pudo recuperar texto sin guardar"), message);
+        });
 
     std::vector<std::shared_ptr<Pane>> kept;
     for (const SessionData::PaneData &data : session->panes) {

@@ -57,8 +57,19 @@ struct SessionData {
     // read again), an untitled one not at all.
     void forgetUnsavedState(const QSet<QUuid> &ids);
 
+    // Adds an entry kept from an earlier session, with a tab at the end of pane `pane` (the
+    // last one when there are fewer), unless a document of the same identifier is named.
+    void keep(const Doc &entry, qsizetype pane);
+
     // "session.json" in the application's support folder.
     static QString filePath();
     // The upper-case hyphenated text of an identifier, without braces.
     static QString uuidText(const QUuid &id);
+};
+
+// An entry of the restored session whose document could not be brought back because its
+// backup could not be read, with the index of the pane that showed it.
+struct UnrestoredDoc {
+    SessionData::Doc entry;
+    qsizetype pane = 0;
 };

@@ -22,6 +22,7 @@
 #include "Editor/EditorDocument.h"
 #include "Platform/MainQueue.h"
 #include "Workspace/PaneEditor.h"
+#include "Workspace/Session.h"
 
 class Language;
 class SessionWriter;
@@ -295,6 +296,9 @@ private:
     bool writeSession(bool wait);
     SessionWriter &sessionWriter();
     std::unique_ptr<SessionWriter> sessionWriter_;
+    // Entries of the restored session whose backups could not be read: named again by every
+    // session written, their backups left alone, so that the next launch tries again.
+    std::vector<UnrestoredDoc> unrestored_;
     // The edit version each document's backup was last written (or queued) with.
     std::map<QUuid, qint64> backupVersions_;
     // End of opening, saving and file commands.

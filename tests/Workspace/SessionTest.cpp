@@ -15,6 +15,7 @@
 #include "support/Unprivileged.h"
 
 using namespace FilesTesting;
+using TestSupport::ScriptedAlerts;
 
 namespace {
 
@@ -598,15 +599,22 @@ TEST_F(SessionTest, AnUnreadableSessionOrBackupIsKeptAsideNeverReplaced)
         QFile::remove(AppPaths::support() + "/" + name);
     }
 
-    // A backup that is not UTF-8 is not taken as text, nor deleted unread: it is put aside.
+    // A backup that is not UTF-8 is not taken as text, nor deleted unread: it is put aside,
+    // and the user is told where.
     writeSession(s);
     writeBackup(d.id, "mal\xff");
+    ScriptedAlerts script;
+    script.answer(0);
     auto w = restored();
     EXPECT_TRUE(w->documents().empty());
     const QStringList backups = backupFiles();
     ASSERT_EQ(backups.size(), 1);
     EXPECT_TRUE(backups[0].startsWith(SessionData::uuidText(d.id) + ".unreadable-")) << backups[0].toStdString();
     EXPECT_EQ(read(AppPaths::backups() + "/" + backups[0]), "mal\xff");
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(script.asked()[0].title, "No se pudo recuperar texto sin guardar");
+    EXPECT_EQ(script.asked()[0].message, "La copia de respaldo de «Sin título» no es texto UTF-8 válido; quedó guardada "
+                                         "aparte en " + AppPaths::backups() + "/" + backups[0] + ".");
     w->saveSessionNow();
     EXPECT_EQ(backupFiles(), backups);
 }
@@ -620,8 +628,67 @@ TEST_F(SessionTest, ABackupThatIsALinkIsNotFollowed)
     s.panes = {{{d.id}, d.id}};
     writeSession(s);
     ASSERT_EQ(::symlink(QFile::encodeName(secret).constData(), QFile::encodeName(Workspace::backupPath(d.id)).constData()), 0);
+    ScriptedAlerts script;
+    script.answer(0);
     auto w = restored();
     EXPECT_TRUE(w->documents().empty());
+    EXPECT_EQ(script.asked().size(), 1u);
+}
+
+// The opening limit is for the user's files: a backup as large as the program itself may have
+// written comes back. One it cannot read stays where it is with its session entry, tab and
+// all, and the user is told; the next launch tries again.
+TEST_F(SessionTest, BackupsPastTheOpeningLimitAreRestoredOrKeptNeverDropped)
+{
+    const DocumentLimit limit(100);
+    // A windows-1252 file within the limit, edited: its backup in UTF-8 is twice as long.
+    const QString file = write("acentos.txt", QByteArray(90, '\xe9'));
+    const auto local = entry("local", file, true, "windows-1252");
+    auto untitled = entry("untitled", std::nullopt, true);
+    untitled.untitledNumber = 2;
+    SessionData s = baseSession();
+    s.docs = {local, untitled};
+    s.panes = {{{local.id}, local.id}, {{untitled.id}, untitled.id}};
+    writeSession(s);
+    const QString edited = QString(90, QChar(0xe9)) + "!";
+    writeBackup(local.id, edited.toUtf8());
+    const QByteArray tooLarge(301, 'a'); // more than a document within the limit can become
+    writeBackup(untitled.id, tooLarge);
+
+    std::unique_ptr<Workspace> w;
+    {
+        ScriptedAlerts script;
+        script.answer(0);
+        w = restored();
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].title, "No se pudo recuperar texto sin guardar");
+        EXPECT_EQ(script.asked()[0].message, "La copia de respaldo de «Sin título 2» (" + Workspace::backupPath(untitled.id)
+                                                 + ") no se pudo leer. Quedó en su lugar y se volverá a intentar la "
+                                                   "próxima vez que abras ZudeZAR.");
+    }
+    ASSERT_EQ(texts(*w), QStringList{edited});
+    EXPECT_TRUE(w->documents()[0]->isDirty());
+    EXPECT_EQ(w->untitledCounter(), 2) << "the kept document's number stays taken";
+    EXPECT_EQ(w->documents()[0]->encoding().id, "windows-1252");
+
+    ASSERT_TRUE(w->saveSessionNow());
+    EXPECT_EQ(read(Workspace::backupPath(untitled.id)), tooLarge);
+    EXPECT_EQ(read(Workspace::backupPath(local.id)), edited.toUtf8());
+    const std::optional<SessionData> saved = SessionData::fromJson(read(SessionData::filePath()));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->docs.size(), 2);
+    EXPECT_EQ(saved->docs[0].id, local.id);
+    EXPECT_TRUE(saved->docs[0].dirty);
+    EXPECT_EQ(saved->docs[1], untitled);
+    ASSERT_EQ(saved->panes.size(), 1); // the second pane had nothing to show
+    EXPECT_EQ(saved->panes[0].tabs, (QList<QUuid>{local.id, untitled.id}));
+
+    // Once it can be read, it comes back where it was kept.
+    w.reset();
+    flushEvents();
+    const DocumentLimit higher(101);
+    w = restored();
+    EXPECT_EQ(texts(*w), (QStringList{edited, QString(tooLarge)}));
 }
 
 TEST_F(SessionTest, OnlyBackupsWhoseTextChangedAreWrittenAgain)
