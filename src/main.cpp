@@ -4,15 +4,21 @@
 #include <QTimer>
 
 #include <climits>
+#include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 #include "App/AppDelegate.h"
 #include "App/AppLanguage.h"
+#include "App/AppPaths.h"
+#include "App/DataFolderLock.h"
 #include "App/LaunchArguments.h"
 #include "App/SingleInstance.h"
+#include "Platform/Localization.h"
 #include "Remote/FTPClient.h"
 #include "Platform/UserDefaults.h"
 #include "Views/PreviewScheme.h"
+#include "Workspace/Alerts.h"
 
 namespace {
 QList<QByteArray> argumentsOf(int argc, char *argv[])
@@ -28,6 +34,26 @@ QByteArray workingFolder()
     char buffer[PATH_MAX];
     return ::getcwd(buffer, sizeof buffer) ? QByteArray(buffer) : QByteArray("/");
 }
+
+// Another program holds the data folder and could not take this launch's files: it is told on
+// the error output and, where there is a screen, in a dialog; nothing of the folder is touched.
+int refuseSecondProgram(int argc, char *argv[], const QString &folder)
+{
+    const bool screen = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+    // An application object only to word the texts in the interface language and show them.
+    const std::unique_ptr<QCoreApplication> app(screen ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
+    AppLanguage::startUp(UserDefaults::standard(), QLocale::system().uiLanguages());
+    const QString title = L("ZudeZAR ya se está ejecutando para esta carpeta");
+    const QString message = L("Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los "
+                              "archivos. Usá ese o cerralo antes de abrir otro.")
+                                .arg(folder);
+    std::fprintf(stderr, "%s\n%s\n", title.toLocal8Bit().constData(), message.toLocal8Bit().constData());
+    const QString platform = QGuiApplication::platformName();
+    if (screen && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        Alerts::error(title, message);
+    return 1;
+}
 }
 
 int main(int argc, char *argv[])
@@ -36,6 +62,17 @@ int main(int argc, char *argv[])
     SingleInstance instance;
     if (instance.handOver(argumentsOf(argc, argv), workingFolder()))
         return 0;
+    // One program per data folder, also for launches that do not share the runtime folder.
+    DataFolderLock dataFolder(AppPaths::support());
+    switch (dataFolder.claim(instance.socketPath(), argumentsOf(argc, argv), workingFolder())) {
+    case DataFolderLock::Claim::own:
+        dataFolder.publish(instance.socketPath());
+        break;
+    case DataFolderLock::Claim::handedOver:
+        return 0;
+    case DataFolderLock::Claim::refused:
+        return refuseSecondProgram(argc, argv, dataFolder.folder());
+    }
 
     // libcurl's global set-up before any other thread exists.
     FTPClient::initializeLibrary();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "App/AppDelegate.h"
+#include "App/DataFolderLock.h"
 #include "App/LaunchArguments.h"
 #include "App/SingleInstance.h"
 #include "support/EventLoop.h"
@@ -124,4 +125,48 @@ TEST(SingleInstance, TheSocketLivesInThePrivateRuntimeFolder)
     const QString fallback = SingleInstance::defaultSocketPath();
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(fallback, QString("/tmp/zudezar-%1/zudezar-%1.sock").arg(::getuid()));
+}
+
+TEST(DataFolderLock, ASecondLaunchOnTheFolderHandsOverThroughTheHoldersSocketOrIsRefused)
+{
+    QTemporaryDir dir;
+    const QString socket = dir.filePath("running.sock");
+    QList<QByteArray> received;
+    SingleInstance running(socket);
+    ASSERT_TRUE(running.listen([&](const QList<QByteArray> &arguments, const QByteArray &) { received = arguments; }));
+    auto first = std::make_unique<DataFolderLock>(dir.path());
+    ASSERT_EQ(first->claim(socket, {}, "/", 0), DataFolderLock::Claim::own);
+    first->publish(socket);
+    EXPECT_EQ(first->holder().host, DataFolderLock::hostName());
+
+    // Another runtime folder: its own socket finds nobody, the lock names the running program.
+    DataFolderLock second(dir.path());
+    EXPECT_EQ(second.claim(dir.filePath("elsewhere.sock"), {"uno.txt"}, "/", 0), DataFolderLock::Claim::handedOver);
+    ASSERT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
+    EXPECT_EQ(received, QList<QByteArray>{"uno.txt"});
+
+    // A holder that cannot be reached: not listening any more, not recorded yet, on another
+    // host (whose socket path may well exist here too).
+    running.close();
+    EXPECT_EQ(second.claim(dir.filePath("elsewhere.sock"), {}, "/", 300), DataFolderLock::Claim::refused);
+    SingleInstance here(socket);
+    ASSERT_TRUE(here.listen([&](const QList<QByteArray> &, const QByteArray &) { received = {"mal"}; }));
+    for (const QByteArray &record : {QByteArray(), "otra-maquina\n" + QFile::encodeName(socket) + "\n",
+                                     DataFolderLock::hostName() + "\n" + QFile::encodeName(socket)}) {
+        SCOPED_TRACE(record.toStdString());
+        QFile f(first->path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(record);
+        f.close();
+        EXPECT_EQ(second.claim(dir.filePath("elsewhere.sock"), {"dos.txt"}, "/", 0), DataFolderLock::Claim::refused);
+    }
+    // Nor is the launch's own socket tried again.
+    first->publish(socket);
+    EXPECT_EQ(second.claim(socket, {"dos.txt"}, "/", 0), DataFolderLock::Claim::refused);
+    flushEvents();
+    EXPECT_EQ(received, QList<QByteArray>{"uno.txt"});
+
+    // Once the holder has ended, the next launch holds the folder.
+    first.reset();
+    EXPECT_EQ(second.claim(socket, {}, "/", 0), DataFolderLock::Claim::own);
 }

@@ -13,6 +13,8 @@
 #include <QUrl>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,16 +63,27 @@ protected:
     QString support() const { return path("data/ZudeZAR"); }
     QString socket() const { return path("runtime/zudezar-%1.sock").arg(::getuid()); }
 
-    QProcess *launch(const QStringList &arguments)
+    QProcess *launch(const QStringList &arguments, const QProcessEnvironment &environment,
+                     QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
     {
         auto *p = new QProcess;
         processes << p;
-        p->setProcessEnvironment(env);
+        p->setProcessEnvironment(environment);
         p->setWorkingDirectory(home.path());
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->setProcessChannelMode(channels);
         p->start(QStringLiteral(ZUDEZAR_BUILD_DIR "/src/zudezar"), arguments);
         EXPECT_TRUE(p->waitForStarted(10000));
         return p;
+    }
+    QProcess *launch(const QStringList &arguments) { return launch(arguments, env); }
+    // The environment of a login that does not share this one's runtime folder (ssh, su).
+    QProcessEnvironment otherLogin()
+    {
+        QDir(home.path()).mkpath("runtime2");
+        ::chmod(QFile::encodeName(path("runtime2")).constData(), 0700);
+        QProcessEnvironment other = env;
+        other.insert("XDG_RUNTIME_DIR", path("runtime2"));
+        return other;
     }
     // A running program listens once its socket accepts connections.
     bool listening() const { return TestSupport::acceptsConnections(socket()); }
@@ -89,6 +102,11 @@ protected:
         f.write(bytes);
         f.close();
         ::chmod(QFile::encodeName(path(name)).constData(), mode);
+    }
+    QByteArray readFile(const QString &name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QJsonObject session() const
     {
@@ -168,6 +186,55 @@ TEST_F(Program, ASocketNobodyAnswersIsTakenOver)
     ::kill(pid_t(first->processId()), SIGHUP);
     ASSERT_TRUE(finishes(first));
     EXPECT_EQ(paths(session()), QStringList{path("a.txt")});
+}
+
+TEST_F(Program, ALaunchFromAnotherRuntimeFolderHandsItsFilesToTheProgramOnTheDataFolder)
+{
+    writeFile("a.txt", "uno");
+    QProcess *first = launch({});
+    ASSERT_TRUE(waitUntil([&] { return listening(); }, 60000));
+    QProcess *second = launch({"a.txt"}, otherLogin());
+    ASSERT_TRUE(finishes(second));
+    EXPECT_EQ(first->state(), QProcess::Running);
+    ::kill(pid_t(first->processId()), SIGTERM);
+    ASSERT_TRUE(finishes(first));
+    EXPECT_EQ(paths(session()), QStringList{path("a.txt")});
+}
+
+TEST_F(Program, ALaunchOnADataFolderHeldFromAnotherHostTouchesNothing)
+{
+    const QString untitledID = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
+    const QByteArray sessionBytes =
+        R"({"docs":[{"id":")" + untitledID.toUtf8()
+        + R"(","kind":"untitled","language":"plain","encoding":"utf-8","lineEnding":"lf","selection":0,)"
+          R"("scrollLine":0,"dirty":true,"untitledNumber":1}],"panes":[{"tabs":[")"
+        + untitledID.toUtf8() + R"("]}],"activePane":0,"folders":[],"sidebarWidth":250,"bottomHeight":220,"splitVertical":true})";
+    QDir().mkpath(support() + "/Backups");
+    writeFile("data/ZudeZAR/session.json", sessionBytes, 0600);
+    writeFile("data/ZudeZAR/Backups/" + untitledID + ".txt", "texto del otro programa", 0600);
+    writeFile("a.txt", "uno");
+    // The program on the other host: its lock, its host and its socket, which names nothing here.
+    writeFile("data/ZudeZAR/instance.lock", "otra-maquina\n" + QFile::encodeName(socket()) + "\n", 0600);
+    const int held = ::open(QFile::encodeName(support() + "/instance.lock").constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const QStringList beforeSupport = QDir(support()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QProcessEnvironment spanish = env;
+    spanish.insert("LC_ALL", "C.UTF-8");
+    spanish.remove("LANGUAGE");
+    QProcess *second = launch({"a.txt"}, spanish, QProcess::SeparateChannels);
+    ASSERT_TRUE(finishes(second, 1));
+    const QString said = QString::fromUtf8(second->readAllStandardError());
+    EXPECT_TRUE(said.contains("ZudeZAR ya se está ejecutando para esta carpeta")) << said.toStdString();
+    EXPECT_TRUE(said.contains(support())) << said.toStdString();
+
+    EXPECT_EQ(readFile("data/ZudeZAR/session.json"), sessionBytes);
+    EXPECT_EQ(readFile("data/ZudeZAR/Backups/" + untitledID + ".txt"), "texto del otro programa");
+    EXPECT_EQ(QDir(support()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), beforeSupport);
+    EXPECT_EQ(QDir(support() + "/Backups").entryList(QDir::Files | QDir::Hidden), QStringList{untitledID + ".txt"});
+    EXPECT_FALSE(listening());
+    ::close(held);
 }
 
 TEST_F(Program, InstallsIntoAPrefixRunsFromThereAndUninstallsCompletely)
