@@ -30,6 +30,7 @@
 #include "Tools/TextTransforms.h"
 #include "Platform/Appearance.h"
 #include "Platform/MainQueue.h"
+#include "Platform/ProblemReports.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/Localization.h"
 #include "App/RemoteBrowsing.h"
@@ -103,8 +104,9 @@ void AppDelegate::willFinishLaunching()
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zudezar.svg")));
     Preferences::shared(); // registers the defaults and loads the stored values
     workspace().installFileOperations();
-    // Problems with the saved keyboard macros reach the user as a toast and in the log.
-    MacroRecorder::setDefaultReporter([self = QPointer<AppDelegate>(this)](const QString &message) {
+    // Problems with the program's own files (settings, sites, saved keyboard macros) reach the
+    // user as a toast and in the log.
+    ProblemReports::install([self = QPointer<AppDelegate>(this)](const QString &message) {
         Workspace &ws = self ? self->workspace() : Workspace::shared();
         ws.log(message, true);
         ws.showToast(message);

@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "Platform/SafeFile.h"
+
 namespace {
 // The folders hold unsaved text and copies of remote files: only their owner may enter them,
 // including folders an earlier version made open to everyone.
@@ -66,10 +68,10 @@ QString installAskpass(const QString &resource, const QString &destination)
     if (resource.isEmpty() || !source.open(QIODevice::ReadOnly))
         return destination;
     const QByteArray bytes = source.readAll();
-    QFile current(destination);
-    const bool same = current.open(QIODevice::ReadOnly) && current.readAll() == bytes;
-    current.close();
-    if (!same) {
+    // Whatever stands at the name is replaced unless it is this very script: a pipe there must
+    // not hold up the read.
+    const SafeFile::ReadResult current = SafeFile::read(destination, bytes.size());
+    if (!current.ok() || current.bytes != bytes) {
         QSaveFile out(destination);
         if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size())
             out.commit();

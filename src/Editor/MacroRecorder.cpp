@@ -15,20 +15,12 @@
 #include "Platform/Beep.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
+#include "Platform/OwnFiles.h"
+#include "Platform/ProblemReports.h"
 #include "Platform/Published.h"
+#include "Platform/SafeFile.h"
 
 namespace {
-
-struct DefaultReporter {
-    MacroRecorder::Reporter reporter;
-    QStringList pending;
-};
-
-DefaultReporter &defaultReporter()
-{
-    static DefaultReporter r;
-    return r;
-}
 
 // The system's reason for a failure, worded as the end of a sentence.
 QString reason(int errnum, const QString &fallback)
@@ -76,17 +68,6 @@ MacroRecorder &MacroRecorder::shared()
     return *recorder;
 }
 
-void MacroRecorder::setDefaultReporter(Reporter reporter)
-{
-    DefaultReporter &d = defaultReporter();
-    d.reporter = std::move(reporter);
-    if (!d.reporter)
-        return;
-    const QStringList pending = std::exchange(d.pending, {});
-    for (const QString &message : pending)
-        d.reporter(message);
-}
-
 MacroRecorder::MacroRecorder(const QString &path, Reporter reporter, QObject *parent)
     : QObject(parent), path_(path), reporter_(std::move(reporter))
 {
@@ -97,15 +78,10 @@ MacroRecorder::~MacroRecorder() = default;
 
 void MacroRecorder::report(const QString &message)
 {
-    if (reporter_) {
+    if (reporter_)
         reporter_(message);
-        return;
-    }
-    DefaultReporter &d = defaultReporter();
-    if (d.reporter)
-        d.reporter(message);
     else
-        d.pending.append(message);
+        ProblemReports::report(message);
 }
 
 // ---- Published properties.
@@ -256,20 +232,14 @@ std::pair<QString, QString> writeAside(const QString &path, const QByteArray &by
 
 void MacroRecorder::load()
 {
-    const QFileInfo info(path_);
-    if (!info.exists() && !info.isSymLink())
+    // Only a regular file within the limit: a pipe in its place would hang the launch, a huge
+    // file hold it up.
+    const SafeFile::ReadResult read = SafeFile::readSettled(path_, OwnFiles::maxConfigSize);
+    if (read.status == SafeFile::ReadStatus::missing && !QFileInfo(path_).isSymLink())
         return;
-    QFile file(path_);
-    std::optional<QByteArray> bytes;
-    if (info.isFile() && file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            bytes.reset();
-        file.close();
-    }
     std::optional<MacroFile::Decoded> decoded;
-    if (bytes)
-        decoded = MacroFile::decode(*bytes);
+    if (read.ok())
+        decoded = MacroFile::decode(read.bytes);
 
     const auto setAsideFailed = [this](const QString &why) {
         writeBlocked_ = L("«%1» no se pudo leer ni apartar (%2)").arg(path_, why);

@@ -7,9 +7,10 @@
 //
 // The file is read once, when the recorder is made. Macros that cannot be decoded are never
 // dropped: they are copied as they stood into "macros.unreadable-<UTC time>.json" beside it
-// (a file that is no JSON array, or that cannot be read, is renamed to that name) before the
-// recorder writes "macros.json" again; when setting them aside fails, the file is left alone
-// for the rest of the run. Problems with the file are reported through the reporter.
+// (a file that is no JSON array, cannot be read, or is no regular file within
+// OwnFiles::maxConfigSize is renamed to that name) before the recorder writes "macros.json"
+// again; when setting them aside fails, the file is left alone for the rest of the run.
+// Problems with the file are reported through the reporter.
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -31,11 +32,9 @@ public:
 
     // The recorder of the program, over AppPaths::support()/macros.json, made on first use.
     static MacroRecorder &shared();
-    // The reporter of recorders made without their own. Reports made before one is set wait
-    // for it.
-    static void setDefaultReporter(Reporter reporter);
 
-    // A recorder over `path`, read at once.
+    // A recorder over `path`, read at once. Without a reporter of its own, problems go to the
+    // program's (ProblemReports).
     explicit MacroRecorder(const QString &path, Reporter reporter = {}, QObject *parent = nullptr);
     ~MacroRecorder() override;
 

@@ -1,8 +1,80 @@
 #include "Platform/UserDefaults.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <sys/stat.h>
+
+#include "Platform/Localization.h"
+#include "Platform/OwnFiles.h"
+#include "Platform/ProblemReports.h"
+#include "Platform/SafeFile.h"
+
+// QSettings reads its file with a blocking open and all of it: a pipe in its place would hang
+// the program for good, a huge one hold it up. So the file is read through SafeFile before
+// QSettings sees it, and looked at again before every write; one that is not a regular file
+// within OwnFiles::maxConfigSize, or cannot be read, is moved aside
+// ("<name>.unreadable-<UTC time>.conf") and reported through ProblemReports. The store then
+// starts from its defaults, or keeps the values it holds and writes them anew. When the file
+// cannot be moved, the values stay in memory for the rest of the run (a QSettings without a
+// file name).
+namespace {
+
+// Whether QSettings must not open the file: not a regular file within the limit, or (when read
+// whole) not readable. A missing file is fine, and so is one another program is writing.
+bool unusable(const QString &path, bool readWhole)
+{
+    if (readWhole) {
+        const SafeFile::ReadStatus status = SafeFile::readSettled(path, OwnFiles::maxConfigSize).status;
+        return status != SafeFile::ReadStatus::ok && status != SafeFile::ReadStatus::missing
+            && status != SafeFile::ReadStatus::changing;
+    }
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return !S_ISREG(st.st_mode) || st.st_size > OwnFiles::maxConfigSize;
+}
+
+// Moves an unusable file aside and reports it; false when it stays where it is.
+bool setAside(const QString &path)
+{
+    const QFileInfo info(path);
+    QString suffix = info.suffix();
+    if (!suffix.isEmpty())
+        suffix.prepend(u'.');
+    const QString aside = OwnFiles::setAside(path, info.completeBaseName(), suffix);
+    if (aside.isEmpty()) {
+        ProblemReports::report(
+            L("No se pudo leer la configuración «%1» ni apartarla; los cambios de esta sesión no se guardarán.").arg(path));
+        return false;
+    }
+    ProblemReports::report(L("No se pudo leer la configuración; quedó guardada aparte en «%1».").arg(aside));
+    return true;
+}
+
+// Before QSettings touches its file again: another program may have put something else in its
+// place since it was read. The store is then made anew from its values, since QSettings forgets
+// what it read once its file has gone.
+void recheck(std::unique_ptr<QSettings> &settings)
+{
+    const QString path = settings->fileName();
+    if (path.isEmpty() || !unusable(path, false))
+        return;
+    const bool onDisk = setAside(path);
+    QVariantMap values;
+    for (const QString &key : settings->allKeys())
+        values.insert(key, settings->value(key));
+    // Gone first: a second QSettings on the same file would share its state. It has nothing
+    // unwritten, so going writes nothing.
+    settings.reset();
+    settings = std::make_unique<QSettings>(onDisk ? path : QString(), QSettings::IniFormat);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        settings->setValue(it.key(), it.value());
+}
+
+}
 
 UserDefaults &UserDefaults::standard()
 {
@@ -12,8 +84,10 @@ UserDefaults &UserDefaults::standard()
 }
 
 UserDefaults::UserDefaults(const QString &filePath)
-    : settings_(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
 {
+    // No file name: a store in memory only.
+    const bool onDisk = !unusable(filePath, true) || setAside(filePath);
+    settings_ = std::make_unique<QSettings>(onDisk ? filePath : QString(), QSettings::IniFormat);
 }
 
 UserDefaults::~UserDefaults() = default;
@@ -64,17 +138,23 @@ QStringList UserDefaults::stringList(const QString &key) const
 
 void UserDefaults::set(const QString &key, const QVariant &value)
 {
+    recheck(settings_);
     settings_->setValue(key, value);
     settings_->sync();
 }
 
 void UserDefaults::remove(const QString &key)
 {
+    recheck(settings_);
     settings_->remove(key);
     settings_->sync();
 }
 
-void UserDefaults::sync() { settings_->sync(); }
+void UserDefaults::sync()
+{
+    recheck(settings_);
+    settings_->sync();
+}
 
 QString UserDefaults::filePath() const { return settings_->fileName(); }
 

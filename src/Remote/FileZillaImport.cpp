@@ -1,13 +1,17 @@
 // Importing FileZilla's "sitemanager.xml" into the site store.
 #include "Remote/RemoteSiteStore.h"
 
+#include "Platform/FileOperations.h"
 #include "Platform/Keychain.h"
 #include "Platform/Localization.h"
+#include "Platform/OwnFiles.h"
+#include "Platform/SafeFile.h"
 #include "Remote/RemoteFileSystem.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QStringDecoder>
+
+#include <cerrno>
 
 namespace {
 
@@ -132,14 +136,25 @@ QString groupOf(const QDomElement &server)
 
 int RemoteSiteStore::importFileZilla(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw RemoteError(L("No se pudo leer el archivo: ") + file.errorString());
+    // Only a regular file within the limit: a pipe would never end the read.
+    const SafeFile::ReadResult read = SafeFile::readSettled(path, OwnFiles::maxConfigSize);
+    switch (read.status) {
+    case SafeFile::ReadStatus::ok:
+        break;
+    case SafeFile::ReadStatus::notRegular:
+        throw RemoteError(L("%1 no es un archivo común.").arg(path));
+    case SafeFile::ReadStatus::tooLarge:
+        throw RemoteError(L("%1 pesa más de %2 MB.").arg(path).arg(OwnFiles::maxConfigSize >> 20));
+    case SafeFile::ReadStatus::missing:
+    case SafeFile::ReadStatus::unreadable:
+    case SafeFile::ReadStatus::changing:
+        throw RemoteError(L("No se pudo leer el archivo: ") + FileOperations::errorText(read.error ? read.error : EIO));
+    }
     QDomDocument doc;
     QString message;
     int line = 0;
     int column = 0;
-    if (!doc.setContent(&file, &message, &line, &column))
+    if (!doc.setContent(read.bytes, &message, &line, &column))
         throw RemoteError(L("El archivo no es un XML válido (línea %1): %2").arg(line).arg(message));
 
     int count = 0;

@@ -1,9 +1,10 @@
 #include "Remote/SSHConfigImport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringDecoder>
 
+#include "Platform/OwnFiles.h"
+#include "Platform/SafeFile.h"
 #include "Remote/RemoteSiteStore.h"
 
 namespace {
@@ -121,14 +122,13 @@ int SSHConfigImport::addNew(RemoteSiteStore &store, const QList<RemoteSite> &hos
 
 std::optional<QString> SSHConfigImport::readUserConfig()
 {
-    QFile file(QDir::homePath() + QStringLiteral("/.ssh/config"));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Only a regular file within the limit: a pipe in its place would never end the read.
+    const SafeFile::ReadResult read =
+        SafeFile::readSettled(QDir::homePath() + QStringLiteral("/.ssh/config"), OwnFiles::maxConfigSize);
+    if (!read.ok())
         return std::nullopt;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
+    QString text = decoder.decode(read.bytes);
     if (decoder.hasError())
         return std::nullopt;
     return text;

@@ -11,7 +11,6 @@
 // written, so that the next launch tries again. The user is told of both.
 #include "Workspace/Session.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +29,7 @@
 #include "App/Preferences.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
-#include "Platform/FileOperations.h"
+#include "Platform/OwnFiles.h"
 #include "Platform/SafeFile.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
@@ -329,28 +328,6 @@ std::optional<SessionData> SessionData::fromJson(const QByteArray &bytes)
 
 namespace {
 
-// Moves a file that cannot be read out of the way, to "<stem>.unreadable-<UTC time><suffix>"
-// in its folder, never over an existing name; answers where it went. A file that cannot be
-// moved stays where it is.
-std::optional<QString> setAside(const QString &path, const QString &stem, const QString &suffix)
-{
-    const QString folder = FileOperations::parentPath(path);
-    const QString time = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    for (int n = 1; n < 1000; ++n) {
-        const QString name = stem + QStringLiteral(".unreadable-") + time
-            + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + suffix;
-        const QString target = FileOperations::childPath(folder, name);
-        if (FileOperations::exists(target))
-            continue;
-        QString error;
-        // A name taken meanwhile fails: nothing is replaced.
-        if (FileOperations::move(path, target, &error))
-            return target;
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 // The largest backup the program itself writes: a document as long as the opening limit in
 // UTF-16 units (no file within the limit decodes to more), at most three UTF-8 bytes a unit.
 // The opening limit is for the user's files, not for the program's own copies of their text.
@@ -381,8 +358,8 @@ BackupRead readBackup(const QString &path, const QUuid &id)
     std::optional<QString> text = TextCodec::convert(r.bytes, QByteArrayLiteral("UTF-8"));
     if (text)
         return {std::move(text), false, std::nullopt};
-    const std::optional<QString> movedTo = setAside(path, SessionData::uuidText(id), QStringLiteral(".txt"));
-    return {std::nullopt, true, movedTo};
+    const QString movedTo = OwnFiles::setAside(path, SessionData::uuidText(id), QStringLiteral(".txt"));
+    return {std::nullopt, true, movedTo.isEmpty() ? std::nullopt : std::optional<QString>(movedTo)};
 }
 
 // The index of the first pane with a tab for the entry (the first pane when none has one).
@@ -672,7 +649,7 @@ void Workspace::restoreSession()
     const std::optional<SessionData> session = read.ok() ? SessionData::fromJson(read.bytes) : std::nullopt;
     if (!session) {
         // The next save would replace it and leave its backups named by nothing.
-        setAside(file, QStringLiteral("session"), QStringLiteral(".json"));
+        OwnFiles::setAside(file, QStringLiteral("session"), QStringLiteral(".json"));
         showToast(L("No se pudo leer la sesión anterior; quedó guardada aparte."));
         return;
     }

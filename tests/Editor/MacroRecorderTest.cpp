@@ -15,6 +15,8 @@
 #include "Editor/MacroRecorder.h"
 #include "MacroTestSupport.h"
 #include "Platform/Beep.h"
+#include "Platform/OwnFiles.h"
+#include "Platform/ProblemReports.h"
 #include "support/Unprivileged.h"
 
 namespace {
@@ -48,7 +50,7 @@ struct RecorderFixture {
     QStringList asideFiles() const
     {
         QStringList out;
-        for (const QString &name : QDir(dir.path()).entryList({QStringLiteral("macros.unreadable-*.json")}, QDir::AllEntries))
+        for (const QString &name : QDir(dir.path()).entryList({QStringLiteral("macros.unreadable-*.json")}, QDir::AllEntries | QDir::System))
             out << dir.filePath(name);
         return out;
     }
@@ -345,6 +347,26 @@ TEST(MacroFile, UnreadableFilesAreRenamedAside)
         EXPECT_EQ(f.asideFiles().size(), 2);
         EXPECT_EQ(f.reports.size(), 2);
     }
+    // A pipe would hang the read for good, a file past the limit hold it up: both are set
+    // aside as they are, unread.
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "past the limit");
+        RecorderFixture f;
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(f.path).constData(), 0600), 0);
+        } else {
+            writeFile(f.path, "[]");
+            ASSERT_TRUE(QFile(f.path).resize(OwnFiles::maxConfigSize + 1));
+        }
+        auto r = f.open();
+        EXPECT_TRUE(r->saved().isEmpty());
+        const QStringList aside = f.asideFiles();
+        ASSERT_EQ(aside.size(), 1);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(aside[0]).constData(), &st), 0);
+        EXPECT_EQ(S_ISFIFO(st.st_mode), pipe);
+        EXPECT_EQ(f.reports.size(), 1);
+    }
 }
 
 TEST(MacroFile, WriteFailuresAreReported)
@@ -399,8 +421,8 @@ TEST(MacroFile, ReportsWaitForTheProgramReporter)
     writeFile(f.path, "roto");
     MacroRecorder r(f.path); // no reporter of its own
     QStringList reports;
-    MacroRecorder::setDefaultReporter([&](const QString &m) { reports << m; });
-    MacroRecorder::setDefaultReporter({});
+    ProblemReports::install([&](const QString &m) { reports << m; });
+    ProblemReports::install({});
     ASSERT_EQ(reports.size(), 1);
     EXPECT_TRUE(reports[0].startsWith(QStringLiteral("Algunas macros guardadas no se pudieron leer")));
 }

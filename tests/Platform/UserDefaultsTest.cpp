@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <sys/stat.h>
+
+#include "Platform/OwnFiles.h"
+#include "Platform/ProblemReports.h"
 #include "Platform/UserDefaults.h"
+#include "support/Unprivileged.h"
 
 TEST(UserDefaults, RegisteredDefaultsAreNeverWritten)
 {
@@ -64,4 +72,79 @@ TEST(UserDefaults, ValuesSurviveTheFileRoundTrip)
     EXPECT_EQ(d.string("text").value(), "SF Mono");
     d.remove("text");
     EXPECT_FALSE(d.string("text").has_value());
+}
+
+// QSettings opens its file with a blocking read of all of it: a pipe there would hang the
+// program, a huge file hold it up. Such files, and unreadable ones, are set aside first.
+TEST(UserDefaults, AFileQSettingsMustNotOpenIsSetAsideAndReported)
+{
+    QStringList reports;
+    ProblemReports::install([&](const QString &m) { reports << m; });
+    reports.clear(); // what earlier tests left waiting
+    struct Case {
+        const char *what;
+        std::function<void(const QString &)> make;
+        bool pipe;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }, true},
+        {"past the limit",
+         [](const QString &p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("[General]\na=1\n");
+             ASSERT_TRUE(f.resize(OwnFiles::maxConfigSize + 1));
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        reports.clear();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("d.conf");
+        c.make(path);
+        UserDefaults d(path);
+        d.registerDefaults({{"a", 5}});
+        EXPECT_EQ(d.integer("a"), 5) << "the defaults";
+        const QStringList aside = QDir(dir.path()).entryList({"d.unreadable-*.conf"}, QDir::AllEntries | QDir::System);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(QFileInfo(dir.filePath(aside[0])).isFile(), !c.pipe);
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].startsWith("No se pudo leer la configuración; quedó guardada aparte en")) << reports[0].toStdString();
+        d.set("b", 2);
+        EXPECT_EQ(UserDefaults(path).integer("b"), 2);
+    }
+
+    // Put in the file's place while the program runs: the next write sets it aside and writes
+    // every value anew.
+    reports.clear();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("d.conf");
+    UserDefaults d(path);
+    d.set("kept", QStringLiteral("sí"));
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    d.set("new", 7);
+    EXPECT_EQ(reports.size(), 1);
+    UserDefaults reread(path);
+    EXPECT_EQ(reread.string("kept"), QStringLiteral("sí"));
+    EXPECT_EQ(reread.integer("new"), 7);
+
+    // One that cannot be moved (a folder only root may change): values stay in memory and
+    // nothing waits on the pipe.
+    const QString locked = dir.filePath("locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(locked + "/d.conf").constData(), 0666), 0);
+    for (const QString &folder : {dir.path(), locked})
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    const QString result = TestSupport::runUnprivileged([&] {
+        QStringList said;
+        ProblemReports::install([&](const QString &m) { said << m; });
+        UserDefaults memory(locked + "/d.conf");
+        memory.set("x", 3);
+        return QStringLiteral("%1|%2|%3").arg(memory.integer("x")).arg(said.size()).arg(said.value(0));
+    });
+    EXPECT_TRUE(result.startsWith("3|1|No se pudo leer la configuración «")) << result.toStdString();
+    EXPECT_TRUE(result.endsWith("ni apartarla; los cambios de esta sesión no se guardarán.")) << result.toStdString();
+    ProblemReports::install({});
 }

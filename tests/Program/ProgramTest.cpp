@@ -237,6 +237,25 @@ TEST_F(Program, ALaunchOnADataFolderHeldFromAnotherHostTouchesNothing)
     ::close(held);
 }
 
+TEST_F(Program, ASettingsFileThatIsAPipeIsSetAsideAndTheProgramStarts)
+{
+    const QString config = path("config/ZudeZAR");
+    ASSERT_TRUE(QDir().mkpath(config));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(config + "/ZudeZAR.conf").constData(), 0600), 0);
+    writeFile("a.txt", "uno");
+    QProcess *program = launch({"a.txt"});
+    // The support folder's askpass script is installed once the launch is under way.
+    ASSERT_TRUE(waitUntil([&] { return listening() && QFileInfo::exists(support() + "/askpass.sh"); }, 60000));
+    ::kill(pid_t(program->processId()), SIGTERM);
+    ASSERT_TRUE(finishes(program));
+    EXPECT_EQ(paths(session()), QStringList{path("a.txt")}) << "launched all the way";
+    const QStringList aside = QDir(config).entryList({"ZudeZAR.unreadable-*.conf"}, QDir::System);
+    ASSERT_EQ(aside.size(), 1);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(config + "/" + aside[0]).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 TEST_F(Program, InstallsIntoAPrefixRunsFromThereAndUninstallsCompletely)
 {
     const QString tools = QStringLiteral(ZUDEZAR_SOURCE_RESOURCES "/../tools");

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "Platform/Keychain.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSiteStore.h"
@@ -201,6 +203,9 @@ TEST_F(SiteStoreTest, ImportRefusesUnreadableAndMalformedFiles)
     f.close();
     EXPECT_THROW(store.importFileZilla(broken), RemoteError);
     EXPECT_THROW(store.importFileZilla(dir.filePath(QStringLiteral("missing.xml"))), RemoteError);
+    const QString pipe = dir.filePath(QStringLiteral("pipe.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_THROW(store.importFileZilla(pipe), RemoteError) << "a pipe is refused, not waited on";
     EXPECT_TRUE(store.sites().isEmpty());
     EXPECT_FALSE(QFile::exists(file()));
 

@@ -3,7 +3,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "Remote/RemoteSiteStore.h"
 #include "Remote/SSHConfigImport.h"
@@ -126,6 +129,10 @@ TEST(SSHConfigImport, ReadsTheUserConfigOnlyAsUTF8)
     file.write("Host caf\xc3\xa9\n");
     file.close();
     EXPECT_EQ(SSHConfigImport::readUserConfig(), QStringLiteral("Host café\n"));
+    ASSERT_TRUE(file.remove());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file.fileName()).constData(), 0600), 0);
+    EXPECT_FALSE(SSHConfigImport::readUserConfig()) << "a pipe, not waited on";
+    EXPECT_TRUE(QFileInfo(file.fileName()).exists()) << "the user's own file stays where it is";
     QDir(ssh).removeRecursively();
 }
 
