@@ -2,9 +2,11 @@
 
 #include "App/AppPaths.h"
 #include "Platform/Keychain.h"
+#include "Platform/Localization.h"
+#include "Platform/OwnFiles.h"
+#include "Platform/ProblemReports.h"
+#include "Platform/SafeFile.h"
 
-#include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,40 +25,55 @@ RemoteSiteStore::RemoteSiteStore(const QString &url, QObject *parent) : QObject(
     load();
 }
 
-void RemoteSiteStore::load()
+namespace {
+
+// The sites of the file's bytes; none when any of them does not decode.
+std::optional<QList<RemoteSite>> decode(const QByteArray &bytes)
 {
-    QFile file(url_);
-    if (!file.exists())
-        return;
-    keepAside_ = true;
-    if (!file.open(QIODevice::ReadOnly))
-        return;
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())
-        return;
+        return std::nullopt;
     QList<RemoteSite> sites;
     for (const QJsonValue &v : doc.array()) {
-        if (!v.isObject())
-            return;
-        auto site = RemoteSite::fromJson(v.toObject());
+        auto site = v.isObject() ? RemoteSite::fromJson(v.toObject()) : std::nullopt;
         if (!site)
-            return;
+            return std::nullopt;
         sites.push_back(std::move(*site));
     }
-    sites_ = std::move(sites);
-    keepAside_ = false;
+    return sites;
+}
+
+}
+
+void RemoteSiteStore::load()
+{
+    const SafeFile::ReadResult read = SafeFile::readSettled(url_, OwnFiles::maxConfigSize);
+    if (read.status == SafeFile::ReadStatus::missing)
+        return;
+    if (read.ok()) {
+        if (auto sites = decode(read.bytes)) {
+            sites_ = std::move(*sites);
+            return;
+        }
+    }
+    // The next save would replace the user's only copy of their sites.
+    const QString aside = OwnFiles::setAside(url_, QFileInfo(url_).fileName(), QString());
+    if (aside.isEmpty()) {
+        keepAside_ = true;
+        ProblemReports::report(L("No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre "
+                                 "ellos.")
+                                   .arg(url_));
+        return;
+    }
+    ProblemReports::report(L("No se pudieron leer los sitios guardados; quedaron aparte en «%1».").arg(aside));
 }
 
 void RemoteSiteStore::persist()
 {
+    // A file we cannot move aside is not replaced either.
     if (keepAside_) {
-        const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-        QString aside = url_ + QStringLiteral(".unreadable-") + stamp;
-        for (int n = 2; QFileInfo::exists(aside); ++n)
-            aside = url_ + QStringLiteral(".unreadable-") + stamp + u'-' + QString::number(n);
-        // A file we cannot move aside is not replaced either.
-        if (!QFile::rename(url_, aside) && QFileInfo::exists(url_))
+        if (OwnFiles::setAside(url_, QFileInfo(url_).fileName(), QString()).isEmpty() && QFileInfo::exists(url_))
             return;
         keepAside_ = false;
     }

@@ -3,9 +3,11 @@
 // application-support folder. Loaded on first use, written whole after every change; the
 // keychain item of a site follows it on delete and duplicate. Main thread only.
 //
-// A "sites.json" that exists but cannot be read or decoded loads as an empty list and is
-// moved aside ("sites.json.unreadable-<UTC time>") before the first save, so a save never
-// replaces the user's only copy of their sites.
+// The file is read only when it is a regular file within OwnFiles::maxConfigSize, so a pipe in
+// its place cannot hang the launch. One that exists but cannot be read or decoded loads as an
+// empty list and is moved aside at once ("sites.json.unreadable-<UTC time>"), reported through
+// ProblemReports, so a save never replaces the user's only copy of their sites; when it cannot
+// be moved, nothing is written over it.
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -53,6 +55,6 @@ private:
 
     QString url_;
     QList<RemoteSite> sites_;
-    // The file exists but did not load: it is moved aside before the first write.
+    // The file did not load and could not be moved aside: it still is before the next write.
     bool keepAside_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 #include <sys/stat.h>
 
 #include "Platform/Keychain.h"
+#include "Platform/OwnFiles.h"
+#include "Platform/ProblemReports.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSiteStore.h"
 
@@ -113,26 +116,53 @@ TEST_F(SiteStoreTest, TwoSitesWithOneIdAreBothLoadedAndBothDeleted)
     EXPECT_TRUE(store.sites().isEmpty());
 }
 
-TEST_F(SiteStoreTest, AnUnreadableFileIsMovedAsideBeforeTheFirstSave)
+TEST_F(SiteStoreTest, AFileThatDoesNotLoadIsSetAsideAtOnceAndReported)
 {
+    QStringList reports;
+    ProblemReports::install([&](const QString &m) { reports << m; });
     const QByteArray bad = R"([{"name":"fine"},{"proto":"gopher"}])";
-    for (const QByteArray &bytes : {bad, QByteArray("not json"), QByteArray(R"({"not":"a list"})")}) {
-        SCOPED_TRACE(bytes.toStdString());
+    const QByteArray wrongType = R"([{"name":"fine"},{"port":"22"}])";
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        bool pipe = false;
+        bool huge = false;
+    };
+    const Case cases[] = {
+        {"an unknown protocol", bad}, {"a field of the wrong type", wrongType}, {"no JSON", "not json"},
+        {"no list", R"({"not":"a list"})"}, {"a pipe", {}, true}, {"past the limit", "[]", false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
-        writeFile(bytes);
+        if (c.pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+        } else {
+            writeFile(c.bytes);
+        }
+        if (c.huge) {
+            ASSERT_TRUE(QFile(file()).resize(OwnFiles::maxConfigSize + 1));
+        }
+        reports.clear();
         RemoteSiteStore store(file());
         EXPECT_TRUE(store.sites().isEmpty());
-        EXPECT_EQ(readFile(), bytes) << "loading never changes the file";
+        EXPECT_FALSE(QFileInfo::exists(file())) << "moved before anything can write over it";
+        const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("sites.json.unreadable-*")}, QDir::AllEntries | QDir::System);
+        ASSERT_EQ(aside.size(), 1);
+        if (!c.pipe && !c.huge) {
+            QFile kept(dir.filePath(aside[0]));
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), c.bytes);
+        }
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_EQ(reports[0], "No se pudieron leer los sitios guardados; quedaron aparte en «" + dir.filePath(aside[0]) + "».");
         store.save(site("new"));
         store.save(site("newer"));
-        const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("sites.json.unreadable-*")});
-        ASSERT_EQ(aside.size(), 1);
-        QFile kept(dir.filePath(aside[0]));
-        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-        EXPECT_EQ(kept.readAll(), bytes);
         EXPECT_EQ(RemoteSiteStore(file()).sites().size(), 2);
+        EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("sites.json.unreadable-*")}, QDir::AllEntries | QDir::System).size(), 1);
     }
+    ProblemReports::install({});
 }
 
 TEST_F(SiteStoreTest, ImportsFileZillaServersWithGroupsPathsAndPasswords)
