@@ -36,6 +36,7 @@
 #include "App/RemoteBrowsing.h"
 #include "App/RemoteCommands.h"
 #include "Remote/RemoteManager.h"
+#include "Remote/RemoteSiteStore.h"
 #include "Tools/FindController.h"
 #include "Tools/FindInFiles.h"
 #include "Tools/LocalServer.h"
@@ -357,6 +358,7 @@ void AppDelegate::willTerminate()
         step();
     TerminalManager::shared().terminateAll();
     RemoteManager::shared().disconnectAll();
+    RemoteSiteStore::shared().waitForWrites();
 }
 
 void AppDelegate::requestQuit()

@@ -4,11 +4,13 @@
 #include "Platform/FileOperations.h"
 #include "Platform/Keychain.h"
 #include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
 #include "Platform/OwnFiles.h"
 #include "Platform/SafeFile.h"
 #include "Remote/RemoteFileSystem.h"
 
 #include <QDomDocument>
+#include <QPointer>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -134,7 +136,7 @@ QString groupOf(const QDomElement &server)
 
 } // namespace
 
-int RemoteSiteStore::importFileZilla(const QString &path)
+QList<RemoteSite> RemoteSiteStore::readFileZilla(const QString &path)
 {
     // Only a regular file within the limit: a pipe would never end the read.
     const SafeFile::ReadResult read = SafeFile::readSettled(path, OwnFiles::maxConfigSize);
@@ -157,7 +159,7 @@ int RemoteSiteStore::importFileZilla(const QString &path)
     if (!doc.setContent(read.bytes, &message, &line, &column))
         throw RemoteError(L("El archivo no es un XML válido (línea %1): %2").arg(line).arg(message));
 
-    int count = 0;
+    QList<RemoteSite> sites;
     const QDomNodeList servers = doc.elementsByTagName(QStringLiteral("Server"));
     for (int i = 0; i < servers.size(); ++i) {
         const QDomElement server = servers.at(i).toElement();
@@ -186,8 +188,34 @@ int RemoteSiteStore::importFileZilla(const QString &path)
         site.group = groupOf(server);
         if (auto password = passwordOf(server.firstChildElement(QStringLiteral("Pass"))))
             Keychain::set(password, site.keychainAccount());
-        save(site);
-        ++count;
+        sites.push_back(std::move(site));
     }
-    return count;
+    return sites;
+}
+
+int RemoteSiteStore::importFileZilla(const QString &path)
+{
+    const QList<RemoteSite> sites = readFileZilla(path);
+    add(sites);
+    return int(sites.size());
+}
+
+void RemoteSiteStore::importFileZillaInBackground(const QString &path, ImportDone done)
+{
+    // The keyring's calls block on its service, a few milliseconds each: thousands of servers
+    // would hold the window for seconds.
+    queue_.async([path, done = std::move(done), self = QPointer<RemoteSiteStore>(this)] {
+        std::optional<QList<RemoteSite>> sites;
+        std::optional<QString> error;
+        try {
+            sites = readFileZilla(path);
+        } catch (const RemoteError &e) {
+            error = e.message();
+        }
+        MainQueue::async([sites = std::move(sites), error = std::move(error), done, self] {
+            if (sites && self)
+                self->add(*sites);
+            done(sites && self ? int(sites->size()) : 0, error);
+        });
+    });
 }

@@ -44,6 +44,21 @@ std::optional<QList<RemoteSite>> decode(const QByteArray &bytes)
     return sites;
 }
 
+void write(const QString &url, const QList<RemoteSite> &sites)
+{
+    QJsonArray array;
+    for (const RemoteSite &s : sites)
+        array.append(s.toJson());
+    QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Indented);
+    // Qt writes "/" bare; the file has always escaped it. Outside strings JSON has no "/".
+    bytes.replace("/", "\\/");
+    QSaveFile out(url);
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size())
+        out.commit();
+    else
+        out.cancelWriting();
+}
+
 }
 
 void RemoteSiteStore::load()
@@ -77,17 +92,25 @@ void RemoteSiteStore::persist()
             return;
         keepAside_ = false;
     }
-    QJsonArray array;
-    for (const RemoteSite &s : sites_)
-        array.append(s.toJson());
-    QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Indented);
-    // Qt writes "/" bare; the file has always escaped it. Outside strings JSON has no "/".
-    bytes.replace("/", "\\/");
-    QSaveFile out(url_);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size())
-        out.commit();
-    else
-        out.cancelWriting();
+    const quint64 number = ++*lastWrite_;
+    queue_.async([url = url_, sites = sites_, number, last = lastWrite_] {
+        if (number == last->load())
+            write(url, sites);
+    });
+}
+
+void RemoteSiteStore::waitForWrites()
+{
+    queue_.drain();
+}
+
+void RemoteSiteStore::add(const QList<RemoteSite> &sites)
+{
+    if (sites.isEmpty())
+        return;
+    sites_ += sites;
+    persist();
+    Q_EMIT sitesChanged();
 }
 
 std::optional<RemoteSite> RemoteSiteStore::site(const QUuid &id) const

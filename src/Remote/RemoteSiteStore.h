@@ -8,14 +8,21 @@
 // empty list and is moved aside at once ("sites.json.unreadable-<UTC time>"), reported through
 // ProblemReports, so a save never replaces the user's only copy of their sites; when it cannot
 // be moved, nothing is written over it.
+//
+// The writes run in order on the store's own queue, from a copy of the list; of several that
+// wait only the newest is written.
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <optional>
 
+#include "Platform/SerialQueue.h"
 #include "Remote/RemoteSite.h"
 
 class RemoteSiteStore : public QObject
@@ -41,10 +48,22 @@ public:
     // Every distinct group, the empty one included, in code-point order.
     QStringList groups() const;
 
-    // Adds one site per server of a FileZilla "sitemanager.xml" and moves its password into the
-    // keyring; answers how many were added. Throws RemoteError when the file cannot be read
-    // or is not well-formed XML (nothing is added then).
+    // Appends sites in one change: one write, one sitesChanged.
+    void add(const QList<RemoteSite> &sites);
+
+    // The servers of a FileZilla "sitemanager.xml" as new sites, their passwords already moved
+    // into the keyring; runs on any thread. Throws RemoteError when the file cannot be read or
+    // is not well-formed XML (nothing reaches the keyring then).
+    static QList<RemoteSite> readFileZilla(const QString &path);
+    // Reads the file and adds its sites; answers how many were added. Throws as readFileZilla.
     int importFileZilla(const QString &path);
+    // The same with the reading and the keyring on the store's queue; `done` runs here with the
+    // number added, or with the reader's error and nothing added.
+    using ImportDone = std::function<void(int added, const std::optional<QString> &error)>;
+    void importFileZillaInBackground(const QString &path, ImportDone done);
+
+    // Blocks until every write asked for so far has ended (at quit, in tests).
+    void waitForWrites();
 
 Q_SIGNALS:
     void sitesChanged();
@@ -57,4 +76,8 @@ private:
     QList<RemoteSite> sites_;
     // The file did not load and could not be moved aside: it still is before the next write.
     bool keepAside_ = false;
+    // The number of the newest write asked for: an older one still waiting is skipped.
+    std::shared_ptr<std::atomic<quint64>> lastWrite_ = std::make_shared<std::atomic<quint64>>(0);
+    // Last: it finishes its writes before the rest goes.
+    SerialQueue queue_{QStringLiteral("zudezar.sites")};
 };

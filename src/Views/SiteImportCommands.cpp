@@ -39,13 +39,13 @@ void SiteManagerWindow::importFileZilla()
     const QStringList chosen = FilePanels::shared().chooseToOpen(options);
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return;
-    int added = 0;
-    try {
-        added = RemoteSiteStore::shared().importFileZilla(chosen.first());
-    } catch (const RemoteError &e) {
-        Alerts::error(L("No se pudo leer el archivo"), e.message());
-        return;
-    }
-    Alerts::info(L("Importación terminada"),
-                 L("Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).").arg(added));
+    RemoteSiteStore::shared().importFileZillaInBackground(
+        chosen.first(), [](int added, const std::optional<QString> &error) {
+            if (error) {
+                Alerts::error(L("No se pudo leer el archivo"), *error);
+                return;
+            }
+            Alerts::info(L("Importación terminada"),
+                         L("Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).").arg(added));
+        });
 }

@@ -8,13 +8,16 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Platform/Keychain.h"
 #include "Platform/OwnFiles.h"
 #include "Platform/ProblemReports.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSiteStore.h"
+#include "support/EventLoop.h"
 
 namespace {
 
@@ -62,6 +65,7 @@ TEST_F(SiteStoreTest, SavesInOrderAndReadsTheFileBack)
     EXPECT_EQ(store.site(b.id), b);
     EXPECT_FALSE(store.site(QUuid::createUuid()));
 
+    store.waitForWrites();
     const QByteArray bytes = readFile();
     EXPECT_TRUE(bytes.contains("\"id\": \"" + siteIDText(a.id).toLatin1() + "\""));
     EXPECT_TRUE(bytes.contains("https:\\/\\/example.org\\/a\\/b")) << "slashes are escaped";
@@ -159,6 +163,7 @@ TEST_F(SiteStoreTest, AFileThatDoesNotLoadIsSetAsideAtOnceAndReported)
         EXPECT_EQ(reports[0], "No se pudieron leer los sitios guardados; quedaron aparte en «" + dir.filePath(aside[0]) + "».");
         store.save(site("new"));
         store.save(site("newer"));
+        store.waitForWrites();
         EXPECT_EQ(RemoteSiteStore(file()).sites().size(), 2);
         EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("sites.json.unreadable-*")}, QDir::AllEntries | QDir::System).size(), 1);
     }
@@ -212,6 +217,7 @@ TEST_F(SiteStoreTest, ImportsFileZillaServersWithGroupsPathsAndPasswords)
     EXPECT_EQ(explicitTLS.port, 21);
     EXPECT_FALSE(Keychain::get(explicitTLS.keychainAccount())) << "an unknown encoding is no password";
     // The server without a host left nothing, not even a password.
+    store.waitForWrites();
     EXPECT_EQ(RemoteSiteStore(file()).sites().size(), 5);
 
     // Importing again adds everything again, under new ids.
@@ -243,6 +249,79 @@ TEST_F(SiteStoreTest, ImportRefusesUnreadableAndMalformedFiles)
     f.write("<FileZilla3><Servers/></FileZilla3>");
     f.close();
     EXPECT_EQ(store.importFileZilla(broken), 0);
+}
+
+// Thousands of servers once took minutes: the file was rewritten after each of them.
+TEST_F(SiteStoreTest, AnImportIsOneChangeAndOneWrite)
+{
+    QByteArray xml = "<FileZilla3><Servers>";
+    for (int i = 0; i < 400; ++i) {
+        xml += "<Server><Host>h" + QByteArray::number(i) + ".example.org</Host><Protocol>1</Protocol>";
+        if (i % 100 == 0)
+            xml += "<Pass>clave" + QByteArray::number(i) + "</Pass>";
+        xml += "</Server>";
+    }
+    xml += "</Servers></FileZilla3>";
+    const QString source = dir.filePath(QStringLiteral("sitemanager.xml"));
+    {
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+    }
+    RemoteSiteStore store(file());
+    store.save(site("before"));
+    store.waitForWrites();
+    int changes = 0;
+    QObject::connect(&store, &RemoteSiteStore::sitesChanged, [&] { ++changes; });
+    // Every finished write of the file is a rename onto its name.
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+    const auto writesOfTheFile = [&] {
+        int writes = 0;
+        alignas(inotify_event) char buffer[65536];
+        for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
+            for (char *p = buffer; p < buffer + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(p);
+                if (event->len && QByteArray(event->name) == "sites.json")
+                    ++writes;
+                p += sizeof(inotify_event) + event->len;
+            }
+        return writes;
+    };
+
+    std::optional<int> added;
+    std::optional<QString> error;
+    store.importFileZillaInBackground(source, [&](int count, const std::optional<QString> &e) {
+        added = count;
+        error = e;
+    });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return added.has_value(); }));
+    EXPECT_EQ(*added, 400);
+    EXPECT_FALSE(error);
+    store.waitForWrites();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(writesOfTheFile(), 1);
+    ASSERT_EQ(store.sites().size(), 401);
+    EXPECT_EQ(store.sites()[400].host, QStringLiteral("h399.example.org"));
+    EXPECT_EQ(Keychain::get(store.sites()[101].keychainAccount()), QStringLiteral("clave100"));
+    EXPECT_EQ(RemoteSiteStore(file()).sites(), store.sites());
+
+    // A file that does not read adds nothing and says why.
+    added.reset();
+    store.importFileZillaInBackground(dir.filePath(QStringLiteral("missing.xml")), [&](int count, const std::optional<QString> &e) {
+        added = count;
+        error = e;
+    });
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return added.has_value(); }));
+    EXPECT_EQ(*added, 0);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->startsWith(QStringLiteral("No se pudo leer el archivo: "))) << error->toStdString();
+    EXPECT_EQ(store.sites().size(), 401);
+    EXPECT_EQ(changes, 1);
+    ::close(watch);
+    for (int i = 1; i < 401; i += 100)
+        Keychain::set(std::nullopt, store.sites()[i].keychainAccount());
 }
 
 }

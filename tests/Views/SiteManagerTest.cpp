@@ -29,6 +29,7 @@
 namespace {
 
 using TestSupport::ScriptedAlerts;
+using TestSupport::waitUntil;
 
 class SiteManagerViewTest : public ::testing::Test
 {
@@ -395,6 +396,7 @@ TEST(SiteImportCommands, ReportWhatWasImported)
         ScriptedAlerts alerts;
         alerts.answer(0);
         SiteManagerWindow::importFileZilla();
+        ASSERT_TRUE(waitUntil([&] { return !alerts.asked().empty(); }));
         ASSERT_EQ(alerts.asked().size(), 1u);
         EXPECT_EQ(alerts.asked()[0].kind, c.kind);
         EXPECT_EQ(alerts.asked()[0].title, c.title);
