@@ -340,6 +340,9 @@ private:
     std::unique_ptr<UndoManager> ownUndo_;
 
     std::vector<Selection> sels_{Selection{}};
+    // The ranges last announced by selectionChanged(): edits move sels_ silently, so a change
+    // is judged against what observers last saw, not against the moved ranges.
+    TextRanges announced_{TextRange(0, 0)};
     bool editable_ = true;
     quint64 refusedEdits_ = 0;
     int scrollHolds_ = 0;

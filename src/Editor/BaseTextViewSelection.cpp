@@ -122,7 +122,6 @@ void BaseTextView::setSelectedRanges(const TextRanges &ranges, bool stillSelecti
     if (next.empty())
         for (const TextRange &r : norm)
             next.push_back(Selection{r.location, r.end(), -1});
-    const bool changed = selectedRanges() != norm;
     sels_ = std::move(next);
 
     if (stepAwaitingSelection_ && undo_) {
@@ -141,8 +140,10 @@ void BaseTextView::setSelectedRanges(const TextRanges &ranges, bool stillSelecti
     if (!preedit_.isEmpty())
         invalidateLayout();
     viewport()->update();
-    if (changed)
+    if (norm != announced_) {
+        announced_ = norm;
         Q_EMIT selectionChanged();
+    }
 }
 
 void BaseTextView::releaseScrolling()

@@ -682,7 +682,8 @@ void Workspace::selectionDidChange(PaneEditor &editor)
     if (editor.paneID() != activePaneID_)
         return;
     EditorDocument *doc = editor.document();
-    if (!doc)
+    // An editor kept for a tab in the background (a restored caret) speaks for no caret shown.
+    if (!doc || activePane().activeID() != doc->id())
         return;
     const TextRanges ranges = editor.selectedRanges();
     const TextRange primary = ranges.isEmpty() ? TextRange() : ranges.front();

@@ -240,6 +240,7 @@ TEST(EditorView, TheDelegateReportsAndReadOnlyDocumentsRefuseEdits)
     EXPECT_EQ(e.doc->lastTextView(), e.view->textLink());
     e.text().insertText(QStringLiteral("!"));
     EXPECT_EQ(e.reports->edits, 1);
+    EXPECT_EQ(e.reports->selections, selections + 2) << "the caret moved by the typing";
 
     e.doc->setReadOnly(true);
     const int beeps = Beep::count();

@@ -23,6 +23,17 @@ protected:
         w->installFileOperations();
         return w;
     }
+    // Saves the session, quits and starts again from it.
+    std::unique_ptr<Workspace> restart()
+    {
+        ws->saveSession();
+        ws.reset();
+        flushEvents();
+        auto restored = withEditors();
+        restored->restoreSession();
+        flushEvents();
+        return restored;
+    }
     static EditorView *editorOf(Workspace &w)
     {
         return w.activeEditor() ? dynamic_cast<EditorView *>(w.activeEditor()->widget()) : nullptr;
@@ -43,18 +54,36 @@ TEST_F(EditorSessionTest, TheSessionRestoresTheCaretAndTheFirstVisibleLine)
     editor->textView()->setSelectedRange(TextRange(doc->lines().start(130) + 2, 0));
     editor->scrollToLine(120);
     ASSERT_EQ(editor->firstVisibleLine(), 120);
-    ws->saveSession();
-    ws.reset();
-    flushEvents();
-
-    auto restored = withEditors();
-    restored->restoreSession();
-    flushEvents();
+    auto restored = restart();
     EditorView *again = editorOf(*restored);
     ASSERT_NE(again, nullptr);
     const auto &rdoc = restored->documents().front();
     EXPECT_EQ(again->textView()->selectedRange(), TextRange(rdoc->lines().start(130) + 2, 0));
     EXPECT_EQ(again->firstVisibleLine(), 120);
+    restored.reset();
+    flushEvents();
+}
+
+TEST_F(EditorSessionTest, TheCaretSummaryAfterARestoreIsTheActiveDocuments)
+{
+    // The caret of a tab in the background is put back too; it must not reach the status bar.
+    const QString shown = write("a.txt", "uno\n");
+    const QString behind = write("z.css", "");
+    ws = withEditors();
+    ws->open(shown);
+    const auto css = ws->open(behind);
+    flushEvents();
+    EditorView *editor = editorOf(*ws);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->document(), css.get());
+    editor->textView()->insertText("a {}\nb {}\nc {");
+    ws->open(shown);
+    flushEvents();
+    auto restored = restart();
+    ASSERT_NE(restored->activeDocument(), nullptr);
+    EXPECT_EQ(restored->activeDocument()->fileURL(), shown);
+    EXPECT_EQ(restored->cursor().line, 1);
+    EXPECT_EQ(restored->cursor().column, 1);
     restored.reset();
     flushEvents();
 }

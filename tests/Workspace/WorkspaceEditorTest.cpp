@@ -75,6 +75,33 @@ TEST_F(WorkspaceEditorTest, ACaretMoveThatChangesNothingIsNotAnnounced)
     EXPECT_EQ(changes.count, 1);
 }
 
+TEST_F(WorkspaceEditorTest, CaretSummaryFollowsTyping)
+{
+    // Each edit moves the carets before the new selection is set: typing must still be announced.
+    CodeTextView *view = show("uno");
+    ASSERT_NE(view, nullptr);
+    view->setSelectedRange(TextRange(3, 0));
+    ASSERT_EQ(ws->cursor().column, 4);
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        qint64 line, column;
+    };
+    const Step steps[] = {
+        {"typing", [&] { view->insertText("abc"); }, 1, 7},
+        {"return", [&] { view->doCommand("insertNewline:"); }, 2, 1},
+        {"typing on the new line", [&] { view->insertText("x"); }, 2, 2},
+        {"deleting back", [&] { view->doCommand("deleteBackward:"); }, 2, 1},
+        {"undo of the whole run of typing", [&] { view->doCommand("undo:"); }, 1, 4},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(ws->cursor().line, step.line);
+        EXPECT_EQ(ws->cursor().column, step.column);
+    }
+}
+
 TEST_F(WorkspaceEditorTest, TypingReportsTheEditAndReadOnlyDocumentsRefuseIt)
 {
     prefs.set_backupUnsaved(true);
