@@ -122,6 +122,8 @@ EditorView::EditorView(const std::shared_ptr<EditorDocument> &document, const QU
     connections_.push_back(connect(document_.get(), &EditorDocument::baseAttributesChanged, this,
                                    [this] { textView_->applyTheme(Preferences::shared().theme()); }));
     connections_.push_back(connect(gutter_, &GutterView::thicknessChanged, this, [this] { placeGutter(); }));
+    // Marks arrive from a worker long after the last paint: nothing else would redraw them.
+    connections_.push_back(connect(document_.get(), &EditorDocument::gitChangesChanged, gutter_, [this] { gutter_->update(); }));
 
     appliedVersion_ = -1;
     scheduleRefresh();

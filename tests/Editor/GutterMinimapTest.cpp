@@ -119,6 +119,30 @@ TEST(Gutter, DrawsBookmarksAndGitMarksOnTheirLines)
     EXPECT_EQ(e.doc->gitChanges().size(), 1) << "hidden, not dropped";
 }
 
+TEST(Gutter, MarksThatArriveLaterAreDrawnWithoutInput)
+{
+    Editor e(lines(10));
+    GutterView *g = e.view->gutter();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    g->installEventFilter(&counter);
+    flushEvents();
+    counter.paints = 0;
+    e.doc->setGitChanges({{4, GitLineChange::added}});
+    flushEvents();
+    EXPECT_GT(counter.paints, 0) << "new marks";
+    counter.paints = 0;
+    e.doc->setGitChanges({});
+    flushEvents();
+    EXPECT_GT(counter.paints, 0) << "marks gone after a commit";
+}
+
 TEST(Minimap, OffsetAndClickTarget)
 {
     struct Case {
