@@ -3,6 +3,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <sys/stat.h>
 
@@ -10,6 +13,7 @@
 #include "Platform/SafeFile.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSite.h"
+#include "Workspace/Session.h"
 
 namespace {
 constexpr qsizetype nameMax = 255;
@@ -18,6 +22,11 @@ constexpr qsizetype keptBytes = 180;
 QString siteFolder(const QUuid &siteID, const QString &root)
 {
     return QDir(root.isEmpty() ? AppPaths::remoteCache() : root).filePath(siteIDText(siteID));
+}
+
+QString stampFile(const QUuid &siteID, const QString &remotePath, const QString &root)
+{
+    return QDir(siteFolder(siteID, root)).filePath(QStringLiteral("%stamps/") + RemoteCache::fileName(remotePath));
 }
 
 bool makePrivateFolder(const QString &path)
@@ -54,11 +63,26 @@ QString filePath(const QUuid &siteID, const QString &remotePath, const QString &
     return QDir(siteFolder(siteID, root)).filePath(fileName(remotePath));
 }
 
-bool write(const QUuid &siteID, const QString &remotePath, const QByteArray &bytes, const QString &root)
+bool write(const QUuid &siteID, const QString &remotePath, const QByteArray &bytes,
+           const std::optional<EditorDocument::RemoteStamp> &stamp, const QString &root)
 {
     if (!makePrivateFolder(siteFolder(siteID, root)))
         return false;
-    return SafeFile::writeAtomically(filePath(siteID, remotePath, root), bytes, 0600) == 0;
+    const QString stampPath = stampFile(siteID, remotePath, root);
+    QFile::remove(stampPath);
+    if (SafeFile::writeAtomically(filePath(siteID, remotePath, root), bytes, 0600) != 0)
+        return false;
+    if (stamp && makePrivateFolder(QFileInfo(stampPath).path()))
+        SafeFile::writeAtomically(stampPath, QJsonDocument(SessionData::stampJson(*stamp)).toJson(QJsonDocument::Compact), 0600);
+    return true;
+}
+
+std::optional<EditorDocument::RemoteStamp> readStamp(const QUuid &siteID, const QString &remotePath, const QString &root)
+{
+    const auto result = SafeFile::read(stampFile(siteID, remotePath, root), 4096, false);
+    if (!result.ok())
+        return std::nullopt;
+    return SessionData::stampFromJson(QJsonDocument::fromJson(result.bytes).object());
 }
 
 std::optional<QByteArray> read(const QUuid &siteID, const QString &remotePath, const QString &root)

@@ -40,8 +40,6 @@ EditorDocument::RemoteStamp stampOf(const std::optional<RemoteFileInfo> &info, q
     return {info->size, modified};
 }
 
-// A change on the server since the stamp: another size, or a time more than a second later.
-// Without a stamp any existing file counts as changed: nothing says it is the one opened.
 // A warning-style question; answers the index of the button pressed.
 int askWarning(const QString &title, const QString &message, const QStringList &buttons)
 {
@@ -54,6 +52,8 @@ int askWarning(const QString &title, const QString &message, const QStringList &
     return Alerts::run(request).button;
 }
 
+// A change on the server since the stamp: another size, or a time more than a second later.
+// Without a stamp any existing file counts as changed: nothing says it is the one opened.
 bool conflicts(const std::optional<EditorDocument::RemoteStamp> &known, const RemoteFileInfo &server)
 {
     if (!known)
@@ -130,7 +130,8 @@ void RemoteManager::openFile(const QUuid &siteID, const QString &path, std::opti
                         [=, this](const std::optional<QString> &error) {
                             if (error)
                                 return fail(*error);
-                            RemoteCache::write(ref.siteID, path, download->bytes, cacheRoot_);
+                            const auto stamp = stampOf(download->info, quint64(download->bytes.size()));
+                            RemoteCache::write(ref.siteID, path, download->bytes, stamp, cacheRoot_);
                             const DecodedText decoded = TextCodec::decode(download->bytes);
                             if (decoded.looksBinary) {
                                 if (askWarning(name + QStringLiteral(" parece un archivo binario"),
@@ -144,7 +145,7 @@ void RemoteManager::openFile(const QUuid &siteID, const QString &path, std::opti
                             const Language &language = Languages::detect(name, firstLine(decoded.text));
                             auto document = std::make_shared<EditorDocument>(
                                 decoded.text, DocOrigin::remote(ref), language, decoded.encoding, decoded.lineEnding);
-                            document->setRemoteStamp(stampOf(download->info, quint64(download->bytes.size())));
+                            document->setRemoteStamp(stamp);
                             document->setReadOnly(decoded.looksBinary);
                             workspace_.add(document);
                             workspace_.setToast(std::nullopt);
@@ -187,14 +188,15 @@ void RemoteManager::reload(EditorDocument &document, const RemoteRef &ref,
         [=, this](const std::optional<QString> &error) {
             if (error)
                 return fail(*error);
-            RemoteCache::write(ref.siteID, ref.path, download->bytes, cacheRoot_);
+            const auto stamp = stampOf(download->info, quint64(download->bytes.size()));
+            RemoteCache::write(ref.siteID, ref.path, download->bytes, stamp, cacheRoot_);
             if (!doc)
                 return;
             const DecodedText decoded = TextCodec::decode(download->bytes, encoding);
             doc->replaceAllPreservingUndo(decoded.text, L("Recargar"));
             doc->setEncoding(decoded.encoding);
             doc->setLineEnding(decoded.lineEnding);
-            doc->setRemoteStamp(stampOf(download->info, quint64(download->bytes.size())));
+            doc->setRemoteStamp(stamp);
             doc->markSaved();
             doc->setStatus(std::nullopt);
             doc->setStatusBusy(false);
@@ -274,10 +276,11 @@ void RemoteManager::startUpload(QPointer<EditorDocument> doc, const RemoteSite &
                 [=, this](const std::optional<QString> &error) {
                     if (error)
                         return failed(*error);
-                    RemoteCache::write(ref.siteID, ref.path, bytes, cacheRoot_);
+                    // Without a second answer the size is known, the server's time is not.
+                    const auto stamp = stampOf(*after, quint64(bytes.size()));
+                    RemoteCache::write(ref.siteID, ref.path, bytes, stamp, cacheRoot_);
                     if (doc) {
-                        // Without a second answer the size is known, the server's time is not.
-                        doc->setRemoteStamp(stampOf(*after, quint64(bytes.size())));
+                        doc->setRemoteStamp(stamp);
                         doc->setStatusBusy(false);
                         if (doc->editVersion() == version)
                             doc->markSaved();
@@ -434,6 +437,7 @@ void RemoteManager::install()
                                 const std::optional<TextEncodingOption> &encoding) { reload(document, ref, encoding); };
     files.siteExists = [this](const QUuid &id) { return store_.site(id).has_value(); };
     files.cachedRemoteText = [this](const RemoteRef &ref) { return cachedText(ref); };
+    files.cachedRemoteStamp = [this](const RemoteRef &ref) { return RemoteCache::readStamp(ref.siteID, ref.path, cacheRoot_); };
     workspace_.hooks.openRemoteFile = [this](const RemoteRef &ref) { openFile(ref.siteID, ref.path); };
     GitServices::shared().localFileSaved = [this](const QString &path) { localFileSaved(path); };
     WindowServices::shared().remote = this;

@@ -58,6 +58,7 @@ public:
     bool boolean(const char *key) { return required(key, &Reader::asBool).value_or(false); }
     QJsonArray array(const char *key) { return required(key, &Reader::asArray).value_or(QJsonArray()); }
     std::optional<QJsonArray> optionalArray(const char *key) { return optional(key, &Reader::asArray); }
+    std::optional<QJsonObject> optionalObject(const char *key) { return optional(key, &Reader::asObject); }
 
     static std::optional<QString> asString(const QJsonValue &v)
     {
@@ -89,6 +90,10 @@ public:
     static std::optional<QJsonArray> asArray(const QJsonValue &v)
     {
         return v.isArray() ? std::optional(v.toArray()) : std::nullopt;
+    }
+    static std::optional<QJsonObject> asObject(const QJsonValue &v)
+    {
+        return v.isObject() ? std::optional(v.toObject()) : std::nullopt;
     }
 
 private:
@@ -158,6 +163,11 @@ std::optional<SessionData::Doc> readDoc(const QJsonValue &value)
             return std::nullopt;
     }
     doc.untitledNumber = r.optionalInteger("untitledNumber");
+    if (const auto stamp = r.optionalObject("remoteStamp")) {
+        doc.remoteStamp = SessionData::stampFromJson(*stamp);
+        if (!doc.remoteStamp)
+            return std::nullopt;
+    }
     if (!r.ok())
         return std::nullopt;
     return doc;
@@ -224,6 +234,28 @@ void SessionData::forgetUnsavedState(const QSet<QUuid> &ids)
         pane.tabs.removeIf([&](const QUuid &id) { return dropped.contains(id); });
 }
 
+QJsonObject SessionData::stampJson(const EditorDocument::RemoteStamp &stamp)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("size"), double(stamp.size));
+    if (stamp.modified)
+        o.insert(QStringLiteral("modified"), double(*stamp.modified));
+    return o;
+}
+
+std::optional<EditorDocument::RemoteStamp> SessionData::stampFromJson(const QJsonValue &value)
+{
+    const std::optional<QJsonObject> object = Reader::asObject(value);
+    if (!object)
+        return std::nullopt;
+    Reader r(*object);
+    const qint64 size = r.integer("size");
+    const std::optional<qint64> modified = r.optionalInteger("modified");
+    if (!r.ok() || size < 0)
+        return std::nullopt;
+    return EditorDocument::RemoteStamp{quint64(size), modified};
+}
+
 void SessionData::keep(const Doc &entry, qsizetype pane)
 {
     for (const Doc &d : docs)
@@ -265,6 +297,8 @@ QByteArray SessionData::toJson() const
         }
         if (d.untitledNumber)
             o.insert(QStringLiteral("untitledNumber"), double(*d.untitledNumber));
+        if (d.remoteStamp)
+            o.insert(QStringLiteral("remoteStamp"), stampJson(*d.remoteStamp));
         docArray.append(o);
     }
     QJsonArray paneArray;
@@ -444,6 +478,11 @@ std::shared_ptr<EditorDocument> restoreRemote(const SessionData::Doc &entry, con
     auto doc = std::make_shared<EditorDocument>(*text, DocOrigin::remote(ref), language,
                                                 TextEncodingOption::restored(entry.encoding),
                                                 LineEndings::fromRawValue(entry.lineEnding));
+    // The version of the server the text stems from, for the conflict check of the next save.
+    // The copy's own stamp is the newer when they differ: each copy written also gave the
+    // document its stamp, which only the next session write would have recorded.
+    std::optional<EditorDocument::RemoteStamp> stamp = services.cachedRemoteStamp ? services.cachedRemoteStamp(ref) : std::nullopt;
+    doc->setRemoteStamp(stamp ? stamp : entry.remoteStamp);
     if (entry.dirty || backup)
         doc->noteUnsavedChange();
     else
@@ -523,6 +562,7 @@ SessionData sessionOf(const Workspace &workspace, const std::vector<UnrestoredDo
             d.kind = QStringLiteral("remote");
             d.path = ref->path;
             d.siteID = ref->siteID;
+            d.remoteStamp = doc->remoteStamp();
         } else {
             if (doc->storage().length() == 0)
                 continue;

@@ -12,6 +12,11 @@
 
 #include <optional>
 
+#include "Editor/EditorDocument.h"
+
+class QJsonObject;
+class QJsonValue;
+
 struct SessionData {
     struct Doc {
         QUuid id;
@@ -26,6 +31,8 @@ struct SessionData {
         bool dirty = false;
         std::optional<QList<qint64>> bookmarks;
         std::optional<qint64> untitledNumber;
+        // A remote document's server stamp ("remoteStamp"; older sessions have none).
+        std::optional<EditorDocument::RemoteStamp> remoteStamp;
         friend bool operator==(const Doc &, const Doc &) = default;
     };
     struct PaneData {
@@ -65,6 +72,10 @@ struct SessionData {
     static QString filePath();
     // The upper-case hyphenated text of an identifier, without braces.
     static QString uuidText(const QUuid &id);
+    // A server stamp as {"size": bytes, "modified": milliseconds since the epoch, left out when
+    // unknown}, and back: none for any other shape. The remote cache stores it the same way.
+    static QJsonObject stampJson(const EditorDocument::RemoteStamp &stamp);
+    static std::optional<EditorDocument::RemoteStamp> stampFromJson(const QJsonValue &value);
 };
 
 // An entry of the restored session whose document could not be brought back because its

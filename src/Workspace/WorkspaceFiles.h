@@ -68,6 +68,8 @@ struct FileServices {
     // Connection manager: the text of its local copy of a remote file, none when absent or
     // unreadable.
     std::function<std::optional<QString>(const RemoteRef &ref)> cachedRemoteText;
+    // Connection manager: the server's stamp of that copy, none when not known.
+    std::function<std::optional<EditorDocument::RemoteStamp>(const RemoteRef &ref)> cachedRemoteStamp;
 
     static FileServices &shared();
 };

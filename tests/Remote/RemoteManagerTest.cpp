@@ -21,6 +21,8 @@
 #include "Remote/UploadSerializer.h"
 #include "Views/WindowServices.h"
 #include "Workspace/Alerts.h"
+#include "Workspace/Session.h"
+#include "Workspace/WorkspaceFiles.h"
 #include "Workspace/WorkspaceFixture.h"
 #include "support/MemoryFileSystem.h"
 
@@ -211,7 +213,7 @@ TEST(RemoteCacheTest, WritesPrivatelyAndReadsBack)
     const QUuid id = QUuid::createUuid();
     const QString longPath = QStringLiteral("/srv/") + QString(300, QLatin1Char('n'));
     for (const QString &path : {QStringLiteral("/a%2Fb"), QStringLiteral("/a/b"), longPath}) {
-        ASSERT_TRUE(RemoteCache::write(id, path, path.toUtf8(), dir.path()));
+        ASSERT_TRUE(RemoteCache::write(id, path, path.toUtf8(), std::nullopt, dir.path()));
         EXPECT_EQ(RemoteCache::read(id, path, dir.path()), path.toUtf8());
     }
     const QString folder = QFileInfo(RemoteCache::filePath(id, "/x", dir.path())).path();
@@ -601,6 +603,75 @@ TEST_F(RemoteManagerTest, ConflictsAreAskedByTheTable)
             EXPECT_EQ(serverBytes("/srv/c.txt"), QByteArray("new!"));
         }
     }
+}
+
+TEST_F(RemoteManagerTest, ARestoredDocumentAsksOnlyWhenTheServerChanged)
+{
+    // The stamp comes back with the session entry and with the cached copy; with neither, the
+    // save asks, since nothing says the server still holds the text that was opened.
+    struct Case {
+        const char *what;
+        bool sessionStamp, copyStamp, serverChanged, asks;
+    };
+    const Case cases[] = {
+        {"both stamps", true, true, false, false},
+        {"the session's only", true, false, false, false},
+        {"the copy's only (an older session)", false, true, false, false},
+        {"no stamp at all", false, false, false, true},
+        {"changed on the server", true, true, true, true},
+    };
+    const QString cache = dir.filePath("cache");
+    FileServices &files = FileServices::shared();
+    files.siteExists = [this](const QUuid &id) { return id == site.id; };
+    files.cachedRemoteText = [this](const RemoteRef &ref) { return manager.cachedText(ref); };
+    files.cachedRemoteStamp = [cache](const RemoteRef &ref) { return RemoteCache::readStamp(ref.siteID, ref.path, cache); };
+    memory->addFolder("/srv");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        memory->addFile("/srv/r.txt", "uno\n");
+        setModified("/srv/r.txt", QDateTime::currentMSecsSinceEpoch() / 1000 * 1000 - 60000);
+        auto opened = openAndWait("/srv/r.txt");
+        ASSERT_TRUE(opened);
+        ASSERT_TRUE(ws->saveSessionNow());
+        ws->close(opened, nullptr, true);
+        flushEvents();
+        if (!c.sessionStamp) {
+            QFile file(SessionData::filePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            auto session = SessionData::fromJson(file.readAll());
+            ASSERT_TRUE(session && !session->docs.isEmpty() && session->docs[0].remoteStamp);
+            session->docs[0].remoteStamp.reset();
+            file.resize(0);
+            file.write(session->toJson());
+        }
+        if (!c.copyStamp)
+            ASSERT_TRUE(QFile::remove(QFileInfo(RemoteCache::filePath(site.id, "/srv/r.txt", cache)).path() + "/%stamps/"
+                                      + RemoteCache::fileName("/srv/r.txt")));
+        if (c.serverChanged)
+            memory->addFile("/srv/r.txt", "otro\n");
+
+        Workspace again(store, prefs);
+        again.setEditorFactory([log = editorLog](const std::shared_ptr<EditorDocument> &d, const QUuid &p) {
+            return new WorkspaceTesting::FakeEditor(d, p, log);
+        });
+        again.restoreSession();
+        flushEvents();
+        ASSERT_EQ(again.documents().size(), 1u);
+        EditorDocument &doc = *again.documents()[0];
+        doc.setText("dos\n", false);
+        doc.noteUnsavedChange();
+        asked.clear();
+        answers = {2}; // Cancelar
+        ASSERT_TRUE(manager.upload(doc));
+        ASSERT_TRUE(waitIdle(doc));
+        EXPECT_EQ(!asked.empty(), c.asks);
+        EXPECT_EQ(serverBytes("/srv/r.txt"), c.asks ? QByteArray(c.serverChanged ? "otro\n" : "uno\n") : QByteArray("dos\n"));
+        again.close(again.documents()[0], nullptr, true);
+        flushEvents();
+    }
+    files.siteExists = nullptr;
+    files.cachedRemoteText = nullptr;
+    files.cachedRemoteStamp = nullptr;
 }
 
 TEST_F(RemoteManagerTest, CompareShowsTheServerCopyAndUploadsNothing)

@@ -81,7 +81,11 @@ TEST_F(SessionTest, FileShapeIsCompactWithUpperCaseIdsAndNoNulls)
     untitled.untitledNumber = 2;
     auto remote = entry("remote", "/www/a.php", false);
     remote.siteID = QUuid::createUuid();
-    s.docs = {untitled, remote};
+    remote.remoteStamp = EditorDocument::RemoteStamp{4, 1700000000123};
+    auto timeless = entry("remote", "/www/b.php", false);
+    timeless.siteID = remote.siteID;
+    timeless.remoteStamp = EditorDocument::RemoteStamp{0, std::nullopt};
+    s.docs = {untitled, remote, timeless};
     s.panes = {{{untitled.id, remote.id}, untitled.id}, {{remote.id}, std::nullopt}};
     s.folders = {"/home/u/p"};
     s.bottom = "output";
@@ -97,6 +101,10 @@ TEST_F(SessionTest, FileShapeIsCompactWithUpperCaseIdsAndNoNulls)
     EXPECT_FALSE(first.contains("path"));
     EXPECT_FALSE(first.contains("siteID"));
     EXPECT_TRUE(first["bookmarks"].isArray());
+    EXPECT_FALSE(first.contains("remoteStamp"));
+    EXPECT_EQ(root["docs"].toArray()[1].toObject()["remoteStamp"].toObject(),
+              (QJsonObject{{"size", 4}, {"modified", 1700000000123.0}}));
+    EXPECT_EQ(root["docs"].toArray()[2].toObject()["remoteStamp"].toObject(), (QJsonObject{{"size", 0}}));
     EXPECT_FALSE(root["panes"].toArray()[1].toObject().contains("active"));
     EXPECT_EQ(SessionData::fromJson(json), s);
 }
@@ -123,6 +131,9 @@ TEST_F(SessionTest, MalformedFilesAreUnreadableAsAWhole)
         withDoc(QByteArray(doc).replace(R"("dirty":false)", R"("dirty":0)")),
         withDoc(QByteArray(doc).replace(R"("kind":"local",)", "")),
         withDoc(QByteArray(doc).replace(R"("scrollLine":0,)", R"("scrollLine":0,"bookmarks":[1,"2"],)")),
+        withDoc(QByteArray(doc).replace(R"("scrollLine":0,)", R"("scrollLine":0,"remoteStamp":{"modified":1},)")),
+        withDoc(QByteArray(doc).replace(R"("scrollLine":0,)", R"("scrollLine":0,"remoteStamp":{"size":-1},)")),
+        withDoc(QByteArray(doc).replace(R"("scrollLine":0,)", R"("scrollLine":0,"remoteStamp":4,)")),
     };
     for (const QByteArray &c : cases)
         EXPECT_FALSE(SessionData::fromJson(c)) << c.toStdString();
