@@ -256,8 +256,9 @@ std::optional<std::vector<LintIssue>> check(const QString &text, const Language 
         if (!php)
             return std::vector<LintIssue>{issue(std::nullopt, L("No se encontró PHP. Instalalo (por ejemplo con «sudo apt install php-cli») o indicá la ruta en Ajustes › Herramientas."))};
         return runTool({*php,
+                        // Debian's php-cli also logs each error to standard error: shown once is enough.
                         {QStringLiteral("-l"), QStringLiteral("-d"), QStringLiteral("display_errors=1"), QStringLiteral("-d"),
-                         QStringLiteral("error_reporting=E_ALL")},
+                         QStringLiteral("error_reporting=E_ALL"), QStringLiteral("-d"), QStringLiteral("log_errors=0")},
                         QStringLiteral("php"),
                         parser("(?:Parse|Fatal) error:\\s*(.+?) in .+? on line (\\d+)", 1, 2)},
                        text);

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTcpSocket>
@@ -42,12 +43,14 @@ bool canBind(quint16 port)
 }
 
 // Tries to connect to the server's port every few milliseconds until it answers, the child
-// it waits for is gone, or the time runs out; then deletes itself.
+// it waits for is gone, or the time runs out; then deletes itself. The port each attempt
+// connects from is in `probes` while the server may still log that connection.
 class ListenWaiter : public QObject
 {
 public:
-    ListenWaiter(QProcess *child, quint16 port, std::function<void(bool listening)> done, QObject *parent)
-        : QObject(parent), child_(child), port_(port), done_(std::move(done))
+    ListenWaiter(QProcess *child, quint16 port, QSet<quint16> &probes, std::function<void(bool listening)> done,
+                 QObject *parent)
+        : QObject(parent), child_(child), port_(port), probes_(probes), done_(std::move(done))
     {
         clock_.start();
         attempt();
@@ -57,13 +60,19 @@ private:
     void attempt()
     {
         auto *socket = new QTcpSocket(this);
+        // Bound first, so the port is known before the server can log the connection.
+        const quint16 from = socket->bind(QHostAddress(QHostAddress::LocalHost), 0) ? socket->localPort() : 0;
+        if (from)
+            probes_.insert(from);
         connect(socket, &QTcpSocket::connected, this, [this, socket] {
             socket->abort();
             socket->deleteLater();
             finish(true);
         });
-        connect(socket, &QTcpSocket::errorOccurred, this, [this, socket] {
+        connect(socket, &QTcpSocket::errorOccurred, this, [this, socket, from] {
             socket->deleteLater();
+            if (socket->error() == QAbstractSocket::ConnectionRefusedError)
+                probes_.remove(from); // the server saw nothing
             if (!childRuns())
                 finish(false);
             else if (clock_.elapsed() >= LocalServer::pollLimitMs)
@@ -87,6 +96,7 @@ private:
 
     QPointer<QProcess> child_;
     quint16 port_;
+    QSet<quint16> &probes_;
     std::function<void(bool)> done_;
     QElapsedTimer clock_;
     bool finished_ = false;
@@ -205,7 +215,9 @@ std::optional<QUrl> LocalServer::start(const QString &root)
         return std::nullopt;
     }
     decoder_ = std::make_unique<QStringDecoder>(QStringDecoder::Utf8);
-    connect(child, &QProcess::readyReadStandardOutput, this, &LocalServer::readOutput);
+    partialLine_.clear();
+    probes_.clear();
+    connect(child, &QProcess::readyReadStandardOutput, this, [this] { readOutput(); });
     connect(child, &QProcess::finished, this, [this, child] { childEnded(child); });
     process_ = child;
     root_ = root;
@@ -215,15 +227,42 @@ std::optional<QUrl> LocalServer::start(const QString &root)
     return url_;
 }
 
-void LocalServer::readOutput()
+QString LocalServer::withoutProbes(const QString &text)
+{
+    if (probes_.isEmpty())
+        return text;
+    // The server logs each connection: "[time] 127.0.0.1:PORT Accepted", "… Closed without
+    // sending a request…" and "… Closing". Those of the readiness checks are no one's visit.
+    static const QRegularExpression connection(QStringLiteral("^\\[[^\\]]*\\] 127\\.0\\.0\\.1:(\\d+) (Accepted|Closed without|Closing)"));
+    QStringList kept;
+    for (const QString &line : text.split(u'\n')) {
+        const QRegularExpressionMatch m = connection.match(line);
+        const quint16 from = m.hasMatch() ? quint16(m.captured(1).toUInt()) : 0;
+        if (!from || !probes_.contains(from)) {
+            kept.push_back(line);
+            continue;
+        }
+        if (m.captured(2) == u"Closing")
+            probes_.remove(from);
+    }
+    return kept.join(u'\n');
+}
+
+void LocalServer::readOutput(bool lastLines)
 {
     if (!process_ || !decoder_)
         return;
     const QByteArray bytes = process_->readAllStandardOutput();
-    if (bytes.isEmpty())
-        return;
-    // One decoder per child: a character split between two reads stays whole.
-    QString text = decoder_->decode(bytes);
+    // One decoder per child: a character split between two reads stays whole; so does a line,
+    // which is logged once it ends (or with the child).
+    QString text = partialLine_ + decoder_->decode(bytes);
+    partialLine_.clear();
+    const qsizetype lastBreak = text.lastIndexOf(u'\n');
+    if (!lastLines && lastBreak + 1 < text.size()) {
+        partialLine_ = text.mid(lastBreak + 1);
+        text.truncate(lastBreak + 1);
+    }
+    text = withoutProbes(text);
     if (text.isEmpty())
         return;
     qsizetype begin = 0, end = text.size();
@@ -231,14 +270,15 @@ void LocalServer::readOutput()
         ++begin;
     while (end > begin && (text.at(end - 1) == u'\n' || text.at(end - 1) == u'\r'))
         --end;
-    workspace_.log(text.mid(begin, end - begin));
+    if (begin < end)
+        workspace_.log(text.mid(begin, end - begin));
 }
 
 void LocalServer::childEnded(QProcess *child)
 {
     if (child != process_)
         return;
-    readOutput();
+    readOutput(true);
     // The child is gone (a taken port, a bad root): no address pretends to serve.
     process_ = nullptr;
     child->deleteLater();
@@ -248,7 +288,7 @@ void LocalServer::childEnded(QProcess *child)
 void LocalServer::stop()
 {
     if (QProcess *child = process_) {
-        readOutput();
+        readOutput(true);
         process_ = nullptr;
         disconnect(child, nullptr, this, nullptr);
         child->terminate();
@@ -273,7 +313,7 @@ void LocalServer::clear()
 
 void LocalServer::openWhenListening(const QUrl &page)
 {
-    new ListenWaiter(process_, quint16(page.port()), [this, page](bool listening) {
+    new ListenWaiter(process_, quint16(page.port()), probes_, [this, page](bool listening) {
         if (!listening)
             return;
         UrlOpener::open(page);

@@ -6,6 +6,7 @@
 // thread only.
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -73,7 +74,9 @@ Q_SIGNALS:
 
 private:
     std::optional<QString> interpreter() const;
-    void readOutput();
+    // Logs the complete lines the child wrote; with `lastLines` also an unfinished one.
+    void readOutput(bool lastLines = false);
+    QString withoutProbes(const QString &text);
     void childEnded(QProcess *child);
     void clear();
     // Opens `page` once the current server accepts connections; nothing if it ends first.
@@ -83,6 +86,8 @@ private:
     RemoteSiteStore &sites_;
     QPointer<QProcess> process_;
     std::unique_ptr<QStringDecoder> decoder_;
+    QString partialLine_;
+    QSet<quint16> probes_; // ports the readiness checks connect from
     std::optional<QUrl> url_;
     std::optional<QString> root_;
 };

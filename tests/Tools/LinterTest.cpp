@@ -79,6 +79,7 @@ TEST(Linter, InterpretersReportLinesAndMessages)
         EXPECT_EQ(found.front().line, c.line) << c.language << ": " << found.front().message.toStdString();
         EXPECT_TRUE(found.front().message.contains(QString::fromUtf8(c.messagePart))) << c.language << ": " << found.front().message.toStdString();
     }
+    EXPECT_EQ(checked("php", "<?php\n$a = 1;\n$b = ;\n").size(), 1u) << "php-cli prints it on both streams: listed once";
     for (const char *language : {"php", "python", "shell", "ruby", "perl", "javascript"})
         EXPECT_TRUE(checked(language, QString()).empty()) << language;
     EXPECT_TRUE(checked("json", QStringLiteral("[]")).empty());

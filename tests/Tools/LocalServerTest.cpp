@@ -212,6 +212,10 @@ TEST_F(LocalServerTest, PhpPagesOpenThroughTheServerOnceItListens)
     EXPECT_EQ(server.root(), project);
     EXPECT_TRUE(accepts(*page)) << "opened only once listening";
     EXPECT_GE(logged("Development Server"), 1) << "the console reaches the output log";
+    // The server logs connections in order: once the test's own is in, the readiness check's
+    // would be too, had it not been left out.
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return logged(" Accepted") >= 1; }, 10000));
+    EXPECT_EQ(logged(" Accepted"), 1) << "the readiness check leaves no lines";
 
     auto loose = open(DocOrigin::local(outside), "php", "<?php echo 'suelto';");
     const auto loosePage = browse(*loose);
