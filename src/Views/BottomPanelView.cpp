@@ -21,6 +21,7 @@
 #include "Views/SymbolButton.h"
 #include "Views/SymbolImage.h"
 #include "Views/TerminalView.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 #include "Views/WindowServices.h"
 
@@ -370,7 +371,7 @@ BottomPanelView::BottomPanelView(Workspace &workspace, TerminalManager &terminal
         auto *empty = new QLabel(L("No hay transferencias. Arrastrá archivos al explorador del servidor para subirlos."));
         empty->setAlignment(Qt::AlignCenter);
         empty->setWordWrap(true);
-        ViewStyle::setTextColor(empty, ViewStyle::secondary(palette()));
+        ViewStyle::setSecondaryTextColor(empty);
         transfers = empty;
     }
     views_->addWidget(transfers);

@@ -40,7 +40,7 @@ ChangeRowDelegate::Parts ChangeRowDelegate::parts(const QRect &row, const QModel
     // The name keeps its width while it fits; the folder takes what is left.
     const int left = parts.icon.right() + 1 + spacing;
     const int room = std::max(0, parts.letter.left() - spacing - left);
-    const int nameWidth = std::min(room, QFontMetrics(nameFont_).horizontalAdvance(index.data().toString()));
+    const int nameWidth = std::min(room, textWidth(index.data().toString(), nameFont_));
     parts.name = QRect(left, content.top(), nameWidth, content.height());
     const int folderLeft = parts.name.right() + 1 + spacing;
     parts.folder = QRect(folderLeft, content.top(), std::max(0, parts.letter.left() - spacing - folderLeft),

@@ -12,6 +12,7 @@
 #include "Platform/Localization.h"
 #include "Views/GitHubWindow.h"
 #include "Views/RepoList.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 #include "Workspace/WorkspaceFiles.h"
 
@@ -52,7 +53,7 @@ CloneView::CloneView(GitHub &github, QWidget *parent) : QWidget(parent)
         auto *connectRow = new QHBoxLayout;
         auto *text = new QLabel(L("Conectá tu cuenta de GitHub para ver tus repositorios."), this);
         text->setWordWrap(true);
-        ViewStyle::setTextColor(text, ViewStyle::secondary(palette()));
+        ViewStyle::setSecondaryTextColor(text);
         connectRow->addWidget(text, 1);
         connect_ = new QPushButton(L("Conectar…"), this);
         connect(connect_, &QPushButton::clicked, this, [] { GitHubWindow::showAccount(); });

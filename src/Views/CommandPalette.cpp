@@ -22,6 +22,7 @@
 #include "Platform/MainQueue.h"
 #include "Views/FileIcon.h"
 #include "Views/SymbolImage.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 #include "Views/WindowServices.h"
 #include "Workspace/WorkspaceFiles.h"
@@ -266,7 +267,7 @@ CommandPalette::CommandPalette(Workspace &workspace, PaletteMode mode, const std
     QPalette dividerPalette = divider_->palette();
     dividerPalette.setColor(QPalette::Window, ViewStyle::separator(pal));
     divider_->setPalette(dividerPalette);
-    ViewStyle::setTextColor(empty_, ViewStyle::secondary(pal));
+    ViewStyle::setSecondaryTextColor(empty_);
 
     rebuild();
 }

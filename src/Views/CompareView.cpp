@@ -15,6 +15,7 @@
 #include "Tools/CompareModel.h"
 #include "Views/DiffRowView.h"
 #include "Views/SymbolImage.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 
 namespace {
@@ -78,7 +79,7 @@ CompareView::CompareView(CompareModel *model, Preferences &prefs, QWidget *paren
     removed_ = countLabel(toolbar, tools, QStringLiteral("minus"), ViewStyle::named(ViewStyle::Named::red, p));
     changed_ = countLabel(toolbar, tools, QStringLiteral("pencil"), ViewStyle::named(ViewStyle::Named::orange, p));
     coarse_ = new QLabel(L("Comparación aproximada: hay demasiadas diferencias."), toolbar);
-    ViewStyle::setTextColor(coarse_, ViewStyle::secondary(p));
+    ViewStyle::setSecondaryTextColor(coarse_);
     tools->addWidget(coarse_);
     tools->addStretch(1);
     whitespace_ = new QCheckBox(L("Ignorar espacios"), toolbar);
@@ -126,7 +127,7 @@ CompareView::CompareView(CompareModel *model, Preferences &prefs, QWidget *paren
     emptyColumn->addWidget(emptyTitle_);
     emptyDescription_ = new QLabel(empty);
     emptyDescription_->setAlignment(Qt::AlignCenter);
-    ViewStyle::setTextColor(emptyDescription_, ViewStyle::secondary(p));
+    ViewStyle::setSecondaryTextColor(emptyDescription_);
     emptyColumn->addWidget(emptyDescription_);
     emptyColumn->addStretch(1);
     body_->addWidget(empty);

@@ -1,5 +1,9 @@
 #include "Views/DenseList.h"
 
+#include <QFontMetricsF>
+
+#include <cmath>
+
 #include <QAbstractItemView>
 #include <QListView>
 #include <QPainter>
@@ -31,6 +35,11 @@ void denseList(QAbstractItemView *view)
 QRect DenseRowDelegate::contentRect(const QRect &row)
 {
     return row.marginsRemoved(rowInsets);
+}
+
+int DenseRowDelegate::textWidth(const QString &text, const QFont &font)
+{
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 1;
 }
 
 QString DenseRowDelegate::oneLine(const QString &text, const QFontMetrics &metrics, int width, Qt::TextElideMode mode)

@@ -28,6 +28,10 @@ public:
     static QString oneLine(const QString &text, const QFontMetrics &metrics, int width,
                            Qt::TextElideMode mode = Qt::ElideRight);
 
+    // The whole pixels `text` takes in `font`, rounded up, so that a box this wide shows it
+    // unelided (an advance rounded to the nearest pixel can be a fraction short).
+    static int textWidth(const QString &text, const QFont &font);
+
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 

@@ -8,6 +8,7 @@
 #include "Views/StatusButton.h"
 #include "Views/StatusText.h"
 #include "Views/SymbolImage.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 #include "Views/ViewText.h"
 #include "Views/WindowServices.h"
@@ -232,7 +233,7 @@ void DocStatusRight::updateLanguage()
 
 void DocStatusRight::applyColors()
 {
-    ViewStyle::setTextColor(lines_, ViewStyle::secondary(palette()));
+    ViewStyle::setSecondaryTextColor(lines_);
 }
 
 void DocStatusRight::changeEvent(QEvent *event)

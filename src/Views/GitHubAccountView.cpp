@@ -15,6 +15,7 @@
 #include "Views/BusySpinner.h"
 #include "Views/RepoList.h"
 #include "Views/SymbolImage.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 
 namespace {
@@ -64,7 +65,7 @@ QWidget *GitHubAccountView::buildSignedIn()
     name_->setFont(ViewStyle::font(ViewStyle::TextStyle::headline));
     login_ = new QLabel(page);
     login_->setTextFormat(Qt::PlainText);
-    ViewStyle::setTextColor(login_, ViewStyle::secondary(palette()));
+    ViewStyle::setSecondaryTextColor(login_);
     names->addWidget(name_);
     names->addWidget(login_);
     row->addLayout(names);
@@ -94,7 +95,7 @@ QWidget *GitHubAccountView::buildSignedOut()
                      "iniciar sesión)."),
                    page);
     explanation->setWordWrap(true);
-    ViewStyle::setTextColor(explanation, ViewStyle::secondary(palette()));
+    ViewStyle::setSecondaryTextColor(explanation);
     column->addWidget(explanation);
     link_ = new QLabel(QStringLiteral("<a href=\"token\">%1</a>")
                            .arg(L("Crear un token en GitHub (permisos «repo» y «gist»)").toHtmlEscaped()),

@@ -7,6 +7,7 @@
 
 #include "Platform/Localization.h"
 #include "Views/GitHubWindow.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 
 namespace GitHubForms {
@@ -27,7 +28,7 @@ QLabel *addNote(QFormLayout *form, QWidget *parent, const QString &text)
     auto *note = new QLabel(text, parent);
     note->setWordWrap(true);
     note->setFont(ViewStyle::font(ViewStyle::TextStyle::caption));
-    ViewStyle::setTextColor(note, ViewStyle::secondary(parent->palette()));
+    ViewStyle::setSecondaryTextColor(note);
     form->addRow(note);
     return note;
 }

@@ -19,6 +19,7 @@
 #include "Views/ChangeListView.h"
 #include "Views/SidebarHeader.h"
 #include "Views/SymbolImage.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 #include "Workspace/Workspace.h"
 
@@ -84,7 +85,7 @@ public:
         auto *details = new QLabel(QStringList{commit.hash, commit.author, commit.date}.join(QStringLiteral(" · ")), this);
         details->setTextFormat(Qt::PlainText);
         details->setFont(ViewStyle::systemFont(10));
-        ViewStyle::setTextColor(details, ViewStyle::secondary(palette()));
+        ViewStyle::setSecondaryTextColor(details);
         column->addWidget(subject);
         column->addWidget(details);
         setContextMenuPolicy(Qt::CustomContextMenu);

@@ -11,6 +11,7 @@
 #include "Platform/Localization.h"
 #include "Views/GitRepositoryPanel.h"
 #include "Views/SidebarHeader.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 #include "Workspace/Workspace.h"
 
@@ -42,7 +43,7 @@ GitSidebar::GitSidebar(GitManager &git, Workspace &workspace, Windows windows, Q
     missingLabel_ = new QLabel(GitManager::unavailableNotice(), missing_);
     missingLabel_->setWordWrap(true);
     missingLabel_->setFont(ViewStyle::font(ViewStyle::TextStyle::callout));
-    ViewStyle::setTextColor(missingLabel_, ViewStyle::secondary(palette()));
+    ViewStyle::setSecondaryTextColor(missingLabel_);
     missingColumn->addWidget(missingLabel_);
     missingColumn->addStretch(1);
     stack->addWidget(missing_);
@@ -54,7 +55,7 @@ GitSidebar::GitSidebar(GitManager &git, Workspace &workspace, Windows windows, Q
     noRepositoryLabel_ = new QLabel(noRepository_);
     noRepositoryLabel_->setWordWrap(true);
     noRepositoryLabel_->setAlignment(Qt::AlignHCenter);
-    ViewStyle::setTextColor(noRepositoryLabel_, ViewStyle::secondary(palette()));
+    ViewStyle::setSecondaryTextColor(noRepositoryLabel_);
     noRepositoryColumn->addWidget(noRepositoryLabel_);
     createButton_ = new QPushButton(L("Crear repositorio"), noRepository_);
     connect(createButton_, &QPushButton::clicked, this, [this] { git_.initRepository(); });

@@ -13,6 +13,7 @@
 #include "Editor/EditorDocument.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 #include "Workspace/PaneEditor.h"
 #include "Workspace/Workspace.h"
@@ -120,7 +121,7 @@ void GoToLineView::updateTexts()
     field_->setPlaceholderText(L("Línea (1–") + QString::number(lines) + L("), o línea:columna"));
     hint_->setText(L("Actual: línea ") + QString::number(workspace_.cursor().line) +
                    L(". Usá +10 / -10 para moverte relativo."));
-    ViewStyle::setTextColor(hint_, ViewStyle::secondary(palette()));
+    ViewStyle::setSecondaryTextColor(hint_);
 }
 
 void GoToLineView::go()

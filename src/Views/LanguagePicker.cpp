@@ -2,6 +2,7 @@
 
 #include "App/AppLanguage.h"
 #include "Platform/Localization.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 
 #include <QComboBox>
@@ -30,7 +31,7 @@ LanguagePicker::LanguagePicker(UserDefaults &store, QObject *parent)
     row->setContentsMargins(0, 0, 0, 0);
     auto *hint = new QLabel(L("El cambio se aplica al reiniciar ZudeZAR."));
     hint->setFont(ViewStyle::font(ViewStyle::TextStyle::caption));
-    ViewStyle::setTextColor(hint, ViewStyle::secondary(hint->palette()));
+    ViewStyle::setSecondaryTextColor(hint);
     row->addWidget(hint);
     row->addStretch(1);
     row->addWidget(restart_);

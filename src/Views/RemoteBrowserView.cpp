@@ -34,6 +34,7 @@
 #include "Views/SidebarHeader.h"
 #include "Views/SymbolButton.h"
 #include "Views/SymbolImage.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 #include "Views/ViewText.h"
 #include "Views/WindowServices.h"
@@ -47,7 +48,7 @@ struct RowGeometry {
     QRect disclosure, icon, name, warning, size;
 };
 
-RowGeometry rowGeometry(const QRect &content, const RemoteNode &node, const QFontMetrics &nameMetrics,
+RowGeometry rowGeometry(const QRect &content, const RemoteNode &node, const QFont &nameFont,
                         const QFontMetrics &sizeMetrics)
 {
     RowGeometry g;
@@ -63,7 +64,7 @@ RowGeometry rowGeometry(const QRect &content, const RemoteNode &node, const QFon
         g.size = QRect(right - width + 1, content.top(), width, content.height());
         right = g.size.left() - 4;
     }
-    const int nameWidth = std::min(nameMetrics.horizontalAdvance(ViewText::literalLine(node.info.name)),
+    const int nameWidth = std::min(DenseRowDelegate::textWidth(ViewText::literalLine(node.info.name), nameFont),
                                    std::max(0, right - x - (node.error ? 16 : 0)));
     g.name = QRect(x, content.top(), nameWidth, content.height());
     if (node.error)
@@ -82,7 +83,7 @@ public:
     {
         const RemoteNode *node = model_.node(index);
         if (node && node->error && event->type() == QEvent::ToolTip) {
-            const RowGeometry g = rowGeometry(contentRect(option.rect), *node, QFontMetrics(nameFont()),
+            const RowGeometry g = rowGeometry(contentRect(option.rect), *node, nameFont(),
                                               QFontMetrics(sizeFont()));
             if (g.warning.adjusted(-2, -4, 2, 4).contains(event->pos())) {
                 QToolTip::showText(event->globalPos(), *node->error, view);
@@ -104,7 +105,7 @@ protected:
             return;
         const QPalette &palette = option.palette;
         const qreal ratio = p->device()->devicePixelRatioF();
-        const RowGeometry g = rowGeometry(content, *node, QFontMetrics(nameFont()), QFontMetrics(sizeFont()));
+        const RowGeometry g = rowGeometry(content, *node, nameFont(), QFontMetrics(sizeFont()));
         p->save();
         if (node->info.isDirectory) {
             if (node->loading) {
@@ -266,7 +267,7 @@ RemoteBrowserView::RemoteBrowserView(RemoteBrowser &browser, const RemoteSite &s
     address_ = new QLabel(title);
     address_->setTextFormat(Qt::PlainText);
     address_->setFont(ViewStyle::systemFont(10));
-    ViewStyle::setTextColor(address_, ViewStyle::secondary(palette()));
+    ViewStyle::setSecondaryTextColor(address_);
     names->addWidget(name_);
     names->addWidget(address_);
     menuButton_ = makeSymbolButton(QStringLiteral("ellipsis.circle"), QString(), title);
@@ -326,7 +327,7 @@ RemoteBrowserView::RemoteBrowserView(RemoteBrowser &browser, const RemoteSite &s
     statusText_->setTextFormat(Qt::PlainText);
     statusText_->setWordWrap(true);
     statusText_->setFont(ViewStyle::font(ViewStyle::TextStyle::callout));
-    ViewStyle::setTextColor(statusText_, ViewStyle::secondary(palette()));
+    ViewStyle::setSecondaryTextColor(statusText_);
     statusRow->addWidget(spinner_, 0, Qt::AlignTop);
     statusRow->addWidget(warning_, 0, Qt::AlignTop);
     statusRow->addWidget(statusText_, 1);

@@ -1,6 +1,7 @@
 #include "Views/SettingsForm.h"
 
 #include "App/Preferences.h"
+#include "Views/SecondaryText.h"
 #include "Views/StepperRow.h"
 #include "Views/ViewStyle.h"
 
@@ -56,7 +57,7 @@ QLabel *SettingsForm::caption(QFormLayout *form, const QString &text)
     auto *label = new QLabel(text);
     label->setWordWrap(true);
     label->setFont(ViewStyle::font(ViewStyle::TextStyle::caption));
-    ViewStyle::setTextColor(label, ViewStyle::secondary(label->palette()));
+    ViewStyle::setSecondaryTextColor(label);
     form->addRow(label);
     return label;
 }

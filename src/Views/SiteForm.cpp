@@ -21,6 +21,7 @@
 #include "Views/BusySpinner.h"
 #include "Views/SiteManagerWindow.h"
 #include "Views/SymbolImage.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 #include "Workspace/WorkspaceFiles.h"
 
@@ -48,7 +49,7 @@ QLabel *note(const QString &text)
     auto *label = new QLabel(text);
     label->setWordWrap(true);
     label->setFont(ViewStyle::font(ViewStyle::TextStyle::caption));
-    ViewStyle::setTextColor(label, ViewStyle::secondary(label->palette()));
+    ViewStyle::setSecondaryTextColor(label);
     return label;
 }
 
@@ -180,10 +181,15 @@ SiteForm::SiteForm(SiteManagerModel &model, QWidget *parent) : QWidget(parent), 
     notesLayout->addWidget(notesField);
     column->addWidget(notes);
 
-    validationCaption = note(QString());
-    ViewStyle::setTextColor(validationCaption, ViewStyle::named(ViewStyle::Named::red, palette()));
-    column->addWidget(validationCaption);
     column->addStretch(1);
+
+    // Under the scrolling column, over the buttons it explains: seen whatever the scroll.
+    validationCaption = new QLabel;
+    validationCaption->setWordWrap(true);
+    validationCaption->setFont(ViewStyle::font(ViewStyle::TextStyle::caption));
+    validationCaption->setContentsMargins(16, 8, 16, 8);
+    ViewStyle::setTextColor(validationCaption, ViewStyle::named(ViewStyle::Named::red, palette()));
+    outer->addWidget(validationCaption);
 
     // ---- Button bar.
     auto *line = new QFrame;

@@ -25,6 +25,7 @@
 #include "Views/SiteColor.h"
 #include "Views/SiteListModel.h"
 #include "Views/SymbolImage.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 #include "Views/ViewText.h"
 #include "Views/WindowServices.h"
@@ -168,7 +169,7 @@ SiteListView::SiteListView(RemoteBrowser &browser, RemoteSiteStore &store, Remot
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     text->setFont(ViewStyle::font(ViewStyle::TextStyle::callout));
-    ViewStyle::setTextColor(text, ViewStyle::secondary(palette()));
+    ViewStyle::setSecondaryTextColor(text);
     auto *add = new QPushButton(L("Añadir servidor…"), empty_);
     add->setObjectName(QStringLiteral("addSite"));
     add->setEnabled(bool(window_.showSiteManager));

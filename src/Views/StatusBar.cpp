@@ -9,6 +9,7 @@
 #include "Views/StatusButton.h"
 #include "Views/StatusText.h"
 #include "Views/SymbolImage.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 #include "Views/ViewText.h"
 #include "Views/WindowServices.h"
@@ -180,8 +181,8 @@ void StatusBar::updateFontSize()
 void StatusBar::applyColors()
 {
     const QPalette &pal = palette();
-    ViewStyle::setTextColor(appName_, ViewStyle::secondary(pal));
-    ViewStyle::setTextColor(fontSize_, ViewStyle::secondary(pal));
+    ViewStyle::setSecondaryTextColor(appName_);
+    ViewStyle::setSecondaryTextColor(fontSize_);
     const QColor red = ViewStyle::named(ViewStyle::Named::red, pal);
     ViewStyle::setTextColor(macroText_, red);
     macroIcon_->setPixmap(SymbolImage::pixmap(QStringLiteral("record.circle"), red, 12, devicePixelRatioF()));

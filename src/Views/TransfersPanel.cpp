@@ -8,6 +8,7 @@
 #include "Remote/RemoteManager.h"
 #include "Views/TransferRowDelegate.h"
 #include "Views/TransferRows.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 
 TransfersPanel::TransfersPanel(RemoteManager &manager, QWidget *parent)
@@ -24,7 +25,7 @@ TransfersPanel::TransfersPanel(RemoteManager &manager, QWidget *parent)
     placeholder_->setAlignment(Qt::AlignCenter);
     placeholder_->setWordWrap(true);
     placeholder_->setFont(ViewStyle::font(ViewStyle::TextStyle::body));
-    ViewStyle::setTextColor(placeholder_, ViewStyle::secondary(palette()));
+    ViewStyle::setSecondaryTextColor(placeholder_);
     stack_->addWidget(list_);
     stack_->addWidget(placeholder_);
     connect(&manager_, &RemoteManager::transfersChanged, this, &TransfersPanel::refresh);

@@ -3,6 +3,7 @@
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Views/SymbolImage.h"
+#include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 #include "Views/ViewText.h"
 #include "Views/WindowServices.h"
@@ -132,7 +133,7 @@ public:
     {
         icon_->setPixmap(typeIcon(path_, palette()).pixmap(QSize(16, 16), devicePixelRatioF()));
         ViewStyle::setTextColor(name_, ViewStyle::primary(palette()));
-        ViewStyle::setTextColor(folder_, ViewStyle::secondary(palette()));
+        ViewStyle::setSecondaryTextColor(folder_);
     }
 
     QSize sizeHint() const override { return layout()->sizeHint(); }

@@ -3,7 +3,9 @@
 #include "Platform/Localization.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QStyle>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,9 +31,19 @@ QMessageBox::Icon iconFor(Style s)
 
 Response runDialog(const Request &r)
 {
+    const bool asksText = r.kind == Kind::prompt || r.kind == Kind::secretPrompt;
     QMessageBox box(iconFor(r.style), r.title, r.title, QMessageBox::NoButton, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.setInformativeText(r.message);
+    // A question for a name warns of nothing: it shows the program's icon, as the platform's
+    // default alert does. (Set before the field goes in: a new icon lays the box out again.)
+    if (asksText) {
+        const QIcon icon = QApplication::windowIcon();
+        if (icon.isNull())
+            box.setIcon(QMessageBox::NoIcon);
+        else
+            box.setIconPixmap(icon.pixmap(box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box)));
+    }
     QList<QAbstractButton *> buttons;
     for (int i = 0; i < r.buttons.size(); ++i) {
         // The role only places and styles the button; the answer is its index.
@@ -44,7 +56,7 @@ Response runDialog(const Request &r)
             box.setDefaultButton(b);
     }
     QLineEdit *field = nullptr;
-    if (r.kind == Kind::prompt || r.kind == Kind::secretPrompt) {
+    if (asksText) {
         field = new QLineEdit(&box);
         field->setText(r.fieldValue);
         field->setPlaceholderText(r.fieldPlaceholder);
@@ -54,9 +66,20 @@ Response runDialog(const Request &r)
         } else {
             field->setFixedSize(320, 24);
         }
-        // QMessageBox has no accessory slot: put the field under the texts.
-        if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        // QMessageBox has no accessory slot: the field goes under the texts, the buttons one
+        // row further down.
+        auto *grid = qobject_cast<QGridLayout *>(box.layout());
+        auto *buttonBox = box.findChild<QDialogButtonBox *>();
+        const int at = grid && buttonBox ? grid->indexOf(buttonBox) : -1;
+        if (at >= 0) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(at, &row, &column, &rows, &columns);
+            grid->removeWidget(buttonBox);
+            grid->addWidget(field, row, 1, 1, std::max(1, grid->columnCount() - 1));
+            grid->addWidget(buttonBox, row + 1, column, rows, columns);
+        } else if (grid) {
             grid->addWidget(field, grid->rowCount(), 1, 1, grid->columnCount() - 1);
+        }
         field->setFocus();
     }
     box.exec();

@@ -163,6 +163,13 @@ TEST_F(ChangeRows, RowsPaintTheirPartsAndTheLetterAloneHasTheTooltip)
         EXPECT_LE(parts.name.right(), parts.letter.left()) << row;
         EXPECT_LE(parts.letter.right(), list->viewport()->width()) << row;
     }
+    // A short name with room to spare is shown whole, not cut by a box a fraction too narrow.
+    for (const char *name : {"ws", "index.php", "README.md"}) {
+        const std::unique_ptr<ChangeListView> one = listOf({{name, u' ', u'M'}}, false, *git, *ws);
+        const QModelIndex index = one->model()->index(0, 0);
+        const ChangeRowDelegate::Parts parts = one->rowDelegate()->parts(one->visualRect(index), index);
+        EXPECT_EQ(DenseRowDelegate::oneLine(name, QFontMetrics(ViewStyle::systemFont(12)), parts.name.width()), name);
+    }
     const QModelIndex deep = list->model()->index(1, 0);
     const ChangeRowDelegate::Parts deepParts = list->rowDelegate()->parts(list->visualRect(deep), deep);
     EXPECT_TRUE(painted(deepParts.folder));

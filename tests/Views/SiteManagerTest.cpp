@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -214,6 +215,7 @@ TEST_F(SiteManagerViewTest, ShowsTheRowsOfTheProtocolAndLogin)
 
 TEST_F(SiteManagerViewTest, ButtonsWaitForAHostThatCanConnect)
 {
+    view.resize(820, 560); // the window's first size
     view.show();
     model.newSite();
     const auto enabled = [&] {
@@ -226,6 +228,9 @@ TEST_F(SiteManagerViewTest, ButtonsWaitForAHostThatCanConnect)
     EXPECT_EQ(enabled(), std::vector<bool>(3, false));
     EXPECT_TRUE(form.validationCaption->isVisibleTo(&view));
     EXPECT_EQ(form.validationCaption->text(), RemoteValidation::hostError(QStringLiteral("-oProxyCommand=x")));
+    QApplication::processEvents();
+    EXPECT_EQ(form.validationCaption->visibleRegion().boundingRect(), form.validationCaption->rect())
+        << "the reason is seen with the buttons, not scrolled away";
     type(form.hostField, QStringLiteral("example.org"));
     EXPECT_EQ(enabled(), std::vector<bool>(3, true));
     EXPECT_FALSE(form.validationCaption->isVisibleTo(&view));

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPalette>
 
+#include "Views/SecondaryText.h"
 #include "Views/SymbolImage.h"
 #include "Views/ViewStyle.h"
 
@@ -119,4 +122,35 @@ TEST(ViewStyle, TextStylesAndColours)
     EXPECT_EQ(ViewStyle::named(N::gray, true), QColor(0x8E8E93));
 }
 
+}
+
+TEST(ViewStyle, SecondaryTextFollowsTheAppearance)
+{
+    // A caption keeps the secondary colour of the palette it sits in when the look changes;
+    // a fixed colour stays dark on a dark window.
+    const QPalette saved = QApplication::palette();
+    QWidget window;
+    auto *caption = new QLabel(QStringLiteral("Ayuda"), &window);
+    ViewStyle::setSecondaryTextColor(caption);
+    const auto shown = [&] { return caption->palette().color(QPalette::WindowText); };
+    EXPECT_EQ(shown(), ViewStyle::secondary(window.palette()));
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), ViewStyle::secondary(dark));
+    QApplication::setPalette(saved);
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), ViewStyle::secondary(saved));
+
+    // Given before it has a parent: it takes the parent's palette once it gets one.
+    QWidget panel;
+    QPalette own = panel.palette();
+    own.setColor(QPalette::WindowText, Qt::blue);
+    panel.setPalette(own);
+    auto *late = new QLabel(QStringLiteral("Nota"));
+    ViewStyle::setSecondaryTextColor(late);
+    late->setParent(&panel);
+    EXPECT_EQ(late->palette().color(QPalette::WindowText), ViewStyle::secondary(own));
 }

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -94,5 +96,29 @@ TEST(Alerts, ADestructiveButtonIsShownAsSuchAndStillAnswersItsIndex)
         EXPECT_EQ(r.button, click);
         EXPECT_EQ(firstRole, QMessageBox::DestructiveRole);
     }
+    TestSupport::installFailingAlertResponder();
+}
+
+TEST(Alerts, APromptShowsItsFieldAboveTheButtonsAndNoWarning)
+{
+    Alerts::setResponder(nullptr);
+    QRect field, buttons;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto *edit = box->findChild<QLineEdit *>();
+        auto *row = box->findChild<QDialogButtonBox *>();
+        ASSERT_TRUE(edit && row);
+        field = edit->geometry();
+        buttons = row->geometry();
+        icon = box->icon();
+        edit->setText("  Mi macro ");
+        box->buttons().constFirst()->click();
+    });
+    EXPECT_EQ(Alerts::prompt("Guardar macro", "Nombre:", "Macro 1"), std::optional<QString>("Mi macro"));
+    EXPECT_LE(field.bottom(), buttons.top());
+    EXPECT_EQ(field.size(), QSize(320, 24));
+    EXPECT_NE(icon, QMessageBox::Warning);
     TestSupport::installFailingAlertResponder();
 }
