@@ -57,12 +57,15 @@
 #include "Workspace/WorkspaceFiles.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QIcon>
 #include <QPointer>
 #include <QWindow>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
+#include <utility>
 
 namespace {
 AppDelegate *instance = nullptr;
@@ -75,7 +78,12 @@ AppDelegate::AppDelegate()
     if (!instance)
         instance = this;
     openPath = [this](const QString &path) { workspace().open(path); };
-    quitApplication = [] { QCoreApplication::quit(); };
+    quitApplication = [] {
+        // quit() closes the windows, which remember their frames; a window that refuses, or
+        // a dialog's loop, must not keep running a program that has decided to end.
+        QCoreApplication::quit();
+        QCoreApplication::exit(0);
+    };
     // A restart asked for in the settings starts only once the quit is certain.
     addTerminationStep([] { AppLanguage::startPendingRelaunch(); });
 }
@@ -89,6 +97,8 @@ AppDelegate::~AppDelegate()
 {
     if (explorerHost_ && FileExplorer::shared().host() == explorerHost_.get())
         FileExplorer::shared().setHost(nullptr);
+    if (declining_)
+        Alerts::setDeclining(false);
     if (instance == this)
         instance = nullptr;
 }
@@ -178,6 +188,9 @@ void AppDelegate::didFinishLaunching()
     ToolCommands::install(CommandRegistry::shared(), CompareController::shared(), RunServices::shared());
     window_ = std::make_unique<MainWindow>(UserDefaults::standard());
     window_->shouldClose = [this] {
+        // Ending: the quit sequence has run already, and the window closes with the program.
+        if (terminated_)
+            return true;
         requestQuit();
         return false; // quitting closes the window; a cancelled quit leaves it as it was
     };
@@ -368,6 +381,8 @@ void AppDelegate::requestQuit()
         quitAsked_ = true;
         return;
     }
+    if (quitAfterEarlyKeys(false))
+        return;
     if (!shouldTerminate()) {
         if (!quitWaiting_)
             AppLanguage::cancelRelaunch();
@@ -382,11 +397,21 @@ void AppDelegate::terminateWithoutQuestions()
 {
     if (terminated_)
         return; // a second signal while the first one is being handled
+    // Nobody may be waiting for an answer now: a question open (at launch, or in anything the
+    // user was doing) ends as if cancelled, its caller going on from there, and later ones
+    // are answered so at once.
+    declining_ = true;
+    Alerts::setDeclining(true);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && dialog->isVisible() && dialog->isModal())
+            dialog->reject();
     if (!launched_ && !quitRequested_) {
         // Until launch has finished the workspace is not yet the session's: quit right after.
         quitRequested_ = true;
         return;
     }
+    if (launched_ && quitAfterEarlyKeys(true))
+        return;
     // Launched, or a second signal during a launch that does not finish: then the session on
     // disk is left as it was rather than replaced by a half-restored one.
     if (launched_)
@@ -394,4 +419,29 @@ void AppDelegate::terminateWithoutQuestions()
     willTerminate();
     if (quitApplication)
         quitApplication();
+}
+
+bool AppDelegate::quitAfterEarlyKeys(bool signalled)
+{
+    const KeyWait kind = signalled ? KeyWait::signalled : KeyWait::asked;
+    if (keyWait_ != KeyWait::none) {
+        keyWait_ = std::max(keyWait_, kind); // a signal's quit wins over the questions
+        return true;
+    }
+    if (!earlyKeys_ || !earlyKeys_->isHolding() || earlyKeys_->heldCount() == 0)
+        return false;
+    keyWait_ = kind;
+    earlyKeys_->whenReleased([self = QPointer<AppDelegate>(this)] {
+        // Their edits mark the documents dirty on the next turn: the quit comes after that.
+        MainQueue::async([self] {
+            if (!self)
+                return;
+            switch (std::exchange(self->keyWait_, KeyWait::none)) {
+            case KeyWait::none: break;
+            case KeyWait::asked: self->requestQuit(); break;
+            case KeyWait::signalled: self->terminateWithoutQuestions(); break;
+            }
+        });
+    });
+    return true;
 }

@@ -51,10 +51,11 @@ public:
     // Closes the window and quits when the quit sequence agrees.
     void requestQuit();
     // SIGTERM, SIGHUP or SIGINT: writes the backups and the session without asking anything,
-    // runs the termination steps and quits. A signal that comes before launch has finished
-    // takes effect when it has.
+    // runs the termination steps and quits. Open dialogs are closed as if cancelled, and later
+    // ones answered so without showing. A signal that comes before launch has finished takes
+    // effect when it has.
     void terminateWithoutQuestions();
-    // Ends the event loop (tests watch it instead).
+    // Ends every event loop, a dialog's too (tests watch it instead).
     std::function<void()> quitApplication;
 
     // Subsystems add their termination clean-up here; failures are theirs to ignore.
@@ -74,6 +75,10 @@ public:
 
 private:
     void openLaunchDocuments();
+    // Keys typed before the editor had the focus are edits like any other: a quit waits until
+    // they have reached it (and their document's dirty flag is settled) before it reads the
+    // documents. True when the quit was put off.
+    bool quitAfterEarlyKeys(bool signalled);
     void quitUploadEnded(const std::shared_ptr<EditorDocument> &document, bool uploaded);
 
     Workspace *workspace_ = nullptr;
@@ -83,6 +88,7 @@ private:
     QStringList pendingRefusals_;
     bool launched_ = false;
     bool terminated_ = false;
+    bool declining_ = false; // a quit signal has the dialogs answered without asking
     bool quitRequested_ = false;
     bool quitAsked_ = false; // the quit command, before the launch has finished
     // A quit waiting for the uploads its "Guardar" answers started, and the documents it was
@@ -91,6 +97,9 @@ private:
     int quitUploads_ = 0;
     QSet<QUuid> quitSkipped_;
     std::unique_ptr<EarlyKeys> earlyKeys_;
+    // A quit put off until the early keys are handed on: none, the quit sequence, or a signal's.
+    enum class KeyWait { none, asked, signalled };
+    KeyWait keyWait_ = KeyWait::none;
     std::optional<AppearanceMode> lastAppearance_;
     NotificationCenter::Token preferencesObserver_;
     QTimer *sessionTimer_ = nullptr;

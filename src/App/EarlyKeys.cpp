@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 #include "Workspace/PaneEditor.h"
 #include "Workspace/Workspace.h"
 
@@ -34,6 +36,14 @@ void EarlyKeys::launchFinished(int graceMs)
         return;
     }
     QTimer::singleShot(graceMs, this, [this] { giveUp(); });
+}
+
+void EarlyKeys::whenReleased(std::function<void()> then)
+{
+    if (holding_)
+        afterRelease_.push_back(std::move(then));
+    else
+        then();
 }
 
 QWidget *EarlyKeys::focusInEditor() const
@@ -97,4 +107,6 @@ void EarlyKeys::release(QWidget *target)
             break;
         QCoreApplication::sendEvent(to, event.get());
     }
+    for (const auto &then : std::exchange(afterRelease_, {}))
+        then();
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
 
     bool isHolding() const { return holding_; }
     size_t heldCount() const { return held_.size(); }
+    // Runs `then` once the hold has ended and the held keys were handed on (at once when it
+    // has ended already).
+    void whenReleased(std::function<void()> then);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,6 +47,7 @@ private:
     QPointer<QWidget> window_;
     Workspace &workspace_;
     std::vector<std::unique_ptr<QKeyEvent>> held_;
+    std::vector<std::function<void()>> afterRelease_;
     bool holding_ = true;
     bool finished_ = false;
 };

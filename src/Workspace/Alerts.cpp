@@ -93,11 +93,20 @@ Response runDialog(const Request &r)
 }
 }
 
+namespace {
+bool declining = false;
+}
+
+void setDeclining(bool on) { declining = on; }
+bool isDeclining() { return declining; }
+
 void setResponder(Responder r) { responder() = std::move(r); }
 bool hasResponder() { return bool(responder()); }
 
 Response run(const Request &request)
 {
+    if (declining)
+        return {std::max(0, int(request.buttons.size()) - 1), {}};
     if (responder())
         return responder()(request);
     return runDialog(request);

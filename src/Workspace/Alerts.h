@@ -32,6 +32,11 @@ struct Response {
     QString field;    // the field's text as typed
 };
 
+// For a program that is ending: while on, every dialog is answered at once with its last
+// (cancelling) button, without showing; a responder is not asked either.
+void setDeclining(bool declining);
+bool isDeclining();
+
 using Responder = std::function<Response(const Request &)>;
 // Installs a responder that answers every dialog instead of the user; nullptr removes it.
 void setResponder(Responder responder);

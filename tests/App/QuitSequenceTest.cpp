@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 #include "App/AppDelegate.h"
@@ -20,6 +23,7 @@
 #include "App/WelcomeState.h"
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
+#include "Workspace/Alerts.h"
 #include "Workspace/Session.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
@@ -65,6 +69,44 @@ protected:
     {
         QFile file(dir.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static QByteArray backupOf(const EditorDocument &doc)
+    {
+        QFile backup(Workspace::backupPath(doc.id()));
+        return backup.open(QIODevice::ReadOnly) ? backup.readAll() : QByteArray("<none>");
+    }
+
+    // Launches with a file, types into the window before the file is read and asks to quit
+    // at once; the quit must keep what was typed.
+    void typeAndQuitWhileLaunching(const std::function<void()> &quit)
+    {
+        int quits = 0;
+        delegate.quitApplication = [&] { ++quits; };
+        const QString path = dir.filePath("grande.txt");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("hola\n");
+        file.close();
+        delegate.willFinishLaunching();
+        delegate.open({path});
+        delegate.didFinishLaunching();
+        delegate.window()->activateWindow();
+        QTest::keyClicks(delegate.window(), "Ya");
+        quit();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return quits > 0; }));
+        EXPECT_EQ(quits, 1);
+        ASSERT_EQ(ws->documents().size(), 1u);
+        const auto doc = ws->documents()[0];
+        EXPECT_EQ(doc->text(), "Yahola\n");
+        EXPECT_TRUE(doc->isDirty());
+        EXPECT_EQ(backupOf(*doc), "Yahola\n");
+        QFile sessionFile(SessionData::filePath());
+        ASSERT_TRUE(sessionFile.open(QIODevice::ReadOnly));
+        const auto session = SessionData::fromJson(sessionFile.readAll());
+        ASSERT_TRUE(session);
+        ASSERT_EQ(session->docs.size(), 1);
+        EXPECT_TRUE(session->docs[0].dirty);
+        EXPECT_EQ(read("grande.txt"), "hola\n");
     }
 
     QTemporaryDir dir;
@@ -243,6 +285,16 @@ TEST_F(QuitSequence, KeysTypedWhileTheLaunchReadsItsFilesReachTheDocumentAndItsB
     EXPECT_EQ(read("grande.txt"), "hola\n");
 }
 
+TEST_F(QuitSequence, KeysTypedJustBeforeTheWindowIsClosedAreKept)
+{
+    typeAndQuitWhileLaunching([&] { delegate.window()->close(); });
+}
+
+TEST_F(QuitSequence, KeysTypedJustBeforeATerminationSignalAreKept)
+{
+    typeAndQuitWhileLaunching([] { ::raise(SIGTERM); });
+}
+
 TEST_F(QuitSequence, WhenBackupsCannotBeWrittenTheQuestionsAreAsked)
 {
     // Root writes through permission bits, so the data folder is blocked by what stands in the
@@ -312,5 +364,46 @@ TEST_F(QuitSequence, TerminationSignalsKeepUnsavedTextWithoutAsking)
     // The terminal closing after the first request asks for nothing more.
     ::raise(SIGHUP);
     TestSupport::settle(50);
+    EXPECT_EQ(quits, 1);
+}
+
+// A signal that comes while a question waits for the user ends it as cancelled and quits as
+// always; no later question waits either, and the window closes without a second quit
+// sequence.
+TEST_F(QuitSequence, ATerminationSignalEndsAnOpenQuestion)
+{
+    int quits = 0;
+    delegate.quitApplication = [&] { ++quits; };
+    delegate.willFinishLaunching();
+    delegate.didFinishLaunching();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return delegate.launched(); }));
+    Preferences::shared().set_backupUnsaved(false); // a second quit sequence would ask
+    const auto doc = ws->newDocument();
+    doc->storage().replace(TextRange(0, 0), "sin guardar");
+    flushEvents();
+    ASSERT_TRUE(doc->isDirty());
+
+    QTimer signal;
+    signal.setSingleShot(true);
+    QObject::connect(&signal, &QTimer::timeout, [] { ::raise(SIGTERM); });
+    signal.start(100);
+    // A question still open long after the signal fails the test instead of hanging it.
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    QObject::connect(&rescue, &QTimer::timeout, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->done(0);
+    });
+    rescue.start(20000);
+    TestSupport::removeAlertResponder(); // a real dialog
+    const int answer = Alerts::choose("¿Seguro?", "Una pregunta cualquiera.", {"Sí", "No", "Cancelar"});
+    TestSupport::installFailingAlertResponder();
+    EXPECT_TRUE(rescue.isActive()) << "the question stayed open";
+    EXPECT_EQ(answer, 2);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(backupOf(*doc), "sin guardar");
+
+    EXPECT_EQ(Alerts::choose("¿Otra?", "", {"Sí", "No"}), 1);
+    EXPECT_TRUE(delegate.window()->close());
     EXPECT_EQ(quits, 1);
 }

@@ -108,6 +108,18 @@ protected:
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // A session of one unsaved untitled document whose text is in its backup.
+    void writeUntitledSession(const QString &id, const QByteArray &text)
+    {
+        QDir().mkpath(support() + "/Backups");
+        writeFile("data/ZudeZAR/session.json",
+                  R"({"docs":[{"id":")" + id.toUtf8()
+                      + R"(","kind":"untitled","language":"plain","encoding":"utf-8","lineEnding":"lf","selection":0,)"
+                        R"("scrollLine":0,"dirty":true,"untitledNumber":1}],"panes":[{"tabs":[")"
+                      + id.toUtf8()
+                      + R"("]}],"activePane":0,"folders":[],"sidebarWidth":250,"bottomHeight":220,"splitVertical":true})");
+        writeFile("data/ZudeZAR/Backups/" + id + ".txt", text);
+    }
     QJsonObject session() const
     {
         QFile f(support() + "/session.json");
@@ -134,14 +146,7 @@ TEST_F(Program, ALaunchHandsItsFilesToTheRunningProgramAndATermSignalKeepsItsWor
     QDir().mkpath(support() + "/Backups");
     for (const QString &folder : {path("data/ZudeZAR"), support() + "/Backups"})
         ::chmod(QFile::encodeName(folder).constData(), 0755);
-    const QString untitledID = "6F9619FF-8B86-D011-B42D-00C04FC964FF";
-    writeFile("data/ZudeZAR/session.json",
-              R"({"docs":[{"id":")" + untitledID.toUtf8()
-                  + R"(","kind":"untitled","language":"plain","encoding":"utf-8","lineEnding":"lf","selection":0,)"
-                    R"("scrollLine":0,"dirty":true,"untitledNumber":1}],"panes":[{"tabs":[")"
-                  + untitledID.toUtf8()
-                  + R"("]}],"activePane":0,"folders":[],"sidebarWidth":250,"bottomHeight":220,"splitVertical":true})");
-    writeFile("data/ZudeZAR/Backups/" + untitledID + ".txt", "texto rescatado");
+    writeUntitledSession("6F9619FF-8B86-D011-B42D-00C04FC964FF", "texto rescatado");
     writeFile("a.txt", "uno");
     writeFile("b c.txt", "dos");
 
@@ -170,6 +175,47 @@ TEST_F(Program, ALaunchHandsItsFilesToTheRunningProgramAndATermSignalKeepsItsWor
     for (const QString &item : {support() + "/session.json", backup})
         EXPECT_EQ(modeOf(item), 0600u) << item.toStdString();
     EXPECT_FALSE(QFileInfo::exists(socket()));
+}
+
+// A termination signal waits for no answer: not for a question open when it comes (whether to
+// open a binary file, at launch), nor for a second quit sequence (with backups off, one would
+// ask about the unsaved document). The program ends with its work written.
+TEST_F(Program, ATermSignalWaitsForNoAnswer)
+{
+    struct Case {
+        const char *what;
+        bool backupsOff;
+        QStringList arguments;
+        QStringList expected; // the paths the session names
+    };
+    const Case cases[] = {
+        {"a question open", false, {"a.txt", "binario.dat"}, {"", path("a.txt")}},
+        {"backups off", true, {}, {""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(support() + "/askpass.sh");
+        writeUntitledSession("6F9619FF-8B86-D011-B42D-00C04FC964FF", "texto rescatado");
+        writeFile("a.txt", "uno");
+        writeFile("binario.dat", QByteArray("a\0b\0c", 5));
+        QDir().mkpath(path("config/ZudeZAR"));
+        writeFile("config/ZudeZAR/ZudeZAR.conf", c.backupsOff ? "[General]\nbackupUnsaved=false\n" : "");
+
+        QProcess *program = launch(c.arguments);
+        // The launch is under way (the question comes once the window has shown).
+        ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(support() + "/askpass.sh"); }, 60000));
+        TestSupport::settle(1000);
+        ::kill(pid_t(program->processId()), SIGTERM);
+        ASSERT_TRUE(finishes(program));
+
+        const QJsonObject saved = session();
+        EXPECT_EQ(paths(saved), c.expected);
+        const QJsonObject untitled = saved["docs"].toArray()[0].toObject();
+        EXPECT_TRUE(untitled["dirty"].toBool());
+        QFile backup(support() + "/Backups/" + untitled["id"].toString() + ".txt");
+        ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+        EXPECT_EQ(backup.readAll(), "texto rescatado");
+    }
 }
 
 TEST_F(Program, ASocketNobodyAnswersIsTakenOver)
