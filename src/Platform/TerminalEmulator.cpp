@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+
+static_assert(VTERM_VERSION_MAJOR == 0 && VTERM_VERSION_MINOR == 1, "TerminalInputFilter follows libvterm 0.1's parser");
 
 namespace {
 
@@ -154,6 +157,12 @@ struct TerminalCallbacks {
             if (size_t(i) >= line.cells.size())
                 continue;
             const TerminalCell &in = line.cells[size_t(i)];
+            // libvterm writes a wide character's second half itself, also past the edge of a
+            // now narrower screen: a cut one becomes a blank, as does a stray second half.
+            if (in.ch == TerminalCell::continuation && !(in.attrs & TerminalCell::cluster))
+                continue;
+            if (i + in.width > columns)
+                continue;
             if (in.attrs & TerminalCell::cluster) {
                 const std::u32string &cluster = line.clusters[in.ch];
                 for (size_t k = 0; k < cluster.size() && k < VTERM_MAX_CHARS_PER_CELL; ++k)
@@ -196,7 +205,7 @@ const VTermScreenCallbacks screenCallbacks = {
 }
 
 TerminalEmulator::TerminalEmulator(int rows, int columns)
-    : rows_(std::max(1, rows)), columns_(std::max(1, columns)),
+    : rows_(std::max(1, rows)), columns_(std::max(minimumColumns, columns)),
       input_([this](const char *data, size_t size) { vterm_input_write(vt_, data, size); },
              [this](const char *data, size_t size) { TerminalCallbacks::output(data, size, this); })
 {
@@ -209,6 +218,7 @@ TerminalEmulator::TerminalEmulator(int rows, int columns)
     vterm_screen_set_damage_merge(screen_, VTERM_DAMAGE_SCROLL);
     vterm_screen_enable_altscreen(screen_, 1);
     vterm_screen_reset(screen_, 1);
+    input_.setRepeatLimit(columns_);
 }
 
 TerminalEmulator::~TerminalEmulator()
@@ -222,22 +232,42 @@ void TerminalEmulator::write(const char *data, size_t size)
         return;
     input_.write(data, size);
     vterm_screen_flush_damage(screen_);
+    // libvterm reports a restored cursor before bringing it onto a smaller screen, and not after.
+    VTermPos cursor;
+    vterm_state_get_cursorpos(state_, &cursor);
+    if (cursor.row != cursorRow_ || cursor.col != cursorColumn_) {
+        damageRows(cursorRow_, cursorRow_);
+        damageRows(cursor.row, cursor.row);
+        cursorRow_ = cursor.row;
+        cursorColumn_ = cursor.col;
+    }
 }
 
 void TerminalEmulator::resize(int rows, int columns)
 {
     rows = std::max(1, rows);
-    columns = std::max(1, columns);
+    columns = std::max(minimumColumns, columns);
     if (rows == rows_ && columns == columns_)
         return;
     columns_ = columns;
+    input_.setRepeatLimit(columns);
+    const bool shorter = rows < rows_;
     // Shrinking pushes the top rows into the scrollback; growing takes them back.
     vterm_set_size(vt_, rows, columns);
     rows_ = rows;
-    vterm_screen_flush_damage(screen_);
-    damageRows(0, rows_ - 1);
     VTermPos cursor;
     vterm_state_get_cursorpos(state_, &cursor);
+    if (shorter || cursor.row < 0 || cursor.row >= rows || cursor.col < 0 || cursor.col >= columns) {
+        // libvterm keeps a scroll region that no longer fits (its next scroll moves a negative
+        // number of lines) and moves a cursor on a pushed row above the screen: the region is
+        // reset, as xterm does, and the cursor put back on the screen.
+        const std::string reset = "\x1b[r\x1b[" + std::to_string(std::clamp(cursor.row, 0, rows - 1) + 1) + ';' +
+                                  std::to_string(std::clamp(cursor.col, 0, columns - 1) + 1) + 'H';
+        input_.interject(reset.data(), reset.size());
+        vterm_state_get_cursorpos(state_, &cursor);
+    }
+    vterm_screen_flush_damage(screen_);
+    damageRows(0, rows_ - 1);
     cursorRow_ = cursor.row;
     cursorColumn_ = cursor.col;
 }

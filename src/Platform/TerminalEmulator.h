@@ -56,6 +56,8 @@ class TerminalEmulator
 public:
     static constexpr int scrollbackLimit = 10000;
     static constexpr int titleLimitBytes = 4096;
+    // libvterm puts a wide character's second half past the edge of a narrower screen.
+    static constexpr int minimumColumns = 2;
 
     enum class Key { enter, tab, backspace, escape, up, down, left, right, insert, deleteKey, home, end, pageUp, pageDown, function };
     enum Modifier { shift = 1, alt = 2, control = 4 };
@@ -95,6 +97,10 @@ public:
     bool alternateScreen() const { return altScreen_; }
     bool reverseVideo() const { return reverse_; }
     const QString &title() const { return title_; }
+
+    // libvterm and the filter in front of it, for the fuzz harness's checks.
+    const VTerm *vterm() const { return vt_; }
+    const TerminalInputFilter &inputFilter() const { return input_; }
 
     // Screen rows changed since the last call, as [first, last]; first > last when none.
     struct Damage {

@@ -275,7 +275,7 @@ void TerminalView::scrollContentsBy(int, int)
 
 void TerminalView::updateGeometryOfScreen()
 {
-    const int columns = std::max(1, viewport()->width() / cellWidth_);
+    const int columns = std::max(TerminalEmulator::minimumColumns, viewport()->width() / cellWidth_);
     const int rows = std::max(1, viewport()->height() / cellHeight_);
     if (rows == emulator_.rows() && columns == emulator_.columns())
         return;

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 #include "Platform/TerminalEmulator.h"
 
 namespace {
@@ -85,10 +87,18 @@ TEST(TerminalEmulator, TitlesAreReportedAndCapped)
     t.titleChanged = [&](const QString &title) { titles.append(title); };
     t.write(QByteArray("\x1b]0;uno\x07\x1b]2;dos \xc3\xb1\x1b\\"));
     EXPECT_EQ(titles, (QStringList{QStringLiteral("uno"), QStringLiteral("dos ñ")}));
-    // An endless title neither grows without bound nor stops the terminal.
-    t.write("\x1b]2;" + QByteArray(1 << 20, 'x') + "\x07" + "after");
-    EXPECT_LE(t.title().toUtf8().size(), TerminalEmulator::titleLimitBytes);
-    EXPECT_EQ(screenRow(t, 0), QStringLiteral("after"));
+    // A title in several reads and with a control inside arrives whole; the control runs.
+    t.write("\x1b]2;tr");
+    t.write("\r\nes\x07");
+    EXPECT_EQ(t.title(), QStringLiteral("tres"));
+    EXPECT_EQ(t.cursorRow(), 1);
+    // A title longer than the limit is dropped, up to 8 MB (libvterm copied it onto the stack);
+    // the terminal goes on.
+    for (const int size : {TerminalEmulator::titleLimitBytes + 1, 1 << 20, 8 << 20}) {
+        t.write("\x1b]2;" + QByteArray(size, 'x') + "\x07" + "\x1b[Hafter");
+        EXPECT_EQ(t.title(), QStringLiteral("tres"));
+        EXPECT_EQ(screenRow(t, 0), QStringLiteral("after"));
+    }
 }
 
 TEST(TerminalEmulator, BellRings)
@@ -239,7 +249,8 @@ TEST(TerminalEmulator, C1ControlsWrittenAsCharactersPrintNothing)
         {"\xc2\x95\x1bH\tok", "        ok", 10},
         {"a\xc2\x80\xc2\x9f" "b", "ab", 2},
         {"\xc2\xa0\xc2\xbf", QStringLiteral("\u00a0\u00bf"), 2},
-        {"\xc2\x1b[1m" "c", "c", 1},
+        // A lead byte cut by an escape is one replacement character.
+        {"\xc2\x1b[1m" "c", QStringLiteral("\ufffdc"), 2},
     };
     for (const auto &c : cases) {
         for (const bool byteByByte : {false, true}) {
@@ -255,4 +266,86 @@ TEST(TerminalEmulator, C1ControlsWrittenAsCharactersPrintNothing)
             EXPECT_EQ(t.cursorColumn(), c.column);
         }
     }
+}
+
+// Output that broke libvterm 0.1.4 (segfaults, writes outside its arrays, a cursor off the
+// screen), each as steps of bytes written and resizes; the terminal then still resets and prints.
+TEST(TerminalEmulator, HostileOutputLeavesAWorkingTerminal)
+{
+    struct Step {
+        QByteArray bytes;
+        int rows = 0;
+        int columns = 0;
+    };
+    auto params = [](int count, const QByteArray &separator) {
+        QByteArray out;
+        for (int i = 0; i < count; ++i)
+            out += (i ? separator : QByteArray()) + "1";
+        return out;
+    };
+    const struct {
+        const char *name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"17 parameters", {{"A\x1b[" + params(17, ";") + "mB\n"}}},
+        {"parameters split by colons", {{"\x1b[" + params(200, ":") + "m"}}},
+        {"NUL and controls inside the CSI", {{"\x1b[" + params(30, QByteArray("\x00;", 2)) + "\x01m"}}},
+        {"controls before the escape's bracket", {{"\x1b\x0e\x01[" + params(40, ";") + "m"}}},
+        {"intermediates before the escape's bracket", {{"\x1b (#[" + params(40, ";") + "m"}}},
+        {"high bytes before the escape's bracket", {{"\x1b\x80\xc2\xff[" + params(40, ";") + "m"}}},
+        {"a CSI over two reads", {{"\x1b[" + params(10, ";")}, {";" + params(30, ";") + "H"}}},
+        {"escape, control and backslash ending a title", {{"\x1b]0;"}, {"\x1b"}, {"\n\\"}}},
+        {"C1 control split by a line feed", {{"\xc2\n\x85\x1bH\t\x1b[3g\t"}}},
+        {"C1 control split by an escape", {{"\xc2\x1b[1m\x9b\x1bH\t"}}},
+        {"unknown status request", {{"\x1bP$qzz\x1b\\"}}},
+        {"wide character on one column", {{"", 3, 1}, {"\xe6\xbc\xa2\xf0\x9f\x98\x80"}}},
+        {"scroll region below a shrunk screen", {{"", 35, 40}, {"\x1b[5r"}, {"", 3, 28}, {"\n\n\n\n\x0c\x1b" "D"}}},
+        {"REP with nothing printed yet", {{"\x1b[b"}}},
+        {"REP after a combining mark alone", {{"\xcc\x81\x1b[5b"}}},
+        {"REP of a wide character at the right edge", {{"x" + QByteArray("\xe6\xbc\xa2").repeated(19) + "\x1b[1b"}}},
+        {"wide character taken back onto a narrower screen",
+         {{"", 3, 40}, {QByteArray(38, 'a') + "\xe6\xbc\xa2\r\n\n\n\n"}, {"", 3, 39}, {"", 6, 39}}},
+        {"cursor restored by a mode on a shrunk screen", {{"\x1b[10;30H\x1b[?1048h"}, {"", 2, 40}, {"\x1b[?1048l"}}},
+        {"cursor restored on a shrunk screen", {{"\x1b[10;5H\x1b" "7"}, {"", 3, 40}, {"\x1b" "8\x1b#6x"}}},
+        {"cursor on a row pushed off by shrinking", {{"", 35, 40}, {"\x1b[30;1Hx\x1b[5;1H"}, {"", 3, 28}, {"\x1bM\x1b[Lx"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TerminalEmulator t(10, 40);
+        for (const Step &step : c.steps) {
+            if (step.rows > 0)
+                t.resize(step.rows, step.columns);
+            t.write(step.bytes);
+            ASSERT_GE(t.cursorRow(), 0);
+            ASSERT_LT(t.cursorRow(), t.rows());
+            ASSERT_GE(t.cursorColumn(), 0);
+            ASSERT_LE(t.cursorColumn(), t.columns());
+        }
+        t.write("\x18\x1b" "c" "ok");
+        EXPECT_EQ(screenRow(t, 0), QStringLiteral("ok"));
+        EXPECT_EQ(t.cursorColumn(), std::min(2, t.columns() - 1));
+    }
+}
+
+// A CSI keeps its first 16 parameters: the 16th still counts, the 17th is dropped.
+TEST(TerminalEmulator, ParametersPastTheSixteenthAreDropped)
+{
+    TerminalEmulator t(3, 10);
+    t.write("\x1b[0;0;0;0;0;0;0;0;0;0;0;0;0;0;0;31;1mX");
+    const TerminalCell cell = lineOf(t, 0).cells[0];
+    EXPECT_EQ(cell.ch, U'X');
+    EXPECT_NE(cell.fg, TerminalCell::defaultColor);
+    EXPECT_FALSE(cell.attrs & TerminalCell::bold);
+}
+
+TEST(TerminalEmulator, ShrinkingResetsTheScrollRegionAndKeepsTheCursor)
+{
+    TerminalEmulator t(10, 20);
+    t.write("\x1b[2;8r\x1b[4;6H");
+    t.resize(6, 20);
+    EXPECT_EQ(t.cursorRow(), 3);
+    EXPECT_EQ(t.cursorColumn(), 5);
+    // The whole screen scrolls again: the top row goes to the scrollback.
+    t.write("top\x1b[6;1H\n");
+    EXPECT_EQ(t.scrollbackSize(), 1);
 }
