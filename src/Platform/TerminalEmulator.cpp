@@ -3,6 +3,7 @@
 #include <vterm.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -94,6 +95,9 @@ struct TerminalCallbacks {
         case VTERM_PROP_REVERSE:
             t.reverse_ = value->boolean != 0;
             t.damageRows(0, t.rows_ - 1);
+            break;
+        case VTERM_PROP_MOUSE:
+            t.mouseMode_ = value->number;
             break;
         case VTERM_PROP_TITLE: {
             const char *s = value->string ? value->string : "";
@@ -386,4 +390,37 @@ void TerminalEmulator::paste(const QString &text)
     if (output && !bytes.isEmpty())
         output(bytes.constData(), size_t(bytes.size()));
     vterm_keyboard_end_paste(vt_);
+}
+
+void TerminalEmulator::mouseButton(MouseButton button, bool pressed, int row, int column, int modifiers)
+{
+    if (!mouseReported())
+        return;
+    mouseMove(row, column, modifiers);
+    vterm_mouse_button(vt_, int(button), pressed, VTermModifier(modifiers));
+}
+
+void TerminalEmulator::mouseMove(int row, int column, int modifiers)
+{
+    if (mouseReported())
+        vterm_mouse_move(vt_, std::clamp(row, 0, rows_ - 1), std::clamp(column, 0, columns_ - 1), VTermModifier(modifiers));
+}
+
+bool TerminalEmulator::wheel(int notches, int row, int column, int modifiers, int lines)
+{
+    if (notches == 0)
+        return mouseReported() || altScreen_;
+    const int count = std::abs(notches);
+    if (mouseReported()) {
+        mouseMove(row, column, modifiers);
+        // Buttons 4 and 5 are the wheel; they report presses only.
+        for (int i = 0; i < count; ++i)
+            vterm_mouse_button(vt_, notches > 0 ? 4 : 5, true, VTermModifier(modifiers));
+        return true;
+    }
+    if (!altScreen_)
+        return false;
+    for (int i = 0; i < count * std::max(1, lines); ++i)
+        typeKey(notches > 0 ? Key::up : Key::down);
+    return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The screen of a terminal over libvterm: it reads what a child writes (UTF-8, colours, the
 // alternate screen, titles, the bell), keeps the lines that scroll off the top in a bounded
-// scrollback of compact cells, and turns keys and pastes into the bytes the child reads.
+// scrollback of compact cells, and turns keys, pastes, the mouse and the wheel into the bytes the
+// child reads.
 // Not thread-safe: one thread feeds and reads it.
 #include "Platform/TerminalInputFilter.h"
 #include <QByteArray>
@@ -116,6 +117,19 @@ public:
     // Pasted text: bracketed when the program asked for it, line feeds sent as returns.
     void paste(const QString &text);
 
+    // ---- The mouse, on a screen cell (clamped to the screen).
+    enum class MouseButton { left = 1, middle = 2, right = 3 };
+    // Whether the program asked for mouse reports (xterm's modes 1000, 1002 and 1003); only
+    // then do the calls below send anything, in the encoding it chose.
+    bool mouseReported() const { return mouseMode_ != 0; }
+    void mouseButton(MouseButton button, bool pressed, int row, int column, int modifiers = 0);
+    // Reported while a button is down (mode 1002) or always (1003).
+    void mouseMove(int row, int column, int modifiers = 0);
+    // `notches` turns of the wheel, positive away from the user: reported to a program that
+    // asked for the mouse, otherwise sent as `lines` arrow keys a notch on the alternate screen,
+    // which has no scrollback. False when neither applies and the view should scroll.
+    bool wheel(int notches, int row, int column, int modifiers, int lines);
+
 private:
     friend struct TerminalCallbacks;
     void damageRows(int first, int last);
@@ -133,6 +147,7 @@ private:
     bool cursorVisible_ = true;
     bool altScreen_ = false;
     bool reverse_ = false;
+    int mouseMode_ = 0;
     QString title_;
     Damage damage_;
     TerminalInputFilter input_;

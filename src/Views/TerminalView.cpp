@@ -9,10 +9,12 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSocketNotifier>
+#include <QWheelEvent>
 
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
@@ -42,6 +44,8 @@ TerminalView::TerminalView(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setCursor(Qt::IBeamCursor);
+    // Programs that track every motion get moves without a button too.
+    viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 
     frameTimer_.setSingleShot(true);
@@ -649,9 +653,49 @@ void TerminalView::paste()
     emulator_.paste(text);
 }
 
+namespace {
+
+int mouseModifiers(Qt::KeyboardModifiers modifiers)
+{
+    int out = 0;
+    if (modifiers & Qt::ShiftModifier)
+        out |= TerminalEmulator::shift;
+    if (modifiers & Qt::AltModifier)
+        out |= TerminalEmulator::alt;
+    if (modifiers & Qt::ControlModifier)
+        out |= TerminalEmulator::control;
+    return out;
+}
+
+}
+
+bool TerminalView::reportsMouse(Qt::KeyboardModifiers modifiers) const
+{
+    return running_ && following_ && emulator_.mouseReported() && !(modifiers & Qt::ShiftModifier);
+}
+
+bool TerminalView::reportButton(QMouseEvent *event, bool pressed)
+{
+    using Button = TerminalEmulator::MouseButton;
+    std::optional<Button> button;
+    switch (event->button()) {
+    case Qt::LeftButton: button = Button::left; break;
+    case Qt::MiddleButton: button = Button::middle; break;
+    case Qt::RightButton: button = Button::right; break;
+    default: break;
+    }
+    if (!button)
+        return false;
+    const QPoint at = event->position().toPoint();
+    emulator_.mouseButton(*button, pressed, at.y() / cellHeight_, at.x() / cellWidth_, mouseModifiers(event->modifiers()));
+    return true;
+}
+
 void TerminalView::mousePressEvent(QMouseEvent *event)
 {
     setFocus(Qt::MouseFocusReason);
+    if (reportsMouse(event->modifiers()) && reportButton(event, true))
+        return;
     if (event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
@@ -663,8 +707,22 @@ void TerminalView::mousePressEvent(QMouseEvent *event)
     viewport()->update();
 }
 
+void TerminalView::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A release goes to the program also with Shift, so a press it got is never left down.
+    if (running_ && emulator_.mouseReported() && reportButton(event, false))
+        return;
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
 void TerminalView::mouseMoveEvent(QMouseEvent *event)
 {
+    if (reportsMouse(event->modifiers())) {
+        const QPoint at = event->position().toPoint();
+        emulator_.mouseMove(at.y() / cellHeight_, at.x() / cellWidth_, mouseModifiers(event->modifiers()));
+        if (!selecting_)
+            return;
+    }
     if (!selecting_ || !(event->buttons() & Qt::LeftButton))
         return;
     const QPoint at = cellAt(event->position().toPoint());
@@ -672,8 +730,31 @@ void TerminalView::mouseMoveEvent(QMouseEvent *event)
     viewport()->update();
 }
 
+void TerminalView::wheelEvent(QWheelEvent *event)
+{
+    if (!running_ || !following_ || (event->modifiers() & Qt::ShiftModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    // 120 units make a notch.
+    wheelRemainder_ += event->angleDelta().y();
+    const int notches = wheelRemainder_ / 120;
+    wheelRemainder_ -= notches * 120;
+    const QPoint at = event->position().toPoint();
+    if (emulator_.wheel(notches, at.y() / cellHeight_, at.x() / cellWidth_, mouseModifiers(event->modifiers()),
+                        QApplication::wheelScrollLines())) {
+        event->accept();
+        return;
+    }
+    wheelRemainder_ = 0;
+    QAbstractScrollArea::wheelEvent(event);
+}
+
 void TerminalView::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    // A program sees the second click as a click.
+    if (reportsMouse(event->modifiers()) && reportButton(event, true))
+        return;
     if (event->button() != Qt::LeftButton)
         return;
     // The word under the pointer.
@@ -694,6 +775,9 @@ void TerminalView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void TerminalView::contextMenuEvent(QContextMenuEvent *event)
 {
+    // The right button went to the program.
+    if (event->reason() == QContextMenuEvent::Mouse && reportsMouse(event->modifiers()))
+        return;
     QMenu menu(this);
     QAction *copyAction = menu.addAction(L("Copiar"), this, &TerminalView::copy);
     copyAction->setEnabled(hasSelection());

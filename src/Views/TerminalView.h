@@ -8,6 +8,10 @@
 // shortcut for it; Ctrl+Shift keys stay the program's, except copy (Ctrl+Shift+C) and paste
 // (Ctrl+Shift+V). Alt is no meta key unless asked: it sends no escape prefix, and AltGr text is
 // typed as it comes.
+//
+// Mouse: a program that asked for the mouse gets its clicks, drags and wheel; with Shift the
+// mouse selects text here instead. Otherwise the wheel scrolls the scrollback, or on the
+// alternate screen (no scrollback) sends arrow keys.
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QElapsedTimer>
@@ -93,6 +97,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -112,6 +118,10 @@ private:
     void typeText(const QString &text);
     // The emulator's line and column under a point of the viewport.
     QPoint cellAt(QPoint position) const;
+    // Whether the program gets this mouse event rather than the selection.
+    bool reportsMouse(Qt::KeyboardModifiers modifiers) const;
+    // Reports a press or release; false when the button is not one a program gets.
+    bool reportButton(QMouseEvent *event, bool pressed);
     qint64 firstAbsolute() const;
     QColor resolve(uint32_t color, bool foreground) const;
     void paintLine(QPainter &painter, int line, int y, const TerminalLine &cells);
@@ -149,4 +159,6 @@ private:
     std::optional<std::pair<qint64, int>> anchor_;
     std::optional<std::pair<qint64, int>> head_;
     bool selecting_ = false;
+    // Wheel turns short of a notch (fine-grained wheels and touchpads).
+    int wheelRemainder_ = 0;
 };

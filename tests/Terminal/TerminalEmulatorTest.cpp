@@ -349,3 +349,93 @@ TEST(TerminalEmulator, ShrinkingResetsTheScrollRegionAndKeepsTheCursor)
     t.write("top\x1b[6;1H\n");
     EXPECT_EQ(t.scrollbackSize(), 1);
 }
+
+// What a program reads for the mouse and the wheel, for each mode it can ask for. The actions
+// happen on row 2, column 4 (0-based), then one to the right.
+TEST(TerminalEmulator, MouseAndWheelBytesFollowTheProgramsMode)
+{
+    enum class Action { leftClick, rightClick, leftDrag, moveWithoutButton, wheelUp, wheelDown, ctrlClick };
+    using Button = TerminalEmulator::MouseButton;
+    const struct {
+        const char *mode;
+        Action action;
+        QByteArray bytes;
+        bool wheelTaken = true;
+    } cases[] = {
+        // No mouse asked for: nothing; the wheel scrolls the view, or is arrow keys on the
+        // alternate screen (in the cursor-key mode the program chose).
+        {"", Action::leftClick, ""},
+        {"", Action::wheelUp, "", false},
+        {"\x1b[?1049h", Action::wheelUp, "\x1b[A\x1b[A\x1b[A"},
+        {"\x1b[?1049h", Action::wheelDown, "\x1b[B\x1b[B\x1b[B"},
+        {"\x1b[?1049h\x1b[?1h", Action::wheelDown, "\x1bOB\x1bOB\x1bOB"},
+        {"\x1b[?1049h", Action::leftClick, ""},
+        // Clicks (1000), in the original encoding: button + 32, column + 33, row + 33.
+        {"\x1b[?1000h", Action::leftClick, "\x1b[M %#\x1b[M#%#"},
+        {"\x1b[?1000h", Action::rightClick, "\x1b[M\"%#\x1b[M#%#"},
+        {"\x1b[?1000h", Action::ctrlClick, "\x1b[M0%#\x1b[M3%#"},
+        {"\x1b[?1000h", Action::wheelUp, "\x1b[M`%#"},
+        {"\x1b[?1000h", Action::wheelDown, "\x1b[Ma%#"},
+        {"\x1b[?1000h", Action::leftDrag, "\x1b[M %#\x1b[M#&#"},
+        {"\x1b[?1000h\x1b[?1049h", Action::wheelUp, "\x1b[M`%#"},
+        // SGR encoding (1006): releases keep their button.
+        {"\x1b[?1000h\x1b[?1006h", Action::leftClick, "\x1b[<0;5;3M\x1b[<0;5;3m"},
+        {"\x1b[?1000h\x1b[?1006h", Action::wheelDown, "\x1b[<65;5;3M"},
+        // Drags (1002) and every motion (1003).
+        {"\x1b[?1002h\x1b[?1006h", Action::leftDrag, "\x1b[<0;5;3M\x1b[<32;6;3M\x1b[<0;6;3m"},
+        {"\x1b[?1002h\x1b[?1006h", Action::moveWithoutButton, ""},
+        {"\x1b[?1003h\x1b[?1006h", Action::moveWithoutButton, "\x1b[<35;6;3M"},
+        // urxvt (1015) and UTF-8 (1005) encodings.
+        {"\x1b[?1000h\x1b[?1015h", Action::leftClick, "\x1b[0;5;3M\x1b[3;5;3M"},
+        {"\x1b[?1000h\x1b[?1005h", Action::leftClick, "\x1b[M %#\x1b[M#%#"},
+        // Turned off again.
+        {"\x1b[?1000h\x1b[?1000l", Action::leftClick, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QByteArray(c.mode).toPercentEncoding().toStdString() + " action " + std::to_string(int(c.action)));
+        TerminalEmulator t(10, 40);
+        t.write(c.mode);
+        QByteArray sent;
+        t.output = [&](const char *data, size_t size) { sent.append(data, qsizetype(size)); };
+        bool wheelTaken = true;
+        switch (c.action) {
+        case Action::leftClick:
+            t.mouseButton(Button::left, true, 2, 4);
+            t.mouseButton(Button::left, false, 2, 4);
+            break;
+        case Action::rightClick:
+            t.mouseButton(Button::right, true, 2, 4);
+            t.mouseButton(Button::right, false, 2, 4);
+            break;
+        case Action::ctrlClick:
+            t.mouseButton(Button::left, true, 2, 4, TerminalEmulator::control);
+            t.mouseButton(Button::left, false, 2, 4, TerminalEmulator::control);
+            break;
+        case Action::leftDrag:
+            t.mouseButton(Button::left, true, 2, 4);
+            t.mouseMove(2, 5);
+            t.mouseButton(Button::left, false, 2, 5);
+            break;
+        case Action::moveWithoutButton:
+            t.mouseMove(2, 5);
+            break;
+        case Action::wheelUp:
+        case Action::wheelDown:
+            wheelTaken = t.wheel(c.action == Action::wheelUp ? 1 : -1, 2, 4, 0, 3);
+            break;
+        }
+        EXPECT_EQ(sent.toPercentEncoding(), c.bytes.toPercentEncoding());
+        EXPECT_EQ(wheelTaken, c.wheelTaken);
+    }
+}
+
+// Clicks outside the screen are reported on its nearest cell.
+TEST(TerminalEmulator, MouseOutsideTheScreenIsClamped)
+{
+    TerminalEmulator t(5, 10);
+    t.write("\x1b[?1000h\x1b[?1006h");
+    QByteArray sent;
+    t.output = [&](const char *data, size_t size) { sent.append(data, qsizetype(size)); };
+    t.mouseButton(TerminalEmulator::MouseButton::left, true, 50, -3);
+    EXPECT_EQ(sent, "\x1b[<0;1;5M");
+}
