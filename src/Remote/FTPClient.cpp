@@ -206,15 +206,41 @@ QString FTPClient::message(int curlCode, const QStringList &headers, const Remot
     const auto withReply = [&reply](const QString &text) { return reply.isEmpty() ? text : text + u' ' + reply; };
     const QString port = QString::number(site.port);
     switch (curlCode) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_NOT_BUILT_IN:
+        return L("La versión de libcurl instalada no admite FTP o FTPS.");
+    case CURLE_FAILED_INIT:
+        return L("No se pudo iniciar libcurl");
+    case CURLE_OUT_OF_MEMORY:
+        return L("No hay memoria suficiente para la transferencia.");
+    case CURLE_URL_MALFORMAT:
+        return L("El nombre tiene caracteres de control, que FTP no puede transferir.");
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_PROXY:
+        return L("No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).");
     case CURLE_COULDNT_RESOLVE_HOST:
         return L("No se encuentra el servidor %1.").arg(site.host);
     case CURLE_COULDNT_CONNECT:
         return L("No se pudo conectar con %1:%2.").arg(site.host, port);
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_FTP_WEIRD_PASS_REPLY:
+    case CURLE_FTP_WEIRD_227_FORMAT:
+    case CURLE_FTP_PRET_FAILED:
+    case CURLE_FTP_BAD_FILE_LIST:
+        return withReply(L("El servidor respondió algo inesperado."));
     case CURLE_REMOTE_ACCESS_DENIED:
         return withReply(L("Acceso denegado."));
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+    case CURLE_FTP_PORT_FAILED:
+        return L("Falló el modo activo. Probá activar «Modo pasivo» en el sitio.");
     case CURLE_FTP_WEIRD_PASV_REPLY:
     case CURLE_FTP_CANT_GET_HOST:
         return L("Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.");
+    case CURLE_FTP_COULDNT_SET_TYPE:
+        return withReply(L("El servidor no aceptó el modo binario."));
+    case CURLE_FTP_COULDNT_RETR_FILE:
+        return withReply(L("El servidor no entregó el archivo."));
     case CURLE_QUOTE_ERROR:
         return reply.isEmpty() ? L("El servidor rechazó la orden.") : reply;
     case CURLE_WRITE_ERROR:
@@ -227,31 +253,68 @@ QString FTPClient::message(int curlCode, const QStringList &headers, const Remot
         return withReply(L("La transferencia quedó incompleta."));
     case CURLE_OPERATION_TIMEDOUT:
         return L("Tiempo de espera agotado con %1.").arg(site.host);
+    case CURLE_FTP_COULDNT_USE_REST:
+    case CURLE_RANGE_ERROR:
+    case CURLE_BAD_DOWNLOAD_RESUME:
+        return withReply(L("El servidor no permite retomar una transferencia."));
+    case CURLE_GOT_NOTHING:
+        return L("%1 cerró la conexión sin responder.").arg(site.host);
+    case CURLE_SEND_ERROR:
+        return L("Se cortó la conexión con %1 mientras se enviaban datos.").arg(site.host);
+    case CURLE_RECV_ERROR:
+        return L("Se cortó la conexión con %1 mientras se recibían datos.").arg(site.host);
     case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_SSL_CLIENTCERT:
         return L("Falló la negociación TLS con %1.").arg(site.host);
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CRL_BADFILE:
+        return L("No se pudieron leer los certificados de confianza del sistema.");
     case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
         return L("El certificado TLS de %1 no es válido. Si confiás en el servidor, activá «Aceptar certificados no "
                  "válidos».")
             .arg(site.host);
+    case CURLE_FILESIZE_EXCEEDED:
+        return withReply(L("El archivo supera el tamaño que admite el servidor."));
     case CURLE_USE_SSL_FAILED:
         return L("El servidor no admite FTPS (TLS). Probá con FTP simple.");
+    case CURLE_SEND_FAIL_REWIND:
+        return L("No se pudo volver a enviar el archivo desde el principio.");
     case CURLE_LOGIN_DENIED:
+    case CURLE_AUTH_ERROR:
         return L("Usuario o contraseña incorrectos en %1.").arg(site.host);
+    case CURLE_REMOTE_DISK_FULL:
+        return withReply(L("El servidor no tiene espacio libre."));
+    case CURLE_REMOTE_FILE_EXISTS:
+        return withReply(L("Ya existe un archivo con ese nombre."));
     case CURLE_REMOTE_FILE_NOT_FOUND:
         return withReply(L("No existe el archivo o la carpeta."));
-    default: {
-        const QString text = QString::fromUtf8(curl_easy_strerror(CURLcode(curlCode)));
-        return reply.isEmpty() ? text : text + QStringLiteral(" — ") + reply;
-    }
+    case CURLE_AGAIN:
+    case CURLE_NO_CONNECTION_AVAILABLE:
+        return L("No hay conexión disponible con %1.").arg(site.host);
+    default:
+        // Codes no FTP transfer should give; the number lets a report be traced.
+        return withReply(L("Falló la transferencia (error %1 de libcurl).").arg(curlCode));
     }
 }
 
 bool FTPClient::concernsPath(int curlCode)
 {
     switch (curlCode) {
+    case CURLE_URL_MALFORMAT:
     case CURLE_REMOTE_ACCESS_DENIED:
     case CURLE_QUOTE_ERROR:
     case CURLE_UPLOAD_FAILED:
+    case CURLE_REMOTE_DISK_FULL:
+    case CURLE_REMOTE_FILE_EXISTS:
     case CURLE_REMOTE_FILE_NOT_FOUND:
     case CURLE_FTP_COULDNT_RETR_FILE:
     case CURLE_FTP_COULDNT_SET_TYPE:
@@ -293,41 +356,27 @@ size_t FTPClient::writeCallback(char *data, size_t size, size_t count, void *use
 size_t FTPClient::readCallback(char *data, size_t size, size_t count, void *user)
 {
     auto *buffer = static_cast<Buffer *>(user);
-    if (!data || !buffer)
+    if (!data || !buffer || !buffer->source)
         return 0;
     if (buffer->cancelled->load())
         return CURL_READFUNC_ABORT;
-    if (buffer->source) {
-        const size_t max = size * count;
-        QByteArray piece;
-        try {
-            piece = (*buffer->source)(qsizetype(max));
-        } catch (...) {
-            buffer->failure = std::current_exception();
-            return CURL_READFUNC_ABORT;
-        }
-        if (size_t(piece.size()) > max) {
-            Q_ASSERT_X(false, "FTPClient", "an upload source gave more than it was asked for");
-            buffer->failure = std::make_exception_ptr(RemoteError(L("Falló la subida.")));
-            return CURL_READFUNC_ABORT;
-        }
-        const size_t bytes = size_t(piece.size());
-        memcpy(data, piece.constData(), bytes);
-        buffer->transferred += bytes;
-        if (buffer->progress && bytes > 0)
-            buffer->progress(buffer->transferred);
-        return bytes;
+    const size_t max = size * count;
+    QByteArray piece;
+    try {
+        piece = (*buffer->source)(qsizetype(max));
+    } catch (...) {
+        buffer->failure = std::current_exception();
+        return CURL_READFUNC_ABORT;
     }
-    if (!buffer->upload)
-        return 0;
-    const size_t left = size_t(buffer->upload->size() - buffer->uploadOffset);
-    const size_t bytes = std::min(left, size * count);
-    if (bytes == 0)
-        return 0;
-    memcpy(data, buffer->upload->constData() + buffer->uploadOffset, bytes);
-    buffer->uploadOffset += qsizetype(bytes);
+    if (size_t(piece.size()) > max) {
+        Q_ASSERT_X(false, "FTPClient", "an upload source gave more than it was asked for");
+        buffer->failure = std::make_exception_ptr(RemoteError(L("Falló la subida.")));
+        return CURL_READFUNC_ABORT;
+    }
+    const size_t bytes = size_t(piece.size());
+    memcpy(data, piece.constData(), bytes);
     buffer->transferred += bytes;
-    if (buffer->progress)
+    if (buffer->progress && bytes > 0)
         buffer->progress(buffer->transferred);
     return bytes;
 }
@@ -361,7 +410,6 @@ FTPClient::Result FTPClient::performOn(void *handle, const Options &options, con
         throw RemoteError(L("La contraseña tiene caracteres no válidos."));
 
     Buffer buffer;
-    buffer.upload = options.upload;
     buffer.sink = options.sink;
     buffer.source = options.source;
     buffer.progress = progress;
@@ -373,13 +421,13 @@ FTPClient::Result FTPClient::performOn(void *handle, const Options &options, con
     curl_easy_setopt(curl, CURLOPT_URL, urlBytes.constData());
     curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, passwordBytes.constData());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 20L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.brief ? 5L : 20L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, 30L);
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, options.brief ? 5L : 30L);
     if (!site_.passive)
         curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
     curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);
@@ -406,18 +454,23 @@ FTPClient::Result FTPClient::performOn(void *handle, const Options &options, con
         curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
     if (options.fileTime)
         curl_easy_setopt(curl, CURLOPT_FILETIME, 1L);
-    if (options.upload || options.source) {
+    if (options.source) {
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(curl, CURLOPT_READFUNCTION, &FTPClient::readCallback);
         curl_easy_setopt(curl, CURLOPT_READDATA, &buffer);
-        if (options.upload)
-            curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(options.upload->size()));
     }
-    struct curl_slist *quoteList = nullptr;
-    for (const QByteArray &command : options.quote)
-        quoteList = curl_slist_append(quoteList, command.constData());
+    const auto slist = [](const QList<QByteArray> &commands) {
+        struct curl_slist *list = nullptr;
+        for (const QByteArray &command : commands)
+            list = curl_slist_append(list, command.constData());
+        return list;
+    };
+    struct curl_slist *quoteList = slist(options.quote);
+    struct curl_slist *postQuoteList = slist(options.postQuote);
     if (quoteList)
         curl_easy_setopt(curl, CURLOPT_QUOTE, quoteList);
+    if (postQuoteList)
+        curl_easy_setopt(curl, CURLOPT_POSTQUOTE, postQuoteList);
     // Beyond the request itself: only FTP and FTPS, cancellation, block sizes.
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,ftps");
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &FTPClient::progressCallback);
@@ -433,9 +486,11 @@ FTPClient::Result FTPClient::performOn(void *handle, const Options &options, con
     curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
     long connects = 0;
     curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &connects);
-    curl_slist_free_all(quoteList);
-    // Forget the buffer's address: the handle outlives this call.
+    // Forget the lists: the handle outlives this call.
     curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
+    curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(quoteList);
+    curl_slist_free_all(postQuoteList);
 
     if (code != CURLE_OK) {
         if (cancelled.load() &&
@@ -487,7 +542,7 @@ FTPClient::Result FTPClient::perform(const Options &options, const RemoteProgres
             }
             giveBack(lease, !retry);
             if (!retry)
-                throw RemoteError(failure.message);
+                throw CodedError(failure.code, failure.message);
         } catch (...) {
             giveBack(lease, true);
             throw;

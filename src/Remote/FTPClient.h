@@ -5,7 +5,13 @@
 // `maxConnections` calls of several threads run at once without a login per call. A server
 // that refuses another connection lowers the pool to what it accepted. Downloads and uploads
 // stream through libcurl's buffers, so no file is held whole.
+//
+// An upload goes to a hidden temporary file beside its target and, once the server reports the
+// whole size stored, is renamed over the target (with the old file's mode), so an interrupted
+// upload leaves the old file whole. Where the server refuses the temporary file or the rename,
+// and for links, the file is stored in place.
 #include <QDateTime>
+#include <QSet>
 #include <QStringList>
 
 #include <atomic>
@@ -52,6 +58,8 @@ public:
                      std::stop_token stop = {}) override;
     quint64 upload(const QString &path, const Source &source, const RemoteProgress &progress = {},
                    std::stop_token stop = {}) override;
+    // Names with control characters: libcurl refuses them in a URL.
+    std::optional<QString> untransferable(const QString &path) const override;
 
     // Control connections one client keeps open at most (as many as a folder job's files in flight).
     static constexpr int maxConnections = 8;
@@ -61,17 +69,20 @@ public:
     // The libcurl URL of a remote path: "%2F" makes it absolute from the server's root, each
     // component's bytes outside the unreserved path characters become %XX.
     static QString url(const RemoteSite &site, const QString &path, bool directory);
-    // The user's text for a failed transfer: libcurl's result code and the server's reply lines.
+    // The user's text for a failed transfer: libcurl's result code and the server's reply lines;
+    // Spanish for every code.
     static QString message(int curlCode, const QStringList &headers, const RemoteSite &site);
     // The path of the last "257" reply line holding one between double quotation marks; "/".
     static QString homeFromReplies(const QStringList &headers);
 
     // Listing parsers. `text` is the listing decoded with RemotePath::fromBytes; entries come in
-    // line order, unfiltered. LIST dates without a year are read against `now`.
+    // line order, unfiltered, except that an entry followed by a line of no known form (the rest
+    // of a name cut at a line break) is dropped. LIST dates without a year are read against `now`.
     static std::vector<RemoteFileInfo> parseMLSD(const QString &text, const QString &dir);
     static std::vector<RemoteFileInfo> parseLIST(const QString &text, const QString &dir,
                                                  const QDateTime &now = QDateTime::currentDateTime());
-    // Drops ".", "..", empty names and names that would leave the folder, then sorts in ListingOrder.
+    // Drops ".", "..", empty names, names that would leave the folder and names with line
+    // breaks, then sorts in ListingOrder.
     static void filterAndSort(std::vector<RemoteFileInfo> &entries);
 
 private:
@@ -80,6 +91,7 @@ private:
     struct Buffer;
     struct Lease;
     struct Failure;
+    class CodedError;
 
     Result perform(const Options &options, const RemoteProgress &progress = {}, std::stop_token stop = {});
     Result performOn(void *curl, const Options &options, const RemoteProgress &progress,
@@ -94,8 +106,14 @@ private:
     Options fileRequest(const QString &path) const;
     // Raw commands after login; `path` is the one they act on, named in a failure.
     void quote(const QList<QByteArray> &commands, const QString &path);
-    // Over TLS, a stored size other than `sent` fails the upload of `path`.
-    void checkStoredSize(const QString &path, quint64 sent);
+    // The upload through a temporary file; none when the file is to be stored in place instead,
+    // with the source back at its start.
+    std::optional<quint64> uploadBeside(const QString &path, const Source &source, const RemoteProgress &progress,
+                                        std::stop_token stop);
+    quint64 uploadInPlace(const QString &path, const Source &source, const RemoteProgress &progress,
+                          std::stop_token stop);
+    // Deletes a temporary file, as far as the server can still be reached.
+    void discard(const QString &temporary);
     static QString rootURL(const RemoteSite &site);
     // Whether a failure with this code is about the requested path rather than the connection.
     static bool concernsPath(int curlCode);
@@ -121,6 +139,8 @@ private:
     std::mutex stateLock_;
     std::optional<QString> homeDir_;
     std::optional<QString> password_;
+    // Folders whose server refused to rename a temporary file over its target.
+    QSet<QString> inPlaceFolders_;
     std::atomic<bool> mlsdSupported_{true};
     std::atomic<bool> connected_{false};
     // Last, so it has freed every handle before the fields above go away.

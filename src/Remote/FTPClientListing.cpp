@@ -8,16 +8,27 @@
 
 namespace {
 
+// What a listing line gave.
+enum class Line { entry, other, foreign };
+
+// Calls `f` on each line that is not empty. libcurl hands a listing over with every CR and CR LF
+// turned into LF, so a name holding a line break arrives cut in two: an entry with the start of
+// the name, then its rest as a line of no known form. Such an entry is dropped with its rest.
 template <class F>
-void forEachLine(const QString &text, F f)
+void forEachLine(const QString &text, std::vector<RemoteFileInfo> &out, F f)
 {
     const QChar *data = text.constData();
     const qsizetype n = text.size();
     qsizetype start = 0;
+    bool afterEntry = false;
     for (qsizetype i = 0; i <= n; ++i) {
         if (i == n || data[i] == u'\n' || data[i] == u'\r') {
-            if (i > start)
-                f(QStringView(data + start, i - start));
+            if (i > start) {
+                const Line line = f(QStringView(data + start, i - start));
+                if (line == Line::foreign && afterEntry)
+                    out.pop_back();
+                afterEntry = line == Line::entry;
+            }
             start = i + 1;
         }
     }
@@ -217,10 +228,11 @@ void splitAtSpaces(QStringView line, QVarLengthArray<QStringView, 16> &tokens)
 std::vector<RemoteFileInfo> FTPClient::parseMLSD(const QString &text, const QString &dir)
 {
     std::vector<RemoteFileInfo> out;
-    forEachLine(text, [&](QStringView line) {
+    forEachLine(text, out, [&](QStringView line) {
         const qsizetype space = line.indexOf(u' ');
         if (space < 0)
-            return;
+            return Line::foreign;
+        bool anyFact = false;
         QString type;
         quint64 size = 0;
         std::optional<QDateTime> modified;
@@ -232,6 +244,7 @@ std::vector<RemoteFileInfo> FTPClient::parseMLSD(const QString &text, const QStr
             const qsizetype equals = fact.indexOf(u'=', keyStart);
             if (equals < 0 || equals == keyStart || equals == fact.size() - 1)
                 continue;
+            anyFact = true;
             const QString key = fact.mid(keyStart, equals - keyStart).toString().toLower();
             const QStringView value = fact.mid(equals + 1);
             if (key == QLatin1String("type")) {
@@ -245,8 +258,11 @@ std::vector<RemoteFileInfo> FTPClient::parseMLSD(const QString &text, const QStr
                 permissions = mode && *mode <= 0xFFFFFFFFu ? std::optional<quint32>(quint32(*mode)) : std::nullopt;
             }
         }
+        // Facts that are not facts: the rest of a name cut at a line break.
+        if (space > 0 && !anyFact)
+            return Line::foreign;
         if (type == QLatin1String("cdir") || type == QLatin1String("pdir"))
-            return;
+            return Line::other;
         RemoteFileInfo info = entry(line.mid(space + 1), dir);
         info.isSymlink = type.startsWith(QLatin1String("os.unix=symlink")) || type.startsWith(QLatin1String("os.unix=slink"));
         info.isDirectory = type == QLatin1String("dir") || (info.isSymlink && type.contains(QLatin1String("dir")));
@@ -254,6 +270,7 @@ std::vector<RemoteFileInfo> FTPClient::parseMLSD(const QString &text, const QStr
         info.modified = std::move(modified);
         info.permissions = permissions;
         out.push_back(std::move(info));
+        return Line::entry;
     });
     return out;
 }
@@ -263,9 +280,9 @@ std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QStr
     static const QString unixTypes = QStringLiteral("dl-bcps");
     std::vector<RemoteFileInfo> out;
     QVarLengthArray<QStringView, 16> tokens;
-    forEachLine(text, [&](QStringView line) {
+    forEachLine(text, out, [&](QStringView line) {
         if (line.startsWith(QLatin1String("total ")))
-            return;
+            return Line::other;
         splitAtSpaces(line, tokens);
         if (unixTypes.contains(line.front()) && tokens.size() >= 9) {
             // The ninth field runs to the end of the line, spaces and all.
@@ -298,10 +315,10 @@ std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QStr
             info.permissions = bits;
             info.modified = unixTime(tokens[5], tokens[6], tokens[7], now);
             out.push_back(std::move(info));
-            return;
+            return Line::entry;
         }
         if (tokens.size() < 4 || !tokens[0].contains(u'-') || !tokens[1].toString().toUpper().endsWith(u'M'))
-            return;
+            return Line::foreign;
         QString name = tokens[3].toString();
         for (qsizetype i = 4; i < tokens.size(); ++i)
             name += u' ' + tokens[i].toString();
@@ -310,6 +327,7 @@ std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QStr
         info.size = info.isDirectory ? 0 : unsignedNumber(tokens[2]).value_or(0);
         info.modified = dosTime(tokens[0], tokens[1], now);
         out.push_back(std::move(info));
+        return Line::entry;
     });
     return out;
 }
@@ -317,9 +335,10 @@ std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QStr
 void FTPClient::filterAndSort(std::vector<RemoteFileInfo> &entries)
 {
     std::erase_if(entries, [](const RemoteFileInfo &e) {
-        // A name with a slash or a NUL would reach outside the listed folder.
+        // A name with a slash or a NUL would reach outside the listed folder; one with a line
+        // break could not be named in a command.
         return e.name.isEmpty() || e.name == QLatin1String(".") || e.name == QLatin1String("..") ||
-               e.name.contains(u'/') || e.name.contains(QChar(0));
+               e.name.contains(u'/') || e.name.contains(QChar(0)) || e.name.contains(u'\r') || e.name.contains(u'\n');
     });
     ListingOrder::sort(entries, [](const RemoteFileInfo &e) { return e.isDirectory; },
                        [](const RemoteFileInfo &e) { return e.name; });

@@ -4,6 +4,10 @@
 
 #include "Platform/Localization.h"
 
+#include <QRandomGenerator>
+
+#include <curl/curl.h>
+
 namespace {
 
 // A line break in a path would end the raw command early and start another one.
@@ -16,6 +20,63 @@ void checkPath(const QString &path)
 QByteArray command(const char *verb, const QString &path)
 {
     return QByteArray(verb) + ' ' + RemotePath::toBytes(path);
+}
+
+// " (path)", naming what a message is about.
+QString about(const QString &path)
+{
+    return QStringLiteral(" (%1)").arg(RemotePath::displayName(RemotePath::toBytes(path)));
+}
+
+QString temporaryBeside(const QString &path)
+{
+    return RemotePath::join(RemotePath::parent(path), u'.' + RemotePath::lastComponent(path) + QStringLiteral(".zudezar-")
+                                                          + QString::number(QRandomGenerator::global()->generate64(), 36));
+}
+
+// The size a SIZE reply gave ("213 1234"), among a request's reply lines.
+std::optional<quint64> sizeReply(const QStringList &headers)
+{
+    for (auto it = headers.crbegin(); it != headers.crend(); ++it) {
+        if (!it->startsWith(QLatin1String("213 ")))
+            continue;
+        bool ok = false;
+        const quint64 size = QStringView(*it).mid(4).toULongLong(&ok);
+        if (ok)
+            return size;
+    }
+    return std::nullopt;
+}
+
+// The message of an upload whose stored size (when the server told it) is not what was sent.
+std::optional<QString> shortfall(const QStringList &headers, quint64 sent, const QString &path)
+{
+    const auto size = sizeReply(headers);
+    if (!size || *size == sent)
+        return std::nullopt;
+    return L("Falló la subida: el servidor guardó %1 de %2 bytes.").arg(*size).arg(sent) + about(path);
+}
+
+// The entry of `path` in the listing a "STAT path" reply carries on the control connection
+// ("213-Status of …", LIST lines, "213 End of status.").
+std::optional<RemoteFileInfo> statReply(const QStringList &headers, const QString &path)
+{
+    QString lines;
+    QString end;
+    for (const QString &line : headers) {
+        if (end.isEmpty()) {
+            if (line.size() > 4 && line.startsWith(QLatin1String("21")) && line[3] == u'-')
+                end = line.left(3) + u' ';
+        } else if (line.startsWith(end)) {
+            break;
+        } else {
+            lines += line + u'\n';
+        }
+    }
+    for (RemoteFileInfo &entry : FTPClient::parseLIST(lines, RemotePath::parent(path)))
+        if (entry.path == path)
+            return std::move(entry);
+    return std::nullopt;
 }
 
 }
@@ -59,9 +120,19 @@ QString FTPClient::home()
     return *homeDir_;
 }
 
+std::optional<QString> FTPClient::untransferable(const QString &path) const
+{
+    for (const QChar c : path)
+        if (c.unicode() < 0x20)
+            return L("El nombre tiene caracteres de control, que FTP no puede transferir.");
+    return std::nullopt;
+}
+
 std::vector<RemoteFileInfo> FTPClient::list(const QString &path)
 {
     checkPath(path);
+    if (const auto why = untransferable(path))
+        throw RemoteError(*why + about(path));
     Options options;
     options.url = url(site_, path, true);
     options.subject = path;
@@ -89,6 +160,8 @@ std::vector<RemoteFileInfo> FTPClient::list(const QString &path)
 FTPClient::Options FTPClient::fileRequest(const QString &path) const
 {
     checkPath(path);
+    if (const auto why = untransferable(path))
+        throw RemoteError(*why + about(path));
     Options options;
     options.url = url(site_, path, false);
     options.subject = path;
@@ -104,10 +177,7 @@ QByteArray FTPClient::read(const QString &path, const RemoteProgress &progress, 
 void FTPClient::write(const QByteArray &data, const QString &path, const RemoteProgress &progress,
                       std::stop_token stop)
 {
-    Options options = fileRequest(path);
-    options.upload = data;
-    perform(options, progress, std::move(stop));
-    checkStoredSize(path, quint64(data.size()));
+    upload(path, sourceOf(data), progress, std::move(stop));
 }
 
 quint64 FTPClient::download(const QString &path, const Sink &sink, const RemoteProgress &progress,
@@ -121,31 +191,111 @@ quint64 FTPClient::download(const QString &path, const Sink &sink, const RemoteP
 quint64 FTPClient::upload(const QString &path, const Source &source, const RemoteProgress &progress,
                           std::stop_token stop)
 {
-    Options options = fileRequest(path);
-    options.source = &source;
-    const quint64 sent = perform(options, progress, std::move(stop)).transferred;
-    checkStoredSize(path, sent);
-    return sent;
+    fileRequest(path); // a path no request could carry fails before anything is sent
+    bool inPlace;
+    {
+        std::lock_guard lock(stateLock_);
+        inPlace = inPlaceFolders_.contains(RemotePath::parent(path));
+    }
+    if (!inPlace)
+        if (const auto sent = uploadBeside(path, source, progress, stop))
+            return *sent;
+    return uploadInPlace(path, source, progress, std::move(stop));
 }
 
-void FTPClient::checkStoredSize(const QString &path, quint64 sent)
+std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source &source,
+                                               const RemoteProgress &progress, std::stop_token stop)
 {
-    if (site_.proto == RemoteProtocol::ftp)
-        return;
+    const QString temporary = temporaryBeside(path);
+    Options store = fileRequest(temporary);
+    // What stands at the target now (STAT lists it on the control connection), and what the
+    // server stored, in the same request; a server that knows neither command just says less.
+    store.quote = {'*' + command("STAT", path)};
+    store.postQuote = {'*' + command("SIZE", temporary)};
+    bool started = false;
+    Source counted = [&](qsizetype max) {
+        started = true;
+        return source(max);
+    };
+    store.source = &counted;
+    const auto startOver = [&] {
+        if (!source.rewind || !source.rewind())
+            throw RemoteError(L("Falló la subida.") + about(path));
+        return std::nullopt;
+    };
+    Result stored;
+    try {
+        stored = perform(store, progress, stop);
+    } catch (const CodedError &e) {
+        // Refused before any byte was read (a server that keeps names with a dot from being
+        // written): the file goes in place.
+        if (!started && e.code == CURLE_UPLOAD_FAILED)
+            return std::nullopt;
+        if (started)
+            discard(temporary);
+        throw;
+    } catch (...) {
+        if (started)
+            discard(temporary);
+        throw;
+    }
+    const std::optional<RemoteFileInfo> target = statReply(stored.headers, path);
+    if (target && target->isSymlink) {
+        // A rename would put a file where the link was; in place, the link's target gets it.
+        discard(temporary);
+        return startOver();
+    }
+    if (const auto error = shortfall(stored.headers, stored.transferred, path)) {
+        discard(temporary);
+        throw RemoteError(*error);
+    }
+    QList<QByteArray> commands;
+    if (target && target->permissions)
+        commands << '*' + QByteArray("SITE CHMOD ") + QByteArray::number(*target->permissions, 8) + ' ' +
+                        RemotePath::toBytes(temporary);
+    commands << command("RNFR", temporary) << command("RNTO", path);
+    try {
+        quote(commands, path);
+    } catch (const CodedError &e) {
+        discard(temporary);
+        if (e.code != CURLE_QUOTE_ERROR)
+            throw;
+        // The server renames nothing over a file here: later uploads to this folder go in place.
+        std::lock_guard lock(stateLock_);
+        inPlaceFolders_.insert(RemotePath::parent(path));
+        return startOver();
+    }
+    return stored.transferred;
+}
+
+quint64 FTPClient::uploadInPlace(const QString &path, const Source &source, const RemoteProgress &progress,
+                                 std::stop_token stop)
+{
+    Options options = fileRequest(path);
+    options.source = &source;
     // libcurl can report success for an upload over TLS that the server stored only in part
     // (its close of a TLS 1.3 data connection may reach the server as a reset, which drops what
     // the server had not read yet); the stored size tells. A server that gives no size passes.
-    Options probe;
-    probe.url = url(site_, path, false);
-    probe.noBody = true;
-    qint64 stored = -1;
+    options.postQuote = {'*' + command("SIZE", path)};
+    const Result stored = perform(options, progress, std::move(stop));
+    if (const auto error = shortfall(stored.headers, stored.transferred, path))
+        throw RemoteError(*error);
+    return stored.transferred;
+}
+
+void FTPClient::discard(const QString &temporary)
+{
+    Options options;
+    options.url = url(site_, QStringLiteral("/"), true);
+    options.quote = {command("DELE", temporary)};
+    options.noBody = true;
+    options.brief = true;
     try {
-        stored = perform(probe).size;
+        perform(options);
     } catch (const RemoteError &) {
+        // Gone with the connection: nothing more to do.
+    } catch (const RemoteCancelled &) {
     }
-    if (stored >= 0 && quint64(stored) != sent)
-        throw RemoteError(L("Falló la subida: el servidor guardó %1 de %2 bytes.").arg(stored).arg(sent) +
-                          QStringLiteral(" (%1)").arg(RemotePath::displayName(RemotePath::toBytes(path))));
 }
 
 std::optional<RemoteFileInfo> FTPClient::stat(const QString &path)

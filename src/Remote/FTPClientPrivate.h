@@ -15,23 +15,24 @@ struct FTPClient::Options {
     QString url;
     // Replaces libcurl's listing command ("MLSD", "LIST -a").
     std::optional<QString> customRequest;
-    // Commands sent after login, before the transfer, as bytes on the wire.
+    // Commands sent after login, before the transfer, and after a transfer that went well, as
+    // bytes on the wire; a leading "*" lets the request go on when the server refuses one.
     QList<QByteArray> quote;
+    QList<QByteArray> postQuote;
     bool noBody = false;
-    std::optional<QByteArray> upload;
-    // Streaming instead: a download's bytes go to the sink, an upload's come from the source.
+    // A download's bytes go to the sink when there is one, an upload's come from the source.
     const RemoteFileSystem::Sink *sink = nullptr;
     const RemoteFileSystem::Source *source = nullptr;
     bool dirListOnly = false;
     bool fileTime = false;
     // The remote path a failure is about, added to its message; empty for none.
     QString subject;
+    // Clean-up after a failure: short waits, so a server that went away does not hold it.
+    bool brief = false;
 };
 
 struct FTPClient::Buffer {
     QByteArray data;
-    std::optional<QByteArray> upload;
-    qsizetype uploadOffset = 0;
     const RemoteFileSystem::Sink *sink = nullptr;
     const RemoteFileSystem::Source *source = nullptr;
     // What the sink or the source threw; the transfer ends with it.
@@ -61,6 +62,15 @@ struct FTPClient::Failure {
     QString message;
     // A new connection was made and did not log in.
     bool refusedLogin = false;
+};
+
+// What perform() throws for a failed request: the message, and libcurl's code for callers that
+// choose another way.
+class FTPClient::CodedError : public RemoteError
+{
+public:
+    CodedError(int code, const QString &message) : RemoteError(message), code(code) {}
+    const int code;
 };
 
 struct FTPClient::Lease {

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <memory>
+
 size_t qHash(const RemoteFileInfo &info, size_t seed)
 {
     QtPrivate::QHashCombine combine;
@@ -190,6 +192,26 @@ quint64 RemoteFileSystem::upload(const QString &path, const Source &source, cons
     return quint64(data.size());
 }
 
+RemoteFileSystem::Source RemoteFileSystem::sourceOf(const QByteArray &data)
+{
+    auto position = std::make_shared<qsizetype>(0);
+    Source source = [&data, position](qsizetype max) {
+        const QByteArray piece = data.sliced(*position, std::min(max, data.size() - *position));
+        *position += piece.size();
+        return piece;
+    };
+    source.rewind = [position] {
+        *position = 0;
+        return true;
+    };
+    return source;
+}
+
+std::optional<QString> RemoteFileSystem::untransferable(const QString &) const
+{
+    return std::nullopt;
+}
+
 void RemoteFileSystem::mkdirs(const QString &path)
 {
     Q_ASSERT(!MainQueue::isMainThread());
@@ -220,7 +242,7 @@ std::vector<RemoteFileInfo> RemoteFileSystem::walk(const QString &path, int dept
     for (RemoteFileInfo &entry : list(path)) {
         if (qsizetype(result.size()) >= limit)
             break;
-        const bool descend = entry.isDirectory && !entry.isSymlink;
+        const bool descend = entry.isDirectory && !entry.isSymlink && !untransferable(entry.path);
         const QString entryPath = entry.path;
         result.push_back(std::move(entry));
         if (descend) {

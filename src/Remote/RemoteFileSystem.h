@@ -111,8 +111,17 @@ public:
 
     // Receives a download's bytes in file order; may throw to end the download.
     using Sink = std::function<void(const char *data, qsizetype size)>;
-    // Gives an upload's next bytes, at most `max`; empty at the end.
-    using Source = std::function<QByteArray(qsizetype max)>;
+    // Gives an upload's next bytes, at most `max`; empty at the end. A source that can start over
+    // sets `rewind` (true when it is back at its first byte), so a client may send a file twice.
+    struct Source : std::function<QByteArray(qsizetype max)> {
+        using std::function<QByteArray(qsizetype max)>::function;
+        std::function<bool()> rewind;
+    };
+    // A rewindable source over `data`, which must outlive it.
+    static Source sourceOf(const QByteArray &data);
+    // Why this client cannot transfer or list `path` (a name its protocol cannot carry); none
+    // when it can. Folder jobs skip such entries and report them.
+    virtual std::optional<QString> untransferable(const QString &path) const;
     // The file's bytes into `sink`; answers how many. Clients that cannot stream read the whole
     // file first. Stopping throws RemoteCancelled.
     virtual quint64 download(const QString &path, const Sink &sink, const RemoteProgress &progress = {},
@@ -127,6 +136,6 @@ public:
     // Every missing folder along the path (always from "/"); failures are swallowed.
     void mkdirs(const QString &path);
     // Every entry below `path`, depth first, parents before their contents, at most `limit`
-    // entries; folders deeper than 29 levels and links are not descended.
+    // entries; folders deeper than 29 levels, links and untransferable folders are not descended.
     std::vector<RemoteFileInfo> walk(const QString &path, int depth, int limit);
 };

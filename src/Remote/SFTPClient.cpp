@@ -84,7 +84,15 @@ void SFTPClient::connect()
 
 void SFTPClient::close()
 {
-    session_.close();
+    QSet<QString> temporaries;
+    {
+        QMutexLocker lock(&temporariesLock_);
+        temporaries = temporaries_;
+    }
+    for (const QString &path : std::as_const(temporaries))
+        session_.submit(T::remove, [&](Writer &w) { w.str(path); }, [](SFTPSession::Reply &&) {});
+    // The removals are the last requests; ssh gets a moment to deliver them.
+    session_.close(temporaries.isEmpty() ? std::chrono::milliseconds(0) : std::chrono::seconds(5));
 }
 
 Packet SFTPClient::request(T type, const SFTPSession::Build &build)

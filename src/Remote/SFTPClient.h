@@ -8,6 +8,7 @@
 // the file stops new requests. Downloads deliver in file order to a sink and uploads take
 // their bytes from a source, so callers can stream files that do not fit in memory.
 #include <QMutex>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -52,7 +53,8 @@ public:
                      std::stop_token stop = {}) override;
     // Creates or replaces the file with the source's bytes. An existing regular file is replaced
     // in one step when the server can (a temporary file beside it, given the file's owner and
-    // mode, renamed over it), so a failed upload leaves the old file whole.
+    // mode, renamed over it), so a failed upload leaves the old file whole, and the temporary
+    // file goes too, also when close() interrupts the upload.
     quint64 upload(const QString &path, const Source &source, const RemoteProgress &progress = {},
                    std::stop_token stop = {}) override;
 
@@ -76,6 +78,9 @@ private:
                                         const RemoteProgress &progress, std::stop_token stop);
 
     RemoteSite site_;
+    // Temporary files of uploads under way: close() has the server delete them.
+    QMutex temporariesLock_;
+    QSet<QString> temporaries_;
     QMutex passwordLock_;
     std::optional<QString> password_;
     SSH ssh_;

@@ -29,6 +29,7 @@ struct SFTPSession::Connection {
     QString endError;
     QString fatal; // a reason of our own to end the connection
     std::map<QByteArray, QByteArray> extensions;
+    std::condition_variable endedChanged; // with State::lock
 };
 
 struct SFTPSession::State {
@@ -89,6 +90,7 @@ void processEnded(const std::shared_ptr<State> &state, const std::shared_ptr<Con
         if (state->current == conn)
             state->connected = false;
     }
+    conn->endedChanged.notify_all();
     for (auto &done : waiters)
         fail(done, message);
 }
@@ -343,7 +345,7 @@ bool SFTPSession::isConnected() const
     return state_->connected && state_->current && !state_->current->ended;
 }
 
-void SFTPSession::close()
+void SFTPSession::close(std::chrono::milliseconds grace)
 {
     std::shared_ptr<Connection> conn;
     {
@@ -354,12 +356,26 @@ void SFTPSession::close()
     }
     if (!conn)
         return;
-    {
+    const auto terminate = [conn] {
         std::lock_guard lock(conn->childLock);
         conn->child->signal(SIGTERM);
+    };
+    if (grace.count() <= 0)
+        terminate();
+    {
+        std::lock_guard lock(conn->writeLock);
+        conn->child->closeStdin();
     }
-    std::lock_guard lock(conn->writeLock);
-    conn->child->closeStdin();
+    if (grace.count() > 0) {
+        // At the end of its input ssh sends what it holds and ends with the server's side.
+        std::thread([state = state_, conn, grace, terminate] {
+            std::unique_lock lock(state->lock);
+            if (!conn->endedChanged.wait_for(lock, grace, [&] { return conn->ended; })) {
+                lock.unlock();
+                terminate();
+            }
+        }).detach();
+    }
 }
 
 std::shared_ptr<Connection> SFTPSession::enqueue(T type, const Build &build, Callback &done, QByteArray &out)

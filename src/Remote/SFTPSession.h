@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,7 +47,10 @@ public:
     void open(const ChildSpec &spec, Describe describe, const std::function<QString(const QString &)> &launchError);
     bool isConnected() const;
     // Asks ssh to end (SIGTERM) and stops taking requests; outstanding ones fail when it ends.
-    void close();
+    // With a `grace`, ssh's input is closed first instead, so the server still carries out what
+    // was sent (its replies are not awaited), and the signal follows only if ssh is still
+    // running after that time.
+    void close(std::chrono::milliseconds grace = {});
 
     // Sends a request; `done` gets its reply.
     void submit(SFTPWire::T type, const Build &build, Callback done);

@@ -4,6 +4,7 @@
 #include "Platform/MainQueue.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <condition_variable>
 #include <deque>
@@ -336,6 +337,14 @@ std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const Attrs
     } catch (const RemoteError &) {
         return std::nullopt; // no room beside it (a folder we may not write): write in place
     }
+    {
+        QMutexLocker lock(&temporariesLock_);
+        temporaries_.insert(temp);
+    }
+    const auto forget = qScopeGuard([&] {
+        QMutexLocker lock(&temporariesLock_);
+        temporaries_.remove(temp);
+    });
     auto discard = [&] {
         try {
             request(T::remove, [&](Writer &w) { w.str(temp); });
@@ -433,13 +442,5 @@ quint64 SFTPClient::upload(const QString &path, const Source &source, const Remo
 void SFTPClient::write(const QByteArray &data, const QString &path, const RemoteProgress &progress,
                        std::stop_token stop)
 {
-    qsizetype position = 0;
-    upload(
-        path,
-        [&](qsizetype max) {
-            const QByteArray piece = data.sliced(position, std::min(max, data.size() - position));
-            position += piece.size();
-            return piece;
-        },
-        progress, stop);
+    upload(path, sourceOf(data), progress, stop);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -272,20 +273,19 @@ quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QStri
     if (sized)
         sized(quint64(info.st_size));
     QByteArray buffer;
-    const quint64 sent = client.upload(
-        remotePath,
-        [&](qsizetype max) {
-            buffer.resize(std::min(max, bufferSize));
-            ssize_t got;
-            do
-                got = ::read(fd.get(), buffer.data(), size_t(buffer.size()));
-            while (got < 0 && errno == EINTR);
-            if (got < 0)
-                failWithErrno(errno);
-            buffer.resize(got);
-            return buffer;
-        },
-        count.callback(), stop);
+    RemoteFileSystem::Source source = [&](qsizetype max) {
+        buffer.resize(std::min(max, bufferSize));
+        ssize_t got;
+        do
+            got = ::read(fd.get(), buffer.data(), size_t(buffer.size()));
+        while (got < 0 && errno == EINTR);
+        if (got < 0)
+            failWithErrno(errno);
+        buffer.resize(got);
+        return buffer;
+    };
+    source.rewind = [&] { return ::lseek(fd.get(), 0, SEEK_SET) == 0; };
+    const quint64 sent = client.upload(remotePath, source, count.callback(), stop);
     count.finish(sent);
     return sent;
 }
@@ -410,6 +410,66 @@ void checkStop(std::stop_token stop)
         throw RemoteCancelled();
 }
 
+// A name as it can be shown: control characters as their pictures ("␛").
+QString printable(const QString &name)
+{
+    QString out = name;
+    for (QChar &c : out) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7F)
+            c = QChar(0x2421);
+    }
+    return out;
+}
+
+// The entries a folder job leaves out, each with its reason, and everything below a folder
+// left out. The job goes on with the rest and then fails, naming them.
+class Skipped
+{
+public:
+    void add(const QString &relative, const QString &why, bool folder)
+    {
+        lines_ << QStringLiteral("«%1»: %2").arg(printable(relative), why);
+        if (folder)
+            folders_ << relative + QLatin1Char('/');
+    }
+    bool below(const QString &relative) const
+    {
+        for (const QString &folder : folders_)
+            if (relative.startsWith(folder))
+                return true;
+        return false;
+    }
+    void report() const
+    {
+        if (lines_.isEmpty())
+            return;
+        constexpr int shown = 10;
+        QString text = L("Algunos elementos no se transfirieron; el resto sí:") + QLatin1Char(' ')
+                       + lines_.mid(0, shown).join(QLatin1Char(' '));
+        if (lines_.size() > shown)
+            text += QLatin1Char(' ') + L("(y %1 más)").arg(lines_.size() - shown);
+        throw RemoteError(text);
+    }
+
+private:
+    QStringList lines_;
+    QStringList folders_;
+};
+
+// The longest name the local folder takes, in bytes.
+qsizetype nameLimit(int folder)
+{
+    const long limit = ::fpathconf(folder, _PC_NAME_MAX);
+    return limit > 0 ? qsizetype(limit) : NAME_MAX;
+}
+
+QString nameTooLong()
+{
+    return L("El nombre es demasiado largo para el disco local.");
+}
+
 }
 
 // ---- Jobs.
@@ -437,9 +497,16 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
     progress.setTotal(total);
 
     Lanes lanes(TransferJobs::lanes, stop);
+    Skipped skipped;
     for (const LocalEntry &entry : entries) {
         checkStop(stop);
+        if (skipped.below(entry.relative))
+            continue;
         const QString remote = RemotePath::join(remoteRoot, entry.relative);
+        if (const auto why = client.untransferable(remote)) {
+            skipped.add(entry.relative, *why, entry.folder);
+            continue;
+        }
         if (entry.folder) {
             try {
                 client.mkdir(remote);
@@ -459,6 +526,7 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
     }
     lanes.finish();
     checkStop(stop);
+    skipped.report();
 }
 
 void downloadFile(RemoteFileSystem &client, const RemoteFileInfo &entry, const QString &localFolder,
@@ -467,6 +535,8 @@ void downloadFile(RemoteFileSystem &client, const RemoteFileInfo &entry, const Q
     if (!isSafeName(entry.name))
         throw RemoteError(unsafeNameMessage(entry.name));
     Fd dir(openFolder(localFolder));
+    if (QFile::encodeName(entry.name).size() > nameLimit(dir.get()))
+        throw RemoteError(nameTooLong() + QStringLiteral(" (%1)").arg(printable(entry.name)));
     FileCount count{progress};
     receiveFile(client, entry.path, dir.get(), entry.name, count, stop);
 }
@@ -500,7 +570,9 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
     if (!prefix.endsWith(QLatin1Char('/')))
         prefix += QLatin1Char('/');
 
+    const qsizetype longestName = nameLimit(root);
     Lanes lanes(TransferJobs::lanes, stop);
+    Skipped skipped;
     for (const RemoteFileInfo &below : entries) {
         checkStop(stop);
         if (!below.path.startsWith(prefix) || !isSafeName(below.name))
@@ -514,8 +586,15 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
         for (const QString &part : parts)
             if (!isSafeName(part))
                 throw RemoteError(unsafeNameMessage(below.name));
-        if (below.isDirectory && below.isSymlink)
+        if ((below.isDirectory && below.isSymlink) || skipped.below(relative))
             continue;
+        std::optional<QString> why = client.untransferable(below.path);
+        if (!why && QFile::encodeName(parts.last()).size() > longestName)
+            why = nameTooLong();
+        if (why) {
+            skipped.add(relative, *why, below.isDirectory);
+            continue;
+        }
         if (below.isDirectory) {
             tree.folder(relative);
             continue;
@@ -533,6 +612,7 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
     }
     lanes.finish();
     checkStop(stop);
+    skipped.report();
 }
 
 }

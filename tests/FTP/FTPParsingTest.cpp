@@ -84,8 +84,18 @@ TEST(FTPMessages, RepliesAreAddedOnlyWhereTheyHelp)
     EXPECT_EQ(FTPClient::message(CURLE_OPERATION_TIMEDOUT, refused, site), "Tiempo de espera agotado con ftp.example.org.");
     EXPECT_EQ(FTPClient::message(CURLE_FTP_WEIRD_PASV_REPLY, refused, site),
               "Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.");
+    EXPECT_EQ(FTPClient::message(CURLE_SEND_ERROR, refused, site),
+              "Se cortó la conexión con ftp.example.org mientras se enviaban datos.");
+    EXPECT_EQ(FTPClient::message(CURLE_URL_MALFORMAT, {}, site),
+              "El nombre tiene caracteres de control, que FTP no puede transferir.");
     EXPECT_EQ(FTPClient::message(CURLE_BAD_FUNCTION_ARGUMENT, {"530 Not logged in."}, site),
-              QString::fromUtf8(curl_easy_strerror(CURLE_BAD_FUNCTION_ARGUMENT)) + " — 530 Not logged in.");
+              "Falló la transferencia (error 43 de libcurl). 530 Not logged in.");
+    // No code reaches the user in libcurl's English.
+    for (int code = 1; code < CURL_LAST; ++code) {
+        const QString text = FTPClient::message(code, {}, site);
+        EXPECT_FALSE(text.isEmpty()) << code;
+        EXPECT_FALSE(text.contains(QString::fromUtf8(curl_easy_strerror(CURLcode(code))))) << code;
+    }
 }
 
 TEST(FTPListing, ReadsMLSDFacts)
@@ -93,10 +103,10 @@ TEST(FTPListing, ReadsMLSDFacts)
     const QString text = QStringLiteral(
         "type=file;size=1024;modify=20240102030405.123;UNIX.mode=0644; my file.txt\r\n"
         "type=cdir;modify=20240102030405; .\r\n"
+        "nospace\n"
         "type=pdir; ..\n"
         "type=OS.unix=slink:/srv/www; www\n"
         "type=OS.unix=slink:/srv/dir; linked\n"
-        "nospace\n"
         " leading\n"
         "\n"
         "type=file;size=abc;unix.mode=999;modify=2024010203; bad facts\n"
@@ -129,14 +139,14 @@ TEST(FTPListing, ReadsUnixLines)
 {
     const QString text = QStringLiteral(
         "total 12\n"
+        "-rw-r--r-- 1 u g Jan 1 2023 short\n"
         "drwxr-xr-x   2 user   group     4096 Mar  5 14:02 my dir \n"
         "lrwxrwxrwx 1 u g 11 Jan 1 2023 link -> target\n"
         "-rwsr-xr-x 1 u g 7 jan 1 2023 setuid\n"
         "-rwSr--r-- 1 u g 99999999999999999999 Feb 30 2023 huge\n"
         "-rw-r--r-- 1 u g 1 Dec 20 10:00 future\n"
         "-rw-r--r-- 1 u g 1 Jan 11 10:00 tomorrow\n"
-        "-rw-r--r-- 1 u g 1 Jan 12 10:00 later\n"
-        "-rw-r--r-- 1 u g Jan 1 2023 short\n");
+        "-rw-r--r-- 1 u g 1 Jan 12 10:00 later\n");
     const auto entries = FTPClient::parseLIST(text, "/", now);
     ASSERT_EQ(entries.size(), 7u);
     EXPECT_EQ(entries[0].name, "my dir ");
@@ -163,13 +173,13 @@ TEST(FTPListing, ReadsUnixLines)
 TEST(FTPListing, ReadsDOSLinesWithAWindowForTwoDigitYears)
 {
     const QString text = QStringLiteral(
+        "not a listing line\n"
         "01-15-24  10:30AM       <DIR>          Docs\n"
         "01-15-24  10:30PM                 1234 file   name.txt\n"
         "12-31-45  12:00AM                    1 near\n"
         "12-31-47  12:15PM                    1 far\n"
         "02-30-24  10:30AM                    1 nodate\n"
-        "01-15-2024  01:05PM               1,234 long\n"
-        "not a listing line\n");
+        "01-15-2024  01:05PM               1,234 long\n");
     const auto entries = FTPClient::parseLIST(text, "/w", now);
     ASSERT_EQ(entries.size(), 6u);
     EXPECT_EQ(entries[0].name, "Docs");
@@ -207,6 +217,37 @@ TEST(FTPListing, KeepsNameBytesAndDropsNamesThatLeaveTheFolder)
         names << e.name;
     EXPECT_EQ(names, QStringList({"dir2", "dir10", "A", "b", "café"}));
     EXPECT_EQ(RemotePath::toBytes(entries.back().path), QByteArray("/d/caf\xe9"));
+}
+
+TEST(FTPListing, NamesWithLineBreaksGiveNoEntries)
+{
+    // As libcurl hands listings over: every CR and CR LF turned into LF. The names "a␊b",
+    // "c␍d" and "f g␊h i" arrive cut in two; "e␛[31m" is whole.
+    const QString mlsd = QStringLiteral("type=file;size=1; kept\n"
+                                        "type=file;size=1; a\nb\n"
+                                        "type=file;size=1; c\nd\n"
+                                        "type=file;size=1; f g\nh i\n"
+                                        "type=file;size=1; e\x1b[31m\n");
+    const QString list = QStringLiteral("-rw-r--r-- 1 u g 1 Jan 1 2023 kept\n"
+                                        "-rw-r--r-- 1 u g 1 Jan 1 2023 a\nb\n"
+                                        "-rw-r--r-- 1 u g 1 Jan 1 2023 c\nd\n"
+                                        "-rw-r--r-- 1 u g 1 Jan 1 2023 f g\nh i\n"
+                                        "01-15-24  10:30AM  1 j\nk\n"
+                                        "-rw-r--r-- 1 u g 1 Jan 1 2023 e\x1b[31m\n");
+    for (auto entries : {FTPClient::parseMLSD(mlsd, "/d"), FTPClient::parseLIST(list, "/d", now)}) {
+        FTPClient::filterAndSort(entries);
+        QStringList names;
+        for (const RemoteFileInfo &e : entries)
+            names << e.name;
+        // A name with an escape character is listed: it can still be renamed or deleted.
+        EXPECT_EQ(names, QStringList({"e\x1b[31m", "kept"}));
+    }
+    // The filter drops what another parser could let through.
+    std::vector<RemoteFileInfo> made(2);
+    made[0].name = "a\rb";
+    made[1].name = "c\nd";
+    FTPClient::filterAndSort(made);
+    EXPECT_TRUE(made.empty());
 }
 
 TEST(FTPListing, HostileTextGivesEntriesOrNothing)

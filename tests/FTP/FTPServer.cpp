@@ -93,6 +93,12 @@ const char *serverName(Server server)
         return "tls13";
     case Server::limited:
         return "limited";
+    case Server::noDotFiles:
+        return "nodot";
+    case Server::noRename:
+        return "norename";
+    case Server::cutting:
+        return "cutting";
     }
     return "";
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The pyftpdlib servers of this test program, started on first use and kept for the whole run:
 // plain FTP, FTP without MLSD, explicit and implicit FTPS with a certificate made for the run,
-// and plain FTP that takes at most two connections from one address.
+// plain FTP that takes at most two connections from one address, and plain FTP with a fault:
+// names starting with "." refused for writing, no RNFR/RNTO, uploads cut after their first MiB.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,7 @@
 namespace FTPTesting {
 
 // explicitTLS and implicitTLS speak TLS 1.2 at most; tls13 is explicit TLS with TLS 1.3.
-enum class Server { plain, noMLSD, explicitTLS, implicitTLS, tls13, limited };
+enum class Server { plain, noMLSD, explicitTLS, implicitTLS, tls13, limited, noDotFiles, noRename, cutting };
 
 inline const QString password = QStringLiteral("s3creta ñ");
 inline const QString readerPassword = QStringLiteral("lectura");

@@ -1,5 +1,6 @@
-// Streamed downloads and uploads of the FTP client against real servers, and several calls at
-// once sharing the client's connections.
+// Streamed downloads and uploads of the FTP client against real servers: interrupted uploads,
+// servers that refuse the temporary file, names no URL can carry, and several calls at once
+// sharing the client's connections.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +10,8 @@
 
 #include <atomic>
 #include <thread>
+
+#include <sys/stat.h>
 
 #include "FTPServer.h"
 #include "Remote/FTPClient.h"
@@ -191,6 +194,144 @@ TEST(FTPTransferTest, AFileCutShortOnTheServerFailsAndKeepsTheLocalCopy)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "good copy");
     EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"data.bin"}));
+}
+
+QStringList servedNames(const QString &remoteFolder)
+{
+    return QDir(FTPTesting::servedRoot() + remoteFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                                  QDir::NoDotAndDotDot);
+}
+
+TEST(FTPTransferTest, AnInterruptedUploadLeavesTheOldFileWholeAndNothingBesideIt)
+{
+    const QByteArray old = RemoteTesting::randomBytes(3 * 1024 * 1024, 7);
+    const QByteArray bytes = RemoteTesting::randomBytes(8 * 1024 * 1024, 8);
+    struct Case {
+        Server server;
+        bool failSource, stop;
+        QString error;
+    };
+    const Case cases[] = {
+        {Server::plain, true, false, "Error de lectura."},
+        {Server::plain, false, true, "other exception: cancelled"},
+        // The data connection ends with a reset after the first mebibyte, as when the server dies.
+        {Server::cutting, false, false, "Se cortó la conexión con 127.0.0.1 mientras se enviaban datos."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.error.toStdString());
+        const QString scratch = FTPTesting::scratchFolder();
+        putLocal(scratch + "/page.bin", old);
+        auto ftp = client(c.server);
+        std::stop_source stop;
+        int calls = 0;
+        const auto source = sourceOf(bytes, 65536);
+        const QString error = errorOf([&] {
+            ftp->upload(
+                scratch + "/page.bin",
+                [&](qsizetype max) {
+                    if (++calls == 2 && c.failSource)
+                        throw RemoteError("Error de lectura.");
+                    if (calls == 2 && c.stop)
+                        stop.request_stop();
+                    return source(max);
+                },
+                {}, stop.get_token());
+        });
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(served(scratch + "/page.bin") == old);
+        EXPECT_EQ(servedNames(scratch), QStringList({"page.bin"}));
+    }
+}
+
+TEST(FTPTransferTest, ServersRefusingTheTemporaryFileOrTheRenameGetTheFileInPlace)
+{
+    struct Case {
+        Server server;
+        const char *name;
+        // STOR commands of the first and of the second upload into one folder.
+        int firstStores, laterStores;
+    };
+    // Refused writes of names with a leading dot cost a refused STOR each time; a refused rename
+    // sends the file again, once per folder.
+    for (const Case &c : {Case{Server::noDotFiles, "nodot", 2, 2}, Case{Server::noRename, "norename", 2, 1}}) {
+        SCOPED_TRACE(c.name);
+        const QString scratch = FTPTesting::scratchFolder();
+        putLocal(scratch + "/a.txt", "old");
+        QTemporaryDir local;
+        const QByteArray bytes = RemoteTesting::randomBytes(700000, 3);
+        {
+            QFile file(local.filePath("a.txt"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        auto ftp = client(c.server);
+        TransferJobs::Progress progress([](quint64, quint64, const QString &) {});
+        FTPTesting::CommandLog first;
+        offMain([&] { TransferJobs::uploadFile(*ftp, local.filePath("a.txt"), scratch + "/a.txt", progress, {}); });
+        EXPECT_TRUE(served(scratch + "/a.txt") == bytes);
+        EXPECT_EQ(servedNames(scratch), QStringList({"a.txt"}));
+        EXPECT_EQ(first.commands(c.name, {"STOR"}).size(), c.firstStores);
+
+        FTPTesting::CommandLog later;
+        offMain([&] { ftp->write("newer", scratch + "/a.txt"); });
+        EXPECT_EQ(served(scratch + "/a.txt"), "newer");
+        EXPECT_EQ(servedNames(scratch), QStringList({"a.txt"}));
+        EXPECT_EQ(later.commands(c.name, {"STOR"}).size(), c.laterStores);
+    }
+}
+
+TEST(FTPTransferTest, ReplacingAFileKeepsItsModeAndWritesThroughLinks)
+{
+    const QString scratch = FTPTesting::scratchFolder();
+    const QString local = FTPTesting::servedRoot() + scratch;
+    putLocal(scratch + "/page.php", "old text that is longer");
+    ASSERT_TRUE(QFile::setPermissions(local + "/page.php", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                               QFile::ReadGroup | QFile::ExeOther));
+    ASSERT_TRUE(QFile::link("page.php", local + "/alias.php"));
+    for (Server server : {Server::plain, Server::noMLSD}) {
+        auto ftp = client(server);
+        offMain([&] { ftp->write("new", scratch + "/page.php"); });
+        EXPECT_EQ(served(scratch + "/page.php"), "new");
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(local + "/page.php").constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0741u);
+
+        offMain([&] { ftp->write("through the link", scratch + "/alias.php"); });
+        EXPECT_TRUE(QFileInfo(local + "/alias.php").isSymLink());
+        EXPECT_EQ(served(scratch + "/page.php"), "through the link");
+        EXPECT_EQ(servedNames(scratch), QStringList({"alias.php", "page.php"}));
+    }
+}
+
+TEST(FTPTransferTest, NamesWithControlCharactersAreDroppedOrSkippedByFolderDownloads)
+{
+    const QString scratch = FTPTesting::scratchFolder();
+    QDir(FTPTesting::servedRoot() + scratch).mkpath("site/d\x1b" "e");
+    for (const char *name : {"a.txt", "b\x1b" "c.txt", "d\x1b" "e/f.txt", "z.txt", "x\ny.txt", "p\rq.txt"})
+        putLocal(scratch + "/site/" + name, name);
+    for (Server server : {Server::plain, Server::noMLSD}) {
+        SCOPED_TRACE(int(server));
+        auto ftp = client(server);
+        // Names with line breaks are not listed; an escape character is fine for a listing.
+        EXPECT_EQ(RemoteTesting::names(offMain([&] { return ftp->list(scratch + "/site"); })),
+                  QStringList({"d\x1b" "e", "a.txt", "b\x1b" "c.txt", "z.txt"}));
+
+        QTemporaryDir local;
+        RemoteFileInfo folder;
+        folder.name = "site";
+        folder.path = scratch + "/site";
+        folder.isDirectory = true;
+        TransferJobs::Progress progress([](quint64, quint64, const QString &) {});
+        const QString why = "El nombre tiene caracteres de control, que FTP no puede transferir.";
+        EXPECT_EQ(errorOf([&] { TransferJobs::downloadFolder(*ftp, folder, local.path(), progress, {}); }),
+                  QString("Algunos elementos no se transfirieron; el resto sí: «d\u241be»: %1 «b\u241bc.txt»: %1")
+                      .arg(why));
+        EXPECT_EQ(QDir(local.filePath("site")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList({"a.txt", "z.txt"}));
+        QFile z(local.filePath("site/z.txt"));
+        ASSERT_TRUE(z.open(QIODevice::ReadOnly));
+        EXPECT_EQ(z.readAll(), "z.txt");
+    }
 }
 
 TEST(FTPTransferTest, CallsAtOnceShareAFewReusedConnections)

@@ -1,6 +1,6 @@
 // The transfer queue over in-memory clients: uploads and downloads of files and folders, their
-// records and states, cancelling, clearing, and server names or local links that would lead a
-// download out of its folder.
+// records and states, cancelling, clearing, names the local disk cannot hold, and server names or
+// local links that would lead a download out of its folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -348,6 +348,40 @@ TEST_F(TransferQueueTest, Downloads)
     EXPECT_TRUE(QFileInfo(down("new/deep/site/empty")).isDir());
     EXPECT_FALSE(QFileInfo::exists(down("new/deep/site/up")));
     EXPECT_EQ(t->bytes(), t->total());
+}
+
+TEST_F(TransferQueueTest, NamesTooLongForTheLocalDiskAreSkippedAndNamed)
+{
+    // 300 bytes: a server on another system may hold such names; Linux takes 255.
+    const QString file = QString(298, u'n') + ".f";
+    const QString folder = QString(300, u'd');
+    memory->addFolder("/srv/big");
+    memory->addFile("/srv/big/a.txt", "a");
+    memory->addFile("/srv/big/" + file, "x");
+    memory->addFolder("/srv/big/" + folder);
+    memory->addFile("/srv/big/" + folder + "/inner.txt", "i");
+    memory->addFile("/srv/big/z.txt", "z");
+    auto t = downloadOne(remoteEntry("/srv/big"), down(""));
+    const QString why = "El nombre es demasiado largo para el disco local.";
+    EXPECT_EQ(t->state(), Transfer::State::failed);
+    EXPECT_EQ(t->failure(),
+              QString("Algunos elementos no se transfirieron; el resto sí: «%1»: %3 «%2»: %3").arg(folder, file, why));
+    EXPECT_EQ(readLocal(down("big/a.txt")), QByteArray("a"));
+    EXPECT_EQ(readLocal(down("big/z.txt")), QByteArray("z"));
+    EXPECT_EQ(QDir(down("big")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"a.txt", "z.txt"}));
+
+    // Many are named up to ten, then counted.
+    for (int i = 0; i < 12; ++i)
+        memory->addFile(QString("/srv/big/%1-").arg(i, 2, 10, QChar(u'0')) + file, "x");
+    t = downloadOne(remoteEntry("/srv/big"), down("again"));
+    EXPECT_EQ(t->failure().count(u'«'), 10);
+    EXPECT_TRUE(t->failure().endsWith(" (y 4 más)")) << t->failure().toStdString();
+
+    // A single file is refused before anything moves.
+    t = downloadOne(remoteEntry("/srv/big/" + file), down(""));
+    EXPECT_EQ(t->failure(), why + " (" + file + ")");
+    EXPECT_EQ(QDir(down("")).entryList({".zudezar-*"}, QDir::Hidden | QDir::Files), QStringList());
 }
 
 TEST_F(TransferQueueTest, ServerNamesAndLocalLinksCannotLeadOutOfTheFolder)

@@ -1,5 +1,6 @@
 // The SFTP client against a real OpenSSH server on 127.0.0.1: logins through the askpass helper
-// and the keyring, ssh's own failures, links, cancelled transfers and whole-file replacement.
+// and the keyring, ssh's own failures, links, cancelled or cut transfers and whole-file
+// replacement.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,6 +9,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <thread>
 
 #include "Platform/Keychain.h"
 #include "Remote/RemoteContract.h"
@@ -116,7 +119,7 @@ TEST_F(SFTPServer, LinksAreListedAsTheKindTheyPointTo)
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("/target")).isDir());
 }
 
-TEST_F(SFTPServer, CancellingMidTransferStopsItAndTheConnectionGoesOn)
+TEST_F(SFTPServer, CancellingOrClosingMidTransferKeepsTheOldFileAndNothingBesideIt)
 {
     const QByteArray big = RemoteTesting::randomBytes(6 * 1024 * 1024, 9);
     const QString path = dir.filePath(QStringLiteral("big.bin"));
@@ -145,6 +148,24 @@ TEST_F(SFTPServer, CancellingMidTransferStopsItAndTheConnectionGoesOn)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"big.bin"}));
 
     EXPECT_TRUE(offMain([&] { return client->read(path); }) == big);
+
+    // Closed mid-upload (a disconnection): the server still deletes the temporary file.
+    std::thread closer;
+    EXPECT_NE(errorOf([&] {
+                  client->write(other, path, [&](quint64) {
+                      if (!closer.joinable())
+                          closer = std::thread([&] { client->close(); });
+                  });
+              }),
+              "no error");
+    closer.join();
+    EXPECT_TRUE(readLocal(path) == big);
+    const auto onlyTheFile = [&] {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden) == QStringList({"big.bin"});
+    };
+    for (int i = 0; i < 500 && !onlyTheFile(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(onlyTheFile()) << QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(' ').toStdString();
 }
 
 TEST_F(SFTPServer, ReplacingAFileKeepsItsModeAndWritesThroughLinks)

@@ -5,9 +5,13 @@
 
 Serves ROOT on free ports: plain FTP with MLSD, plain FTP without MLSD (LIST only), explicit
 FTPS (AUTH TLS) and implicit FTPS (TLS from the first byte), both TLS 1.2 at most, explicit FTPS
-with TLS 1.3 allowed, and plain FTP taking at most two connections from one address. Prints one line
+with TLS 1.3 allowed, plain FTP taking at most two connections from one address, and three plain
+servers with a fault: one refuses to write names that start with "." (as Pure-FTPd's
+ProhibitDotFilesWrite), one knows no RNFR and RNTO, one cuts an upload's data connection after its
+first mebibyte, as a server that goes away would. Prints one line
 
-    ready plain=PORT nomlsd=PORT explicit=PORT implicit=PORT tls13=PORT limited=PORT
+    ready plain=PORT nomlsd=PORT explicit=PORT implicit=PORT tls13=PORT limited=PORT nodot=PORT
+          norename=PORT cutting=PORT
 
 and then nothing more on its standard output. Every command a client sends is appended to
 LOGFILE as "SERVER COMMAND ARGUMENT" (passwords left out), so tests can count requests.
@@ -17,11 +21,13 @@ Users: "ana" may do everything, "lector" may only read, "anonymous" may only rea
 """
 import logging
 import os
+import socket
+import struct
 import sys
 import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.ioloop import IOLoop
 from pyftpdlib.servers import FTPServer
 from OpenSSL import SSL
@@ -53,6 +59,43 @@ Limited = logged(FTPHandler, "limited")
 
 NoMLSD = logged(FTPHandler, "nomlsd")
 NoMLSD.proto_cmds = {k: v for k, v in FTPHandler.proto_cmds.items() if k not in ("MLSD", "MLST")}
+
+
+class NoDot(logged(FTPHandler, "nodot")):
+    def refuse_dot(self, path):
+        if os.path.basename(path.rstrip("/")).startswith("."):
+            self.respond("550 Prohibited file name.")
+            return True
+        return False
+
+    def ftp_STOR(self, file, mode="w"):
+        if not self.refuse_dot(file):
+            return super().ftp_STOR(file, mode)
+
+    def ftp_RNTO(self, path):
+        if not self.refuse_dot(path):
+            return super().ftp_RNTO(path)
+
+
+NoRename = logged(FTPHandler, "norename")
+NoRename.proto_cmds = {k: v for k, v in FTPHandler.proto_cmds.items() if k not in ("RNFR", "RNTO")}
+
+
+class CuttingData(DTPHandler):
+    # After the first mebibyte of an upload the data connection ends with a reset.
+    def handle_read(self):
+        super().handle_read()
+        if self.receive and self.tot_bytes_received > 1024 * 1024 and not self._closed:
+            self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self._resp = ("426 Connection cut; transfer aborted.", logging.debug)
+            self.close()
+
+    handle_read_event = handle_read
+
+
+Cutting = logged(FTPHandler, "cutting")
+Cutting.dtp_handler = CuttingData
+
 
 class SecureData(TLS_DTPHandler):
     # libcurl starts TLS on a data connection as soon as it is made, before it sends the
@@ -111,7 +154,8 @@ logging.basicConfig(filename=os.environ.get("FTPLOG", os.devnull), level=logging
 ioloop = IOLoop()
 ports = []
 for name, handler in (("plain", Plain), ("nomlsd", NoMLSD), ("explicit", Explicit), ("implicit", Implicit),
-                      ("tls13", Explicit13), ("limited", Limited)):
+                      ("tls13", Explicit13), ("limited", Limited), ("nodot", NoDot), ("norename", NoRename),
+                      ("cutting", Cutting)):
     handler.authorizer = authorizer
     handler.banner = "zudezar test server"
     server = FTPServer(("127.0.0.1", 0), handler, ioloop=ioloop)
