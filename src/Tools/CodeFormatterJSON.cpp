@@ -28,12 +28,21 @@ void validate(const QString &text)
     }
 }
 
+struct Member;
+
 // A parsed value that keeps the written form of its numbers and literals.
 struct Node {
     enum Kind { object, array, string, literal } kind = literal;
     QString text; // decoded string, or the literal as written
-    std::vector<std::pair<QString, Node>> members;
+    std::vector<Member> members;
     std::vector<Node> items;
+};
+
+// An object's member: its decoded key and its value. Not a std::pair, which would need Node
+// complete inside Node.
+struct Member {
+    QString key;
+    Node value;
 };
 
 constexpr int maxDepth = 2000;
@@ -59,7 +68,7 @@ public:
                 QString key = string();
                 skip();
                 ++i_; // ':'
-                n.members.emplace_back(std::move(key), value(depth + 1));
+                n.members.push_back({std::move(key), value(depth + 1)});
             });
             return n;
         }

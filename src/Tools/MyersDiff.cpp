@@ -423,7 +423,9 @@ public:
                 while (checkpoint > 0 && checkpoints_[checkpoint - 1].first > p)
                     --checkpoint;
                 checkpoints_.resize(checkpoint); // later checkpoints are no longer needed
-                const auto &[start, base] = checkpoints_[checkpoint - 1];
+                // Named, not a structured binding: the lambda below captures `base`.
+                const int start = checkpoints_[checkpoint - 1].first;
+                const auto &base = checkpoints_[checkpoint - 1].second;
                 segment.clear();
                 segmentStart = start;
                 for (int q = start + 1; q <= p; ++q) {
