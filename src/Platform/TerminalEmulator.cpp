@@ -271,6 +271,9 @@ void TerminalEmulator::resize(int rows, int columns)
         vterm_state_get_cursorpos(state_, &cursor);
     }
     vterm_screen_flush_damage(screen_);
+    // Rows damaged before (or by libvterm while it resized) may be past the new bottom; the
+    // whole new screen is damaged anyway.
+    damage_ = {};
     damageRows(0, rows_ - 1);
     cursorRow_ = cursor.row;
     cursorColumn_ = cursor.col;

@@ -163,6 +163,16 @@ TEST(TerminalEmulator, DamageCoversTheRowsWritten)
     EXPECT_TRUE(t.takeDamage().empty());
 }
 
+TEST(TerminalEmulator, ShrinkingDamagesOnlyRowsTheScreenStillHas)
+{
+    TerminalEmulator t(10, 10);
+    t.write("\x1b[10;1Hbottom");
+    t.resize(3, 10);
+    const TerminalEmulator::Damage d = t.takeDamage();
+    EXPECT_EQ(d.first, 0);
+    EXPECT_EQ(d.last, 2);
+}
+
 TEST(TerminalEmulator, KeysAndPastesBecomeBytes)
 {
     TerminalEmulator t(3, 10);
