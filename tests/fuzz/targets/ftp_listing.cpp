@@ -1,0 +1,34 @@
+// What an FTP server sends back: the reply lines (the home folder, the failure message) and
+// the LIST and MLSD listings, read and then filtered and sorted as a folder listing is.
+// Input: the first byte picks the listing's kind; the rest is what the server sent, read as
+// the client reads it (UTF-8, other bytes kept as escapes).
+#include "fuzz/FuzzTarget.h"
+
+#include <QTimeZone>
+
+#include "Remote/FTPClient.h"
+
+ZUDEZAR_FUZZ_TARGET(ftp_listing)
+{
+    if (size == 0)
+        return 0;
+    const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    const QString text = RemotePath::fromBytes(bytes);
+    const QString dir = QStringLiteral("/srv/site");
+
+    QStringList headers = text.split(QLatin1Char('\n'));
+    (void)FTPClient::homeFromReplies(headers);
+    RemoteSite site;
+    site.host = QStringLiteral("ftp.example.com");
+    (void)FTPClient::message(data[0], headers, site);
+
+    const QDateTime now(QDate(2026, 6, 15), QTime(12, 0), Qt::UTC);
+    std::vector<RemoteFileInfo> entries = data[0] % 2 ? FTPClient::parseMLSD(text, dir) : FTPClient::parseLIST(text, dir, now);
+    FTPClient::filterAndSort(entries);
+    for (const RemoteFileInfo &entry : entries) {
+        Fuzz::check(!entry.name.isEmpty() && entry.name != u"." && entry.name != u".." && !entry.name.contains(u'/'),
+                    "a listed name stays inside its folder");
+        Fuzz::check(entry.path == RemotePath::join(dir, entry.name), "an entry's path is its folder's and its name");
+    }
+    return 0;
+}

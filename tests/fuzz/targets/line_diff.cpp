@@ -1,0 +1,45 @@
+// The line difference of two texts, as the comparison window and the change marks compute it:
+// the checkpointed Myers script must equal the published algorithm's, with and without the
+// vector instructions, and the rows must give back both texts line by line.
+// Input: piece 0 the left text, piece 1 the right; piece 2's first bit ignores white space.
+#include "fuzz/FuzzTarget.h"
+
+#include "Tools/DiffLines.h"
+#include "Tools/LineDiff.h"
+#include "support/PlainMyers.h"
+
+ZUDEZAR_FUZZ_TARGET(line_diff)
+{
+    const Fuzz::Input in(data, size);
+    const QString left = in.text(0);
+    const QString right = in.text(1);
+    const bool ignoreWhitespace = in.byte(2, 0) & 1;
+
+    const LineDiff::Rows rows = LineDiff::rows(left, right, ignoreWhitespace);
+    QStringList leftLines, rightLines;
+    for (const DiffRow &row : rows.rows) {
+        if (row.left)
+            leftLines.push_back(row.left->text.toString());
+        if (row.right)
+            rightLines.push_back(row.right->text.toString());
+        if (row.kind == DiffRow::Kind::changed && row.left && row.right) {
+            const auto [l, r] = LineDiff::changedSpan(row.left->text, row.right->text);
+            const LineDiff::Range lu = LineDiff::utf16Range(row.left->text, l);
+            const LineDiff::Range ru = LineDiff::utf16Range(row.right->text, r);
+            Fuzz::check(lu.start >= 0 && lu.end <= row.left->text.size() && ru.start >= 0 && ru.end <= row.right->text.size(),
+                        "a changed span lies inside its line");
+        }
+    }
+    Fuzz::check(leftLines.join(u'\n') == left && rightLines.join(u'\n') == right, "the rows hold both texts");
+
+    DiffLines a(left), b(right);
+    a.makeKeys(ignoreWhitespace);
+    b.makeKeys(ignoreWhitespace);
+    const MyersDiff::Keys keys = MyersDiff::intern(a.keys, b.keys);
+    const auto best = MyersDiff::diff(keys.a, keys.b);
+    const auto portable = MyersDiff::diff(keys.a, keys.b, MyersDiff::defaultBudget, MyersDiff::Instructions::portable);
+    Fuzz::check(best == portable, "the vector search gives the plain search's script");
+    if (best && keys.a.size() + keys.b.size() <= 2000)
+        Fuzz::check(*best == TestSupport::plainMyers(keys.a, keys.b), "the script is the published algorithm's");
+    return 0;
+}

@@ -1,0 +1,80 @@
+// Every language's scanner through the highlighter, as a document drives it: the text scanned,
+// then edited (its storage now in pieces) with scans between edits or held back so that edits
+// meet a scan under way. The tokens applied last must be those of a fresh scan of the final
+// text, in order and inside it.
+// Input: piece 0 picks the language; piece 1 is the text; every further piece is an edit
+// (location and length to remove in its first four bytes, then the text to insert; bit 0 of
+// its fifth byte holds the scan back).
+#include "fuzz/FuzzTarget.h"
+
+#include <deque>
+
+#include "Editor/TextStorage.h"
+#include "Syntax/Languages.h"
+#include "Syntax/LineIndex.h"
+#include "Syntax/SyntaxHighlighter.h"
+
+namespace {
+
+struct Document {
+    TextStorage storage;
+    LineIndex lines;
+    std::deque<std::function<void()>> jobs;
+    std::unique_ptr<SyntaxHighlighter> highlighter;
+
+    Document(const QString &text, const Language &language) : storage(text)
+    {
+        lines.rebuild(storage.content());
+        highlighter = std::make_unique<SyntaxHighlighter>(&storage, lines, language,
+                                                          [this](std::function<void()> job) { jobs.push_back(std::move(job)); });
+        highlighter->invalidate();
+    }
+    void replace(qint64 location, qint64 length, const QString &text)
+    {
+        storage.replace(TextRange(location, length), text);
+        lines.update(TextRange(location, text.size()), text.size() - length, storage.content());
+        highlighter->invalidate();
+    }
+    void runScans()
+    {
+        while (!jobs.empty()) {
+            std::function<void()> job = std::move(jobs.front());
+            jobs.pop_front();
+            job();
+            Fuzz::flushEvents();
+        }
+    }
+};
+
+}
+
+ZUDEZAR_FUZZ_TARGET(scanners)
+{
+    const Fuzz::Input in(data, size);
+    const std::vector<const Language *> &languages = Languages::all();
+    const Language &language = *languages[in.byte(0, 0) % languages.size()];
+    Document doc(in.text(1), language);
+    doc.runScans();
+    for (int i = 2; i < in.count(); ++i) {
+        const qint64 length = doc.storage.length();
+        const qint64 at = in.number(i, 0) % (length + 1);
+        const qint64 removed = in.number(i, 2) % (length - at + 1);
+        doc.replace(at, removed, QString::fromUtf8(in.bytes(i).mid(5)));
+        if (!(in.byte(i, 4) & 1))
+            doc.runScans();
+    }
+    doc.runScans();
+
+    const std::vector<Token> &tokens = doc.highlighter->tokens();
+    qsizetype end = 0;
+    for (const Token &token : tokens) {
+        Fuzz::check(token.start >= end && token.length >= 0, "tokens in order, not overlapping");
+        end = token.end();
+    }
+    Fuzz::check(end <= doc.storage.length(), "tokens inside the text");
+    Document fresh(doc.storage.string(), language);
+    fresh.runScans();
+    Fuzz::check(fresh.highlighter->tokens() == tokens, "an edited text scans like the same text new");
+    Fuzz::check(fresh.highlighter->folds() == doc.highlighter->folds(), "an edited text folds like the same text new");
+    return 0;
+}
