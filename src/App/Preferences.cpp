@@ -9,6 +9,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 
+#include <algorithm>
+#include <limits>
+
 const QString Preferences::changed = QStringLiteral("ZudeZARPreferencesChanged");
 
 namespace AppearanceModes {
@@ -51,7 +54,10 @@ void readInto(const UserDefaults &d, const QString &key, QString &out, const QSt
     out = d.string(key).value_or(fallback);
 }
 void readInto(const UserDefaults &d, const QString &key, double &out, double) { out = d.doubleValue(key); }
-void readInto(const UserDefaults &d, const QString &key, int &out, int) { out = static_cast<int>(d.integer(key)); }
+void readInto(const UserDefaults &d, const QString &key, int &out, int)
+{
+    out = int(std::clamp<qint64>(d.integer(key), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 void readInto(const UserDefaults &d, const QString &key, bool &out, bool) { out = d.boolValue(key); }
 void readInto(const UserDefaults &d, const QString &key, AppearanceMode &out, AppearanceMode)
 {

@@ -7,6 +7,9 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
+#include <limits>
+
 #include "Platform/Localization.h"
 #include "Platform/OwnFiles.h"
 #include "Platform/ProblemReports.h"
@@ -188,6 +191,21 @@ double UserDefaults::toDouble(const QVariant &v)
     return ok ? d : 0.0;
 }
 
+namespace {
+// A real number truncated as a cast would, without the cast's undefined cases: NaN reads as 0
+// and numbers past the integers' range as its ends.
+qint64 truncated(double d)
+{
+    if (std::isnan(d))
+        return 0;
+    if (d >= 9223372036854775808.0)
+        return std::numeric_limits<qint64>::max();
+    if (d < -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(d);
+}
+}
+
 qint64 UserDefaults::toInteger(const QVariant &v)
 {
     if (v.typeId() == QMetaType::QString) {
@@ -196,10 +214,10 @@ qint64 UserDefaults::toInteger(const QVariant &v)
         const qint64 i = s.toLongLong(&ok);
         if (ok)
             return i;
-        return static_cast<qint64>(toDouble(v));
+        return truncated(toDouble(v));
     }
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-        return static_cast<qint64>(v.toDouble());
+        return truncated(v.toDouble());
     if (v.typeId() == QMetaType::Bool)
         return v.toBool() ? 1 : 0;
     bool ok = false;

@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <sys/stat.h>
 
 #include "Platform/OwnFiles.h"
@@ -50,6 +52,21 @@ TEST(UserDefaults, Conversions)
         EXPECT_DOUBLE_EQ(UserDefaults::toDouble(c.stored), c.real);
         EXPECT_EQ(UserDefaults::toInteger(c.stored), c.integer);
         EXPECT_EQ(UserDefaults::toBool(c.stored), c.flag);
+    }
+}
+
+TEST(UserDefaults, IntegersOfNumbersPastTheirRangeAreItsEnds)
+{
+    constexpr qint64 most = std::numeric_limits<qint64>::max(), least = std::numeric_limits<qint64>::min();
+    struct Case { QVariant stored; qint64 integer; };
+    const Case cases[] = {
+        {QStringLiteral("1e300"), most}, {QStringLiteral("-1e300"), least}, {QStringLiteral("inf"), most},
+        {QStringLiteral("nan"), 0},      {QVariant(1e19), most},            {QVariant(-1e19), least},
+        {QVariant(std::nan("")), 0},     {QVariant(-9.2e18), qint64(-9.2e18)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored.toString().toStdString());
+        EXPECT_EQ(UserDefaults::toInteger(c.stored), c.integer);
     }
 }
 

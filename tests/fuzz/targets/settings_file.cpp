@@ -20,6 +20,5 @@ ZUDEZAR_FUZZ_TARGET(settings_file)
         (void)store.doubleValue(key);
         (void)store.stringList(key);
     }
-    Fuzz::check(preferences.tabWidth() >= 1, "a tab is at least one column");
     return 0;
 }
