@@ -1,8 +1,6 @@
 // The document's local file: the bytes to save, the safe write, the watcher and the reload.
 #include "Editor/EditorDocument.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <future>
 #include <thread>
@@ -15,6 +13,7 @@
 #include "Platform/DirectoryWatcher.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
+#include "Platform/PathBytes.h"
 
 namespace {
 
@@ -70,7 +69,7 @@ SafeFile::Stamp writeAtomically(const QString &destination, const std::vector<QB
     if (written.notRegular)
         throw EditorDocument::NotRegularFile(written.target);
     if (written.error)
-        throwErrno(written.error, QFile::encodeName(written.target));
+        throwErrno(written.error, PathBytes::toBytes(written.target));
     return written.stamp;
 }
 
@@ -232,7 +231,7 @@ void EditorDocument::startWatching()
             self->onWatchEvent(event.kinds);
     });
     struct stat st;
-    if (watchId_ >= 0 && ::stat(QFile::encodeName(*path).constData(), &st) == 0) {
+    if (watchId_ >= 0 && ::stat(PathBytes::toBytes(*path).constData(), &st) == 0) {
         watchedDevice_ = quint64(st.st_dev);
         watchedInode_ = quint64(st.st_ino);
     } else {
@@ -244,7 +243,7 @@ bool EditorDocument::pathNamesWatchedFile() const
 {
     const std::optional<QString> path = origin_.localPath();
     struct stat st;
-    return path && ::stat(QFile::encodeName(*path).constData(), &st) == 0 && quint64(st.st_dev) == watchedDevice_
+    return path && ::stat(PathBytes::toBytes(*path).constData(), &st) == 0 && quint64(st.st_dev) == watchedDevice_
         && quint64(st.st_ino) == watchedInode_;
 }
 

@@ -1,12 +1,13 @@
 #include "Platform/DirectoryWatcher.h"
 
-#include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <cerrno>
 #include <sys/inotify.h>
 #include <unistd.h>
+
+#include "Platform/PathBytes.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ bool InotifyWatcher::rearm(int wd, const Subscription &by)
 {
     // Without IN_MASK_ADD the mask replaces the old one: the union of what is still asked.
     const uint32_t mask = maskFor(wd) | (by.followLinks ? 0 : IN_DONT_FOLLOW);
-    const int again = inotify_add_watch(fd_, QFile::encodeName(by.path).constData(), mask);
+    const int again = inotify_add_watch(fd_, PathBytes::toBytes(by.path).constData(), mask);
     if (again >= 0 && again != wd && !byDescriptor_.contains(again))
         inotify_rm_watch(fd_, again); // the path names another item now: no stray watch
     return again == wd;
@@ -105,7 +106,7 @@ int InotifyWatcher::addWatch(const QString &path, unsigned kinds, Callback callb
     if (!followLinks)
         mask |= IN_DONT_FOLLOW;
     // The same item watched twice gets the same descriptor: keep what the others asked for.
-    const int wd = inotify_add_watch(fd_, QFile::encodeName(path).constData(), mask | IN_MASK_ADD);
+    const int wd = inotify_add_watch(fd_, PathBytes::toBytes(path).constData(), mask | IN_MASK_ADD);
     if (wd < 0)
         return -1;
     const int id = nextId_++;
@@ -186,7 +187,7 @@ void InotifyWatcher::readPending()
         any = true;
         for (ssize_t offset = 0; offset < n;) {
             const auto *e = reinterpret_cast<const struct inotify_event *>(buffer + offset);
-            const QString name = e->len ? QFile::decodeName(e->name) : QString();
+            const QString name = e->len ? PathBytes::fromBytes(e->name) : QString();
             dispatch(e->wd, e->mask, name);
             offset += ssize_t(sizeof(struct inotify_event) + e->len);
         }

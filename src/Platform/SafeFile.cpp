@@ -1,6 +1,5 @@
 #include "Platform/SafeFile.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <atomic>
@@ -9,6 +8,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "Platform/PathBytes.h"
 
 namespace SafeFile {
 
@@ -46,7 +47,7 @@ ReadResult read(const QString &path, qint64 maxSize, bool followLinks)
 {
     // O_NONBLOCK: opening a pipe with no writer would wait for one.
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
-    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    const int fd = ::open(PathBytes::toBytes(path).constData(), flags);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
@@ -130,7 +131,7 @@ ReadResult readSettled(const QString &path, qint64 maxSize, bool followLinks)
 std::optional<Stamp> stampOf(const QString &path)
 {
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::stat(PathBytes::toBytes(path).constData(), &st) != 0)
         return std::nullopt;
     return stampFrom(st);
 }
@@ -237,15 +238,15 @@ int writeBeside(const QByteArray &target, const std::vector<QByteArrayView> &pie
 
 int writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode)
 {
-    return writeBeside(QFile::encodeName(path), {QByteArrayView(bytes)}, mode, nullptr, nullptr);
+    return writeBeside(PathBytes::toBytes(path), {QByteArrayView(bytes)}, mode, nullptr, nullptr);
 }
 
 Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces)
 {
     Replaced result;
-    QByteArray target = QFile::encodeName(path);
+    QByteArray target = PathBytes::toBytes(path);
     result.error = resolveLinks(target);
-    result.target = QFile::decodeName(target);
+    result.target = PathBytes::fromBytes(target);
     if (result.error)
         return result;
     struct stat old;

@@ -1,6 +1,7 @@
 #include "Remote/RemoteFileSystem.h"
 
 #include "Platform/MainQueue.h"
+#include "Platform/PathBytes.h"
 
 #include <QHash>
 #include <QStringDecoder>
@@ -70,80 +71,14 @@ QString lastComponent(const QString &path)
     return p.mid(p.lastIndexOf(u'/') + 1);
 }
 
-namespace {
-
-// The length of the valid UTF-8 sequence at `s` (of `n` bytes), or 0.
-int validSequence(const unsigned char *s, qsizetype n)
-{
-    const unsigned char b = s[0];
-    if (b < 0x80)
-        return 1;
-    int len;
-    char32_t min;
-    char32_t cp;
-    if ((b & 0xE0) == 0xC0) {
-        len = 2, min = 0x80, cp = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-        len = 3, min = 0x800, cp = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-        len = 4, min = 0x10000, cp = b & 0x07;
-    } else {
-        return 0;
-    }
-    if (n < len)
-        return 0;
-    for (int i = 1; i < len; ++i) {
-        if ((s[i] & 0xC0) != 0x80)
-            return 0;
-        cp = (cp << 6) | (s[i] & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
-    return len;
-}
-
-} // namespace
-
 QString fromBytes(const QByteArray &bytes)
 {
-    const auto *s = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const qsizetype n = bytes.size();
-    QString out;
-    out.reserve(n);
-    qsizetype i = 0;
-    qsizetype run = 0; // start of the valid bytes not yet appended
-    while (i < n) {
-        const int len = validSequence(s + i, n - i);
-        if (len > 0) {
-            i += len;
-            continue;
-        }
-        out.append(QString::fromUtf8(bytes.constData() + run, i - run));
-        out.append(QChar(char16_t(0xDC00 + s[i])));
-        run = ++i;
-    }
-    out.append(QString::fromUtf8(bytes.constData() + run, n - run));
-    return out;
+    return PathBytes::fromBytes(bytes);
 }
 
 QByteArray toBytes(const QString &path)
 {
-    QByteArray out;
-    out.reserve(path.size());
-    const qsizetype n = path.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = path[i].unicode();
-        // Only a lone surrogate is an escaped byte: a paired one is part of a real character.
-        const bool lone = u >= 0xDC80 && u <= 0xDCFF && (i == 0 || !QChar::isHighSurrogate(path[i - 1].unicode()));
-        if (lone) {
-            out.append(QStringView(path).mid(start, i - start).toUtf8());
-            out.append(char(u - 0xDC00));
-            start = i + 1;
-        }
-    }
-    out.append(QStringView(path).mid(start).toUtf8());
-    return out;
+    return PathBytes::toBytes(path);
 }
 
 QString displayName(const QByteArray &bytes)

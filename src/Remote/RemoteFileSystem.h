@@ -66,10 +66,10 @@ QString parent(const QString &path);
 // The last component, trailing slashes ignored; "/" for the root, "" for "".
 QString lastComponent(const QString &path);
 
-// Names on the wire are bytes. A path keeps every byte: valid UTF-8 is decoded, and each byte
-// of an invalid sequence becomes the lone surrogate U+DC80 + (byte - 0x80), which toBytes()
-// turns back into that byte, so a file with a name in another encoding can still be opened,
-// renamed and deleted.
+// Names on the wire are bytes. A path keeps every byte through PathBytes, the one mapping that
+// local paths use too: valid UTF-8 is decoded, each byte of an invalid sequence becomes a lone
+// surrogate and goes back out as that byte. So a file with a name in another encoding can
+// still be opened, renamed and deleted.
 QString fromBytes(const QByteArray &bytes);
 QByteArray toBytes(const QString &path);
 // A name for showing: UTF-8, else read as ISO Latin-1.

@@ -6,6 +6,7 @@
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Platform/PathBytes.h"
 #include "Platform/SafeFile.h"
 #include "Platform/WorkerPool.h"
 #include "Tools/FindInFilesSupport.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-QString failure(const QString &where, const QString &why) { return where + QStringLiteral(": ") + why; }
+QString failure(const QString &where, const QString &why) { return PathBytes::shown(where) + QStringLiteral(": ") + why; }
 
 QString tooSlow() { return L("la expresión regular tarda demasiado"); }
 QString badTemplate() { return L("la plantilla de reemplazo no es válida"); }

@@ -1,9 +1,10 @@
 #include "Tools/FindInFilesSupport.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <random>
+
+#include "Platform/PathBytes.h"
 
 namespace FindInFilesSupport {
 
@@ -106,7 +107,7 @@ bool NamePattern::matches(std::string_view name)
 {
     if (plain_ && isPlain(name))
         return globMatches(ascii_, name);
-    decoded_ = QFile::decodeName(QByteArray(name.data(), qsizetype(name.size())));
+    decoded_ = PathBytes::fromBytes(QByteArrayView(name.data(), qsizetype(name.size())));
     matcher_->reset(decoded_);
     return matcher_->findNext() == RegexMatcher::Status::found;
 }

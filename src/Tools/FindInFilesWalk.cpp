@@ -6,13 +6,13 @@
 #include "Editor/TextEncoding.h"
 #include "Platform/FileWalk.h"
 #include "Platform/MainQueue.h"
+#include "Platform/PathBytes.h"
 #include "Platform/WorkerPool.h"
 #include "Tools/ByteSearch.h"
 #include "Tools/FindInFilesSupport.h"
 #include "Workspace/Workspace.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QThread>
@@ -94,7 +94,7 @@ void FindInFiles::startWalk(const QStringList &roots, const Regex &regex)
     walk.hidden = preferences_.showHiddenFiles();
     for (const auto &document : workspace_.documents())
         if (const auto path = document->fileURL())
-            walk.openTexts.try_emplace(QFile::encodeName(*path).toStdString(), document->storage().snapshot());
+            walk.openTexts.try_emplace(PathBytes::toBytes(*path).toStdString(), document->storage().snapshot());
     walk.codec = TextCodec::Settings::from(preferences_);
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
     walk.cancelled = cancelled_;
@@ -251,9 +251,10 @@ struct FindInFiles::Reader {
             }
             ++found.examined;
             if (!matches.isEmpty()) {
-                const QString relative = QFile::decodeName(QByteArray::fromStdString(job.path.substr(job.prefix)));
-                found.files.push_back({FindInFilesSupport::freshID(), QFile::decodeName(QByteArray::fromStdString(job.path)),
-                                       std::nullopt, job.shownRoot + QLatin1Char('/') + relative, std::move(matches)});
+                // The path keeps the name's bytes, so that opening or replacing reaches this file.
+                const QString relative = PathBytes::fromBytes(std::string_view(job.path).substr(job.prefix));
+                found.files.push_back({FindInFilesSupport::freshID(), PathBytes::fromBytes(job.path), std::nullopt,
+                                       job.shownRoot + QLatin1Char('/') + relative, std::move(matches)});
             }
         }
         return found;
@@ -326,7 +327,7 @@ void FindInFiles::Walk::operator()()
     options.skipFolder = [&](std::string_view name) { return anyMatches(excludes, name); };
 
     for (const QString &root : roots) {
-        std::string top = QFile::encodeName(root).toStdString();
+        std::string top = PathBytes::toBytes(root).toStdString();
         while (top.size() > 1 && top.back() == '/')
             top.pop_back();
         const size_t prefix = top == "/" ? 1 : top.size() + 1;

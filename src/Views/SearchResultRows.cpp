@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QTreeView>
 
+#include "Platform/PathBytes.h"
 #include "Tools/FindInFiles.h"
 #include "Views/FileIcon.h"
 #include "Views/SearchResultsModel.h"
@@ -104,7 +105,7 @@ void SearchResultDelegate::paintFile(QPainter *painter, const QStyleOptionViewIt
     painter->setFont(nameFont);
     const QRect name(x, content.top(), std::max(0, badge.left() - SearchResultRows::spacing - x), content.height());
     painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      oneLine(file->display, QFontMetrics(nameFont), name.width(), Qt::ElideLeft));
+                      oneLine(PathBytes::shown(file->display), QFontMetrics(nameFont), name.width(), Qt::ElideLeft));
 }
 
 void SearchResultDelegate::paintMatch(QPainter *painter, const QStyleOptionViewItem &option, const LineMatch &match,

@@ -1,5 +1,6 @@
 #include "Views/SearchResultsModel.h"
 
+#include "Platform/PathBytes.h"
 #include "Tools/FindInFiles.h"
 
 SearchResultsModel::SearchResultsModel(FindInFiles &search, QObject *parent)
@@ -79,7 +80,7 @@ QVariant SearchResultsModel::data(const QModelIndex &index, int role) const
         return {};
     if (isFileRow(index)) {
         const FileMatches *owner = file(index);
-        return owner ? QVariant(owner->display) : QVariant();
+        return owner ? QVariant(PathBytes::shown(owner->display)) : QVariant();
     }
     const LineMatch *found = match(index);
     return found && role == Qt::DisplayRole ? QVariant(found->text) : QVariant();

@@ -5,7 +5,6 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -15,6 +14,7 @@
 #include <cerrno>
 #include <cmath>
 #include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "App/Preferences.h"
@@ -22,6 +22,7 @@
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Platform/PathBytes.h"
 #include "Platform/SafeFile.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
@@ -110,7 +111,7 @@ void reportUnreadable(const QString &path)
 
 void applyWritability(EditorDocument &doc, const QString &path)
 {
-    if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+    if (::access(PathBytes::toBytes(path).constData(), W_OK) == 0)
         return;
     doc.setReadOnly(true);
     doc.setStatus(L("Solo lectura"));
@@ -162,13 +163,15 @@ std::shared_ptr<EditorDocument> Workspace::open(const QString &given, std::optio
 {
     const QString path = standardized(given);
     const QFileInfo info(path);
-    if (!info.exists()) {
+    // By the path's own bytes: a name that is not UTF-8 has no other text that names it.
+    struct stat st;
+    if (::stat(PathBytes::toBytes(path).constData(), &st) != 0) {
         Alerts::error(L("No se encontró el archivo"), path);
         if (recentFiles_.removeAll(path) > 0)
             Q_EMIT recentFilesChanged();
         return nullptr;
     }
-    if (info.isDir()) {
+    if (S_ISDIR(st.st_mode)) {
         addProjectFolder(path);
         return nullptr;
     }

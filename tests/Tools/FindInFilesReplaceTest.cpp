@@ -2,6 +2,12 @@
 
 #include <QTimer>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "Platform/PathBytes.h"
+#include "Views/SearchResultsModel.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -112,6 +118,83 @@ TEST_F(ReplaceInFilesTest, CancellingChangesNothing)
     EXPECT_EQ(read("a.txt"), "foo");
     EXPECT_EQ(model.results().front().id, listed); // not searched again
     EXPECT_EQ(ws->toast(), std::nullopt);
+}
+
+// By bytes, without any decoding of names.
+void writeAt(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << path.toStdString();
+    ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+    ::close(fd);
+}
+
+QByteArray readAt(const QByteArray &path)
+{
+    QByteArray out;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return "<missing>";
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        out.append(buffer, n);
+    ::close(fd);
+    return out;
+}
+
+std::set<QByteArray> namesIn(const QByteArray &folder)
+{
+    std::set<QByteArray> out;
+    DIR *dir = ::opendir(folder.constData());
+    while (const dirent *e = dir ? ::readdir(dir) : nullptr)
+        if (e->d_name[0] != '.')
+            out.insert(e->d_name);
+    if (dir)
+        ::closedir(dir);
+    return out;
+}
+
+TEST_F(ReplaceInFilesTest, NamesThatAreNotUTF8KeepTheirBytesThroughOpeningReplacingAndSaving)
+{
+    // Two names a lossy decoding shows alike: an invalid byte, and the replacement character.
+    const QByteArray folder = QFile::encodeName(root);
+    const QByteArray invalid("malo\xff.txt"), replacement("malo\xef\xbf\xbd.txt");
+    // Removed by bytes too: the temporary folder's own cleanup decodes names.
+    struct Remove {
+        QByteArray folder;
+        ~Remove()
+        {
+            for (const QByteArray &name : namesIn(folder))
+                ::unlink((folder + '/' + name).constData());
+        }
+    } remove{folder};
+    writeAt(folder + '/' + invalid, "uno");
+    writeAt(folder + '/' + replacement, "dos");
+
+    search(QStringLiteral("uno"));
+    ASSERT_EQ(model.results().size(), 1);
+    EXPECT_EQ(PathBytes::toBytes(*model.results().front().url), folder + '/' + invalid);
+    // Only the screen shows the replacement character.
+    SearchResultsModel rows(model);
+    EXPECT_EQ(rows.data(rows.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("proj/malo\uFFFD.txt"));
+
+    model.setReplacement(QStringLiteral("tres"));
+    replaceAll();
+    EXPECT_EQ(readAt(folder + '/' + invalid), "tres");
+    EXPECT_EQ(readAt(folder + '/' + replacement), "dos");
+    EXPECT_EQ(ws->toast(), QStringLiteral("Reemplazado en 1 archivos"));
+
+    search(QStringLiteral("tres"));
+    ASSERT_EQ(model.results().size(), 1);
+    model.open(model.results().front(), std::nullopt);
+    const auto doc = ws->activeDocument();
+    ASSERT_TRUE(doc && doc->fileURL());
+    EXPECT_EQ(doc->text(), QStringLiteral("tres"));
+    doc->storage().replace(TextRange(0, 4), QStringLiteral("cuatro"));
+    ASSERT_TRUE(ws->writeLocal(*doc, *doc->fileURL()));
+    EXPECT_EQ(readAt(folder + '/' + invalid), "cuatro");
+    EXPECT_EQ(readAt(folder + '/' + replacement), "dos");
+    EXPECT_EQ(namesIn(folder), (std::set<QByteArray>{invalid, replacement}));
 }
 
 TEST_F(ReplaceInFilesTest, UntitledDocumentsChangeAndServerResultsAreOnlyCounted)

@@ -1,0 +1,20 @@
+// The one mapping between file names' bytes and paths as text.
+#include <gtest/gtest.h>
+
+#include "Platform/PathBytes.h"
+
+TEST(PathBytes, NamesAlikeOnScreenStayApartAsPaths)
+{
+    // A lossy decoding shows both as "malo�.txt", and so names the second for the first.
+    const QByteArray invalid("malo\xff.txt"), replacement("malo\xef\xbf\xbd.txt");
+    const QString a = PathBytes::fromBytes(invalid), b = PathBytes::fromBytes(replacement);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(PathBytes::toBytes(a), invalid);
+    EXPECT_EQ(PathBytes::toBytes(b), replacement);
+    EXPECT_EQ(PathBytes::shown(a), QStringLiteral("malo\uFFFD.txt"));
+    EXPECT_EQ(PathBytes::shown(b), PathBytes::shown(a));
+    // U+1F480's low half is U+DC80, the code of an escaped 0x80, but paired it is no byte.
+    const QString skull = QStringLiteral("💀") + QChar(char16_t(0xDCE9));
+    EXPECT_EQ(PathBytes::shown(skull), QStringLiteral("💀\uFFFD"));
+    EXPECT_EQ(PathBytes::toBytes(skull), QByteArray("\xf0\x9f\x92\x80\xe9"));
+}
