@@ -1,6 +1,7 @@
 #include "Platform/FileOperations.h"
 
 #include "Platform/Localization.h"
+#include "Platform/PathBytes.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -253,6 +254,11 @@ bool exists(const QString &path)
 {
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+int writeError(const QString &path)
+{
+    return ::access(PathBytes::toBytes(path).constData(), W_OK) == 0 ? 0 : errno;
 }
 
 bool isInside(const QString &path, const QString &folder)

@@ -11,6 +11,11 @@ QString errorText(int errnum);
 // True when something (even a dangling symbolic link) is at `path`.
 bool exists(const QString &path);
 
+// 0 when the user may write the file `path` names (links followed), else the errno that says
+// why not (EACCES, EROFS, ENOENT...). The atomic writers replace a file through its folder,
+// whatever the file's own permissions: a caller that must respect them asks this first.
+int writeError(const QString &path);
+
 // True when `path` lies below `folder` (textually: `folder` followed by "/" begins it).
 bool isInside(const QString &path, const QString &folder);
 

@@ -1,6 +1,7 @@
 #include "Tools/FindInFiles.h"
 
 #include "App/Preferences.h"
+#include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/Published.h"
 #include "Tools/FindInFilesSupport.h"
@@ -74,6 +75,7 @@ FindInFiles::FindInFiles(Workspace &workspace, Preferences &preferences, QObject
     };
     // Bound to this model: a pending step ends with it.
     scheduleAfter = [this](int ms, std::function<void()> work) { QTimer::singleShot(ms, this, std::move(work)); };
+    writeError = FileOperations::writeError;
 }
 
 FindInFiles::~FindInFiles()

@@ -163,6 +163,10 @@ public:
     std::function<void(const RemoteRef &ref, std::optional<qint64> line)> openRemote;
     // Runs `work` on the main queue after `ms` (the delayed selection of a result); tests step it.
     std::function<void(int ms, std::function<void()> work)> scheduleAfter;
+    // Whether replacing may rewrite the file at a path: 0, or the errno that says why not. A
+    // file the user may not write is left as it is and listed as not changed, as the editor
+    // would not save it. Called on the replacing worker; the default asks the file system.
+    std::function<int(const QString &path)> writeError;
     // The readers of later folder searches; 0 (the default) chooses from the processors.
     void setReaders(int readers) { readers_ = readers; }
 

@@ -38,9 +38,11 @@ struct FileOutcome {
 
 // Replaces every match in the file at `path`, keeping its encoding, byte-order mark and line
 // ending. A file whose bytes would not come back the same from its decoded text (mixed line
-// endings, invalid sequences) is left alone: rewriting it would change lines nobody matched.
+// endings, invalid sequences) is left alone: rewriting it would change lines nobody matched. So
+// is a file the user may not write (`writeError` answers why): the writer renames a new file
+// over the old one, which the folder's permissions allow whatever the file's say.
 FileOutcome replaceInFile(const QString &path, RegexMatcher &matcher, const QString &templ,
-                          const TextCodec::Settings &codec)
+                          const TextCodec::Settings &codec, const std::function<int(const QString &)> &writeError)
 {
     const SafeFile::ReadResult read = SafeFile::read(path);
     if (!read.ok()) {
@@ -48,6 +50,8 @@ FileOutcome replaceInFile(const QString &path, RegexMatcher &matcher, const QStr
                                                                           : L("no se pudo leer");
         return {false, failure(path, why)};
     }
+    if (const int error = writeError(path))
+        return {false, failure(path, FileOperations::errorText(error))};
     const DecodedText decoded = TextCodec::decode(read.bytes, std::nullopt, codec);
     matcher.reset(decoded.text);
     qint64 count = 0;
@@ -156,14 +160,15 @@ void FindInFiles::replaceOnDisk(const Regex &regex, const QString &templ, const 
     setSummary(L("Reemplazando…"));
     replacePool().async([model = QPointer<FindInFiles>(this), run = currentRun_, pattern = regex.pattern(),
                          caseSensitive = regex.caseSensitive(), templ, paths, changed, failures,
-                         codec = TextCodec::Settings::from(preferences_), cancelled = cancelled_]() mutable {
+                         codec = TextCodec::Settings::from(preferences_), cancelled = cancelled_,
+                         writeError = writeError]() mutable {
         const auto compiled = Regex::compile(pattern, caseSensitive);
         RegexMatcher matcher(*compiled);
         QStringList written;
         for (const QString &path : paths) {
             if (*cancelled)
                 break;
-            const FileOutcome outcome = replaceInFile(path, matcher, templ, codec);
+            const FileOutcome outcome = replaceInFile(path, matcher, templ, codec, writeError);
             if (outcome.written) {
                 ++changed;
                 written << path;

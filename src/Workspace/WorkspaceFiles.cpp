@@ -111,7 +111,7 @@ void reportUnreadable(const QString &path)
 
 void applyWritability(EditorDocument &doc, const QString &path)
 {
-    if (::access(PathBytes::toBytes(path).constData(), W_OK) == 0)
+    if (FileOperations::writeError(path) == 0)
         return;
     doc.setReadOnly(true);
     doc.setStatus(L("Solo lectura"));

@@ -143,6 +143,25 @@ TEST(FileOperations, FailedCopyLeavesNothingBehind)
     EXPECT_EQ(result, "0|Permiso denegado.|0");
 }
 
+// As nobody, since root may write any file. The folder is nobody's, so the atomic writers could
+// still replace the read-only file through it: this is what keeps them from doing so.
+TEST(FileOperations, WriteErrorTellsWhatTheUserMayNotWrite)
+{
+    QTemporaryDir dir(QDir::tempPath() + "/zz-ops-XXXXXX");
+    writeFile(dir.filePath("locked.txt"), "x");
+    writeFile(dir.filePath("open.txt"), "x");
+    QFile::setPermissions(dir.filePath("locked.txt"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    TestSupport::giveToNobody(dir.path());
+    const QString result = TestSupport::runUnprivileged([&] {
+        return QString("%1|%2|%3")
+            .arg(FileOperations::writeError(dir.filePath("locked.txt")))
+            .arg(FileOperations::writeError(dir.filePath("open.txt")))
+            .arg(FileOperations::writeError(dir.filePath("missing.txt")));
+    });
+    TestSupport::takeBack(dir.path());
+    EXPECT_EQ(result, QString("%1|0|%2").arg(EACCES).arg(ENOENT));
+}
+
 TEST(FileOperations, ErrorTextsAreSpanish)
 {
     EXPECT_EQ(FileOperations::errorText(EACCES), "Permiso denegado.");

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -195,6 +196,22 @@ TEST_F(ReplaceInFilesTest, NamesThatAreNotUTF8KeepTheirBytesThroughOpeningReplac
     EXPECT_EQ(readAt(folder + '/' + invalid), "cuatro");
     EXPECT_EQ(readAt(folder + '/' + replacement), "dos");
     EXPECT_EQ(namesIn(folder), (std::set<QByteArray>{invalid, replacement}));
+}
+
+TEST_F(ReplaceInFilesTest, FilesTheUserMayNotWriteAreLeftAndListed)
+{
+    write("a.txt", "foo");
+    write("locked.txt", "foo");
+    search(QStringLiteral("foo"));
+    // Root may write any file: the answer an ordinary user gets for a read-only one is given
+    // here (the file operations' tests ask the file system as such a user).
+    model.writeError = [](const QString &path) { return path.endsWith(QStringLiteral("/locked.txt")) ? EACCES : 0; };
+    model.setReplacement(QStringLiteral("bar"));
+    replaceAll();
+    EXPECT_EQ(read("a.txt"), "bar");
+    EXPECT_EQ(read("locked.txt"), "foo");
+    EXPECT_EQ(ws->toast(), QStringLiteral("Reemplazado en 1 archivos; 1 sin cambiar"));
+    EXPECT_EQ(errorLines(), QStringList{root + QStringLiteral("/locked.txt: Permiso denegado.")});
 }
 
 TEST_F(ReplaceInFilesTest, UntitledDocumentsChangeAndServerResultsAreOnlyCounted)
