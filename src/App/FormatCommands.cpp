@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <variant>
+
 #include "App/Actions.h"
 #include "App/CommandServices.h"
 #include "Editor/CodeTextView.h"
@@ -29,23 +31,105 @@ void goToLine(PaneEditor *editor, qint64 line)
         navigation->goToLine(line, 0);
 }
 
-// The active editor's whole text replaced by `compute`'s result as one named undo step (made
-// even when the text stays the same); a FormatError is shown under `failure` instead.
-void replaceWholeText(Workspace &ws, const QString &failure, const QString &undoName,
-                      const std::function<QString(EditorDocument &)> &compute)
+using Outcome = std::variant<QString, FormatError>;
+// What a format does with its outcome, on the main thread: the view still shows the document
+// and its text is the one formatted.
+using Apply = std::function<void(Workspace &, CodeTextView &, const QString &original, Outcome)>;
+
+WorkerPool &formatPool()
 {
-    CodeTextView *view = Actions::activeCodeView(ws);
-    if (!view)
-        return;
-    QString result;
-    try {
-        result = compute(*view->document());
-    } catch (const FormatError &e) {
-        Alerts::error(failure, e.message);
+    static WorkerPool pool(QStringLiteral("zudezar.format"));
+    return pool;
+}
+
+// Formats on the worker under way; while any runs, the engine may be busy with it, so every
+// other format goes there too rather than wait for it on the main thread.
+int formatsRunning = 0;
+
+QString formattingStatus() { return L("Formateando…"); }
+
+PaneEditor *editorShowing(Workspace &ws, const EditorDocument *document)
+{
+    PaneEditor *editor = ws.activeEditor();
+    return editor && editor->document() == document ? editor : nullptr;
+}
+
+// Runs `compute` on the text of `range` and hands what came of it to `apply`: at once for a
+// short text; for a long one on a worker, with the document's status busy meanwhile, and only
+// when the document's text is still the one formatted.
+void formatThenApply(Workspace &ws, CodeTextView &view, TextRange range, std::function<QString(const QString &)> compute,
+                     Apply apply)
+{
+    EditorDocument &document = *view.document();
+    const auto outcomeOf = [compute = std::move(compute)](const QString &text) -> Outcome {
+        try {
+            return compute(text);
+        } catch (const FormatError &e) {
+            return e;
+        }
+    };
+    if (range.length < Actions::backgroundFormatUnits && formatsRunning == 0) {
+        const QString original = document.storage().text(range);
+        apply(ws, view, original, outcomeOf(original));
         return;
     }
-    const qint64 length = view->document()->storage().length();
-    view->replaceText(TextRanges{TextRange(0, length)}, QStringList{result}, undoName, TextRanges{TextRange(0, 0)});
+    if (document.statusBusy() && document.status() == formattingStatus()) {
+        Beep::play(); // one format of a document at a time
+        return;
+    }
+    const std::shared_ptr<EditorDocument> held = ws.document(document.id());
+    if (!held)
+        return;
+    // The status the document had before, given back at the end unless someone changed it.
+    struct Status {
+        std::optional<QString> text;
+        bool busy, error;
+    } before{document.status(), document.statusBusy(), document.statusIsError()};
+    document.setStatus(formattingStatus());
+    document.setStatusBusy(true);
+    document.setStatusIsError(false);
+    ++formatsRunning;
+    formatPool().async([ws = QPointer<Workspace>(&ws), view = QPointer<CodeTextView>(&view),
+                        weak = std::weak_ptr<EditorDocument>(held), snapshot = document.storage().snapshot(),
+                        version = document.editVersion(), range, outcomeOf, apply = std::move(apply), before] {
+        const QString original = snapshot.text(range);
+        Outcome outcome = outcomeOf(original);
+        MainQueue::async([=]() mutable {
+            --formatsRunning;
+            const std::shared_ptr<EditorDocument> document = weak.lock();
+            if (!document)
+                return;
+            if (document->statusBusy() && document->status() == formattingStatus()) {
+                document->setStatus(before.text);
+                document->setStatusBusy(before.busy);
+                document->setStatusIsError(before.error);
+            }
+            if (!ws || !view || view->document() != document.get())
+                return;
+            if (document->editVersion() != version) {
+                ws->showToast(L("No se aplicó el formato: el documento cambió mientras se formateaba."));
+                return;
+            }
+            apply(*ws, *view, original, std::move(outcome));
+        });
+    });
+}
+
+// The view's whole text replaced by `compute`'s result as one named undo step (made even when
+// the text stays the same); a FormatError is shown under `failure` instead.
+void replaceWholeText(Workspace &ws, CodeTextView &view, const QString &failure, const QString &undoName,
+                      std::function<QString(const QString &)> compute)
+{
+    const TextRange whole(0, view.document()->storage().length());
+    formatThenApply(ws, view, whole, std::move(compute),
+                    [failure, undoName, whole](Workspace &, CodeTextView &view, const QString &, Outcome outcome) {
+                        if (const auto *e = std::get_if<FormatError>(&outcome)) {
+                            Alerts::error(failure, e->message);
+                            return;
+                        }
+                        view.replaceText(TextRanges{whole}, QStringList{std::get<QString>(std::move(outcome))}, undoName,
+                                         TextRanges{TextRange(0, 0)});
+                    });
 }
 
 WorkerPool &checkPool()
@@ -110,9 +194,8 @@ namespace Actions {
 
 void format(Workspace &ws, bool selectionOnly)
 {
-    PaneEditor *editor = ws.activeEditor();
     CodeTextView *view = activeCodeView(ws);
-    if (!editor || !view)
+    if (!ws.activeEditor() || !view)
         return;
     EditorDocument &document = *view->document();
     const Language &language = document.language();
@@ -121,46 +204,60 @@ void format(Workspace &ws, bool selectionOnly)
                      L("Se puede formatear HTML, PHP, JavaScript, TypeScript, CSS, SCSS, JSON, XML, SQL y los lenguajes con llaves (se re-sangran)."));
         return;
     }
-    const TextStorage &storage = document.storage();
+    const qint64 length = document.storage().length();
     const TextRange selection = view->selectedRange();
-    const TextRange range = selectionOnly && selection.length > 0 ? view->selectedLinesRange() : TextRange(0, storage.length());
-    const QString original = storage.text(range);
-    QString result;
-    try {
-        result = CodeFormatter::format(original, {document.indentUnit(), &language, false});
-    } catch (const FormatError &e) {
-        Alerts::error(L("No se pudo formatear"), e.message);
-        // The formatter counts lines from the start of the range it was given.
-        if (e.line)
-            goToLine(editor, document.lines().line(range.location) + *e.line);
-        return;
-    }
-    if (range.length < storage.length() && original.endsWith(u'\n') && !result.endsWith(u'\n'))
-        result += u'\n';
-    if (result == original) {
-        ws.showToast(L("Ya estaba formateado"));
-        return;
-    }
-    const qint64 line = document.lines().line(selection.location);
-    // A refused change (read-only text) has beeped; nothing was formatted.
-    if (!view->replaceText(TextRanges{range}, QStringList{result}, L("Formatear")))
-        return;
-    goToLine(editor, std::min(line, document.lines().count() - 1));
-    ws.showToast(L("Documento formateado"));
+    const TextRange range = selectionOnly && selection.length > 0 ? view->selectedLinesRange() : TextRange(0, length);
+    // The formatter counts lines from the start of the range it was given.
+    const qint64 firstLine = document.lines().line(range.location);
+    const qint64 caretLine = document.lines().line(selection.location);
+    const bool part = range.length < length;
+    const CodeFormatter::Options options{document.indentUnit(), &language, false};
+    formatThenApply(
+        ws, *view, range, [options](const QString &text) { return CodeFormatter::format(text, options); },
+        [range, firstLine, caretLine, part](Workspace &ws, CodeTextView &view, const QString &original, Outcome outcome) {
+            PaneEditor *editor = editorShowing(ws, view.document());
+            if (const auto *e = std::get_if<FormatError>(&outcome)) {
+                Alerts::error(L("No se pudo formatear"), e->message);
+                if (e->line && editor)
+                    goToLine(editor, firstLine + *e->line);
+                return;
+            }
+            QString result = std::get<QString>(std::move(outcome));
+            if (part && original.endsWith(u'\n') && !result.endsWith(u'\n'))
+                result += u'\n';
+            if (result == original) {
+                ws.showToast(L("Ya estaba formateado"));
+                return;
+            }
+            // A refused change (read-only text) has beeped; nothing was formatted.
+            if (!view.replaceText(TextRanges{range}, QStringList{result}, L("Formatear")))
+                return;
+            if (editor)
+                goToLine(editor, std::min(caretLine, view.document()->lines().count() - 1));
+            ws.showToast(L("Documento formateado"));
+        });
 }
 
 void minify(Workspace &ws)
 {
-    replaceWholeText(ws, L("No se pudo compactar"), L("Compactar"), [](EditorDocument &document) {
-        return CodeFormatter::minify(document.storage().string(), document.language());
-    });
+    CodeTextView *view = activeCodeView(ws);
+    if (!view)
+        return;
+    replaceWholeText(ws, *view, L("No se pudo compactar"), L("Compactar"),
+                     [language = &view->document()->language()](const QString &text) {
+                         return CodeFormatter::minify(text, *language);
+                     });
 }
 
 void jsonSortKeys(Workspace &ws)
 {
-    replaceWholeText(ws, L("JSON no válido"), L("Ordenar claves"), [](EditorDocument &document) {
-        return CodeFormatter::formatJSON(document.storage().string(), document.indentUnit(), true);
-    });
+    CodeTextView *view = activeCodeView(ws);
+    if (!view)
+        return;
+    replaceWholeText(ws, *view, L("JSON no válido"), L("Ordenar claves"),
+                     [indent = view->document()->indentUnit()](const QString &text) {
+                         return CodeFormatter::formatJSON(text, indent, true);
+                     });
 }
 
 void checkSyntax(Workspace &ws)

@@ -2,6 +2,8 @@
 // The "Formato" rows: format, compact, sort JSON keys, check syntax, and the indentation and
 // trailing-space conversions. Each acts on the active editor or document and does nothing
 // without one.
+#include <QtGlobal>
+
 struct CommandServices;
 class Workspace;
 
@@ -10,6 +12,11 @@ namespace Actions {
 // Gives the rows "format.*" their actions over `workspace`, and the editor's "Formatear
 // documento" its hook.
 void installFormatCommands(CommandServices &services, Workspace &workspace);
+
+// Texts of this many UTF-16 units or more are formatted, compacted or sorted on a worker, with
+// the document's status busy ("Formateando…"); the result replaces the text only if it did not
+// change meanwhile. Tests lower it.
+inline qsizetype backgroundFormatUnits = 256 * 1024;
 
 // Formats the whole document, or the whole lines of a non-empty selection.
 void format(Workspace &workspace, bool selectionOnly);

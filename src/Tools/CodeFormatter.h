@@ -24,8 +24,15 @@ QString format(const QString &text, const Options &options);
 QString minify(const QString &text, const Language &language);
 
 // JSON: validated in the JavaScript engine, then laid out here so that key order, number forms
-// and escapes stay as written; sorting keys keeps each number's text too.
+// and escapes stay as written; sorting keys keeps each number's text too. Nesting deeper than
+// maxJSONDepth, and a layout longer than maxFormattedJSON units, are refused before the engine
+// reads the text or anything is built: each level indents every line within it, so a few
+// megabytes of brackets would lay out to terabytes.
+inline constexpr int maxJSONDepth = 2000;
+// Twice the largest file the editor opens, about: room for such a file laid out anew.
+inline constexpr qsizetype maxFormattedJSON = 400 * 1000 * 1000;
 QString formatJSON(const QString &text, const QString &indent, bool sortKeys);
+// The layout alone, without validation; throws as formatJSON does on nesting and size.
 QString reindentJSON(const QString &text, const QString &indent);
 // Valid JSON without the white space outside strings.
 QString minifyJSON(const QString &text);

@@ -5,6 +5,7 @@
 #include <QJsonParseError>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -45,7 +46,73 @@ struct Member {
     Node value;
 };
 
-constexpr int maxDepth = 2000;
+using CodeFormatter::maxJSONDepth;
+
+FormatError tooDeep(std::optional<qint64> line)
+{
+    return {L("JSON no válido") + QStringLiteral(": ") + L("más de %1 niveles anidados").arg(maxJSONDepth), line};
+}
+
+FormatError tooLarge()
+{
+    return {L("El resultado ocuparía más de %1 MB.").arg(CodeFormatter::maxFormattedJSON / 1000000), std::nullopt};
+}
+
+// Where a layout goes: a Measure adds up its length (and gives up past its limit), a Writer
+// writes it into a string of exactly that length, so nothing is built before its size is
+// known to be bearable. Both take the same calls from the same code.
+class Measure
+{
+public:
+    Measure(QStringView indent, qsizetype limit) : indent_(indent.size()), limit_(limit) {}
+    void put(QChar) { ++size_; }
+    void put(QStringView s) { size_ += s.size(); }
+    void newline(int depth)
+    {
+        size_ += 1 + depth * indent_;
+        if (size_ > limit_)
+            throw tooLarge();
+    }
+    qsizetype size() const
+    {
+        if (size_ > limit_)
+            throw tooLarge();
+        return size_;
+    }
+
+private:
+    qsizetype indent_;
+    qsizetype limit_;
+    qsizetype size_ = 0;
+};
+
+class Writer
+{
+public:
+    Writer(QStringView indent, qsizetype size) : indent_(indent), out_(size, Qt::Uninitialized), p_(out_.data()) {}
+    void put(QChar c) { *p_++ = c; }
+    void put(QStringView s)
+    {
+        std::copy(s.begin(), s.end(), p_);
+        p_ += s.size();
+    }
+    void newline(int depth)
+    {
+        *p_++ = u'\n';
+        for (int k = 0; k < depth; ++k)
+            put(indent_);
+    }
+    QString take()
+    {
+        Q_ASSERT(p_ == out_.data() + out_.size());
+        return std::move(out_);
+    }
+
+private:
+    QStringView indent_;
+    QString out_;
+    QChar *p_;
+};
 
 // Reads text that the engine has already accepted.
 class Reader
@@ -55,9 +122,8 @@ public:
 
     Node value(int depth)
     {
-        if (depth > maxDepth)
-            throw FormatError{L("JSON no válido") + QStringLiteral(": ") + L("más de %1 niveles anidados").arg(maxDepth),
-                              std::nullopt};
+        if (depth > maxJSONDepth)
+            throw tooDeep(std::nullopt);
         skip();
         Node n;
         const QChar c = at();
@@ -150,20 +216,21 @@ private:
 };
 
 // A string as JSON.stringify writes it.
-void quote(const QString &s, QString &out)
+template <typename Out>
+void quote(const QString &s, Out &out)
 {
     static const char hex[] = "0123456789abcdef";
-    out += u'"';
+    out.put(u'"');
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t c = s[i].unicode();
         switch (c) {
-        case u'"': out += QStringLiteral("\\\""); continue;
-        case u'\\': out += QStringLiteral("\\\\"); continue;
-        case u'\b': out += QStringLiteral("\\b"); continue;
-        case u'\f': out += QStringLiteral("\\f"); continue;
-        case u'\n': out += QStringLiteral("\\n"); continue;
-        case u'\r': out += QStringLiteral("\\r"); continue;
-        case u'\t': out += QStringLiteral("\\t"); continue;
+        case u'"': out.put(u"\\\""); continue;
+        case u'\\': out.put(u"\\\\"); continue;
+        case u'\b': out.put(u"\\b"); continue;
+        case u'\f': out.put(u"\\f"); continue;
+        case u'\n': out.put(u"\\n"); continue;
+        case u'\r': out.put(u"\\r"); continue;
+        case u'\t': out.put(u"\\t"); continue;
         default: break;
         }
         bool lone = false;
@@ -172,14 +239,14 @@ void quote(const QString &s, QString &out)
         else if (QChar::isLowSurrogate(c))
             lone = !(i > 0 && s[i - 1].isHighSurrogate());
         if (c < 0x20 || lone) {
-            out += QStringLiteral("\\u");
+            out.put(u"\\u");
             for (int shift = 12; shift >= 0; shift -= 4)
-                out += QLatin1Char(hex[(c >> shift) & 0xF]);
+                out.put(QLatin1Char(hex[(c >> shift) & 0xF]));
         } else {
-            out += QChar(c);
+            out.put(QChar(c));
         }
     }
-    out += u'"';
+    out.put(u'"');
 }
 
 // A canonical array index ("0", "17"; below 2^32 - 1), which engines list first.
@@ -198,68 +265,144 @@ std::optional<quint32> arrayIndex(const QString &key)
     return quint32(v);
 }
 
-void writeSorted(const Node &n, const QString &gap, int depth, QString &out)
+// An object's members in the engine's order: the last of duplicate keys wins; indices first by
+// value, then the rest by code units.
+std::vector<std::pair<const QString *, const Node *>> sortedMembers(const Node &n)
+{
+    std::map<QStringView, std::pair<const QString *, const Node *>> byKey;
+    for (const auto &[key, value] : n.members)
+        byKey[key] = {&key, &value};
+    std::vector<std::pair<quint32, std::pair<const QString *, const Node *>>> indices;
+    std::vector<std::pair<const QString *, const Node *>> order;
+    for (const auto &[view, member] : byKey) {
+        if (auto index = arrayIndex(*member.first))
+            indices.push_back({*index, member});
+        else
+            order.push_back(member);
+    }
+    std::sort(indices.begin(), indices.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<std::pair<const QString *, const Node *>> out;
+    out.reserve(indices.size() + order.size());
+    for (const auto &i : indices)
+        out.push_back(i.second);
+    out.insert(out.end(), order.begin(), order.end());
+    return out;
+}
+
+template <typename Out>
+void writeSorted(const Node &n, const QString &gap, int depth, Out &out)
 {
     auto newline = [&](int d) {
-        if (gap.isEmpty())
-            return;
-        out += u'\n';
-        for (int k = 0; k < d; ++k)
-            out += gap;
+        if (!gap.isEmpty())
+            out.newline(d);
     };
     switch (n.kind) {
-    case Node::literal: out += n.text; return;
+    case Node::literal: out.put(n.text); return;
     case Node::string: quote(n.text, out); return;
     case Node::array:
         if (n.items.empty()) {
-            out += QStringLiteral("[]");
+            out.put(u"[]");
             return;
         }
-        out += u'[';
+        out.put(u'[');
         for (size_t k = 0; k < n.items.size(); ++k) {
             if (k)
-                out += u',';
+                out.put(u',');
             newline(depth + 1);
             writeSorted(n.items[k], gap, depth + 1, out);
         }
         newline(depth);
-        out += u']';
+        out.put(u']');
         return;
     case Node::object: {
         if (n.members.empty()) {
-            out += QStringLiteral("{}");
+            out.put(u"{}");
             return;
         }
-        // The last of duplicate keys wins; indices first by value, then the rest by code units.
-        std::map<QString, const Node *> byKey;
-        for (const auto &[key, value] : n.members)
-            byKey[key] = &value;
-        std::vector<std::pair<quint32, const QString *>> indices;
-        std::vector<const QString *> names;
-        for (const auto &[key, value] : byKey) {
-            if (auto index = arrayIndex(key))
-                indices.emplace_back(*index, &key);
-            else
-                names.push_back(&key);
-        }
-        std::sort(indices.begin(), indices.end());
-        std::vector<const QString *> order;
-        for (const auto &i : indices)
-            order.push_back(i.second);
-        order.insert(order.end(), names.begin(), names.end());
-        out += u'{';
-        for (size_t k = 0; k < order.size(); ++k) {
+        const auto members = sortedMembers(n);
+        out.put(u'{');
+        for (size_t k = 0; k < members.size(); ++k) {
             if (k)
-                out += u',';
+                out.put(u',');
             newline(depth + 1);
-            quote(*order[k], out);
-            out += gap.isEmpty() ? QStringLiteral(":") : QStringLiteral(": ");
-            writeSorted(*byKey.at(*order[k]), gap, depth + 1, out);
+            quote(*members[k].first, out);
+            out.put(gap.isEmpty() ? QStringView(u":") : QStringView(u": "));
+            writeSorted(*members[k].second, gap, depth + 1, out);
         }
         newline(depth);
-        out += u'}';
+        out.put(u'}');
         return;
     }
+    }
+}
+
+// The layout of reindentJSON: one pass over the characters, white space outside strings
+// dropped, a new line after each opener, comma and before each closer.
+template <typename Out>
+void layOut(QStringView text, Out &out)
+{
+    bool inString = false;
+    int depth = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (inString) {
+            // The run up to the next quote or backslash in one step.
+            qsizetype end = i;
+            while (end < n && text[end] != u'"' && text[end] != u'\\')
+                ++end;
+            out.put(text.mid(i, end - i));
+            if (end == n)
+                return;
+            out.put(text[end]);
+            if (text[end] == u'"') {
+                inString = false;
+            } else if (end + 1 < n) {
+                out.put(text[end + 1]); // the escaped character
+                ++end;
+            }
+            i = end;
+            continue;
+        }
+        switch (c.unicode()) {
+        case u'"':
+            out.put(c);
+            inString = true;
+            break;
+        case u'{':
+        case u'[': {
+            qsizetype j = i + 1;
+            while (j < n && text[j].isSpace())
+                ++j;
+            const QChar closer = c == u'{' ? u'}' : u']';
+            out.put(c);
+            if (j < n && text[j] == closer) {
+                out.put(closer);
+                i = j;
+            } else {
+                if (++depth > maxJSONDepth)
+                    throw tooDeep(qint64(std::count(text.begin(), text.begin() + i, u'\n')));
+                out.newline(depth);
+            }
+            break;
+        }
+        case u'}':
+        case u']':
+            depth = std::max(depth - 1, 0);
+            out.newline(depth);
+            out.put(c);
+            break;
+        case u',':
+            out.put(c);
+            out.newline(depth);
+            break;
+        case u':': out.put(u": "); break;
+        case u' ':
+        case u'\t':
+        case u'\n':
+        case u'\r': break;
+        default: out.put(c); break;
+        }
     }
 }
 
@@ -269,15 +412,25 @@ namespace CodeFormatter {
 
 QString formatJSON(const QString &text, const QString &indent, bool sortKeys)
 {
+    // The nesting and the size of the layout are known from one cheap pass, before the engine
+    // reads the text or anything is built.
+    Measure measure(indent, sortKeys ? std::numeric_limits<qsizetype>::max() : maxFormattedJSON);
+    layOut(text, measure);
     validate(text);
     QString out;
     if (sortKeys) {
         Reader reader(text);
         const Node root = reader.value(0);
-        out.reserve(text.size() * 2);
-        writeSorted(root, indent.left(10), 0, out);
+        const QString gap = indent.left(10);
+        Measure sorted(gap, maxFormattedJSON);
+        writeSorted(root, gap, 0, sorted);
+        Writer writer(gap, sorted.size());
+        writeSorted(root, gap, 0, writer);
+        out = writer.take();
     } else {
-        out = reindentJSON(text, indent);
+        Writer writer(indent, measure.size());
+        layOut(text, writer);
+        out = writer.take();
     }
     if (text.endsWith(u'\n'))
         out += u'\n';
@@ -286,70 +439,11 @@ QString formatJSON(const QString &text, const QString &indent, bool sortKeys)
 
 QString reindentJSON(const QString &text, const QString &indent)
 {
-    QString out;
-    out.reserve(text.size() * 2);
-    bool inString = false;
-    bool escaped = false;
-    int depth = 0;
-    auto newline = [&] {
-        out += u'\n';
-        for (int k = 0; k < depth; ++k)
-            out += indent;
-    };
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (inString) {
-            out += c;
-            if (escaped)
-                escaped = false;
-            else if (c == u'\\')
-                escaped = true;
-            else if (c == u'"')
-                inString = false;
-            continue;
-        }
-        switch (c.unicode()) {
-        case u'"':
-            out += c;
-            inString = true;
-            break;
-        case u'{':
-        case u'[': {
-            qsizetype j = i + 1;
-            while (j < n && text[j].isSpace())
-                ++j;
-            const QChar closer = c == u'{' ? u'}' : u']';
-            if (j < n && text[j] == closer) {
-                out += c;
-                out += closer;
-                i = j;
-            } else {
-                out += c;
-                ++depth;
-                newline();
-            }
-            break;
-        }
-        case u'}':
-        case u']':
-            depth = std::max(depth - 1, 0);
-            newline();
-            out += c;
-            break;
-        case u',':
-            out += c;
-            newline();
-            break;
-        case u':': out += QStringLiteral(": "); break;
-        case u' ':
-        case u'\t':
-        case u'\n':
-        case u'\r': break;
-        default: out += c; break;
-        }
-    }
-    return out;
+    Measure measure(indent, maxFormattedJSON);
+    layOut(text, measure);
+    Writer writer(indent, measure.size());
+    layOut(text, writer);
+    return writer.take();
 }
 
 QString minifyJSON(const QString &text)

@@ -21,7 +21,12 @@ std::optional<QString> format(const QString &text, const QString &indent)
 {
     if (!isValid(text))
         return std::nullopt;
-    QString out = CodeFormatter::reindentJSON(text, indent);
+    QString out;
+    try {
+        out = CodeFormatter::reindentJSON(text, indent);
+    } catch (const FormatError &) {
+        return std::nullopt; // too large to lay out
+    }
     if (text.endsWith(u'\n'))
         out += u'\n';
     return out;

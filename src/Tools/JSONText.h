@@ -9,6 +9,6 @@ namespace JSONText {
 // Whether `text` is one well-formed JSON value (surrounding white space allowed).
 bool isValid(const QString &text);
 // isValid (checked here, without the formatter's engine), then CodeFormatter::reindentJSON;
-// a final line feed of the text is kept. None for invalid JSON.
+// a final line feed of the text is kept. None for invalid JSON and for a layout too large.
 std::optional<QString> format(const QString &text, const QString &indent);
 }

@@ -79,6 +79,53 @@ TEST_F(FormatCommandsTest, SelectedLinesKeepTheirLineBreakAndTheContextMenuHookF
     EXPECT_EQ(text(), QStringLiteral("[\n    1,\n    {\n        \"a\": 1\n    },\n    2\n]"));
 }
 
+TEST_F(FormatCommandsTest, LongTextsFormatOnAWorkerIntoTheTextTheyCameFrom)
+{
+    struct Lowered {
+        qsizetype was = std::exchange(Actions::backgroundFormatUnits, 4);
+        ~Lowered() { Actions::backgroundFormatUnits = was; }
+    } lowered;
+    editorWith("a.json", "json", QStringLiteral("[1,2]"));
+    auto doc = ws->activeDocument();
+    doc->setStatus(QStringLiteral("Solo lectura")); // what the document showed before is given back
+    run("format.document");
+    // Busy meanwhile, the text as it was; a second format of the document only beeps.
+    EXPECT_EQ(doc->status(), QStringLiteral("Formateando…"));
+    EXPECT_TRUE(doc->statusBusy());
+    EXPECT_EQ(text(), QStringLiteral("[1,2]"));
+    const int beeps = Beep::count();
+    run("format.document");
+    EXPECT_EQ(Beep::count(), beeps + 1);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
+    EXPECT_EQ(text(), QStringLiteral("[\n    1,\n    2\n]"));
+    EXPECT_EQ(doc->undoManager().undoActionName(), QStringLiteral("Formatear"));
+    EXPECT_EQ(ws->toast(), QStringLiteral("Documento formateado"));
+    EXPECT_EQ(doc->status(), QStringLiteral("Solo lectura"));
+
+    // Typed into while it formats: the text stays as typed, and the user is told.
+    editorWith("b.json", "json", QStringLiteral("[3,4]"));
+    doc = ws->activeDocument();
+    run("format.document");
+    Actions::activeCodeView(*ws)->replaceText(TextRanges{TextRange(5, 0)}, QStringList{QStringLiteral(" ")});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
+    EXPECT_EQ(text(), QStringLiteral("[3,4] "));
+    EXPECT_EQ(ws->toast(), QStringLiteral("No se aplicó el formato: el documento cambió mientras se formateaba."));
+    EXPECT_EQ(doc->status(), std::nullopt);
+
+    // Errors arrive as from a short text: an alert, and the caret on the line.
+    editorWith("c.json", "json", QStringLiteral("[\n1,\n{\"a\" 1}]"));
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0).answer(0);
+    run("format.document");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !alerts.asked().empty(); }));
+    EXPECT_EQ(alerts.asked().front().title, QStringLiteral("No se pudo formatear"));
+    EXPECT_EQ(caretLine(), 2);
+    // Compaction and sorted keys take the same road.
+    run("format.jsonSort");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return alerts.asked().size() == 2; }));
+    EXPECT_EQ(alerts.asked().back().title, QStringLiteral("JSON no válido"));
+}
+
 TEST_F(FormatCommandsTest, ARefusedFormatSaysNothingWasFormatted)
 {
     editorWith("a.c", "c", QStringLiteral("{\nx;\n}"));

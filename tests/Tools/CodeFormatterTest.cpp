@@ -3,6 +3,7 @@
 
 #include "Syntax/Languages.h"
 #include "Tools/CodeFormatter.h"
+#include "Tools/JSONText.h"
 #include "Tools/Reindenter.h"
 
 namespace {
@@ -111,6 +112,45 @@ TEST(CodeFormatter, InvalidJSONNamesItsLine)
     EXPECT_EQ(CodeFormatter::jsonErrorLine(QStringLiteral("[\"ñññ\",\n\"é\",\n\n x]")), 3);
     EXPECT_EQ(CodeFormatter::jsonErrorLine(QStringLiteral("12")), std::nullopt);
     EXPECT_EQ(errorOf([] { CodeFormatter::formatJSON(QStringLiteral("[1,]"), QStringLiteral(" "), true); }).line, 0);
+}
+
+TEST(CodeFormatter, JSONNestingAndLayoutSizeAreRefusedBeforeAnythingIsBuilt)
+{
+    // Each level indents every line within it: 2 MB of brackets would lay out to terabytes,
+    // and 2,000 levels around 50,001 numbers (100 KB) to more than 400 million units.
+    const QString deep = QString(1000000, u'[') + QString(1000000, u']');
+    const QString wide = QString(2000, u'[') + QStringLiteral("0,").repeated(50000) + u'0' + QString(2000, u']');
+    const QString nested = QStringLiteral("too deep");
+    const QString large = QStringLiteral("El resultado ocuparía más de 400 MB.");
+    const struct {
+        const char *what;
+        QString text;
+        bool sortKeys;
+        QString message;
+        std::optional<qint64> line;
+    } refused[] = {
+        {"deep", deep, false, nested, 0},
+        {"deep, sorting keys", deep, true, nested, 0},
+        {"deep after two lines", QStringLiteral("{\"a\":\n\n") + deep + u'}', false, nested, 2},
+        {"wide and deep", wide, false, large, std::nullopt},
+        {"wide and deep, sorting keys", wide, true, large, std::nullopt},
+    };
+    for (const auto &c : refused) {
+        const FormatError e = errorOf([&] { CodeFormatter::formatJSON(c.text, QStringLiteral("    "), c.sortKeys); });
+        const QString message = c.message == nested ? QStringLiteral("JSON no válido: más de 2000 niveles anidados") : c.message;
+        EXPECT_EQ(e.message, message) << c.what;
+        EXPECT_EQ(e.line, c.line) << c.what;
+    }
+    // The preview's layout gives up the same way, and shows the text as it is.
+    EXPECT_EQ(JSONText::format(QString(1000, u'[') + QStringLiteral("0,").repeated(200000) + u'0' + QString(1000, u']'),
+                               QStringLiteral("  ")),
+              std::nullopt);
+
+    // Up to the limit, nesting is laid out.
+    const QString limit = QString(2000, u'[') + QString(2000, u']');
+    const QString out = CodeFormatter::formatJSON(limit, QStringLiteral(" "), false);
+    EXPECT_TRUE(out.startsWith(QStringLiteral("[\n ["))) << out.left(10).toStdString();
+    EXPECT_EQ(out.count(u'\n'), 2 * 1999);
 }
 
 TEST(CodeFormatter, JSONMinifyValidatesAndKeepsStrings)
