@@ -6,6 +6,10 @@
 // file and writing to a pipe; js_beautify_1mb_ms and sql_format_100kb_ms (the libraries in our
 // JavaScriptCore host, loaded before timing) beside node running the same locked libraries on
 // the same text with the same options (timed inside node, start-up excluded).
+// Then the hostile and the large: json_deep_2mb_refuse_ms (a million "[" and as many "]",
+// refused for their nesting) beside json_deep_2mb_count_ms (one count of "[" over the text),
+// with the growth of the resident peak while refusing; json_format_100mb_ms beside jq_100mb_ms,
+// with the growth of the resident peak over the text's size in bytes.
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -115,6 +119,41 @@ int main(int argc, char **argv)
     print("jq_10mb_ms", jq);
     print("python_json_tool_10mb_ms", childMs(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("json.tool"), jsonFile}));
     ratio("json_format_vs_jq", ours / jq);
+
+    // Nesting that would lay out to terabytes is refused before anything is built.
+    const QString deep = QString(1000000, u'[') + QString(1000000, u']');
+    resetResidentPeak();
+    const double deepBase = residentPeakMb();
+    const double refused = medianMs(3, [&] {
+        try {
+            CodeFormatter::formatJSON(deep, QStringLiteral("    "), false);
+            std::fprintf(stderr, "deep JSON was not refused\n");
+        } catch (const FormatError &) {
+        }
+    });
+    const double deepPeak = residentPeakMb() - deepBase;
+    volatile qsizetype opened = 0;
+    const double counted = medianMs(3, [&] { opened = deep.count(u'['); });
+    print("json_deep_2mb_refuse_ms", refused);
+    print("json_deep_2mb_count_ms", counted);
+    ratio("json_deep_refuse_vs_count", refused / counted);
+    print("json_deep_2mb_peak_growth_mb", deepPeak);
+
+    {
+        const QString big = makeJSON(100 * 1000 * 1000);
+        const QString bigFile = dir.filePath(QStringLiteral("big.json"));
+        write(bigFile, big);
+        const double bytes = double(big.toUtf8().size());
+        resetResidentPeak();
+        const double bigBase = residentPeakMb();
+        const double bigOurs = medianMs(3, [&] { CodeFormatter::formatJSON(big, QStringLiteral("    "), false); });
+        const double bigPeak = residentPeakMb() - bigBase;
+        print("json_format_100mb_ms", bigOurs);
+        const double bigJq = childMs(QStringLiteral("jq"), {QStringLiteral("--indent"), QStringLiteral("4"), QStringLiteral("."), bigFile});
+        print("jq_100mb_ms", bigJq);
+        ratio("json_format_100mb_vs_jq", bigOurs / bigJq);
+        ratio("json_format_100mb_peak_growth_per_byte", bigPeak * 1024 * 1024 / bytes);
+    }
 
     QString js;
     for (int i = 0; js.size() < 1500 * 1000; ++i)
