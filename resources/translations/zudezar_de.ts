@@ -148,6 +148,10 @@ UTF-8-Größe: </translation>
             <translation>%1 Dateien übersprungen (der reguläre Ausdruck braucht zu lange)</translation>
         </message>
         <message>
+            <source>%1 cambió en disco</source>
+            <translation>%1 wurde auf der Festplatte geändert</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco.</source>
             <translation>%1 wurde auf der Festplatte geändert.</translation>
         </message>
@@ -178,6 +182,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>%1 no es un archivo común.</source>
             <translation>%1 ist keine gewöhnliche Datei.</translation>
+        </message>
+        <message>
+            <source>%1 pesa más de %2 MB.</source>
+            <translation>%1 ist größer als %2 MB.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -1896,6 +1904,14 @@ UTF-8-Größe: </translation>
             <translation>Das Passwort enthält ungültige Zeichen.</translation>
         </message>
         <message>
+            <source>La copia de respaldo de «%1» (%2) no se pudo leer. Quedó en su lugar y se volverá a intentar la próxima vez que abras ZudeZAR.</source>
+            <translation>Die Sicherungskopie von „%1“ (%2) konnte nicht gelesen werden. Sie bleibt an ihrem Platz; beim nächsten Start von ZudeZAR wird es erneut versucht.</translation>
+        </message>
+        <message>
+            <source>La copia de respaldo de «%1» no es texto UTF-8 válido; quedó guardada aparte en %2.</source>
+            <translation>Die Sicherungskopie von „%1“ ist kein gültiger UTF-8-Text; sie wurde in %2 beiseitegelegt.</translation>
+        </message>
+        <message>
             <source>La dirección no nombra un repositorio.</source>
             <translation>Die Adresse bezeichnet kein Repository.</translation>
         </message>
@@ -2272,6 +2288,14 @@ UTF-8-Größe: </translation>
             <translation>Die Makros konnten nicht gespeichert werden: %1.</translation>
         </message>
         <message>
+            <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
+            <translation>Die gespeicherten Sites in „%1“ konnten weder gelesen noch beiseitegelegt werden; sie werden nicht überschrieben.</translation>
+        </message>
+        <message>
+            <source>No se pudieron leer los sitios guardados; quedaron aparte en «%1».</source>
+            <translation>Die gespeicherten Sites konnten nicht gelesen werden; sie liegen jetzt in „%1“.</translation>
+        </message>
+        <message>
             <source>No se pudo abrir %1</source>
             <translation>%1 konnte nicht geöffnet werden</translation>
         </message>
@@ -2400,6 +2424,14 @@ UTF-8-Größe: </translation>
             <translation>Datei konnte nicht gelesen werden: </translation>
         </message>
         <message>
+            <source>No se pudo leer la configuración «%1» ni apartarla; los cambios de esta sesión no se guardarán.</source>
+            <translation>Die Einstellungsdatei „%1“ konnte weder gelesen noch beiseitegelegt werden; die Änderungen dieser Sitzung werden nicht gespeichert.</translation>
+        </message>
+        <message>
+            <source>No se pudo leer la configuración; quedó guardada aparte en «%1».</source>
+            <translation>Die Einstellungen konnten nicht gelesen werden; sie liegen jetzt in „%1“.</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>Die vorige Sitzung konnte nicht gelesen werden; sie wurde beiseitegelegt.</translation>
         </message>
@@ -2410,6 +2442,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>No se pudo publicar en GitHub</source>
             <translation>Veröffentlichen auf GitHub nicht möglich</translation>
+        </message>
+        <message>
+            <source>No se pudo recuperar texto sin guardar</source>
+            <translation>Ungespeicherter Text konnte nicht wiederhergestellt werden</translation>
         </message>
         <message>
             <source>No se pudo renombrar</source>
@@ -2590,6 +2626,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Otra carpeta…</source>
             <translation>Anderer Ordner…</translation>
+        </message>
+        <message>
+            <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
+            <translation>Ein anderes Programm hat die Datei geändert, nachdem Sie sie geöffnet haben. Wenn Sie sie überschreiben, geht verloren, was dieses Programm geschrieben hat.</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -3570,6 +3610,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR verwendet das Token, um Repositorys aufzulisten und zu erstellen, Gists zu veröffentlichen und per HTTPS push/pull auszuführen, ohne erneut nach dem Passwort zu fragen. Es wird im Schlüsselbund des Systems gespeichert (dem, den Sie beim Anmelden entsperren).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR ya se está ejecutando para esta carpeta</source>
+            <translation>ZudeZAR läuft bereits für diesen Ordner</translation>
         </message>
         <message>
             <source>archivo</source>

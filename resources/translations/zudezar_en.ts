@@ -148,6 +148,10 @@ UTF-8 size: </translation>
             <translation>%1 files skipped (the regular expression takes too long)</translation>
         </message>
         <message>
+            <source>%1 cambió en disco</source>
+            <translation>%1 changed on disk</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco.</source>
             <translation>%1 changed on disk.</translation>
         </message>
@@ -178,6 +182,10 @@ UTF-8 size: </translation>
         <message>
             <source>%1 no es un archivo común.</source>
             <translation>%1 is not a regular file.</translation>
+        </message>
+        <message>
+            <source>%1 pesa más de %2 MB.</source>
+            <translation>%1 is larger than %2 MB.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -1896,6 +1904,14 @@ UTF-8 size: </translation>
             <translation>The password has invalid characters.</translation>
         </message>
         <message>
+            <source>La copia de respaldo de «%1» (%2) no se pudo leer. Quedó en su lugar y se volverá a intentar la próxima vez que abras ZudeZAR.</source>
+            <translation>The backup of “%1” (%2) could not be read. It was left in place and will be tried again the next time you open ZudeZAR.</translation>
+        </message>
+        <message>
+            <source>La copia de respaldo de «%1» no es texto UTF-8 válido; quedó guardada aparte en %2.</source>
+            <translation>The backup of “%1” is not valid UTF-8 text; it was set aside in %2.</translation>
+        </message>
+        <message>
             <source>La dirección no nombra un repositorio.</source>
             <translation>The address does not name a repository.</translation>
         </message>
@@ -2272,6 +2288,14 @@ UTF-8 size: </translation>
             <translation>The macros could not be saved: %1.</translation>
         </message>
         <message>
+            <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
+            <translation>The saved sites in “%1” could not be read or set aside; they will not be written over.</translation>
+        </message>
+        <message>
+            <source>No se pudieron leer los sitios guardados; quedaron aparte en «%1».</source>
+            <translation>The saved sites could not be read; they were set aside in “%1”.</translation>
+        </message>
+        <message>
             <source>No se pudo abrir %1</source>
             <translation>Could not open %1</translation>
         </message>
@@ -2400,6 +2424,14 @@ UTF-8 size: </translation>
             <translation>Could not read the file: </translation>
         </message>
         <message>
+            <source>No se pudo leer la configuración «%1» ni apartarla; los cambios de esta sesión no se guardarán.</source>
+            <translation>The settings file “%1” could not be read or set aside; the changes of this session will not be saved.</translation>
+        </message>
+        <message>
+            <source>No se pudo leer la configuración; quedó guardada aparte en «%1».</source>
+            <translation>The settings could not be read; they were set aside in “%1”.</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>The previous session could not be read; it was set aside.</translation>
         </message>
@@ -2410,6 +2442,10 @@ UTF-8 size: </translation>
         <message>
             <source>No se pudo publicar en GitHub</source>
             <translation>Could not publish on GitHub</translation>
+        </message>
+        <message>
+            <source>No se pudo recuperar texto sin guardar</source>
+            <translation>Could not recover unsaved text</translation>
         </message>
         <message>
             <source>No se pudo renombrar</source>
@@ -2590,6 +2626,10 @@ UTF-8 size: </translation>
         <message>
             <source>Otra carpeta…</source>
             <translation>Other folder…</translation>
+        </message>
+        <message>
+            <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
+            <translation>Another program changed it after you opened it. If you overwrite it, what that program wrote will be lost.</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -3570,6 +3610,10 @@ UTF-8 size: </translation>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR uses the token to list and create repositories, publish gists and push/pull over HTTPS without asking for the password again. It is kept in the system keyring (the one you unlock when you log in).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR ya se está ejecutando para esta carpeta</source>
+            <translation>ZudeZAR is already running for this folder</translation>
         </message>
         <message>
             <source>archivo</source>

@@ -148,6 +148,10 @@ Taille UTF-8 : </translation>
             <translation>%1 fichiers ignorés (l’expression régulière prend trop de temps)</translation>
         </message>
         <message>
+            <source>%1 cambió en disco</source>
+            <translation>%1 a changé sur le disque</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco.</source>
             <translation>%1 a changé sur le disque.</translation>
         </message>
@@ -178,6 +182,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>%1 no es un archivo común.</source>
             <translation>%1 n’est pas un fichier ordinaire.</translation>
+        </message>
+        <message>
+            <source>%1 pesa más de %2 MB.</source>
+            <translation>%1 dépasse %2 Mo.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -1896,6 +1904,14 @@ Taille UTF-8 : </translation>
             <translation>Le mot de passe contient des caractères non valides.</translation>
         </message>
         <message>
+            <source>La copia de respaldo de «%1» (%2) no se pudo leer. Quedó en su lugar y se volverá a intentar la próxima vez que abras ZudeZAR.</source>
+            <translation>La copie de sauvegarde de « %1 » (%2) n’a pas pu être lue. Elle est restée en place et une nouvelle tentative aura lieu à la prochaine ouverture de ZudeZAR.</translation>
+        </message>
+        <message>
+            <source>La copia de respaldo de «%1» no es texto UTF-8 válido; quedó guardada aparte en %2.</source>
+            <translation>La copie de sauvegarde de « %1 » n’est pas du texte UTF-8 valide ; elle a été mise de côté dans %2.</translation>
+        </message>
+        <message>
             <source>La dirección no nombra un repositorio.</source>
             <translation>L’adresse ne désigne pas un dépôt.</translation>
         </message>
@@ -2272,6 +2288,14 @@ Taille UTF-8 : </translation>
             <translation>Impossible d’enregistrer les macros : %1.</translation>
         </message>
         <message>
+            <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
+            <translation>Les sites enregistrés dans « %1 » n’ont pu être ni lus ni mis de côté ; ils ne seront pas écrasés.</translation>
+        </message>
+        <message>
+            <source>No se pudieron leer los sitios guardados; quedaron aparte en «%1».</source>
+            <translation>Les sites enregistrés n’ont pas pu être lus ; ils ont été mis de côté dans « %1 ».</translation>
+        </message>
+        <message>
             <source>No se pudo abrir %1</source>
             <translation>Impossible d’ouvrir %1</translation>
         </message>
@@ -2400,6 +2424,14 @@ Taille UTF-8 : </translation>
             <translation>Impossible de lire le fichier : </translation>
         </message>
         <message>
+            <source>No se pudo leer la configuración «%1» ni apartarla; los cambios de esta sesión no se guardarán.</source>
+            <translation>La configuration « %1 » n’a pu être ni lue ni mise de côté ; les modifications de cette session ne seront pas enregistrées.</translation>
+        </message>
+        <message>
+            <source>No se pudo leer la configuración; quedó guardada aparte en «%1».</source>
+            <translation>La configuration n’a pas pu être lue ; elle a été mise de côté dans « %1 ».</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>Impossible de lire la session précédente ; elle a été mise de côté.</translation>
         </message>
@@ -2410,6 +2442,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>No se pudo publicar en GitHub</source>
             <translation>Impossible de publier sur GitHub</translation>
+        </message>
+        <message>
+            <source>No se pudo recuperar texto sin guardar</source>
+            <translation>Impossible de récupérer le texte non enregistré</translation>
         </message>
         <message>
             <source>No se pudo renombrar</source>
@@ -2590,6 +2626,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Otra carpeta…</source>
             <translation>Autre dossier…</translation>
+        </message>
+        <message>
+            <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
+            <translation>Un autre programme l’a modifié après que vous l’avez ouvert. Si vous l’écrasez, ce que ce programme a écrit sera perdu.</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -3570,6 +3610,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR utilise le jeton pour lister et créer des dépôts, publier des gists et faire push/pull en HTTPS sans redemander le mot de passe. Il est conservé dans le trousseau du système (celui que vous déverrouillez à l’ouverture de session).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR ya se está ejecutando para esta carpeta</source>
+            <translation>ZudeZAR est déjà en cours d’exécution pour ce dossier</translation>
         </message>
         <message>
             <source>archivo</source>

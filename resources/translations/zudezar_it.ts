@@ -148,6 +148,10 @@ Dimensione UTF-8: </translation>
             <translation>%1 file saltati (l’espressione regolare impiega troppo tempo)</translation>
         </message>
         <message>
+            <source>%1 cambió en disco</source>
+            <translation>%1 è cambiato sul disco</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco.</source>
             <translation>%1 è cambiato sul disco.</translation>
         </message>
@@ -178,6 +182,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>%1 no es un archivo común.</source>
             <translation>%1 non è un file normale.</translation>
+        </message>
+        <message>
+            <source>%1 pesa más de %2 MB.</source>
+            <translation>%1 supera %2 MB.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -1896,6 +1904,14 @@ Dimensione UTF-8: </translation>
             <translation>La password contiene caratteri non validi.</translation>
         </message>
         <message>
+            <source>La copia de respaldo de «%1» (%2) no se pudo leer. Quedó en su lugar y se volverá a intentar la próxima vez que abras ZudeZAR.</source>
+            <translation>Impossibile leggere la copia di backup di «%1» (%2). È rimasta al suo posto e si riproverà la prossima volta che apri ZudeZAR.</translation>
+        </message>
+        <message>
+            <source>La copia de respaldo de «%1» no es texto UTF-8 válido; quedó guardada aparte en %2.</source>
+            <translation>La copia di backup di «%1» non è testo UTF-8 valido; è stata messa da parte in %2.</translation>
+        </message>
+        <message>
             <source>La dirección no nombra un repositorio.</source>
             <translation>L’indirizzo non indica un repository.</translation>
         </message>
@@ -2272,6 +2288,14 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile salvare le macro: %1.</translation>
         </message>
         <message>
+            <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
+            <translation>I siti salvati in «%1» non si sono potuti leggere né mettere da parte; non verranno sovrascritti.</translation>
+        </message>
+        <message>
+            <source>No se pudieron leer los sitios guardados; quedaron aparte en «%1».</source>
+            <translation>Impossibile leggere i siti salvati; sono stati messi da parte in «%1».</translation>
+        </message>
+        <message>
             <source>No se pudo abrir %1</source>
             <translation>Impossibile aprire %1</translation>
         </message>
@@ -2400,6 +2424,14 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile leggere il file: </translation>
         </message>
         <message>
+            <source>No se pudo leer la configuración «%1» ni apartarla; los cambios de esta sesión no se guardarán.</source>
+            <translation>La configurazione «%1» non si è potuta leggere né mettere da parte; le modifiche di questa sessione non verranno salvate.</translation>
+        </message>
+        <message>
+            <source>No se pudo leer la configuración; quedó guardada aparte en «%1».</source>
+            <translation>Impossibile leggere la configurazione; è stata messa da parte in «%1».</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>Impossibile leggere la sessione precedente; è stata messa da parte.</translation>
         </message>
@@ -2410,6 +2442,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No se pudo publicar en GitHub</source>
             <translation>Impossibile pubblicare su GitHub</translation>
+        </message>
+        <message>
+            <source>No se pudo recuperar texto sin guardar</source>
+            <translation>Impossibile recuperare il testo non salvato</translation>
         </message>
         <message>
             <source>No se pudo renombrar</source>
@@ -2590,6 +2626,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Otra carpeta…</source>
             <translation>Altra cartella…</translation>
+        </message>
+        <message>
+            <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
+            <translation>Un altro programma l’ha modificato dopo che l’hai aperto. Se lo sovrascrivi, ciò che quel programma ha scritto andrà perso.</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -3570,6 +3610,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR usa il token per elencare e creare repository, pubblicare gist e fare push/pull via HTTPS senza richiedere di nuovo la password. Viene salvato nel portachiavi di sistema (quello che sblocchi all’accesso).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR ya se está ejecutando para esta carpeta</source>
+            <translation>ZudeZAR è già in esecuzione per questa cartella</translation>
         </message>
         <message>
             <source>archivo</source>

@@ -148,6 +148,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 個のファイルをスキップしました（正規表現の処理に時間がかかりすぎます）</translation>
         </message>
         <message>
+            <source>%1 cambió en disco</source>
+            <translation>%1 がディスク上で変更されました</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco.</source>
             <translation>%1 がディスク上で変更されました。</translation>
         </message>
@@ -178,6 +182,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>%1 no es un archivo común.</source>
             <translation>%1 は通常のファイルではありません。</translation>
+        </message>
+        <message>
+            <source>%1 pesa más de %2 MB.</source>
+            <translation>%1 は %2 MB を超えています。</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -1896,6 +1904,14 @@ UTF-8 サイズ: </translation>
             <translation>パスワードに無効な文字が含まれています。</translation>
         </message>
         <message>
+            <source>La copia de respaldo de «%1» (%2) no se pudo leer. Quedó en su lugar y se volverá a intentar la próxima vez que abras ZudeZAR.</source>
+            <translation>「%1」のバックアップ (%2) を読み込めませんでした。そのまま残してあり、次回 ZudeZAR を開いたときにもう一度試します。</translation>
+        </message>
+        <message>
+            <source>La copia de respaldo de «%1» no es texto UTF-8 válido; quedó guardada aparte en %2.</source>
+            <translation>「%1」のバックアップは有効な UTF-8 テキストではありません。%2 に退避しました。</translation>
+        </message>
+        <message>
             <source>La dirección no nombra un repositorio.</source>
             <translation>アドレスがリポジトリを指していません。</translation>
         </message>
@@ -2272,6 +2288,14 @@ UTF-8 サイズ: </translation>
             <translation>マクロを保存できませんでした: %1。</translation>
         </message>
         <message>
+            <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
+            <translation>「%1」の保存済みサイトを読み込みも退避もできませんでした。上書きはしません。</translation>
+        </message>
+        <message>
+            <source>No se pudieron leer los sitios guardados; quedaron aparte en «%1».</source>
+            <translation>保存済みサイトを読み込めませんでした。「%1」に退避しました。</translation>
+        </message>
+        <message>
             <source>No se pudo abrir %1</source>
             <translation>%1 を開けませんでした</translation>
         </message>
@@ -2400,6 +2424,14 @@ UTF-8 サイズ: </translation>
             <translation>ファイルを読み込めませんでした: </translation>
         </message>
         <message>
+            <source>No se pudo leer la configuración «%1» ni apartarla; los cambios de esta sesión no se guardarán.</source>
+            <translation>設定ファイル「%1」を読み込みも退避もできませんでした。このセッションでの変更は保存されません。</translation>
+        </message>
+        <message>
+            <source>No se pudo leer la configuración; quedó guardada aparte en «%1».</source>
+            <translation>設定を読み込めませんでした。「%1」に退避しました。</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>前回のセッションを読み込めませんでした。別に保存してあります。</translation>
         </message>
@@ -2410,6 +2442,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No se pudo publicar en GitHub</source>
             <translation>GitHub に公開できませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo recuperar texto sin guardar</source>
+            <translation>未保存のテキストを復元できませんでした</translation>
         </message>
         <message>
             <source>No se pudo renombrar</source>
@@ -2590,6 +2626,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Otra carpeta…</source>
             <translation>別のフォルダ…</translation>
+        </message>
+        <message>
+            <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
+            <translation>開いた後に別のプログラムがこのファイルを変更しました。上書きすると、そのプログラムが書き込んだ内容は失われます。</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -3570,6 +3610,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR はこのトークンで、パスワードを再入力せずにリポジトリの一覧表示・作成、Gist の公開、HTTPS での push/pull を行います。トークンはシステムのキーリング（ログイン時にロック解除されるもの）に保存されます。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR ya se está ejecutando para esta carpeta</source>
+            <translation>このフォルダでは ZudeZAR がすでに実行中です</translation>
         </message>
         <message>
             <source>archivo</source>

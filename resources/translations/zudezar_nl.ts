@@ -148,6 +148,10 @@ UTF-8-grootte: </translation>
             <translation>%1 bestanden overgeslagen (de reguliere expressie duurt te lang)</translation>
         </message>
         <message>
+            <source>%1 cambió en disco</source>
+            <translation>%1 is op schijf gewijzigd</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco.</source>
             <translation>%1 is op schijf gewijzigd.</translation>
         </message>
@@ -178,6 +182,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>%1 no es un archivo común.</source>
             <translation>%1 is geen gewoon bestand.</translation>
+        </message>
+        <message>
+            <source>%1 pesa más de %2 MB.</source>
+            <translation>%1 is groter dan %2 MB.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -1896,6 +1904,14 @@ UTF-8-grootte: </translation>
             <translation>Het wachtwoord bevat ongeldige tekens.</translation>
         </message>
         <message>
+            <source>La copia de respaldo de «%1» (%2) no se pudo leer. Quedó en su lugar y se volverá a intentar la próxima vez que abras ZudeZAR.</source>
+            <translation>De reservekopie van ‘%1’ (%2) kon niet worden gelezen. Ze is blijven staan en wordt opnieuw geprobeerd wanneer je ZudeZAR de volgende keer opent.</translation>
+        </message>
+        <message>
+            <source>La copia de respaldo de «%1» no es texto UTF-8 válido; quedó guardada aparte en %2.</source>
+            <translation>De reservekopie van ‘%1’ is geen geldige UTF-8-tekst; ze is apart bewaard in %2.</translation>
+        </message>
+        <message>
             <source>La dirección no nombra un repositorio.</source>
             <translation>Het adres wijst geen repository aan.</translation>
         </message>
@@ -2272,6 +2288,14 @@ UTF-8-grootte: </translation>
             <translation>Kon de macro’s niet opslaan: %1.</translation>
         </message>
         <message>
+            <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
+            <translation>De opgeslagen sites in ‘%1’ konden niet worden gelezen of apart gezet; er wordt niet overheen geschreven.</translation>
+        </message>
+        <message>
+            <source>No se pudieron leer los sitios guardados; quedaron aparte en «%1».</source>
+            <translation>De opgeslagen sites konden niet worden gelezen; ze staan apart in ‘%1’.</translation>
+        </message>
+        <message>
             <source>No se pudo abrir %1</source>
             <translation>%1 kon niet worden geopend</translation>
         </message>
@@ -2400,6 +2424,14 @@ UTF-8-grootte: </translation>
             <translation>Kon het bestand niet lezen: </translation>
         </message>
         <message>
+            <source>No se pudo leer la configuración «%1» ni apartarla; los cambios de esta sesión no se guardarán.</source>
+            <translation>Het instellingenbestand ‘%1’ kon niet worden gelezen of apart gezet; de wijzigingen van deze sessie worden niet opgeslagen.</translation>
+        </message>
+        <message>
+            <source>No se pudo leer la configuración; quedó guardada aparte en «%1».</source>
+            <translation>De instellingen konden niet worden gelezen; ze zijn apart bewaard in ‘%1’.</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>Kon de vorige sessie niet lezen; ze is apart bewaard.</translation>
         </message>
@@ -2410,6 +2442,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>No se pudo publicar en GitHub</source>
             <translation>Publiceren op GitHub mislukt</translation>
+        </message>
+        <message>
+            <source>No se pudo recuperar texto sin guardar</source>
+            <translation>Kon niet-opgeslagen tekst niet herstellen</translation>
         </message>
         <message>
             <source>No se pudo renombrar</source>
@@ -2590,6 +2626,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Otra carpeta…</source>
             <translation>Andere map…</translation>
+        </message>
+        <message>
+            <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
+            <translation>Een ander programma heeft het gewijzigd nadat je het opende. Als je het overschrijft, gaat verloren wat dat programma heeft geschreven.</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -3570,6 +3610,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR gebruikt het token om repository’s op te sommen en te maken, gists te publiceren en via HTTPS te pushen/pullen zonder opnieuw om het wachtwoord te vragen. Het wordt bewaard in de systeemsleutelbos (die u ontgrendelt bij het aanmelden).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR ya se está ejecutando para esta carpeta</source>
+            <translation>ZudeZAR draait al voor deze map</translation>
         </message>
         <message>
             <source>archivo</source>

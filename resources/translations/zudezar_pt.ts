@@ -148,6 +148,10 @@ Tamanho UTF-8: </translation>
             <translation>%1 arquivos ignorados (a expressão regular demora demais)</translation>
         </message>
         <message>
+            <source>%1 cambió en disco</source>
+            <translation>%1 mudou no disco</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco.</source>
             <translation>%1 mudou no disco.</translation>
         </message>
@@ -178,6 +182,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>%1 no es un archivo común.</source>
             <translation>%1 não é um arquivo comum.</translation>
+        </message>
+        <message>
+            <source>%1 pesa más de %2 MB.</source>
+            <translation>%1 tem mais de %2 MB.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -1896,6 +1904,14 @@ Tamanho UTF-8: </translation>
             <translation>A senha tem caracteres inválidos.</translation>
         </message>
         <message>
+            <source>La copia de respaldo de «%1» (%2) no se pudo leer. Quedó en su lugar y se volverá a intentar la próxima vez que abras ZudeZAR.</source>
+            <translation>Não foi possível ler a cópia de segurança de «%1» (%2). Ela ficou no lugar e será tentada de novo na próxima vez que você abrir o ZudeZAR.</translation>
+        </message>
+        <message>
+            <source>La copia de respaldo de «%1» no es texto UTF-8 válido; quedó guardada aparte en %2.</source>
+            <translation>A cópia de segurança de «%1» não é texto UTF-8 válido; ela foi guardada à parte em %2.</translation>
+        </message>
+        <message>
             <source>La dirección no nombra un repositorio.</source>
             <translation>O endereço não indica um repositório.</translation>
         </message>
@@ -2272,6 +2288,14 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível salvar as macros: %1.</translation>
         </message>
         <message>
+            <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
+            <translation>Os sites salvos em «%1» não puderam ser lidos nem postos à parte; eles não serão sobrescritos.</translation>
+        </message>
+        <message>
+            <source>No se pudieron leer los sitios guardados; quedaron aparte en «%1».</source>
+            <translation>Não foi possível ler os sites salvos; eles ficaram à parte em «%1».</translation>
+        </message>
+        <message>
             <source>No se pudo abrir %1</source>
             <translation>Não foi possível abrir %1</translation>
         </message>
@@ -2400,6 +2424,14 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível ler o arquivo: </translation>
         </message>
         <message>
+            <source>No se pudo leer la configuración «%1» ni apartarla; los cambios de esta sesión no se guardarán.</source>
+            <translation>A configuração «%1» não pôde ser lida nem posta à parte; as alterações desta sessão não serão salvas.</translation>
+        </message>
+        <message>
+            <source>No se pudo leer la configuración; quedó guardada aparte en «%1».</source>
+            <translation>Não foi possível ler a configuração; ela foi guardada à parte em «%1».</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>Não foi possível ler a sessão anterior; ela foi guardada à parte.</translation>
         </message>
@@ -2410,6 +2442,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No se pudo publicar en GitHub</source>
             <translation>Não foi possível publicar no GitHub</translation>
+        </message>
+        <message>
+            <source>No se pudo recuperar texto sin guardar</source>
+            <translation>Não foi possível recuperar texto não salvo</translation>
         </message>
         <message>
             <source>No se pudo renombrar</source>
@@ -2590,6 +2626,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Otra carpeta…</source>
             <translation>Outra pasta…</translation>
+        </message>
+        <message>
+            <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
+            <translation>Outro programa o modificou depois que você o abriu. Se você sobrescrevê-lo, o que esse programa escreveu será perdido.</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -3570,6 +3610,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>O ZudeZAR usa o token para listar e criar repositórios, publicar gists e fazer push/pull por HTTPS sem pedir a senha de novo. Ele fica guardado no chaveiro do sistema (o que você desbloqueia ao iniciar a sessão).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR ya se está ejecutando para esta carpeta</source>
+            <translation>O ZudeZAR já está em execução para esta pasta</translation>
         </message>
         <message>
             <source>archivo</source>

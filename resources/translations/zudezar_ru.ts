@@ -148,6 +148,10 @@ Tamaño UTF-8: </source>
             <translation>Пропущено файлов: %1 (регулярное выражение выполняется слишком долго)</translation>
         </message>
         <message>
+            <source>%1 cambió en disco</source>
+            <translation>%1 изменён на диске</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco.</source>
             <translation>%1 изменён на диске.</translation>
         </message>
@@ -178,6 +182,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>%1 no es un archivo común.</source>
             <translation>%1 — не обычный файл.</translation>
+        </message>
+        <message>
+            <source>%1 pesa más de %2 MB.</source>
+            <translation>%1 больше %2 МБ.</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -1896,6 +1904,14 @@ Tamaño UTF-8: </source>
             <translation>Пароль содержит недопустимые символы.</translation>
         </message>
         <message>
+            <source>La copia de respaldo de «%1» (%2) no se pudo leer. Quedó en su lugar y se volverá a intentar la próxima vez que abras ZudeZAR.</source>
+            <translation>Не удалось прочитать резервную копию «%1» (%2). Она оставлена на месте; попытка повторится при следующем запуске ZudeZAR.</translation>
+        </message>
+        <message>
+            <source>La copia de respaldo de «%1» no es texto UTF-8 válido; quedó guardada aparte en %2.</source>
+            <translation>Резервная копия «%1» не является допустимым текстом UTF-8; она отложена в %2.</translation>
+        </message>
+        <message>
             <source>La dirección no nombra un repositorio.</source>
             <translation>Адрес не указывает на репозиторий.</translation>
         </message>
@@ -2272,6 +2288,14 @@ Tamaño UTF-8: </source>
             <translation>Не удалось сохранить макросы: %1.</translation>
         </message>
         <message>
+            <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
+            <translation>Сохранённые сайты в «%1» не удалось ни прочитать, ни отложить; они не будут перезаписаны.</translation>
+        </message>
+        <message>
+            <source>No se pudieron leer los sitios guardados; quedaron aparte en «%1».</source>
+            <translation>Не удалось прочитать сохранённые сайты; они отложены в «%1».</translation>
+        </message>
+        <message>
             <source>No se pudo abrir %1</source>
             <translation>Не удалось открыть %1</translation>
         </message>
@@ -2400,6 +2424,14 @@ Tamaño UTF-8: </source>
             <translation>Не удалось прочитать файл: </translation>
         </message>
         <message>
+            <source>No se pudo leer la configuración «%1» ni apartarla; los cambios de esta sesión no se guardarán.</source>
+            <translation>Файл настроек «%1» не удалось ни прочитать, ни отложить; изменения этого сеанса не будут сохранены.</translation>
+        </message>
+        <message>
+            <source>No se pudo leer la configuración; quedó guardada aparte en «%1».</source>
+            <translation>Не удалось прочитать настройки; они отложены в «%1».</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>Не удалось прочитать предыдущий сеанс; он сохранён отдельно.</translation>
         </message>
@@ -2410,6 +2442,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo publicar en GitHub</source>
             <translation>Не удалось опубликовать на GitHub</translation>
+        </message>
+        <message>
+            <source>No se pudo recuperar texto sin guardar</source>
+            <translation>Не удалось восстановить несохранённый текст</translation>
         </message>
         <message>
             <source>No se pudo renombrar</source>
@@ -2590,6 +2626,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Otra carpeta…</source>
             <translation>Другая папка…</translation>
+        </message>
+        <message>
+            <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
+            <translation>Другая программа изменила файл после того, как вы его открыли. Если перезаписать его, то, что записала та программа, будет потеряно.</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -3570,6 +3610,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR использует токен, чтобы показывать и создавать репозитории, публиковать gist’ы и выполнять push/pull по HTTPS без повторного запроса пароля. Он хранится в системной связке ключей (той, что разблокируется при входе в систему).</translation>
+        </message>
+        <message>
+            <source>ZudeZAR ya se está ejecutando para esta carpeta</source>
+            <translation>ZudeZAR уже запущен для этой папки</translation>
         </message>
         <message>
             <source>archivo</source>

@@ -148,6 +148,10 @@ UTF-8 大小：</translation>
             <translation>已跳过 %1 个文件（正则表达式耗时过长）</translation>
         </message>
         <message>
+            <source>%1 cambió en disco</source>
+            <translation>%1 已在磁盘上更改</translation>
+        </message>
+        <message>
             <source>%1 cambió en disco.</source>
             <translation>%1 已在磁盘上更改。</translation>
         </message>
@@ -178,6 +182,10 @@ UTF-8 大小：</translation>
         <message>
             <source>%1 no es un archivo común.</source>
             <translation>%1 不是普通文件。</translation>
+        </message>
+        <message>
+            <source>%1 pesa más de %2 MB.</source>
+            <translation>%1 超过 %2 MB。</translation>
         </message>
         <message>
             <source>%1 pt</source>
@@ -1896,6 +1904,14 @@ UTF-8 大小：</translation>
             <translation>密码包含无效字符。</translation>
         </message>
         <message>
+            <source>La copia de respaldo de «%1» (%2) no se pudo leer. Quedó en su lugar y se volverá a intentar la próxima vez que abras ZudeZAR.</source>
+            <translation>无法读取“%1”的备份（%2）。备份仍留在原处，下次打开 ZudeZAR 时会再次尝试。</translation>
+        </message>
+        <message>
+            <source>La copia de respaldo de «%1» no es texto UTF-8 válido; quedó guardada aparte en %2.</source>
+            <translation>“%1”的备份不是有效的 UTF-8 文本，已另行保存到 %2。</translation>
+        </message>
+        <message>
             <source>La dirección no nombra un repositorio.</source>
             <translation>该地址不是仓库。</translation>
         </message>
@@ -2272,6 +2288,14 @@ UTF-8 大小：</translation>
             <translation>无法保存宏：%1。</translation>
         </message>
         <message>
+            <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
+            <translation>“%1”中已保存的站点既无法读取也无法移开；不会覆盖它们。</translation>
+        </message>
+        <message>
+            <source>No se pudieron leer los sitios guardados; quedaron aparte en «%1».</source>
+            <translation>无法读取已保存的站点，已移到“%1”。</translation>
+        </message>
+        <message>
             <source>No se pudo abrir %1</source>
             <translation>无法打开 %1</translation>
         </message>
@@ -2400,6 +2424,14 @@ UTF-8 大小：</translation>
             <translation>无法读取文件：</translation>
         </message>
         <message>
+            <source>No se pudo leer la configuración «%1» ni apartarla; los cambios de esta sesión no se guardarán.</source>
+            <translation>设置文件“%1”既无法读取也无法移开；本次会话的更改将不会保存。</translation>
+        </message>
+        <message>
+            <source>No se pudo leer la configuración; quedó guardada aparte en «%1».</source>
+            <translation>无法读取设置，已移到“%1”。</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>无法读取上次会话，已另行保存。</translation>
         </message>
@@ -2410,6 +2442,10 @@ UTF-8 大小：</translation>
         <message>
             <source>No se pudo publicar en GitHub</source>
             <translation>无法发布到 GitHub</translation>
+        </message>
+        <message>
+            <source>No se pudo recuperar texto sin guardar</source>
+            <translation>无法恢复未保存的文本</translation>
         </message>
         <message>
             <source>No se pudo renombrar</source>
@@ -2590,6 +2626,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Otra carpeta…</source>
             <translation>其他文件夹…</translation>
+        </message>
+        <message>
+            <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
+            <translation>在你打开之后，另一个程序修改了此文件。如果覆盖，该程序写入的内容将会丢失。</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -3570,6 +3610,10 @@ UTF-8 大小：</translation>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
             <translation>ZudeZAR 使用该令牌列出和创建仓库、发布 Gist，并通过 HTTPS 执行 push/pull，而无需再次输入密码。它保存在系统密钥环中（即你登录时解锁的那个）。</translation>
+        </message>
+        <message>
+            <source>ZudeZAR ya se está ejecutando para esta carpeta</source>
+            <translation>此文件夹已有 ZudeZAR 在运行</translation>
         </message>
         <message>
             <source>archivo</source>
