@@ -160,6 +160,10 @@ UTF-8-Größe: </translation>
             <translation>%1 wurde auf dem Server geändert</translation>
         </message>
         <message>
+            <source>%1 cerró la conexión sin responder.</source>
+            <translation>%1 hat die Verbindung ohne Antwort geschlossen.</translation>
+        </message>
+        <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 kopiert: %2…</translation>
         </message>
@@ -206,6 +210,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>(eliminado)</source>
             <translation>(gelöscht)</translation>
+        </message>
+        <message>
+            <source>(y %1 más)</source>
+            <translation>(und %1 weitere)</translation>
         </message>
         <message>
             <source>) {</source>
@@ -442,6 +450,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Einige gespeicherte Makros konnten nicht gelesen werden; sie liegen jetzt in „%1“.</translation>
+        </message>
+        <message>
+            <source>Algunos elementos no se transfirieron; el resto sí:</source>
+            <translation>Einige Elemente wurden nicht übertragen, der Rest schon:</translation>
         </message>
         <message>
             <source>Ancho de tabulación: %1</source>
@@ -1204,6 +1216,10 @@ UTF-8-Größe: </translation>
             <translation>Die Datei wird in den Papierkorb verschoben.</translation>
         </message>
         <message>
+            <source>El archivo supera el tamaño que admite el servidor.</source>
+            <translation>Die Datei ist größer, als der Server annimmt.</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>Die Änderung wird beim Neustart von ZudeZAR wirksam.</translation>
         </message>
@@ -1232,12 +1248,20 @@ UTF-8-Größe: </translation>
             <translation>Der Servername ist ungültig: Verwenden Sie Buchstaben, Ziffern, Punkte und Bindestriche oder eine IP-Adresse.</translation>
         </message>
         <message>
+            <source>El nombre es demasiado largo para el disco local.</source>
+            <translation>Der Name ist zu lang für den lokalen Datenträger.</translation>
+        </message>
+        <message>
             <source>El nombre es demasiado largo.</source>
             <translation>Der Name ist zu lang.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>Der Name darf kein „/“ enthalten und nicht „.“ oder „..“ sein.</translation>
+        </message>
+        <message>
+            <source>El nombre tiene caracteres de control, que FTP no puede transferir.</source>
+            <translation>Der Name enthält Steuerzeichen, die FTP nicht übertragen kann.</translation>
         </message>
         <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
@@ -1256,12 +1280,32 @@ UTF-8-Größe: </translation>
             <translation>Das Repository hat bereits ein Remote „origin“</translation>
         </message>
         <message>
+            <source>El resultado ocuparía más de %1 MB.</source>
+            <translation>Das Ergebnis wäre größer als %1 MB.</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>Der Server hat ein zu großes SFTP-Paket gesendet.</translation>
         </message>
         <message>
+            <source>El servidor no aceptó el modo binario.</source>
+            <translation>Der Server hat den Binärmodus nicht angenommen.</translation>
+        </message>
+        <message>
             <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
             <translation>Der Server unterstützt kein FTPS (TLS). Versuchen Sie einfaches FTP.</translation>
+        </message>
+        <message>
+            <source>El servidor no entregó el archivo.</source>
+            <translation>Der Server hat die Datei nicht geliefert.</translation>
+        </message>
+        <message>
+            <source>El servidor no permite retomar una transferencia.</source>
+            <translation>Der Server erlaubt nicht, eine Übertragung fortzusetzen.</translation>
+        </message>
+        <message>
+            <source>El servidor no tiene espacio libre.</source>
+            <translation>Der Server hat keinen freien Speicherplatz.</translation>
         </message>
         <message>
             <source>El servidor no tiene habilitado SFTP.</source>
@@ -1274,6 +1318,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>El servidor rechazó la orden.</source>
             <translation>Der Server hat den Befehl abgelehnt.</translation>
+        </message>
+        <message>
+            <source>El servidor respondió algo inesperado.</source>
+            <translation>Der Server hat unerwartet geantwortet.</translation>
         </message>
         <message>
             <source>El servidor ya no existe.</source>
@@ -1476,6 +1524,10 @@ UTF-8-Größe: </translation>
             <translation>Implizites FTPS</translation>
         </message>
         <message>
+            <source>Falló el modo activo. Probá activar «Modo pasivo» en el sitio.</source>
+            <translation>Der aktive Modus ist fehlgeschlagen. Aktivieren Sie „Passiver Modus“ für die Site.</translation>
+        </message>
+        <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>Der passive Modus ist fehlgeschlagen. Deaktivieren Sie „Passiver Modus“ für die Site.</translation>
         </message>
@@ -1494,6 +1546,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
             <translation>Hochladen fehlgeschlagen: Der Server hat %1 von %2 Bytes gespeichert.</translation>
+        </message>
+        <message>
+            <source>Falló la transferencia (error %1 de libcurl).</source>
+            <translation>Die Übertragung ist fehlgeschlagen (libcurl-Fehler %1).</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1526,6 +1582,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Fin de línea</source>
             <translation>Zeilenende</translation>
+        </message>
+        <message>
+            <source>Formateando…</source>
+            <translation>Wird formatiert…</translation>
         </message>
         <message>
             <source>Formatear</source>
@@ -1960,6 +2020,10 @@ UTF-8-Größe: </translation>
             <translation>Die Übertragung blieb unvollständig.</translation>
         </message>
         <message>
+            <source>La versión de libcurl instalada no admite FTP o FTPS.</source>
+            <translation>Die installierte libcurl-Version unterstützt weder FTP noch FTPS.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Die gespeicherten Makros konnten weder gelesen noch beiseitegelegt werden; „%1“ wird nicht geändert: %2.</translation>
         </message>
@@ -2212,12 +2276,20 @@ UTF-8-Größe: </translation>
             <translation>Es besteht keine Verbindung zum Server.</translation>
         </message>
         <message>
+            <source>No hay conexión disponible con %1.</source>
+            <translation>Keine Verbindung zu %1 verfügbar.</translation>
+        </message>
+        <message>
             <source>No hay formateador para %1</source>
             <translation>Kein Formatierer für %1</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
             <translation>Keine gespeicherten Makros</translation>
+        </message>
+        <message>
+            <source>No hay memoria suficiente para la transferencia.</source>
+            <translation>Nicht genug Arbeitsspeicher für die Übertragung.</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2256,6 +2328,10 @@ UTF-8-Größe: </translation>
             <translation>Kein Speicherplatz mehr auf dem Datenträger.</translation>
         </message>
         <message>
+            <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
+            <translation>Die Formatierung wurde nicht übernommen: Das Dokument hat sich während der Formatierung geändert.</translation>
+        </message>
+        <message>
             <source>No se encontraron funciones.</source>
             <translation>Keine Funktionen gefunden.</translation>
         </message>
@@ -2288,6 +2364,10 @@ UTF-8-Größe: </translation>
             <translation>Die Makros konnten nicht gespeichert werden: %1.</translation>
         </message>
         <message>
+            <source>No se pudieron leer los certificados de confianza del sistema.</source>
+            <translation>Die vertrauenswürdigen Zertifikate des Systems konnten nicht gelesen werden.</translation>
+        </message>
+        <message>
             <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
             <translation>Die gespeicherten Sites in „%1“ konnten weder gelesen noch beiseitegelegt werden; sie werden nicht überschrieben.</translation>
         </message>
@@ -2310,6 +2390,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>No se pudo compactar</source>
             <translation>Komprimieren nicht möglich</translation>
+        </message>
+        <message>
+            <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
+            <translation>Verbindung über den Proxy fehlgeschlagen (Variablen ftp_proxy oder all_proxy).</translation>
         </message>
         <message>
             <source>No se pudo conectar con %1:%2.</source>
@@ -2458,6 +2542,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>No se pudo subir «%1»</source>
             <translation>„%1“ konnte nicht hochgeladen werden</translation>
+        </message>
+        <message>
+            <source>No se pudo volver a enviar el archivo desde el principio.</source>
+            <translation>Die Datei konnte nicht erneut von Anfang an gesendet werden.</translation>
         </message>
         <message>
             <source>No se puede abrir</source>
@@ -3116,6 +3204,14 @@ UTF-8-Größe: </translation>
             <translation>Die SFTP-Verbindung zu %1 wurde geschlossen (Code %2).</translation>
         </message>
         <message>
+            <source>Se cortó la conexión con %1 mientras se enviaban datos.</source>
+            <translation>Die Verbindung zu %1 wurde beim Senden von Daten unterbrochen.</translation>
+        </message>
+        <message>
+            <source>Se cortó la conexión con %1 mientras se recibían datos.</source>
+            <translation>Die Verbindung zu %1 wurde beim Empfangen von Daten unterbrochen.</translation>
+        </message>
+        <message>
             <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
             <translation>Das Repository wird in Ihrem Konto erstellt, als „origin“ hinzugefügt und %1 zum ersten Mal gepusht.</translation>
         </message>
@@ -3590,6 +3686,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Ya existe</source>
             <translation>Existiert bereits</translation>
+        </message>
+        <message>
+            <source>Ya existe un archivo con ese nombre.</source>
+            <translation>Eine Datei mit diesem Namen existiert bereits.</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>

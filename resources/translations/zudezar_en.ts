@@ -160,6 +160,10 @@ UTF-8 size: </translation>
             <translation>%1 changed on the server</translation>
         </message>
         <message>
+            <source>%1 cerró la conexión sin responder.</source>
+            <translation>%1 closed the connection without replying.</translation>
+        </message>
+        <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 copied: %2…</translation>
         </message>
@@ -206,6 +210,10 @@ UTF-8 size: </translation>
         <message>
             <source>(eliminado)</source>
             <translation>(deleted)</translation>
+        </message>
+        <message>
+            <source>(y %1 más)</source>
+            <translation>(and %1 more)</translation>
         </message>
         <message>
             <source>) {</source>
@@ -442,6 +450,10 @@ UTF-8 size: </translation>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Some saved macros could not be read; they were set aside in “%1”.</translation>
+        </message>
+        <message>
+            <source>Algunos elementos no se transfirieron; el resto sí:</source>
+            <translation>Some items were not transferred; the rest were:</translation>
         </message>
         <message>
             <source>Ancho de tabulación: %1</source>
@@ -1204,6 +1216,10 @@ UTF-8 size: </translation>
             <translation>The file will be moved to the trash.</translation>
         </message>
         <message>
+            <source>El archivo supera el tamaño que admite el servidor.</source>
+            <translation>The file exceeds the size the server accepts.</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>The change takes effect when ZudeZAR restarts.</translation>
         </message>
@@ -1232,12 +1248,20 @@ UTF-8 size: </translation>
             <translation>The server name is not valid: use letters, digits, dots and hyphens, or an IP address.</translation>
         </message>
         <message>
+            <source>El nombre es demasiado largo para el disco local.</source>
+            <translation>The name is too long for the local disk.</translation>
+        </message>
+        <message>
             <source>El nombre es demasiado largo.</source>
             <translation>The name is too long.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>The name cannot contain “/” or be “.” or “..”.</translation>
+        </message>
+        <message>
+            <source>El nombre tiene caracteres de control, que FTP no puede transferir.</source>
+            <translation>The name has control characters, which FTP cannot transfer.</translation>
         </message>
         <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
@@ -1256,12 +1280,32 @@ UTF-8 size: </translation>
             <translation>The repository already has an “origin” remote</translation>
         </message>
         <message>
+            <source>El resultado ocuparía más de %1 MB.</source>
+            <translation>The result would take more than %1 MB.</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>The server sent an SFTP packet that is too large.</translation>
         </message>
         <message>
+            <source>El servidor no aceptó el modo binario.</source>
+            <translation>The server did not accept binary mode.</translation>
+        </message>
+        <message>
             <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
             <translation>The server does not support FTPS (TLS). Try plain FTP.</translation>
+        </message>
+        <message>
+            <source>El servidor no entregó el archivo.</source>
+            <translation>The server did not deliver the file.</translation>
+        </message>
+        <message>
+            <source>El servidor no permite retomar una transferencia.</source>
+            <translation>The server does not allow resuming a transfer.</translation>
+        </message>
+        <message>
+            <source>El servidor no tiene espacio libre.</source>
+            <translation>The server has no free space.</translation>
         </message>
         <message>
             <source>El servidor no tiene habilitado SFTP.</source>
@@ -1274,6 +1318,10 @@ UTF-8 size: </translation>
         <message>
             <source>El servidor rechazó la orden.</source>
             <translation>The server refused the command.</translation>
+        </message>
+        <message>
+            <source>El servidor respondió algo inesperado.</source>
+            <translation>The server sent an unexpected reply.</translation>
         </message>
         <message>
             <source>El servidor ya no existe.</source>
@@ -1476,6 +1524,10 @@ UTF-8 size: </translation>
             <translation>Implicit FTPS</translation>
         </message>
         <message>
+            <source>Falló el modo activo. Probá activar «Modo pasivo» en el sitio.</source>
+            <translation>Active mode failed. Try turning on “Passive mode” for the site.</translation>
+        </message>
+        <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>Passive mode failed. Try turning off “Passive mode” for the site.</translation>
         </message>
@@ -1494,6 +1546,10 @@ UTF-8 size: </translation>
         <message>
             <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
             <translation>Upload failed: the server stored %1 of %2 bytes.</translation>
+        </message>
+        <message>
+            <source>Falló la transferencia (error %1 de libcurl).</source>
+            <translation>The transfer failed (libcurl error %1).</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1526,6 +1582,10 @@ UTF-8 size: </translation>
         <message>
             <source>Fin de línea</source>
             <translation>Line ending</translation>
+        </message>
+        <message>
+            <source>Formateando…</source>
+            <translation>Formatting…</translation>
         </message>
         <message>
             <source>Formatear</source>
@@ -1960,6 +2020,10 @@ UTF-8 size: </translation>
             <translation>The transfer was left incomplete.</translation>
         </message>
         <message>
+            <source>La versión de libcurl instalada no admite FTP o FTPS.</source>
+            <translation>The installed libcurl version does not support FTP or FTPS.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>The saved macros could not be read or set aside; “%1” will not be changed: %2.</translation>
         </message>
@@ -2212,12 +2276,20 @@ UTF-8 size: </translation>
             <translation>There is no connection to the server.</translation>
         </message>
         <message>
+            <source>No hay conexión disponible con %1.</source>
+            <translation>No connection to %1 is available.</translation>
+        </message>
+        <message>
             <source>No hay formateador para %1</source>
             <translation>No formatter for %1</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
             <translation>No saved macros</translation>
+        </message>
+        <message>
+            <source>No hay memoria suficiente para la transferencia.</source>
+            <translation>There is not enough memory for the transfer.</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2256,6 +2328,10 @@ UTF-8 size: </translation>
             <translation>No space left on the disk.</translation>
         </message>
         <message>
+            <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
+            <translation>The formatting was not applied: the document changed while it was being formatted.</translation>
+        </message>
+        <message>
             <source>No se encontraron funciones.</source>
             <translation>No functions found.</translation>
         </message>
@@ -2288,6 +2364,10 @@ UTF-8 size: </translation>
             <translation>The macros could not be saved: %1.</translation>
         </message>
         <message>
+            <source>No se pudieron leer los certificados de confianza del sistema.</source>
+            <translation>The system’s trusted certificates could not be read.</translation>
+        </message>
+        <message>
             <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
             <translation>The saved sites in “%1” could not be read or set aside; they will not be written over.</translation>
         </message>
@@ -2310,6 +2390,10 @@ UTF-8 size: </translation>
         <message>
             <source>No se pudo compactar</source>
             <translation>Could not minify</translation>
+        </message>
+        <message>
+            <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
+            <translation>Could not connect through the proxy (ftp_proxy or all_proxy variables).</translation>
         </message>
         <message>
             <source>No se pudo conectar con %1:%2.</source>
@@ -2458,6 +2542,10 @@ UTF-8 size: </translation>
         <message>
             <source>No se pudo subir «%1»</source>
             <translation>Could not upload “%1”</translation>
+        </message>
+        <message>
+            <source>No se pudo volver a enviar el archivo desde el principio.</source>
+            <translation>Could not send the file again from the start.</translation>
         </message>
         <message>
             <source>No se puede abrir</source>
@@ -3116,6 +3204,14 @@ UTF-8 size: </translation>
             <translation>The SFTP connection to %1 was closed (code %2).</translation>
         </message>
         <message>
+            <source>Se cortó la conexión con %1 mientras se enviaban datos.</source>
+            <translation>The connection to %1 was cut while sending data.</translation>
+        </message>
+        <message>
+            <source>Se cortó la conexión con %1 mientras se recibían datos.</source>
+            <translation>The connection to %1 was cut while receiving data.</translation>
+        </message>
+        <message>
             <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
             <translation>The repository is created in your account, added as “origin”, and %1 is pushed for the first time.</translation>
         </message>
@@ -3590,6 +3686,10 @@ UTF-8 size: </translation>
         <message>
             <source>Ya existe</source>
             <translation>Already exists</translation>
+        </message>
+        <message>
+            <source>Ya existe un archivo con ese nombre.</source>
+            <translation>A file with that name already exists.</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>

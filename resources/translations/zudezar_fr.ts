@@ -160,6 +160,10 @@ Taille UTF-8 : </translation>
             <translation>%1 a changé sur le serveur</translation>
         </message>
         <message>
+            <source>%1 cerró la conexión sin responder.</source>
+            <translation>%1 a fermé la connexion sans répondre.</translation>
+        </message>
+        <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 copié : %2…</translation>
         </message>
@@ -206,6 +210,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>(eliminado)</source>
             <translation>(supprimé)</translation>
+        </message>
+        <message>
+            <source>(y %1 más)</source>
+            <translation>(et %1 de plus)</translation>
         </message>
         <message>
             <source>) {</source>
@@ -442,6 +450,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Certaines macros enregistrées n’ont pas pu être lues ; elles ont été mises de côté dans « %1 ».</translation>
+        </message>
+        <message>
+            <source>Algunos elementos no se transfirieron; el resto sí:</source>
+            <translation>Certains éléments n’ont pas été transférés ; les autres l’ont été :</translation>
         </message>
         <message>
             <source>Ancho de tabulación: %1</source>
@@ -1204,6 +1216,10 @@ Taille UTF-8 : </translation>
             <translation>Le fichier sera mis à la corbeille.</translation>
         </message>
         <message>
+            <source>El archivo supera el tamaño que admite el servidor.</source>
+            <translation>Le fichier dépasse la taille acceptée par le serveur.</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>Le changement s’applique au redémarrage de ZudeZAR.</translation>
         </message>
@@ -1232,12 +1248,20 @@ Taille UTF-8 : </translation>
             <translation>Le nom du serveur n’est pas valide : utilisez des lettres, des chiffres, des points et des tirets, ou une adresse IP.</translation>
         </message>
         <message>
+            <source>El nombre es demasiado largo para el disco local.</source>
+            <translation>Le nom est trop long pour le disque local.</translation>
+        </message>
+        <message>
             <source>El nombre es demasiado largo.</source>
             <translation>Le nom est trop long.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>Le nom ne peut pas contenir « / » ni être « . » ou « .. ».</translation>
+        </message>
+        <message>
+            <source>El nombre tiene caracteres de control, que FTP no puede transferir.</source>
+            <translation>Le nom contient des caractères de contrôle, que FTP ne peut pas transférer.</translation>
         </message>
         <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
@@ -1256,12 +1280,32 @@ Taille UTF-8 : </translation>
             <translation>Le dépôt a déjà un dépôt distant « origin »</translation>
         </message>
         <message>
+            <source>El resultado ocuparía más de %1 MB.</source>
+            <translation>Le résultat dépasserait %1 Mo.</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>Le serveur a envoyé un paquet SFTP trop volumineux.</translation>
         </message>
         <message>
+            <source>El servidor no aceptó el modo binario.</source>
+            <translation>Le serveur n’a pas accepté le mode binaire.</translation>
+        </message>
+        <message>
             <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
             <translation>Le serveur ne prend pas en charge FTPS (TLS). Essayez le FTP simple.</translation>
+        </message>
+        <message>
+            <source>El servidor no entregó el archivo.</source>
+            <translation>Le serveur n’a pas fourni le fichier.</translation>
+        </message>
+        <message>
+            <source>El servidor no permite retomar una transferencia.</source>
+            <translation>Le serveur ne permet pas de reprendre un transfert.</translation>
+        </message>
+        <message>
+            <source>El servidor no tiene espacio libre.</source>
+            <translation>Le serveur n’a plus d’espace libre.</translation>
         </message>
         <message>
             <source>El servidor no tiene habilitado SFTP.</source>
@@ -1274,6 +1318,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>El servidor rechazó la orden.</source>
             <translation>Le serveur a refusé la commande.</translation>
+        </message>
+        <message>
+            <source>El servidor respondió algo inesperado.</source>
+            <translation>Le serveur a envoyé une réponse inattendue.</translation>
         </message>
         <message>
             <source>El servidor ya no existe.</source>
@@ -1476,6 +1524,10 @@ Taille UTF-8 : </translation>
             <translation>FTPS implicite</translation>
         </message>
         <message>
+            <source>Falló el modo activo. Probá activar «Modo pasivo» en el sitio.</source>
+            <translation>Le mode actif a échoué. Essayez d’activer « Mode passif » pour le site.</translation>
+        </message>
+        <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>Le mode passif a échoué. Essayez de désactiver « Mode passif » pour le site.</translation>
         </message>
@@ -1494,6 +1546,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
             <translation>Échec de l’envoi : le serveur a enregistré %1 octets sur %2.</translation>
+        </message>
+        <message>
+            <source>Falló la transferencia (error %1 de libcurl).</source>
+            <translation>Le transfert a échoué (erreur libcurl %1).</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1526,6 +1582,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Fin de línea</source>
             <translation>Fin de ligne</translation>
+        </message>
+        <message>
+            <source>Formateando…</source>
+            <translation>Mise en forme…</translation>
         </message>
         <message>
             <source>Formatear</source>
@@ -1960,6 +2020,10 @@ Taille UTF-8 : </translation>
             <translation>Le transfert est resté incomplet.</translation>
         </message>
         <message>
+            <source>La versión de libcurl instalada no admite FTP o FTPS.</source>
+            <translation>La version de libcurl installée ne prend en charge ni FTP ni FTPS.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Les macros enregistrées n’ont pu être ni lues ni mises de côté ; « %1 » ne sera pas modifié : %2.</translation>
         </message>
@@ -2212,12 +2276,20 @@ Taille UTF-8 : </translation>
             <translation>Il n’y a pas de connexion au serveur.</translation>
         </message>
         <message>
+            <source>No hay conexión disponible con %1.</source>
+            <translation>Aucune connexion disponible avec %1.</translation>
+        </message>
+        <message>
             <source>No hay formateador para %1</source>
             <translation>Aucun formateur pour %1</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
             <translation>Aucune macro enregistrée</translation>
+        </message>
+        <message>
+            <source>No hay memoria suficiente para la transferencia.</source>
+            <translation>Mémoire insuffisante pour le transfert.</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2256,6 +2328,10 @@ Taille UTF-8 : </translation>
             <translation>Il n’y a plus d’espace sur le disque.</translation>
         </message>
         <message>
+            <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
+            <translation>La mise en forme n’a pas été appliquée : le document a changé pendant la mise en forme.</translation>
+        </message>
+        <message>
             <source>No se encontraron funciones.</source>
             <translation>Aucune fonction trouvée.</translation>
         </message>
@@ -2288,6 +2364,10 @@ Taille UTF-8 : </translation>
             <translation>Impossible d’enregistrer les macros : %1.</translation>
         </message>
         <message>
+            <source>No se pudieron leer los certificados de confianza del sistema.</source>
+            <translation>Impossible de lire les certificats de confiance du système.</translation>
+        </message>
+        <message>
             <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
             <translation>Les sites enregistrés dans « %1 » n’ont pu être ni lus ni mis de côté ; ils ne seront pas écrasés.</translation>
         </message>
@@ -2310,6 +2390,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>No se pudo compactar</source>
             <translation>Impossible de compacter</translation>
+        </message>
+        <message>
+            <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
+            <translation>Impossible de se connecter via le proxy (variables ftp_proxy ou all_proxy).</translation>
         </message>
         <message>
             <source>No se pudo conectar con %1:%2.</source>
@@ -2458,6 +2542,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>No se pudo subir «%1»</source>
             <translation>Impossible d’envoyer « %1 »</translation>
+        </message>
+        <message>
+            <source>No se pudo volver a enviar el archivo desde el principio.</source>
+            <translation>Impossible de renvoyer le fichier depuis le début.</translation>
         </message>
         <message>
             <source>No se puede abrir</source>
@@ -3116,6 +3204,14 @@ Taille UTF-8 : </translation>
             <translation>La connexion SFTP avec %1 a été fermée (code %2).</translation>
         </message>
         <message>
+            <source>Se cortó la conexión con %1 mientras se enviaban datos.</source>
+            <translation>La connexion avec %1 a été coupée pendant l’envoi de données.</translation>
+        </message>
+        <message>
+            <source>Se cortó la conexión con %1 mientras se recibían datos.</source>
+            <translation>La connexion avec %1 a été coupée pendant la réception de données.</translation>
+        </message>
+        <message>
             <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
             <translation>Le dépôt est créé dans votre compte, ajouté comme « origin », et %1 est poussé une première fois.</translation>
         </message>
@@ -3590,6 +3686,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Ya existe</source>
             <translation>Existe déjà</translation>
+        </message>
+        <message>
+            <source>Ya existe un archivo con ese nombre.</source>
+            <translation>Un fichier portant ce nom existe déjà.</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>

@@ -160,6 +160,10 @@ Dimensione UTF-8: </translation>
             <translation>%1 è cambiato sul server</translation>
         </message>
         <message>
+            <source>%1 cerró la conexión sin responder.</source>
+            <translation>%1 ha chiuso la connessione senza rispondere.</translation>
+        </message>
+        <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 copiato: %2…</translation>
         </message>
@@ -206,6 +210,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>(eliminado)</source>
             <translation>(eliminato)</translation>
+        </message>
+        <message>
+            <source>(y %1 más)</source>
+            <translation>(e altri %1)</translation>
         </message>
         <message>
             <source>) {</source>
@@ -442,6 +450,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Alcune macro salvate non sono state lette; sono state messe da parte in «%1».</translation>
+        </message>
+        <message>
+            <source>Algunos elementos no se transfirieron; el resto sí:</source>
+            <translation>Alcuni elementi non sono stati trasferiti; il resto sì:</translation>
         </message>
         <message>
             <source>Ancho de tabulación: %1</source>
@@ -1204,6 +1216,10 @@ Dimensione UTF-8: </translation>
             <translation>Il file verrà spostato nel cestino.</translation>
         </message>
         <message>
+            <source>El archivo supera el tamaño que admite el servidor.</source>
+            <translation>Il file supera la dimensione ammessa dal server.</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>La modifica si applica al riavvio di ZudeZAR.</translation>
         </message>
@@ -1232,12 +1248,20 @@ Dimensione UTF-8: </translation>
             <translation>Il nome del server non è valido: usa lettere, numeri, punti e trattini, o un indirizzo IP.</translation>
         </message>
         <message>
+            <source>El nombre es demasiado largo para el disco local.</source>
+            <translation>Il nome è troppo lungo per il disco locale.</translation>
+        </message>
+        <message>
             <source>El nombre es demasiado largo.</source>
             <translation>Il nome è troppo lungo.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>Il nome non può contenere «/» né essere «.» o «..».</translation>
+        </message>
+        <message>
+            <source>El nombre tiene caracteres de control, que FTP no puede transferir.</source>
+            <translation>Il nome contiene caratteri di controllo, che FTP non può trasferire.</translation>
         </message>
         <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
@@ -1256,12 +1280,32 @@ Dimensione UTF-8: </translation>
             <translation>Il repository ha già un remoto «origin»</translation>
         </message>
         <message>
+            <source>El resultado ocuparía más de %1 MB.</source>
+            <translation>Il risultato occuperebbe più di %1 MB.</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>Il server ha inviato un pacchetto SFTP troppo grande.</translation>
         </message>
         <message>
+            <source>El servidor no aceptó el modo binario.</source>
+            <translation>Il server non ha accettato la modalità binaria.</translation>
+        </message>
+        <message>
             <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
             <translation>Il server non supporta FTPS (TLS). Prova con FTP semplice.</translation>
+        </message>
+        <message>
+            <source>El servidor no entregó el archivo.</source>
+            <translation>Il server non ha consegnato il file.</translation>
+        </message>
+        <message>
+            <source>El servidor no permite retomar una transferencia.</source>
+            <translation>Il server non permette di riprendere un trasferimento.</translation>
+        </message>
+        <message>
+            <source>El servidor no tiene espacio libre.</source>
+            <translation>Il server non ha spazio libero.</translation>
         </message>
         <message>
             <source>El servidor no tiene habilitado SFTP.</source>
@@ -1274,6 +1318,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>El servidor rechazó la orden.</source>
             <translation>Il server ha rifiutato il comando.</translation>
+        </message>
+        <message>
+            <source>El servidor respondió algo inesperado.</source>
+            <translation>Il server ha dato una risposta inattesa.</translation>
         </message>
         <message>
             <source>El servidor ya no existe.</source>
@@ -1476,6 +1524,10 @@ Dimensione UTF-8: </translation>
             <translation>FTPS implicito</translation>
         </message>
         <message>
+            <source>Falló el modo activo. Probá activar «Modo pasivo» en el sitio.</source>
+            <translation>La modalità attiva non è riuscita. Prova ad attivare «Modalità passiva» nel sito.</translation>
+        </message>
+        <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>La modalità passiva non è riuscita. Prova a disattivare «Modalità passiva» nel sito.</translation>
         </message>
@@ -1494,6 +1546,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
             <translation>Caricamento non riuscito: il server ha salvato %1 di %2 byte.</translation>
+        </message>
+        <message>
+            <source>Falló la transferencia (error %1 de libcurl).</source>
+            <translation>Il trasferimento non è riuscito (errore %1 di libcurl).</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1526,6 +1582,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Fin de línea</source>
             <translation>Fine riga</translation>
+        </message>
+        <message>
+            <source>Formateando…</source>
+            <translation>Formattazione…</translation>
         </message>
         <message>
             <source>Formatear</source>
@@ -1960,6 +2020,10 @@ Dimensione UTF-8: </translation>
             <translation>Il trasferimento è rimasto incompleto.</translation>
         </message>
         <message>
+            <source>La versión de libcurl instalada no admite FTP o FTPS.</source>
+            <translation>La versione di libcurl installata non supporta FTP o FTPS.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Le macro salvate non si sono potute leggere né mettere da parte; «%1» non verrà modificato: %2.</translation>
         </message>
@@ -2212,12 +2276,20 @@ Dimensione UTF-8: </translation>
             <translation>Non c’è connessione con il server.</translation>
         </message>
         <message>
+            <source>No hay conexión disponible con %1.</source>
+            <translation>Nessuna connessione disponibile con %1.</translation>
+        </message>
+        <message>
             <source>No hay formateador para %1</source>
             <translation>Nessun formattatore per %1</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
             <translation>Nessuna macro salvata</translation>
+        </message>
+        <message>
+            <source>No hay memoria suficiente para la transferencia.</source>
+            <translation>Memoria insufficiente per il trasferimento.</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2256,6 +2328,10 @@ Dimensione UTF-8: </translation>
             <translation>Spazio su disco esaurito.</translation>
         </message>
         <message>
+            <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
+            <translation>La formattazione non è stata applicata: il documento è cambiato durante la formattazione.</translation>
+        </message>
+        <message>
             <source>No se encontraron funciones.</source>
             <translation>Nessuna funzione trovata.</translation>
         </message>
@@ -2288,6 +2364,10 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile salvare le macro: %1.</translation>
         </message>
         <message>
+            <source>No se pudieron leer los certificados de confianza del sistema.</source>
+            <translation>Impossibile leggere i certificati attendibili del sistema.</translation>
+        </message>
+        <message>
             <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
             <translation>I siti salvati in «%1» non si sono potuti leggere né mettere da parte; non verranno sovrascritti.</translation>
         </message>
@@ -2310,6 +2390,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No se pudo compactar</source>
             <translation>Impossibile compattare</translation>
+        </message>
+        <message>
+            <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
+            <translation>Impossibile connettersi tramite il proxy (variabili ftp_proxy o all_proxy).</translation>
         </message>
         <message>
             <source>No se pudo conectar con %1:%2.</source>
@@ -2458,6 +2542,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No se pudo subir «%1»</source>
             <translation>Impossibile caricare «%1»</translation>
+        </message>
+        <message>
+            <source>No se pudo volver a enviar el archivo desde el principio.</source>
+            <translation>Impossibile inviare di nuovo il file dall’inizio.</translation>
         </message>
         <message>
             <source>No se puede abrir</source>
@@ -3116,6 +3204,14 @@ Dimensione UTF-8: </translation>
             <translation>La connessione SFTP con %1 è stata chiusa (codice %2).</translation>
         </message>
         <message>
+            <source>Se cortó la conexión con %1 mientras se enviaban datos.</source>
+            <translation>La connessione con %1 si è interrotta durante l’invio di dati.</translation>
+        </message>
+        <message>
+            <source>Se cortó la conexión con %1 mientras se recibían datos.</source>
+            <translation>La connessione con %1 si è interrotta durante la ricezione di dati.</translation>
+        </message>
+        <message>
             <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
             <translation>Il repository viene creato nel tuo account, aggiunto come «origin» e viene fatto il primo push di %1.</translation>
         </message>
@@ -3590,6 +3686,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Ya existe</source>
             <translation>Esiste già</translation>
+        </message>
+        <message>
+            <source>Ya existe un archivo con ese nombre.</source>
+            <translation>Esiste già un file con quel nome.</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>

@@ -160,6 +160,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 はサーバー上で変更されました</translation>
         </message>
         <message>
+            <source>%1 cerró la conexión sin responder.</source>
+            <translation>%1 が応答せずに接続を閉じました。</translation>
+        </message>
+        <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 をコピーしました: %2…</translation>
         </message>
@@ -206,6 +210,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>(eliminado)</source>
             <translation>(削除済み)</translation>
+        </message>
+        <message>
+            <source>(y %1 más)</source>
+            <translation>(ほか %1 件)</translation>
         </message>
         <message>
             <source>) {</source>
@@ -442,6 +450,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>一部の保存済みマクロを読み込めませんでした。「%1」に退避しました。</translation>
+        </message>
+        <message>
+            <source>Algunos elementos no se transfirieron; el resto sí:</source>
+            <translation>一部の項目は転送されませんでした。それ以外は転送されました:</translation>
         </message>
         <message>
             <source>Ancho de tabulación: %1</source>
@@ -1204,6 +1216,10 @@ UTF-8 サイズ: </translation>
             <translation>ファイルはゴミ箱に移動されます。</translation>
         </message>
         <message>
+            <source>El archivo supera el tamaño que admite el servidor.</source>
+            <translation>ファイルがサーバーの受け付けるサイズを超えています。</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>変更は ZudeZAR の再起動後に反映されます。</translation>
         </message>
@@ -1232,12 +1248,20 @@ UTF-8 サイズ: </translation>
             <translation>サーバー名が正しくありません。英数字・ドット・ハイフン、または IP アドレスを使ってください。</translation>
         </message>
         <message>
+            <source>El nombre es demasiado largo para el disco local.</source>
+            <translation>名前がローカルディスクには長すぎます。</translation>
+        </message>
+        <message>
             <source>El nombre es demasiado largo.</source>
             <translation>名前が長すぎます。</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>名前に「/」は使えず、「.」や「..」にもできません。</translation>
+        </message>
+        <message>
+            <source>El nombre tiene caracteres de control, que FTP no puede transferir.</source>
+            <translation>名前に制御文字が含まれているため、FTP では転送できません。</translation>
         </message>
         <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
@@ -1256,12 +1280,32 @@ UTF-8 サイズ: </translation>
             <translation>リポジトリにはすでにリモート「origin」があります</translation>
         </message>
         <message>
+            <source>El resultado ocuparía más de %1 MB.</source>
+            <translation>結果が %1 MB を超えます。</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>サーバーが大きすぎる SFTP パケットを送信しました。</translation>
         </message>
         <message>
+            <source>El servidor no aceptó el modo binario.</source>
+            <translation>サーバーがバイナリモードを受け付けませんでした。</translation>
+        </message>
+        <message>
             <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
             <translation>サーバーは FTPS (TLS) に対応していません。通常の FTP を試してください。</translation>
+        </message>
+        <message>
+            <source>El servidor no entregó el archivo.</source>
+            <translation>サーバーがファイルを送りませんでした。</translation>
+        </message>
+        <message>
+            <source>El servidor no permite retomar una transferencia.</source>
+            <translation>サーバーは転送の再開を許可していません。</translation>
+        </message>
+        <message>
+            <source>El servidor no tiene espacio libre.</source>
+            <translation>サーバーに空き容量がありません。</translation>
         </message>
         <message>
             <source>El servidor no tiene habilitado SFTP.</source>
@@ -1274,6 +1318,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>El servidor rechazó la orden.</source>
             <translation>サーバーがコマンドを拒否しました。</translation>
+        </message>
+        <message>
+            <source>El servidor respondió algo inesperado.</source>
+            <translation>サーバーから予期しない応答がありました。</translation>
         </message>
         <message>
             <source>El servidor ya no existe.</source>
@@ -1476,6 +1524,10 @@ UTF-8 サイズ: </translation>
             <translation>暗黙的 FTPS</translation>
         </message>
         <message>
+            <source>Falló el modo activo. Probá activar «Modo pasivo» en el sitio.</source>
+            <translation>アクティブモードに失敗しました。サイトの「パッシブモード」をオンにしてみてください。</translation>
+        </message>
+        <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>パッシブモードに失敗しました。サイトの「パッシブモード」をオフにしてみてください。</translation>
         </message>
@@ -1494,6 +1546,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
             <translation>アップロードに失敗しました: サーバーには %2 バイト中 %1 バイトしか保存されませんでした。</translation>
+        </message>
+        <message>
+            <source>Falló la transferencia (error %1 de libcurl).</source>
+            <translation>転送に失敗しました (libcurl エラー %1)。</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1526,6 +1582,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Fin de línea</source>
             <translation>改行コード</translation>
+        </message>
+        <message>
+            <source>Formateando…</source>
+            <translation>整形中…</translation>
         </message>
         <message>
             <source>Formatear</source>
@@ -1960,6 +2020,10 @@ UTF-8 サイズ: </translation>
             <translation>転送が完了しませんでした。</translation>
         </message>
         <message>
+            <source>La versión de libcurl instalada no admite FTP o FTPS.</source>
+            <translation>インストールされている libcurl は FTP と FTPS に対応していません。</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>保存済みマクロを読み込みも退避もできませんでした。「%1」は変更しません: %2。</translation>
         </message>
@@ -2212,12 +2276,20 @@ UTF-8 サイズ: </translation>
             <translation>サーバーに接続されていません。</translation>
         </message>
         <message>
+            <source>No hay conexión disponible con %1.</source>
+            <translation>%1 への利用可能な接続がありません。</translation>
+        </message>
+        <message>
             <source>No hay formateador para %1</source>
             <translation>%1 の整形ツールはありません</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
             <translation>保存済みマクロはありません</translation>
+        </message>
+        <message>
+            <source>No hay memoria suficiente para la transferencia.</source>
+            <translation>転送に必要なメモリが足りません。</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2256,6 +2328,10 @@ UTF-8 サイズ: </translation>
             <translation>ディスクの空き容量がありません。</translation>
         </message>
         <message>
+            <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
+            <translation>整形は適用されませんでした: 整形中にドキュメントが変更されました。</translation>
+        </message>
+        <message>
             <source>No se encontraron funciones.</source>
             <translation>関数が見つかりません。</translation>
         </message>
@@ -2288,6 +2364,10 @@ UTF-8 サイズ: </translation>
             <translation>マクロを保存できませんでした: %1。</translation>
         </message>
         <message>
+            <source>No se pudieron leer los certificados de confianza del sistema.</source>
+            <translation>システムの信頼済み証明書を読み込めませんでした。</translation>
+        </message>
+        <message>
             <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
             <translation>「%1」の保存済みサイトを読み込みも退避もできませんでした。上書きはしません。</translation>
         </message>
@@ -2310,6 +2390,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No se pudo compactar</source>
             <translation>圧縮できませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
+            <translation>プロキシ経由で接続できませんでした (変数 ftp_proxy または all_proxy)。</translation>
         </message>
         <message>
             <source>No se pudo conectar con %1:%2.</source>
@@ -2458,6 +2542,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No se pudo subir «%1»</source>
             <translation>「%1」をアップロードできませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo volver a enviar el archivo desde el principio.</source>
+            <translation>ファイルを最初から送り直せませんでした。</translation>
         </message>
         <message>
             <source>No se puede abrir</source>
@@ -3116,6 +3204,14 @@ UTF-8 サイズ: </translation>
             <translation>%1 との SFTP 接続が閉じられました (コード %2)。</translation>
         </message>
         <message>
+            <source>Se cortó la conexión con %1 mientras se enviaban datos.</source>
+            <translation>データの送信中に %1 との接続が切れました。</translation>
+        </message>
+        <message>
+            <source>Se cortó la conexión con %1 mientras se recibían datos.</source>
+            <translation>データの受信中に %1 との接続が切れました。</translation>
+        </message>
+        <message>
             <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
             <translation>アカウントにリポジトリを作成し、「origin」として追加して、%1 を初めてプッシュします。</translation>
         </message>
@@ -3590,6 +3686,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Ya existe</source>
             <translation>既に存在します</translation>
+        </message>
+        <message>
+            <source>Ya existe un archivo con ese nombre.</source>
+            <translation>同じ名前のファイルが既にあります。</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>

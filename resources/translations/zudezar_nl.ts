@@ -160,6 +160,10 @@ UTF-8-grootte: </translation>
             <translation>%1 is gewijzigd op de server</translation>
         </message>
         <message>
+            <source>%1 cerró la conexión sin responder.</source>
+            <translation>%1 sloot de verbinding zonder te antwoorden.</translation>
+        </message>
+        <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 gekopieerd: %2…</translation>
         </message>
@@ -206,6 +210,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>(eliminado)</source>
             <translation>(verwijderd)</translation>
+        </message>
+        <message>
+            <source>(y %1 más)</source>
+            <translation>(en nog %1)</translation>
         </message>
         <message>
             <source>) {</source>
@@ -442,6 +450,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Sommige opgeslagen macro’s konden niet worden gelezen; ze staan apart in ‘%1’.</translation>
+        </message>
+        <message>
+            <source>Algunos elementos no se transfirieron; el resto sí:</source>
+            <translation>Sommige items zijn niet overgedragen; de rest wel:</translation>
         </message>
         <message>
             <source>Ancho de tabulación: %1</source>
@@ -1204,6 +1216,10 @@ UTF-8-grootte: </translation>
             <translation>Het bestand wordt naar de prullenbak verplaatst.</translation>
         </message>
         <message>
+            <source>El archivo supera el tamaño que admite el servidor.</source>
+            <translation>Het bestand is groter dan de server toestaat.</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>De wijziging geldt na het herstarten van ZudeZAR.</translation>
         </message>
@@ -1232,12 +1248,20 @@ UTF-8-grootte: </translation>
             <translation>De servernaam is ongeldig: gebruik letters, cijfers, punten en streepjes, of een IP-adres.</translation>
         </message>
         <message>
+            <source>El nombre es demasiado largo para el disco local.</source>
+            <translation>De naam is te lang voor de lokale schijf.</translation>
+        </message>
+        <message>
             <source>El nombre es demasiado largo.</source>
             <translation>De naam is te lang.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>De naam mag geen ‘/’ bevatten en niet ‘.’ of ‘..’ zijn.</translation>
+        </message>
+        <message>
+            <source>El nombre tiene caracteres de control, que FTP no puede transferir.</source>
+            <translation>De naam bevat stuurtekens, die FTP niet kan overdragen.</translation>
         </message>
         <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
@@ -1256,12 +1280,32 @@ UTF-8-grootte: </translation>
             <translation>De repository heeft al een remote ‘origin’</translation>
         </message>
         <message>
+            <source>El resultado ocuparía más de %1 MB.</source>
+            <translation>Het resultaat zou groter worden dan %1 MB.</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>De server stuurde een te groot SFTP-pakket.</translation>
         </message>
         <message>
+            <source>El servidor no aceptó el modo binario.</source>
+            <translation>De server accepteerde de binaire modus niet.</translation>
+        </message>
+        <message>
             <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
             <translation>De server ondersteunt geen FTPS (TLS). Probeer gewoon FTP.</translation>
+        </message>
+        <message>
+            <source>El servidor no entregó el archivo.</source>
+            <translation>De server leverde het bestand niet.</translation>
+        </message>
+        <message>
+            <source>El servidor no permite retomar una transferencia.</source>
+            <translation>De server staat niet toe een overdracht te hervatten.</translation>
+        </message>
+        <message>
+            <source>El servidor no tiene espacio libre.</source>
+            <translation>De server heeft geen vrije ruimte.</translation>
         </message>
         <message>
             <source>El servidor no tiene habilitado SFTP.</source>
@@ -1274,6 +1318,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>El servidor rechazó la orden.</source>
             <translation>De server weigerde de opdracht.</translation>
+        </message>
+        <message>
+            <source>El servidor respondió algo inesperado.</source>
+            <translation>De server gaf een onverwacht antwoord.</translation>
         </message>
         <message>
             <source>El servidor ya no existe.</source>
@@ -1476,6 +1524,10 @@ UTF-8-grootte: </translation>
             <translation>Impliciet FTPS</translation>
         </message>
         <message>
+            <source>Falló el modo activo. Probá activar «Modo pasivo» en el sitio.</source>
+            <translation>Actieve modus mislukt. Zet ‘Passieve modus’ voor de site aan.</translation>
+        </message>
+        <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>Passieve modus mislukt. Zet ‘Passieve modus’ voor de site uit.</translation>
         </message>
@@ -1494,6 +1546,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
             <translation>Uploaden mislukt: de server heeft %1 van %2 bytes opgeslagen.</translation>
+        </message>
+        <message>
+            <source>Falló la transferencia (error %1 de libcurl).</source>
+            <translation>De overdracht is mislukt (libcurl-fout %1).</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1526,6 +1582,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Fin de línea</source>
             <translation>Regeleinde</translation>
+        </message>
+        <message>
+            <source>Formateando…</source>
+            <translation>Opmaken…</translation>
         </message>
         <message>
             <source>Formatear</source>
@@ -1960,6 +2020,10 @@ UTF-8-grootte: </translation>
             <translation>De overdracht is onvolledig gebleven.</translation>
         </message>
         <message>
+            <source>La versión de libcurl instalada no admite FTP o FTPS.</source>
+            <translation>De geïnstalleerde versie van libcurl ondersteunt geen FTP of FTPS.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>De opgeslagen macro’s konden niet worden gelezen of apart gezet; ‘%1’ wordt niet gewijzigd: %2.</translation>
         </message>
@@ -2212,12 +2276,20 @@ UTF-8-grootte: </translation>
             <translation>Er is geen verbinding met de server.</translation>
         </message>
         <message>
+            <source>No hay conexión disponible con %1.</source>
+            <translation>Er is geen verbinding met %1 beschikbaar.</translation>
+        </message>
+        <message>
             <source>No hay formateador para %1</source>
             <translation>Geen formatter voor %1</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
             <translation>Geen opgeslagen macro’s</translation>
+        </message>
+        <message>
+            <source>No hay memoria suficiente para la transferencia.</source>
+            <translation>Er is niet genoeg geheugen voor de overdracht.</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2256,6 +2328,10 @@ UTF-8-grootte: </translation>
             <translation>Er is geen ruimte meer op de schijf.</translation>
         </message>
         <message>
+            <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
+            <translation>De opmaak is niet toegepast: het document is tijdens het opmaken gewijzigd.</translation>
+        </message>
+        <message>
             <source>No se encontraron funciones.</source>
             <translation>Geen functies gevonden.</translation>
         </message>
@@ -2288,6 +2364,10 @@ UTF-8-grootte: </translation>
             <translation>Kon de macro’s niet opslaan: %1.</translation>
         </message>
         <message>
+            <source>No se pudieron leer los certificados de confianza del sistema.</source>
+            <translation>Kon de vertrouwde certificaten van het systeem niet lezen.</translation>
+        </message>
+        <message>
             <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
             <translation>De opgeslagen sites in ‘%1’ konden niet worden gelezen of apart gezet; er wordt niet overheen geschreven.</translation>
         </message>
@@ -2310,6 +2390,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>No se pudo compactar</source>
             <translation>Compact maken mislukt</translation>
+        </message>
+        <message>
+            <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
+            <translation>Kon geen verbinding maken via de proxy (variabelen ftp_proxy of all_proxy).</translation>
         </message>
         <message>
             <source>No se pudo conectar con %1:%2.</source>
@@ -2458,6 +2542,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>No se pudo subir «%1»</source>
             <translation>Kon ‘%1’ niet uploaden</translation>
+        </message>
+        <message>
+            <source>No se pudo volver a enviar el archivo desde el principio.</source>
+            <translation>Kon het bestand niet opnieuw vanaf het begin verzenden.</translation>
         </message>
         <message>
             <source>No se puede abrir</source>
@@ -3116,6 +3204,14 @@ UTF-8-grootte: </translation>
             <translation>De SFTP-verbinding met %1 is gesloten (code %2).</translation>
         </message>
         <message>
+            <source>Se cortó la conexión con %1 mientras se enviaban datos.</source>
+            <translation>De verbinding met %1 werd verbroken tijdens het verzenden van gegevens.</translation>
+        </message>
+        <message>
+            <source>Se cortó la conexión con %1 mientras se recibían datos.</source>
+            <translation>De verbinding met %1 werd verbroken tijdens het ontvangen van gegevens.</translation>
+        </message>
+        <message>
             <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
             <translation>De repository wordt in uw account gemaakt, als ‘origin’ toegevoegd en %1 wordt voor het eerst gepusht.</translation>
         </message>
@@ -3590,6 +3686,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Ya existe</source>
             <translation>Bestaat al</translation>
+        </message>
+        <message>
+            <source>Ya existe un archivo con ese nombre.</source>
+            <translation>Er bestaat al een bestand met die naam.</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>

@@ -160,6 +160,10 @@ Tamanho UTF-8: </translation>
             <translation>%1 mudou no servidor</translation>
         </message>
         <message>
+            <source>%1 cerró la conexión sin responder.</source>
+            <translation>%1 fechou a conexão sem responder.</translation>
+        </message>
+        <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 copiado: %2…</translation>
         </message>
@@ -206,6 +210,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>(eliminado)</source>
             <translation>(excluído)</translation>
+        </message>
+        <message>
+            <source>(y %1 más)</source>
+            <translation>(e mais %1)</translation>
         </message>
         <message>
             <source>) {</source>
@@ -442,6 +450,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Algumas macros salvas não puderam ser lidas; ficaram à parte em «%1».</translation>
+        </message>
+        <message>
+            <source>Algunos elementos no se transfirieron; el resto sí:</source>
+            <translation>Alguns itens não foram transferidos; o resto sim:</translation>
         </message>
         <message>
             <source>Ancho de tabulación: %1</source>
@@ -1204,6 +1216,10 @@ Tamanho UTF-8: </translation>
             <translation>O arquivo será movido para a lixeira.</translation>
         </message>
         <message>
+            <source>El archivo supera el tamaño que admite el servidor.</source>
+            <translation>O arquivo excede o tamanho que o servidor aceita.</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>A alteração se aplica ao reiniciar o ZudeZAR.</translation>
         </message>
@@ -1232,12 +1248,20 @@ Tamanho UTF-8: </translation>
             <translation>O nome do servidor não é válido: use letras, números, pontos e hifens, ou um endereço IP.</translation>
         </message>
         <message>
+            <source>El nombre es demasiado largo para el disco local.</source>
+            <translation>O nome é longo demais para o disco local.</translation>
+        </message>
+        <message>
             <source>El nombre es demasiado largo.</source>
             <translation>O nome é longo demais.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>O nome não pode conter «/» nem ser «.» ou «..».</translation>
+        </message>
+        <message>
+            <source>El nombre tiene caracteres de control, que FTP no puede transferir.</source>
+            <translation>O nome tem caracteres de controle, que o FTP não consegue transferir.</translation>
         </message>
         <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
@@ -1256,12 +1280,32 @@ Tamanho UTF-8: </translation>
             <translation>O repositório já tem um remoto «origin»</translation>
         </message>
         <message>
+            <source>El resultado ocuparía más de %1 MB.</source>
+            <translation>O resultado ocuparia mais de %1 MB.</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>O servidor enviou um pacote SFTP grande demais.</translation>
         </message>
         <message>
+            <source>El servidor no aceptó el modo binario.</source>
+            <translation>O servidor não aceitou o modo binário.</translation>
+        </message>
+        <message>
             <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
             <translation>O servidor não aceita FTPS (TLS). Tente com FTP simples.</translation>
+        </message>
+        <message>
+            <source>El servidor no entregó el archivo.</source>
+            <translation>O servidor não entregou o arquivo.</translation>
+        </message>
+        <message>
+            <source>El servidor no permite retomar una transferencia.</source>
+            <translation>O servidor não permite retomar uma transferência.</translation>
+        </message>
+        <message>
+            <source>El servidor no tiene espacio libre.</source>
+            <translation>O servidor não tem espaço livre.</translation>
         </message>
         <message>
             <source>El servidor no tiene habilitado SFTP.</source>
@@ -1274,6 +1318,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>El servidor rechazó la orden.</source>
             <translation>O servidor recusou o comando.</translation>
+        </message>
+        <message>
+            <source>El servidor respondió algo inesperado.</source>
+            <translation>O servidor respondeu algo inesperado.</translation>
         </message>
         <message>
             <source>El servidor ya no existe.</source>
@@ -1476,6 +1524,10 @@ Tamanho UTF-8: </translation>
             <translation>FTPS implícito</translation>
         </message>
         <message>
+            <source>Falló el modo activo. Probá activar «Modo pasivo» en el sitio.</source>
+            <translation>O modo ativo falhou. Tente ativar «Modo passivo» no site.</translation>
+        </message>
+        <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>O modo passivo falhou. Tente desativar «Modo passivo» no site.</translation>
         </message>
@@ -1494,6 +1546,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
             <translation>Falha no envio: o servidor gravou %1 de %2 bytes.</translation>
+        </message>
+        <message>
+            <source>Falló la transferencia (error %1 de libcurl).</source>
+            <translation>A transferência falhou (erro %1 da libcurl).</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1526,6 +1582,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Fin de línea</source>
             <translation>Fim de linha</translation>
+        </message>
+        <message>
+            <source>Formateando…</source>
+            <translation>Formatando…</translation>
         </message>
         <message>
             <source>Formatear</source>
@@ -1960,6 +2020,10 @@ Tamanho UTF-8: </translation>
             <translation>A transferência ficou incompleta.</translation>
         </message>
         <message>
+            <source>La versión de libcurl instalada no admite FTP o FTPS.</source>
+            <translation>A versão instalada da libcurl não aceita FTP nem FTPS.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>As macros salvas não puderam ser lidas nem postas à parte; «%1» não será modificado: %2.</translation>
         </message>
@@ -2212,12 +2276,20 @@ Tamanho UTF-8: </translation>
             <translation>Não há conexão com o servidor.</translation>
         </message>
         <message>
+            <source>No hay conexión disponible con %1.</source>
+            <translation>Não há conexão disponível com %1.</translation>
+        </message>
+        <message>
             <source>No hay formateador para %1</source>
             <translation>Não há formatador para %1</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
             <translation>Não há macros salvas</translation>
+        </message>
+        <message>
+            <source>No hay memoria suficiente para la transferencia.</source>
+            <translation>Não há memória suficiente para a transferência.</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2256,6 +2328,10 @@ Tamanho UTF-8: </translation>
             <translation>Não há mais espaço no disco.</translation>
         </message>
         <message>
+            <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
+            <translation>A formatação não foi aplicada: o documento mudou enquanto era formatado.</translation>
+        </message>
+        <message>
             <source>No se encontraron funciones.</source>
             <translation>Nenhuma função encontrada.</translation>
         </message>
@@ -2288,6 +2364,10 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível salvar as macros: %1.</translation>
         </message>
         <message>
+            <source>No se pudieron leer los certificados de confianza del sistema.</source>
+            <translation>Não foi possível ler os certificados confiáveis do sistema.</translation>
+        </message>
+        <message>
             <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
             <translation>Os sites salvos em «%1» não puderam ser lidos nem postos à parte; eles não serão sobrescritos.</translation>
         </message>
@@ -2310,6 +2390,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No se pudo compactar</source>
             <translation>Não foi possível compactar</translation>
+        </message>
+        <message>
+            <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
+            <translation>Não foi possível conectar pelo proxy (variáveis ftp_proxy ou all_proxy).</translation>
         </message>
         <message>
             <source>No se pudo conectar con %1:%2.</source>
@@ -2458,6 +2542,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No se pudo subir «%1»</source>
             <translation>Não foi possível enviar «%1»</translation>
+        </message>
+        <message>
+            <source>No se pudo volver a enviar el archivo desde el principio.</source>
+            <translation>Não foi possível reenviar o arquivo desde o início.</translation>
         </message>
         <message>
             <source>No se puede abrir</source>
@@ -3116,6 +3204,14 @@ Tamanho UTF-8: </translation>
             <translation>A conexão SFTP com %1 foi fechada (código %2).</translation>
         </message>
         <message>
+            <source>Se cortó la conexión con %1 mientras se enviaban datos.</source>
+            <translation>A conexão com %1 caiu durante o envio de dados.</translation>
+        </message>
+        <message>
+            <source>Se cortó la conexión con %1 mientras se recibían datos.</source>
+            <translation>A conexão com %1 caiu durante o recebimento de dados.</translation>
+        </message>
+        <message>
             <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
             <translation>O repositório é criado na sua conta, adicionado como «origin» e é feito o primeiro push de %1.</translation>
         </message>
@@ -3590,6 +3686,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Ya existe</source>
             <translation>Já existe</translation>
+        </message>
+        <message>
+            <source>Ya existe un archivo con ese nombre.</source>
+            <translation>Já existe um arquivo com esse nome.</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>

@@ -160,6 +160,10 @@ Tamaño UTF-8: </source>
             <translation>%1 изменён на сервере</translation>
         </message>
         <message>
+            <source>%1 cerró la conexión sin responder.</source>
+            <translation>%1 закрыл соединение без ответа.</translation>
+        </message>
+        <message>
             <source>%1 copiado: %2…</source>
             <translation>%1 скопирован: %2…</translation>
         </message>
@@ -206,6 +210,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>(eliminado)</source>
             <translation>(удалён)</translation>
+        </message>
+        <message>
+            <source>(y %1 más)</source>
+            <translation>(и ещё %1)</translation>
         </message>
         <message>
             <source>) {</source>
@@ -442,6 +450,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>Некоторые сохранённые макросы не прочитаны; они отложены в «%1».</translation>
+        </message>
+        <message>
+            <source>Algunos elementos no se transfirieron; el resto sí:</source>
+            <translation>Некоторые элементы не переданы; остальные переданы:</translation>
         </message>
         <message>
             <source>Ancho de tabulación: %1</source>
@@ -1204,6 +1216,10 @@ Tamaño UTF-8: </source>
             <translation>Файл будет перемещён в корзину.</translation>
         </message>
         <message>
+            <source>El archivo supera el tamaño que admite el servidor.</source>
+            <translation>Файл превышает размер, допустимый сервером.</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>Изменение вступит в силу после перезапуска ZudeZAR.</translation>
         </message>
@@ -1232,12 +1248,20 @@ Tamaño UTF-8: </source>
             <translation>Недопустимое имя сервера: используйте буквы, цифры, точки и дефисы или IP-адрес.</translation>
         </message>
         <message>
+            <source>El nombre es demasiado largo para el disco local.</source>
+            <translation>Имя слишком длинное для локального диска.</translation>
+        </message>
+        <message>
             <source>El nombre es demasiado largo.</source>
             <translation>Имя слишком длинное.</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>Имя не может содержать «/» или быть «.» или «..».</translation>
+        </message>
+        <message>
+            <source>El nombre tiene caracteres de control, que FTP no puede transferir.</source>
+            <translation>Имя содержит управляющие символы, которые FTP не может передать.</translation>
         </message>
         <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
@@ -1256,12 +1280,32 @@ Tamaño UTF-8: </source>
             <translation>У репозитория уже есть удалённый «origin»</translation>
         </message>
         <message>
+            <source>El resultado ocuparía más de %1 MB.</source>
+            <translation>Результат занял бы больше %1 МБ.</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>Сервер прислал слишком большой пакет SFTP.</translation>
         </message>
         <message>
+            <source>El servidor no aceptó el modo binario.</source>
+            <translation>Сервер не принял двоичный режим.</translation>
+        </message>
+        <message>
             <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
             <translation>Сервер не поддерживает FTPS (TLS). Попробуйте обычный FTP.</translation>
+        </message>
+        <message>
+            <source>El servidor no entregó el archivo.</source>
+            <translation>Сервер не отдал файл.</translation>
+        </message>
+        <message>
+            <source>El servidor no permite retomar una transferencia.</source>
+            <translation>Сервер не позволяет возобновить передачу.</translation>
+        </message>
+        <message>
+            <source>El servidor no tiene espacio libre.</source>
+            <translation>На сервере нет свободного места.</translation>
         </message>
         <message>
             <source>El servidor no tiene habilitado SFTP.</source>
@@ -1274,6 +1318,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>El servidor rechazó la orden.</source>
             <translation>Сервер отклонил команду.</translation>
+        </message>
+        <message>
+            <source>El servidor respondió algo inesperado.</source>
+            <translation>Сервер прислал неожиданный ответ.</translation>
         </message>
         <message>
             <source>El servidor ya no existe.</source>
@@ -1476,6 +1524,10 @@ Tamaño UTF-8: </source>
             <translation>Неявный FTPS</translation>
         </message>
         <message>
+            <source>Falló el modo activo. Probá activar «Modo pasivo» en el sitio.</source>
+            <translation>Активный режим не сработал. Попробуйте включить «Пассивный режим» для сайта.</translation>
+        </message>
+        <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>Пассивный режим не сработал. Попробуйте отключить «Пассивный режим» для сайта.</translation>
         </message>
@@ -1494,6 +1546,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
             <translation>Ошибка загрузки: сервер сохранил %1 из %2 байт.</translation>
+        </message>
+        <message>
+            <source>Falló la transferencia (error %1 de libcurl).</source>
+            <translation>Передача не удалась (ошибка libcurl %1).</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1526,6 +1582,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Fin de línea</source>
             <translation>Конец строки</translation>
+        </message>
+        <message>
+            <source>Formateando…</source>
+            <translation>Форматирование…</translation>
         </message>
         <message>
             <source>Formatear</source>
@@ -1960,6 +2020,10 @@ Tamaño UTF-8: </source>
             <translation>Передача осталась незавершённой.</translation>
         </message>
         <message>
+            <source>La versión de libcurl instalada no admite FTP o FTPS.</source>
+            <translation>Установленная версия libcurl не поддерживает FTP или FTPS.</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>Сохранённые макросы не удалось ни прочитать, ни отложить; «%1» не будет изменён: %2.</translation>
         </message>
@@ -2212,12 +2276,20 @@ Tamaño UTF-8: </source>
             <translation>Нет соединения с сервером.</translation>
         </message>
         <message>
+            <source>No hay conexión disponible con %1.</source>
+            <translation>Нет доступного соединения с %1.</translation>
+        </message>
+        <message>
             <source>No hay formateador para %1</source>
             <translation>Нет форматировщика для %1</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
             <translation>Нет сохранённых макросов</translation>
+        </message>
+        <message>
+            <source>No hay memoria suficiente para la transferencia.</source>
+            <translation>Недостаточно памяти для передачи.</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2256,6 +2328,10 @@ Tamaño UTF-8: </source>
             <translation>На диске не осталось места.</translation>
         </message>
         <message>
+            <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
+            <translation>Форматирование не применено: документ изменился во время форматирования.</translation>
+        </message>
+        <message>
             <source>No se encontraron funciones.</source>
             <translation>Функции не найдены.</translation>
         </message>
@@ -2288,6 +2364,10 @@ Tamaño UTF-8: </source>
             <translation>Не удалось сохранить макросы: %1.</translation>
         </message>
         <message>
+            <source>No se pudieron leer los certificados de confianza del sistema.</source>
+            <translation>Не удалось прочитать доверенные сертификаты системы.</translation>
+        </message>
+        <message>
             <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
             <translation>Сохранённые сайты в «%1» не удалось ни прочитать, ни отложить; они не будут перезаписаны.</translation>
         </message>
@@ -2310,6 +2390,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo compactar</source>
             <translation>Не удалось сжать</translation>
+        </message>
+        <message>
+            <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
+            <translation>Не удалось подключиться через прокси (переменные ftp_proxy или all_proxy).</translation>
         </message>
         <message>
             <source>No se pudo conectar con %1:%2.</source>
@@ -2458,6 +2542,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo subir «%1»</source>
             <translation>Не удалось загрузить «%1»</translation>
+        </message>
+        <message>
+            <source>No se pudo volver a enviar el archivo desde el principio.</source>
+            <translation>Не удалось повторно отправить файл с начала.</translation>
         </message>
         <message>
             <source>No se puede abrir</source>
@@ -3116,6 +3204,14 @@ Tamaño UTF-8: </source>
             <translation>Подключение SFTP к %1 закрыто (код %2).</translation>
         </message>
         <message>
+            <source>Se cortó la conexión con %1 mientras se enviaban datos.</source>
+            <translation>Соединение с %1 прервалось во время отправки данных.</translation>
+        </message>
+        <message>
+            <source>Se cortó la conexión con %1 mientras se recibían datos.</source>
+            <translation>Соединение с %1 прервалось во время получения данных.</translation>
+        </message>
+        <message>
             <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
             <translation>Репозиторий будет создан в вашей учётной записи, добавлен как «origin», и %1 будет отправлен первым push.</translation>
         </message>
@@ -3590,6 +3686,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Ya existe</source>
             <translation>Уже существует</translation>
+        </message>
+        <message>
+            <source>Ya existe un archivo con ese nombre.</source>
+            <translation>Файл с таким именем уже существует.</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>

@@ -160,6 +160,10 @@ UTF-8 大小：</translation>
             <translation>%1 已在服务器上更改</translation>
         </message>
         <message>
+            <source>%1 cerró la conexión sin responder.</source>
+            <translation>%1 未响应就关闭了连接。</translation>
+        </message>
+        <message>
             <source>%1 copiado: %2…</source>
             <translation>已复制 %1：%2…</translation>
         </message>
@@ -206,6 +210,10 @@ UTF-8 大小：</translation>
         <message>
             <source>(eliminado)</source>
             <translation>（已删除）</translation>
+        </message>
+        <message>
+            <source>(y %1 más)</source>
+            <translation>（另有 %1 项）</translation>
         </message>
         <message>
             <source>) {</source>
@@ -442,6 +450,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
             <translation>部分已保存的宏无法读取，已移到“%1”。</translation>
+        </message>
+        <message>
+            <source>Algunos elementos no se transfirieron; el resto sí:</source>
+            <translation>部分项目未能传输；其余已传输：</translation>
         </message>
         <message>
             <source>Ancho de tabulación: %1</source>
@@ -1204,6 +1216,10 @@ UTF-8 大小：</translation>
             <translation>文件将被移到回收站。</translation>
         </message>
         <message>
+            <source>El archivo supera el tamaño que admite el servidor.</source>
+            <translation>文件超过了服务器允许的大小。</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>更改将在重启 ZudeZAR 后生效。</translation>
         </message>
@@ -1232,12 +1248,20 @@ UTF-8 大小：</translation>
             <translation>服务器名称无效：请使用字母、数字、点和连字符，或 IP 地址。</translation>
         </message>
         <message>
+            <source>El nombre es demasiado largo para el disco local.</source>
+            <translation>名称对本地磁盘来说过长。</translation>
+        </message>
+        <message>
             <source>El nombre es demasiado largo.</source>
             <translation>名称过长。</translation>
         </message>
         <message>
             <source>El nombre no puede contener «/» ni ser «.» o «..».</source>
             <translation>名称不能包含“/”，也不能是“.”或“..”。</translation>
+        </message>
+        <message>
+            <source>El nombre tiene caracteres de control, que FTP no puede transferir.</source>
+            <translation>名称包含控制字符，FTP 无法传输。</translation>
         </message>
         <message>
             <source>El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en su lugar.</source>
@@ -1256,12 +1280,32 @@ UTF-8 大小：</translation>
             <translation>仓库已有名为“origin”的远程</translation>
         </message>
         <message>
+            <source>El resultado ocuparía más de %1 MB.</source>
+            <translation>结果将超过 %1 MB。</translation>
+        </message>
+        <message>
             <source>El servidor envió un paquete SFTP demasiado grande.</source>
             <translation>服务器发送的 SFTP 数据包过大。</translation>
         </message>
         <message>
+            <source>El servidor no aceptó el modo binario.</source>
+            <translation>服务器不接受二进制模式。</translation>
+        </message>
+        <message>
             <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
             <translation>服务器不支持 FTPS (TLS)。请尝试普通 FTP。</translation>
+        </message>
+        <message>
+            <source>El servidor no entregó el archivo.</source>
+            <translation>服务器未提供该文件。</translation>
+        </message>
+        <message>
+            <source>El servidor no permite retomar una transferencia.</source>
+            <translation>服务器不允许续传。</translation>
+        </message>
+        <message>
+            <source>El servidor no tiene espacio libre.</source>
+            <translation>服务器没有可用空间。</translation>
         </message>
         <message>
             <source>El servidor no tiene habilitado SFTP.</source>
@@ -1274,6 +1318,10 @@ UTF-8 大小：</translation>
         <message>
             <source>El servidor rechazó la orden.</source>
             <translation>服务器拒绝了该命令。</translation>
+        </message>
+        <message>
+            <source>El servidor respondió algo inesperado.</source>
+            <translation>服务器返回了意外的响应。</translation>
         </message>
         <message>
             <source>El servidor ya no existe.</source>
@@ -1476,6 +1524,10 @@ UTF-8 大小：</translation>
             <translation>隐式 FTPS</translation>
         </message>
         <message>
+            <source>Falló el modo activo. Probá activar «Modo pasivo» en el sitio.</source>
+            <translation>主动模式失败。请尝试在站点中开启“被动模式”。</translation>
+        </message>
+        <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
             <translation>被动模式失败。请尝试在站点中关闭“被动模式”。</translation>
         </message>
@@ -1494,6 +1546,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Falló la subida: el servidor guardó %1 de %2 bytes.</source>
             <translation>上传失败：服务器只保存了 %2 字节中的 %1 字节。</translation>
+        </message>
+        <message>
+            <source>Falló la transferencia (error %1 de libcurl).</source>
+            <translation>传输失败（libcurl 错误 %1）。</translation>
         </message>
         <message>
             <source>Falta el mensaje</source>
@@ -1526,6 +1582,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Fin de línea</source>
             <translation>行尾</translation>
+        </message>
+        <message>
+            <source>Formateando…</source>
+            <translation>正在格式化…</translation>
         </message>
         <message>
             <source>Formatear</source>
@@ -1960,6 +2020,10 @@ UTF-8 大小：</translation>
             <translation>传输未完成。</translation>
         </message>
         <message>
+            <source>La versión de libcurl instalada no admite FTP o FTPS.</source>
+            <translation>已安装的 libcurl 版本不支持 FTP 或 FTPS。</translation>
+        </message>
+        <message>
             <source>Las macros guardadas no se pudieron leer ni apartar; «%1» no se modificará: %2.</source>
             <translation>已保存的宏既无法读取也无法移开；“%1”不会被修改：%2。</translation>
         </message>
@@ -2212,12 +2276,20 @@ UTF-8 大小：</translation>
             <translation>未连接到服务器。</translation>
         </message>
         <message>
+            <source>No hay conexión disponible con %1.</source>
+            <translation>没有到 %1 的可用连接。</translation>
+        </message>
+        <message>
             <source>No hay formateador para %1</source>
             <translation>没有适用于 %1 的格式化程序</translation>
         </message>
         <message>
             <source>No hay macros guardadas</source>
             <translation>没有已保存的宏</translation>
+        </message>
+        <message>
+            <source>No hay memoria suficiente para la transferencia.</source>
+            <translation>内存不足，无法传输。</translation>
         </message>
         <message>
             <source>No hay nada para confirmar.</source>
@@ -2256,6 +2328,10 @@ UTF-8 大小：</translation>
             <translation>磁盘空间不足。</translation>
         </message>
         <message>
+            <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
+            <translation>未应用格式化：格式化期间文档已更改。</translation>
+        </message>
+        <message>
             <source>No se encontraron funciones.</source>
             <translation>未找到函数。</translation>
         </message>
@@ -2288,6 +2364,10 @@ UTF-8 大小：</translation>
             <translation>无法保存宏：%1。</translation>
         </message>
         <message>
+            <source>No se pudieron leer los certificados de confianza del sistema.</source>
+            <translation>无法读取系统信任的证书。</translation>
+        </message>
+        <message>
             <source>No se pudieron leer los sitios guardados en «%1» ni apartarlos; no se escribirá sobre ellos.</source>
             <translation>“%1”中已保存的站点既无法读取也无法移开；不会覆盖它们。</translation>
         </message>
@@ -2310,6 +2390,10 @@ UTF-8 大小：</translation>
         <message>
             <source>No se pudo compactar</source>
             <translation>无法压缩</translation>
+        </message>
+        <message>
+            <source>No se pudo conectar a través del proxy (variables ftp_proxy o all_proxy).</source>
+            <translation>无法通过代理连接（ftp_proxy 或 all_proxy 变量）。</translation>
         </message>
         <message>
             <source>No se pudo conectar con %1:%2.</source>
@@ -2458,6 +2542,10 @@ UTF-8 大小：</translation>
         <message>
             <source>No se pudo subir «%1»</source>
             <translation>无法上传“%1”</translation>
+        </message>
+        <message>
+            <source>No se pudo volver a enviar el archivo desde el principio.</source>
+            <translation>无法从头重新发送文件。</translation>
         </message>
         <message>
             <source>No se puede abrir</source>
@@ -3116,6 +3204,14 @@ UTF-8 大小：</translation>
             <translation>与 %1 的 SFTP 连接已关闭（代码 %2）。</translation>
         </message>
         <message>
+            <source>Se cortó la conexión con %1 mientras se enviaban datos.</source>
+            <translation>发送数据时与 %1 的连接中断。</translation>
+        </message>
+        <message>
+            <source>Se cortó la conexión con %1 mientras se recibían datos.</source>
+            <translation>接收数据时与 %1 的连接中断。</translation>
+        </message>
+        <message>
             <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
             <translation>将在你的账户中创建仓库，添加为“origin”，并首次推送 %1。</translation>
         </message>
@@ -3590,6 +3686,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Ya existe</source>
             <translation>已存在</translation>
+        </message>
+        <message>
+            <source>Ya existe un archivo con ese nombre.</source>
+            <translation>已存在同名文件。</translation>
         </message>
         <message>
             <source>Ya existe un ítem con ese nombre.</source>
