@@ -13,6 +13,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/SerialQueue.h"
 #include "Platform/UserDefaults.h"
+#include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 
 namespace {
@@ -178,14 +179,14 @@ void GitHub::readToken(std::function<void(std::optional<QString>)> done)
     });
 }
 
-void GitHub::writeToken(const std::optional<QString> &token, std::function<void()> done)
+void GitHub::writeToken(const std::optional<QString> &token, std::function<void(bool)> done)
 {
     QPointer<GitHub> self(this);
     keychain_->async([self, token, done = std::move(done)] {
-        Keychain::set(token, tokenAccount);
-        MainQueue::async([self, done] {
+        const bool stored = Keychain::set(token, tokenAccount);
+        MainQueue::async([self, done, stored] {
             if (self && done)
-                done();
+                done(stored);
         });
     });
 }
@@ -244,9 +245,9 @@ void GitHub::signIn(const QString &token, std::function<void(bool)> done)
     const QString trimmed = token.trimmed();
     const std::optional<QString> stored = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
     QPointer<GitHub> self(this);
-    writeToken(stored, [this, self, stored, done = std::move(done)] {
+    writeToken(stored, [this, self, stored, done = std::move(done)](bool inKeyring) {
         setHasToken(stored.has_value());
-        request(QStringLiteral("/user"), "GET", std::nullopt, [this, self, done](const Answer &answer) {
+        request(QStringLiteral("/user"), "GET", std::nullopt, [this, self, done, inKeyring](const Answer &answer) {
             std::optional<QString> failure = answer.error;
             QJsonParseError parse{};
             const QJsonDocument document =
@@ -277,6 +278,8 @@ void GitHub::signIn(const QString &token, std::function<void(bool)> done)
             else
                 defaults_.remove(loginKey);
             setError(std::nullopt);
+            if (!inKeyring)
+                Alerts::info(Keychain::sessionOnlyTitle(), L("El token de GitHub se guardó solo para esta sesión."));
             loadRepos([self, done] {
                 if (self && done)
                     done(true);

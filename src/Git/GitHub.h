@@ -111,9 +111,10 @@ private:
     void setLoading(bool loading);
     void setError(const std::optional<QString> &error);
     void setHasToken(bool hasToken);
-    // Reads or writes the token on the keyring's worker, then continues on the main thread.
+    // Reads or writes the token on the keyring's worker, then continues on the main thread;
+    // a write learns whether the keyring took it (else it is kept for this session only).
     void readToken(std::function<void(std::optional<QString>)> done);
-    void writeToken(const std::optional<QString> &token, std::function<void()> done = {});
+    void writeToken(const std::optional<QString> &token, std::function<void(bool stored)> done = {});
     void send(const QString &token, const QString &path, const QByteArray &method, const QByteArray &body,
               bool hasBody, std::function<void(const Answer &)> done);
     void loadPage(int page, std::shared_ptr<std::vector<GitHubRepo>> found, quint64 generation, quint64 load,

@@ -10,6 +10,7 @@
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Remote/SFTPClient.h"
+#include "Workspace/Alerts.h"
 
 namespace {
 
@@ -138,11 +139,13 @@ void SiteManagerModel::save()
     setDraft(site);
     store_.save(site);
     const bool keep = site.savePassword && site.auth == RemoteAuth::password;
-    Keychain::set(keep ? std::optional<QString>(password_) : std::nullopt, site.keychainAccount());
+    const bool stored = Keychain::set(keep ? std::optional<QString>(password_) : std::nullopt, site.keychainAccount());
     if (disconnect_)
         disconnect_(site.id);
     setSelectedID(site.id);
     setDirty(false);
+    if (!stored)
+        Alerts::info(Keychain::sessionOnlyTitle(), L("La contraseña se guardó solo para esta sesión."));
 }
 
 std::optional<RemoteSite> SiteManagerModel::selectedSite() const

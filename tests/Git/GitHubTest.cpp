@@ -130,6 +130,20 @@ TEST_F(GitHubTest, SignInTrimsChecksAndFailsSignedOut)
     ASSERT_TRUE(waitUntil([] { return !Keychain::get(GitHub::tokenAccount); }));
 }
 
+TEST_F(GitHubTest, WithoutAKeyringTheTokenServesThisSessionAndTheUserIsTold)
+{
+    serveAccount(1);
+    TestSupport::WithoutKeyring none;
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0);
+    EXPECT_TRUE(signIn("ghp_token"));
+    ASSERT_EQ(alerts.asked().size(), 1u);
+    EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("El llavero del sistema no está disponible"));
+    EXPECT_EQ(alerts.asked()[0].message, QStringLiteral("El token de GitHub se guardó solo para esta sesión."));
+    EXPECT_EQ(call("/user").error, std::nullopt) << "the next call has the token";
+    EXPECT_EQ(server.requests.last().header("Authorization"), "Bearer ghp_token");
+}
+
 TEST_F(GitHubTest, RepositoriesComeInPagesOfAHundredUpToFive)
 {
     struct Case {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Platform/Keychain.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ TEST(Keychain, StoresReplacesAndRemovesOneItemPerAccount)
 {
     const QString account = QStringLiteral("site.TEST-REPLACE");
     EXPECT_FALSE(Keychain::get(account)) << "an account never written has no item";
-    Keychain::set(QStringLiteral("first"), account);
+    EXPECT_TRUE(Keychain::set(QStringLiteral("first"), account));
     EXPECT_EQ(Keychain::get(account), QStringLiteral("first"));
     Keychain::set(QStringLiteral("second"), account);
     EXPECT_EQ(Keychain::get(account), QStringLiteral("second"));
@@ -39,6 +40,30 @@ TEST(Keychain, KeepsNonAsciiTextAndSeparatesAccountsAndServices)
 
     Keychain::set(std::nullopt, QStringLiteral("site.A"));
     Keychain::set(std::nullopt, QStringLiteral("site.B"));
+}
+
+TEST(Keychain, WithoutASecretServiceASecretServesThisSessionOnly)
+{
+    const QString account = QStringLiteral("site.TEST-SESSION");
+    EXPECT_TRUE(Keychain::set(QStringLiteral("en el llavero"), account));
+    {
+        TestSupport::WithoutKeyring none;
+        EXPECT_FALSE(Keychain::get(account)) << "the keyring is out of reach";
+        EXPECT_FALSE(Keychain::set(QStringLiteral("contraseña 🔑"), account));
+        EXPECT_EQ(Keychain::get(account), QStringLiteral("contraseña 🔑"));
+        EXPECT_TRUE(Keychain::set(std::nullopt, account)) << "a removal asks nothing to be kept";
+        EXPECT_FALSE(Keychain::get(account));
+        EXPECT_FALSE(Keychain::set(QStringLiteral("otra"), account));
+    }
+    // The keyring back: the session's newer value wins until a write reaches the keyring.
+    EXPECT_EQ(Keychain::get(account), QStringLiteral("otra"));
+    EXPECT_TRUE(Keychain::set(QStringLiteral("guardada"), account));
+    {
+        TestSupport::WithoutKeyring none;
+        EXPECT_FALSE(Keychain::get(account)) << "nothing is left in memory once the keyring took it";
+    }
+    EXPECT_EQ(Keychain::get(account), QStringLiteral("guardada"));
+    Keychain::set(std::nullopt, account);
 }
 
 TEST(Keychain, WorksFromThreadsWithoutAnEventLoop)

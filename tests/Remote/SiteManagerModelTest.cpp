@@ -11,6 +11,7 @@
 #include "Remote/SiteManagerModel.h"
 #include "support/EventLoop.h"
 #include "support/MemoryFileSystem.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -120,6 +121,23 @@ TEST_F(SiteManagerModelTest, SavesTheRecordAndItsPasswordAndDisconnects)
     model.save();
     EXPECT_EQ(model.selectedID(), model.draft().id);
     EXPECT_EQ(store.sites().last().host, QStringLiteral("new.example.org"));
+}
+
+TEST_F(SiteManagerModelTest, WithoutAKeyringThePasswordServesThisSessionAndTheUserIsTold)
+{
+    const RemoteSite site = stored(QStringLiteral("old"));
+    TestSupport::WithoutKeyring none;
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0);
+    model.setSelectedID(site.id);
+    model.loadSelected();
+    model.editPassword(QStringLiteral("secreta"));
+    model.save();
+    ASSERT_EQ(alerts.asked().size(), 1u);
+    EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("El llavero del sistema no está disponible"));
+    EXPECT_EQ(alerts.asked()[0].message, QStringLiteral("La contraseña se guardó solo para esta sesión."));
+    model.loadSelected();
+    EXPECT_EQ(model.password(), QStringLiteral("secreta"));
 }
 
 TEST_F(SiteManagerModelTest, DeletesAndDuplicatesTheStoredSite)

@@ -5,9 +5,20 @@
 #include <QDir>
 #include <QFile>
 
+#include "Platform/Keychain.h"
 #include "Platform/UrlOpener.h"
 
 namespace TestSupport {
+
+WithoutKeyring::WithoutKeyring()
+{
+    Keychain::setBusName(QStringLiteral("org.freedesktop.secrets.ninguno"));
+}
+
+WithoutKeyring::~WithoutKeyring()
+{
+    Keychain::setBusName(QString());
+}
 
 void setUpPrivateHome(const QString &home)
 {

@@ -33,6 +33,17 @@ private:
     QList<QUrl> urls_;
 };
 
+// While in scope, the keyring is reached at a D-Bus name nobody owns, as on a desktop where no
+// Secret Service runs.
+class WithoutKeyring
+{
+public:
+    WithoutKeyring();
+    ~WithoutKeyring();
+    WithoutKeyring(const WithoutKeyring &) = delete;
+    WithoutKeyring &operator=(const WithoutKeyring &) = delete;
+};
+
 // Answers dialogs from a script, in order, and records what was asked.
 // Running out of answers fails the test and answers the last (cancelling) button.
 class ScriptedAlerts
