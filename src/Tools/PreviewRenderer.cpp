@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QPointer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -245,9 +246,20 @@ QString PreviewRenderer::noPreviewPage(const QString &languageName)
 QString PreviewRenderer::markdownPage(const QString &text, const QString &markedSource)
 {
     const QString missing = QStringLiteral("<pre>") + escapeHTML(L("Falta marked.js")) + QStringLiteral("</pre>");
-    return QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><style>") + QLatin1String(markdownStyle)
-           + QStringLiteral("</style>\n<script>") + markedSource
-           + QStringLiteral("</script></head><body><div id=\"c\"></div>\n<script>") + QLatin1String(markdownScript)
+    quint32 random[4];
+    QRandomGenerator::system()->fillRange(random);
+    const QString nonce =
+        QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(random), sizeof random).toBase64());
+    const QString policy = QStringLiteral("default-src 'none'; script-src 'nonce-%1'; style-src 'unsafe-inline'; "
+                                          "img-src %2: data: https:; base-uri 'none'; form-action 'none'")
+                               .arg(nonce, QLatin1String(scheme));
+    const QString script = QStringLiteral("<script nonce=\"%1\">").arg(nonce);
+    // The policy comes before anything it governs.
+    return QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><meta http-equiv=\"Content-Security-Policy\" "
+                          "content=\"")
+           + policy + QStringLiteral("\"><meta name=\"referrer\" content=\"no-referrer\"><style>")
+           + QLatin1String(markdownStyle) + QStringLiteral("</style>\n") + script + markedSource
+           + QStringLiteral("</script></head><body><div id=\"c\"></div>\n") + script + QLatin1String(markdownScript)
            + QStringLiteral("zudezarPage.show(window.marked ? marked.parse(") + scriptJSON(text) + QStringLiteral("[0]) : ")
            + scriptJSON(missing) + QStringLiteral("[0]);</script>\n</body></html>");
 }
@@ -312,7 +324,7 @@ void PreviewRenderer::html(EditorDocument &document, std::function<void(PreviewP
     const QString text = document.text();
     const QString &id = document.language().id;
     if (id == QLatin1String("markdown")) {
-        completion({markdownPage(text, markedSource()), folder});
+        completion({markdownPage(text, markedSource()), folder, true});
     } else if (id == QLatin1String("php")) {
         const std::optional<QString> php = phpPath ? phpPath() : LocalServer::defaultPhpPath();
         if (!php || php->isEmpty())

@@ -16,12 +16,17 @@ struct PreviewPage {
     // The folder of the document's local file, where relative links resolve; none for an
     // untitled or remote document.
     std::optional<QString> folder;
+    // A page that shows a document rather than runs it (Markdown): only its own scripts run,
+    // and of the document's files it loads images only.
+    bool sealed = false;
 };
 
 class PreviewRenderer : public QObject
 {
     Q_OBJECT
 public:
+    // The URL scheme the preview's pages and their files come through.
+    static constexpr char scheme[] = "zudezar-preview";
     static constexpr int defaultWatchdogMs = 10000;
     static constexpr qint64 defaultOutputLimit = 16 * 1024 * 1024;
 
@@ -42,6 +47,9 @@ public:
 
     // ---- Pages, each a whole document.
     static QString noPreviewPage(const QString &languageName);
+    // A Markdown page runs marked and its own script, nothing the text brings: its policy lets
+    // only scripts with the page's random nonce run (no inline handlers, no eval), loads no
+    // frame, connects nowhere and takes images from our scheme, data: and https.
     static QString markdownPage(const QString &text, const QString &markedSource);
     // The script that makes a Markdown page show `text` in place; it answers true when it did
     // (false: the page is not one of ours, or marked is missing).

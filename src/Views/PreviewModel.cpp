@@ -17,7 +17,29 @@
 #include "Workspace/Workspace.h"
 
 namespace {
+
 const QString folderlessPage = QStringLiteral("preview.html");
+
+// Stays on its page when the page asks to go where the profile would refuse to fetch (a link
+// or a refresh of a Markdown page), rather than showing the refusal as an error page.
+class PreviewWebPage : public QWebEnginePage
+{
+public:
+    PreviewWebPage(const PreviewSchemeHandler &handler, QWebEngineProfile *profile, QObject *parent)
+        : QWebEnginePage(profile, parent), handler_(handler)
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
+    {
+        return !isMainFrame || handler_.admits(url, QWebEngineUrlRequestInfo::ResourceTypeMainFrame);
+    }
+
+private:
+    const PreviewSchemeHandler &handler_;
+};
+
 }
 
 PreviewModel::PreviewModel(Workspace &workspace, PreviewRenderer &renderer, QObject *parent)
@@ -25,6 +47,7 @@ PreviewModel::PreviewModel(Workspace &workspace, PreviewRenderer &renderer, QObj
       handler_(new PreviewSchemeHandler(this))
 {
     profile_->installUrlSchemeHandler(PreviewScheme::name, handler_);
+    profile_->setUrlRequestInterceptor(new PreviewRequestFilter(*handler_, this));
     connect(&workspace_, &Workspace::documentsChanged, this, &PreviewModel::observeDocuments);
     observeDocuments();
 }
@@ -56,7 +79,7 @@ void PreviewModel::textEdited()
 QWebEngineView *PreviewModel::makeWebView(QWidget *parent)
 {
     auto *view = new QWebEngineView(parent);
-    auto *page = new QWebEnginePage(profile_, view);
+    auto *page = new PreviewWebPage(*handler_, profile_, view);
     page->setBackgroundColor(Qt::transparent);
     view->setPage(page);
     connect(page, &QWebEnginePage::loadFinished, this, [this, page](bool ok) {
@@ -207,7 +230,7 @@ void PreviewModel::load(const PreviewPage &page, const QString &fileName, const 
                         std::optional<QString> restoreScroll, std::optional<QUuid> markdownDoc, quint64 version)
 {
     const QUrl url = PreviewScheme::pageURL(page.folder, fileName, generation_);
-    handler_->setPage(url, page.html, page.folder ? readable : std::nullopt);
+    handler_->setPage(url, page.html, page.folder ? readable : std::nullopt, page.sealed);
     pendingScroll_ = std::move(restoreScroll);
     markdownDoc_ = markdownDoc;
     markdownVersion_ = version;

@@ -41,11 +41,27 @@ QUrl pageURL(const std::optional<QString> &folder, const QString &fileName, quin
 
 }
 
-void PreviewSchemeHandler::setPage(const QUrl &url, const QString &html, const std::optional<QString> &readable)
+void PreviewSchemeHandler::setPage(const QUrl &url, const QString &html, const std::optional<QString> &readable,
+                                   bool sealed)
 {
     pagePath_ = url.path(QUrl::FullyDecoded);
     page_ = html.toUtf8();
     readable_ = readable;
+    sealed_ = sealed;
+}
+
+bool PreviewSchemeHandler::admits(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type,
+                                  const QString &pagePath, bool sealed)
+{
+    using Info = QWebEngineUrlRequestInfo;
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String(PreviewScheme::name))
+        return !sealed || type == Info::ResourceTypeImage
+               || (type == Info::ResourceTypeMainFrame && url.path(QUrl::FullyDecoded) == pagePath);
+    // What the page holds itself.
+    if (scheme == QLatin1String("data") || scheme == QLatin1String("blob"))
+        return true;
+    return scheme == QLatin1String("https") && type == Info::ResourceTypeImage;
 }
 
 std::optional<QString> PreviewSchemeHandler::servedFile(const QString &urlPath, const std::optional<QString> &readable)

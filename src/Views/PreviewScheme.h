@@ -3,15 +3,23 @@
 // loads (no data-URL limit) and its address lies in the document's folder: relative links and
 // images resolve there. Besides the page, only regular files below the folder the page may
 // read are served; anything else answers "not found".
+//
+// The preview's profile lets a page fetch nothing but our scheme and https images, so no page
+// sends anything to another machine except by asking for a picture. A sealed page (Markdown)
+// gets from our scheme only itself and images: no other page, frame or file it could read.
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlSchemeHandler>
 
 #include <optional>
 
+#include "Tools/PreviewRenderer.h"
+
 namespace PreviewScheme {
-inline constexpr char name[] = "zudezar-preview";
+inline constexpr const char *name = PreviewRenderer::scheme;
 // Registers the scheme (before QApplication exists) and prepares the web engine: shared
 // OpenGL contexts and, as root, no sandbox (Chromium refuses to run sandboxed as root).
 void registerBeforeApplication();
@@ -27,14 +35,42 @@ public:
 
     // The page answered at `url`'s path; `readable` is the folder whose files the page may
     // load (none: only the page itself).
-    void setPage(const QUrl &url, const QString &html, const std::optional<QString> &readable);
+    void setPage(const QUrl &url, const QString &html, const std::optional<QString> &readable, bool sealed = false);
     void requestStarted(QWebEngineUrlRequestJob *job) override;
 
     // The file a request may read: a regular file below `readable` after resolving links.
     static std::optional<QString> servedFile(const QString &urlPath, const std::optional<QString> &readable);
 
+    // Whether the profile lets a page fetch `url` as `type` while the page at `pagePath` is on
+    // show.
+    static bool admits(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type, const QString &pagePath,
+                       bool sealed);
+    bool admits(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type) const
+    {
+        return admits(url, type, pagePath_, sealed_);
+    }
+
 private:
     QString pagePath_;
     QByteArray page_;
     std::optional<QString> readable_;
+    bool sealed_ = false;
+};
+
+// Refuses, for every page of the preview's profile, what its scheme handler does not admit.
+class PreviewRequestFilter : public QWebEngineUrlRequestInterceptor
+{
+public:
+    PreviewRequestFilter(const PreviewSchemeHandler &handler, QObject *parent)
+        : QWebEngineUrlRequestInterceptor(parent), handler_(handler)
+    {
+    }
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        if (!handler_.admits(info.requestUrl(), info.resourceType()))
+            info.block(true);
+    }
+
+private:
+    const PreviewSchemeHandler &handler_;
 };
