@@ -470,8 +470,10 @@ void Workspace::cycleTabs(bool forward)
 
 // ---- Closing.
 
-bool Workspace::close(const std::shared_ptr<EditorDocument> &doc, Pane *target, bool force)
+bool Workspace::close(const std::shared_ptr<EditorDocument> &given, Pane *target, bool force)
 {
+    // The caller's pointer may be an element of documents_, which the close erases.
+    const std::shared_ptr<EditorDocument> doc = given;
     if (!doc)
         return false;
     const QUuid id = doc->id();

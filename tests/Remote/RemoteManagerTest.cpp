@@ -644,9 +644,10 @@ TEST_F(RemoteManagerTest, ARestoredDocumentAsksOnlyWhenTheServerChanged)
             file.resize(0);
             file.write(session->toJson());
         }
-        if (!c.copyStamp)
+        if (!c.copyStamp) {
             ASSERT_TRUE(QFile::remove(QFileInfo(RemoteCache::filePath(site.id, "/srv/r.txt", cache)).path() + "/%stamps/"
                                       + RemoteCache::fileName("/srv/r.txt")));
+        }
         if (c.serverChanged)
             memory->addFile("/srv/r.txt", "otro\n");
 
