@@ -20,6 +20,7 @@ ZUDEZAR_FUZZ_TARGET(filezilla_xml)
     } catch (const RemoteError &) {
         return 0;
     }
+    store.waitForWrites(); // sites.json is written on the store's queue
     RemoteSiteStore again(sites);
     Fuzz::check(again.sites() == store.sites(), "imported sites load again the same");
     return 0;
