@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -28,6 +29,15 @@ SettingsForm::SettingsForm(Preferences &prefs, QWidget *parent) : QScrollArea(pa
         for (auto it = first; it != last; ++it)
             it->second();
     });
+}
+
+QSize SettingsForm::minimumSizeHint() const
+{
+    QSize size = QScrollArea::minimumSizeHint();
+    if (const QWidget *content = widget())
+        size.setWidth(std::max(size.width(), content->sizeHint().width() + verticalScrollBar()->sizeHint().width()
+                                                 + 2 * frameWidth()));
+    return size;
 }
 
 QFormLayout *SettingsForm::section(const QString &header)

@@ -26,6 +26,9 @@ public:
     explicit SettingsForm(Preferences &prefs, QWidget *parent = nullptr);
 
     Preferences &prefs() const { return prefs_; }
+    // As wide as the rows want plus the vertical scroll bar: the window that fits it neither
+    // squeezes the rows nor scrolls sideways.
+    QSize minimumSizeHint() const override;
 
     // A section under `header` (none: the unnamed first group).
     QFormLayout *section(const QString &header = {});

@@ -29,8 +29,9 @@ void SettingsWindow::show()
         auto *layout = new QVBoxLayout(w);
         layout->setContentsMargins(inset, inset, inset, inset);
         layout->addWidget(new SettingsView(Preferences::shared()));
-        w->setMinimumSize(600 + 2 * inset, 500 + 2 * inset);
-        w->resize(640, 560);
+        // At least as wide as the widest tab's rows (the General tab's, in most languages).
+        w->setMinimumSize(w->minimumSizeHint().expandedTo(QSize(600 + 2 * inset, 500 + 2 * inset)));
+        w->resize(w->minimumSize().expandedTo(QSize(640, 560)));
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect frame(QPoint(), w->size());
             frame.moveCenter(screen->availableGeometry().center());

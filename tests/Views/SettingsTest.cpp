@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include "Platform/Localization.h"
 #include "Platform/UserDefaults.h"
 #include "Syntax/EditorTheme.h"
+#include "Views/SettingsForm.h"
 #include "Views/SettingsTabs.h"
 #include "Views/SettingsView.h"
 #include "Views/SettingsWindow.h"
@@ -398,8 +400,11 @@ TEST(SettingsWindowTest, OneWindowThatHidesOnCloseAndKeepsItsTab)
     QWidget *window = SettingsWindow::window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Ajustes");
-    EXPECT_EQ(window->size(), QSize(640, 560));
-    EXPECT_EQ(window->minimumSize(), QSize(624, 524));
+    EXPECT_GE(window->width(), 640);
+    EXPECT_GE(window->height(), 560);
+    EXPECT_EQ(window->size(), window->minimumSize().expandedTo(QSize(640, 560)));
+    EXPECT_GE(window->minimumWidth(), 624);
+    EXPECT_GE(window->minimumHeight(), 524);
     EXPECT_TRUE(window->isWindow());
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -408,6 +413,16 @@ TEST(SettingsWindowTest, OneWindowThatHidesOnCloseAndKeepsItsTab)
 
     auto *tabs = window->findChild<SettingsView *>();
     ASSERT_NE(tabs, nullptr);
+    // No tab is wider than the window, even at its smallest: no rows clipped, no sideways scrolling.
+    window->resize(window->minimumSize());
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QApplication::processEvents();
+        if (auto *form = qobject_cast<SettingsForm *>(tabs->currentWidget())) {
+            EXPECT_LE(form->widget()->sizeHint().width(), form->viewport()->width()) << tabs->tabText(i).toStdString();
+            EXPECT_FALSE(form->horizontalScrollBar()->isVisible()) << tabs->tabText(i).toStdString();
+        }
+    }
     tabs->setCurrentIndex(3);
     window->close();
     EXPECT_FALSE(window->isVisible());
