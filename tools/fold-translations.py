@@ -11,8 +11,11 @@ import xml.etree.ElementTree as ET
 
 CONTEXT = "ZudeZAR"
 GONE = {"vanished", "obsolete"}
-# L("…") outside a class is skipped by lupdate ("tr() cannot be called without context").
-CALL = re.compile(r'\bL\("((?:[^"\\]|\\.)*)"\)')
+# L("…") outside a class is skipped by lupdate ("tr() cannot be called without context"). The
+# text may be adjacent literals, split over lines: the compiler joins them, and so do we.
+LITERAL = r'"(?:[^"\\\n]|\\.)*"'
+CALL = re.compile(r'\bL\(\s*((?:' + LITERAL + r'\s*)+)\)')
+PIECE = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\", "'": "'"}
 
 
@@ -20,7 +23,8 @@ def called_texts(folder):
     texts = set()
     for path in sorted(pathlib.Path(folder).rglob("*")):
         if path.suffix in (".cpp", ".h"):
-            for literal in CALL.findall(path.read_text(encoding="utf-8")):
+            for literals in CALL.findall(path.read_text(encoding="utf-8")):
+                literal = "".join(PIECE.findall(literals))
                 texts.add(re.sub(r"\\(.)", lambda m: ESCAPES.get(m.group(1), m.group(1)), literal))
     return texts
 
