@@ -187,7 +187,8 @@ void InotifyWatcher::readPending()
         any = true;
         for (ssize_t offset = 0; offset < n;) {
             const auto *e = reinterpret_cast<const struct inotify_event *>(buffer + offset);
-            const QString name = e->len ? PathBytes::fromBytes(e->name) : QString();
+            // The name is padded with NULs up to len.
+            const QString name = e->len ? PathBytes::fromBytes(QByteArrayView(e->name, qstrnlen(e->name, e->len))) : QString();
             dispatch(e->wd, e->mask, name);
             offset += ssize_t(sizeof(struct inotify_event) + e->len);
         }

@@ -16,7 +16,10 @@ ZUDEZAR_FUZZ_TARGET(ftp_listing)
     const QString text = RemotePath::fromBytes(bytes);
     const QString dir = QStringLiteral("/srv/site");
 
-    QStringList headers = text.split(QLatin1Char('\n'));
+    // The replies as the header callback keeps them: a line at a time, trimmed.
+    QStringList headers;
+    for (const QByteArray &line : bytes.split('\n'))
+        headers << QString::fromUtf8(line).trimmed();
     (void)FTPClient::homeFromReplies(headers);
     RemoteSite site;
     site.host = QStringLiteral("ftp.example.com");

@@ -1,42 +1,123 @@
-// What a child writes to the terminal, in chunks with a resize before each: the input filter,
-// libvterm and our screen, scrollback and cell conversion, then every line read as the view does.
-// Input: the first piece is the starting size (rows, columns); every further piece is a new
-// size (its first two bytes) and the bytes written after it.
+// What a child writes to the terminal, in chunks of 1 to 240 bytes with resizes, keys, mouse
+// events and pastes between them: the input filter, libvterm and our screen, scrollback and cell
+// conversion, checked after every step, then every line read as the view does. libvterm's
+// parser must stay where the filter believes it is, with its parameters and callbacks intact.
+// Input: a run of records. A header byte below 0xf0 is followed by that many bytes plus one of
+// output; 0xf0-0xf7 and two bytes resize (1-40 rows, 1-100 columns); 0xf8-0xff and two bytes
+// are a key, a character, a mouse event or a paste.
 #include "fuzz/FuzzTarget.h"
 
+#include <vterm.h>
+
+#include <cstring>
+
 #include "Platform/TerminalEmulator.h"
+#include "Platform/TerminalInputFilter.h"
+
+static_assert(VTERM_VERSION_MAJOR == 0 && VTERM_VERSION_MINOR == 1, "the parser fields read below are libvterm 0.1's");
 
 namespace {
-int rowsOf(std::uint8_t b) { return 1 + b % 60; }
-int columnsOf(std::uint8_t b) { return 1 + b % 200; }
+
+// libvterm 0.1's parser fields inside struct VTerm (x86-64).
+constexpr size_t parserStateAt = 0x20;
+constexpr size_t parameterIndexAt = 0x4c;
+constexpr size_t callbacksAt = 0xd0;
+constexpr size_t stringBufferLengthAt = 0xf0;
+constexpr size_t stringBufferUsedAt = 0xf8;
+
+template <typename T>
+T field(const VTerm *vt, size_t at)
+{
+    T value;
+    std::memcpy(&value, reinterpret_cast<const char *>(vt) + at, sizeof value);
+    return value;
+}
+
+void verify(const TerminalEmulator &t, const void *callbacks)
+{
+    const VTerm *vt = t.vterm();
+    const TerminalInputFilter &filter = t.inputFilter();
+    Fuzz::check(field<const void *>(vt, callbacksAt) == callbacks, "parser callbacks intact");
+    const int state = field<int>(vt, parserStateAt);
+    Fuzz::check(state == filter.parserState(), "libvterm's parser where the filter believes it is");
+    const int parameters = field<int>(vt, parameterIndexAt);
+    if (state == 2 || state == 3)
+        Fuzz::check(parameters == filter.parameters(), "the filter counts the parser's parameters");
+    Fuzz::check(parameters >= 0 && parameters <= TerminalInputFilter::parameterLimit, "parameter count within its slots");
+    Fuzz::check(field<size_t>(vt, stringBufferLengthAt) == 64 && field<size_t>(vt, stringBufferUsedAt) == 0,
+                "libvterm's string buffer untouched");
+    Fuzz::check(t.cursorRow() >= 0 && t.cursorRow() < t.rows(), "cursor row within the screen");
+    Fuzz::check(t.cursorColumn() >= 0 && t.cursorColumn() <= t.columns(), "cursor column within the screen");
+}
+
+void event(TerminalEmulator &t, std::uint8_t kind, std::uint8_t a, std::uint8_t b)
+{
+    const int modifiers = (b >> 5) & 7;
+    // Cells a little off the screen too: the view clamps, the emulator must as well.
+    const int row = a % 48 - 4, column = b % 110 - 5;
+    switch (kind & 7) {
+    case 0:
+        t.typeKey(TerminalEmulator::Key(a % 15), modifiers, b % 13);
+        break;
+    case 1:
+        t.typeCharacter(char32_t(a) | (char32_t(b) << 8), modifiers);
+        break;
+    case 2:
+    case 3:
+        t.mouseButton(TerminalEmulator::MouseButton(1 + a % 3), kind & 1, row, column, modifiers);
+        break;
+    case 4:
+        t.mouseMove(row, column, modifiers);
+        break;
+    case 5:
+        t.wheel(int(a % 5) - 2, row, column, modifiers, 1 + b % 3);
+        break;
+    default:
+        t.paste(QString::fromLatin1(reinterpret_cast<const char *>(&a), 1) + QStringLiteral("\n"));
+        break;
+    }
+}
+
 }
 
 ZUDEZAR_FUZZ_TARGET(terminal)
 {
-    const Fuzz::Input in(data, size);
-    TerminalEmulator term(rowsOf(in.byte(0, 0)), columnsOf(in.byte(0, 1)));
+    TerminalEmulator t(10, 40);
+    const void *callbacks = field<const void *>(t.vterm(), callbacksAt);
     size_t answered = 0;
-    term.output = [&](const char *, size_t n) { answered += n; };
-    term.titleChanged = [](const QString &) {};
-    term.bell = [] {};
+    t.output = [&](const char *, size_t n) { answered += n; };
+    t.titleChanged = [](const QString &) {};
+    t.bell = [] {};
     TerminalLine line;
-    for (int i = 1; i < in.count(); ++i) {
-        const QByteArray part = in.bytes(i);
-        if (part.size() >= 2)
-            term.resize(rowsOf(std::uint8_t(part[0])), columnsOf(std::uint8_t(part[1])));
-        term.write(part.mid(2));
-        const TerminalEmulator::Damage damage = term.takeDamage();
-        Fuzz::check(damage.empty() || (damage.first >= 0 && damage.last < term.rows()), "damage within the screen");
-        Fuzz::check(term.cursorRow() >= 0 && term.cursorRow() < term.rows(), "cursor row within the screen");
-        Fuzz::check(term.cursorColumn() >= 0 && term.cursorColumn() <= term.columns(), "cursor column within the screen");
+    size_t at = 0;
+    while (at < size) {
+        const std::uint8_t header = data[at++];
+        if (header >= 0xf0) {
+            if (size - at < 2)
+                break;
+            const std::uint8_t a = data[at], b = data[at + 1];
+            at += 2;
+            if (header < 0xf8)
+                t.resize(1 + a % 40, 1 + b % 100);
+            else
+                event(t, header, a, b);
+            verify(t, callbacks);
+            continue;
+        }
+        const size_t n = std::min(size - at, size_t(header) + 1);
+        t.write(reinterpret_cast<const char *>(data + at), n);
+        at += n;
+        verify(t, callbacks);
+        const TerminalEmulator::Damage damage = t.takeDamage();
+        Fuzz::check(damage.empty() || (damage.first >= 0 && damage.last < t.rows()), "damage within the screen");
+        for (int row = damage.first; row <= damage.last; ++row)
+            t.readLine(t.scrollbackSize() + row, line);
     }
-    for (int l = 0; l < term.lineCount(); ++l) {
-        term.readLine(l, line);
+    for (int l = 0; l < t.lineCount(); ++l) {
+        t.readLine(l, line);
         for (const TerminalCell &cell : line.cells)
             (void)line.text(cell);
         (void)line.text();
     }
-    term.typeKey(TerminalEmulator::Key::up);
-    term.paste(QStringLiteral("a\nb"));
     return 0;
 }
