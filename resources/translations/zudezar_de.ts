@@ -1240,6 +1240,10 @@ UTF-8-Größe: </translation>
             <translation>Der Formatierer war nach %1 s nicht fertig und wurde angehalten.</translation>
         </message>
         <message>
+            <source>El llavero del sistema no está disponible</source>
+            <translation>Der Schlüsselbund des Systems ist nicht verfügbar</translation>
+        </message>
+        <message>
             <source>El nombre de usuario no es válido.</source>
             <translation>Der Benutzername ist ungültig.</translation>
         </message>
@@ -1338,6 +1342,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>El token de GitHub no es válido o expiró.</source>
             <translation>Das GitHub-Token ist ungültig oder abgelaufen.</translation>
+        </message>
+        <message>
+            <source>El token de GitHub se guardó solo para esta sesión.</source>
+            <translation>Das GitHub-Token wurde nur für diese Sitzung gespeichert.</translation>
         </message>
         <message>
             <source>El ítem está en uso.</source>
@@ -1958,6 +1966,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>Die Prüfung war nach %1 s nicht fertig und wurde angehalten.</translation>
+        </message>
+        <message>
+            <source>La contraseña se guardó solo para esta sesión.</source>
+            <translation>Das Passwort wurde nur für diese Sitzung gespeichert.</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -2716,6 +2728,10 @@ UTF-8-Größe: </translation>
             <translation>Anderer Ordner…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>Ein anderes ZudeZAR verwendet %1 (in einer anderen Sitzung oder auf einem anderen Rechner), und die Dateien konnten ihm nicht übergeben werden. Verwende jenes oder schließe es, bevor du ein weiteres öffnest.</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>Ein anderes Programm hat die Datei geändert, nachdem Sie sie geöffnet haben. Wenn Sie sie überschreiben, geht verloren, was dieses Programm geschrieben hat.</translation>
         </message>
@@ -2750,6 +2766,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Pegar</source>
             <translation>Einsetzen</translation>
+        </message>
+        <message>
+            <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
+            <translation>Perl führt beim Prüfen die BEGIN-Blöcke und use-Anweisungen der Datei aus. Fahre nur fort, wenn du ihrem Inhalt vertraust.</translation>
         </message>
         <message>
             <source>Permiso denegado</source>
@@ -3794,6 +3814,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>
             <translation>server.example.com oder 192.168.1.10</translation>
+        </message>
+        <message>
+            <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
+            <translation>ihre Bytes bleiben beim Schreiben nicht gleich (gemischte Zeilenenden oder ungültige Sequenzen)</translation>
         </message>
         <message>
             <source>}</source>

@@ -1240,6 +1240,10 @@ UTF-8 size: </translation>
             <translation>The formatter did not finish within %1 s and was stopped.</translation>
         </message>
         <message>
+            <source>El llavero del sistema no está disponible</source>
+            <translation>The system keyring is not available</translation>
+        </message>
+        <message>
             <source>El nombre de usuario no es válido.</source>
             <translation>The user name is not valid.</translation>
         </message>
@@ -1338,6 +1342,10 @@ UTF-8 size: </translation>
         <message>
             <source>El token de GitHub no es válido o expiró.</source>
             <translation>The GitHub token is not valid or has expired.</translation>
+        </message>
+        <message>
+            <source>El token de GitHub se guardó solo para esta sesión.</source>
+            <translation>The GitHub token was saved for this session only.</translation>
         </message>
         <message>
             <source>El ítem está en uso.</source>
@@ -1958,6 +1966,10 @@ UTF-8 size: </translation>
         <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>The check did not finish within %1 s and was stopped.</translation>
+        </message>
+        <message>
+            <source>La contraseña se guardó solo para esta sesión.</source>
+            <translation>The password was saved for this session only.</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -2716,6 +2728,10 @@ UTF-8 size: </translation>
             <translation>Other folder…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>Another ZudeZAR is using %1 (in another session or on another computer) and the files could not be handed to it. Use that one or close it before opening another.</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>Another program changed it after you opened it. If you overwrite it, what that program wrote will be lost.</translation>
         </message>
@@ -2750,6 +2766,10 @@ UTF-8 size: </translation>
         <message>
             <source>Pegar</source>
             <translation>Paste</translation>
+        </message>
+        <message>
+            <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
+            <translation>Perl runs the file’s BEGIN blocks and use statements when checking it. Continue only if you trust its contents.</translation>
         </message>
         <message>
             <source>Permiso denegado</source>
@@ -3794,6 +3814,10 @@ UTF-8 size: </translation>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>
             <translation>server.example.com or 192.168.1.10</translation>
+        </message>
+        <message>
+            <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
+            <translation>its bytes do not come back the same when written (mixed line endings or invalid sequences)</translation>
         </message>
         <message>
             <source>}</source>

@@ -1240,6 +1240,10 @@ Taille UTF-8 : </translation>
             <translation>Le formateur n’a pas terminé en %1 s et a été arrêté.</translation>
         </message>
         <message>
+            <source>El llavero del sistema no está disponible</source>
+            <translation>Le trousseau du système n’est pas disponible</translation>
+        </message>
+        <message>
             <source>El nombre de usuario no es válido.</source>
             <translation>Le nom d’utilisateur n’est pas valide.</translation>
         </message>
@@ -1338,6 +1342,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>El token de GitHub no es válido o expiró.</source>
             <translation>Le jeton GitHub n’est pas valide ou a expiré.</translation>
+        </message>
+        <message>
+            <source>El token de GitHub se guardó solo para esta sesión.</source>
+            <translation>Le jeton GitHub a été enregistré pour cette session seulement.</translation>
         </message>
         <message>
             <source>El ítem está en uso.</source>
@@ -1958,6 +1966,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>La vérification n’a pas terminé en %1 s et a été arrêtée.</translation>
+        </message>
+        <message>
+            <source>La contraseña se guardó solo para esta sesión.</source>
+            <translation>Le mot de passe a été enregistré pour cette session seulement.</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -2716,6 +2728,10 @@ Taille UTF-8 : </translation>
             <translation>Autre dossier…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>Un autre ZudeZAR utilise %1 (dans une autre session ou sur un autre ordinateur) et les fichiers n’ont pas pu lui être transmis. Utilise celui-là ou ferme-le avant d’en ouvrir un autre.</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>Un autre programme l’a modifié après que vous l’avez ouvert. Si vous l’écrasez, ce que ce programme a écrit sera perdu.</translation>
         </message>
@@ -2750,6 +2766,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Pegar</source>
             <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
+            <translation>Perl exécute les blocs BEGIN et les instructions use du fichier lors de la vérification. Ne continue que si tu fais confiance à son contenu.</translation>
         </message>
         <message>
             <source>Permiso denegado</source>
@@ -3794,6 +3814,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>
             <translation>serveur.example.com ou 192.168.1.10</translation>
+        </message>
+        <message>
+            <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
+            <translation>ses octets ne restent pas identiques à l’écriture (fins de ligne mélangées ou séquences non valides)</translation>
         </message>
         <message>
             <source>}</source>

@@ -1240,6 +1240,10 @@ Dimensione UTF-8: </translation>
             <translation>Il formattatore non ha terminato entro %1 s ed è stato fermato.</translation>
         </message>
         <message>
+            <source>El llavero del sistema no está disponible</source>
+            <translation>Il portachiavi di sistema non è disponibile</translation>
+        </message>
+        <message>
             <source>El nombre de usuario no es válido.</source>
             <translation>Il nome utente non è valido.</translation>
         </message>
@@ -1338,6 +1342,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>El token de GitHub no es válido o expiró.</source>
             <translation>Il token GitHub non è valido o è scaduto.</translation>
+        </message>
+        <message>
+            <source>El token de GitHub se guardó solo para esta sesión.</source>
+            <translation>Il token GitHub è stato salvato solo per questa sessione.</translation>
         </message>
         <message>
             <source>El ítem está en uso.</source>
@@ -1958,6 +1966,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>La verifica non ha terminato entro %1 s ed è stata fermata.</translation>
+        </message>
+        <message>
+            <source>La contraseña se guardó solo para esta sesión.</source>
+            <translation>La password è stata salvata solo per questa sessione.</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -2716,6 +2728,10 @@ Dimensione UTF-8: </translation>
             <translation>Altra cartella…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>Un altro ZudeZAR usa %1 (in un’altra sessione o su un altro computer) e non è stato possibile passargli i file. Usa quello o chiudilo prima di aprirne un altro.</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>Un altro programma l’ha modificato dopo che l’hai aperto. Se lo sovrascrivi, ciò che quel programma ha scritto andrà perso.</translation>
         </message>
@@ -2750,6 +2766,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Pegar</source>
             <translation>Incolla</translation>
+        </message>
+        <message>
+            <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
+            <translation>Perl esegue i blocchi BEGIN e le istruzioni use del file durante il controllo. Continua solo se ti fidi del suo contenuto.</translation>
         </message>
         <message>
             <source>Permiso denegado</source>
@@ -3794,6 +3814,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>
             <translation>server.example.com o 192.168.1.10</translation>
+        </message>
+        <message>
+            <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
+            <translation>i suoi byte non restano uguali scrivendolo (fine riga miste o sequenze non valide)</translation>
         </message>
         <message>
             <source>}</source>

@@ -1240,6 +1240,10 @@ UTF-8 サイズ: </translation>
             <translation>整形ツールが %1 秒以内に終わらなかったため停止しました。</translation>
         </message>
         <message>
+            <source>El llavero del sistema no está disponible</source>
+            <translation>システムのキーリングを利用できません</translation>
+        </message>
+        <message>
             <source>El nombre de usuario no es válido.</source>
             <translation>ユーザー名が正しくありません。</translation>
         </message>
@@ -1338,6 +1342,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>El token de GitHub no es válido o expiró.</source>
             <translation>GitHub のトークンが無効か期限切れです。</translation>
+        </message>
+        <message>
+            <source>El token de GitHub se guardó solo para esta sesión.</source>
+            <translation>GitHub のトークンはこのセッションの間だけ保存されました。</translation>
         </message>
         <message>
             <source>El ítem está en uso.</source>
@@ -1958,6 +1966,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>チェックが %1 秒以内に終わらなかったため停止しました。</translation>
+        </message>
+        <message>
+            <source>La contraseña se guardó solo para esta sesión.</source>
+            <translation>パスワードはこのセッションの間だけ保存されました。</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -2716,6 +2728,10 @@ UTF-8 サイズ: </translation>
             <translation>別のフォルダ…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>別の ZudeZAR が %1 を使用中で（別のセッションまたは別のコンピューター）、ファイルを渡せませんでした。そちらを使うか、閉じてから新しく開いてください。</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>開いた後に別のプログラムがこのファイルを変更しました。上書きすると、そのプログラムが書き込んだ内容は失われます。</translation>
         </message>
@@ -2750,6 +2766,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Pegar</source>
             <translation>ペースト</translation>
+        </message>
+        <message>
+            <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
+            <translation>Perl はチェック時にファイルの BEGIN ブロックと use 文を実行します。内容を信頼できる場合のみ続行してください。</translation>
         </message>
         <message>
             <source>Permiso denegado</source>
@@ -3794,6 +3814,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>
             <translation>server.example.com または 192.168.1.10</translation>
+        </message>
+        <message>
+            <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
+            <translation>書き込むとバイト列が元と同じになりません（改行コードの混在または無効なシーケンス）</translation>
         </message>
         <message>
             <source>}</source>

@@ -1240,6 +1240,10 @@ UTF-8-grootte: </translation>
             <translation>De formatter was niet binnen %1 s klaar en is gestopt.</translation>
         </message>
         <message>
+            <source>El llavero del sistema no está disponible</source>
+            <translation>De systeemsleutelbos is niet beschikbaar</translation>
+        </message>
+        <message>
             <source>El nombre de usuario no es válido.</source>
             <translation>De gebruikersnaam is ongeldig.</translation>
         </message>
@@ -1338,6 +1342,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>El token de GitHub no es válido o expiró.</source>
             <translation>Het GitHub-token is ongeldig of verlopen.</translation>
+        </message>
+        <message>
+            <source>El token de GitHub se guardó solo para esta sesión.</source>
+            <translation>Het GitHub-token is alleen voor deze sessie opgeslagen.</translation>
         </message>
         <message>
             <source>El ítem está en uso.</source>
@@ -1958,6 +1966,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>De controle was niet binnen %1 s klaar en is gestopt.</translation>
+        </message>
+        <message>
+            <source>La contraseña se guardó solo para esta sesión.</source>
+            <translation>Het wachtwoord is alleen voor deze sessie opgeslagen.</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -2716,6 +2728,10 @@ UTF-8-grootte: </translation>
             <translation>Andere map…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>Een andere ZudeZAR gebruikt %1 (in een andere sessie of op een andere computer) en de bestanden konden er niet aan worden doorgegeven. Gebruik die of sluit hem voordat je een nieuwe opent.</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>Een ander programma heeft het gewijzigd nadat je het opende. Als je het overschrijft, gaat verloren wat dat programma heeft geschreven.</translation>
         </message>
@@ -2750,6 +2766,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Pegar</source>
             <translation>Plakken</translation>
+        </message>
+        <message>
+            <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
+            <translation>Perl voert bij het controleren de BEGIN-blokken en use-instructies van het bestand uit. Ga alleen verder als je de inhoud vertrouwt.</translation>
         </message>
         <message>
             <source>Permiso denegado</source>
@@ -3794,6 +3814,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>
             <translation>server.example.com of 192.168.1.10</translation>
+        </message>
+        <message>
+            <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
+            <translation>de bytes blijven bij het schrijven niet gelijk (gemengde regeleinden of ongeldige reeksen)</translation>
         </message>
         <message>
             <source>}</source>

@@ -1240,6 +1240,10 @@ Tamanho UTF-8: </translation>
             <translation>O formatador não terminou em %1 s e foi interrompido.</translation>
         </message>
         <message>
+            <source>El llavero del sistema no está disponible</source>
+            <translation>O chaveiro do sistema não está disponível</translation>
+        </message>
+        <message>
             <source>El nombre de usuario no es válido.</source>
             <translation>O nome de usuário não é válido.</translation>
         </message>
@@ -1338,6 +1342,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>El token de GitHub no es válido o expiró.</source>
             <translation>O token do GitHub é inválido ou expirou.</translation>
+        </message>
+        <message>
+            <source>El token de GitHub se guardó solo para esta sesión.</source>
+            <translation>O token do GitHub foi salvo apenas para esta sessão.</translation>
         </message>
         <message>
             <source>El ítem está en uso.</source>
@@ -1958,6 +1966,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>A verificação não terminou em %1 s e foi interrompida.</translation>
+        </message>
+        <message>
+            <source>La contraseña se guardó solo para esta sesión.</source>
+            <translation>A senha foi salva apenas para esta sessão.</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -2716,6 +2728,10 @@ Tamanho UTF-8: </translation>
             <translation>Outra pasta…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>Outro ZudeZAR está usando %1 (em outra sessão ou em outro computador) e não foi possível passar os arquivos para ele. Use esse ou feche-o antes de abrir outro.</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>Outro programa o modificou depois que você o abriu. Se você sobrescrevê-lo, o que esse programa escreveu será perdido.</translation>
         </message>
@@ -2750,6 +2766,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Pegar</source>
             <translation>Colar</translation>
+        </message>
+        <message>
+            <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
+            <translation>O Perl executa os blocos BEGIN e as instruções use do arquivo ao verificá-lo. Continue apenas se você confia no conteúdo dele.</translation>
         </message>
         <message>
             <source>Permiso denegado</source>
@@ -3794,6 +3814,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>
             <translation>servidor.example.com ou 192.168.1.10</translation>
+        </message>
+        <message>
+            <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
+            <translation>seus bytes não voltam iguais ao gravá-lo (finais de linha misturados ou sequências inválidas)</translation>
         </message>
         <message>
             <source>}</source>

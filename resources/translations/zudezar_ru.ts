@@ -1240,6 +1240,10 @@ Tamaño UTF-8: </source>
             <translation>Форматировщик не завершился за %1 с и был остановлен.</translation>
         </message>
         <message>
+            <source>El llavero del sistema no está disponible</source>
+            <translation>Системная связка ключей недоступна</translation>
+        </message>
+        <message>
             <source>El nombre de usuario no es válido.</source>
             <translation>Недопустимое имя пользователя.</translation>
         </message>
@@ -1338,6 +1342,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>El token de GitHub no es válido o expiró.</source>
             <translation>Токен GitHub недействителен или истёк.</translation>
+        </message>
+        <message>
+            <source>El token de GitHub se guardó solo para esta sesión.</source>
+            <translation>Токен GitHub сохранён только на этот сеанс.</translation>
         </message>
         <message>
             <source>El ítem está en uso.</source>
@@ -1958,6 +1966,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>Проверка не завершилась за %1 с и была остановлена.</translation>
+        </message>
+        <message>
+            <source>La contraseña se guardó solo para esta sesión.</source>
+            <translation>Пароль сохранён только на этот сеанс.</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -2716,6 +2728,10 @@ Tamaño UTF-8: </source>
             <translation>Другая папка…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>Другой ZudeZAR использует %1 (в другом сеансе или на другом компьютере), и передать ему файлы не удалось. Используй его или закрой, прежде чем открывать новый.</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>Другая программа изменила файл после того, как вы его открыли. Если перезаписать его, то, что записала та программа, будет потеряно.</translation>
         </message>
@@ -2750,6 +2766,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Pegar</source>
             <translation>Вставить</translation>
+        </message>
+        <message>
+            <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
+            <translation>При проверке Perl выполняет блоки BEGIN и инструкции use из файла. Продолжай, только если доверяешь его содержимому.</translation>
         </message>
         <message>
             <source>Permiso denegado</source>
@@ -3794,6 +3814,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>
             <translation>server.example.com или 192.168.1.10</translation>
+        </message>
+        <message>
+            <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
+            <translation>при записи его байты не совпадают с исходными (смешанные концы строк или недопустимые последовательности)</translation>
         </message>
         <message>
             <source>}</source>

@@ -1240,6 +1240,10 @@ UTF-8 大小：</translation>
             <translation>格式化程序未在 %1 秒内完成，已停止。</translation>
         </message>
         <message>
+            <source>El llavero del sistema no está disponible</source>
+            <translation>系统密钥环不可用</translation>
+        </message>
+        <message>
             <source>El nombre de usuario no es válido.</source>
             <translation>用户名无效。</translation>
         </message>
@@ -1338,6 +1342,10 @@ UTF-8 大小：</translation>
         <message>
             <source>El token de GitHub no es válido o expiró.</source>
             <translation>GitHub 令牌无效或已过期。</translation>
+        </message>
+        <message>
+            <source>El token de GitHub se guardó solo para esta sesión.</source>
+            <translation>GitHub 令牌仅为本次会话保存。</translation>
         </message>
         <message>
             <source>El ítem está en uso.</source>
@@ -1958,6 +1966,10 @@ UTF-8 大小：</translation>
         <message>
             <source>La comprobación no terminó en %1 s y se detuvo.</source>
             <translation>检查未在 %1 秒内完成，已停止。</translation>
+        </message>
+        <message>
+            <source>La contraseña se guardó solo para esta sesión.</source>
+            <translation>密码仅为本次会话保存。</translation>
         </message>
         <message>
             <source>La contraseña tiene caracteres no válidos.</source>
@@ -2716,6 +2728,10 @@ UTF-8 大小：</translation>
             <translation>其他文件夹…</translation>
         </message>
         <message>
+            <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
+            <translation>另一个 ZudeZAR 正在使用 %1（在另一个会话中或另一台电脑上），无法将文件交给它。请使用那个，或先将其关闭再打开新的。</translation>
+        </message>
+        <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
             <translation>在你打开之后，另一个程序修改了此文件。如果覆盖，该程序写入的内容将会丢失。</translation>
         </message>
@@ -2750,6 +2766,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Pegar</source>
             <translation>粘贴</translation>
+        </message>
+        <message>
+            <source>Perl ejecuta los bloques BEGIN y las instrucciones use del archivo al comprobarlo. Seguí solo si confiás en su contenido.</source>
+            <translation>Perl 在检查时会执行文件中的 BEGIN 块和 use 语句。仅在你信任其内容时继续。</translation>
         </message>
         <message>
             <source>Permiso denegado</source>
@@ -3794,6 +3814,10 @@ UTF-8 大小：</translation>
         <message>
             <source>servidor.example.com o 192.168.1.10</source>
             <translation>server.example.com 或 192.168.1.10</translation>
+        </message>
+        <message>
+            <source>sus bytes no vuelven iguales al escribirlo (finales de línea mezclados o secuencias no válidas)</source>
+            <translation>写入后其字节与原来不一致（换行符混用或存在无效序列）</translation>
         </message>
         <message>
             <source>}</source>
