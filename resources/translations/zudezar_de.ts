@@ -125,7 +125,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source> ¿Qué querés hacer?</source>
-            <translation> Was möchten Sie tun?</translation>
+            <translation> Was möchtest du tun?</translation>
         </message>
         <message>
             <source>"Hola "</source>
@@ -229,7 +229,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>. Usá +10 / -10 para moverte relativo.</source>
-            <translation>. Mit +10 / -10 springen Sie relativ dazu.</translation>
+            <translation>. Mit +10 / -10 springst du relativ dazu.</translation>
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
@@ -349,31 +349,31 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Abrí un archivo.</source>
-            <translation>Öffnen Sie eine Datei.</translation>
+            <translation>Öffne eine Datei.</translation>
         </message>
         <message>
             <source>Abrí una carpeta (%1) para buscar entre sus archivos.</source>
-            <translation>Öffnen Sie einen Ordner (%1), um in seinen Dateien zu suchen.</translation>
+            <translation>Öffne einen Ordner (%1), um in seinen Dateien zu suchen.</translation>
         </message>
         <message>
             <source>Abrí una carpeta de proyecto o elegí otra carpeta.</source>
-            <translation>Öffnen Sie einen Projektordner oder wählen Sie einen anderen Ordner.</translation>
+            <translation>Öffne einen Projektordner oder wähle einen anderen Ordner.</translation>
         </message>
         <message>
             <source>Abrí una carpeta para usar Git.</source>
-            <translation>Öffnen Sie einen Ordner, um Git zu verwenden.</translation>
+            <translation>Öffne einen Ordner, um Git zu verwenden.</translation>
         </message>
         <message>
             <source>Abrí una carpeta primero</source>
-            <translation>Öffnen Sie zuerst einen Ordner</translation>
+            <translation>Öffne zuerst einen Ordner</translation>
         </message>
         <message>
             <source>Abrí una terminal (%1) para ejecutarlo a mano.</source>
-            <translation>Öffnen Sie ein Terminal (%1), um es von Hand auszuführen.</translation>
+            <translation>Öffne ein Terminal (%1), um es von Hand auszuführen.</translation>
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
-            <translation>Zugriff auf %1 verweigert. Prüfen Sie Benutzer, Passwort oder Schlüssel.</translation>
+            <translation>Zugriff auf %1 verweigert. Prüfe Benutzer, Passwort oder Schlüssel.</translation>
         </message>
         <message>
             <source>Acceso denegado.</source>
@@ -445,7 +445,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?</source>
-            <translation>Jemand hat die Datei geändert, nachdem Sie sie geöffnet haben (%1). Was möchten Sie tun?</translation>
+            <translation>Jemand hat die Datei geändert, nachdem du sie geöffnet hast (%1). Was möchtest du tun?</translation>
         </message>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
@@ -469,7 +469,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Apunta a %1. Si seguís, se reemplaza por el repositorio nuevo de GitHub.</source>
-            <translation>Er zeigt auf %1. Wenn Sie fortfahren, wird er durch das neue GitHub-Repository ersetzt.</translation>
+            <translation>Er zeigt auf %1. Wenn du fortfährst, wird er durch das neue GitHub-Repository ersetzt.</translation>
         </message>
         <message>
             <source>Archivo</source>
@@ -861,7 +861,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Con esto activado podés salir sin guardar y, al volver, encontrás todo como lo dejaste.</source>
-            <translation>Damit können Sie ohne Speichern beenden und finden beim nächsten Mal alles so vor, wie Sie es verlassen haben.</translation>
+            <translation>Damit kannst du ohne Speichern beenden und findest beim nächsten Mal alles so vor, wie du es verlassen hast.</translation>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
@@ -885,15 +885,15 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
-            <translation>Verbinden Sie sich im Tab „Server“ mit einem SFTP-Server, um dort zu suchen.</translation>
+            <translation>Verbinde dich im Tab „Server“ mit einem SFTP-Server, um dort zu suchen.</translation>
         </message>
         <message>
             <source>Conectá tu cuenta con un token personal</source>
-            <translation>Verbinden Sie Ihr Konto mit einem persönlichen Token</translation>
+            <translation>Verbinde dein Konto mit einem persönlichen Token</translation>
         </message>
         <message>
             <source>Conectá tu cuenta de GitHub para ver tus repositorios.</source>
-            <translation>Verbinden Sie Ihr GitHub-Konto, um Ihre Repositorys zu sehen.</translation>
+            <translation>Verbinde dein GitHub-Konto, um deine Repositorys zu sehen.</translation>
         </message>
         <message>
             <source>Conexión cancelada.</source>
@@ -1225,7 +1225,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>El certificado TLS de %1 no es válido. Si confiás en el servidor, activá «Aceptar certificados no válidos».</source>
-            <translation>Das TLS-Zertifikat von %1 ist ungültig. Wenn Sie dem Server vertrauen, aktivieren Sie „Ungültige Zertifikate akzeptieren“.</translation>
+            <translation>Das TLS-Zertifikat von %1 ist ungültig. Wenn du dem Server vertraust, aktiviere „Ungültige Zertifikate akzeptieren“.</translation>
         </message>
         <message>
             <source>El disco es de solo lectura.</source>
@@ -1249,7 +1249,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>El nombre del servidor no es válido: usá letras, números, puntos y guiones, o una dirección IP.</source>
-            <translation>Der Servername ist ungültig: Verwenden Sie Buchstaben, Ziffern, Punkte und Bindestriche oder eine IP-Adresse.</translation>
+            <translation>Der Servername ist ungültig: Verwende Buchstaben, Ziffern, Punkte und Bindestriche oder eine IP-Adresse.</translation>
         </message>
         <message>
             <source>El nombre es demasiado largo para el disco local.</source>
@@ -1297,7 +1297,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
-            <translation>Der Server unterstützt kein FTPS (TLS). Versuchen Sie einfaches FTP.</translation>
+            <translation>Der Server unterstützt kein FTPS (TLS). Versuche es mit einfachem FTP.</translation>
         </message>
         <message>
             <source>El servidor no entregó el archivo.</source>
@@ -1357,27 +1357,27 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Elegí archivos o carpetas para subir a %1</source>
-            <translation>Wählen Sie Dateien oder Ordner zum Hochladen nach %1</translation>
+            <translation>Wähle Dateien oder Ordner zum Hochladen nach %1</translation>
         </message>
         <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
-            <translation>Wählen Sie Dateien zum Bearbeiten oder einen Ordner, der als Projekt geöffnet wird</translation>
+            <translation>Wähle Dateien zum Bearbeiten oder einen Ordner, der als Projekt geöffnet wird</translation>
         </message>
         <message>
             <source>Elegí dónde guardar «%1»</source>
-            <translation>Wählen Sie, wo „%1“ gespeichert werden soll</translation>
+            <translation>Wähle, wo „%1“ gespeichert werden soll</translation>
         </message>
         <message>
             <source>Elegí la carpeta donde crear el repositorio</source>
-            <translation>Wählen Sie den Ordner, in dem das Repository erstellt wird</translation>
+            <translation>Wähle den Ordner, in dem das Repository erstellt wird</translation>
         </message>
         <message>
             <source>Elegí sitemanager.xml (en ~/.config/filezilla/ o exportado desde FileZilla › Archivo › Exportar)</source>
-            <translation>Wählen Sie sitemanager.xml (in ~/.config/filezilla/ oder aus FileZilla › Datei › Exportieren exportiert)</translation>
+            <translation>Wähle sitemanager.xml (in ~/.config/filezilla/ oder aus FileZilla › Datei › Exportieren exportiert)</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
-            <translation>Wählen Sie einen Projektordner</translation>
+            <translation>Wähle einen Projektordner</translation>
         </message>
         <message>
             <source>Eliminado</source>
@@ -1469,7 +1469,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Escribí un mensaje para el commit.</source>
-            <translation>Schreiben Sie eine Commit-Nachricht.</translation>
+            <translation>Schreib eine Commit-Nachricht.</translation>
         </message>
         <message>
             <source>Escritura</source>
@@ -1521,7 +1521,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>FTP envía la contraseña sin cifrar. Si el servidor lo admite, usá FTPS o SFTP.</source>
-            <translation>FTP sendet das Passwort unverschlüsselt. Wenn der Server es unterstützt, verwenden Sie FTPS oder SFTP.</translation>
+            <translation>FTP sendet das Passwort unverschlüsselt. Wenn der Server es unterstützt, verwende FTPS oder SFTP.</translation>
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
@@ -1533,11 +1533,11 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Falló el modo activo. Probá activar «Modo pasivo» en el sitio.</source>
-            <translation>Der aktive Modus ist fehlgeschlagen. Aktivieren Sie „Passiver Modus“ für die Site.</translation>
+            <translation>Der aktive Modus ist fehlgeschlagen. Aktiviere „Passiver Modus“ für die Site.</translation>
         </message>
         <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
-            <translation>Der passive Modus ist fehlgeschlagen. Deaktivieren Sie „Passiver Modus“ für die Site.</translation>
+            <translation>Der passive Modus ist fehlgeschlagen. Deaktiviere „Passiver Modus“ für die Site.</translation>
         </message>
         <message>
             <source>Falló la conexión segura (TLS) con GitHub.</source>
@@ -1713,7 +1713,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Guardar automáticamente los archivos locales al dejar de escribir</source>
-            <translation>Lokale Dateien automatisch speichern, wenn Sie aufhören zu tippen</translation>
+            <translation>Lokale Dateien automatisch speichern, wenn du aufhörst zu tippen</translation>
         </message>
         <message>
             <source>Guardar cambios en stash</source>
@@ -1753,7 +1753,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
-            <translation>Speichern Sie Ihre SFTP-, FTP- oder FTPS-Server, um deren Dateien direkt zu bearbeiten.</translation>
+            <translation>Speichere deine SFTP-, FTP- oder FTPS-Server, um deren Dateien direkt zu bearbeiten.</translation>
         </message>
         <message>
             <source>Guía de columna: %1</source>
@@ -1873,7 +1873,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Instalá PHP (por ejemplo con apt: sudo apt install php-cli) o indicá la ruta en Ajustes › Herramientas.</source>
-            <translation>Installieren Sie PHP (zum Beispiel mit apt: sudo apt install php-cli) oder geben Sie den Pfad unter Einstellungen › Werkzeuge an.</translation>
+            <translation>Installiere PHP (zum Beispiel mit apt: sudo apt install php-cli) oder gib den Pfad unter Einstellungen › Werkzeuge an.</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -1993,7 +1993,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
-            <translation>Der Fingerabdruck von Server %1 weicht von dem in ~/.ssh/known_hosts gespeicherten ab. Ist die Änderung berechtigt, entfernen Sie die alte Zeile mit: ssh-keygen -R %2</translation>
+            <translation>Der Fingerabdruck von Server %1 weicht von dem in ~/.ssh/known_hosts gespeicherten ab. Ist die Änderung berechtigt, entferne die alte Zeile mit: ssh-keygen -R %2</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
@@ -2321,11 +2321,11 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>No hay ruta hasta %1. Revisá la red o la VPN.</source>
-            <translation>Keine Route zu %1. Prüfen Sie Netzwerk oder VPN.</translation>
+            <translation>Keine Route zu %1. Prüfe Netzwerk oder VPN.</translation>
         </message>
         <message>
             <source>No hay transferencias. Arrastrá archivos al explorador del servidor para subirlos.</source>
-            <translation>Keine Übertragungen. Ziehen Sie Dateien in den Server-Explorer, um sie hochzuladen.</translation>
+            <translation>Keine Übertragungen. Zieh Dateien in den Server-Explorer, um sie hochzuladen.</translation>
         </message>
         <message>
             <source>No hay una papelera disponible para este ítem.</source>
@@ -2349,7 +2349,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>No se encontró PHP. Instalalo (por ejemplo con «sudo apt install php-cli») o indicá la ruta en Ajustes › Herramientas.</source>
-            <translation>PHP wurde nicht gefunden. Installieren Sie es (zum Beispiel mit „sudo apt install php-cli“) oder geben Sie den Pfad unter Einstellungen › Werkzeuge an.</translation>
+            <translation>PHP wurde nicht gefunden. Installiere es (zum Beispiel mit „sudo apt install php-cli“) oder gib den Pfad unter Einstellungen › Werkzeuge an.</translation>
         </message>
         <message>
             <source>No se encontró el archivo</source>
@@ -2361,7 +2361,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
-            <translation>git wurde nicht gefunden. Installieren Sie es mit „sudo apt install git“.</translation>
+            <translation>git wurde nicht gefunden. Installiere es mit „sudo apt install git“.</translation>
         </message>
         <message>
             <source>No se encuentra el servidor %1.</source>
@@ -2369,7 +2369,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
-            <translation>Server %1 wurde nicht gefunden. Prüfen Sie den Namen.</translation>
+            <translation>Server %1 wurde nicht gefunden. Prüfe den Namen.</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
@@ -2413,7 +2413,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>No se pudo conectar con GitHub. Revisá tu conexión a internet.</source>
-            <translation>Keine Verbindung zu GitHub möglich. Prüfen Sie Ihre Internetverbindung.</translation>
+            <translation>Keine Verbindung zu GitHub möglich. Prüfe deine Internetverbindung.</translation>
         </message>
         <message>
             <source>No se pudo copiar %1</source>
@@ -2465,7 +2465,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
-            <translation>%1 konnte nicht ausgeführt werden: nicht installiert. Installieren Sie es mit „sudo apt install openssh-client“.</translation>
+            <translation>%1 konnte nicht ausgeführt werden: nicht installiert. Installiere es mit „sudo apt install openssh-client“.</translation>
         </message>
         <message>
             <source>No se pudo ejecutar PHP: </source>
@@ -2733,7 +2733,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
-            <translation>Ein anderes Programm hat die Datei geändert, nachdem Sie sie geöffnet haben. Wenn Sie sie überschreiben, geht verloren, was dieses Programm geschrieben hat.</translation>
+            <translation>Ein anderes Programm hat die Datei geändert, nachdem du sie geöffnet hast. Wenn du sie überschreibst, geht verloren, was dieses Programm geschrieben hat.</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -2845,7 +2845,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
-            <translation>Sie können es aus dem Papierkorb wiederherstellen.</translation>
+            <translation>Du kannst es aus dem Papierkorb wiederherstellen.</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
@@ -2877,7 +2877,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Primero conectá tu cuenta de GitHub.</source>
-            <translation>Verbinden Sie zuerst Ihr GitHub-Konto.</translation>
+            <translation>Verbinde zuerst dein GitHub-Konto.</translation>
         </message>
         <message>
             <source>Privado</source>
@@ -3165,7 +3165,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Revisá los permisos de %1.</source>
-            <translation>Prüfen Sie die Berechtigungen von %1.</translation>
+            <translation>Prüfe die Berechtigungen von %1.</translation>
         </message>
         <message>
             <source>Ruta</source>
@@ -3213,7 +3213,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
-            <translation>%1 Server wurden aus ~/.ssh/config hinzugefügt (sie verbinden sich mit Ihrer SSH-Konfiguration und Ihrem Agenten).</translation>
+            <translation>%1 Server wurden aus ~/.ssh/config hinzugefügt (sie verbinden sich mit deiner SSH-Konfiguration und deinem Agenten).</translation>
         </message>
         <message>
             <source>Se borran también su contraseña guardada en el llavero.</source>
@@ -3233,7 +3233,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
-            <translation>Das Repository wird in Ihrem Konto erstellt, als „origin“ hinzugefügt und %1 zum ersten Mal gepusht.</translation>
+            <translation>Das Repository wird in deinem Konto erstellt, als „origin“ hinzugefügt und %1 zum ersten Mal gepusht.</translation>
         </message>
         <message>
             <source>Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).</source>
@@ -3333,7 +3333,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
-            <translation>Wenn Sie die Datei bearbeiten und speichern, kann sie beschädigt werden.</translation>
+            <translation>Wenn du die Datei bearbeitest und speicherst, kann sie beschädigt werden.</translation>
         </message>
         <message>
             <source>Si no es UTF-8, leer como</source>
@@ -3341,11 +3341,11 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Si no los guardás, se perderán.</source>
-            <translation>Wenn Sie sie nicht speichern, gehen sie verloren.</translation>
+            <translation>Wenn du sie nicht speicherst, gehen sie verloren.</translation>
         </message>
         <message>
             <source>Si salís ahora puede que no terminen de subirse.</source>
-            <translation>Wenn Sie jetzt beenden, werden sie eventuell nicht fertig hochgeladen.</translation>
+            <translation>Wenn du jetzt beendest, werden sie eventuell nicht fertig hochgeladen.</translation>
         </message>
         <message>
             <source>Siguiente</source>
@@ -3585,7 +3585,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Tus repositorios en GitHub</source>
-            <translation>Ihre Repositorys auf GitHub</translation>
+            <translation>Deine Repositorys auf GitHub</translation>
         </message>
         <message>
             <source>URL del repositorio</source>
@@ -3621,7 +3621,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
-            <translation>Verwendet Ihre SSH-Konfiguration: ~/.ssh/config, den Agenten und die Standardschlüssel.</translation>
+            <translation>Verwendet deine SSH-Konfiguration: ~/.ssh/config, den Agenten und die Standardschlüssel.</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
@@ -3729,7 +3729,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
-            <translation>ZudeZAR verwendet das Token, um Repositorys aufzulisten und zu erstellen, Gists zu veröffentlichen und per HTTPS push/pull auszuführen, ohne erneut nach dem Passwort zu fragen. Es wird im Schlüsselbund des Systems gespeichert (dem, den Sie beim Anmelden entsperren).</translation>
+            <translation>ZudeZAR verwendet das Token, um Repositorys aufzulisten und zu erstellen, Gists zu veröffentlichen und per HTTPS push/pull auszuführen, ohne erneut nach dem Passwort zu fragen. Es wird im Schlüsselbund des Systems gespeichert (dem, den du beim Anmelden entsperrst).</translation>
         </message>
         <message>
             <source>ZudeZAR ya se está ejecutando para esta carpeta</source>

@@ -125,7 +125,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source> ¿Qué querés hacer?</source>
-            <translation> Que voulez-vous faire ?</translation>
+            <translation> Que veux-tu faire ?</translation>
         </message>
         <message>
             <source>"Hola "</source>
@@ -229,7 +229,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>. Usá +10 / -10 para moverte relativo.</source>
-            <translation>. Utilisez +10 / -10 pour un déplacement relatif.</translation>
+            <translation>. Utilise +10 / -10 pour un déplacement relatif.</translation>
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
@@ -341,7 +341,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo.</source>
-            <translation>L’ouvrir comme texte peut afficher des caractères étranges et, si vous l’enregistrez, l’abîmer.</translation>
+            <translation>L’ouvrir comme texte peut afficher des caractères étranges et, si tu l’enregistres, l’abîmer.</translation>
         </message>
         <message>
             <source>Abrir…</source>
@@ -349,31 +349,31 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Abrí un archivo.</source>
-            <translation>Ouvrez un fichier.</translation>
+            <translation>Ouvre un fichier.</translation>
         </message>
         <message>
             <source>Abrí una carpeta (%1) para buscar entre sus archivos.</source>
-            <translation>Ouvrez un dossier (%1) pour chercher parmi ses fichiers.</translation>
+            <translation>Ouvre un dossier (%1) pour chercher parmi ses fichiers.</translation>
         </message>
         <message>
             <source>Abrí una carpeta de proyecto o elegí otra carpeta.</source>
-            <translation>Ouvrez un dossier de projet ou choisissez un autre dossier.</translation>
+            <translation>Ouvre un dossier de projet ou choisis un autre dossier.</translation>
         </message>
         <message>
             <source>Abrí una carpeta para usar Git.</source>
-            <translation>Ouvrez un dossier pour utiliser Git.</translation>
+            <translation>Ouvre un dossier pour utiliser Git.</translation>
         </message>
         <message>
             <source>Abrí una carpeta primero</source>
-            <translation>Ouvrez d’abord un dossier</translation>
+            <translation>Ouvre d’abord un dossier</translation>
         </message>
         <message>
             <source>Abrí una terminal (%1) para ejecutarlo a mano.</source>
-            <translation>Ouvrez un terminal (%1) pour l’exécuter à la main.</translation>
+            <translation>Ouvre un terminal (%1) pour l’exécuter à la main.</translation>
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
-            <translation>Accès refusé sur %1. Vérifiez l’utilisateur, le mot de passe ou la clé.</translation>
+            <translation>Accès refusé sur %1. Vérifie l’utilisateur, le mot de passe ou la clé.</translation>
         </message>
         <message>
             <source>Acceso denegado.</source>
@@ -445,7 +445,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?</source>
-            <translation>Quelqu’un l’a modifié après que vous l’avez ouvert (%1). Que voulez-vous faire ?</translation>
+            <translation>Quelqu’un l’a modifié après que tu l’as ouvert (%1). Que veux-tu faire ?</translation>
         </message>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
@@ -469,7 +469,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Apunta a %1. Si seguís, se reemplaza por el repositorio nuevo de GitHub.</source>
-            <translation>Il pointe vers %1. Si vous continuez, il sera remplacé par le nouveau dépôt GitHub.</translation>
+            <translation>Il pointe vers %1. Si tu continues, il sera remplacé par le nouveau dépôt GitHub.</translation>
         </message>
         <message>
             <source>Archivo</source>
@@ -749,7 +749,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Clic para escribir una ruta</source>
-            <translation>Cliquez pour saisir un chemin</translation>
+            <translation>Clique pour saisir un chemin</translation>
         </message>
         <message>
             <source>Clientes, Producción…</source>
@@ -861,7 +861,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Con esto activado podés salir sin guardar y, al volver, encontrás todo como lo dejaste.</source>
-            <translation>Avec cette option, vous pouvez quitter sans enregistrer et tout retrouver tel quel à votre retour.</translation>
+            <translation>Avec cette option, tu peux quitter sans enregistrer et tout retrouver tel quel à ton retour.</translation>
         </message>
         <message>
             <source>Conectado a %1 (%2, %3)</source>
@@ -885,15 +885,15 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
-            <translation>Connectez-vous à un serveur SFTP dans l’onglet Serveurs pour y rechercher.</translation>
+            <translation>Connecte-toi à un serveur SFTP dans l’onglet Serveurs pour y rechercher.</translation>
         </message>
         <message>
             <source>Conectá tu cuenta con un token personal</source>
-            <translation>Connectez votre compte avec un jeton personnel</translation>
+            <translation>Connecte ton compte avec un jeton personnel</translation>
         </message>
         <message>
             <source>Conectá tu cuenta de GitHub para ver tus repositorios.</source>
-            <translation>Connectez votre compte GitHub pour voir vos dépôts.</translation>
+            <translation>Connecte ton compte GitHub pour voir tes dépôts.</translation>
         </message>
         <message>
             <source>Conexión cancelada.</source>
@@ -965,7 +965,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
-            <translation>Copie locale — rechargez pour voir la version du serveur</translation>
+            <translation>Copie locale — recharge pour voir la version du serveur</translation>
         </message>
         <message>
             <source>Copiado</source>
@@ -1225,7 +1225,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>El certificado TLS de %1 no es válido. Si confiás en el servidor, activá «Aceptar certificados no válidos».</source>
-            <translation>Le certificat TLS de %1 n’est pas valide. Si vous faites confiance au serveur, activez « Accepter les certificats non valides ».</translation>
+            <translation>Le certificat TLS de %1 n’est pas valide. Si tu fais confiance au serveur, active « Accepter les certificats non valides ».</translation>
         </message>
         <message>
             <source>El disco es de solo lectura.</source>
@@ -1249,7 +1249,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>El nombre del servidor no es válido: usá letras, números, puntos y guiones, o una dirección IP.</source>
-            <translation>Le nom du serveur n’est pas valide : utilisez des lettres, des chiffres, des points et des tirets, ou une adresse IP.</translation>
+            <translation>Le nom du serveur n’est pas valide : utilise des lettres, des chiffres, des points et des tirets, ou une adresse IP.</translation>
         </message>
         <message>
             <source>El nombre es demasiado largo para el disco local.</source>
@@ -1297,7 +1297,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
-            <translation>Le serveur ne prend pas en charge FTPS (TLS). Essayez le FTP simple.</translation>
+            <translation>Le serveur ne prend pas en charge FTPS (TLS). Essaie le FTP simple.</translation>
         </message>
         <message>
             <source>El servidor no entregó el archivo.</source>
@@ -1357,27 +1357,27 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Elegí archivos o carpetas para subir a %1</source>
-            <translation>Choisissez des fichiers ou dossiers à envoyer vers %1</translation>
+            <translation>Choisis des fichiers ou dossiers à envoyer vers %1</translation>
         </message>
         <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
-            <translation>Choisissez des fichiers à modifier ou un dossier à ouvrir comme projet</translation>
+            <translation>Choisis des fichiers à modifier ou un dossier à ouvrir comme projet</translation>
         </message>
         <message>
             <source>Elegí dónde guardar «%1»</source>
-            <translation>Choisissez où enregistrer « %1 »</translation>
+            <translation>Choisis où enregistrer « %1 »</translation>
         </message>
         <message>
             <source>Elegí la carpeta donde crear el repositorio</source>
-            <translation>Choisissez le dossier où créer le dépôt</translation>
+            <translation>Choisis le dossier où créer le dépôt</translation>
         </message>
         <message>
             <source>Elegí sitemanager.xml (en ~/.config/filezilla/ o exportado desde FileZilla › Archivo › Exportar)</source>
-            <translation>Choisissez sitemanager.xml (dans ~/.config/filezilla/ ou exporté depuis FileZilla › Fichier › Exporter)</translation>
+            <translation>Choisis sitemanager.xml (dans ~/.config/filezilla/ ou exporté depuis FileZilla › Fichier › Exporter)</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
-            <translation>Choisissez un dossier de projet</translation>
+            <translation>Choisis un dossier de projet</translation>
         </message>
         <message>
             <source>Eliminado</source>
@@ -1465,7 +1465,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
-            <translation>Tapez une commande…  (Astuce : « &gt; » est inutile)</translation>
+            <translation>Tape une commande…  (Astuce : « &gt; » est inutile)</translation>
         </message>
         <message>
             <source>Escribí un mensaje para el commit.</source>
@@ -1521,7 +1521,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>FTP envía la contraseña sin cifrar. Si el servidor lo admite, usá FTPS o SFTP.</source>
-            <translation>FTP envoie le mot de passe en clair. Si le serveur le permet, utilisez FTPS ou SFTP.</translation>
+            <translation>FTP envoie le mot de passe en clair. Si le serveur le permet, utilise FTPS ou SFTP.</translation>
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
@@ -1533,11 +1533,11 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Falló el modo activo. Probá activar «Modo pasivo» en el sitio.</source>
-            <translation>Le mode actif a échoué. Essayez d’activer « Mode passif » pour le site.</translation>
+            <translation>Le mode actif a échoué. Essaie d’activer « Mode passif » pour le site.</translation>
         </message>
         <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
-            <translation>Le mode passif a échoué. Essayez de désactiver « Mode passif » pour le site.</translation>
+            <translation>Le mode passif a échoué. Essaie de désactiver « Mode passif » pour le site.</translation>
         </message>
         <message>
             <source>Falló la conexión segura (TLS) con GitHub.</source>
@@ -1697,7 +1697,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Grabando macro… (%1 otra vez no; usá «Detener»)</source>
-            <translation>Enregistrement de la macro… (pas %1 à nouveau ; utilisez « Arrêter »)</translation>
+            <translation>Enregistrement de la macro… (pas %1 à nouveau ; utilise « Arrêter »)</translation>
         </message>
         <message>
             <source>Grabar macro</source>
@@ -1713,7 +1713,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Guardar automáticamente los archivos locales al dejar de escribir</source>
-            <translation>Enregistrer automatiquement les fichiers locaux quand vous arrêtez de taper</translation>
+            <translation>Enregistrer automatiquement les fichiers locaux quand tu arrêtes de taper</translation>
         </message>
         <message>
             <source>Guardar cambios en stash</source>
@@ -1753,7 +1753,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
-            <translation>Enregistrez vos serveurs SFTP, FTP ou FTPS pour modifier leurs fichiers directement.</translation>
+            <translation>Enregistre tes serveurs SFTP, FTP ou FTPS pour modifier leurs fichiers directement.</translation>
         </message>
         <message>
             <source>Guía de columna: %1</source>
@@ -1873,7 +1873,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Instalá PHP (por ejemplo con apt: sudo apt install php-cli) o indicá la ruta en Ajustes › Herramientas.</source>
-            <translation>Installez PHP (par exemple avec apt : sudo apt install php-cli) ou indiquez son chemin dans Réglages › Outils.</translation>
+            <translation>Installe PHP (par exemple avec apt : sudo apt install php-cli) ou indique son chemin dans Réglages › Outils.</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -1921,7 +1921,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Ir a un archivo del proyecto…  (escribí «:» para ir a una línea, «@» para símbolos)</source>
-            <translation>Aller à un fichier du projet…  (tapez « : » pour aller à une ligne, « @ » pour les symboles)</translation>
+            <translation>Aller à un fichier du projet…  (tape « : » pour aller à une ligne, « @ » pour les symboles)</translation>
         </message>
         <message>
             <source>Ir a un archivo…</source>
@@ -1993,7 +1993,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
-            <translation>L’empreinte du serveur %1 a changé par rapport à celle enregistrée dans ~/.ssh/known_hosts. Si le changement est légitime, supprimez l’ancienne ligne avec : ssh-keygen -R %2</translation>
+            <translation>L’empreinte du serveur %1 a changé par rapport à celle enregistrée dans ~/.ssh/known_hosts. Si le changement est légitime, supprime l’ancienne ligne avec : ssh-keygen -R %2</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
@@ -2321,11 +2321,11 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>No hay ruta hasta %1. Revisá la red o la VPN.</source>
-            <translation>Aucune route vers %1. Vérifiez le réseau ou le VPN.</translation>
+            <translation>Aucune route vers %1. Vérifie le réseau ou le VPN.</translation>
         </message>
         <message>
             <source>No hay transferencias. Arrastrá archivos al explorador del servidor para subirlos.</source>
-            <translation>Aucun transfert. Faites glisser des fichiers dans l’explorateur du serveur pour les envoyer.</translation>
+            <translation>Aucun transfert. Fais glisser des fichiers dans l’explorateur du serveur pour les envoyer.</translation>
         </message>
         <message>
             <source>No hay una papelera disponible para este ítem.</source>
@@ -2349,7 +2349,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>No se encontró PHP. Instalalo (por ejemplo con «sudo apt install php-cli») o indicá la ruta en Ajustes › Herramientas.</source>
-            <translation>PHP est introuvable. Installez-le (par exemple avec « sudo apt install php-cli ») ou indiquez son chemin dans Réglages › Outils.</translation>
+            <translation>PHP est introuvable. Installe-le (par exemple avec « sudo apt install php-cli ») ou indique son chemin dans Réglages › Outils.</translation>
         </message>
         <message>
             <source>No se encontró el archivo</source>
@@ -2361,7 +2361,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
-            <translation>git est introuvable. Installez-le avec « sudo apt install git ».</translation>
+            <translation>git est introuvable. Installe-le avec « sudo apt install git ».</translation>
         </message>
         <message>
             <source>No se encuentra el servidor %1.</source>
@@ -2369,7 +2369,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
-            <translation>Le serveur %1 est introuvable. Vérifiez le nom.</translation>
+            <translation>Le serveur %1 est introuvable. Vérifie le nom.</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
@@ -2413,7 +2413,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>No se pudo conectar con GitHub. Revisá tu conexión a internet.</source>
-            <translation>Impossible de se connecter à GitHub. Vérifiez votre connexion Internet.</translation>
+            <translation>Impossible de se connecter à GitHub. Vérifie ta connexion Internet.</translation>
         </message>
         <message>
             <source>No se pudo copiar %1</source>
@@ -2465,7 +2465,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
-            <translation>Impossible d’exécuter %1 : il n’est pas installé. Installez-le avec « sudo apt install openssh-client ».</translation>
+            <translation>Impossible d’exécuter %1 : il n’est pas installé. Installe-le avec « sudo apt install openssh-client ».</translation>
         </message>
         <message>
             <source>No se pudo ejecutar PHP: </source>
@@ -2593,7 +2593,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>No tenés permiso para escribir %1</source>
-            <translation>Vous n’avez pas l’autorisation d’écrire %1</translation>
+            <translation>Tu n’as pas l’autorisation d’écrire %1</translation>
         </message>
         <message>
             <source>Nombre</source>
@@ -2733,7 +2733,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
-            <translation>Un autre programme l’a modifié après que vous l’avez ouvert. Si vous l’écrasez, ce que ce programme a écrit sera perdu.</translation>
+            <translation>Un autre programme l’a modifié après que tu l’as ouvert. Si tu l’écrases, ce que ce programme a écrit sera perdu.</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -2845,7 +2845,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Podés recuperarlo desde la papelera.</source>
-            <translation>Vous pouvez le récupérer dans la corbeille.</translation>
+            <translation>Tu peux le récupérer dans la corbeille.</translation>
         </message>
         <message>
             <source>Poner / quitar marcador</source>
@@ -2877,7 +2877,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Primero conectá tu cuenta de GitHub.</source>
-            <translation>Connectez d’abord votre compte GitHub.</translation>
+            <translation>Connecte d’abord ton compte GitHub.</translation>
         </message>
         <message>
             <source>Privado</source>
@@ -3165,7 +3165,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Revisá los permisos de %1.</source>
-            <translation>Vérifiez les autorisations de %1.</translation>
+            <translation>Vérifie les autorisations de %1.</translation>
         </message>
         <message>
             <source>Ruta</source>
@@ -3213,7 +3213,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
-            <translation>%1 serveurs ont été ajoutés depuis ~/.ssh/config (ils se connectent avec votre configuration et votre agent SSH).</translation>
+            <translation>%1 serveurs ont été ajoutés depuis ~/.ssh/config (ils se connectent avec ta configuration et ton agent SSH).</translation>
         </message>
         <message>
             <source>Se borran también su contraseña guardada en el llavero.</source>
@@ -3233,7 +3233,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
-            <translation>Le dépôt est créé dans votre compte, ajouté comme « origin », et %1 est poussé une première fois.</translation>
+            <translation>Le dépôt est créé dans ton compte, ajouté comme « origin », et %1 est poussé une première fois.</translation>
         </message>
         <message>
             <source>Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).</source>
@@ -3333,7 +3333,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
-            <translation>Si vous le modifiez et l’enregistrez, vous risquez de l’endommager.</translation>
+            <translation>Si tu le modifies et l’enregistres, tu risques de l’endommager.</translation>
         </message>
         <message>
             <source>Si no es UTF-8, leer como</source>
@@ -3341,11 +3341,11 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Si no los guardás, se perderán.</source>
-            <translation>Si vous ne les enregistrez pas, ils seront perdus.</translation>
+            <translation>Si tu ne les enregistres pas, ils seront perdus.</translation>
         </message>
         <message>
             <source>Si salís ahora puede que no terminen de subirse.</source>
-            <translation>Si vous quittez maintenant, ils risquent de ne pas finir d’être envoyés.</translation>
+            <translation>Si tu quittes maintenant, ils risquent de ne pas finir d’être envoyés.</translation>
         </message>
         <message>
             <source>Siguiente</source>
@@ -3585,7 +3585,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Tus repositorios en GitHub</source>
-            <translation>Vos dépôts sur GitHub</translation>
+            <translation>Tes dépôts sur GitHub</translation>
         </message>
         <message>
             <source>URL del repositorio</source>
@@ -3621,7 +3621,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
-            <translation>Utilise votre configuration SSH : ~/.ssh/config, l’agent et les clés par défaut.</translation>
+            <translation>Utilise ta configuration SSH : ~/.ssh/config, l’agent et les clés par défaut.</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
@@ -3729,7 +3729,7 @@ Taille UTF-8 : </translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
-            <translation>ZudeZAR utilise le jeton pour lister et créer des dépôts, publier des gists et faire push/pull en HTTPS sans redemander le mot de passe. Il est conservé dans le trousseau du système (celui que vous déverrouillez à l’ouverture de session).</translation>
+            <translation>ZudeZAR utilise le jeton pour lister et créer des dépôts, publier des gists et faire push/pull en HTTPS sans redemander le mot de passe. Il est conservé dans le trousseau du système (celui que tu déverrouilles à l’ouverture de session).</translation>
         </message>
         <message>
             <source>ZudeZAR ya se está ejecutando para esta carpeta</source>

@@ -445,7 +445,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?</source>
-            <translation>Iemand heeft het gewijzigd nadat u het opende (%1). Wat wilt u doen?</translation>
+            <translation>Iemand heeft het gewijzigd nadat je het opende (%1). Wat wil je doen?</translation>
         </message>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
@@ -469,7 +469,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>Apunta a %1. Si seguís, se reemplaza por el repositorio nuevo de GitHub.</source>
-            <translation>Hij wijst naar %1. Als u doorgaat, wordt hij vervangen door de nieuwe GitHub-repository.</translation>
+            <translation>Hij wijst naar %1. Als je doorgaat, wordt hij vervangen door de nieuwe GitHub-repository.</translation>
         </message>
         <message>
             <source>Archivo</source>
@@ -889,11 +889,11 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>Conectá tu cuenta con un token personal</source>
-            <translation>Koppel uw account met een persoonlijk token</translation>
+            <translation>Koppel je account met een persoonlijk token</translation>
         </message>
         <message>
             <source>Conectá tu cuenta de GitHub para ver tus repositorios.</source>
-            <translation>Koppel uw GitHub-account om uw repository’s te zien.</translation>
+            <translation>Koppel je GitHub-account om je repository’s te zien.</translation>
         </message>
         <message>
             <source>Conexión cancelada.</source>
@@ -1753,7 +1753,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
-            <translation>Bewaar uw SFTP-, FTP- of FTPS-servers om hun bestanden direct te bewerken.</translation>
+            <translation>Bewaar je SFTP-, FTP- of FTPS-servers om hun bestanden direct te bewerken.</translation>
         </message>
         <message>
             <source>Guía de columna: %1</source>
@@ -2413,7 +2413,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>No se pudo conectar con GitHub. Revisá tu conexión a internet.</source>
-            <translation>Kan geen verbinding maken met GitHub. Controleer uw internetverbinding.</translation>
+            <translation>Kan geen verbinding maken met GitHub. Controleer je internetverbinding.</translation>
         </message>
         <message>
             <source>No se pudo copiar %1</source>
@@ -2877,7 +2877,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>Primero conectá tu cuenta de GitHub.</source>
-            <translation>Koppel eerst uw GitHub-account.</translation>
+            <translation>Koppel eerst je GitHub-account.</translation>
         </message>
         <message>
             <source>Privado</source>
@@ -3213,7 +3213,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
-            <translation>Er zijn %1 servers toegevoegd uit ~/.ssh/config (ze verbinden met uw SSH-configuratie en -agent).</translation>
+            <translation>Er zijn %1 servers toegevoegd uit ~/.ssh/config (ze verbinden met je SSH-configuratie en -agent).</translation>
         </message>
         <message>
             <source>Se borran también su contraseña guardada en el llavero.</source>
@@ -3233,7 +3233,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
-            <translation>De repository wordt in uw account gemaakt, als ‘origin’ toegevoegd en %1 wordt voor het eerst gepusht.</translation>
+            <translation>De repository wordt in je account gemaakt, als ‘origin’ toegevoegd en %1 wordt voor het eerst gepusht.</translation>
         </message>
         <message>
             <source>Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).</source>
@@ -3333,7 +3333,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>Si lo editás y guardás podés dañarlo.</source>
-            <translation>Als u het bewerkt en opslaat, kunt u het beschadigen.</translation>
+            <translation>Als je het bewerkt en opslaat, kun je het beschadigen.</translation>
         </message>
         <message>
             <source>Si no es UTF-8, leer como</source>
@@ -3585,7 +3585,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>Tus repositorios en GitHub</source>
-            <translation>Uw repository’s op GitHub</translation>
+            <translation>Je repository’s op GitHub</translation>
         </message>
         <message>
             <source>URL del repositorio</source>
@@ -3621,7 +3621,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
-            <translation>Gebruikt uw SSH-configuratie: ~/.ssh/config, de agent en de standaardsleutels.</translation>
+            <translation>Gebruikt je SSH-configuratie: ~/.ssh/config, de agent en de standaardsleutels.</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
@@ -3729,7 +3729,7 @@ UTF-8-grootte: </translation>
         </message>
         <message>
             <source>ZudeZAR usa el token para listar y crear repositorios, publicar gists y hacer push/pull por HTTPS sin volver a pedir la contraseña. Se guarda en el llavero del sistema (el que desbloqueás al iniciar sesión).</source>
-            <translation>ZudeZAR gebruikt het token om repository’s op te sommen en te maken, gists te publiceren en via HTTPS te pushen/pullen zonder opnieuw om het wachtwoord te vragen. Het wordt bewaard in de systeemsleutelbos (die u ontgrendelt bij het aanmelden).</translation>
+            <translation>ZudeZAR gebruikt het token om repository’s op te sommen en te maken, gists te publiceren en via HTTPS te pushen/pullen zonder opnieuw om het wachtwoord te vragen. Het wordt bewaard in de systeemsleutelbos (die je ontgrendelt bij het aanmelden).</translation>
         </message>
         <message>
             <source>ZudeZAR ya se está ejecutando para esta carpeta</source>

@@ -125,7 +125,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source> ¿Qué querés hacer?</source>
-            <translation> Что вы хотите сделать?</translation>
+            <translation> Что ты хочешь сделать?</translation>
         </message>
         <message>
             <source>"Hola "</source>
@@ -229,7 +229,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>. Usá +10 / -10 para moverte relativo.</source>
-            <translation>. Используйте +10 / -10 для относительного перехода.</translation>
+            <translation>. Используй +10 / -10 для относительного перехода.</translation>
         </message>
         <message>
             <source>. ZudeZAR abre archivos de hasta 200 MB.</source>
@@ -349,31 +349,31 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Abrí un archivo.</source>
-            <translation>Откройте файл.</translation>
+            <translation>Открой файл.</translation>
         </message>
         <message>
             <source>Abrí una carpeta (%1) para buscar entre sus archivos.</source>
-            <translation>Откройте папку (%1), чтобы искать среди её файлов.</translation>
+            <translation>Открой папку (%1), чтобы искать среди её файлов.</translation>
         </message>
         <message>
             <source>Abrí una carpeta de proyecto o elegí otra carpeta.</source>
-            <translation>Откройте папку проекта или выберите другую папку.</translation>
+            <translation>Открой папку проекта или выбери другую папку.</translation>
         </message>
         <message>
             <source>Abrí una carpeta para usar Git.</source>
-            <translation>Откройте папку, чтобы работать с Git.</translation>
+            <translation>Открой папку, чтобы работать с Git.</translation>
         </message>
         <message>
             <source>Abrí una carpeta primero</source>
-            <translation>Сначала откройте папку</translation>
+            <translation>Сначала открой папку</translation>
         </message>
         <message>
             <source>Abrí una terminal (%1) para ejecutarlo a mano.</source>
-            <translation>Откройте терминал (%1), чтобы запустить вручную.</translation>
+            <translation>Открой терминал (%1), чтобы запустить вручную.</translation>
         </message>
         <message>
             <source>Acceso denegado en %1. Revisá el usuario, la contraseña o la clave.</source>
-            <translation>Доступ к %1 запрещён. Проверьте пользователя, пароль или ключ.</translation>
+            <translation>Доступ к %1 запрещён. Проверь пользователя, пароль или ключ.</translation>
         </message>
         <message>
             <source>Acceso denegado.</source>
@@ -445,7 +445,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?</source>
-            <translation>Кто-то изменил файл после того, как вы его открыли (%1). Что сделать?</translation>
+            <translation>Кто-то изменил файл после того, как ты его открыл (%1). Что сделать?</translation>
         </message>
         <message>
             <source>Algunas macros guardadas no se pudieron leer; quedaron aparte en «%1».</source>
@@ -749,7 +749,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Clic para escribir una ruta</source>
-            <translation>Нажмите, чтобы ввести путь</translation>
+            <translation>Нажми, чтобы ввести путь</translation>
         </message>
         <message>
             <source>Clientes, Producción…</source>
@@ -885,15 +885,15 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Conectate a un servidor SFTP en la pestaña Servidores para buscar allí.</source>
-            <translation>Подключитесь к SFTP-серверу на вкладке «Серверы», чтобы искать там.</translation>
+            <translation>Подключись к SFTP-серверу на вкладке «Серверы», чтобы искать там.</translation>
         </message>
         <message>
             <source>Conectá tu cuenta con un token personal</source>
-            <translation>Подключите учётную запись с помощью личного токена</translation>
+            <translation>Подключи учётную запись с помощью личного токена</translation>
         </message>
         <message>
             <source>Conectá tu cuenta de GitHub para ver tus repositorios.</source>
-            <translation>Подключите учётную запись GitHub, чтобы увидеть свои репозитории.</translation>
+            <translation>Подключи учётную запись GitHub, чтобы увидеть свои репозитории.</translation>
         </message>
         <message>
             <source>Conexión cancelada.</source>
@@ -965,7 +965,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Copia local — volvé a cargar para ver la versión del servidor</source>
-            <translation>Локальная копия — перезагрузите, чтобы увидеть версию с сервера</translation>
+            <translation>Локальная копия — перезагрузи, чтобы увидеть версию с сервера</translation>
         </message>
         <message>
             <source>Copiado</source>
@@ -1225,7 +1225,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El certificado TLS de %1 no es válido. Si confiás en el servidor, activá «Aceptar certificados no válidos».</source>
-            <translation>TLS-сертификат %1 недействителен. Если вы доверяете серверу, включите «Принимать недействительные сертификаты».</translation>
+            <translation>TLS-сертификат %1 недействителен. Если ты доверяешь серверу, включи «Принимать недействительные сертификаты».</translation>
         </message>
         <message>
             <source>El disco es de solo lectura.</source>
@@ -1249,7 +1249,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El nombre del servidor no es válido: usá letras, números, puntos y guiones, o una dirección IP.</source>
-            <translation>Недопустимое имя сервера: используйте буквы, цифры, точки и дефисы или IP-адрес.</translation>
+            <translation>Недопустимое имя сервера: используй буквы, цифры, точки и дефисы или IP-адрес.</translation>
         </message>
         <message>
             <source>El nombre es demasiado largo para el disco local.</source>
@@ -1297,7 +1297,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>El servidor no admite FTPS (TLS). Probá con FTP simple.</source>
-            <translation>Сервер не поддерживает FTPS (TLS). Попробуйте обычный FTP.</translation>
+            <translation>Сервер не поддерживает FTPS (TLS). Попробуй обычный FTP.</translation>
         </message>
         <message>
             <source>El servidor no entregó el archivo.</source>
@@ -1357,27 +1357,27 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Elegí archivos o carpetas para subir a %1</source>
-            <translation>Выберите файлы или папки для загрузки на %1</translation>
+            <translation>Выбери файлы или папки для загрузки на %1</translation>
         </message>
         <message>
             <source>Elegí archivos para editar o una carpeta para abrirla como proyecto</source>
-            <translation>Выберите файлы для правки или папку, чтобы открыть её как проект</translation>
+            <translation>Выбери файлы для правки или папку, чтобы открыть её как проект</translation>
         </message>
         <message>
             <source>Elegí dónde guardar «%1»</source>
-            <translation>Выберите, куда сохранить «%1»</translation>
+            <translation>Выбери, куда сохранить «%1»</translation>
         </message>
         <message>
             <source>Elegí la carpeta donde crear el repositorio</source>
-            <translation>Выберите папку для создания репозитория</translation>
+            <translation>Выбери папку для создания репозитория</translation>
         </message>
         <message>
             <source>Elegí sitemanager.xml (en ~/.config/filezilla/ o exportado desde FileZilla › Archivo › Exportar)</source>
-            <translation>Выберите sitemanager.xml (в ~/.config/filezilla/ или экспортированный через FileZilla › Файл › Экспорт)</translation>
+            <translation>Выбери sitemanager.xml (в ~/.config/filezilla/ или экспортированный через FileZilla › Файл › Экспорт)</translation>
         </message>
         <message>
             <source>Elegí una carpeta de proyecto</source>
-            <translation>Выберите папку проекта</translation>
+            <translation>Выбери папку проекта</translation>
         </message>
         <message>
             <source>Eliminado</source>
@@ -1465,11 +1465,11 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Escribí un comando…  (Tip: «&gt;» no hace falta)</source>
-            <translation>Введите команду…  (Совет: «&gt;» не нужен)</translation>
+            <translation>Введи команду…  (Совет: «&gt;» не нужен)</translation>
         </message>
         <message>
             <source>Escribí un mensaje para el commit.</source>
-            <translation>Напишите сообщение для коммита.</translation>
+            <translation>Напиши сообщение для коммита.</translation>
         </message>
         <message>
             <source>Escritura</source>
@@ -1521,7 +1521,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>FTP envía la contraseña sin cifrar. Si el servidor lo admite, usá FTPS o SFTP.</source>
-            <translation>FTP передаёт пароль в открытом виде. Если сервер поддерживает, используйте FTPS или SFTP.</translation>
+            <translation>FTP передаёт пароль в открытом виде. Если сервер поддерживает, используй FTPS или SFTP.</translation>
         </message>
         <message>
             <source>FTPS explícito (TLS)</source>
@@ -1533,11 +1533,11 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Falló el modo activo. Probá activar «Modo pasivo» en el sitio.</source>
-            <translation>Активный режим не сработал. Попробуйте включить «Пассивный режим» для сайта.</translation>
+            <translation>Активный режим не сработал. Попробуй включить «Пассивный режим» для сайта.</translation>
         </message>
         <message>
             <source>Falló el modo pasivo. Probá desactivar «Modo pasivo» en el sitio.</source>
-            <translation>Пассивный режим не сработал. Попробуйте отключить «Пассивный режим» для сайта.</translation>
+            <translation>Пассивный режим не сработал. Попробуй отключить «Пассивный режим» для сайта.</translation>
         </message>
         <message>
             <source>Falló la conexión segura (TLS) con GitHub.</source>
@@ -1697,7 +1697,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Grabando macro… (%1 otra vez no; usá «Detener»)</source>
-            <translation>Запись макроса… (не %1 повторно; используйте «Остановить»)</translation>
+            <translation>Запись макроса… (не %1 повторно; используй «Остановить»)</translation>
         </message>
         <message>
             <source>Grabar macro</source>
@@ -1713,7 +1713,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Guardar automáticamente los archivos locales al dejar de escribir</source>
-            <translation>Автоматически сохранять локальные файлы, когда вы перестаёте печатать</translation>
+            <translation>Автоматически сохранять локальные файлы, когда ты перестаёшь печатать</translation>
         </message>
         <message>
             <source>Guardar cambios en stash</source>
@@ -1753,7 +1753,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Guardá tus servidores SFTP, FTP o FTPS para editar sus archivos directamente.</source>
-            <translation>Сохраните свои серверы SFTP, FTP или FTPS, чтобы редактировать их файлы напрямую.</translation>
+            <translation>Сохрани свои серверы SFTP, FTP или FTPS, чтобы редактировать их файлы напрямую.</translation>
         </message>
         <message>
             <source>Guía de columna: %1</source>
@@ -1873,7 +1873,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Instalá PHP (por ejemplo con apt: sudo apt install php-cli) o indicá la ruta en Ajustes › Herramientas.</source>
-            <translation>Установите PHP (например, через apt: sudo apt install php-cli) или укажите путь в Настройки › Инструменты.</translation>
+            <translation>Установи PHP (например, через apt: sudo apt install php-cli) или укажи путь в Настройки › Инструменты.</translation>
         </message>
         <message>
             <source>Interlineado: %1</source>
@@ -1993,7 +1993,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>La huella del servidor %1 cambió respecto de la guardada en ~/.ssh/known_hosts. Si es un cambio legítimo, quitá la línea vieja con: ssh-keygen -R %2</source>
-            <translation>Отпечаток сервера %1 отличается от сохранённого в ~/.ssh/known_hosts. Если изменение законно, удалите старую строку командой: ssh-keygen -R %2</translation>
+            <translation>Отпечаток сервера %1 отличается от сохранённого в ~/.ssh/known_hosts. Если изменение законно, удали старую строку командой: ssh-keygen -R %2</translation>
         </message>
         <message>
             <source>La operación no es válida para este ítem.</source>
@@ -2321,11 +2321,11 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No hay ruta hasta %1. Revisá la red o la VPN.</source>
-            <translation>Нет маршрута до %1. Проверьте сеть или VPN.</translation>
+            <translation>Нет маршрута до %1. Проверь сеть или VPN.</translation>
         </message>
         <message>
             <source>No hay transferencias. Arrastrá archivos al explorador del servidor para subirlos.</source>
-            <translation>Передач нет. Перетащите файлы в проводник сервера, чтобы загрузить их.</translation>
+            <translation>Передач нет. Перетащи файлы в проводник сервера, чтобы загрузить их.</translation>
         </message>
         <message>
             <source>No hay una papelera disponible para este ítem.</source>
@@ -2349,7 +2349,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se encontró PHP. Instalalo (por ejemplo con «sudo apt install php-cli») o indicá la ruta en Ajustes › Herramientas.</source>
-            <translation>PHP не найден. Установите его (например, «sudo apt install php-cli») или укажите путь в Настройки › Инструменты.</translation>
+            <translation>PHP не найден. Установи его (например, «sudo apt install php-cli») или укажи путь в Настройки › Инструменты.</translation>
         </message>
         <message>
             <source>No se encontró el archivo</source>
@@ -2361,7 +2361,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se encontró git. Instalalo con «sudo apt install git».</source>
-            <translation>git не найден. Установите его командой «sudo apt install git».</translation>
+            <translation>git не найден. Установи его командой «sudo apt install git».</translation>
         </message>
         <message>
             <source>No se encuentra el servidor %1.</source>
@@ -2369,7 +2369,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
-            <translation>Сервер %1 не найден. Проверьте имя.</translation>
+            <translation>Сервер %1 не найден. Проверь имя.</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
@@ -2413,7 +2413,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo conectar con GitHub. Revisá tu conexión a internet.</source>
-            <translation>Не удалось подключиться к GitHub. Проверьте подключение к интернету.</translation>
+            <translation>Не удалось подключиться к GitHub. Проверь подключение к интернету.</translation>
         </message>
         <message>
             <source>No se pudo copiar %1</source>
@@ -2465,7 +2465,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>No se pudo ejecutar %1: no está instalado. Instalalo con «sudo apt install openssh-client».</source>
-            <translation>Не удалось запустить %1: он не установлен. Установите его командой «sudo apt install openssh-client».</translation>
+            <translation>Не удалось запустить %1: он не установлен. Установи его командой «sudo apt install openssh-client».</translation>
         </message>
         <message>
             <source>No se pudo ejecutar PHP: </source>
@@ -2733,7 +2733,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
-            <translation>Другая программа изменила файл после того, как вы его открыли. Если перезаписать его, то, что записала та программа, будет потеряно.</translation>
+            <translation>Другая программа изменила файл после того, как ты его открыл. Если перезаписать его, то, что записала та программа, будет потеряно.</translation>
         </message>
         <message>
             <source>PHP</source>
@@ -2877,7 +2877,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Primero conectá tu cuenta de GitHub.</source>
-            <translation>Сначала подключите учётную запись GitHub.</translation>
+            <translation>Сначала подключи учётную запись GitHub.</translation>
         </message>
         <message>
             <source>Privado</source>
@@ -3165,7 +3165,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Revisá los permisos de %1.</source>
-            <translation>Проверьте права доступа к %1.</translation>
+            <translation>Проверь права доступа к %1.</translation>
         </message>
         <message>
             <source>Ruta</source>
@@ -3213,7 +3213,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Se añadieron %1 servidores desde ~/.ssh/config (se conectan con tu configuración y agente de SSH).</source>
-            <translation>Добавлено серверов из ~/.ssh/config: %1 (подключаются с вашими настройками и агентом SSH).</translation>
+            <translation>Добавлено серверов из ~/.ssh/config: %1 (подключаются с твоими настройками и агентом SSH).</translation>
         </message>
         <message>
             <source>Se borran también su contraseña guardada en el llavero.</source>
@@ -3233,7 +3233,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Se crea el repositorio en tu cuenta, se añade como «origin» y se hace el primer push de %1.</source>
-            <translation>Репозиторий будет создан в вашей учётной записи, добавлен как «origin», и %1 будет отправлен первым push.</translation>
+            <translation>Репозиторий будет создан в твоей учётной записи, добавлен как «origin», и %1 будет отправлен первым push.</translation>
         </message>
         <message>
             <source>Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).</source>
@@ -3585,7 +3585,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Tus repositorios en GitHub</source>
-            <translation>Ваши репозитории на GitHub</translation>
+            <translation>Твои репозитории на GitHub</translation>
         </message>
         <message>
             <source>URL del repositorio</source>
@@ -3621,7 +3621,7 @@ Tamaño UTF-8: </source>
         </message>
         <message>
             <source>Usa tu configuración de SSH: ~/.ssh/config, el agente y las claves por omisión.</source>
-            <translation>Используются ваши настройки SSH: ~/.ssh/config, агент и ключи по умолчанию.</translation>
+            <translation>Используются твои настройки SSH: ~/.ssh/config, агент и ключи по умолчанию.</translation>
         </message>
         <message>
             <source>Usar la selección para buscar</source>
