@@ -105,19 +105,22 @@ QList<RemoteSite> SSHConfigImport::hosts(const QString &text)
 
 int SSHConfigImport::addNew(RemoteSiteStore &store, const QList<RemoteSite> &hosts)
 {
-    int added = 0;
+    const auto held = [&](const QList<RemoteSite> &sites, const RemoteSite &site) {
+        return std::any_of(sites.begin(), sites.end(),
+                           [&](const RemoteSite &s) { return s.host == site.host && s.user == site.user; });
+    };
+    QList<RemoteSite> fresh;
     for (RemoteSite site : hosts) {
         if (site.host.isEmpty() || site.host.contains(u'*') || !site.validationError().isEmpty())
             continue;
-        const auto &stored = store.sites();
-        if (std::any_of(stored.begin(), stored.end(),
-                        [&](const RemoteSite &s) { return s.host == site.host && s.user == site.user; }))
+        if (held(store.sites(), site) || held(fresh, site))
             continue;
         site.auth = RemoteAuth::agent;
-        store.save(site);
-        ++added;
+        fresh.push_back(std::move(site));
     }
-    return added;
+    // One change and one write for the whole file, however many hosts it names.
+    store.add(fresh);
+    return int(fresh.size());
 }
 
 std::optional<QString> SSHConfigImport::readUserConfig()

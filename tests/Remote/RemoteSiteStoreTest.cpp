@@ -8,9 +8,7 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
-#include <sys/inotify.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "Platform/Keychain.h"
 #include "Platform/OwnFiles.h"
@@ -18,6 +16,7 @@
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSiteStore.h"
 #include "support/EventLoop.h"
+#include "support/FileWrites.h"
 
 namespace {
 
@@ -273,22 +272,8 @@ TEST_F(SiteStoreTest, AnImportIsOneChangeAndOneWrite)
     store.waitForWrites();
     int changes = 0;
     QObject::connect(&store, &RemoteSiteStore::sitesChanged, [&] { ++changes; });
-    // Every finished write of the file is a rename onto its name.
-    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
-    const auto writesOfTheFile = [&] {
-        int writes = 0;
-        alignas(inotify_event) char buffer[65536];
-        for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
-            for (char *p = buffer; p < buffer + n;) {
-                const auto *event = reinterpret_cast<const inotify_event *>(p);
-                if (event->len && QByteArray(event->name) == "sites.json")
-                    ++writes;
-                p += sizeof(inotify_event) + event->len;
-            }
-        return writes;
-    };
+    TestSupport::FileWrites writes(dir.path());
+    ASSERT_TRUE(writes.watching());
 
     std::optional<int> added;
     std::optional<QString> error;
@@ -301,7 +286,7 @@ TEST_F(SiteStoreTest, AnImportIsOneChangeAndOneWrite)
     EXPECT_FALSE(error);
     store.waitForWrites();
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(writesOfTheFile(), 1);
+    EXPECT_EQ(writes.of("sites.json"), 1);
     ASSERT_EQ(store.sites().size(), 401);
     EXPECT_EQ(store.sites()[400].host, QStringLiteral("h399.example.org"));
     EXPECT_EQ(Keychain::get(store.sites()[101].keychainAccount()), QStringLiteral("clave100"));
@@ -319,7 +304,6 @@ TEST_F(SiteStoreTest, AnImportIsOneChangeAndOneWrite)
     EXPECT_TRUE(error->startsWith(QStringLiteral("No se pudo leer el archivo: "))) << error->toStdString();
     EXPECT_EQ(store.sites().size(), 401);
     EXPECT_EQ(changes, 1);
-    ::close(watch);
     for (int i = 1; i < 401; i += 100)
         Keychain::set(std::nullopt, store.sites()[i].keychainAccount());
 }

@@ -10,6 +10,7 @@
 
 #include "Remote/RemoteSiteStore.h"
 #include "Remote/SSHConfigImport.h"
+#include "support/FileWrites.h"
 
 namespace {
 
@@ -93,6 +94,12 @@ TEST_F(SSHConfigStoreTest, AddsOnlyNewHostsThatCanConnect)
     stored.host = QStringLiteral("old.example.org");
     stored.user = QStringLiteral("ana");
     store.save(stored);
+    store.waitForWrites();
+    // The whole import is one change and one write of the file, not one per host.
+    TestSupport::FileWrites writes(dir.path());
+    ASSERT_TRUE(writes.watching());
+    int changes = 0;
+    QObject::connect(&store, &RemoteSiteStore::sitesChanged, [&] { ++changes; });
     const QString config = QStringLiteral(
         "Host *\n  User everyone\n"
         "Host *.internal\n  Port 2222\n"
@@ -105,6 +112,9 @@ TEST_F(SSHConfigStoreTest, AddsOnlyNewHostsThatCanConnect)
         "Host old.example.org\n  User bob\n");
     const auto hosts = SSHConfigImport::hosts(config);
     EXPECT_EQ(SSHConfigImport::addNew(store, hosts), 3);
+    store.waitForWrites();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(writes.of("sites.json"), 1);
     ASSERT_EQ(store.sites().size(), 4);
     const QStringList added{store.sites()[1].host + "/" + store.sites()[1].user,
                             store.sites()[2].host + "/" + store.sites()[2].user,
@@ -112,6 +122,10 @@ TEST_F(SSHConfigStoreTest, AddsOnlyNewHostsThatCanConnect)
     EXPECT_EQ(added, QStringList({"web/deploy", "web/other", "old.example.org/bob"}));
     EXPECT_EQ(store.sites()[1].auth, RemoteAuth::agent);
     EXPECT_EQ(SSHConfigImport::addNew(store, hosts), 0) << "a second import adds nothing";
+    store.waitForWrites();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(writes.of("sites.json"), 0);
+    EXPECT_EQ(RemoteSiteStore(dir.filePath(QStringLiteral("sites.json"))).sites(), store.sites());
 }
 
 TEST(SSHConfigImport, ReadsTheUserConfigOnlyAsUTF8)
