@@ -54,12 +54,17 @@ protected:
         QFile::remove(SessionData::filePath());
     }
 
-    std::shared_ptr<EditorDocument> dirtyFile(const QString &name)
+    QString writeFile(const QString &name, const QByteArray &bytes)
     {
         const QString path = dir.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("viejo");
+        file.write(bytes);
+        return path;
+    }
+    std::shared_ptr<EditorDocument> dirtyFile(const QString &name)
+    {
+        const QString path = writeFile(name, "viejo");
         auto doc = std::make_shared<EditorDocument>("nuevo", DocOrigin::local(path), Languages::plain());
         doc->noteUnsavedChange();
         ws->add(doc, nullptr, false);
@@ -76,17 +81,31 @@ protected:
         return backup.open(QIODevice::ReadOnly) ? backup.readAll() : QByteArray("<none>");
     }
 
+    // The delegate counts its quits in `quits` instead of ending the test program.
+    void countQuits()
+    {
+        delegate.quitApplication = [this] { ++quits; };
+    }
+    // A launch with no files, counting its quits, then an untitled document with unsaved text
+    // (the caller checks that the launch ended and the document is dirty).
+    std::shared_ptr<EditorDocument> launchWithUnsavedText()
+    {
+        countQuits();
+        delegate.willFinishLaunching();
+        delegate.didFinishLaunching();
+        TestSupport::waitUntil([&] { return delegate.launched(); });
+        const auto doc = ws->newDocument();
+        doc->storage().replace(TextRange(0, 0), "sin guardar");
+        flushEvents();
+        return doc;
+    }
+
     // Launches with a file, types into the window before the file is read and asks to quit
     // at once; the quit must keep what was typed.
     void typeAndQuitWhileLaunching(const std::function<void()> &quit)
     {
-        int quits = 0;
-        delegate.quitApplication = [&] { ++quits; };
-        const QString path = dir.filePath("grande.txt");
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("hola\n");
-        file.close();
+        countQuits();
+        const QString path = writeFile("grande.txt", "hola\n");
         delegate.willFinishLaunching();
         delegate.open({path});
         delegate.didFinishLaunching();
@@ -114,6 +133,7 @@ protected:
     Preferences prefs;
     std::unique_ptr<Workspace> ws;
     AppDelegate delegate;
+    int quits = 0;
 };
 
 }
@@ -181,8 +201,7 @@ TEST_F(QuitSequence, SavingRemoteDocumentsWaitsForTheirUploads)
         pending.push_back(std::move(done));
         return true;
     };
-    int quits = 0;
-    delegate.quitApplication = [&] { ++quits; };
+    countQuits();
     auto remote = std::make_shared<EditorDocument>("x", DocOrigin::remote({QUuid::createUuid(), "/a.php"}),
                                                    Languages::plain());
     remote->noteUnsavedChange();
@@ -218,12 +237,7 @@ TEST_F(QuitSequence, SavingRemoteDocumentsWaitsForTheirUploads)
 
 TEST_F(QuitSequence, LaunchRestoresTheSessionAndShowsWelcomeOnlyWhenEmpty)
 {
-    const QString path = dir.filePath("kept.txt");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("guardado");
-    file.close();
-    ws->open(path);
+    ws->open(writeFile("kept.txt", "guardado"));
     ws->saveSessionNow();
     ws = std::make_unique<Workspace>(store, prefs);
     ws->installFileOperations();
@@ -256,13 +270,8 @@ TEST_F(QuitSequence, LaunchRestoresTheSessionAndShowsWelcomeOnlyWhenEmpty)
 // reaches the document once its editor exists, and is kept like any other edit.
 TEST_F(QuitSequence, KeysTypedWhileTheLaunchReadsItsFilesReachTheDocumentAndItsBackup)
 {
-    const QString path = dir.filePath("grande.txt");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("hola\n");
-    file.close();
     delegate.willFinishLaunching();
-    delegate.open({path});
+    delegate.open({writeFile("grande.txt", "hola\n")});
     delegate.didFinishLaunching();
     ASSERT_NE(delegate.window(), nullptr);
     EXPECT_TRUE(delegate.window()->isVisible());
@@ -344,15 +353,8 @@ TEST_F(QuitSequence, WhenBackupsCannotBeWrittenTheQuestionsAreAsked)
 
 TEST_F(QuitSequence, TerminationSignalsKeepUnsavedTextWithoutAsking)
 {
-    int quits = 0;
-    delegate.quitApplication = [&] { ++quits; };
-    delegate.willFinishLaunching();
-    delegate.didFinishLaunching();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return delegate.launched(); }));
-    const auto doc = ws->newDocument();
-    doc->storage().replace(TextRange(0, 0), "sin guardar");
-    flushEvents();
-    ASSERT_TRUE(doc->isDirty());
+    const auto doc = launchWithUnsavedText();
+    ASSERT_TRUE(delegate.launched() && doc->isDirty());
 
     ::raise(SIGTERM);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return quits > 0; }));
@@ -372,16 +374,9 @@ TEST_F(QuitSequence, TerminationSignalsKeepUnsavedTextWithoutAsking)
 // sequence.
 TEST_F(QuitSequence, ATerminationSignalEndsAnOpenQuestion)
 {
-    int quits = 0;
-    delegate.quitApplication = [&] { ++quits; };
-    delegate.willFinishLaunching();
-    delegate.didFinishLaunching();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return delegate.launched(); }));
     Preferences::shared().set_backupUnsaved(false); // a second quit sequence would ask
-    const auto doc = ws->newDocument();
-    doc->storage().replace(TextRange(0, 0), "sin guardar");
-    flushEvents();
-    ASSERT_TRUE(doc->isDirty());
+    const auto doc = launchWithUnsavedText();
+    ASSERT_TRUE(delegate.launched() && doc->isDirty());
 
     QTimer signal;
     signal.setSingleShot(true);
