@@ -2729,7 +2729,7 @@ UTF-8-Größe: </translation>
         </message>
         <message>
             <source>Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los archivos. Usá ese o cerralo antes de abrir otro.</source>
-            <translation>Ein anderes ZudeZAR verwendet %1 (in einer anderen Sitzung oder auf einem anderen Rechner), und die Dateien konnten ihm nicht übergeben werden. Verwende jenes oder schließe es, bevor du ein weiteres öffnest.</translation>
+            <translation>Ein anderes ZudeZAR verwendet %1 (in einer anderen Sitzung oder auf einem anderen Rechner), und die Dateien konnten ihm nicht übergeben werden. Verwende das andere oder schließe es, bevor du ein neues öffnest.</translation>
         </message>
         <message>
             <source>Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo que ese programa escribió.</source>
