@@ -1,15 +1,19 @@
 // zz-preview-bench: the live preview in a real web engine view (offscreen unless
 // QT_QPA_PLATFORM says otherwise). Prints "NAME VALUE" lines, medians of a few runs:
-// preview_md_1mb_ms      a 1 MB Markdown document the page did not show before, from render()
-//                        to a painted frame after its last line is in the page;
-// preview_md_edit_1mb_ms one paragraph changed in the middle of that document, from the render
-//                        an edit asks for to a painted frame after the change is in the page;
-// marked_parse_1mb_ms    marked.parse of the same text inside the same page (the floor);
-// md_vs_marked           the first over the floor, md_edit_vs_marked the second (lower is better);
-// preview_html_5mb_ms    a 5 MB HTML document from render() to its last element in the page.
+// preview_md_1mb_first_ms  a 1 MB Markdown document the page did not show before, from render()
+//                          to the page's first contentful paint (its first screen);
+// preview_md_small_first_ms the same for a document of one screen (its first 4 KB): the floor;
+// md_first_vs_small        the first over the floor (lower is better);
+// preview_md_1mb_ms        the 1 MB document from render() to a painted frame after its whole
+//                          text is in the page;
+// preview_md_edit_1mb_ms   one paragraph changed in the middle of that document, from the render
+//                          an edit asks for to a painted frame after the change is in the page;
+// marked_parse_1mb_ms      marked.parse of the same text inside the same page (the floor of the
+//                          two before); md_vs_marked and md_edit_vs_marked their ratios;
+// preview_html_5mb_ms      a 5 MB HTML document from render() to its last element in the page.
 // "In the page" is read from the DOM's text (textContent): innerText would make the engine lay
 // out the whole page, which the reader never waits for (long pages lay out what comes near
-// the screen).
+// the screen). Paint times are the engine's own, on the same clock as render()'s start.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -106,14 +110,42 @@ int main(int argc, char **argv)
         waitFor([&] { return evaluate(*view, ready).toBool(); });
     };
 
+    // From render() of a document the page did not show to its first contentful paint.
+    const auto firstPaintMs = [&] {
+        const int before = loads;
+        const double start =
+            std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+        model.render();
+        waitFor([&] { return loads > before; });
+        const QString paint = QStringLiteral("(() => { const p = performance.getEntriesByName('first-contentful-paint')[0]; "
+                                             "return p ? performance.timeOrigin + p.startTime : 0; })()");
+        double at = 0;
+        waitFor([&] { return (at = evaluate(*view, paint).toDouble()) > 0; });
+        // The whole text lands before the next run.
+        waitFor([&] { return evaluate(*view, QStringLiteral("!window.zudezarPage || zudezarPage.complete")).toBool(); });
+        return at - start;
+    };
+    const auto medianOf = [](int runs, const std::function<double()> &run, const std::function<void()> &between) {
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i) {
+            times.push_back(run());
+            between();
+        }
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+
     // One frame painted after what is in the page now.
     const auto painted = [&] {
         evaluate(*view, QStringLiteral("window.__painted = false; requestAnimationFrame(() => setTimeout(() => { "
                                        "window.__painted = true; }, 0)); 0"));
         waitFor([&] { return evaluate(*view, QStringLiteral("window.__painted === true")).toBool(); });
     };
+    // The whole text, when the page has it (the page's script holds the text too: only #c counts).
     const auto shows = [](const QString &text) {
-        return QStringLiteral("document.body.textContent.includes('%1')").arg(text);
+        return QStringLiteral("(!window.zudezarPage || zudezarPage.complete) && "
+                              "document.getElementById('c').textContent.includes('%1')")
+            .arg(text);
     };
 
     const QString md = markdown(1024 * 1024);
@@ -129,6 +161,7 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
     };
     showOther();
+    const double mdFirstMs = medianOf(5, firstPaintMs, showOther);
     const double mdMs = medianMs(
         5,
         [&] {
@@ -163,10 +196,25 @@ int main(int argc, char **argv)
     std::sort(parses.begin(), parses.end());
     const double markedMs = parses[parses.size() / 2];
 
+    // The floor: a page of one screen's text, shown the same way.
+    const QString screen = md.left(md.indexOf(QStringLiteral("## "), 4096));
+    open("markdown", screen);
+    const std::shared_ptr<EditorDocument> small = ws.activeDocument();
+    open("markdown", screen);
+    const std::shared_ptr<EditorDocument> small2 = ws.activeDocument();
+    renderUntil(QStringLiteral("true"));
+    const double smallFirstMs = medianOf(5, firstPaintMs, [&] {
+        ws.activate(ws.activeDocument() == small ? small2 : small);
+        QCoreApplication::processEvents();
+    });
+
     open("html", html(5 * 1024 * 1024));
     renderUntil(QStringLiteral("true"));
     const double htmlMs = medianMs(5, [&] { renderUntil(QStringLiteral("document.getElementById('end') !== null")); });
 
+    printFigure("preview_md_1mb_first_ms", mdFirstMs);
+    printFigure("preview_md_small_first_ms", smallFirstMs);
+    printFigure("md_first_vs_small", mdFirstMs / smallFirstMs);
     printFigure("preview_md_1mb_ms", mdMs);
     printFigure("marked_parse_1mb_ms", markedMs);
     printFigure("md_vs_marked", mdMs / markedMs);

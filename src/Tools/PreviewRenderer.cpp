@@ -42,10 +42,19 @@ const char *const markdownStyle =
 // one comes), each sized by an estimate until it first comes near the screen, so opening a long
 // document lays out one screen rather than the whole text. An update keeps the blocks that did
 // not change (their layout, images and the scroll position stay) and replaces the rest.
+//
+// A long text comes in two steps: first the blocks of its beginning, converted alone, so the
+// first screen paints while marked still has the whole text ahead; then, after that frame, the
+// whole text, which replaces them (the beginning's blocks are the same, so the reader's place
+// holds). The reader's place on a page of the same document comes in the address; a place past
+// what the beginning covers waits for the whole text rather than showing the top first.
 const char *const markdownScript = R"JS(window.zudezarPage = (() => {
 const c = document.getElementById('c');
 const partSize = 100;
 let split = false;
+// Counts renders: the whole text of a staged render lands only if nothing came after it.
+let stage = 0;
+let complete = true;
 const parse = (html) => { const d = document.createElement('div'); d.innerHTML = html; return d; };
 const newPart = () => { const p = document.createElement('div'); p.className = 'zudezar-part'; return p; };
 const estimate = (p) => {
@@ -56,6 +65,8 @@ const estimate = (p) => {
 };
 const blocks = () => split ? Array.from(c.children).flatMap((p) => Array.from(p.childNodes)) : Array.from(c.childNodes);
 const show = (d) => {
+  ++stage;
+  complete = true;
   split = d.childElementCount > 3 * partSize;
   if (!split) { c.replaceChildren(...d.childNodes); return; }
   const all = document.createDocumentFragment();
@@ -80,6 +91,8 @@ const update = (html) => {
   while (b < old.length - a && b < fresh.length - a && old[old.length - 1 - b].isEqualNode(fresh[fresh.length - 1 - b])) ++b;
   const added = fresh.slice(a, fresh.length - b);
   if ((d.childElementCount > 3 * partSize) !== split || added.length > partSize) { show(d); return true; }
+  ++stage;
+  complete = true;
   let parent = c, next = null;
   if (a > 0) { parent = old[a - 1].parentNode; next = old[a - 1].nextSibling; }
   else if (b > 0) { parent = old[old.length - b].parentNode; next = old[old.length - b]; }
@@ -104,7 +117,82 @@ const restore = (at) => {
   const p = split && c.children[at.part];
   if (p) window.scrollTo(0, p.getBoundingClientRect().top + window.scrollY + at.y);
 };
-return { show: (html) => show(parse(html)), update, anchor, restore };
+// Where a block that nothing above can continue starts, at or after `from`: a line at the margin
+// after a blank line that is no list item, outside fenced code, comments and HTML elements
+// still open. The end of the text when none comes.
+const voids = /^(area|base|br|col|embed|hr|img|input|link|meta|param|source|track|wbr)$/i;
+const cut = (text, from) => {
+  let i = 0, fence = null, html = null, blank = false;
+  while (i < text.length) {
+    let e = text.indexOf('\n', i);
+    if (e < 0) e = text.length;
+    const line = text.slice(i, e);
+    let m;
+    if (fence) {
+      if ((m = /^ {0,3}(`{3,}|~{3,})[ \t]*$/.exec(line)) && m[1][0] === fence[0] && m[1].length >= fence.length) fence = null;
+    } else if (html) {
+      if (html.test(line)) html = null;
+    } else {
+      if (i >= from && blank && /^[^\s]/.test(line) && !/^([-+*]|\d{1,9}[.)])([ \t]|$)/.test(line)) return i;
+      if ((m = /^ {0,3}(`{3,}|~{3,})(.*)$/.exec(line)) && !(m[1][0] === '`' && m[2].includes('`'))) fence = m[1];
+      else if ((m = /^ {0,3}<(?:(!--)|(\?)|(![A-Za-z])|(!\[CDATA\[))/.exec(line))) {
+        html = m[1] ? /-->/ : m[2] ? /\?>/ : m[3] ? />/ : /\]\]>/;
+        if (html.test(line.slice(m[0].length))) html = null;
+      } else if ((m = /^ {0,3}<([A-Za-z][A-Za-z0-9-]*)(?=[\s/>]|$)/.exec(line)) && !voids.test(m[1]) && !/\/>\s*$/.test(line)) {
+        // An element left open (<details>, <div>) holds the blocks up to its end tag.
+        html = new RegExp('</' + m[1] + '\\s*>', 'i');
+        if (html.test(line)) html = null;
+      }
+    }
+    blank = !fence && !html && /^\s*$/.test(line);
+    i = e + 1;
+  }
+  return text.length;
+};
+// Shows `text`; one longer than four times `first` shows its first `first` units or so at once
+// and the rest after a frame. `at`: the reader's place to go back to.
+const start = (text, at = null, first = 16384) => {
+  const whole = () => {
+    show(parse(marked.parse(text)));
+    if (at === null) return;
+    restore(at);
+    // Before the first frame the engine has laid out no part, and parts it then lays out near
+    // the place move it: once they have, the place is taken again (unless the reader moved).
+    const y = window.scrollY;
+    requestAnimationFrame(() => setTimeout(() => { if (window.scrollY === y) restore(at); }, 0));
+  };
+  const end = text.length > 4 * first ? cut(text, first) : text.length;
+  if (end > text.length / 2 || (at !== null && at.part > 0)) { whole(); return; }
+  // Reference definitions further down would turn the beginning's links into text.
+  const defs = text.slice(end).match(/^ {0,3}\[(?!\^)[^\]\n]+\]:[ \t]*\S.*$/gm) || [];
+  show(parse(marked.parse(text.slice(0, end) + '\n\n' + defs.join('\n'))));
+  // The beginning holds the first part's blocks, from the top of #c.
+  const y = at === null ? 0 : typeof at === 'number' ? at : c.getBoundingClientRect().top + window.scrollY + at.y;
+  if (y > 0) {
+    if (y + window.innerHeight > c.offsetTop + c.offsetHeight) { whole(); return; }
+    window.scrollTo(0, y);
+  }
+  complete = false;
+  const mine = stage, shownY = window.scrollY;
+  const rest = () => {
+    if (mine !== stage) return;
+    // A reader who scrolled meanwhile stays where they went.
+    const stayed = window.scrollY === shownY;
+    show(parse(marked.parse(text)));
+    if (at !== null && stayed) restore(at);
+  };
+  // A hidden page paints no frame to wait for.
+  if (document.visibilityState === 'hidden') setTimeout(rest, 0);
+  else requestAnimationFrame(() => setTimeout(rest, 0));
+};
+// The reader's place the address brings (numbers only), or null.
+const place = () => {
+  const q = new URLSearchParams(location.search);
+  const y = Number(q.get('y')), part = Number(q.get('part'));
+  if (!q.has('y') || !Number.isFinite(y)) return null;
+  return q.has('part') && Number.isInteger(part) && part >= 0 ? { part, y } : y;
+};
+return { show: (html) => show(parse(html)), start, update, anchor, restore, place, get complete() { return complete; } };
 })();
 )JS";
 
@@ -260,8 +348,9 @@ QString PreviewRenderer::markdownPage(const QString &text, const QString &marked
            + policy + QStringLiteral("\"><meta name=\"referrer\" content=\"no-referrer\"><style>")
            + QLatin1String(markdownStyle) + QStringLiteral("</style>\n") + script + markedSource
            + QStringLiteral("</script></head><body><div id=\"c\"></div>\n") + script + QLatin1String(markdownScript)
-           + QStringLiteral("zudezarPage.show(window.marked ? marked.parse(") + scriptJSON(text) + QStringLiteral("[0]) : ")
-           + scriptJSON(missing) + QStringLiteral("[0]);</script>\n</body></html>");
+           + QStringLiteral("window.marked ? zudezarPage.start(") + scriptJSON(text)
+           + QStringLiteral("[0], zudezarPage.place()) : zudezarPage.show(") + scriptJSON(missing)
+           + QStringLiteral("[0]);</script>\n</body></html>");
 }
 
 QString PreviewRenderer::markdownUpdateScript(const QString &text)

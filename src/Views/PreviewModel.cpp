@@ -4,10 +4,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrlQuery>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Editor/EditorDocument.h"
@@ -120,18 +122,14 @@ void PreviewModel::schedule(bool immediate)
 
 namespace {
 
-// What the page answered for the reader's place, as a script that goes back there on the new
-// page: a plain offset, or a part of a long Markdown page and the distance into it. Numbers
-// only reach the script.
-QString restoreScript(const QVariant &answer)
+// What the page answered for the reader's place; numbers only go on.
+PreviewPlace readerPlace(const QVariant &answer)
 {
     const QJsonValue at = QJsonDocument::fromJson(QStringLiteral("[%1]").arg(answer.toString()).toUtf8()).array().at(0);
-    const auto number = [](double v) { return QString::number(std::isfinite(v) ? v : 0.0, 'f', 1); };
+    const auto number = [](double v) { return std::isfinite(v) ? v : 0.0; };
     if (at.isObject() && at[QLatin1String("part")].isDouble() && at[QLatin1String("y")].isDouble())
-        return QStringLiteral("window.zudezarPage && zudezarPage.restore({part: %1, y: %2})")
-            .arg(at[QLatin1String("part")].toInt())
-            .arg(number(at[QLatin1String("y")].toDouble()));
-    return QStringLiteral("window.scrollTo(0, %1)").arg(number(at.toDouble(0.0)));
+        return {std::max(0, at[QLatin1String("part")].toInt()), number(at[QLatin1String("y")].toDouble())};
+    return {std::nullopt, number(at.toDouble(0.0))};
 }
 
 }
@@ -221,17 +219,28 @@ void PreviewModel::render(bool afterEdit)
             [self, generation, page, fileName, readable, markdownDoc, version](const QVariant &answer) {
                 if (!self || generation != self->generation_ || !self->webView_)
                     return;
-                self->load(page, fileName, readable, restoreScript(answer), markdownDoc, version);
+                self->load(page, fileName, readable, readerPlace(answer), markdownDoc, version);
             });
     });
 }
 
 void PreviewModel::load(const PreviewPage &page, const QString &fileName, const std::optional<QString> &readable,
-                        std::optional<QString> restoreScroll, std::optional<QUuid> markdownDoc, quint64 version)
+                        std::optional<PreviewPlace> place, std::optional<QUuid> markdownDoc, quint64 version)
 {
-    const QUrl url = PreviewScheme::pageURL(page.folder, fileName, generation_);
+    QUrl url = PreviewScheme::pageURL(page.folder, fileName, generation_);
+    pendingScroll_.reset();
+    if (place && markdownDoc) {
+        // A Markdown page goes there itself, before it first paints: a long one shows the
+        // reader's place first rather than its top.
+        QUrlQuery query(url);
+        if (place->part)
+            query.addQueryItem(QStringLiteral("part"), QString::number(*place->part));
+        query.addQueryItem(QStringLiteral("y"), QString::number(place->y, 'f', 1));
+        url.setQuery(query);
+    } else if (place && !place->part) {
+        pendingScroll_ = QStringLiteral("window.scrollTo(0, %1)").arg(QString::number(place->y, 'f', 1));
+    }
     handler_->setPage(url, page.html, page.folder ? readable : std::nullopt, page.sealed);
-    pendingScroll_ = std::move(restoreScroll);
     markdownDoc_ = markdownDoc;
     markdownVersion_ = version;
     loadingURL_ = url;

@@ -21,6 +21,13 @@ class QWebEngineProfile;
 class Workspace;
 struct PreviewPage;
 
+// The reader's place on a page: a part of a long Markdown page and the distance into it, or a
+// plain offset.
+struct PreviewPlace {
+    std::optional<int> part;
+    double y = 0;
+};
+
 class PreviewModel : public QObject
 {
     Q_OBJECT
@@ -54,7 +61,7 @@ private:
     void textEdited();
     bool updateInPlace(const EditorDocument &doc);
     void load(const PreviewPage &page, const QString &fileName, const std::optional<QString> &readable,
-              std::optional<QString> restoreScroll, std::optional<QUuid> markdownDoc, quint64 version = 0);
+              std::optional<PreviewPlace> place, std::optional<QUuid> markdownDoc, quint64 version = 0);
 
     Workspace &workspace_;
     PreviewRenderer &renderer_;
@@ -64,7 +71,8 @@ private:
     DelayedCall work_;
     std::optional<QUuid> lastDoc_;
     quint64 generation_ = 0;
-    // The script that restores the reader's place once the new page has loaded.
+    // The script that restores the reader's place once the new page has loaded (a Markdown page
+    // finds it in its address).
     std::optional<QString> pendingScroll_;
     // The page on show (or loading) is this Markdown document's, able to take edits in place.
     std::optional<QUuid> markdownDoc_;

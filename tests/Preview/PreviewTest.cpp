@@ -104,15 +104,19 @@ protected:
         return answer->value_or(QVariant());
     }
 
-    // Renders the active document now and waits until its page has loaded.
-    // A load still under way when this starts would otherwise count as this render's.
+    // Renders the active document now and waits until its page has loaded (a long Markdown
+    // page: with the whole text). A load still under way when this starts would otherwise
+    // count as this render's.
     void renderNow()
     {
         ASSERT_TRUE(TestSupport::waitUntil([&] { return loads >= started; }, 30000));
         const int before = loads;
         model.render();
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return loads > before && loads >= started; }, 30000));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return loads > before && loads >= started; }, 60000));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return complete(); }, 30000));
     }
+
+    bool complete() { return js(QStringLiteral("!window.zudezarPage || zudezarPage.complete")).toBool(); }
 
     QString bodyText() { return js(QStringLiteral("document.body ? document.body.innerText : ''")).toString(); }
 
@@ -200,8 +204,9 @@ TEST_F(PreviewFixture, PhpRunsInTheDocumentsFolderWithAPrivateScript)
 
 TEST_F(PreviewFixture, PhpRunsAreBoundedAndFailuresShow)
 {
-    // A script that never ends is stopped; what it printed is the page.
-    renderer.watchdogMs = 300;
+    // A script that never ends is stopped; what it printed is the page. The time allows for
+    // php starting slowly on a busy machine: stopped before its echo, it would print nothing.
+    renderer.watchdogMs = 2000;
     auto looping = open(DocOrigin::untitled(), "php", "<?php echo 'antes'; flush(); while (true) { usleep(1000); }");
     EXPECT_EQ(page(*looping).html, "antes");
 
@@ -400,6 +405,87 @@ TEST_F(PreviewViewTest, ALongMarkdownPageComesInPartsAndTakesEditsInPlace)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return updates > updatesBefore; }, 30000));
     EXPECT_EQ(js("document.querySelectorAll('.zudezar-part').length").toInt(), 0);
     EXPECT_EQ(js("document.getElementById('c').innerHTML").toString(), "<h1>Corto</h1>\n<p>fin</p>\n");
+}
+
+TEST_F(PreviewViewTest, ALongMarkdownPageShowsItsBeginningFirstAndEndsAsOneRender)
+{
+    // Long enough to come in two steps; links whose definition comes last.
+    QString text = QStringLiteral("# Principio\n\n[![insignia][img]][ref]\n\n");
+    for (int i = 0; i < 1500; ++i)
+        text += QStringLiteral("## Título %1\n\nPárrafo %1 con [un enlace][ref].\n\n").arg(i);
+    text += QStringLiteral("FIN\n\n[ref]: https://example.com/\n[img]: data:image/gif;base64,R0lGODlhAQABAAAAACw=\n");
+    ASSERT_GT(text.size(), 4 * 16384);
+    auto doc = open(DocOrigin::untitled(), "markdown", text);
+    renderNow();
+    EXPECT_EQ(js("document.querySelectorAll('#c a[href=\"https://example.com/\"]').length").toInt(), 1501);
+    EXPECT_TRUE(js("document.getElementById('c').textContent.includes('FIN')").toBool());
+    const QString staged = js("document.getElementById('c').innerHTML").toString();
+    js("zudezarPage.show(marked.parse(" + PreviewRenderer::scriptJSON(text) + "[0])); 0");
+    EXPECT_TRUE(js("document.getElementById('c').innerHTML").toString() == staged) << "the same page as one render";
+
+    // The beginning shows the blocks the whole text starts with, whatever crosses where it ends.
+    struct Case {
+        const char *name, *beginning;
+    };
+    const Case cases[] = {
+        {"fence", "```\nA\n\nB\n\n```\n\n"},
+        {"tilde fence", "~~~~\n```\n\nB\n~~~\n\nC\n~~~~\n\n"},
+        {"comment", "<!--\n\nB\n\n-->\n\n"},
+        {"pre", "<pre>\n\nB\n\n</pre>\n\n"},
+        {"details", "<details>\n<summary>Más</summary>\n\nB\n\n</details>\n\n"},
+        {"loose list", "- a\n\n- b\n\n1. c\n\n2) d\n\n"},
+        {"list item's paragraph", "- a\n\n  more\n\n"},
+        {"indented code", "    a\n\n    b\n\n"},
+        {"reference", "[enlace][ref] ![imagen][img]\n\n"},
+    };
+    // A few screens after it, and the definitions.
+    const QString rest = text.mid(text.indexOf(QStringLiteral("## Título 0")), 8000) + QStringLiteral("\n\n")
+                         + text.mid(text.indexOf(QStringLiteral("[ref]: ")));
+    for (const Case &c : cases) {
+        const QString sample = QString::fromUtf8(c.beginning) + rest;
+        const QString check = QStringLiteral(
+            "(() => { const t = %1[0]; zudezarPage.start(t, null, 1);"
+            "const html = (nodes) => Array.from(nodes).map((n) => n.outerHTML ?? n.textContent);"
+            "const first = html(document.getElementById('c').childNodes);"
+            "const d = document.createElement('div'); d.innerHTML = marked.parse(t); const whole = html(d.childNodes);"
+            "return !zudezarPage.complete && first.length > 0 && first.length < whole.length "
+            "&& first.every((h, i) => h === whole[i]); })()")
+                                  .arg(PreviewRenderer::scriptJSON(sample));
+        EXPECT_TRUE(js(check).toBool()) << c.name;
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return complete(); }, 30000)) << c.name;
+    }
+
+    // A text that comes while the rest of an earlier one is on its way: only the new one lands.
+    js("zudezarPage.start(" + PreviewRenderer::scriptJSON(text) + "[0], null, 1); zudezarPage.update(marked.parse('# Nuevo')); 0");
+    TestSupport::settle(500);
+    EXPECT_EQ(js("document.getElementById('c').innerHTML").toString(), "<h1>Nuevo</h1>\n");
+    EXPECT_TRUE(complete());
+
+    // The same through the model: an edit while the page loads or completes.
+    renderNow();
+    const int before = loads;
+    model.render();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return loads > before; }, 30000));
+    doc->storage().replace(TextRange(text.indexOf(QStringLiteral("FIN\n")), 3), QStringLiteral("EDITADO"));
+    model.render(true);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return complete() && js("document.getElementById('c').textContent.includes('EDITADO')").toBool();
+    }, 30000));
+    TestSupport::settle(500);
+    EXPECT_TRUE(js("document.getElementById('c').textContent.includes('EDITADO')").toBool());
+    EXPECT_EQ(js("document.querySelectorAll('#c h2').length").toInt(), 1500);
+
+    // A new page of the same document opens where the reader was, near the top or far down.
+    const QString topHeading = QStringLiteral("Array.from(document.querySelectorAll('#c h2')).find((h) => "
+                                              "h.getBoundingClientRect().top >= -1)?.textContent");
+    for (const int heading : {3, 1200}) {
+        js(QStringLiteral("document.querySelectorAll('#c h2')[%1].scrollIntoView()").arg(heading));
+        const QString shown = js(topHeading).toString();
+        ASSERT_EQ(shown, QStringLiteral("Título %1").arg(heading));
+        renderNow();
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return js(topHeading).toString() == shown; }, 10000))
+            << js(topHeading).toString().toStdString();
+    }
 }
 
 TEST_F(PreviewViewTest, AStalePhpPageNeverReplacesANewerOne)
