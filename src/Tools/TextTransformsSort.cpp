@@ -3,14 +3,18 @@
 #include "Tools/TextTransforms.h"
 
 #include <QLocale>
+#include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
 
+#include <unicode/uchar.h>
 #include <unicode/ucol.h>
 #include <unicode/unorm2.h>
 
@@ -24,6 +28,35 @@ namespace {
 
 // ---- Byte keys
 
+// Key bytes of every line in one block, grown without clearing what it hands out.
+class KeyBytes
+{
+public:
+    explicit KeyBytes(size_t capacity) : data_(new unsigned char[std::max<size_t>(capacity, 64)]), capacity_(std::max<size_t>(capacity, 64)) {}
+    size_t size() const { return size_; }
+    const unsigned char *data() const { return data_.get(); }
+    // Room for `count` more bytes at the end; write there, then call end().
+    unsigned char *room(size_t count)
+    {
+        if (size_ + count > capacity_) {
+            const size_t capacity = std::max(capacity_ * 2, size_ + count);
+            std::unique_ptr<unsigned char[]> grown(new unsigned char[capacity]);
+            std::memcpy(grown.get(), data_.get(), size_);
+            data_ = std::move(grown);
+            capacity_ = capacity;
+        }
+        return data_.get() + size_;
+    }
+    unsigned char *limit() { return data_.get() + capacity_; }
+    void end(const unsigned char *at) { size_ = size_t(at - data_.get()); }
+    void truncate(size_t size) { size_ = size; }
+
+private:
+    std::unique_ptr<unsigned char[]> data_;
+    size_t capacity_;
+    size_t size_ = 0;
+};
+
 struct KeyedLine {
     quint64 chunk; // eight bytes of the key from the current depth, big-endian, zero-padded
     size_t offset; // of the key in the key buffer
@@ -34,8 +67,8 @@ struct KeyedLine {
 class ByteKeys
 {
 public:
-    explicit ByteKeys(size_t lineCount) { items_.reserve(lineCount); }
-    std::vector<unsigned char> &buffer() { return bytes_; }
+    ByteKeys(size_t lineCount, size_t byteCapacity) : bytes_(byteCapacity) { items_.reserve(lineCount); }
+    KeyBytes &buffer() { return bytes_; }
     // Ends the key that began at `start` of the buffer, for line `line`.
     void finish(size_t start, quint32 line) { items_.push_back({0, start, quint32(bytes_.size() - start), line}); }
     // The lines in the order of their keys; equal keys keep their order.
@@ -51,6 +84,8 @@ public:
 
 private:
     using Iterator = std::vector<KeyedLine>::iterator;
+
+    static quint32 available(const KeyedLine &k, quint32 depth) { return std::min<quint32>(8, k.length - depth); }
 
     // Sorts keys that agree on their first `depth` bytes, eight bytes at a time: by the next
     // eight (zero-padded, so a key that ends there also compares by how many it has), then each
@@ -68,38 +103,153 @@ private:
         while (!pending.empty()) {
             const auto [first, last, depth] = pending.back();
             pending.pop_back();
-            const auto available = [depth](const KeyedLine &k) { return std::min<quint32>(8, k.length - depth); };
             for (auto it = first; it != last; ++it) {
-                const quint32 n = available(*it);
+                const quint32 n = available(*it, depth);
+                const unsigned char *from = bytes + it->offset + depth;
                 quint64 chunk = 0;
-                for (quint32 i = 0; i < 8; ++i)
-                    chunk = chunk << 8 | (i < n ? bytes[it->offset + depth + i] : 0);
+                if (n == 8) {
+                    std::memcpy(&chunk, from, 8);
+                    chunk = qFromBigEndian(chunk);
+                } else {
+                    for (quint32 i = 0; i < 8; ++i)
+                        chunk = chunk << 8 | (i < n ? from[i] : 0);
+                }
                 it->chunk = chunk;
             }
-            // The line number settles ties, so the order is the stable one.
-            std::sort(first, last, [&available](const KeyedLine &a, const KeyedLine &b) {
-                if (a.chunk != b.chunk)
-                    return a.chunk < b.chunk;
-                const quint32 na = available(a), nb = available(b);
-                return na != nb ? na < nb : a.line < b.line;
-            });
+            if (last - first >= radixThreshold) {
+                radixSort(first, last, depth);
+            } else {
+                // The line number settles ties, so the order is the stable one.
+                std::sort(first, last, [depth](const KeyedLine &a, const KeyedLine &b) {
+                    if (a.chunk != b.chunk)
+                        return a.chunk < b.chunk;
+                    const quint32 na = available(a, depth), nb = available(b, depth);
+                    return na != nb ? na < nb : a.line < b.line;
+                });
+            }
             for (auto run = first; run != last;) {
                 auto next = run + 1;
-                while (next != last && next->chunk == run->chunk && available(*next) == available(*run))
+                while (next != last && next->chunk == run->chunk && available(*next, depth) == available(*run, depth))
                     ++next;
                 // Keys that end within these eight bytes are equal; longer ones go on.
-                if (next - run > 1 && available(*run) == 8)
+                if (next - run > 1 && available(*run, depth) == 8)
                     pending.push_back({run, next, depth + 8});
                 run = next;
             }
         }
     }
 
-    std::vector<unsigned char> bytes_;
+    // Large groups go by a stable radix sort instead of comparisons: the key's length in this
+    // group of eight bytes first, then its bytes from the last to the first, each pass skipped
+    // when every key has the same value there. The runs come in line order, as the line number
+    // settles ties in the comparison sort.
+    static constexpr std::ptrdiff_t radixThreshold = 512;
+    void radixSort(Iterator first, Iterator last, quint32 depth)
+    {
+        const size_t n = size_t(last - first);
+        if (scratch_.size() < n)
+            scratch_.resize(n);
+        std::array<std::array<quint32, 256>, 9> counts{};
+        for (auto it = first; it != last; ++it) {
+            ++counts[0][available(*it, depth)];
+            for (int b = 0; b < 8; ++b)
+                ++counts[size_t(b) + 1][(it->chunk >> (8 * b)) & 0xFF];
+        }
+        KeyedLine *from = &*first, *to = scratch_.data();
+        for (size_t pass = 0; pass < 9; ++pass) {
+            auto &count = counts[pass];
+            if (std::find(count.begin(), count.end(), quint32(n)) != count.end())
+                continue; // every key has the same value here
+            quint32 sum = 0;
+            for (quint32 &c : count)
+                sum += std::exchange(c, sum);
+            for (size_t i = 0; i < n; ++i) {
+                const KeyedLine &k = from[i];
+                const size_t digit = pass == 0 ? available(k, depth) : size_t(k.chunk >> (8 * (pass - 1))) & 0xFF;
+                to[count[digit]++] = k;
+            }
+            std::swap(from, to);
+        }
+        if (from != &*first)
+            std::copy(from, from + n, first);
+    }
+
+    KeyBytes bytes_;
     std::vector<KeyedLine> items_;
+    std::vector<KeyedLine> scratch_;
 };
 
-bool isAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+bool isAsciiDigit(char16_t c) { return c >= '0' && c <= '9'; }
+
+// Writes a key at the end of a KeyBytes, asking it for room as it goes.
+class KeyWriter
+{
+public:
+    explicit KeyWriter(KeyBytes &bytes) : bytes_(bytes), at_(bytes.room(0)), limit_(bytes.limit()) {}
+    // Room for `count` more bytes at the returned pointer; write there, then call advance().
+    unsigned char *room(size_t count)
+    {
+        if (size_t(limit_ - at_) < count) {
+            bytes_.end(at_);
+            at_ = bytes_.room(std::max<size_t>(count, 4096));
+            limit_ = bytes_.limit();
+        }
+        return at_;
+    }
+    void advance(unsigned char *to) { at_ = to; }
+    void put(unsigned char byte) { *room(1) = byte, ++at_; }
+    void finish() { bytes_.end(at_); }
+
+private:
+    KeyBytes &bytes_;
+    unsigned char *at_;
+    unsigned char *limit_;
+};
+
+unsigned char *appendCodePoint(char32_t cp, unsigned char *out)
+{
+    if (cp < 0x80) {
+        *out++ = static_cast<unsigned char>(cp);
+    } else if (cp < 0x800) {
+        *out++ = static_cast<unsigned char>(0xC0 | cp >> 6);
+        *out++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *out++ = static_cast<unsigned char>(0xE0 | cp >> 12);
+        *out++ = static_cast<unsigned char>(0x80 | (cp >> 6 & 0x3F));
+        *out++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    } else {
+        *out++ = static_cast<unsigned char>(0xF0 | cp >> 18);
+        *out++ = static_cast<unsigned char>(0x80 | (cp >> 12 & 0x3F));
+        *out++ = static_cast<unsigned char>(0x80 | (cp >> 6 & 0x3F));
+        *out++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+// A run of ASCII digits from `s[i]`, as one token; returns the index after it.
+qsizetype appendDigitRun(QStringView s, qsizetype i, KeyWriter &out)
+{
+    const qsizetype n = s.size();
+    qsizetype end = i;
+    while (end < n && isAsciiDigit(s[end].unicode()))
+        ++end;
+    qsizetype first = i;
+    while (first < end && s[first] == QLatin1Char('0'))
+        ++first;
+    const quint64 count = quint64(end - first);
+    int countBytes = 1;
+    while (countBytes < 8 && (count >> (8 * countBytes)) != 0)
+        ++countBytes;
+    unsigned char *at = out.room(size_t(count) + 10);
+    *at++ = '0';
+    *at++ = static_cast<unsigned char>(countBytes);
+    for (int b = countBytes - 1; b >= 0; --b)
+        *at++ = static_cast<unsigned char>(count >> (8 * b));
+    for (qsizetype d = first; d < end; ++d)
+        *at++ = static_cast<unsigned char>(s[d].unicode());
+    out.advance(at);
+    return end;
+}
 
 // The plain order as bytes: code points in UTF-8 (whose bytes order as the code points do; a
 // lone surrogate is written as if it were a code point, between U+D7FF and U+E000), and every
@@ -107,52 +257,81 @@ bool isAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 // ("0"), the count of significant digits (its byte count, then the count big-endian) and the
 // significant digits. Digits never stand for themselves, so a run meets a character exactly
 // where the digit would have, and two runs compare by length, then digit by digit.
-void appendPlainKey(QStringView s, std::vector<unsigned char> &out)
+// `s` is in its canonical decomposition already.
+void appendPlainKey(QStringView s, KeyWriter &out)
 {
     const qsizetype n = s.size();
     for (qsizetype i = 0; i < n;) {
         const QChar c = s[i];
-        if (isAsciiDigit(c)) {
-            qsizetype end = i;
-            while (end < n && isAsciiDigit(s[end]))
-                ++end;
-            qsizetype first = i;
-            while (first < end && s[first] == QLatin1Char('0'))
-                ++first;
-            const quint64 count = quint64(end - first);
-            int countBytes = 1;
-            while (countBytes < 8 && (count >> (8 * countBytes)) != 0)
-                ++countBytes;
-            out.push_back('0');
-            out.push_back(static_cast<unsigned char>(countBytes));
-            for (int b = countBytes - 1; b >= 0; --b)
-                out.push_back(static_cast<unsigned char>(count >> (8 * b)));
-            for (qsizetype d = first; d < end; ++d)
-                out.push_back(static_cast<unsigned char>(s[d].unicode()));
-            i = end;
+        if (isAsciiDigit(c.unicode())) {
+            i = appendDigitRun(s, i, out);
             continue;
         }
         char32_t cp = c.unicode();
         ++i;
         if (c.isHighSurrogate() && i < n && s[i].isLowSurrogate())
             cp = QChar::surrogateToUcs4(c, s[i++]);
-        if (cp < 0x80) {
-            out.push_back(static_cast<unsigned char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<unsigned char>(0xC0 | cp >> 6));
-            out.push_back(static_cast<unsigned char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<unsigned char>(0xE0 | cp >> 12));
-            out.push_back(static_cast<unsigned char>(0x80 | (cp >> 6 & 0x3F)));
-            out.push_back(static_cast<unsigned char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<unsigned char>(0xF0 | cp >> 18));
-            out.push_back(static_cast<unsigned char>(0x80 | (cp >> 12 & 0x3F)));
-            out.push_back(static_cast<unsigned char>(0x80 | (cp >> 6 & 0x3F)));
-            out.push_back(static_cast<unsigned char>(0x80 | (cp & 0x3F)));
-        }
+        out.advance(appendCodePoint(cp, out.room(4)));
     }
 }
+
+// The key bytes of each BMP unit's canonical decomposition, for units that a line's
+// decomposition can take one at a time: a starter whose decomposition starts with a starter.
+// Between two such units nothing reorders, so a line of them (and ASCII) decomposes unit by unit.
+class DecompositionTable
+{
+public:
+    static const DecompositionTable &shared()
+    {
+        static const DecompositionTable table;
+        return table;
+    }
+    // The key bytes of `c` (at least U+0080) standing between starters; empty when `c` needs
+    // the decomposition of its whole line (a combining mark, a surrogate, and the like).
+    QByteArrayView of(char16_t c) const
+    {
+        const quint32 entry = entries_[c];
+        return QByteArrayView(bytes_.data() + (entry >> 8), qsizetype(entry & 0xFF));
+    }
+
+private:
+    DecompositionTable() : entries_(0x10000, 0)
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        const UNormalizer2 *nfd = unorm2_getNFDInstance(&status);
+        if (U_FAILURE(status))
+            return; // every unit from U+0080 then goes the long way
+        for (char32_t c = 0x80; c < 0x10000; ++c) {
+            if (QChar::isSurrogate(c) || u_getCombiningClass(UChar32(c)) != 0)
+                continue;
+            UChar mapping[32];
+            status = U_ZERO_ERROR;
+            const int32_t length = unorm2_getDecomposition(nfd, UChar32(c), mapping, 32, &status);
+            if (U_FAILURE(status))
+                continue;
+            KeyBytes key(64);
+            KeyWriter out(key);
+            if (length < 0) {
+                out.advance(appendCodePoint(c, out.room(4)));
+            } else {
+                const QStringView decomposed(reinterpret_cast<const char16_t *>(mapping), length);
+                if (decomposed.isEmpty() || u_getCombiningClass(UChar32(decomposed.toUcs4().front())) != 0
+                    || std::any_of(decomposed.begin(), decomposed.end(), [](QChar u) { return isAsciiDigit(u.unicode()); }))
+                    continue;
+                appendPlainKey(decomposed, out);
+            }
+            out.finish();
+            if (key.size() > maxBytes)
+                continue;
+            entries_[c] = quint32(bytes_.size()) << 8 | quint32(key.size());
+            bytes_.append(reinterpret_cast<const char *>(key.data()), qsizetype(key.size()));
+        }
+    }
+
+    static constexpr size_t maxBytes = 16;
+    std::vector<quint32> entries_; // offset << 8 | length
+    QByteArray bytes_;
+};
 
 // NFD forms of lines, in one buffer reused from line to line.
 class Decomposer
@@ -167,9 +346,6 @@ public:
     }
     QStringView of(QStringView line)
     {
-        // Units below U+00C0 have no decomposition, and combining marks come later.
-        if (std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0xC0; }))
-            return line;
         if (!nfd_) {
             fallback_ = line.toString().normalized(QString::NormalizationForm_D);
             return fallback_;
@@ -201,20 +377,55 @@ private:
     QString fallback_;
 };
 
+// The plain key of a line whose units all decompose one at a time, written unit by unit from
+// the table; false (with part of the key written) when one of them does not.
+bool appendTabledKey(QStringView s, KeyWriter &out, const DecompositionTable &table)
+{
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n;) {
+        const char16_t c = s[i].unicode();
+        if (c < 0x80) {
+            if (isAsciiDigit(c)) {
+                i = appendDigitRun(s, i, out);
+                continue;
+            }
+            out.put(static_cast<unsigned char>(c));
+        } else {
+            const QByteArrayView key = table.of(c);
+            if (key.isEmpty())
+                return false;
+            unsigned char *at = out.room(size_t(key.size()));
+            std::memcpy(at, key.data(), size_t(key.size()));
+            out.advance(at + key.size());
+        }
+        ++i;
+    }
+    return true;
+}
+
 std::vector<quint32> plainOrder(const std::vector<QStringView> &lines)
 {
+    const DecompositionTable &table = DecompositionTable::shared();
     Decomposer nfd;
-    ByteKeys keys(lines.size());
-    auto &bytes = keys.buffer();
-    // Most keys take about a byte a unit: one allocation for all of them, as a rule.
     size_t units = 0;
     for (const QStringView line : lines)
         units += size_t(line.size());
-    bytes.reserve(units + units / 4 + 64);
+    // Most keys take about a byte a unit: one allocation for all of them, as a rule.
+    ByteKeys keys(lines.size(), units + units / 4 + 64);
+    KeyBytes &bytes = keys.buffer();
     for (size_t i = 0; i < lines.size(); ++i) {
         const QStringView line = lines[i];
         const size_t start = bytes.size();
-        appendPlainKey(nfd.of(line), bytes);
+        KeyWriter out(bytes);
+        if (!appendTabledKey(line, out, table)) {
+            out.finish();
+            bytes.truncate(start);
+            KeyWriter again(bytes);
+            appendPlainKey(nfd.of(line), again);
+            again.finish();
+        } else {
+            out.finish();
+        }
         keys.finish(start, quint32(i));
     }
     return keys.sorted();
@@ -246,22 +457,20 @@ std::vector<quint32> caseInsensitiveOrder(const std::vector<QStringView> &lines)
     const auto collator = openCollator();
     if (!collator)
         return plainOrder(lines);
-    ByteKeys keys(lines.size());
-    auto &bytes = keys.buffer();
+    ByteKeys keys(lines.size(), 0);
+    KeyBytes &bytes = keys.buffer();
     for (size_t i = 0; i < lines.size(); ++i) {
         const QStringView line = lines[i];
         const size_t start = bytes.size();
         const auto text = reinterpret_cast<const UChar *>(line.utf16());
         // A sort key takes a few bytes a unit; the first try usually fits.
         size_t room = size_t(line.size()) * 4 + 16;
-        bytes.resize(start + room);
-        int32_t length = ucol_getSortKey(collator.get(), text, int32_t(line.size()), bytes.data() + start, int32_t(room));
+        int32_t length = ucol_getSortKey(collator.get(), text, int32_t(line.size()), bytes.room(room), int32_t(room));
         if (size_t(length) > room) {
             room = size_t(length);
-            bytes.resize(start + room);
-            length = ucol_getSortKey(collator.get(), text, int32_t(line.size()), bytes.data() + start, int32_t(room));
+            length = ucol_getSortKey(collator.get(), text, int32_t(line.size()), bytes.room(room), int32_t(room));
         }
-        bytes.resize(start + size_t(length));
+        bytes.end(bytes.room(0) + length);
         keys.finish(start, quint32(i));
     }
     return keys.sorted();

@@ -78,6 +78,56 @@ TEST(TextTransformsLines, PlainSortOrdersCodePointsAndDigitRunsByValue)
     });
 }
 
+// Random lines of letters with and without accents, combining marks that must reorder, marks
+// that decompose into two, Hangul, digits and characters past the BMP, sorted beside a plain
+// model of the order: the canonical decomposition's code points, each run of ASCII digits one
+// token worth its value that meets other characters where a "0" would.
+TEST(TextTransformsLines, PlainSortAgreesWithAModelOfItsOrder)
+{
+    const QStringList pieces = {"a", "b", "Z", "e", " ", "0", "1", "9", "00", "\u00E9", "\u0301", "\u0316", "\u00F1",
+                                "\u00C5", "\u212B", "\u1E09", "\u0344", "\u0F73", "\uAC01", "\u00DF", "\U0001F600", "\uFF10"};
+    const auto tokens = [](const QString &line) {
+        const QList<uint> units = line.normalized(QString::NormalizationForm_D).toUcs4();
+        std::vector<std::pair<uint, QString>> out; // a code point, or '0' and a run's significant digits
+        for (qsizetype i = 0; i < units.size();) {
+            if (units[i] < '0' || units[i] > '9') {
+                out.emplace_back(units[i++], QString());
+                continue;
+            }
+            QString digits;
+            for (; i < units.size() && units[i] >= '0' && units[i] <= '9'; ++i)
+                if (!digits.isEmpty() || units[i] != '0')
+                    digits += QChar(units[i]);
+            out.emplace_back('0', digits.isEmpty() ? QStringLiteral(" ") : digits);
+        }
+        return out;
+    };
+    const auto before = [&](const QString &a, const QString &b) {
+        const auto ta = tokens(a), tb = tokens(b);
+        return std::lexicographical_compare(ta.begin(), ta.end(), tb.begin(), tb.end(), [](const auto &x, const auto &y) {
+            if (x.first != y.first)
+                return x.first < y.first;
+            // Runs: fewer significant digits first, then digit by digit.
+            const QString &dx = x.second.trimmed(), &dy = y.second.trimmed();
+            return dx.size() != dy.size() ? dx.size() < dy.size() : dx < dy;
+        });
+    };
+    QRandomGenerator random(46);
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i) {
+        QString line;
+        for (int n = random.bounded(7); n > 0; --n)
+            line += pieces[random.bounded(int(pieces.size()))];
+        lines << line;
+    }
+    QStringList expected = lines;
+    std::stable_sort(expected.begin(), expected.end(), before);
+    const QStringList sorted = TT::sortLines(lines.join('\n')).split('\n');
+    ASSERT_EQ(sorted.size(), expected.size());
+    for (qsizetype i = 0; i < sorted.size(); ++i)
+        ASSERT_EQ(sorted[i], expected[i]) << "line " << i;
+}
+
 TEST(TextTransformsLines, CaseInsensitiveSortFollowsTheDefaultLocale)
 {
     {
