@@ -14,6 +14,7 @@ ZUDEZAR_FUZZ_TARGET(sites_json)
     for (const RemoteSite &site : store.sites())
         (void)site.validationError();
     store.save(store.sites().first());
+    store.waitForWrites(); // sites.json is written on the store's queue
     RemoteSiteStore again(path);
     Fuzz::check(again.sites() == store.sites(), "written sites load as the same sites");
     return 0;
