@@ -122,7 +122,7 @@ int main(int argc, char **argv)
         double at = 0;
         waitFor([&] { return (at = evaluate(*view, paint).toDouble()) > 0; });
         // The whole text lands before the next run.
-        waitFor([&] { return evaluate(*view, QStringLiteral("!window.zudezarPage || zudezarPage.complete")).toBool(); });
+        waitFor([&] { return evaluate(*view, QStringLiteral("!window.zudezarPage || zudezarPage.complete !== false")).toBool(); });
         return at - start;
     };
     const auto medianOf = [](int runs, const std::function<double()> &run, const std::function<void()> &between) {
@@ -143,7 +143,7 @@ int main(int argc, char **argv)
     };
     // The whole text, when the page has it (the page's script holds the text too: only #c counts).
     const auto shows = [](const QString &text) {
-        return QStringLiteral("(!window.zudezarPage || zudezarPage.complete) && "
+        return QStringLiteral("(!window.zudezarPage || zudezarPage.complete !== false) && "
                               "document.getElementById('c').textContent.includes('%1')")
             .arg(text);
     };
