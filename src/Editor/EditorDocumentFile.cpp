@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "App/Preferences.h"
+#include "Editor/DecodedFile.h"
 #include "Platform/DirectoryWatcher.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
@@ -346,21 +347,26 @@ SafeFile::ReadStatus EditorDocument::reload(const std::optional<TextEncodingOpti
     if (!path)
         return SafeFile::ReadStatus::missing;
     quietReload_.cancel();
-    const SafeFile::ReadResult file = SafeFile::read(*path);
+    // Read once, without retries: a file being written is tried again a little later.
+    const TextCodec::Settings settings = TextCodec::Settings::current();
+    DecodedText decoded;
+    const SafeFile::ReadResult file = SafeFile::readPieces(*path, [&](SafeFile::Pieces &bytes) {
+        decoded = DecodedFile::decode(bytes, encoding, settings);
+        // Bytes the document's own encoding reads the same way (ASCII written over a
+        // windows-1252 file) keep that encoding, so that the next save does not change the
+        // file's encoding.
+        if (!encoding && decoded.encoding != encoding_) {
+            DecodedText own = DecodedFile::decode(bytes, encoding_, settings);
+            if (own.encoding == encoding_ && own.text == decoded.text && own.lineEnding == decoded.lineEnding)
+                decoded = std::move(own);
+        }
+    });
     if (file.status == SafeFile::ReadStatus::changing) {
         scheduleQuietReload(encoding, asked);
         return file.status;
     }
     if (!file.ok())
         return file.status;
-    DecodedText decoded = TextCodec::decode(file.bytes, encoding);
-    // Bytes the document's own encoding reads the same way (ASCII written over a windows-1252
-    // file) keep that encoding, so that the next save does not change the file's encoding.
-    if (!encoding && decoded.encoding != encoding_) {
-        DecodedText own = TextCodec::decode(file.bytes, encoding_);
-        if (own.encoding == encoding_ && own.text == decoded.text && own.lineEnding == decoded.lineEnding)
-            decoded = std::move(own);
-    }
 
     QPointer<DocumentTextView> view = lastTextView_;
     std::optional<qint64> caret;

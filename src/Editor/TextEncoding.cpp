@@ -1,5 +1,7 @@
 #include "Editor/TextEncoding.h"
 
+#include "Editor/ByteSource.h"
+
 #include "App/Preferences.h"
 #include "Platform/Localization.h"
 #include "Platform/RawValue.h"
@@ -255,6 +257,8 @@ void adviseHugePages(void *start, qsizetype bytes)
         madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
 }
 
+bool isUTF8(const QByteArray &charset) { return charset == "UTF-8"; }
+
 // Output buffers start near the final size and grow geometrically; a large unused tail is
 // handed back so a 200 MB file does not keep a second 200 MB reserved.
 template <typename String>
@@ -266,8 +270,17 @@ void trimTo(String &s, qsizetype used)
         s.squeeze();
 }
 
+// Room in `out` for `more` units past `used`: grown by half again at least, so that a text
+// that outgrows its first guess is copied a few times only.
+void makeRoom(QString &out, qsizetype used, qsizetype more)
+{
+    if (out.size() - used >= more)
+        return;
+    out.resize(std::max(used + more, out.size() + out.size() / 2 + 64));
+}
+
 // Bytes to UTF-16 through ICU, stopping at the first sequence the character set cannot convert.
-std::optional<QString> icuDecode(QByteArrayView bytes, const QByteArray &charset)
+std::optional<QString> icuDecode(ByteSource &source, qint64 start, const QByteArray &charset)
 {
     Converter cnv = openConverter(charset);
     if (!cnv)
@@ -280,25 +293,32 @@ std::optional<QString> icuDecode(QByteArrayView bytes, const QByteArray &charset
     // Every supported character set needs at most one UTF-16 unit per byte (two per two bytes
     // for UTF-16 itself); growth covers any exception.
     const bool wide = ucnv_getMinCharSize(cnv.get()) >= 2;
-    qsizetype capacity = (wide ? bytes.size() / 2 : bytes.size()) + 16;
-    QString out(capacity, Qt::Uninitialized);
-    adviseHugePages(out.data(), capacity * 2);
+    const qint64 expected = std::max<qint64>(0, source.expectedSize() - start);
+    QString out(qsizetype(wide ? expected / 2 : expected) + 16, Qt::Uninitialized);
+    adviseHugePages(out.data(), out.size() * 2);
     qsizetype used = 0;
-    const char *source = bytes.data();
-    const char *sourceEnd = source + bytes.size();
-    for (;;) {
-        auto *base = reinterpret_cast<UChar *>(out.data());
-        UChar *target = base + used;
-        err = U_ZERO_ERROR;
-        ucnv_toUnicode(cnv.get(), &target, base + capacity, &source, sourceEnd, nullptr, true, &err);
-        used = target - base;
-        if (err != U_BUFFER_OVERFLOW_ERROR)
-            break;
-        capacity += capacity / 2 + 64;
-        out.resize(capacity);
+    qint64 offset = start;
+    // Each piece goes through the converter, which carries a sequence cut between two pieces
+    // over; an empty last call with `flush` set refuses one the bytes end inside.
+    for (bool flush = false; !flush;) {
+        const QByteArrayView piece = source.from(offset);
+        flush = piece.isEmpty();
+        const char *from = piece.data();
+        const char *end = from + piece.size();
+        for (;;) {
+            auto *base = reinterpret_cast<UChar *>(out.data());
+            UChar *target = base + used;
+            err = U_ZERO_ERROR;
+            ucnv_toUnicode(cnv.get(), &target, base + out.size(), &from, end, nullptr, flush, &err);
+            used = target - base;
+            if (err != U_BUFFER_OVERFLOW_ERROR)
+                break;
+            makeRoom(out, used, (end - from) + 16);
+        }
+        if (U_FAILURE(err))
+            return std::nullopt;
+        offset += piece.size();
     }
-    if (U_FAILURE(err))
-        return std::nullopt;
     trimTo(out, used);
     return out;
 }
@@ -403,29 +423,130 @@ std::shared_ptr<const SingleByteEncodeTable> singleByteEncodeTable(const QByteAr
     return it->second;
 }
 
-std::optional<QString> tableDecode(QByteArrayView bytes, const SingleByteTable &table)
+std::optional<QString> tableDecode(ByteSource &source, qint64 start, const SingleByteTable &table)
 {
-    QString out(bytes.size(), Qt::Uninitialized);
+    QString out(qsizetype(std::max<qint64>(0, source.expectedSize() - start)), Qt::Uninitialized);
     adviseHugePages(out.data(), out.size() * 2);
-    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
-    const auto *src = reinterpret_cast<const uint8_t *>(bytes.data());
-    const qsizetype n = bytes.size();
-    constexpr qsizetype block = 1 << 16;
-    for (qsizetype start = 0; start < n; start += block) {
-        const qsizetype end = std::min(n, start + block);
-        uint8_t bad = 0;
-        for (qsizetype i = start; i < end; ++i) {
-            const uint8_t b = src[i];
-            dst[i] = table.unit[b];
-            bad |= table.invalid[b];
+    qsizetype used = 0;
+    for (QByteArrayView piece = source.from(start); !piece.isEmpty(); piece = source.from(start + used)) {
+        makeRoom(out, used, piece.size());
+        char16_t *dst = reinterpret_cast<char16_t *>(out.data()) + used;
+        const auto *src = reinterpret_cast<const uint8_t *>(piece.data());
+        const qsizetype n = piece.size();
+        constexpr qsizetype block = 1 << 16;
+        for (qsizetype from = 0; from < n; from += block) {
+            const qsizetype end = std::min(n, from + block);
+            uint8_t bad = 0;
+            for (qsizetype i = from; i < end; ++i) {
+                const uint8_t b = src[i];
+                dst[i] = table.unit[b];
+                bad |= table.invalid[b];
+            }
+            if (bad)
+                return std::nullopt;
         }
-        if (bad)
-            return std::nullopt;
+        used += n;
     }
+    out.truncate(used);
     return out;
 }
 
-bool isUTF8(const QByteArray &charset) { return charset == "UTF-8"; }
+// The length of the part of `piece` that ends between two UTF-8 sequences: all of it, or all
+// but the start of a sequence that the next piece completes. Bytes that are no such start
+// are left to the validation.
+qsizetype wholeUTF8Sequences(QByteArrayView piece)
+{
+    const qsizetype n = piece.size();
+    for (qsizetype i = n - 1; i >= 0 && i >= n - 4; --i) {
+        const auto b = uint8_t(piece[i]);
+        if ((b & 0xC0) == 0x80)
+            continue; // a continuation byte: its lead comes before it
+        const qsizetype length = b >= 0xF0 && b <= 0xF7 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        return i + length > n && b < 0xF8 ? i : n;
+    }
+    return n;
+}
+
+// UTF-8 through Qt's vectorised routines, one piece at a time, each cut after its last whole
+// sequence: valid pieces make a valid whole, so refusing is ICU's answer for all of it.
+std::optional<QString> utf8Decode(ByteSource &source, qint64 start)
+{
+    // A leading mark stays in the text as U+FEFF, as ICU leaves it.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QByteArrayView piece = source.from(start);
+    QString text(decoder.requiredSpace(std::max<qint64>(piece.size(), source.expectedSize() - start)), Qt::Uninitialized);
+    adviseHugePages(text.data(), text.size() * 2);
+    qsizetype used = 0;
+    qint64 offset = start;
+    while (!piece.isEmpty()) {
+        const qsizetype whole = wholeUTF8Sequences(piece);
+        // Nothing whole: the bytes end inside a sequence.
+        if (whole == 0 || !piece.first(whole).isValidUtf8())
+            return std::nullopt;
+        makeRoom(text, used, decoder.requiredSpace(whole));
+        used = decoder.appendToBuffer(text.data() + used, piece.first(whole)) - text.constData();
+        offset += whole;
+        piece = source.from(offset);
+    }
+    trimTo(text, used);
+    return text;
+}
+
+std::optional<TextEncodingOption> guessUTF16Of(QByteArrayView bytes)
+{
+    const qsizetype n = std::min<qsizetype>(bytes.size(), 4096);
+    if (n < 8)
+        return std::nullopt;
+    qsizetype odd = 0, even = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (bytes[i] == 0)
+            ++((i & 1) ? odd : even);
+    }
+    const qsizetype high = (n / 2) * 7 / 10;
+    const qsizetype low = n / 20;
+    if (odd > high && even < low)
+        return TextEncodingOption::utf16LENoBOM();
+    if (even > high && odd < low)
+        return TextEncodingOption::utf16BENoBOM();
+    return std::nullopt;
+}
+
+// The bytes of one view, handed out whole.
+class WholeBytes final : public ByteSource
+{
+public:
+    explicit WholeBytes(QByteArrayView bytes) : bytes_(bytes) {}
+    QByteArrayView from(qint64 offset) override
+    {
+        return offset < bytes_.size() ? bytes_.sliced(qsizetype(offset)) : QByteArrayView();
+    }
+    qint64 expectedSize() const override { return bytes_.size(); }
+
+private:
+    QByteArrayView bytes_;
+};
+
+// Up to the first `n` bytes of the source, copied.
+QByteArray headOf(ByteSource &source, qsizetype n)
+{
+    QByteArray head;
+    for (QByteArrayView piece = source.from(0); head.size() < n && !piece.isEmpty(); piece = source.from(head.size()))
+        head.append(piece.first(std::min(piece.size(), n - head.size())));
+    return head;
+}
+
+std::optional<QString> convertFrom(ByteSource &source, qint64 start, const QByteArray &charset, bool fast)
+{
+    if (source.from(start).isEmpty())
+        return openConverter(charset) ? std::optional<QString>(QString()) : std::nullopt;
+    if (fast) {
+        if (isUTF8(charset))
+            return utf8Decode(source, start);
+        if (auto table = singleByteTable(charset))
+            return tableDecode(source, start, *table);
+    }
+    return icuDecode(source, start, charset);
+}
 
 // "\r\n" and each remaining "\r" become "\n", in place: the runs between carriage returns
 // are found with the vectorised search and moved down whole.
@@ -456,25 +577,8 @@ void normaliseLineBreaks(QString &text)
 
 std::optional<QString> TextCodec::convert(QByteArrayView bytes, const QByteArray &charset, bool fast)
 {
-    if (bytes.isEmpty())
-        return openConverter(charset) ? std::optional<QString>(QString()) : std::nullopt;
-    if (fast) {
-        if (isUTF8(charset)) {
-            if (!bytes.isValidUtf8())
-                return std::nullopt;
-            // A leading mark stays in the text as U+FEFF, as ICU leaves it.
-            QStringDecoder decoder(QStringDecoder::Utf8,
-                                   QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-            QString text(decoder.requiredSpace(bytes.size()), Qt::Uninitialized);
-            adviseHugePages(text.data(), text.size() * 2);
-            const QChar *end = decoder.appendToBuffer(text.data(), bytes);
-            trimTo(text, end - text.constData());
-            return text;
-        }
-        if (auto table = singleByteTable(charset))
-            return tableDecode(bytes, *table);
-    }
-    return icuDecode(bytes, charset);
+    WholeBytes source(bytes);
+    return convertFrom(source, 0, charset, fast);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -498,62 +602,50 @@ bool TextCodec::looksBinary(QByteArrayView bytes)
 
 std::optional<TextEncodingOption> TextCodec::guessUTF16(QByteArrayView bytes)
 {
-    const qsizetype n = std::min<qsizetype>(bytes.size(), 4096);
-    if (n < 8)
-        return std::nullopt;
-    qsizetype odd = 0, even = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (bytes[i] == 0)
-            ++((i & 1) ? odd : even);
-    }
-    const qsizetype high = (n / 2) * 7 / 10;
-    const qsizetype low = n / 20;
-    if (odd > high && even < low)
-        return TextEncodingOption::utf16LENoBOM();
-    if (even > high && odd < low)
-        return TextEncodingOption::utf16BENoBOM();
-    return std::nullopt;
+    return guessUTF16Of(bytes);
 }
 
-DecodedText TextCodec::decode(QByteArrayView bytes, const std::optional<TextEncodingOption> &forced,
-                              const Settings &settings)
+DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOption> &forced,
+                         const TextCodec::Settings &settings)
 {
     const TextEncodingOption &fallback = TextEncodingOption::byID(settings.fallbackEncoding);
+    // The guesses look at the first bytes only.
+    const QByteArray bytes = headOf(source, 8192);
 
     TextEncodingOption choice;
-    QByteArrayView body = bytes;
+    qint64 body = 0;
     std::optional<QString> text;
     if (forced) {
         choice = *forced;
         const QByteArray bom = choice.bomBytes();
         if (choice.bom && !bom.isEmpty() && bytes.startsWith(bom))
-            body = bytes.sliced(bom.size());
+            body = bom.size();
     } else if (bytes.startsWith("\xEF\xBB\xBF")) {
         choice = TextEncodingOption::byID(QStringLiteral("utf-8-bom"));
-        body = bytes.sliced(3);
+        body = 3;
     } else if (bytes.startsWith("\xFF\xFE")) {
         choice = TextEncodingOption::byID(QStringLiteral("utf-16le"));
-        body = bytes.sliced(2);
+        body = 2;
     } else if (bytes.startsWith("\xFE\xFF")) {
         choice = TextEncodingOption::byID(QStringLiteral("utf-16be"));
-        body = bytes.sliced(2);
-    } else if (auto guess = guessUTF16(bytes)) {
+        body = 2;
+    } else if (auto guess = guessUTF16Of(bytes)) {
         choice = *guess;
     } else {
         // The UTF-8 test and the conversion are one pass: a successful test is the text.
-        text = convert(bytes, "UTF-8");
+        text = convertFrom(source, 0, "UTF-8", true);
         choice = text ? TextEncodingOption::utf8() : fallback;
     }
 
     if (!text)
-        text = convert(body, choice.encoding);
+        text = convertFrom(source, body, choice.encoding, true);
     if (!text && choice != fallback) {
         choice = fallback;
-        text = convert(body, choice.encoding);
+        text = convertFrom(source, body, choice.encoding, true);
     }
     if (!text) {
         choice = TextEncodingOption::byID(QStringLiteral("iso-8859-1"));
-        text = convert(body, choice.encoding);
+        text = convertFrom(source, body, choice.encoding, true);
     }
 
     DecodedText result;
@@ -567,9 +659,16 @@ DecodedText TextCodec::decode(QByteArrayView bytes, const std::optional<TextEnco
         result.lineEnding = LineEnding::cr;
     else
         result.lineEnding = LineEnding::lf;
-    result.looksBinary = !forced && !result.encoding.id.startsWith(QLatin1String("utf-16")) && looksBinary(bytes);
+    result.looksBinary = !forced && !result.encoding.id.startsWith(QLatin1String("utf-16")) && TextCodec::looksBinary(bytes);
     normaliseLineBreaks(result.text);
     return result;
+}
+
+DecodedText TextCodec::decode(QByteArrayView bytes, const std::optional<TextEncodingOption> &forced,
+                              const Settings &settings)
+{
+    WholeBytes source(bytes);
+    return decodeSource(source, forced, settings);
 }
 
 DecodedText TextCodec::decode(QByteArrayView bytes, const std::optional<TextEncodingOption> &forced)

@@ -1,7 +1,9 @@
 #include "Platform/SafeFile.h"
+#include "Platform/SafeFilePieces.h"
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -43,7 +45,35 @@ void setDocumentLimit(qint64 bytes)
     limit.store(bytes, std::memory_order_relaxed);
 }
 
-ReadResult read(const QString &path, qint64 maxSize, bool followLinks)
+qint64 Pieces::read(qint64 offset, char *into, qint64 max)
+{
+    if (error_ || beyond_ >= 0 || offset < 0)
+        return -1;
+    // One byte past the limit is asked for, to tell a file that grew past it.
+    max = std::min(max, maxSize_ + 1 - offset);
+    qint64 done = 0;
+    while (done < max) {
+        const ssize_t n = ::pread(fd_, into + done, size_t(std::min<qint64>(max - done, qint64(1) << 30)), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error_ = errno;
+            return -1;
+        }
+        if (n == 0) {
+            end_ = offset + done;
+            break;
+        }
+        done += n;
+    }
+    if (offset + done > maxSize_) {
+        beyond_ = offset + done;
+        return -1;
+    }
+    return done;
+}
+
+ReadResult readPieces(const QString &path, const std::function<void(Pieces &)> &consume, qint64 maxSize, bool followLinks)
 {
     // O_NONBLOCK: opening a pipe with no writer would wait for one.
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
@@ -74,46 +104,63 @@ ReadResult read(const QString &path, qint64 maxSize, bool followLinks)
         return r;
     }
 
-    QByteArray bytes;
-    // One byte more than announced, so that a file growing meanwhile shows without a resize.
-    bytes.resize(qsizetype(before.st_size) + 1);
-    qsizetype done = 0;
-    for (;;) {
-        if (done == bytes.size()) {
-            if (done > maxSize) {
-                ReadResult r = failed(ReadStatus::tooLarge);
-                r.stamp = stampFrom(before);
-                r.stamp.size = done;
-                return r;
-            }
-            bytes.resize(std::min<qsizetype>(maxSize + 1, std::max<qsizetype>(done * 2, 4096)));
-        }
-        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return failed(ReadStatus::unreadable, errno);
-        }
-        if (n == 0)
-            break;
-        done += n;
+    Pieces file(fd, qint64(before.st_size), maxSize);
+    consume(file);
+    if (file.beyond_ >= 0) {
+        ReadResult r = failed(ReadStatus::tooLarge);
+        r.stamp = stampFrom(before);
+        r.stamp.size = file.beyond_;
+        return r;
     }
-    bytes.truncate(done);
+    if (file.error_)
+        return failed(ReadStatus::unreadable, file.error_);
 
     struct stat after;
     if (::fstat(fd, &after) != 0)
         return failed(ReadStatus::unreadable, errno);
     ReadResult r;
     r.stamp = stampFrom(after);
-    const Stamp first = stampFrom(before);
-    // Another program writing meanwhile moves the size or the date; bytes that are not the
-    // size the file now has are not all of one version either.
-    if (first != r.stamp || done != qsizetype(after.st_size)) {
+    // Another program writing meanwhile moves the size or the date; bytes that end elsewhere
+    // than the file now ends are not all of one version either.
+    if (stampFrom(before) != r.stamp || (file.end_ >= 0 && file.end_ != qint64(after.st_size))) {
         r.status = ReadStatus::changing;
         return r;
     }
     r.status = ReadStatus::ok;
-    r.bytes = std::move(bytes);
+    return r;
+}
+
+ReadResult readPiecesSettled(const QString &path, const std::function<void(Pieces &)> &consume, qint64 maxSize,
+                             bool followLinks)
+{
+    ReadResult r;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        r = readPieces(path, consume, maxSize, followLinks);
+        if (r.status != ReadStatus::changing)
+            break;
+    }
+    return r;
+}
+
+ReadResult read(const QString &path, qint64 maxSize, bool followLinks)
+{
+    QByteArray bytes;
+    ReadResult r = readPieces(path, [&](Pieces &file) {
+        // One byte more than announced, so that a file growing meanwhile shows without a resize.
+        bytes.resize(qsizetype(file.size()) + 1);
+        qsizetype done = 0;
+        for (;;) {
+            if (done == bytes.size())
+                bytes.resize(std::min<qsizetype>(maxSize + 1, std::max<qsizetype>(done * 2, 4096)));
+            const qint64 n = file.read(done, bytes.data() + done, bytes.size() - done);
+            if (n <= 0)
+                break;
+            done += qsizetype(n);
+        }
+        bytes.truncate(done);
+    }, maxSize, followLinks);
+    if (r.ok())
+        r.bytes = std::move(bytes);
     return r;
 }
 

@@ -27,6 +27,7 @@
 
 #include "App/AppPaths.h"
 #include "App/Preferences.h"
+#include "Editor/DecodedFile.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/OwnFiles.h"
@@ -437,10 +438,11 @@ std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, cons
 
     // Only a regular file within the size limit: a pipe or device in the file's place would
     // block the launch, a huge file would hold it up.
-    const SafeFile::ReadResult file = SafeFile::readSettled(path);
+    DecodedFile read = DecodedFile::read(path, TextEncodingOption::find(entry.encoding));
+    const SafeFile::ReadResult &file = read.file;
     std::optional<DecodedText> decoded;
     if (file.ok())
-        decoded = TextCodec::decode(file.bytes, TextEncodingOption::find(entry.encoding));
+        decoded = std::move(read.decoded);
     // The backup holds the newest text unless it is exactly what the file holds.
     if (backup && (entry.dirty || !decoded || decoded->text != *backup)) {
         auto doc = std::make_shared<EditorDocument>(*backup, DocOrigin::local(path), language,

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "App/Preferences.h"
+#include "Editor/DecodedFile.h"
 #include "Platform/Beep.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
@@ -209,8 +210,10 @@ std::shared_ptr<EditorDocument> Workspace::open(const QString &given, std::optio
     }
 
     // Only a regular file within the limit: a pipe or a device would block the read or never
-    // end it. The size and date of what was read are the document's baseline.
-    SafeFile::ReadResult file = SafeFile::readSettled(path);
+    // end it. The size and date of what was read are the document's baseline. The bytes go
+    // into the text a piece at a time, never whole beside it.
+    DecodedFile read = DecodedFile::read(path);
+    const SafeFile::ReadResult &file = read.file;
     switch (file.status) {
     case SafeFile::ReadStatus::ok:
         break;
@@ -227,8 +230,7 @@ std::shared_ptr<EditorDocument> Workspace::open(const QString &given, std::optio
         return nullptr;
     }
 
-    const DecodedText decoded = TextCodec::decode(file.bytes);
-    file.bytes = QByteArray(); // the text is all that is needed from here on
+    const DecodedText decoded = std::move(read.decoded);
     if (decoded.looksBinary
         && !confirm(info.fileName() + L(" parece un archivo binario"),
                     L("Abrirlo como texto puede mostrar caracteres extraños y, si lo guardás, dañarlo."),

@@ -7,6 +7,7 @@
 #include <unicode/ucnv.h>
 
 #include "App/Preferences.h"
+#include "Editor/ByteSource.h"
 #include "Editor/TextEncoding.h"
 
 namespace {
@@ -261,7 +262,20 @@ TEST(TextCodec, LooksBinary)
         EXPECT_EQ(TextCodec::looksBinary(input), expected) << what;
 }
 
-TEST(TextCodec, Decode)
+namespace {
+
+struct DecodeCase {
+    const char *what;
+    QByteArray input;
+    std::optional<QString> forced;
+    TextCodec::Settings settings;
+    QString text;
+    QString id;
+    LineEnding ending;
+    bool binary;
+};
+
+std::vector<DecodeCase> decodeCases()
 {
     const TextCodec::Settings defaults;
     TextCodec::Settings crlfDefault;
@@ -291,17 +305,7 @@ TEST(TextCodec, Decode)
     const QByteArray lowMarkMiss = zeros(40, {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39, 0});
     QByteArray le18 = utf16le(ascii10).left(18);
 
-    struct Case {
-        const char *what;
-        QByteArray input;
-        std::optional<QString> forced;
-        TextCodec::Settings settings;
-        QString text;
-        QString id;
-        LineEnding ending;
-        bool binary;
-    };
-    const Case cases[] = {
+    return {
         {"empty", {}, {}, defaults, "", "utf-8", LineEnding::lf, false},
         {"empty, CRLF preferred", {}, {}, crlfDefault, "", "utf-8", LineEnding::crlf, false},
         {"no break, CR preferred", "abc", {}, crDefault, "abc", "utf-8", LineEnding::cr, false},
@@ -340,7 +344,32 @@ TEST(TextCodec, Decode)
         {"multi-byte UTF-8", "ñandú 😀\r\n", {}, defaults, "ñandú 😀\n", "utf-8", LineEnding::crlf, false},
         {"forced Shift JIS", bytes({0x93, 0xFA, 0x96, 0x7B}), "shift-jis", defaults, "日本", "shift-jis", LineEnding::lf, false},
     };
-    for (const Case &c : cases) {
+}
+
+// Hands out `piece` bytes at a time, each piece a fresh copy, so that a view decoding kept
+// past the next call reads freed memory.
+class PieceBytes final : public ByteSource
+{
+public:
+    PieceBytes(QByteArray bytes, qsizetype piece) : bytes_(std::move(bytes)), piece_(piece) {}
+    QByteArrayView from(qint64 offset) override
+    {
+        last_ = bytes_.mid(qsizetype(offset), piece_);
+        return last_;
+    }
+    qint64 expectedSize() const override { return bytes_.size(); }
+
+private:
+    QByteArray bytes_;
+    qsizetype piece_;
+    QByteArray last_;
+};
+
+}
+
+TEST(TextCodec, Decode)
+{
+    for (const DecodeCase &c : decodeCases()) {
         SCOPED_TRACE(c.what);
         std::optional<TextEncodingOption> forced;
         if (c.forced)
@@ -350,6 +379,65 @@ TEST(TextCodec, Decode)
         EXPECT_EQ(d.encoding.id, c.id);
         EXPECT_EQ(d.lineEnding, c.ending);
         EXPECT_EQ(d.looksBinary, c.binary);
+    }
+}
+
+TEST(TextCodec, DecodingInPiecesMatchesDecodingTheWhole)
+{
+    // Long texts whose sequences, marks and line breaks fall across the pieces' borders, besides
+    // every case of the table above.
+    QString mixed;
+    for (int i = 0; i < 12; ++i)
+        mixed += u"ñandú € 😀 日本 línea\r\n"_qs + QString::number(i);
+    const QByteArray utf8 = mixed.toUtf8();
+    const QByteArray sjis = TextCodec::encode(u"日本語のテキスト、行ごとに\n"_qs.repeated(20),
+                                              TextEncodingOption::byID("shift-jis"));
+    const QByteArray latin = QByteArray("caf\xe9 cr\xe8me br\xfbl\xe9" "e\r\n").repeated(12);
+    const QByteArray asciiLines = QByteArray("plain line\n").repeated(20);
+    std::vector<DecodeCase> cases = decodeCases();
+    const TextCodec::Settings defaults;
+    const auto add = [&](const char *what, QByteArray input, std::optional<QString> forced = std::nullopt) {
+        cases.push_back({what, std::move(input), std::move(forced), defaults, {}, {}, LineEnding::lf, false});
+    };
+    add("long UTF-8", utf8);
+    add("long UTF-8, an invalid byte far in", utf8 + "\xE9 fin");
+    add("long UTF-8 ending inside a sequence", utf8 + "\xE2\x82");
+    add("long UTF-8 with a mark", "\xEF\xBB\xBF" + utf8);
+    add("long UTF-16 LE with a mark", "\xFF\xFE" + utf16le(mixed));
+    add("long UTF-16 BE guessed", utf16be(QString::fromLatin1(asciiLines)));
+    add("long UTF-16 LE forced, odd length", utf16le(mixed) + "x", "utf-16le");
+    add("long Shift JIS forced", sjis, "shift-jis");
+    add("long Shift JIS guessed", sjis);
+    add("long windows-1252", latin);
+    add("long windows-1252 forced", latin, "windows-1252");
+
+    // Runs drawn from lead, continuation and boundary bytes, with a fixed seed.
+    const unsigned char pool[] = {0x41, 0x0A, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC2, 0xDF,
+                                  0xE0, 0xE1, 0xED, 0xEF, 0xF0, 0xF3, 0xF4, 0xF5, 0xFF};
+    std::mt19937 random(46);
+    for (int i = 0; i < 400; ++i) {
+        QByteArray in;
+        const int length = 30 + int(random() % 40);
+        for (int j = 0; j < length; ++j)
+            in.append(random() % 3 ? 'a' : char(pool[random() % std::size(pool)]));
+        add("random UTF-8", in, "utf-8");
+    }
+
+    for (const DecodeCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<TextEncodingOption> forced;
+        if (c.forced)
+            forced = TextEncodingOption::find(*c.forced);
+        const DecodedText whole = TextCodec::decode(c.input, forced, c.settings);
+        for (const qsizetype piece : {16, 17, 23, 64}) {
+            SCOPED_TRACE(piece);
+            PieceBytes source(c.input, piece);
+            const DecodedText d = decodeSource(source, forced, c.settings);
+            ASSERT_EQ(d.text, whole.text) << c.input.toHex().toStdString();
+            EXPECT_EQ(d.encoding.id, whole.encoding.id);
+            EXPECT_EQ(d.lineEnding, whole.lineEnding);
+            EXPECT_EQ(d.looksBinary, whole.looksBinary);
+        }
     }
 }
 

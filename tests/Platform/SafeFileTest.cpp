@@ -6,12 +6,13 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
-#include "Platform/SafeFile.h"
+#include "Platform/SafeFilePieces.h"
 
 namespace {
 
@@ -107,6 +108,63 @@ TEST(SafeFile, AReadNeverTakesAFileHalfWritten)
     EXPECT_EQ(last.bytes.size(), 201 * 20000);
     RecordProperty("whole", whole);
     RecordProperty("refused", refused);
+}
+
+TEST(SafeFile, ReadingInPiecesAnswersForWhatHappenedMeanwhile)
+{
+    // The reader takes the file in pieces of 4 bytes, twice over, and something happens to the
+    // file between the two passes.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("text.txt");
+    const auto append = [&](const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+        f.write(bytes);
+    };
+    const auto rewrite = [&](const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    using S = SafeFile::ReadStatus;
+    struct Case {
+        const char *what;
+        std::function<void()> meanwhile;
+        S status;
+        qint64 stampSize;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, S::ok, 10},
+        {"a line appended", [&] { append("más\n"); }, S::changing, -1},
+        {"grown past the limit", [&] { append(QByteArray(20, 'x')); }, S::tooLarge, 21},
+        {"cut short", [&] { rewrite("corto"); }, S::changing, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        rewrite("0123456789");
+        QByteArray first, second;
+        const auto pass = [](SafeFile::Pieces &file, QByteArray &into) {
+            char piece[4];
+            for (qint64 n; (n = file.read(into.size(), piece, 4)) > 0;)
+                into.append(piece, n);
+        };
+        const SafeFile::ReadResult r = SafeFile::readPieces(path, [&](SafeFile::Pieces &file) {
+            EXPECT_EQ(file.size(), 10);
+            pass(file, first);
+            c.meanwhile();
+            pass(file, second);
+        }, 20);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_TRUE(r.bytes.isEmpty());
+        EXPECT_EQ(first, "0123456789");
+        if (c.status == S::ok) {
+            EXPECT_EQ(second, first);
+            EXPECT_EQ(r.stamp, SafeFile::stampOf(path));
+        }
+        if (c.stampSize >= 0) {
+            EXPECT_EQ(r.stamp.size, c.stampSize);
+        }
+    }
 }
 
 TEST(SafeFile, WritesReplaceInOneStepWithTheModeAsked)

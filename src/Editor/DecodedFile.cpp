@@ -1,0 +1,65 @@
+#include "Editor/DecodedFile.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+
+#include "Editor/ByteSource.h"
+
+namespace {
+
+// The open file's bytes, one piece in memory at a time. Asking again for the offset just read
+// (decoding looks at the first piece before converting it) reads nothing.
+class FilePieces final : public ByteSource
+{
+public:
+    // No larger than the file (and one byte), so that many small files take little memory.
+    FilePieces(SafeFile::Pieces &file, qint64 piece)
+        : file_(file), buffer_(qsizetype(std::clamp<qint64>(file.size() + 1, 16, std::max<qint64>(piece, 16))), Qt::Uninitialized)
+    {
+    }
+
+    QByteArrayView from(qint64 offset) override
+    {
+        if (offset != offset_) {
+            const qint64 n = file_.read(offset, buffer_.data(), buffer_.size());
+            offset_ = offset;
+            length_ = std::max<qint64>(n, 0);
+        }
+        return QByteArrayView(buffer_.constData(), qsizetype(length_));
+    }
+    qint64 expectedSize() const override { return file_.size(); }
+
+private:
+    SafeFile::Pieces &file_;
+    QByteArray buffer_;
+    qint64 offset_ = -1;
+    qint64 length_ = 0;
+};
+
+}
+
+DecodedFile DecodedFile::read(const QString &path, const std::optional<TextEncodingOption> &forced,
+                              const TextCodec::Settings &settings, qint64 maxSize, qint64 piece)
+{
+    DecodedFile out;
+    out.file = SafeFile::readPiecesSettled(path, [&](SafeFile::Pieces &file) {
+        out.decoded = DecodedText(); // an earlier attempt's text goes before the next is made
+        out.decoded = decode(file, forced, settings, piece);
+    }, maxSize);
+    if (!out.file.ok())
+        out.decoded = DecodedText();
+    return out;
+}
+
+DecodedFile DecodedFile::read(const QString &path, const std::optional<TextEncodingOption> &forced)
+{
+    return read(path, forced, TextCodec::Settings::current());
+}
+
+DecodedText DecodedFile::decode(SafeFile::Pieces &file, const std::optional<TextEncodingOption> &forced,
+                                const TextCodec::Settings &settings, qint64 piece)
+{
+    FilePieces source(file, piece);
+    return decodeSource(source, forced, settings);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A document's file read straight into its text: the bytes go through decoding a piece at a
+// time instead of being read whole first, so opening a 200 MB file holds its text and one
+// piece, not the file's bytes beside the text they become. The checks and answers are those
+// of SafeFile::readSettled: only a regular file within the limit, read again while another
+// program is writing it.
+#include <QString>
+
+#include <optional>
+
+#include "Editor/TextEncoding.h"
+#include "Platform/SafeFilePieces.h"
+
+struct DecodedFile {
+    SafeFile::ReadResult file; // status and stamp; never bytes
+    DecodedText decoded;       // empty unless file.ok()
+
+    // Bytes read at a time.
+    static constexpr qint64 defaultPiece = qint64(2) << 20;
+
+    static DecodedFile read(const QString &path, const std::optional<TextEncodingOption> &forced,
+                            const TextCodec::Settings &settings, qint64 maxSize = SafeFile::documentLimit(),
+                            qint64 piece = defaultPiece);
+    // With the shared preferences (main thread).
+    static DecodedFile read(const QString &path, const std::optional<TextEncodingOption> &forced = std::nullopt);
+    // Decodes a file that SafeFile::readPieces opened; whether the text stands is its answer.
+    static DecodedText decode(SafeFile::Pieces &file, const std::optional<TextEncodingOption> &forced,
+                              const TextCodec::Settings &settings, qint64 piece = defaultPiece);
+};

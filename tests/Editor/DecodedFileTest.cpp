@@ -1,0 +1,81 @@
+// Files decoded a piece at a time: the same text as decoding their bytes, SafeFile's answers.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include "Editor/DecodedFile.h"
+#include "support/WorkspaceFiles.h"
+
+namespace {
+
+QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    return TestSupport::writeFile(dir.path(), name, bytes);
+}
+
+}
+
+TEST(DecodedFile, ReadsTheTextDecodingTheBytesGives)
+{
+    QTemporaryDir dir;
+    const QByteArray utf8 = QStringLiteral("ñandú € 😀 línea\r\n").repeated(40).toUtf8();
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        std::optional<QString> forced;
+    };
+    const Case cases[] = {
+        {"empty", {}, {}},
+        {"UTF-8", utf8, {}},
+        {"UTF-8, an invalid byte far in", utf8 + "\xE9", {}},
+        {"UTF-16 LE with a mark", "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(u"línea\n"), 12).repeated(50), {}},
+        {"forced windows-1252", utf8, QStringLiteral("windows-1252")},
+    };
+    const TextCodec::Settings settings;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = write(dir, "file.txt", c.bytes);
+        std::optional<TextEncodingOption> forced;
+        if (c.forced)
+            forced = TextEncodingOption::find(*c.forced);
+        const DecodedText expected = TextCodec::decode(c.bytes, forced, settings);
+        for (const qint64 piece : {qint64(16), qint64(29), DecodedFile::defaultPiece}) {
+            SCOPED_TRACE(piece);
+            const DecodedFile read = DecodedFile::read(path, forced, settings, SafeFile::documentLimit(), piece);
+            ASSERT_TRUE(read.file.ok());
+            EXPECT_TRUE(read.file.bytes.isEmpty());
+            EXPECT_EQ(read.file.stamp, SafeFile::stampOf(path));
+            EXPECT_TRUE(read.decoded.text == expected.text);
+            EXPECT_EQ(read.decoded.encoding, expected.encoding);
+            EXPECT_EQ(read.decoded.lineEnding, expected.lineEnding);
+        }
+    }
+}
+
+TEST(DecodedFile, RefusesWhatSafeFileRefuses)
+{
+    QTemporaryDir dir;
+    const QString big = write(dir, "big.txt", QByteArray(100, 'a'));
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    using S = SafeFile::ReadStatus;
+    struct Case {
+        const char *what;
+        QString path;
+        S status;
+    };
+    const Case cases[] = {
+        {"missing", dir.filePath("none"), S::missing},
+        {"a pipe", fifo, S::notRegular},
+        {"past the limit", big, S::tooLarge},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const DecodedFile read = DecodedFile::read(c.path, std::nullopt, TextCodec::Settings(), 99);
+        EXPECT_EQ(read.file.status, c.status);
+        EXPECT_TRUE(read.decoded.text.isEmpty());
+    }
+}
