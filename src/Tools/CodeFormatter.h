@@ -38,6 +38,10 @@ QString reindentJSON(const QString &text, const QString &indent);
 QString minifyJSON(const QString &text);
 // The 0-based line of the first syntax error, or none when the text parses.
 std::optional<qint64> jsonErrorLine(const QString &text);
+// The text in UTF-8, inside brackets (so that a lone value is a document too), with every number
+// that JSON's grammar allows written as 0: Qt's parser refuses a number past a double's range,
+// which JSON (and the engine) takes. What Qt then rejects, and the lines, are as in the text.
+QByteArray jsonForQtParser(const QString &text);
 
 // XML: throws "XML no válido: …" with the error's line. Namespace prefixes, attribute order,
 // CDATA, comments, processing instructions and the document type stay as written.

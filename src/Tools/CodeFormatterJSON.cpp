@@ -471,16 +471,79 @@ QString minifyJSON(const QString &text)
     return out;
 }
 
-std::optional<qint64> jsonErrorLine(const QString &text)
+QByteArray jsonForQtParser(const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
+    QByteArray out;
+    out.reserve(utf8.size() + 2);
+    out += '[';
+    const auto digit = [&](qsizetype i) { return i < utf8.size() && utf8[i] >= '0' && utf8[i] <= '9'; };
+    bool inString = false;
+    for (qsizetype i = 0; i < utf8.size();) {
+        const char c = utf8[i];
+        if (inString) {
+            if (c == '\\' && i + 1 < utf8.size())
+                out += utf8[i++];
+            else if (c == '"')
+                inString = false;
+            out += utf8[i++];
+            continue;
+        }
+        if (c == '"')
+            inString = true;
+        if (c != '-' && !digit(i)) {
+            out += utf8[i++];
+            continue;
+        }
+        // -? (0 | [1-9][0-9]*) (. [0-9]+)? ([eE] [+-]? [0-9]+)?
+        qsizetype j = i + (c == '-');
+        bool number = digit(j);
+        if (number && utf8[j] == '0')
+            ++j;
+        else
+            while (digit(j))
+                ++j;
+        if (number && j < utf8.size() && utf8[j] == '.') {
+            number = digit(++j);
+            while (digit(j))
+                ++j;
+        }
+        if (number && j < utf8.size() && (utf8[j] == 'e' || utf8[j] == 'E')) {
+            ++j;
+            if (j < utf8.size() && (utf8[j] == '+' || utf8[j] == '-'))
+                ++j;
+            number = digit(j);
+            while (digit(j))
+                ++j;
+        }
+        // A number that runs on ("1.5.3", "01") or breaks off is left whole for Qt to reject.
+        const auto runsOn = [&](qsizetype k) {
+            const char d = k < utf8.size() ? utf8[k] : ' ';
+            return digit(k) || d == '.' || d == '+' || d == '-' || d == 'e' || d == 'E';
+        };
+        if (number && !runsOn(j)) {
+            out += '0';
+        } else {
+            while (runsOn(j))
+                ++j;
+            out += utf8.mid(i, j - i);
+        }
+        i = j;
+    }
+    out += ']';
+    return out;
+}
+
+std::optional<qint64> jsonErrorLine(const QString &text)
+{
+    const QByteArray json = jsonForQtParser(text);
     QJsonParseError error;
-    // Wrapped in a list so that a lone number or string parses as it does in the engine.
-    QJsonDocument::fromJson('[' + utf8 + ']', &error);
+    QJsonDocument::fromJson(json, &error);
     if (error.error == QJsonParseError::NoError)
         return std::nullopt;
-    const qsizetype end = std::clamp<qsizetype>(qsizetype(error.offset) - 1, 0, utf8.size());
-    return qint64(std::count(utf8.constBegin(), utf8.constBegin() + end, '\n'));
+    // Numbers hold no line feeds, so counting them in what Qt read gives the text's line.
+    const qsizetype end = std::clamp<qsizetype>(qsizetype(error.offset), 0, json.size());
+    return qint64(std::count(json.constBegin(), json.constBegin() + end, '\n'));
 }
 
 }

@@ -13,7 +13,7 @@ bool isValid(const QString &text)
     // Wrapped in an array so that a lone string, number or literal is a document too; "1, 2"
     // would then pass as two elements, so exactly one is asked for.
     QJsonParseError error;
-    const QJsonDocument wrapped = QJsonDocument::fromJson('[' + text.toUtf8() + ']', &error);
+    const QJsonDocument wrapped = QJsonDocument::fromJson(CodeFormatter::jsonForQtParser(text), &error);
     return error.error == QJsonParseError::NoError && wrapped.isArray() && wrapped.array().size() == 1;
 }
 

@@ -114,6 +114,33 @@ TEST(CodeFormatter, InvalidJSONNamesItsLine)
     EXPECT_EQ(errorOf([] { CodeFormatter::formatJSON(QStringLiteral("[1,]"), QStringLiteral(" "), true); }).line, 0);
 }
 
+TEST(CodeFormatter, JSONNumbersPastADoublesRangeAreValid)
+{
+    // JSON's grammar sets no range, and the engine takes such numbers; Qt's parser does not.
+    const struct {
+        const char *text;
+        std::optional<qint64> errorLine;
+    } cases[] = {
+        {"[2e951]", std::nullopt},
+        {"{\"a\": -1E+400, \"b\": 1e-400}", std::nullopt},
+        {"123456789012345678901234567890e300", std::nullopt},
+        {"[\"2e951\", \"\\\"1e999\"]", std::nullopt},
+        {"[1e400,\n1.5.3]", 1},
+        {"[1e400,\n\n01]", 2},
+        {"[1e400,\n-]", 1},
+        {"[1e400,\n2e]", 1},
+        {"[\"1e400\n\", x]", 1},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(CodeFormatter::jsonErrorLine(text), c.errorLine) << c.text;
+        EXPECT_EQ(JSONText::isValid(text), !c.errorLine) << c.text;
+    }
+    const QString formatted = CodeFormatter::formatJSON(QStringLiteral("[2e951]"), QStringLiteral("\t"), false);
+    EXPECT_EQ(formatted, QStringLiteral("[\n\t2e951\n]"));
+    EXPECT_EQ(JSONText::format(QStringLiteral("[2e951]"), QStringLiteral("\t")), formatted);
+}
+
 TEST(CodeFormatter, JSONNestingAndLayoutSizeAreRefusedBeforeAnythingIsBuilt)
 {
     // Each level indents every line within it: 2 MB of brackets would lay out to terabytes,
