@@ -3,8 +3,9 @@
 // a hostile server sends gives an entry or a skipped line.
 #include "Remote/FTPClient.h"
 
-
 #include "Platform/ListingOrder.h"
+
+#include <ctime>
 
 namespace {
 
@@ -106,17 +107,41 @@ std::optional<QTime> clockTime(QStringView s)
     return QTime(*h, *m);
 }
 
+// The offset from UTC of the local zone at `t`; none where the C library cannot tell.
+std::optional<long> offsetAt(time_t t)
+{
+    tm parts{};
+    if (!localtime_r(&t, &parts))
+        return std::nullopt;
+    return parts.tm_gmtoff;
+}
+
+// A local date and time as the instant it names, in UTC. mktime(), which QDateTime asks for a
+// local time, looks at the zone's file again on every call; a listing has thousands of dates.
+// So where the zone keeps one offset for a day around the time, the offset comes from
+// localtime_r(); near a change of offset, and outside the years every time_t can hold, the
+// date goes to QDateTime as before.
 std::optional<QDateTime> localDateTime(int year, int monthNumber, int day, QTime time)
 {
     const QDate date(year, monthNumber, day);
     if (!date.isValid())
         return std::nullopt;
+    if (year >= 1971 && year <= 2037) {
+        const qint64 wall = (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400 + time.msecsSinceStartOfDay() / 1000;
+        const auto offset = offsetAt(time_t(wall));
+        if (offset) {
+            const time_t instant = time_t(wall - *offset);
+            if (offsetAt(instant) == offset && offsetAt(instant - 86400) == offset && offsetAt(instant + 86400) == offset)
+                return QDateTime::fromSecsSinceEpoch(instant, Qt::UTC);
+        }
+    }
     return QDateTime(date, time);
 }
 
 // Unix LIST time: "Mar 5 14:02" (a recent date: this year, or last year when that would lie
-// ahead of now) or "Jan 1 2023".
-std::optional<QDateTime> unixTime(QStringView monthText, QStringView dayText, QStringView last, const QDateTime &now)
+// ahead of now by more than a day, `ahead`) or "Jan 1 2023".
+std::optional<QDateTime> unixTime(QStringView monthText, QStringView dayText, QStringView last, const QDateTime &now,
+                                  const QDateTime &ahead)
 {
     const int m = month(monthText);
     const auto day = shortNumber(dayText);
@@ -128,7 +153,7 @@ std::optional<QDateTime> unixTime(QStringView monthText, QStringView dayText, QS
             return std::nullopt;
         const int year = now.date().year();
         auto when = localDateTime(year, m, *day, *time);
-        if (when && *when > now.addDays(1))
+        if (when && *when > ahead)
             when = localDateTime(year - 1, m, *day, *time);
         return when;
     }
@@ -245,15 +270,26 @@ std::vector<RemoteFileInfo> FTPClient::parseMLSD(const QString &text, const QStr
             if (equals < 0 || equals == keyStart || equals == fact.size() - 1)
                 continue;
             anyFact = true;
-            const QString key = fact.mid(keyStart, equals - keyStart).toString().toLower();
+            const QStringView key = fact.mid(keyStart, equals - keyStart);
             const QStringView value = fact.mid(equals + 1);
-            if (key == QLatin1String("type")) {
+            // No character outside ASCII lower-cases to a letter of these names.
+            const auto is = [key](QLatin1String name) {
+                if (key.size() != name.size())
+                    return false;
+                for (qsizetype i = 0; i < key.size(); ++i) {
+                    const char16_t c = key[i].unicode();
+                    if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != char16_t(name[i].unicode()))
+                        return false;
+                }
+                return true;
+            };
+            if (is(QLatin1String("type"))) {
                 type = value.toString().toLower();
-            } else if (key == QLatin1String("size") || key == QLatin1String("sizd")) {
+            } else if (is(QLatin1String("size")) || is(QLatin1String("sizd"))) {
                 size = unsignedNumber(value).value_or(0);
-            } else if (key == QLatin1String("modify")) {
+            } else if (is(QLatin1String("modify"))) {
                 modified = mlsdTime(value.left(14));
-            } else if (key == QLatin1String("unix.mode")) {
+            } else if (is(QLatin1String("unix.mode"))) {
                 const auto mode = unsignedNumber(value, 8);
                 permissions = mode && *mode <= 0xFFFFFFFFu ? std::optional<quint32>(quint32(*mode)) : std::nullopt;
             }
@@ -278,6 +314,7 @@ std::vector<RemoteFileInfo> FTPClient::parseMLSD(const QString &text, const QStr
 std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QString &dir, const QDateTime &now)
 {
     static const QString unixTypes = QStringLiteral("dl-bcps");
+    const QDateTime ahead = now.addDays(1).toUTC();
     std::vector<RemoteFileInfo> out;
     QVarLengthArray<QStringView, 16> tokens;
     forEachLine(text, out, [&](QStringView line) {
@@ -313,7 +350,7 @@ std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QStr
                     bits |= 1u << (8 - i);
             }
             info.permissions = bits;
-            info.modified = unixTime(tokens[5], tokens[6], tokens[7], now);
+            info.modified = unixTime(tokens[5], tokens[6], tokens[7], now, ahead);
             out.push_back(std::move(info));
             return Line::entry;
         }

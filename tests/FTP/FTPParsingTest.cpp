@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include <curl/curl.h>
+#include <ctime>
 
 #include "Remote/FTPClient.h"
 
@@ -168,6 +169,44 @@ TEST(FTPListing, ReadsUnixLines)
     EXPECT_EQ(entries[4].modified, local(2025, 12, 20, 10));
     EXPECT_EQ(entries[5].modified, local(2026, 1, 11, 10));
     EXPECT_EQ(entries[6].modified, local(2025, 1, 12, 10));
+}
+
+// In a zone with summer time, a date next to either change of offset (the hour skipped, the
+// days around the changes) is the instant QDateTime gives the same local time; a time of the
+// hour repeated is one of its two instants, whichever the C library picks.
+TEST(FTPListing, LocalTimesNextToAChangeOfOffsetAreQDateTimesOwn)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Madrid");
+    tzset();
+    const struct {
+        const char *line;
+        QDateTime expected;
+    } cases[] = {
+        {"-rw-r--r-- 1 u g 1 Mar 30 2025 midnight", local(2025, 3, 30)},
+        {"-rw-r--r-- 1 u g 1 Mar 30 01:59 before", local(2025, 3, 30, 1, 59)},
+        {"-rw-r--r-- 1 u g 1 Mar 30 02:30 skipped", local(2025, 3, 30, 2, 30)},
+        {"-rw-r--r-- 1 u g 1 Mar 30 03:00 after", local(2025, 3, 30, 3, 0)},
+        {"-rw-r--r-- 1 u g 1 Mar 31 02:30 day after", local(2025, 3, 31, 2, 30)},
+        {"-rw-r--r-- 1 u g 1 Oct 25 02:30 day before", local(2025, 10, 25, 2, 30)},
+        {"-rw-r--r-- 1 u g 1 Jul 1 12:00 summer", local(2025, 7, 1, 12, 0)},
+        {"-rw-r--r-- 1 u g 1 Dec 1 12:00 winter", local(2025, 12, 1, 12, 0)},
+        {"-rw-r--r-- 1 u g 1 Jun 1 1950 old", local(1950, 6, 1)},
+    };
+    for (const auto &c : cases) {
+        const auto entries = FTPClient::parseLIST(QString::fromLatin1(c.line), "/", now);
+        ASSERT_EQ(entries.size(), 1u) << c.line;
+        EXPECT_EQ(entries[0].modified, c.expected) << c.line;
+    }
+    const auto repeated = FTPClient::parseLIST("-rw-r--r-- 1 u g 1 Oct 26 02:30 repeated", "/", now);
+    ASSERT_EQ(repeated.size(), 1u);
+    EXPECT_EQ(repeated[0].modified->toLocalTime().date(), QDate(2025, 10, 26));
+    EXPECT_EQ(repeated[0].modified->toLocalTime().time(), QTime(2, 30));
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
 }
 
 TEST(FTPListing, ReadsDOSLinesWithAWindowForTwoDigitYears)
