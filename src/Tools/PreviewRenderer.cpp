@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -48,6 +49,9 @@ const char *const markdownStyle =
 // whole text, which replaces them (the beginning's blocks are the same, so the reader's place
 // holds). The reader's place on a page of the same document comes in the address; a place past
 // what the beginning covers waits for the whole text rather than showing the top first.
+// Units of a long text converted first (the page script's `first`).
+constexpr qsizetype markdownFirst = 16384;
+
 const char *const markdownScript = R"JS(window.zudezarPage = (() => {
 const c = document.getElementById('c');
 const partSize = 100;
@@ -149,8 +153,30 @@ const cut = (text, from) => {
   }
   return text.length;
 };
+// Reference definitions: further down, they would turn the beginning's links into text.
+const definitions = (text) => (text.match(/^ {0,3}\[(?!\^)[^\]\n]+\]:[ \t]*\S.*$/gm) || []).join('\n');
+// Shows the first blocks of `head`, a long text's beginning, converted alone (with the text's
+// `defs`) and the reader's place, when a block ends past `first` units within its first half
+// and the place lies there; answers the text it showed, else null.
+const beginning = (head, defs, at, first) => {
+  if (at !== null && at.part > 0) return null;
+  const end = cut(head, first);
+  if (end > head.length / 2) return null;
+  show(parse(marked.parse(head.slice(0, end) + '\n\n' + defs)));
+  // The beginning holds the first part's blocks, from the top of #c.
+  const y = at === null ? 0 : typeof at === 'number' ? at : c.getBoundingClientRect().top + window.scrollY + at.y;
+  if (y > 0) {
+    if (y + window.innerHeight > c.offsetTop + c.offsetHeight) { c.replaceChildren(); return null; }
+    window.scrollTo(0, y);
+  }
+  complete = false;
+  return head.slice(0, end);
+};
+// What begin() showed while the rest of the page was still arriving.
+let begun = null;
+const begin = (head, defs, at, first) => { begun = beginning(head, defs, at, first); };
 // Shows `text`; one longer than four times `first` shows its first `first` units or so at once
-// and the rest after a frame. `at`: the reader's place to go back to.
+// (unless begin() did) and the rest after a frame. `at`: the reader's place to go back to.
 const start = (text, at = null, first = 16384) => {
   const whole = () => {
     show(parse(marked.parse(text)));
@@ -161,18 +187,9 @@ const start = (text, at = null, first = 16384) => {
     const y = window.scrollY;
     requestAnimationFrame(() => setTimeout(() => { if (window.scrollY === y) restore(at); }, 0));
   };
-  const end = text.length > 4 * first ? cut(text, first) : text.length;
-  if (end > text.length / 2 || (at !== null && at.part > 0)) { whole(); return; }
-  // Reference definitions further down would turn the beginning's links into text.
-  const defs = text.slice(end).match(/^ {0,3}\[(?!\^)[^\]\n]+\]:[ \t]*\S.*$/gm) || [];
-  show(parse(marked.parse(text.slice(0, end) + '\n\n' + defs.join('\n'))));
-  // The beginning holds the first part's blocks, from the top of #c.
-  const y = at === null ? 0 : typeof at === 'number' ? at : c.getBoundingClientRect().top + window.scrollY + at.y;
-  if (y > 0) {
-    if (y + window.innerHeight > c.offsetTop + c.offsetHeight) { whole(); return; }
-    window.scrollTo(0, y);
-  }
-  complete = false;
+  const shown = begun !== null && text.startsWith(begun);
+  begun = null;
+  if (!shown && (text.length <= 4 * first || beginning(text, definitions(text), at, first) === null)) { whole(); return; }
   const mine = stage, shownY = window.scrollY;
   const rest = () => {
     if (mine !== stage) return;
@@ -192,7 +209,7 @@ const place = () => {
   if (!q.has('y') || !Number.isFinite(y)) return null;
   return q.has('part') && Number.isInteger(part) && part >= 0 ? { part, y } : y;
 };
-return { show: (html) => show(parse(html)), start, update, anchor, restore, place, get complete() { return complete; } };
+return { show: (html) => show(parse(html)), begin, start, update, anchor, restore, place, get complete() { return complete; } };
 })();
 )JS";
 
@@ -342,14 +359,27 @@ QString PreviewRenderer::markdownPage(const QString &text, const QString &marked
                                           "img-src %2: data: https:; base-uri 'none'; form-action 'none'")
                                .arg(nonce, QLatin1String(scheme));
     const QString script = QStringLiteral("<script nonce=\"%1\">").arg(nonce);
+    // A long text's beginning, with the text's reference definitions, comes in a script of its
+    // own: it runs and paints while the engine still receives the rest.
+    QString beginning;
+    if (text.size() > 4 * markdownFirst) {
+        static const QRegularExpression definition(QStringLiteral(R"(^ {0,3}\[(?!\^)[^\]\n]+\]:[ \t]*\S.*$)"),
+                                                   QRegularExpression::MultilineOption);
+        QStringList definitions;
+        for (auto it = definition.globalMatch(text); it.hasNext();)
+            definitions += it.next().captured();
+        beginning = QStringLiteral("window.marked && zudezarPage.begin(") + scriptJSON(text.left(4 * markdownFirst))
+                    + QStringLiteral("[0], ") + scriptJSON(definitions.join(u'\n'))
+                    + QStringLiteral("[0], zudezarPage.place(), %1);").arg(markdownFirst);
+    }
     // The policy comes before anything it governs.
     return QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><meta http-equiv=\"Content-Security-Policy\" "
                           "content=\"")
            + policy + QStringLiteral("\"><meta name=\"referrer\" content=\"no-referrer\"><style>")
            + QLatin1String(markdownStyle) + QStringLiteral("</style>\n") + script + markedSource
            + QStringLiteral("</script></head><body><div id=\"c\"></div>\n") + script + QLatin1String(markdownScript)
-           + QStringLiteral("window.marked ? zudezarPage.start(") + scriptJSON(text)
-           + QStringLiteral("[0], zudezarPage.place()) : zudezarPage.show(") + scriptJSON(missing)
+           + beginning + QStringLiteral("</script>\n") + script + QStringLiteral("window.marked ? zudezarPage.start(") + scriptJSON(text)
+           + QStringLiteral("[0], zudezarPage.place(), %1) : zudezarPage.show(").arg(markdownFirst) + scriptJSON(missing)
            + QStringLiteral("[0]);</script>\n</body></html>");
 }
 

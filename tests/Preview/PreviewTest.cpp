@@ -176,7 +176,7 @@ TEST(PreviewPages, ScriptTextCannotEndTheScript)
     EXPECT_FALSE(json.contains(QChar(0x2029)));
     EXPECT_EQ(QJsonDocument::fromJson(json.toUtf8()).array().at(0).toString(), text) << "the same text once parsed";
     const QString page = PreviewRenderer::markdownPage(text, QString());
-    EXPECT_EQ(page.count(QStringLiteral("</script>")), 2) << "only the page's own two scripts end";
+    EXPECT_EQ(page.count(QStringLiteral("</script>")), 3) << "only the page's own three scripts end";
 }
 
 TEST_F(PreviewFixture, PhpRunsInTheDocumentsFolderWithAPrivateScript)
