@@ -1,10 +1,35 @@
 // Opening a file's bytes in every supported encoding, and its guess: decoding, then encoding
 // the text back as saving does. The fast routines (vectorised UTF-8, single-byte tables) must
-// give what ICU gives, in both directions.
+// give what ICU gives, in both directions; the file read a piece at a time must decode as it
+// does whole.
 // Input: the first byte picks the encoding (past the list: the guess); the rest is the file.
 #include "fuzz/FuzzTarget.h"
 
+#include "Editor/ByteSource.h"
+
 #include "Editor/TextEncoding.h"
+
+namespace {
+
+// The file in pieces of `piece` bytes, as opening reads it.
+class Pieces : public ByteSource
+{
+public:
+    Pieces(QByteArrayView bytes, qsizetype piece) : bytes_(bytes), piece_(piece) {}
+    QByteArrayView from(qint64 offset) override
+    {
+        if (offset >= bytes_.size())
+            return {};
+        return bytes_.sliced(offset, std::min<qint64>(piece_, bytes_.size() - offset));
+    }
+    qint64 expectedSize() const override { return bytes_.size(); }
+
+private:
+    QByteArrayView bytes_;
+    qsizetype piece_;
+};
+
+}
 
 ZUDEZAR_FUZZ_TARGET(encodings)
 {
@@ -17,6 +42,11 @@ ZUDEZAR_FUZZ_TARGET(encodings)
     const std::optional<TextEncodingOption> forced = pick < options.size() ? std::optional(options[pick]) : std::nullopt;
 
     const DecodedText decoded = TextCodec::decode(bytes, forced, TextCodec::Settings());
+    Pieces pieces(bytes, 16 + qsizetype(size % 23));
+    const DecodedText piecewise = decodeSource(pieces, forced, TextCodec::Settings());
+    Fuzz::check(piecewise.text == decoded.text && piecewise.encoding == decoded.encoding &&
+                    piecewise.lineEnding == decoded.lineEnding && piecewise.looksBinary == decoded.looksBinary,
+                "a file read in pieces decodes as it does whole");
     (void)TextCodec::detectIndentation(decoded.text, 4);
     (void)LineEndings::detect(decoded.text);
 
