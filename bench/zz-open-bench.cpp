@@ -10,7 +10,9 @@
 //   read_decode_peak_mb   what the bytes and their text hold together when the file is read
 //                     whole and then decoded (the resident peak above the program's)
 //   document_ms       from the start of the open to the document with its line index
-//   first_colours_ms  from the start of the open to the first applied scan
+//   first_screen_colours_ms  from the document (its text shown) to the colours of its first
+//                     screen (80 lines), handed over while the scan goes on
+//   first_colours_ms  from the start of the open to the whole first scan applied
 //   main_thread_ms    the main thread's busy time over the whole open, first scan included
 //   main_thread_x_floor  main_thread_ms / (read_ms + decode_ms)
 //   base_rss_mb       the program before opening anything
@@ -302,6 +304,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the workspace did not open %s\n", qPrintable(path));
         return 1;
     }
+    // What a view does once it shows the text: it tells how far its first screen reaches.
+    doc->highlighter().setVisibleEnd(doc->lines().start(std::min<qint64>(80, doc->lines().count() - 1)));
+    while (doc->highlighter().version() < 1)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double firstScreenMs = sinceStart() - documentMs;
     waitForColours(*doc, 1);
     const double coloursMs = sinceStart();
     const double mainMs = threadCpuMs() - cpu0;
@@ -310,6 +317,7 @@ int main(int argc, char **argv)
     print("lines", double(doc->lines().count()));
     print("tokens", double(doc->highlighter().tokens().size()));
     print("document_ms", documentMs);
+    print("first_screen_colours_ms", firstScreenMs);
     print("first_colours_ms", coloursMs);
     print("main_thread_ms", mainMs);
     print("main_thread_x_floor", mainMs / (readMs + decodeMs));
@@ -324,7 +332,7 @@ int main(int argc, char **argv)
     // Its blocks reserve 4,096 starts of 8 bytes each.
     const double blocks = std::ceil(double(doc->lines().count()) / 4096);
     print("lines_mb", blocks * 4096 * 8 / mb);
-    print("tokens_mb", double(highlighter.tokens().capacity() * sizeof(Token) + highlighter.folds().capacity() * sizeof(FoldRegion)) / mb);
+    print("tokens_mb", double(highlighter.tokens().memoryBytes() + highlighter.rawFolds().capacity() * sizeof(FoldRegion)) / mb);
     print("heap_mb", heapMb());
     print("rss_mb", statusMb("VmRSS"));
 

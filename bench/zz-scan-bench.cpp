@@ -4,7 +4,8 @@
 //                           whole text several times, print "FILE UNITS TOKENS UNITS_PER_SECOND"
 //   zz-scan-bench           generated JavaScript, C and PHP inputs (scanned with the code
 //                           scanner directly), then the time from a keystroke to the applied
-//                           result for 1 MB and 10 MB documents
+//                           result for 1 MB, 10 MB and 400 MB (a 200 MB file) documents
+//                           against a whole scan of each, and the token list's bytes
 //
 // Throughput is the best of several runs; memcpy over the same buffer is the floor.
 #include "BenchSupport.h"
@@ -176,7 +177,10 @@ void measureScanner(const char *name, const CodeSpec &spec, const QString &text)
                 double(text.size()) * 2 / 1e6, tokens, rate / 1e6, floor / 1e6, rate / floor);
 }
 
-void measureKeystrokes(qsizetype units)
+// Keystrokes anywhere in a large document: the time from the edit to its applied colours,
+// beside a whole scan of the same text in the same run (what every keystroke cost before
+// rescans), and the bytes of the token list beside the same tokens as 12-byte records.
+void measureKeystrokes(qsizetype units, int keystrokes)
 {
     const QString text = generate(units, jsPiece);
     TextStorage storage(text);
@@ -184,32 +188,41 @@ void measureKeystrokes(qsizetype units)
     lines.rebuild(storage.content());
     SyntaxHighlighter highlighter(&storage, lines, Languages::javascript());
     const auto waitForVersion = [&](qint64 version) {
-        while (highlighter.version() < version) {
+        while (highlighter.version() < version || highlighter.isScanning()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
             QCoreApplication::sendPostedEvents();
-            if (highlighter.version() < version)
+            if (highlighter.version() < version || highlighter.isScanning())
                 QThread::usleep(50);
         }
     };
+    const auto s0 = Clock::now();
     highlighter.invalidate();
     waitForVersion(1);
+    const double wholeMs = seconds(s0, Clock::now()) * 1000;
 
+    std::mt19937 random(7);
     std::vector<double> ms;
-    const int keystrokes = 15;
     for (int k = 0; k < keystrokes; ++k) {
-        const qint64 at = storage.length() / 2 + k;
+        const qint64 at = qint64(random() % quint64(storage.length()));
         const auto t0 = Clock::now();
         storage.replace(TextRange(at, 0), QStringLiteral("x"));
         lines.update(TextRange(at, 1), 1, storage.content());
-        highlighter.invalidate();
+        highlighter.invalidate(TextRange(at, 1), 1);
         waitForVersion(highlighter.version() + 1);
         ms.push_back(seconds(t0, Clock::now()) * 1000);
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("keystroke-to-colour %5.1f MB  median %7.2f ms  max %7.2f ms  (%zu tokens)\n",
-                double(units) * 2 / 1e6, ms[ms.size() / 2], ms.back(), highlighter.tokens().size());
-}
-}
+    const double median = ms[ms.size() / 2];
+    const double p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    const size_t tokens = highlighter.tokens().size();
+    std::printf("keystroke-to-colour %6.1f MB  median %7.2f ms  p99 %7.2f ms  max %7.2f ms  whole scan %8.1f ms  "
+                "median/whole %.4f  (%zu tokens)\n",
+                double(units) * 2 / 1e6, median, p99, ms.back(), wholeMs, median / wholeMs, tokens);
+    std::printf("token-list %6.1f MB of text  %7.1f MB  (12-byte records %7.1f MB, ratio %.3f; %.3f of the file's UTF-8 bytes)\n",
+                double(units) * 2 / 1e6, double(highlighter.tokens().memoryBytes()) / 1e6,
+                double(tokens) * sizeof(Token) / 1e6, double(highlighter.tokens().memoryBytes()) / double(tokens * sizeof(Token)),
+                double(highlighter.tokens().memoryBytes()) / double(units));
+}}
 
 int main(int argc, char **argv)
 {
@@ -222,7 +235,8 @@ int main(int argc, char **argv)
     measureScanner("javascript", *Languages::javascript().codeSpec(), generate(size, jsPiece));
     measureScanner("c", c ? *c : CodeSpec{}, generate(size, cPiece));
     measureScanner("php", Languages::phpCode(), generate(size, phpPiece));
-    measureKeystrokes(500000);  // 1 MB of UTF-16
-    measureKeystrokes(5000000); // 10 MB
+    measureKeystrokes(500000, 15);     // 1 MB of UTF-16
+    measureKeystrokes(5000000, 15);    // 10 MB
+    measureKeystrokes(200000000, 101); // a 200 MB file (400 MB of UTF-16)
     return 0;
 }

@@ -167,48 +167,47 @@ std::optional<qint64> CodeTextView::matchingBracket(qint64 i) const
 
     // The walk goes from one literal token to the next, looking at the units between them:
     // units inside strings, comments and regular expressions are never looked at.
-    static const std::vector<Token> noTokens;
-    const std::vector<Token> &tokens = highlighter ? highlighter->tokens() : noTokens;
-    const qsizetype n = qsizetype(tokens.size());
+    static const TokenList noTokens;
+    const TokenList &tokens = highlighter ? highlighter->tokens() : noTokens;
     qint64 depth = 0;
     if (forward) {
-        qsizetype k = std::partition_point(tokens.begin(), tokens.end(), [i](const Token &t) { return t.end() <= i; }) - tokens.begin();
+        TokenList::Cursor k = tokens.firstEndingAfter(i);
         qint64 pos = i;
         const qint64 end = window.end();
         while (pos < end) {
-            while (k < n && !TokenKinds::isLiteral(tokens[size_t(k)].kind))
+            while (k && !TokenKinds::isLiteral(k->kind))
                 ++k;
-            const qint64 stop = k < n ? std::clamp<qint64>(tokens[size_t(k)].start, pos, end) : end;
+            const qint64 stop = k ? std::clamp<qint64>(k->start, pos, end) : end;
             for (const char16_t *q = units + (pos - origin), *e = units + (stop - origin); q < e; ++q) {
                 if (*q == c)
                     ++depth;
                 else if (*q == p && --depth == 0)
                     return origin + (q - units);
             }
-            if (k >= n)
+            if (!k)
                 break;
-            pos = std::max<qint64>(stop, tokens[size_t(k)].end());
+            pos = std::max<qint64>(stop, k->end());
             ++k;
         }
     } else {
         // The last token starting at or before i, then backwards.
-        qsizetype k = std::partition_point(tokens.begin(), tokens.end(), [i](const Token &t) { return t.start <= i; }) - tokens.begin() - 1;
+        TokenList::Cursor k = tokens.lastStartingAtOrBefore(i);
         qint64 pos = i; // units [window.location, pos] are still to look at
         const qint64 begin = window.location;
         while (pos >= begin) {
-            while (k >= 0 && !TokenKinds::isLiteral(tokens[size_t(k)].kind))
+            while (k && !TokenKinds::isLiteral(k->kind))
                 --k;
             // Units after the literal token (or all that are left) are plain.
-            const qint64 stop = k >= 0 ? std::clamp<qint64>(tokens[size_t(k)].end() - 1, begin - 1, pos) : begin - 1;
+            const qint64 stop = k ? std::clamp<qint64>(k->end() - 1, begin - 1, pos) : begin - 1;
             for (qint64 r = pos - origin; r > stop - origin; --r) {
                 if (units[r] == c)
                     ++depth;
                 else if (units[r] == p && --depth == 0)
                     return origin + r;
             }
-            if (k < 0)
+            if (!k)
                 break;
-            pos = std::min<qint64>(stop, tokens[size_t(k)].start - 1);
+            pos = std::min<qint64>(stop, k->start - 1);
             --k;
         }
     }

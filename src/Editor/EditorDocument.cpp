@@ -442,7 +442,7 @@ void EditorDocument::handleEdit(int mask, TextRange range, qint64 delta)
     if (settingText_)
         highlighter_->noteTextChanged(); // a scan started now would be stale before it ends
     else
-        highlighter_->invalidate();
+        highlighter_->invalidate(range, delta);
 
     // 9. A callback may add or remove observers.
     if (!editObservers_.empty()) {

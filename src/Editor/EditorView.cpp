@@ -504,6 +504,8 @@ void EditorView::refreshVisible()
 {
     SyntaxHighlighter &highlighter = document_->highlighter();
     const TextRange shown = visibleCharRange(0.5);
+    // A scan running from the top hands its tokens over once it has passed what is shown.
+    highlighter.setVisibleEnd(shown.end());
     if (appliedVersion_ == highlighter.version() && appliedRange_.intersection(shown) == shown) {
         refreshDecorations();
         return;
@@ -515,11 +517,9 @@ void EditorView::refreshVisible()
         // Tokens of an older text (between an edit and the next scan) are read only where they
         // start inside the current text, and cut at its end.
         const EditorTheme &theme = textView_->theme();
-        const std::vector<Token> &tokens = highlighter.tokens();
-        const qsizetype limit = highlighter.tokenLimit();
         std::vector<std::pair<TextRange, QColor>> runs;
-        for (qsizetype i = highlighter.firstToken(x.location); i < limit && tokens[size_t(i)].start < x.end(); ++i) {
-            const Token &t = tokens[size_t(i)];
+        for (TokenList::Cursor c = highlighter.tokensFrom(x.location); c && c->start < x.end(); ++c) {
+            const Token &t = *c;
             if (t.kind == TokenKind::plain)
                 continue;
             const auto colour = theme.color(t.kind);

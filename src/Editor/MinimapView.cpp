@@ -111,8 +111,6 @@ void MinimapView::paintEvent(QPaintEvent *event)
     const int maxCols = int((width() - widthReserve) / charWidth);
     // Between an edit and the next scan the tokens describe the older text: only those that
     // start inside the current text are read, and their ends are cut at its end.
-    const std::vector<Token> &tokens = highlighter.tokens();
-    const qsizetype tokenLimit = highlighter.tokenLimit();
     std::array<std::optional<QRgb>, TokenKinds::count> colours;
     for (int k = 0; k < TokenKinds::count; ++k)
         if (const auto c = theme.color(TokenKind(k)))
@@ -148,7 +146,7 @@ void MinimapView::paintEvent(QPaintEvent *event)
             continue;
         const qreal y = j * lineHeight - offset;
         const QString units = storage.text(TextRange(line.location, std::min<qint64>(line.length, 2 * qint64(maxCols))));
-        qsizetype t = highlighter.firstToken(line.location);
+        TokenList::Cursor t = highlighter.tokensFrom(line.location);
         int col = 0;
         std::optional<std::pair<int, QRgb>> run; // start column and colour
         const auto close = [&] {
@@ -169,11 +167,11 @@ void MinimapView::paintEvent(QPaintEvent *event)
                 continue;
             }
             const qint64 p = line.location + i;
-            while (t < tokenLimit && std::min<qint64>(tokens[size_t(t)].end(), textLength) <= p)
+            while (t && t->start < textLength && std::min<qint64>(t->end(), textLength) <= p)
                 ++t;
             QRgb colour = plain;
-            if (t < tokenLimit && p >= tokens[size_t(t)].start)
-                if (const auto &c = colours[size_t(tokens[size_t(t)].kind)])
+            if (t && t->start < textLength && p >= t->start)
+                if (const auto &c = colours[size_t(t->kind)])
                     colour = *c;
             if (!run || run->second != colour) {
                 close();

@@ -5,6 +5,7 @@
 #include "Syntax/SyntaxScanner.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr char16_t LF = 0x0A;
@@ -89,11 +90,15 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
     const bool ci = flags.caseInsensitive;
     const CodeWordTable &words = spec.tables.words;
 
-    bool lineStart = true;
-    bool regexAllowed = true;
-    std::uint8_t previousKeyword = 0; // flags of the last keyword; 0 when emptied
-    bool afterMember = false;
-    std::vector<qsizetype> braceStack;
+    CodeScanState state;
+    if (const CodeScanState *resume = std::exchange(resumeState, nullptr))
+        state = *resume;
+    CodeScanObserver *const watcher = std::exchange(observer, nullptr);
+    bool &lineStart = state.lineStart;
+    bool &regexAllowed = state.regexAllowed;
+    std::uint8_t &previousKeyword = state.previousKeyword;
+    bool &afterMember = state.afterMember;
+    std::vector<qsizetype> &braceStack = state.braceStack;
 
     qsizetype i = from;
     if (resumeString && *resumeString >= 0 && size_t(*resumeString) < spec.strings.size()) {
@@ -146,6 +151,8 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
     };
 
     while (i < to) {
+        if (watcher && i >= watcher->next && watcher->reached(*this, i, state))
+            return {i, std::nullopt, std::nullopt};
         // 1. Stop.
         if (hasStops) {
             if (const std::optional<int> stop = stopIndex(i, stops, ScanContext::code))
@@ -646,11 +653,11 @@ std::optional<qsizetype> SyntaxScanner::scanRegex(qsizetype start, qsizetype to)
         return std::nullopt;
     bool inClass = false;
     while (true) {
-        if (p >= to)
+        if (p >= to || s[p] == LF) {
+            lookahead = std::max(lookahead, p);
             return std::nullopt;
+        }
         const char16_t u = s[p];
-        if (u == LF)
-            return std::nullopt;
         if (u == u'\\') {
             p += 2;
             continue;

@@ -9,10 +9,12 @@
 #include "Platform/SerialQueue.h"
 #include "Syntax/Language.h"
 #include "Syntax/LineIndex.h"
+#include "Syntax/CodeRescan.h"
 #include "Syntax/SyntaxScanner.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -99,10 +101,46 @@ SerialQueue &SyntaxHighlighter::sharedQueue()
     return *queue;
 }
 
+struct SyntaxHighlighter::Result {
+    // A whole scan: its tokens (those after the last handed over early) and folds.
+    TokenList tokens;
+    std::vector<FoldRegion> folds;
+    std::shared_ptr<const CodeCheckpoints> checkpoints;
+    // Or a rescan of the stretch after edits.
+    std::optional<CodeRescan> rescan;
+};
+
+namespace {
+constexpr qint64 allKept = std::numeric_limits<qint64>::max();
+}
+
 void SyntaxHighlighter::invalidate()
 {
+    keptPrefix_ = 0;
+    keptSuffix_ = 0;
     ++textVersion_;
     schedule();
+}
+
+void SyntaxHighlighter::invalidate(TextRange edited, qint64 changeInLength)
+{
+    Q_UNUSED(changeInLength);
+    keptPrefix_ = std::min(keptPrefix_, edited.location);
+    keptSuffix_ = std::min(keptSuffix_, std::max<qint64>(0, textLength() - edited.end()));
+    ++textVersion_;
+    schedule();
+}
+
+void SyntaxHighlighter::noteTextChanged()
+{
+    keptPrefix_ = 0;
+    keptSuffix_ = 0;
+    ++textVersion_;
+}
+
+void SyntaxHighlighter::setVisibleEnd(qint64 offset)
+{
+    visibleEnd_->store(offset, std::memory_order_relaxed);
 }
 
 void SyntaxHighlighter::setLanguage(const Language &language)
@@ -110,9 +148,15 @@ void SyntaxHighlighter::setLanguage(const Language &language)
     const bool changed = language.id != language_->id;
     language_ = &language;
     if (changed) {
+        forgetBase();
         ++textVersion_;
         schedule();
     }
+}
+
+void SyntaxHighlighter::forgetBase()
+{
+    checkpoints_.reset();
 }
 
 void SyntaxHighlighter::addObserver(const QUuid &id, std::function<void()> callback)
@@ -139,55 +183,130 @@ void SyntaxHighlighter::schedule()
     const Language *language = language_;
     const qint64 scannedVersion = textVersion_;
     const SyntaxScanner::SizeHint hint{lastTokens_, lastRawFolds_};
+    // Code is scanned with checkpoints, and rescanned from them after edits; languages that
+    // fold by indentation need the whole text for that anyway.
+    std::shared_ptr<const CompiledSpec> spec;
+    if (language->kind.tag == LanguageKind::Case::code && language->kind.code && !language->indentFolding)
+        spec = CompiledSpec::cached(language->id, *language->kind.code);
+    std::optional<TextEdit> edit;
+    if (spec && checkpoints_) {
+        const qint64 oldLength = checkpoints_->textLength;
+        const qint64 prefix = std::min({keptPrefix_, oldLength, text.length()});
+        const qint64 suffix = std::min({keptSuffix_, oldLength - prefix, text.length() - prefix});
+        if (prefix > 0)
+            edit = TextEdit{prefix, suffix, oldLength};
+    }
     QPointer<SyntaxHighlighter> self(this);
-    worker_([text, language, scannedVersion, hint, copy = copy_, self]() {
-        const QStringView view = copy->units(text);
-        const char16_t *units = reinterpret_cast<const char16_t *>(view.utf16());
-        SyntaxScanner scanner;
-        SyntaxScanner::Result result = scanner.run(units, view.size(), *language, hint);
-        if (language->indentFolding) {
-            std::vector<FoldRegion> more = indentFolds(units, view.size());
-            result.folds.insert(result.folds.end(), more.begin(), more.end());
+    worker_([text, language, scannedVersion, hint, spec, edit, base = checkpoints_, visible = visibleEnd_,
+             copy = copy_, self]() {
+        auto result = std::make_shared<Result>();
+        // A window past an eighth of the text (a comment opened near the top, say) costs more
+        // than a whole scan, whose tokens go to the compact list as it finds them.
+        if (edit)
+            result->rescan = rescanCode(text, *base, *edit, *spec, std::max<qsizetype>(1 << 20, text.length() / 8));
+        if (!result->rescan) {
+            const QStringView view = copy->units(text);
+            const char16_t *units = reinterpret_cast<const char16_t *>(view.utf16());
+            if (spec) {
+                const TokenDelivery deliver = [self, scannedVersion](TokenList tokens, qint64 covered) {
+                    auto part = std::make_shared<TokenList>(std::move(tokens));
+                    MainQueue::async([self, scannedVersion, part, covered] {
+                        if (self)
+                            self->deliver(scannedVersion, std::move(*part), covered);
+                    });
+                };
+                // Tokens go ahead of the scan's end only when there are none of this text to show.
+                CodeScanOutcome outcome =
+                    scanCodeWithCheckpoints(units, view.size(), *spec, base ? nullptr : visible.get(), deliver);
+                result->tokens = std::move(outcome.tokens);
+                result->folds = std::move(outcome.folds);
+                result->checkpoints = std::move(outcome.checkpoints);
+            } else {
+                SyntaxScanner scanner;
+                SyntaxScanner::Result found = scanner.run(units, view.size(), *language, hint);
+                result->tokens = TokenList(found.tokens);
+                found.tokens = {};
+                result->folds = std::move(found.folds);
+                if (language->indentFolding) {
+                    std::vector<FoldRegion> more = indentFolds(units, view.size());
+                    result->folds.insert(result->folds.end(), more.begin(), more.end());
+                }
+            }
+            sortFolds(result->folds);
         }
-        const size_t rawFolds = result.folds.size();
-        std::vector<FoldRegion> folds = filterFolds(std::move(result.folds), units, view.size());
-        MainQueue::async([self, scannedVersion, tokens = std::move(result.tokens), folds = std::move(folds),
-                          rawFolds]() mutable {
+        MainQueue::async([self, scannedVersion, result] {
             if (self)
-                self->apply(scannedVersion, std::move(tokens), std::move(folds), rawFolds);
+                self->apply(scannedVersion, std::move(*result));
         });
     });
 }
 
-void SyntaxHighlighter::apply(qint64 scannedVersion, std::vector<Token> tokens, std::vector<FoldRegion> folds,
-                              size_t rawFolds)
+void SyntaxHighlighter::deliver(qint64 scannedVersion, TokenList tokens, qint64 covered)
+{
+    Q_UNUSED(covered);
+    if (scannedVersion != textVersion_)
+        return;
+    if (deliveredVersion_ == scannedVersion) {
+        tokens_.append(std::move(tokens));
+    } else {
+        // The tokens no longer match the checkpoints: until this scan ends, nothing to go on from.
+        tokens_ = std::move(tokens);
+        deliveredVersion_ = scannedVersion;
+        forgetBase();
+    }
+    ++version_;
+    publish();
+}
+
+void SyntaxHighlighter::apply(qint64 scannedVersion, Result result)
 {
     scanning_ = false;
-    lastTokens_ = tokens.size();
-    lastRawFolds_ = rawFolds;
-    if (scannedVersion == textVersion_) {
-        // The previous result's memory goes back here, before anything else runs.
-        tokens_ = std::move(tokens);
-        folds_ = std::move(folds);
+    const bool current = scannedVersion == textVersion_;
+    if (current) {
+        if (result.rescan) {
+            const CodeRescan &r = *result.rescan;
+            tokens_.splice(r.from, r.oldTo, r.tokens, r.delta);
+            rawFolds_ = spliceFolds(rawFolds_, r);
+            checkpoints_ = r.checkpoints;
+        } else {
+            if (deliveredVersion_ == scannedVersion)
+                tokens_.append(std::move(result.tokens));
+            else
+                tokens_ = std::move(result.tokens);
+            rawFolds_ = std::move(result.folds);
+            checkpoints_ = std::move(result.checkpoints);
+        }
+        keptPrefix_ = allKept;
+        keptSuffix_ = allKept;
+        lastTokens_ = tokens_.size();
+        lastRawFolds_ = rawFolds_.size();
         ++version_;
-        // A callback may register or remove observers.
-        const std::map<QUuid, std::function<void()>> observers = onUpdate_;
-        for (const auto &[id, callback] : observers)
-            if (callback)
-                callback();
-        Q_EMIT updated();
-    } else {
-        // Stale: its memory goes back before the next scan needs some.
-        tokens = {};
-        folds = {};
+        publish();
+    } else if (deliveredVersion_ == scannedVersion) {
+        // Part of this scan's tokens stand in for the whole: the next scan starts afresh.
+        forgetBase();
     }
-    if (pending_ || scannedVersion != textVersion_) {
+    deliveredVersion_ = -1;
+    // A stale result's memory goes back before the next scan needs some.
+    result = Result();
+    if (pending_ || !current) {
         pending_ = false;
         schedule();
     } else {
         // Idle: a copy of a large text is not worth keeping until the next pause in typing.
         copy_->release();
     }
+}
+
+void SyntaxHighlighter::publish()
+{
+    foldsFor_ = -1;
+    // A callback may register or remove observers.
+    const std::map<QUuid, std::function<void()>> observers = onUpdate_;
+    for (const auto &[id, callback] : observers)
+        if (callback)
+            callback();
+    Q_EMIT updated();
 }
 
 QStringView SyntaxHighlighter::ScanCopy::units(const TextSnapshot &text)
@@ -218,28 +337,10 @@ std::optional<Token> SyntaxHighlighter::token(qint64 offset) const
     const qint64 length = textLength();
     if (offset < 0 || offset >= length)
         return std::nullopt;
-    const auto it = std::partition_point(tokens_.begin(), tokens_.end(),
-                                         [offset](const Token &t) { return t.end() <= offset; });
-    if (it == tokens_.end() || it->start > offset)
-        return std::nullopt;
-    Token t = *it;
-    t.length = std::int32_t(std::min<qint64>(t.end(), length) - t.start);
+    std::optional<Token> t = tokens_.covering(offset);
+    if (t)
+        t->length = std::int32_t(std::min<qint64>(t->end(), length) - t->start);
     return t;
-}
-
-qsizetype SyntaxHighlighter::tokenLimit() const
-{
-    const qint64 length = textLength();
-    return std::partition_point(tokens_.begin(), tokens_.end(), [length](const Token &t) { return t.start < length; })
-           - tokens_.begin();
-}
-
-qsizetype SyntaxHighlighter::firstToken(qint64 offset) const
-{
-    const qsizetype index = std::partition_point(tokens_.begin(), tokens_.end(),
-                                                 [offset](const Token &t) { return t.end() <= offset; })
-                            - tokens_.begin();
-    return std::min(index, tokenLimit());
 }
 
 bool SyntaxHighlighter::isInsideLiteral(qint64 offset) const
@@ -248,16 +349,57 @@ bool SyntaxHighlighter::isInsideLiteral(qint64 offset) const
     return t && TokenKinds::isLiteral(t->kind);
 }
 
+bool SyntaxHighlighter::fits(const FoldRegion &f) const
+{
+    // As filterFolds measures it, against the current text through the line index.
+    const qint64 length = textLength();
+    if (f.hideStart >= f.hideEnd || f.hideStart < 0 || f.hideEnd > length)
+        return false;
+    const qint64 lineCount = lines_.count();
+    const qint64 s = lines_.line(f.hideStart);
+    qint64 e = lines_.line(f.hideEnd);
+    // A line feed at hideEnd: the next offset starts another line.
+    if (f.hideEnd >= length || lines_.line(f.hideEnd + 1) > e)
+        ++e;
+    if (e - s < 2)
+        return false;
+    const bool endsWithLineFeed = length > 0 && lines_.line(length) > lines_.line(length - 1);
+    return !(e == lineCount && s + 2 == lineCount && endsWithLineFeed);
+}
+
 std::optional<FoldRegion> SyntaxHighlighter::fold(qint64 line) const
 {
-    if (folds_.empty() || lines_.count() == 0)
+    if (rawFolds_.empty() || lines_.count() == 0 || line < 0 || line >= lines_.count())
         return std::nullopt;
-    const qint64 lineStart = lines_.start(std::clamp<qint64>(line, 0, lines_.count() - 1));
-    const auto it = std::partition_point(folds_.begin(), folds_.end(),
-                                         [lineStart](const FoldRegion &f) { return f.hideStart < lineStart; });
-    if (it == folds_.end() || it->hideEnd > textLength() || lines_.line(it->hideStart) != line)
-        return std::nullopt;
-    return *it;
+    const qint64 lineStart = lines_.start(line);
+    const qint64 lineEnd = line + 1 < lines_.count() ? lines_.start(line + 1) : textLength() + 1;
+    auto it = std::partition_point(rawFolds_.begin(), rawFolds_.end(),
+                                   [lineStart](const FoldRegion &f) { return f.hideStart < lineStart; });
+    // The longest that fits, the first on a tie.
+    std::optional<FoldRegion> best;
+    for (; it != rawFolds_.end() && it->hideStart < lineEnd; ++it)
+        if (it->hideEnd >= lineEnd && fits(*it) && (!best || it->hideEnd - it->hideStart > best->hideEnd - best->hideStart))
+            best = *it;
+    return best;
+}
+
+const std::vector<FoldRegion> &SyntaxHighlighter::folds() const
+{
+    if (foldsFor_ == textVersion_)
+        return folds_;
+    folds_.clear();
+    const qint64 lineCount = lines_.count();
+    for (auto it = rawFolds_.begin(); it != rawFolds_.end();) {
+        const qint64 line = lines_.line(it->hideStart);
+        if (line >= lineCount)
+            break;
+        const qint64 next = line + 1 < lineCount ? lines_.start(line + 1) : textLength() + 1;
+        if (const std::optional<FoldRegion> f = fold(line))
+            folds_.push_back(*f);
+        it = std::partition_point(it, rawFolds_.end(), [next](const FoldRegion &f) { return f.hideStart < next; });
+    }
+    foldsFor_ = textVersion_;
+    return folds_;
 }
 
 std::vector<FoldRegion> SyntaxHighlighter::filterFolds(std::vector<FoldRegion> raw, const char16_t *units,

@@ -1,25 +1,39 @@
 #pragma once
 // The background highlighter of one document. After every change of the text or of the
-// language it rescans the whole text off the main thread and publishes the tokens and fold
-// regions on the main thread, but only when the text has not changed again meanwhile. Changes
-// that arrive during a scan are coalesced into exactly one further scan.
+// language it scans off the main thread and publishes the tokens and fold regions on the main
+// thread, but only when the text has not changed again meanwhile. Changes that arrive during a
+// scan are coalesced into exactly one further scan.
 //
-// The text is read through a snapshot of the storage (O(1) on the main thread). A text in one
-// piece (every freshly loaded document) is scanned in its own buffer; a text of several pieces
-// is copied once per scan into a buffer that scans following each other reuse, let go when the
-// highlighter goes idle. The worker also
-// filters the fold regions, against the text it scanned, so the main thread only swaps the
-// results in.
+// The text is read through a snapshot of the storage (O(1) on the main thread). For code
+// languages a scan leaves checkpoints, and a scan after edits rescans only from the last
+// checkpoint before them until it meets the previous scan again (see CodeRescan.h); the result
+// is spliced into the tokens and folds in place, moved by the edits. Other languages, and code
+// without a previous scan, are scanned whole: a text in one piece (every freshly loaded
+// document) in its own buffer, a text of several pieces copied once per scan into a buffer that
+// scans following each other reuse, let go when the highlighter goes idle.
+//
+// A whole scan of code hands over the tokens it has found once it has passed the end of what
+// is on screen (`setVisibleEnd`), and again whenever the screen moves past what it handed over,
+// so the top of a large file is coloured long before the scan ends; until then the text past
+// the tokens handed over is plain.
+//
+// Folds are kept as the scanners found them, ordered by start; the lookups keep, per line, the
+// longest region that hides at least one whole line of the current text.
 //
 // Between an edit and the next applied result the tokens and folds describe the previous
 // text; every lookup therefore clamps to the current text length and ignores regions that no
 // longer fit.
 #include "Syntax/Token.h"
+#include "Syntax/TokenList.h"
+
+#include "Editor/TextRange.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringView>
 #include <QUuid>
+
+#include <atomic>
 
 #include <functional>
 #include <map>
@@ -29,6 +43,7 @@
 
 class Language;
 class LineIndex;
+struct CodeCheckpoints;
 class SerialQueue;
 class TextSnapshot;
 class TextStorage;
@@ -48,11 +63,18 @@ public:
     // large enough for the recursive scanners).
     static SerialQueue &sharedQueue();
 
-    // Called by the document after every change of its text (loading, replacing, editing).
+    // Called by the document after every change of its text (loading, replacing, editing);
+    // the text is scanned whole.
     void invalidate();
+    // The same after an edit that produced `edited` of the new text and changed the length by
+    // `changeInLength`: only what the edit can have changed is scanned again.
+    void invalidate(TextRange edited, qint64 changeInLength);
     // Raises the text version without asking for a scan, for a change that a later
     // `invalidate()` in the same operation covers.
-    void noteTextChanged() { ++textVersion_; }
+    void noteTextChanged();
+
+    // The end of what the views show: a whole scan hands over its tokens once it passes it.
+    void setVisibleEnd(qint64 offset);
 
     const Language &language() const { return *language_; }
     // A language with another id raises the text version and rescans; the same id changes nothing.
@@ -62,8 +84,12 @@ public:
     void removeObserver(const QUuid &id);
 
     // The last applied result, as published (it may describe an older text; see the lookups).
-    const std::vector<Token> &tokens() const { return tokens_; }
-    const std::vector<FoldRegion> &folds() const { return folds_; }
+    const TokenList &tokens() const { return tokens_; }
+    // The fold regions that fit the current text: one per line, ordered by hideStart (worked
+    // out on first use after each change).
+    const std::vector<FoldRegion> &folds() const;
+    // The folds as the scanners found them, ordered by hideStart.
+    const std::vector<FoldRegion> &rawFolds() const { return rawFolds_; }
     // Results applied so far.
     qint64 version() const { return version_; }
     qint64 textVersion() const { return textVersion_; }
@@ -72,10 +98,9 @@ public:
 
     // The token covering `offset`, cut at the current end of the text; none past the end.
     std::optional<Token> token(qint64 offset) const;
-    // Index of the first token ending after `offset`, at most tokenLimit().
-    qsizetype firstToken(qint64 offset) const;
-    // Number of leading tokens that start inside the current text; callers walk [firstToken, tokenLimit).
-    qsizetype tokenLimit() const;
+    // The first token ending after `offset`; callers walk on while tokens start inside the
+    // current text and cut the last at its end.
+    TokenList::Cursor tokensFrom(qint64 offset) const { return tokens_.firstEndingAfter(offset); }
     // Whether the token covering `offset` is a string, comment or regular expression.
     bool isInsideLiteral(qint64 offset) const;
     // The fold region whose hideStart lies on the 0-based line, if it still fits the text.
@@ -112,15 +137,31 @@ Q_SIGNALS:
     void updated();
 
 private:
+    struct Result;
     void schedule();
-    void apply(qint64 scannedVersion, std::vector<Token> tokens, std::vector<FoldRegion> folds, size_t rawFolds);
+    void deliver(qint64 scannedVersion, TokenList tokens, qint64 covered);
+    void apply(qint64 scannedVersion, Result result);
+    void publish();
+    void forgetBase();
     qint64 textLength() const;
+    // Whether a raw fold hides at least one whole line of the current text.
+    bool fits(const FoldRegion &f) const;
 
     QPointer<TextStorage> storage_;
     LineIndex &lines_;
     const Language *language_;
-    std::vector<Token> tokens_;
-    std::vector<FoldRegion> folds_;
+    TokenList tokens_;
+    std::vector<FoldRegion> rawFolds_;
+    mutable std::vector<FoldRegion> folds_;
+    mutable qint64 foldsFor_ = -1; // the text version folds_ was worked out for
+    // What the last applied scan leaves for the next one to go on from (none: scan whole), and
+    // the edits since, as the units kept at both ends of that scan's text.
+    std::shared_ptr<const CodeCheckpoints> checkpoints_;
+    qint64 keptPrefix_ = 0;
+    qint64 keptSuffix_ = 0;
+    // The scan whose tokens were handed over early, in part.
+    qint64 deliveredVersion_ = -1;
+    std::shared_ptr<std::atomic<qint64>> visibleEnd_ = std::make_shared<std::atomic<qint64>>(-1);
     qint64 version_ = 0;
     qint64 textVersion_ = 0;
     bool scanning_ = false;

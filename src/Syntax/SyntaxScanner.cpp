@@ -124,6 +124,7 @@ SyntaxScanner::Result SyntaxScanner::run(const char16_t *buffer, qsizetype count
 {
     tokens.clear();
     folds.clear();
+    lookahead = -1;
     if (buffer == nullptr || count <= 0 || count > std::numeric_limits<std::int32_t>::max())
         return {};
     // An edit seldom changes the counts much; an eighth more leaves room for typing and pastes.

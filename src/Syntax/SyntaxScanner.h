@@ -135,6 +135,27 @@ struct CodeScanResult {
     std::optional<int> resumeString;   // index in CompiledSpec::strings of the string open at the stop
 };
 
+// The code scanner's state at the top of its loop: all a scan needs to go on from there.
+struct CodeScanState {
+    bool lineStart = true;
+    bool regexAllowed = true;
+    bool afterMember = false;
+    std::uint8_t previousKeyword = 0; // flags of the last keyword; 0 when emptied
+    std::vector<qsizetype> braceStack; // positions of the open braces, outermost first
+};
+
+class SyntaxScanner;
+
+// Watches an outermost code scan: it is called at the top of the scan loop once the position
+// reaches `next`, with the scan's state, and may end the scan there.
+class CodeScanObserver {
+public:
+    virtual ~CodeScanObserver() = default;
+    // True ends the scan at `pos`, as if the range ended there.
+    virtual bool reached(SyntaxScanner &frame, qsizetype pos, const CodeScanState &state) = 0;
+    qsizetype next = 0;
+};
+
 class SyntaxScanner {
 public:
     struct Result {
@@ -224,6 +245,15 @@ public:
     void scanINI(qsizetype from, qsizetype to);
     void scanYAML(qsizetype from, qsizetype to);
     void scanDiff(qsizetype from, qsizetype to);
+
+    // For the next outermost scanCode only (each is taken by it): the state to start in, and an
+    // observer of the scan loop.
+    const CodeScanState *resumeState = nullptr;
+    CodeScanObserver *observer = nullptr;
+    // The farthest unit a scan decision looked at without making it part of a token (a "/"
+    // that opens no regular expression reads on to the end of its line, past escaped line
+    // feeds too); -1 when none did.
+    qsizetype lookahead = -1;
 
     // ---- The frame's state ----
     const char16_t *s = nullptr; // the buffer (not owned)

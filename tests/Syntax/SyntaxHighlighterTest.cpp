@@ -62,7 +62,7 @@ struct Doc {
     {
         storage.replace(TextRange(location, length), text);
         lines.update(TextRange(location, text.size()), text.size() - length, storage.content());
-        highlighter->invalidate();
+        highlighter->invalidate(TextRange(location, text.size()), text.size() - length);
     }
     // Scans and applies, as a document does after loading.
     void load()
@@ -99,7 +99,7 @@ TEST(SyntaxHighlighter, TenEditsDuringOneScanGiveExactlyOneMoreScan)
     EXPECT_EQ(doc.held.submitted, 2);
     EXPECT_FALSE(doc.highlighter->isScanning());
     ASSERT_FALSE(doc.highlighter->tokens().empty());
-    EXPECT_EQ(doc.highlighter->tokens().back(), (Token{11, 10, T::plain})); // the ten x's
+    EXPECT_EQ(doc.highlighter->tokens().toVector().back(), (Token{11, 10, T::plain})); // the ten x's
 }
 
 TEST(SyntaxHighlighter, EditUndoneDuringAScanStillDiscardsTheResult)
@@ -170,7 +170,7 @@ TEST(SyntaxHighlighter, ManyPiecesScanLikeTheirFlatText)
     flat.load();
     EXPECT_GT(flat.highlighter->tokens().size(), 2000u);
     EXPECT_GT(flat.highlighter->folds().size(), 250u);
-    EXPECT_EQ(doc.highlighter->tokens(), flat.highlighter->tokens());
+    EXPECT_EQ(doc.highlighter->tokens().toVector(), flat.highlighter->tokens().toVector());
     EXPECT_EQ(doc.highlighter->folds(), flat.highlighter->folds());
 }
 
@@ -185,7 +185,7 @@ TEST(SyntaxHighlighter, LanguageChangesScanOnlyForAnotherId)
     EXPECT_EQ(doc.held.submitted, 1);
     doc.held.finishOne();
     ASSERT_FALSE(doc.highlighter->tokens().empty());
-    EXPECT_EQ(doc.highlighter->tokens().front(), (Token{1, 3, T::property}));
+    EXPECT_EQ(doc.highlighter->tokens().toVector().front(), (Token{1, 3, T::property}));
 }
 
 TEST(SyntaxHighlighter, ObserversAndGoneObjects)
@@ -226,7 +226,7 @@ TEST(SyntaxHighlighter, LiteralLookups)
 {
     Doc empty("x");
     EXPECT_FALSE(empty.highlighter->token(0)); // no tokens yet
-    EXPECT_EQ(empty.highlighter->firstToken(0), 0);
+    EXPECT_FALSE(empty.highlighter->tokensFrom(0));
 
     // x  =  "ab"/*c*/ "d"
     Doc doc("x = \"ab\"/*c*/ 'd'");
@@ -242,9 +242,9 @@ TEST(SyntaxHighlighter, LiteralLookups)
         EXPECT_EQ(doc.highlighter->isInsideLiteral(c.offset), c.literal) << c.offset;
     }
     EXPECT_EQ(doc.highlighter->token(5), (Token{4, 4, T::string}));
-    EXPECT_EQ(doc.highlighter->firstToken(3), 2);
-    EXPECT_EQ(doc.highlighter->firstToken(4), 2);
-    EXPECT_EQ(doc.highlighter->firstToken(100), qsizetype(doc.highlighter->tokens().size()));
+    EXPECT_EQ(*doc.highlighter->tokensFrom(3), (Token{4, 4, T::string}));
+    EXPECT_EQ(*doc.highlighter->tokensFrom(4), (Token{4, 4, T::string}));
+    EXPECT_FALSE(doc.highlighter->tokensFrom(100));
 }
 
 TEST(SyntaxHighlighter, LookupsClampToTheCurrentText)
@@ -260,12 +260,13 @@ TEST(SyntaxHighlighter, LookupsClampToTheCurrentText)
     EXPECT_FALSE(doc.highlighter->token(5));
     EXPECT_FALSE(doc.highlighter->token(9));
     EXPECT_FALSE(doc.highlighter->isInsideLiteral(17));
-    EXPECT_EQ(doc.highlighter->tokenLimit(), 1);
-    EXPECT_EQ(doc.highlighter->firstToken(8), 1);
+    const TokenList::Cursor past = doc.highlighter->tokensFrom(8); // callers stop there
+    ASSERT_TRUE(past);
+    EXPECT_GE(past->start, doc.storage.length());
     EXPECT_FALSE(doc.highlighter->fold(0));
 
     doc.held.finishOne();
-    EXPECT_EQ(doc.highlighter->tokens(), (std::vector<Token>{{0, 5, T::plain}}));
+    EXPECT_EQ(doc.highlighter->tokens().toVector(), (std::vector<Token>{{0, 5, T::plain}}));
     EXPECT_TRUE(doc.highlighter->folds().empty());
 }
 
@@ -360,7 +361,7 @@ TEST(SyntaxHighlighter, SharedQueueScansIndentFoldingLanguages)
         QThread::msleep(1);
     }
     ASSERT_EQ(highlighter.version(), 1);
-    EXPECT_EQ(highlighter.tokens().front(), (Token{0, 3, T::keyword}));
+    EXPECT_EQ(highlighter.tokens().toVector().front(), (Token{0, 3, T::keyword}));
     EXPECT_EQ(highlighter.folds(), (std::vector<FoldRegion>{{8, 20}}));
     EXPECT_EQ(highlighter.fold(0), (FoldRegion{8, 20}));
 }

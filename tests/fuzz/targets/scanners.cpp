@@ -33,7 +33,7 @@ struct Document {
     {
         storage.replace(TextRange(location, length), text);
         lines.update(TextRange(location, text.size()), text.size() - length, storage.content());
-        highlighter->invalidate();
+        highlighter->invalidate(TextRange(location, text.size()), text.size() - length);
     }
     void runScans()
     {
@@ -65,7 +65,7 @@ ZUDEZAR_FUZZ_TARGET(scanners)
     }
     doc.runScans();
 
-    const std::vector<Token> &tokens = doc.highlighter->tokens();
+    const std::vector<Token> tokens = doc.highlighter->tokens().toVector();
     qsizetype end = 0;
     for (const Token &token : tokens) {
         Fuzz::check(token.start >= end && token.length >= 0, "tokens in order, not overlapping");
@@ -74,7 +74,7 @@ ZUDEZAR_FUZZ_TARGET(scanners)
     Fuzz::check(end <= doc.storage.length(), "tokens inside the text");
     Document fresh(doc.storage.string(), language);
     fresh.runScans();
-    Fuzz::check(fresh.highlighter->tokens() == tokens, "an edited text scans like the same text new");
+    Fuzz::check(fresh.highlighter->tokens().toVector() == tokens, "an edited text scans like the same text new");
     Fuzz::check(fresh.highlighter->folds() == doc.highlighter->folds(), "an edited text folds like the same text new");
     return 0;
 }

@@ -1,0 +1,218 @@
+// Rescans after edits must give what a whole scan of the edited text gives: tokens, the folds
+// as scanned and the folds the lookups keep. Random edits over a fixture of every scanner
+// family, among them ones that open and close comments, strings and embedded blocks.
+#include <gtest/gtest.h>
+
+#include "Editor/TextSnapshot.h"
+#include "Editor/TextStorage.h"
+#include "Editor/UndoManager.h"
+#include "Syntax/CodeRescan.h"
+#include "Syntax/Languages.h"
+#include "Syntax/LineIndex.h"
+#include "Syntax/SyntaxHighlighter.h"
+#include "Syntax/SyntaxScanner.h"
+
+#include <QCoreApplication>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <random>
+
+namespace {
+
+void flushMainQueue()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+struct Family {
+    const char *name;
+    const Language &(*language)();
+    const char *fixture;
+};
+
+const Family families[] = {
+    {"javascript", &Languages::javascript,
+     "/* header\n * of the file */\nimport x from 'y';\nconst re = /a[/]b\\/c/g, t = `tpl ${v}\n`;\n"
+     "function f(a, b) {\n  if (a) { return \"s\\\"q\"; }\n  // line { comment\n  return a / b;\n}\n"
+     "class K extends B {\n  m() { return this.p?.q; }\n}\n"},
+    {"c", &Languages::c,
+     "#include <stdio.h>\n#define M(x) \\\n  ((x) + 1)\nint main(void) {\n  char *s = \"a\\n\";\n"
+     "  /* c */ return M(2);\n}\n"},
+    {"php", &Languages::php,
+     "<!doctype html>\n<html>\n<head><style>\nbody { color: red; }\n</style></head>\n<body>\n"
+     "<?php\n$a = \"x $b\";\necho <<<EOT\nhere $c\nEOT;\n?>\n<script>\nlet q = '</scr' + 'ipt>';\n"
+     "if (q) { f(); }\n</script>\n<!-- note -->\n<p class=\"c\">text &amp; more</p>\n</body>\n</html>\n"},
+    {"css", &Languages::css,
+     "@media screen {\n  a:hover, .b > c { color: #fff; margin: 0 1px; }\n}\n/* c */\n"
+     "d::after { content: \"}\"; background: url(x.png); }\n"},
+    {"scss", &Languages::scss,
+     "$w: 10px;\n.a {\n  .b { width: $w * 2; }\n  // line\n  &:hover { color: red; }\n}\n"},
+    {"markdown", &Languages::markdown,
+     "# Title\n\nSome *emphasis* and `code` and [a link](http://x).\n\n```js\nlet a = {\n  b: 1\n};\n```\n"
+     "> quote\n- item\n- item **b**\n\n    indented\n"},
+    {"ini", &Languages::ini, "; comment\n[section]\nkey = value ; trailing\nother=\"q\"\n[two]\na=1\n"},
+    {"yaml", &Languages::yaml,
+     "# c\nroot:\n  key: value\n  list:\n    - a\n    - 'b'\n  block: |\n    text\n    more\nother: 1\n"},
+    {"diff", &Languages::diff,
+     "diff --git a/x b/x\n--- a/x\n+++ b/x\n@@ -1,3 +1,3 @@\n context\n-old\n+new\n"},
+};
+
+// Pieces that open and close what scanners track.
+const char *const pieces[] = {"/*", "*/", "\"", "'", "`", "{", "}", "\n", "\n\n", "<?php ", "?>", "<script>",
+                              "</script>", "<style>", "</style>", "```", "#", "//", "/", "\\", "<!--", "-->",
+                              "x", "word ", "  ", "(", ")", "[", "]", "$v", "<<<EOT\n", "EOT;\n", "- ", ": ",
+                              "@@ -1 +1 @@\n", "+", "-", "*", "<p>", "</p>", "&", ";"};
+
+// A worker the test runs by hand.
+struct HeldWorker {
+    std::deque<std::function<void()>> jobs;
+    SyntaxHighlighter::Worker worker()
+    {
+        return [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
+    }
+    void drain()
+    {
+        while (!jobs.empty()) {
+            std::function<void()> job = std::move(jobs.front());
+            jobs.pop_front();
+            job();
+            flushMainQueue();
+        }
+    }
+};
+
+struct Doc {
+    TextStorage storage;
+    LineIndex lines;
+    HeldWorker held;
+    std::unique_ptr<SyntaxHighlighter> highlighter;
+
+    Doc(const QString &text, const Language &language)
+        : storage(text)
+    {
+        lines.rebuild(storage.content());
+        highlighter = std::make_unique<SyntaxHighlighter>(&storage, lines, language, held.worker());
+        highlighter->invalidate();
+        held.drain();
+    }
+    void replace(qint64 location, qint64 length, const QString &text)
+    {
+        storage.replace(TextRange(location, length), text);
+        lines.update(TextRange(location, text.size()), text.size() - length, storage.content());
+        highlighter->invalidate(TextRange(location, text.size()), text.size() - length);
+    }
+};
+
+std::vector<FoldRegion> wholeScanFolds(const QString &text, const Language &language)
+{
+    SyntaxScanner scanner;
+    std::vector<FoldRegion> folds = scanner.run(text, language).folds;
+    if (language.indentFolding) {
+        const std::vector<FoldRegion> more =
+            SyntaxHighlighter::indentFolds(reinterpret_cast<const char16_t *>(text.utf16()), text.size());
+        folds.insert(folds.end(), more.begin(), more.end());
+    }
+    return folds;
+}
+
+// A random edit: a piece inserted, a stretch deleted, or a stretch replaced by a piece.
+struct Edit {
+    qint64 at;
+    qint64 removed;
+    QString inserted;
+};
+
+Edit randomEdit(std::mt19937 &random, qint64 length)
+{
+    const qint64 at = std::uniform_int_distribution<qint64>(0, length)(random);
+    const int what = std::uniform_int_distribution<int>(0, 2)(random);
+    const qint64 removed = what == 0 ? 0 : std::uniform_int_distribution<qint64>(0, std::min<qint64>(12, length - at))(random);
+    QString inserted;
+    if (what != 1)
+        inserted = QString::fromUtf8(pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)]);
+    return {at, removed, inserted};
+}
+
+} // namespace
+
+// The highlighter after edits, one scan each or several coalesced into one, against a whole
+// scan of the same text.
+TEST(IncrementalRescan, HighlighterMatchesAWholeScanOverRandomEdits)
+{
+    for (const Family &family : families) {
+        const Language &language = family.language();
+        // Long enough for many checkpoints between the edits.
+        const QString fixture = QString::fromUtf8(family.fixture).repeated(120);
+        Doc doc(fixture, language);
+        std::mt19937 random(12345);
+        for (int round = 0; round < 40; ++round) {
+            const int batch = std::uniform_int_distribution<int>(1, 3)(random);
+            QString edits;
+            for (int k = 0; k < batch; ++k) {
+                const Edit e = randomEdit(random, doc.storage.length());
+                doc.replace(e.at, e.removed, e.inserted);
+                edits += QStringLiteral(" [%1 -%2 +\"%3\"]").arg(e.at).arg(e.removed).arg(e.inserted);
+            }
+            doc.held.drain();
+            const QString text = doc.storage.string();
+            SyntaxScanner scanner;
+            const std::vector<Token> expected = scanner.run(text, language).tokens;
+            std::vector<FoldRegion> raw = wholeScanFolds(text, language);
+            std::vector<FoldRegion> kept =
+                SyntaxHighlighter::filterFolds(raw, reinterpret_cast<const char16_t *>(text.utf16()), text.size());
+            sortFolds(raw);
+            const std::string where = std::string(family.name) + " round " + std::to_string(round) + edits.toStdString();
+            ASSERT_EQ(doc.highlighter->tokens().toVector(), expected) << where;
+            ASSERT_EQ(doc.highlighter->rawFolds(), raw) << where;
+            ASSERT_EQ(doc.highlighter->folds(), kept) << where;
+        }
+    }
+}
+
+// The code rescan itself, with checkpoints every few units so that edits land near them, right
+// on them and between them, against a whole scan.
+TEST(IncrementalRescan, CodeRescanMatchesAWholeScanWithDenseCheckpoints)
+{
+    for (const Family &family : families) {
+        const Language &language = family.language();
+        if (language.kind.tag != LanguageKind::Case::code || !language.kind.code)
+            continue;
+        const auto spec = CompiledSpec::cached(language.id, *language.kind.code);
+        QString text = QString::fromUtf8(family.fixture).repeated(6);
+        std::mt19937 random(777);
+        auto whole = [&](const QString &t) {
+            return scanCodeWithCheckpoints(reinterpret_cast<const char16_t *>(t.utf16()), t.size(), *spec, nullptr, {}, 7);
+        };
+        CodeScanOutcome base = whole(text);
+        TokenList tokens = std::move(base.tokens);
+        std::vector<FoldRegion> folds = std::move(base.folds);
+        sortFolds(folds);
+        std::shared_ptr<const CodeCheckpoints> checkpoints = base.checkpoints;
+        for (int round = 0; round < 150; ++round) {
+            const Edit e = randomEdit(random, text.size());
+            const qint64 oldLength = text.size();
+            text.replace(e.at, e.removed, e.inserted);
+            const TextEdit edit{e.at, oldLength - e.at - e.removed, oldLength};
+            const std::optional<CodeRescan> found = rescanCode(TextSnapshot(text), *checkpoints, edit, *spec, 1 << 30, 7);
+            ASSERT_TRUE(found);
+            const CodeRescan &r = *found;
+            tokens.splice(r.from, r.oldTo, r.tokens, r.delta);
+            folds = spliceFolds(folds, r);
+            checkpoints = r.checkpoints;
+
+            CodeScanOutcome fresh = whole(text);
+            std::vector<FoldRegion> freshFolds = std::move(fresh.folds);
+            sortFolds(freshFolds);
+            const std::string where = std::string(family.name) + " round " + std::to_string(round) + " at "
+                                      + std::to_string(e.at) + " -" + std::to_string(e.removed) + " +\""
+                                      + e.inserted.toStdString() + "\"";
+            SyntaxScanner scanner;
+            ASSERT_EQ(fresh.tokens.toVector(), scanner.run(text, language).tokens) << where;
+            ASSERT_EQ(tokens.toVector(), fresh.tokens.toVector()) << where;
+            ASSERT_EQ(folds, freshFolds) << where;
+        }
+    }
+}
