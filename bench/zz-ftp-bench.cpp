@@ -1,27 +1,40 @@
-// FTP client beside the curl program on the same local pyftpdlib server: a 200 MB download and
-// upload (ours reads or writes the same local file around the transfer), and the listing
-// parsers on 50,000 generated lines beside cutting that text into lines.
+// FTP client beside the curl program on the same local pyftpdlib server, a 200 MB text file
+// down and up three ways: as remote documents move it (down into the local copy and decoded
+// into the document's text; up encoded from the text a slice at a time, teed into the copy),
+// through read/write of the whole file (ours reads or writes the same local file around the
+// transfer), and streamed between the connection and a local file as the transfer queue does.
+// Ratios are ours ÷ curl, measured in turns in the same run, best of each. The document's
+// download includes the sync of the local copy (curl syncs nothing), whose share is printed
+// apart. Then the listing parsers on 50,000 generated lines beside cutting that text into lines.
 //
+//   ftp-document-get-200MB OURS_S CURL_S RATIO   (then ftp-document-copy-sync-s S)
+//   ftp-document-put-200MB OURS_S CURL_S RATIO
 //   ftp-get-200MB OURS_S CURL_S RATIO
 //   ftp-put-200MB OURS_S CURL_S RATIO
+//   ftp-stream-get-200MB OURS_S CURL_S RATIO
+//   ftp-stream-put-200MB OURS_S CURL_S RATIO
 //   ftp-parse-list-50k MS
 //   ftp-parse-mlsd-50k MS
 //   ftp-split-50k MS
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <poll.h>
 #include <thread>
 #include <unistd.h>
 
 #include "BenchSupport.h"
+#include "Editor/EditorDocument.h"
 #include "Platform/ChildProcess.h"
 #include "Remote/FTPClient.h"
+#include "Remote/RemoteCache.h"
+#include "Remote/RemoteDocumentTransfer.h"
 
 namespace {
 
@@ -134,26 +147,68 @@ int main(int argc, char *argv[])
     FTPClient client(site);
     client.setPassword(password);
 
-    QByteArray big(200 * 1024 * 1024, Qt::Uninitialized);
-    QRandomGenerator(42).fillRange(reinterpret_cast<quint32 *>(big.data()), big.size() / 4);
+    // Text, so the document's decoding and encoding do their ordinary work.
+    QByteArray big;
+    big.reserve(200 * 1024 * 1024 + 100);
+    for (int i = 0; big.size() < 200 * 1024 * 1024; ++i)
+        big += "    $total += compute($item" + QByteArray::number(i) + ", $options['limit']); // línea\n";
     writeFile(root + "/big", big);
     big.clear();
     const QString local = folder.filePath("local");
-    const int runs = 5;
+    const QString cache = folder.filePath("cache");
+    const int runs = 4;
 
     const auto offMain = [](auto f) { std::thread(f).join(); };
     // Ours and curl in turns, best of each: the machine's other work only ever slows a run.
-    double oursGet = 1e300, curlGet = 1e300, oursPut = 1e300, curlPut = 1e300;
-    for (int i = 0; i < runs; ++i) {
-        oursGet = std::min(oursGet, seconds([&] { offMain([&] { writeFile(local, client.read("/big")); }); }));
-        curlGet = std::min(curlGet, seconds([&] { curl({"-o", local, "ftp://127.0.0.1:PORT/%2Fbig"}, port); }));
-    }
-    std::printf("ftp-get-200MB %.3f %.3f %.2f\n", oursGet, curlGet, oursGet / curlGet);
-    for (int i = 0; i < runs; ++i) {
-        oursPut = std::min(oursPut, seconds([&] { offMain([&] { client.write(readFile(local), "/up-ours"); }); }));
-        curlPut = std::min(curlPut, seconds([&] { curl({"-T", local, "ftp://127.0.0.1:PORT/%2Fup-curl"}, port); }));
-    }
-    std::printf("ftp-put-200MB %.3f %.3f %.2f\n", oursPut, curlPut, oursPut / curlPut);
+    const auto pair = [&](const char *name, const std::function<void()> &ours, const QStringList &curlArguments) {
+        double oursBest = 1e300, curlBest = 1e300;
+        for (int i = 0; i < runs; ++i) {
+            oursBest = std::min(oursBest, seconds([&] { offMain(ours); }));
+            curlBest = std::min(curlBest, seconds([&] { curl(curlArguments, port); }));
+        }
+        std::printf("%s %.3f %.3f %.2f\n", name, oursBest, curlBest, oursBest / curlBest);
+        std::fflush(stdout);
+    };
+    const QStringList curlGet = {"-o", local, "ftp://127.0.0.1:PORT/%2Fbig"};
+    const QStringList curlPut = {"-T", local, "ftp://127.0.0.1:PORT/%2Fup-curl"};
+    const QUuid siteID = QUuid::createUuid();
+
+    EditorDocument::TextToSave text;
+    double sync = 1e300;
+    pair("ftp-document-get-200MB", [&] {
+        RemoteCache::Writer copy(siteID, "/big", cache);
+        auto fetched = RemoteDocumentTransfer::fetch(client, "/big", copy, std::nullopt, std::nullopt, {});
+        text = {std::move(fetched.decoded.text), fetched.decoded.encoding, fetched.decoded.lineEnding};
+        const auto start = std::chrono::steady_clock::now();
+        copy.commit(fetched.stamp);
+        const auto synced = std::chrono::steady_clock::now() - start;
+        sync = std::min(sync, std::chrono::duration<double>(synced).count());
+    }, curlGet);
+    std::printf("ftp-document-copy-sync-s %.3f\n", sync);
+    pair("ftp-document-put-200MB", [&] {
+        RemoteCache::Writer copy(siteID, "/up-ours", cache);
+        const quint64 sent = RemoteDocumentTransfer::send(client, "/up-ours", text, copy);
+        copy.commit(EditorDocument::RemoteStamp{sent, std::nullopt});
+    }, curlPut);
+    text = {};
+
+    pair("ftp-get-200MB", [&] { writeFile(local, client.read("/big")); }, curlGet);
+    pair("ftp-put-200MB", [&] { client.write(readFile(local), "/up-ours"); }, curlPut);
+
+    pair("ftp-stream-get-200MB", [&] {
+        QFile out(local);
+        if (!out.open(QIODevice::WriteOnly))
+            return;
+        client.download("/big", [&](const char *data, qsizetype n) { out.write(data, n); });
+    }, curlGet);
+    pair("ftp-stream-put-200MB", [&] {
+        QFile in(local);
+        if (!in.open(QIODevice::ReadOnly))
+            return;
+        RemoteFileSystem::Source source = [&](qsizetype max) { return in.read(std::min<qsizetype>(max, 1 << 20)); };
+        source.rewind = [&] { return in.seek(0); };
+        client.upload("/up-ours", source);
+    }, curlPut);
     client.close();
 
     const QString list = listText(50000);

@@ -242,6 +242,15 @@ public:
     // text first (undoably). Throws TextCodec::EncodeError when the encoding cannot hold the
     // text and `allowLossy` is false.
     QByteArray encodedData(bool allowLossy);
+    // What encodedData() would encode, for a transfer that encodes it a slice at a time
+    // (EncodedStream): the text after the same edits, once the encoding is known to hold it
+    // (the check keeps none of the bytes). Throws TextCodec::EncodeError as encodedData() does.
+    struct TextToSave {
+        QString text;
+        TextEncodingOption encoding;
+        LineEnding lineEnding = LineEnding::lf;
+    };
+    TextToSave textToSave();
     // Writes the document to `path` through a temporary file in the same folder that then
     // replaces it, with the old file's mode and owner; through a symbolic link it writes the
     // link's target. Throws TextCodec::EncodeError before writing anything, NotRegularFile

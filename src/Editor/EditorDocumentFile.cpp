@@ -11,6 +11,7 @@
 
 #include "App/Preferences.h"
 #include "Editor/DecodedFile.h"
+#include "Editor/EncodedStream.h"
 #include "Platform/DirectoryWatcher.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
@@ -173,6 +174,13 @@ QByteArray EditorDocument::encodedData(bool allowLossy)
     for (const QByteArray &piece : pieces)
         bytes += piece;
     return bytes;
+}
+
+EditorDocument::TextToSave EditorDocument::textToSave()
+{
+    TextToSave save{textForSaving(), encoding_, lineEnding_};
+    EncodedStream::check(save.text, save.encoding, save.lineEnding);
+    return save;
 }
 
 void EditorDocument::writeLocal(const QString &path, bool allowLossy)

@@ -6,10 +6,17 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 
+#include <cerrno>
+#include <mutex>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "App/AppPaths.h"
+#include "Platform/Localization.h"
 #include "Platform/SafeFile.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSite.h"
@@ -36,6 +43,18 @@ bool makePrivateFolder(const QString &path)
     // Only the folders this creates are tightened: the site's and, when new, the root.
     ::chmod(QFile::encodeName(path).constData(), 0700);
     return true;
+}
+// Held from a copy's old stamp going to its new one being written.
+std::mutex &turns()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+void writeStamp(const QString &stampPath, const std::optional<EditorDocument::RemoteStamp> &stamp)
+{
+    if (stamp && makePrivateFolder(QFileInfo(stampPath).path()))
+        SafeFile::writeAtomically(stampPath, QJsonDocument(SessionData::stampJson(*stamp)).toJson(QJsonDocument::Compact), 0600);
 }
 }
 
@@ -69,11 +88,137 @@ bool write(const QUuid &siteID, const QString &remotePath, const QByteArray &byt
     if (!makePrivateFolder(siteFolder(siteID, root)))
         return false;
     const QString stampPath = stampFile(siteID, remotePath, root);
+    std::lock_guard lock(turns());
     QFile::remove(stampPath);
     if (SafeFile::writeAtomically(filePath(siteID, remotePath, root), bytes, 0600) != 0)
         return false;
-    if (stamp && makePrivateFolder(QFileInfo(stampPath).path()))
-        SafeFile::writeAtomically(stampPath, QJsonDocument(SessionData::stampJson(*stamp)).toJson(QJsonDocument::Compact), 0600);
+    writeStamp(stampPath, stamp);
+    return true;
+}
+
+Writer::Writer(const QUuid &siteID, const QString &remotePath, const QString &root)
+    : siteID_(siteID), remotePath_(remotePath), root_(root)
+{
+    const QString folder = siteFolder(siteID, root);
+    if (!makePrivateFolder(folder))
+        return;
+    // "%" starts no copy's name (each one of a path is escaped), so this names no copy.
+    for (int attempt = 0; fd_ < 0 && attempt < 8; ++attempt) {
+        temporary_ = QFile::encodeName(QDir(folder).filePath(
+            QStringLiteral("%part-") + QString::number(QRandomGenerator::global()->generate64(), 36)));
+        fd_ = ::open(temporary_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd_ < 0 && errno != EEXIST)
+            break;
+    }
+}
+
+Writer::~Writer()
+{
+    unmap();
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporary_.constData());
+    }
+}
+
+void Writer::unmap()
+{
+    if (map_)
+        ::munmap(map_, mapped_);
+    map_ = nullptr;
+    mapped_ = 0;
+}
+
+void Writer::append(QByteArrayView bytes)
+{
+    const char *data = bytes.data();
+    qsizetype left = bytes.size();
+    while (fd_ >= 0 && left > 0) {
+        const ssize_t wrote = ::write(fd_, data, size_t(left));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            spill();
+            break;
+        }
+        data += wrote;
+        left -= wrote;
+        size_ += wrote;
+    }
+    if (fd_ < 0 && left > 0) {
+        memory_.append(data, left);
+        size_ += left;
+    }
+}
+
+void Writer::spill()
+{
+    unmap();
+    if (fd_ < 0)
+        return;
+    memory_.resize(qsizetype(size_));
+    qint64 done = 0;
+    while (done < size_) {
+        const ssize_t got = ::pread(fd_, memory_.data() + done, size_t(size_ - done), done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    ::close(fd_);
+    ::unlink(temporary_.constData());
+    fd_ = -1;
+    // Bytes that cannot be read back would leave a hole in the text: the transfer fails.
+    if (done < size_)
+        throw RemoteError(L("No se pudo leer la copia local del archivo."));
+}
+
+void Writer::rewind()
+{
+    unmap();
+    memory_.clear();
+    size_ = 0;
+    if (fd_ >= 0 && (::ftruncate(fd_, 0) != 0 || ::lseek(fd_, 0, SEEK_SET) != 0))
+        spill();
+}
+
+QByteArrayView Writer::bytes()
+{
+    if (fd_ < 0)
+        return memory_;
+    if (size_ == 0)
+        return {};
+    if (mapped_ != size_t(size_)) {
+        unmap();
+        void *map = ::mmap(nullptr, size_t(size_), PROT_READ, MAP_SHARED, fd_, 0);
+        if (map == MAP_FAILED) {
+            spill();
+            return memory_;
+        }
+        ::madvise(map, size_t(size_), MADV_SEQUENTIAL);
+        map_ = map;
+        mapped_ = size_t(size_);
+    }
+    return QByteArrayView(static_cast<const char *>(map_), size_);
+}
+
+bool Writer::commit(const std::optional<EditorDocument::RemoteStamp> &stamp)
+{
+    unmap();
+    if (fd_ < 0)
+        return write(siteID_, remotePath_, memory_, stamp, root_);
+    const QString stampPath = stampFile(siteID_, remotePath_, root_);
+    const bool synced = ::fdatasync(fd_) == 0;
+    ::close(fd_);
+    fd_ = -1;
+    std::lock_guard lock(turns());
+    QFile::remove(stampPath);
+    if (!synced || ::rename(temporary_.constData(), QFile::encodeName(filePath(siteID_, remotePath_, root_)).constData()) != 0) {
+        ::unlink(temporary_.constData());
+        return false;
+    }
+    writeStamp(stampPath, stamp);
     return true;
 }
 

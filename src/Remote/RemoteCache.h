@@ -24,6 +24,46 @@ QString filePath(const QUuid &siteID, const QString &remotePath, const QString &
 // stamp of other bytes.
 bool write(const QUuid &siteID, const QString &remotePath, const QByteArray &bytes,
            const std::optional<EditorDocument::RemoteStamp> &stamp, const QString &root = {});
+// A copy written as its bytes come, for transfers that never hold them whole: a new file in the
+// site's folder, renamed over the copy by commit() and removed when dropped uncommitted. Where
+// no file can be written (no folder, a full disk) the bytes collect in memory instead, so the
+// transfer still has them, and commit() tries write() with them; bytes written that cannot be
+// read back throw RemoteError. One thread at a time.
+class Writer
+{
+public:
+    Writer(const QUuid &siteID, const QString &remotePath, const QString &root = {});
+    ~Writer();
+    Writer(const Writer &) = delete;
+    Writer &operator=(const Writer &) = delete;
+
+    void append(QByteArrayView bytes);
+    // Forgets what was written, for a transfer that starts over.
+    void rewind();
+    qint64 size() const { return size_; }
+    // Everything written so far (the file mapped), valid until the next call.
+    QByteArrayView bytes();
+    // Lets the mapping of bytes() go.
+    void unmap();
+    // Replaces the copy by the bytes written, with the stamp beside it, as write() does; the
+    // commits and writes of all copies take turns, so a copy never gets another's stamp.
+    bool commit(const std::optional<EditorDocument::RemoteStamp> &stamp);
+
+private:
+    // From the file to memory, after a failed write.
+    void spill();
+
+    QUuid siteID_;
+    QString remotePath_;
+    QString root_;
+    QByteArray temporary_;
+    int fd_ = -1;
+    qint64 size_ = 0;
+    QByteArray memory_;
+    void *map_ = nullptr;
+    size_t mapped_ = 0;
+};
+
 // The copy's bytes; none when absent or unreadable.
 std::optional<QByteArray> read(const QUuid &siteID, const QString &remotePath, const QString &root = {});
 // The server's stamp of the copy's bytes; none when it was not known or is unreadable.

@@ -11,6 +11,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/SafeFile.h"
 #include "Remote/RemoteCache.h"
+#include "Remote/RemoteDocumentTransfer.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Syntax/Languages.h"
@@ -22,22 +23,14 @@
 
 #include "Platform/Beep.h"
 
+using RemoteDocumentTransfer::stampOf;
+
 namespace {
 
 QString firstLine(const QString &text)
 {
     const auto pieces = QStringView(text).left(200).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return pieces.isEmpty() ? QString() : pieces.first().toString();
-}
-
-EditorDocument::RemoteStamp stampOf(const std::optional<RemoteFileInfo> &info, quint64 bytes)
-{
-    if (!info)
-        return {bytes, std::nullopt};
-    std::optional<qint64> modified;
-    if (info->modified && info->modified->isValid())
-        modified = info->modified->toMSecsSinceEpoch();
-    return {info->size, modified};
 }
 
 // A warning-style question; answers the index of the button pressed.
@@ -98,8 +91,7 @@ void RemoteManager::openFile(const QUuid &siteID, const QString &path, std::opti
 
     struct Download {
         std::optional<RemoteFileInfo> info;
-        QByteArray bytes;
-        bool declined = false;
+        RemoteDocumentTransfer::Fetched fetched;
     };
     auto download = std::make_shared<Download>();
     auto fail = [this, name, ref](const QString &error) {
@@ -126,13 +118,17 @@ void RemoteManager::openFile(const QUuid &siteID, const QString &path, std::opti
                         return;
                     }
                 }
-                offMain([client, path, download] { download->bytes = client->read(path); },
+                offMain([client, ref, download, root = cacheRoot_, settings = TextCodec::Settings::current()] {
+                            RemoteCache::Writer copy(ref.siteID, ref.path, root);
+                            download->fetched = RemoteDocumentTransfer::fetch(*client, ref.path, copy, download->info,
+                                                                              std::nullopt, settings);
+                            copy.commit(download->fetched.stamp);
+                        },
                         [=, this](const std::optional<QString> &error) {
                             if (error)
                                 return fail(*error);
-                            const auto stamp = stampOf(download->info, quint64(download->bytes.size()));
-                            RemoteCache::write(ref.siteID, path, download->bytes, stamp, cacheRoot_);
-                            const DecodedText decoded = TextCodec::decode(download->bytes);
+                            const DecodedText &decoded = download->fetched.decoded;
+                            const auto stamp = download->fetched.stamp;
                             if (decoded.looksBinary) {
                                 if (askWarning(name + QStringLiteral(" parece un archivo binario"),
                                                L("Si lo editás y guardás podés dañarlo."),
@@ -171,32 +167,29 @@ void RemoteManager::reload(EditorDocument &document, const RemoteRef &ref,
         doc->setStatus(error);
         doc->setStatusIsError(true);
     };
-    struct Download {
-        std::optional<RemoteFileInfo> info;
-        QByteArray bytes;
-    };
-    auto download = std::make_shared<Download>();
+    auto fetched = std::make_shared<RemoteDocumentTransfer::Fetched>();
     run(
         *site,
-        [path = ref.path, download](RemoteFileSystem &client) {
+        [ref, fetched, encoding, root = cacheRoot_, settings = TextCodec::Settings::current()](RemoteFileSystem &client) {
+            std::optional<RemoteFileInfo> info;
             try {
-                download->info = client.stat(path);
+                info = client.stat(ref.path);
             } catch (const RemoteError &) {
             }
-            download->bytes = client.read(path);
+            RemoteCache::Writer copy(ref.siteID, ref.path, root);
+            *fetched = RemoteDocumentTransfer::fetch(client, ref.path, copy, info, encoding, settings);
+            copy.commit(fetched->stamp);
         },
-        [=, this](const std::optional<QString> &error) {
+        [=](const std::optional<QString> &error) {
             if (error)
                 return fail(*error);
-            const auto stamp = stampOf(download->info, quint64(download->bytes.size()));
-            RemoteCache::write(ref.siteID, ref.path, download->bytes, stamp, cacheRoot_);
             if (!doc)
                 return;
-            const DecodedText decoded = TextCodec::decode(download->bytes, encoding);
+            const DecodedText &decoded = fetched->decoded;
             doc->replaceAllPreservingUndo(decoded.text, L("Recargar"));
             doc->setEncoding(decoded.encoding);
             doc->setLineEnding(decoded.lineEnding);
-            doc->setRemoteStamp(stamp);
+            doc->setRemoteStamp(fetched->stamp);
             doc->markSaved();
             doc->setStatus(std::nullopt);
             doc->setStatusBusy(false);
@@ -221,9 +214,9 @@ bool RemoteManager::upload(EditorDocument &document, std::function<void(bool)> d
     const auto site = siteFor(ref->siteID);
     if (!site)
         return false;
-    QByteArray bytes;
+    EditorDocument::TextToSave text;
     try {
-        bytes = document.encodedData(false);
+        text = document.textToSave();
     } catch (const TextCodec::EncodeError &error) {
         const int answer = Alerts::choose(L("No se puede guardar en %1").arg(document.encoding().name), error.errorDescription(),
                                           {L("Guardar como UTF-8"), L("Cancelar")});
@@ -237,12 +230,12 @@ bool RemoteManager::upload(EditorDocument &document, std::function<void(bool)> d
     document.setStatus(L("Subiendo a %1…").arg(site->name));
     document.setStatusBusy(true);
     document.setStatusIsError(false);
-    startUpload(QPointer<EditorDocument>(&document), *site, *ref, bytes, version, std::move(done));
+    startUpload(QPointer<EditorDocument>(&document), *site, *ref, std::move(text), version, std::move(done));
     return true;
 }
 
 void RemoteManager::startUpload(QPointer<EditorDocument> doc, const RemoteSite &site, const RemoteRef &ref,
-                                const QByteArray &bytes, qint64 version, std::function<void(bool)> done)
+                                const EditorDocument::TextToSave &text, qint64 version, std::function<void(bool)> done)
 {
     const QString name = RemotePath::lastComponent(ref.path);
     auto job = [=, this](UploadSerializer::Finish finish) {
@@ -264,23 +257,25 @@ void RemoteManager::startUpload(QPointer<EditorDocument> doc, const RemoteSite &
             finish({std::nullopt, true});
         };
         auto write = [=, this](const Client &client) {
-            auto after = std::make_shared<std::optional<RemoteFileInfo>>();
+            auto stamp = std::make_shared<EditorDocument::RemoteStamp>();
             offMain(
-                [client, bytes, path = ref.path, after] {
-                    client->write(bytes, path);
+                [client, text, ref, stamp, root = cacheRoot_] {
+                    RemoteCache::Writer copy(ref.siteID, ref.path, root);
+                    const quint64 sent = RemoteDocumentTransfer::send(*client, ref.path, text, copy);
+                    std::optional<RemoteFileInfo> after;
                     try {
-                        *after = client->stat(path);
+                        after = client->stat(ref.path);
                     } catch (const RemoteError &) {
                     }
+                    // Without a second answer the size is known, the server's time is not.
+                    *stamp = stampOf(after, sent);
+                    copy.commit(*stamp);
                 },
                 [=, this](const std::optional<QString> &error) {
                     if (error)
                         return failed(*error);
-                    // Without a second answer the size is known, the server's time is not.
-                    const auto stamp = stampOf(*after, quint64(bytes.size()));
-                    RemoteCache::write(ref.siteID, ref.path, bytes, stamp, cacheRoot_);
                     if (doc) {
-                        doc->setRemoteStamp(stamp);
+                        doc->setRemoteStamp(*stamp);
                         doc->setStatusBusy(false);
                         if (doc->editVersion() == version)
                             doc->markSaved();

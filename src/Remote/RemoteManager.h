@@ -140,7 +140,7 @@ private:
     // Runs `work` on a worker and `done` with its outcome on the main thread while this lives.
     void offMain(std::function<void()> work, std::function<void(const std::optional<QString> &error)> done);
     void startUpload(QPointer<EditorDocument> document, const RemoteSite &site, const RemoteRef &ref,
-                     const QByteArray &bytes, qint64 version, std::function<void(bool)> done);
+                     const EditorDocument::TextToSave &text, qint64 version, std::function<void(bool)> done);
 
     using TransferWork = std::function<void(RemoteFileSystem &, TransferJobs::Progress &, std::stop_token)>;
     std::shared_ptr<Transfer> addTransfer(const QString &name, bool upload, const RemoteSite &site, quint64 total);

@@ -8,6 +8,7 @@
 
 #include "App/Preferences.h"
 #include "Editor/ByteSource.h"
+#include "Editor/EncodedStream.h"
 #include "Editor/TextEncoding.h"
 
 namespace {
@@ -800,4 +801,55 @@ TEST(TextCodec, DetectIndentation)
     prefs.set_tabWidth(6);
     EXPECT_EQ(TextCodec::detectIndentation(u"\ta"), (I{true, 6}));
     prefs.set_tabWidth(width);
+}
+
+TEST(EncodedStream, SlicesJoinedAreTheWholeEncodingAndRewindStartsOver)
+{
+    QString lines;
+    for (int i = 0; lines.size() < 2 * EncodedStream::sliceUnits + 5000; ++i)
+        lines += QStringLiteral("ñandú %1 €\n").arg(i);
+    // One line longer than a slice, then more lines: the slice grows to its line feed.
+    const QString longLine = QString(EncodedStream::sliceUnits + 10, u'é') + QStringLiteral("\nfin");
+    struct Case {
+        QString text;
+        const char *encoding;
+        LineEnding ending;
+        qsizetype piece;
+    };
+    const Case cases[] = {
+        {lines, "utf-8", LineEnding::lf, 1 << 20},
+        {lines, "windows-1252", LineEnding::crlf, 4099},
+        {lines, "utf-16le", LineEnding::cr, 65536},
+        {longLine, "utf-8-bom", LineEnding::crlf, 1 << 21},
+        {QString(), "utf-16be", LineEnding::lf, 1}, // the mark alone
+        {QString(), "utf-8", LineEnding::lf, 10},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.encoding);
+        const TextEncodingOption option = *TextEncodingOption::find(QString::fromLatin1(c.encoding));
+        EncodedStream stream(c.text, option, c.ending);
+        const auto readAll = [&] {
+            QByteArray all;
+            for (QByteArray piece = stream.read(c.piece); !piece.isEmpty(); piece = stream.read(c.piece)) {
+                EXPECT_LE(piece.size(), c.piece);
+                all += piece;
+            }
+            return all;
+        };
+        const QByteArray expected = TextCodec::encode(c.text, option, c.ending);
+        EXPECT_TRUE(readAll() == expected);
+        stream.rewind();
+        EXPECT_TRUE(readAll() == expected);
+    }
+}
+
+TEST(EncodedStream, ATextTheEncodingCannotHoldFailsTheCheckAndTheRead)
+{
+    const QString text = QString(EncodedStream::sliceUnits, u'a') + QStringLiteral("\n✓\n");
+    const TextEncodingOption latin = *TextEncodingOption::find(QStringLiteral("iso-8859-1"));
+    EXPECT_THROW(EncodedStream::check(text, latin, LineEnding::lf), TextCodec::EncodeError);
+    EXPECT_NO_THROW(EncodedStream::check(text, TextEncodingOption::utf8(), LineEnding::lf));
+    EncodedStream stream(text, latin, LineEnding::lf);
+    EXPECT_EQ(stream.read(1 << 22).size(), EncodedStream::sliceUnits + 1);
+    EXPECT_THROW(stream.read(10), TextCodec::EncodeError);
 }
