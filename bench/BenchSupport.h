@@ -63,16 +63,29 @@ inline double threadCpuMs()
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
-// The resident high-water mark of this process in MB (VmHWM).
-inline double residentPeakMb()
+// One "Vm…:" line of /proc/self/status (in kB there), in MB.
+inline double procStatusMb(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray name(field);
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').front().toDouble() / 1024.0;
     return 0;
+}
+
+// The resident high-water mark of this process in MB (VmHWM).
+inline double residentPeakMb()
+{
+    return procStatusMb("VmHWM:");
+}
+
+// The resident size of this process now in MB (VmRSS).
+inline double residentMb()
+{
+    return procStatusMb("VmRSS:");
 }
 
 // Starts a new peak: the kernel sets the high-water mark back to the resident size now.

@@ -4,22 +4,33 @@
 //  - two 200,000-line source-like texts with 1 % and with 10 % of their lines inserted, removed
 //    or changed at scattered places: LineDiff::rows in-process (median of 3) against `diff A B`
 //    run as a process (median of 3); ratio = ours ÷ GNU diff, lower is better;
-//  - two wholly different 30,000-line texts: time, peak memory, and whether the rows went coarse.
-// Arguments name the parts to run ("worst", "1", "10"); none runs all three.
-#include <QCoreApplication>
+//  - two wholly different 30,000-line texts: time, peak memory, and whether the rows went coarse;
+//  - two texts of 200 MB each in memory (100 M UTF-16 units, 1 % of the lines edited) compared
+//    through the window (model, rows, view shown offscreen, until the rows are painted): the
+//    main thread's longest stall (the longest gap between the ticks of a 1 ms timer), the
+//    time to the painted rows, and the growth of the resident peak from before the texts
+//    existed, divided by the two texts' bytes (so the texts themselves count 1).
+// Arguments name the parts to run ("worst", "1", "10", "window"); none runs all four.
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <random>
 #include <sys/resource.h>
 
+#include "App/Preferences.h"
 #include "BenchSupport.h"
 #include "Platform/ChildProcess.h"
+#include "Platform/UserDefaults.h"
+#include "Tools/CompareModel.h"
 #include "Tools/LineDiff.h"
+#include "Views/CompareView.h"
 
 namespace {
 
@@ -130,14 +141,85 @@ void compareWithGnuDiff(const QTemporaryDir &dir, int percent, unsigned seed)
     std::printf("rows-%s-count %zu coarse %s\n", tag.constData(), rowCount, coarse ? "yes" : "no");
 }
 
+// Two texts of `units` UTF-16 units each, the second with 1 % of the first's lines inserted
+// before, removed or changed; written straight into their strings, so nothing else stays.
+std::pair<QString, QString> largePair(qsizetype units)
+{
+    std::mt19937 random(7);
+    QString a, b;
+    a.reserve(units + 200);
+    b.reserve(units + units / 50);
+    while (a.size() < units) {
+        const QString line = sourceLine(random) + u'\n';
+        a += line;
+        if (random() % 100 != 0) {
+            b += line;
+            continue;
+        }
+        switch (random() % 3) {
+        case 0: b += sourceLine(random) + u'\n' + line; break;
+        case 1: break;
+        default: b += line.chopped(1) + QStringLiteral(" // edited\n");
+        }
+    }
+    return {a, b};
+}
+
+void compareInTheWindow(UserDefaults &store)
+{
+    const double before = residentMb();
+    auto [left, right] = largePair(qsizetype(100) << 20);
+    const double textsMb = double(left.size() + right.size()) * 2 / (1024.0 * 1024.0);
+    Preferences prefs(store);
+    resetResidentPeak();
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longest = 0;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    auto *model = new CompareModel(left, QStringLiteral("a"), right, QStringLiteral("b"));
+    left.clear();
+    right.clear();
+    auto view = std::make_unique<CompareView>(model, prefs);
+    view->resize(1100, 700);
+    view->show();
+    tick.start();
+    last = clock.nsecsElapsed();
+    model->recompute();
+    QEventLoop loop;
+    QObject::connect(model, &CompareModel::rowsChanged, &loop, &QEventLoop::quit);
+    loop.exec();
+    // The rows on screen, then a moment more for whatever the arrival left to do.
+    view->grab();
+    const double shownMs = double(clock.nsecsElapsed()) / 1e6;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    tick.stop();
+    const double peak = residentPeakMb() - before;
+    printFigure("window-200MB-texts-mb", textsMb);
+    printFigure("window-200MB-rows", double(model->rows().size()));
+    printFigure("window-200MB-shown-ms", shownMs);
+    printFigure("window-200MB-longest-stall-ms", double(longest) / 1e6);
+    printFigure("window-200MB-peak-mb", peak);
+    printFigure("window-200MB-peak-per-text-byte", peak / textsMb);
+}
+
 }
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QStringList parts = app.arguments().mid(1);
     if (parts.isEmpty())
-        parts = {QStringLiteral("worst"), QStringLiteral("1"), QStringLiteral("10")};
+        parts = {QStringLiteral("worst"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("window")};
     if (parts.contains(QStringLiteral("worst"))) {
         // First, while the process is small, so the peak belongs to this comparison.
         QStringList a, b;
@@ -160,5 +242,9 @@ int main(int argc, char **argv)
         compareWithGnuDiff(dir, 1, 1);
     if (parts.contains(QStringLiteral("10")))
         compareWithGnuDiff(dir, 10, 10);
+    if (parts.contains(QStringLiteral("window"))) {
+        UserDefaults store(dir.filePath(QStringLiteral("defaults.conf")));
+        compareInTheWindow(store);
+    }
     return 0;
 }

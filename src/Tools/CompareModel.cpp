@@ -50,50 +50,50 @@ void CompareModel::recompute()
         if (latest->load() != sequence)
             return;
         auto rows = std::make_shared<LineDiff::Rows>(LineDiff::rows(left, right, ignore));
-        MainQueue::async([latest, sequence, rows, self] {
+        auto summary = std::make_shared<Summary>(summarize(rows->rows));
+        MainQueue::async([latest, sequence, rows, summary, self] {
             if (self && latest->load() == sequence)
-                self->setRows(std::move(*rows));
+                self->store(std::move(*rows), std::move(*summary));
         });
     });
 }
 
 void CompareModel::setRows(LineDiff::Rows rows)
 {
+    Summary summary = summarize(rows.rows);
+    store(std::move(rows), std::move(summary));
+}
+
+void CompareModel::store(LineDiff::Rows rows, Summary summary)
+{
     rows_ = std::move(rows);
+    summary_ = std::move(summary);
     ++finished_;
     Q_EMIT rowsChanged();
 }
 
-std::vector<int> CompareModel::differenceStarts() const
+CompareModel::Summary CompareModel::summarize(const std::vector<DiffRow> &rows)
 {
-    std::vector<int> starts;
+    Summary summary;
     bool previousDiffers = false;
-    for (const DiffRow &row : rows_.rows) {
-        const bool differs = row.kind != DiffRow::Kind::same;
-        if (differs && !previousDiffers)
-            starts.push_back(row.id);
-        previousDiffers = differs;
-    }
-    return starts;
-}
-
-CompareModel::Stats CompareModel::stats() const
-{
-    Stats stats;
-    for (const DiffRow &row : rows_.rows) {
+    for (const DiffRow &row : rows) {
         switch (row.kind) {
-        case DiffRow::Kind::added: ++stats.added; break;
-        case DiffRow::Kind::removed: ++stats.removed; break;
-        case DiffRow::Kind::changed: ++stats.changed; break;
+        case DiffRow::Kind::added: ++summary.stats.added; break;
+        case DiffRow::Kind::removed: ++summary.stats.removed; break;
+        case DiffRow::Kind::changed: ++summary.stats.changed; break;
         case DiffRow::Kind::same: break;
         }
+        const bool differs = row.kind != DiffRow::Kind::same;
+        if (differs && !previousDiffers)
+            summary.starts.push_back(row.id);
+        previousDiffers = differs;
     }
-    return stats;
+    return summary;
 }
 
 void CompareModel::next(bool forward)
 {
-    const std::vector<int> starts = differenceStarts();
+    const std::vector<int> &starts = differenceStarts();
     if (starts.empty())
         return;
     const int current = focusRow_.value_or(-1);

@@ -53,8 +53,11 @@ public:
     void recompute();
 
     std::optional<int> focusRow() const { return focusRow_; }
-    std::vector<int> differenceStarts() const;
-    Stats stats() const;
+    // Counted with the rows (on the queue for computed ones), so reading them costs nothing.
+    const std::vector<int> &differenceStarts() const { return summary_.starts; }
+    Stats stats() const { return summary_.stats; }
+    // No row differs.
+    bool identical() const { return summary_.starts.empty(); }
     // Focus on the start of the next or previous block of differences, wrapping around.
     void next(bool forward);
 
@@ -67,12 +70,20 @@ Q_SIGNALS:
     void focusRowChanged();
 
 private:
+    struct Summary {
+        Stats stats;
+        std::vector<int> starts;
+    };
+    static Summary summarize(const std::vector<DiffRow> &rows);
+    void store(LineDiff::Rows rows, Summary summary);
+
     QString leftText_;
     QString leftTitle_;
     QString rightText_;
     QString rightTitle_;
     bool ignoreWhitespace_ = false;
     LineDiff::Rows rows_;
+    Summary summary_;
     std::optional<int> focusRow_;
     quint64 finished_ = 0;
     // The newest request; a queued computation that is no longer the newest is skipped.

@@ -19,8 +19,16 @@ class Walk
 public:
     Walk(const DiffLines &a, const DiffLines &b, Rows &out) : a_(a), b_(b), out_(out) {}
 
+    // Rows the walk would add, none added: the rows are allocated once, at their size.
+    explicit Walk(const DiffLines &a, const DiffLines &b, Rows &out, bool counting) : Walk(a, b, out) { counting_ = counting; }
+    qsizetype counted() const { return counted_; }
+
     void block(qsizetype removedFrom, qsizetype removedCount, qsizetype insertedFrom, qsizetype insertedCount)
     {
+        if (counting_) {
+            counted_ += std::max(removedCount, insertedCount);
+            return;
+        }
         const qsizetype paired = std::min(removedCount, insertedCount);
         for (qsizetype k = 0; k < paired; ++k)
             add(left(removedFrom + k), right(insertedFrom + k), DiffRow::Kind::changed);
@@ -68,12 +76,17 @@ private:
 
     void add(std::optional<DiffLine> l, std::optional<DiffLine> r, DiffRow::Kind kind)
     {
-        out_.rows.push_back({int(out_.rows.size()), l, r, kind});
+        if (counting_)
+            ++counted_;
+        else
+            out_.rows.push_back({int(out_.rows.size()), l, r, kind});
     }
 
     const DiffLines &a_;
     const DiffLines &b_;
     Rows &out_;
+    bool counting_ = false;
+    qsizetype counted_ = 0;
 };
 
 // The character breaks of one line; the iterator is made once per thread.
@@ -141,12 +154,20 @@ Rows rows(const QString &left, const QString &right, bool ignoreWhitespace, std:
     a.makeKeys(ignoreWhitespace);
     b.makeKeys(ignoreWhitespace);
     const MyersDiff::Keys keys = MyersDiff::intern(a.keys, b.keys);
-    out.rows.reserve(std::max(a.views.size(), b.views.size()));
+    // The keys are interned: their views and composed lines go before the rows come.
+    for (DiffLines *lines : {&a, &b}) {
+        lines->keys = {};
+        lines->composed = {};
+    }
     Walk walk(a, b, out);
     if (const auto script = MyersDiff::diff(keys.a, keys.b, budget)) {
+        Walk counting(a, b, out, true);
+        counting.script(*script);
+        out.rows.reserve(size_t(counting.counted()));
         walk.script(*script);
         return out;
     }
+    out.rows.reserve(std::max(a.views.size(), b.views.size()));
     // Too costly: the common first and last lines, and everything between as one block.
     out.coarse = true;
     const auto ends = MyersDiff::commonEnds(keys.a, keys.b);

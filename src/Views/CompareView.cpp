@@ -8,7 +8,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 #include "App/Preferences.h"
 #include "Platform/Localization.h"
@@ -163,9 +162,7 @@ void CompareView::refresh()
     changed_->setText(count("%lld modificadas", stats.changed));
     coarse_->setVisible(model_->isCoarse());
     emptyDescription_->setText(model_->ignoreWhitespace() ? L("Sin contar diferencias de espacios.") : QString());
-    const bool identical = std::all_of(model_->rows().begin(), model_->rows().end(),
-                                       [](const DiffRow &row) { return row.kind == DiffRow::Kind::same; });
-    body_->setCurrentIndex(identical ? 0 : 1);
+    body_->setCurrentIndex(model_->identical() ? 0 : 1);
 }
 
 QString CompareView::countsText() const

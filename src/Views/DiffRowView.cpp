@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "Tools/CompareModel.h"
 #include "Views/ViewStyle.h"
@@ -182,6 +183,8 @@ DiffList::DiffList(CompareModel &model, QWidget *parent) : QListView(parent), mo
     setModel(new DiffRowList(model, this));
     setItemDelegate(rowView_);
     setUniformItemSizes(true);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(layoutBatch);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -192,6 +195,12 @@ DiffList::DiffList(CompareModel &model, QWidget *parent) : QListView(parent), mo
     connect(&model, &CompareModel::rowsChanged, this, [this] {
         selection_.reset();
         rowView_->setSelection(std::nullopt);
+        pendingCentre_.reset();
+    });
+    // The scroll range grows as the batches are laid out.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        if (pendingCentre_ && maximum >= centreTarget(*pendingCentre_))
+            centre(*std::exchange(pendingCentre_, std::nullopt));
     });
 }
 
@@ -205,12 +214,26 @@ void DiffList::setFontSize(double points)
     viewport()->update();
 }
 
+int DiffList::centreTarget(int row) const
+{
+    const int height = rowView_->rowHeight();
+    const qint64 all = qint64(model()->rowCount()) * height - viewport()->height();
+    // Less a row: the laid-out height may differ from the sum of the rows by a few pixels.
+    const qint64 reachable = std::max<qint64>(0, all - height);
+    return int(std::clamp<qint64>(qint64(row) * height - (viewport()->height() - height) / 2, 0, reachable));
+}
+
 void DiffList::centre(int row)
 {
     if (row < 0 || row >= model()->rowCount())
         return;
-    const int height = rowView_->rowHeight();
     QScrollBar *bar = verticalScrollBar();
+    if (centreTarget(row) > bar->maximum()) {
+        pendingCentre_ = row;
+        return;
+    }
+    pendingCentre_.reset();
+    const int height = rowView_->rowHeight();
     const int target = std::clamp(row * height - (viewport()->height() - height) / 2, bar->minimum(), bar->maximum());
     auto *animation = new QPropertyAnimation(bar, "value", this);
     animation->setDuration(150);

@@ -75,8 +75,12 @@ public:
     // The selected text of one side, lines joined by line feeds; empty without a selection.
     QString selectedText() const;
     void setFontSize(double points);
-    // Scrolls so the row is centred, animated over 150 ms.
+    // Scrolls so the row is centred, animated over 150 ms; a row the layout has not reached
+    // yet is centred once it has.
     void centre(int row);
+    // Rows laid out per turn of the event loop: a comparison of millions of lines lays out
+    // while the window answers.
+    static constexpr int layoutBatch = 50'000;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -88,8 +92,13 @@ private:
     // The row and displayed unit under a point of the viewport, on the given side.
     std::pair<int, qsizetype> positionAt(const QPoint &point, bool right) const;
 
+    // Where centre() scrolls for the row: its top less half the rest of the viewport, within
+    // the height of all the rows.
+    int centreTarget(int row) const;
+
     CompareModel &model_;
     DiffRowView *rowView_;
     std::optional<DiffSelection> selection_;
     bool dragging_ = false;
+    std::optional<int> pendingCentre_;
 };

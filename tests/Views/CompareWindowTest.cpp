@@ -97,6 +97,30 @@ TEST_F(CompareWindows, AWindowOpensWhenItsRowsArriveWithTitleCountsAndFocus)
     EXPECT_EQ(view->model().focusRow(), 300);
 }
 
+TEST_F(CompareWindows, RowsPastTheFirstLayoutBatchAreReachedAndCentred)
+{
+    // More rows than one batch lays out: the window shows before the last rows are laid out,
+    // and the focus on a block near the end still centres it.
+    const int lines = 2 * DiffList::layoutBatch + 1000;
+    QString left, right;
+    for (int i = 0; i < lines; ++i) {
+        const QString line = QStringLiteral("line %1\n").arg(i);
+        left += line;
+        right += i == lines - 500 ? QStringLiteral("changed\n") : line;
+    }
+    controller.compare(left, QStringLiteral("a"), right, QStringLiteral("b"));
+    CompareView *view = awaitWindow();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return view->model().focusRow() == lines - 500; }));
+    DiffList &list = view->list();
+    const int rowHeight = list.rowView().rowHeight();
+    QScrollBar *bar = list.verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->maximum() >= (lines - 1) * rowHeight - list.viewport()->height(); }));
+    const int expected = (lines - 500) * rowHeight - (list.viewport()->height() - rowHeight) / 2;
+    EXPECT_TRUE(waitUntil([&] { return bar->value() == expected; })) << bar->value() << " vs " << expected;
+    EXPECT_NEAR(list.visualRect(list.model()->index(lines - 500, 0)).center().y(), list.viewport()->height() / 2, 1);
+}
+
 TEST_F(CompareWindows, EmptyStateAndTheWhitespaceOption)
 {
     controller.compare(QStringLiteral("a\nb"), QStringLiteral("L"), QStringLiteral("a\nb"), QStringLiteral("R"));
