@@ -2528,6 +2528,10 @@ UTF-8-Größe: </translation>
             <translation>Die Einstellungen konnten nicht gelesen werden; sie liegen jetzt in „%1“.</translation>
         </message>
         <message>
+            <source>No se pudo leer la copia local del archivo.</source>
+            <translation>Die lokale Kopie der Datei konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>Die vorige Sitzung konnte nicht gelesen werden; sie wurde beiseitegelegt.</translation>
         </message>

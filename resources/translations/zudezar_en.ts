@@ -2528,6 +2528,10 @@ UTF-8 size: </translation>
             <translation>The settings could not be read; they were set aside in “%1”.</translation>
         </message>
         <message>
+            <source>No se pudo leer la copia local del archivo.</source>
+            <translation>The local copy of the file could not be read.</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>The previous session could not be read; it was set aside.</translation>
         </message>

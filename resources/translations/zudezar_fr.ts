@@ -2528,6 +2528,10 @@ Taille UTF-8 : </translation>
             <translation>La configuration n’a pas pu être lue ; elle a été mise de côté dans « %1 ».</translation>
         </message>
         <message>
+            <source>No se pudo leer la copia local del archivo.</source>
+            <translation>Impossible de lire la copie locale du fichier.</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>Impossible de lire la session précédente ; elle a été mise de côté.</translation>
         </message>

@@ -2528,6 +2528,10 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile leggere la configurazione; è stata messa da parte in «%1».</translation>
         </message>
         <message>
+            <source>No se pudo leer la copia local del archivo.</source>
+            <translation>Impossibile leggere la copia locale del file.</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>Impossibile leggere la sessione precedente; è stata messa da parte.</translation>
         </message>

@@ -2528,6 +2528,10 @@ UTF-8 サイズ: </translation>
             <translation>設定を読み込めませんでした。「%1」に退避しました。</translation>
         </message>
         <message>
+            <source>No se pudo leer la copia local del archivo.</source>
+            <translation>ファイルのローカルコピーを読み込めませんでした。</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>前回のセッションを読み込めませんでした。別に保存してあります。</translation>
         </message>

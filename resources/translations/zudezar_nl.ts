@@ -2528,6 +2528,10 @@ UTF-8-grootte: </translation>
             <translation>De instellingen konden niet worden gelezen; ze zijn apart bewaard in ‘%1’.</translation>
         </message>
         <message>
+            <source>No se pudo leer la copia local del archivo.</source>
+            <translation>De lokale kopie van het bestand kon niet worden gelezen.</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>Kon de vorige sessie niet lezen; ze is apart bewaard.</translation>
         </message>

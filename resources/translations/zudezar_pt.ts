@@ -2528,6 +2528,10 @@ Tamanho UTF-8: </translation>
             <translation>Não foi possível ler a configuração; ela foi guardada à parte em «%1».</translation>
         </message>
         <message>
+            <source>No se pudo leer la copia local del archivo.</source>
+            <translation>Não foi possível ler a cópia local do arquivo.</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>Não foi possível ler a sessão anterior; ela foi guardada à parte.</translation>
         </message>

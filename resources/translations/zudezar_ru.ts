@@ -2528,6 +2528,10 @@ Tamaño UTF-8: </source>
             <translation>Не удалось прочитать настройки; они отложены в «%1».</translation>
         </message>
         <message>
+            <source>No se pudo leer la copia local del archivo.</source>
+            <translation>Не удалось прочитать локальную копию файла.</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>Не удалось прочитать предыдущий сеанс; он сохранён отдельно.</translation>
         </message>

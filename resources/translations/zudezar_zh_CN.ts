@@ -2528,6 +2528,10 @@ UTF-8 大小：</translation>
             <translation>无法读取设置，已移到“%1”。</translation>
         </message>
         <message>
+            <source>No se pudo leer la copia local del archivo.</source>
+            <translation>无法读取该文件的本地副本。</translation>
+        </message>
+        <message>
             <source>No se pudo leer la sesión anterior; quedó guardada aparte.</source>
             <translation>无法读取上次会话，已另行保存。</translation>
         </message>
