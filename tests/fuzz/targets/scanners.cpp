@@ -1,6 +1,7 @@
 // Every language's scanner through the highlighter, as a document drives it: the text scanned,
 // then edited (its storage now in pieces) with scans between edits or held back so that edits
-// meet a scan under way. The tokens applied last must be those of a fresh scan of the final
+// meet a scan under way. After every scan that ran to the end (most of them rescans from a
+// checkpoint), and at the end, the tokens and folds must be those of a fresh scan of the same
 // text, in order and inside it.
 // Input: piece 0 picks the language; piece 1 is the text; every further piece is an edit
 // (location and length to remove in its first four bytes, then the text to insert; bit 0 of
@@ -46,6 +47,23 @@ struct Document {
     }
 };
 
+// The edited document against a new one of the same text.
+void checkAgainstFresh(Document &doc, const Language &language)
+{
+    const std::vector<Token> tokens = doc.highlighter->tokens().toVector();
+    qsizetype end = 0;
+    for (const Token &token : tokens) {
+        Fuzz::check(token.start >= end && token.length >= 0, "tokens in order, not overlapping");
+        end = token.end();
+    }
+    Fuzz::check(end <= doc.storage.length(), "tokens inside the text");
+    Document fresh(doc.storage.string(), language);
+    fresh.runScans();
+    Fuzz::check(fresh.highlighter->tokens().toVector() == tokens, "an edited text scans like the same text new");
+    Fuzz::check(fresh.highlighter->rawFolds() == doc.highlighter->rawFolds(), "an edited text finds the folds of the same text new");
+    Fuzz::check(fresh.highlighter->folds() == doc.highlighter->folds(), "an edited text folds like the same text new");
+}
+
 }
 
 ZUDEZAR_FUZZ_TARGET(scanners)
@@ -60,21 +78,12 @@ ZUDEZAR_FUZZ_TARGET(scanners)
         const qint64 at = in.number(i, 0) % (length + 1);
         const qint64 removed = in.number(i, 2) % (length - at + 1);
         doc.replace(at, removed, QString::fromUtf8(in.bytes(i).mid(5)));
-        if (!(in.byte(i, 4) & 1))
+        if (!(in.byte(i, 4) & 1)) {
             doc.runScans();
+            checkAgainstFresh(doc, language);
+        }
     }
     doc.runScans();
-
-    const std::vector<Token> tokens = doc.highlighter->tokens().toVector();
-    qsizetype end = 0;
-    for (const Token &token : tokens) {
-        Fuzz::check(token.start >= end && token.length >= 0, "tokens in order, not overlapping");
-        end = token.end();
-    }
-    Fuzz::check(end <= doc.storage.length(), "tokens inside the text");
-    Document fresh(doc.storage.string(), language);
-    fresh.runScans();
-    Fuzz::check(fresh.highlighter->tokens().toVector() == tokens, "an edited text scans like the same text new");
-    Fuzz::check(fresh.highlighter->folds() == doc.highlighter->folds(), "an edited text folds like the same text new");
+    checkAgainstFresh(doc, language);
     return 0;
 }
