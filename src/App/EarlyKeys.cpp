@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "Workspace/PaneEditor.h"
+#include "Editor/PaneEditor.h"
 #include "Workspace/Workspace.h"
 
 EarlyKeys::EarlyKeys(QWidget &window, Workspace &workspace, QObject *parent)

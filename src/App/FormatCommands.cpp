@@ -9,6 +9,7 @@
 #include "Editor/CodeTextView.h"
 #include "Editor/EditorActions.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/PaneEditor.h"
 #include "Editor/TextStorage.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
@@ -19,7 +20,6 @@
 #include "Tools/Linter.h"
 #include "Tools/TextTransforms.h"
 #include "Workspace/Alerts.h"
-#include "Workspace/PaneEditor.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 

@@ -15,12 +15,12 @@
 #include "App/CommandServices.h"
 #include "App/RunServices.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/PaneEditor.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Tools/TextTransforms.h"
 #include "Views/CompareController.h"
 #include "Workspace/Alerts.h"
-#include "Workspace/PaneEditor.h"
 #include "Workspace/Workspace.h"
 
 RunServices &RunServices::shared()

@@ -18,17 +18,17 @@
 #include <optional>
 #include <vector>
 
+#include "Editor/PaneEditor.h"
 #include "Editor/TextRange.h"
 #include "Platform/NotificationCenter.h"
 #include "Syntax/Token.h"
-#include "Workspace/PaneEditor.h"
-#include "Workspace/WorkspaceFiles.h"
 
 class CodeLayoutManager;
 class CodeTextView;
 class EditorDocument;
 class GutterView;
 class MinimapView;
+class TextStorage;
 
 // What an editor view tells the workspace that shows it. Empty hooks tell nobody.
 struct EditorViewHooks {

@@ -5,8 +5,9 @@
 #include <QLocale>
 
 #include "App/Preferences.h"
-#include "Git/GitServices.h"
+#include "Editor/PaneEditor.h"
 #include "Editor/TextEncoding.h"
+#include "Git/GitServices.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/SafeFile.h"
@@ -17,7 +18,6 @@
 #include "Syntax/Languages.h"
 #include "Views/WindowServices.h"
 #include "Workspace/Alerts.h"
-#include "Workspace/PaneEditor.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 

@@ -2,12 +2,12 @@
 
 #include "Editor/DocumentTextView.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/PaneEditor.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/Published.h"
 #include "Platform/UserDefaults.h"
-#include "Workspace/PaneEditor.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 

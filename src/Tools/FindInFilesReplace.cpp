@@ -2,6 +2,7 @@
 #include "Tools/FindInFiles.h"
 
 #include "App/Preferences.h"
+#include "Editor/PaneEditor.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
@@ -11,7 +12,6 @@
 #include "Platform/WorkerPool.h"
 #include "Tools/FindInFilesSupport.h"
 #include "Workspace/Alerts.h"
-#include "Workspace/PaneEditor.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 

@@ -8,6 +8,7 @@
 
 #include "App/Preferences.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/PaneEditor.h"
 #include "Git/GitManager.h"
 #include "Git/GitServices.h"
 #include "Platform/Beep.h"
@@ -21,7 +22,6 @@
 #include "Views/CompareView.h"
 #include "Views/WindowServices.h"
 #include "Workspace/Alerts.h"
-#include "Workspace/PaneEditor.h"
 #include "Workspace/Workspace.h"
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "Editor/DocumentTextView.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/PaneEditor.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Tools/FindController.h"
@@ -20,7 +21,6 @@
 #include "Views/PlainText.h"
 #include "Views/SymbolImage.h"
 #include "Views/ViewStyle.h"
-#include "Workspace/PaneEditor.h"
 #include "Workspace/Workspace.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 
 #include "Editor/EditorDocument.h"
+#include "Editor/PaneEditor.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
-#include "Workspace/PaneEditor.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 

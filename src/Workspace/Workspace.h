@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "Editor/EditorDocument.h"
+#include "Editor/PaneEditor.h"
 #include "Platform/MainQueue.h"
-#include "Workspace/PaneEditor.h"
 #include "Workspace/Session.h"
 
 class Language;

@@ -2,8 +2,7 @@
 // What opening, saving, the file commands and the session need from outside the model: the
 // open and save panels, the desktop's file viewer and printing (FilePanels, replaced by tests),
 // the Git model and the connection manager (FileServices, filled in by those subsystems when
-// they start), and what an editor offers beyond PaneEditor for moving to a line and scrolling
-// (EditorNavigation). No widget header here.
+// they start). No widget header here.
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -82,19 +81,3 @@ void reportUnreadable(const QString &path);
 // A file this user cannot write makes the document read-only, with the status "Solo lectura".
 void applyWritability(EditorDocument &document, const QString &path);
 }
-
-// Offered by editors that can move to a line and report or set the first visible line.
-class EditorNavigation
-{
-public:
-    virtual ~EditorNavigation() = default;
-    // 0-based line and column, clamped by the editor.
-    virtual void goToLine(qint64 line, qint64 column) = 0;
-    virtual qint64 firstVisibleLine() const = 0;
-    // Puts `line` at the top.
-    virtual void scrollToLine(qint64 line) = 0;
-    // Clamps the range to the text, unfolds what hides its start, selects it when asked and
-    // scrolls it into view (a third of the way down when it was off screen); the keyboard
-    // focus stays where it is.
-    virtual void reveal(TextRange range, bool select) = 0;
-};

@@ -11,11 +11,11 @@
 #include "App/FirstFrame.h"
 #include "App/Preferences.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/PaneEditor.h"
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
 #include "Views/EditorArea.h"
 #include "Views/WindowServices.h"
-#include "Workspace/PaneEditor.h"
 #include "Workspace/Workspace.h"
 #include "support/EventLoop.h"
 

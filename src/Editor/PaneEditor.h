@@ -42,5 +42,21 @@ public:
     virtual void dispose() = 0;
 };
 
+// Offered by editors that can move to a line and report or set the first visible line.
+class EditorNavigation
+{
+public:
+    virtual ~EditorNavigation() = default;
+    // 0-based line and column, clamped by the editor.
+    virtual void goToLine(qint64 line, qint64 column) = 0;
+    virtual qint64 firstVisibleLine() const = 0;
+    // Puts `line` at the top.
+    virtual void scrollToLine(qint64 line) = 0;
+    // Clamps the range to the text, unfolds what hides its start, selects it when asked and
+    // scrolls it into view (a third of the way down when it was off screen); the keyboard
+    // focus stays where it is.
+    virtual void reveal(TextRange range, bool select) = 0;
+};
+
 // Makes the editor of a document in a pane; the editor keeps the document alive.
 using PaneEditorFactory = std::function<PaneEditor *(const std::shared_ptr<EditorDocument> &document, const QUuid &paneID)>;
