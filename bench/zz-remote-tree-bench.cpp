@@ -25,7 +25,7 @@
 #include "SFTP/SSHServer.h"
 #include "Views/RemoteBrowserView.h"
 #include "Views/RemoteSidebar.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 #include "support/MemoryFileSystem.h"
 

@@ -22,7 +22,7 @@
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
 #include "Views/StatusBar.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "App/CommandServices.h"
 #include "App/Preferences.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 CommandRegistry &CommandRegistry::shared()

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "App/AppCommand.h"
+#include "Tools/AppCommand.h"
 
 class Workspace;
 class Preferences;

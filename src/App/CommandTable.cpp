@@ -9,7 +9,7 @@
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
 #include "Syntax/Language.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 // The command table: one row per command, in the order of the palette and of the categories.

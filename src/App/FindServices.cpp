@@ -8,7 +8,7 @@
 #include "Views/GoToLineView.h"
 #include "Views/SearchSidebar.h"
 #include "Views/SidebarView.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 namespace FindServices {

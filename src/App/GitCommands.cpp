@@ -8,7 +8,7 @@
 #include "Views/GitHubWindow.h"
 #include "Views/GitSidebar.h"
 #include "Views/SidebarView.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 namespace GitCommands {

@@ -4,8 +4,8 @@
 #include "App/CommandRegistry.h"
 #include "Editor/BaseTextView.h"
 #include "Platform/Localization.h"
-#include "Views/WindowServices.h"
 #include "Workspace/Alerts.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 #include <QApplication>

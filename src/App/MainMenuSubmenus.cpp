@@ -11,7 +11,7 @@
 #include "Syntax/EditorTheme.h"
 #include "Syntax/Language.h"
 #include "Syntax/Languages.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 #include <QApplication>

@@ -13,8 +13,8 @@
 #include "Remote/SiteManagerModel.h"
 #include "Views/RemoteSidebar.h"
 #include "Views/SiteManagerWindow.h"
-#include "Views/WindowServices.h"
 #include "Workspace/Alerts.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 namespace RemoteCommands {

@@ -1,10 +1,10 @@
 #include "App/RunHooks.h"
 
-#include "App/RunServices.h"
 #include "Platform/NotificationCenter.h"
 #include "Tools/LocalServer.h"
+#include "Tools/RunServices.h"
 #include "Views/PreviewModel.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 
 namespace RunHooks {
 

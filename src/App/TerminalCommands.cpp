@@ -1,12 +1,12 @@
 #include "App/TerminalCommands.h"
 
 #include "App/CommandServices.h"
-#include "App/RunServices.h"
 #include "Remote/RemoteBrowser.h"
+#include "Tools/RunServices.h"
 #include "Tools/TerminalManager.h"
 #include "Views/BottomPanelView.h"
 #include "Views/RemoteSidebar.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 
 namespace TerminalCommands {
 

@@ -13,21 +13,15 @@
 
 #include "App/CommandRegistry.h"
 #include "App/CommandServices.h"
-#include "App/RunServices.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/PaneEditor.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
+#include "Tools/RunServices.h"
 #include "Tools/TextTransforms.h"
 #include "Views/CompareController.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
-
-RunServices &RunServices::shared()
-{
-    static RunServices services;
-    return services;
-}
 
 namespace ToolCommands {
 

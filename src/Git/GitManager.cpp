@@ -5,8 +5,8 @@
 #include "App/Preferences.h"
 #include "Git/GitWatcher.h"
 #include "Platform/Published.h"
-#include "Views/WindowServices.h"
 #include "Workspace/FileExplorer.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 

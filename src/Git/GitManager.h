@@ -26,7 +26,7 @@
 #include "Editor/EditorDocument.h"
 #include "Git/GitStatus.h"
 #include "Platform/ChildProcess.h"
-#include "Views/GitStatusSource.h"
+#include "Workspace/GitStatusSource.h"
 
 class GitWatcher;
 class Preferences;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "Views/GitStatusSource.h"
+#include "Workspace/GitStatusSource.h"
 
 // One line of the history.
 struct GitCommit {

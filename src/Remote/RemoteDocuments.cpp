@@ -16,8 +16,8 @@
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Syntax/Languages.h"
-#include "Views/WindowServices.h"
 #include "Workspace/Alerts.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 

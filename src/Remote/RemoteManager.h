@@ -19,7 +19,7 @@
 #include "Remote/RemoteSite.h"
 #include "Remote/Transfer.h"
 #include "Remote/UploadSerializer.h"
-#include "Views/RemoteStatusSource.h"
+#include "Workspace/RemoteStatusSource.h"
 
 class RemoteSiteStore;
 class WorkerPool;

@@ -17,12 +17,12 @@
 #include <unistd.h>
 
 #include "App/Preferences.h"
-#include "App/RunServices.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
 #include "Remote/RemoteSiteStore.h"
+#include "Tools/RunServices.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 

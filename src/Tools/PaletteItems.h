@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "App/AppCommand.h"
 #include "Editor/EditorDocument.h"
+#include "Tools/AppCommand.h"
 #include "Tools/Fuzzy.h"
 #include "Workspace/Workspace.h"
 

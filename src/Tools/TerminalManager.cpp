@@ -11,15 +11,15 @@
 #include <unistd.h>
 
 #include "App/Preferences.h"
-#include "App/RunServices.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSite.h"
 #include "Syntax/EditorTheme.h"
+#include "Tools/RunServices.h"
 #include "Views/TerminalView.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 namespace {

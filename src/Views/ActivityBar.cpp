@@ -4,7 +4,7 @@
 #include "Views/SymbolImage.h"
 #include "Views/ViewStyle.h"
 #include "Views/ViewText.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 #include <QPainter>

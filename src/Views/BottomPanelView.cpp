@@ -23,7 +23,7 @@
 #include "Views/TerminalView.h"
 #include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Views/GitStatusSource.h"
+#include "Workspace/GitStatusSource.h"
 
 class ChangeListModel : public QAbstractListModel
 {

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "Views/GitStatusSource.h"
+#include "Workspace/GitStatusSource.h"
 
 class ChangeListModel;
 class ChangeRow;

@@ -5,7 +5,7 @@
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Views/ViewStyle.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 #include <QMenu>

@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QString>
 
-#include "Views/GitStatusSource.h"
+#include "Workspace/GitStatusSource.h"
 
 class GitManager;
 class QMenu;

@@ -24,7 +24,7 @@
 #include "Views/SymbolImage.h"
 #include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/WorkspaceFiles.h"
 
 // The rows as a list model; the delegate reads the items themselves.

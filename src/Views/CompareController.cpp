@@ -20,8 +20,8 @@
 #include "Remote/RemoteSiteStore.h"
 #include "Tools/CompareModel.h"
 #include "Views/CompareView.h"
-#include "Views/WindowServices.h"
 #include "Workspace/Alerts.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "Views/SymbolImage.h"
 #include "Views/ViewStyle.h"
 #include "Views/ViewText.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "Views/SplitHandle.h"
 #include "Views/SymbolImage.h"
 #include "Views/ViewStyle.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 #include <QEvent>

@@ -12,8 +12,8 @@
 #include "Views/ProjectTree.h"
 #include "Views/SidebarHeader.h"
 #include "Views/ViewStyle.h"
-#include "Views/WindowServices.h"
 #include "Workspace/FileExplorer.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 ExplorerView::ExplorerView(Workspace &workspace, FileExplorer &explorer, WindowServices &services,

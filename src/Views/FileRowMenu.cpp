@@ -8,9 +8,9 @@
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
 #include "Views/PlainText.h"
-#include "Views/RemoteStatusSource.h"
-#include "Views/WindowServices.h"
 #include "Workspace/Alerts.h"
+#include "Workspace/RemoteStatusSource.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 

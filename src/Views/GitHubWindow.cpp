@@ -10,7 +10,7 @@
 #include "Views/GistView.h"
 #include "Views/GitHubAccountView.h"
 #include "Views/PublishView.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 namespace GitHubWindow {

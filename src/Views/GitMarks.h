@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "Views/GitStatusSource.h"
+#include "Workspace/GitStatusSource.h"
 
 class GitMarks
 {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "Views/GitStatusSource.h"
+#include "Workspace/GitStatusSource.h"
 
 class BusySpinner;
 class ChangeListView;

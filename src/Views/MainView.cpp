@@ -7,7 +7,7 @@
 #include "Views/SplitHandle.h"
 #include "Views/StatusBar.h"
 #include "Views/ToastView.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 #include <QDragEnterEvent>

@@ -5,7 +5,7 @@
 #include "Views/EditorHost.h"
 #include "Views/ViewStyle.h"
 #include "Views/WelcomeView.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 #include <QPainter>

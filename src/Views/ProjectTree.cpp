@@ -12,7 +12,7 @@
 #include "Views/FileRowMenu.h"
 #include "Views/LoadURLs.h"
 #include "Views/ProjectTreeModel.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 ProjectTree::ProjectTree(Workspace &workspace, FileExplorer &explorer, WindowServices &services, QWidget *parent)

@@ -1,6 +1,6 @@
 #include "Views/ProjectTreeModel.h"
 
-#include "Views/GitStatusSource.h"
+#include "Workspace/GitStatusSource.h"
 
 ProjectTreeModel::ProjectTreeModel(FileExplorer &explorer, GitStatusSource &git, QObject *parent)
     : QAbstractListModel(parent), explorer_(explorer), git_(&git), rows_(explorer.rows())

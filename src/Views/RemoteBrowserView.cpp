@@ -37,7 +37,7 @@
 #include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 #include "Views/ViewText.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 
 namespace {
 

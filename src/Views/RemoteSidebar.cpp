@@ -7,7 +7,7 @@
 #include "Views/RemoteBrowserView.h"
 #include "Views/SidebarView.h"
 #include "Views/SiteListView.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 
 RemoteSidebarServices &RemoteSidebarServices::shared()
 {

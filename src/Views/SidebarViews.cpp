@@ -2,8 +2,8 @@
 
 #include "Views/SidebarView.h"
 #include "Views/TabStrip.h"
-#include "Views/WindowServices.h"
 #include "Workspace/FileExplorer.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 namespace SidebarViews {

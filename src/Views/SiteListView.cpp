@@ -28,7 +28,7 @@
 #include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 #include "Views/ViewText.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Alerts.h"
 
 namespace {

@@ -23,8 +23,8 @@
 #include "Views/PlainText.h"
 #include "Views/SymbolImage.h"
 #include "Views/ViewStyle.h"
-#include "Views/WindowServices.h"
 #include "Workspace/FileExplorer.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "App/CommandRegistry.h"
 #include "App/CommandServices.h"
 #include "Editor/CodeTextView.h"
-#include "Views/WindowServices.h"
 #include "Workspace/EditorViewFactory.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/WorkspaceFixture.h"
 
 namespace CommandTesting {

@@ -15,7 +15,7 @@
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
 #include "Views/EditorArea.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 #include "support/EventLoop.h"
 

@@ -4,10 +4,10 @@
 
 #include <sys/stat.h>
 
-#include "App/RunServices.h"
 #include "App/ToolCommands.h"
 #include "CommandTesting.h"
 #include "Syntax/Languages.h"
+#include "Tools/RunServices.h"
 #include "Views/CompareController.h"
 #include "Views/CompareView.h"
 #include "support/TestEnvironment.h"

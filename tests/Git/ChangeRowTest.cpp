@@ -13,7 +13,7 @@
 #include "Views/ChangeRowDelegate.h"
 #include "Views/FileIcon.h"
 #include "Views/ViewStyle.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 
 using namespace GitTesting;
 

@@ -2,8 +2,8 @@
 
 #include "App/AppPaths.h"
 #include "Platform/FileOperations.h"
-#include "Views/WindowServices.h"
 #include "Workspace/FileExplorer.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/WorkspaceFiles.h"
 
 using namespace GitTesting;

@@ -3,7 +3,7 @@
 // after a newer one.
 #include "Remote/RemoteBrowserFixture.h"
 
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 
 using namespace RemoteBrowserTesting;
 using TestSupport::waitUntil;

@@ -19,7 +19,7 @@
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Remote/UploadSerializer.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Session.h"
 #include "Workspace/WorkspaceFiles.h"

@@ -7,13 +7,13 @@
 #include <QTest>
 
 #include "App/CommandServices.h"
-#include "App/RunServices.h"
+#include "Tools/RunServices.h"
 #include "App/TerminalCommands.h"
 #include "Views/RemoteSidebar.h"
 #include "Remote/RemoteSite.h"
 #include "Syntax/EditorTheme.h"
 #include "TerminalTesting.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 
 using namespace TerminalTesting;
 using TestSupport::waitUntil;

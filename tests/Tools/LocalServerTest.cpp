@@ -20,7 +20,7 @@
 
 #include "App/Preferences.h"
 #include "App/RunHooks.h"
-#include "App/RunServices.h"
+#include "Tools/RunServices.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/Beep.h"
 #include "Platform/NotificationCenter.h"
@@ -29,7 +29,7 @@
 #include "Remote/RemoteSiteStore.h"
 #include "Syntax/Languages.h"
 #include "Tools/LocalServer.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 #include "support/EventLoop.h"
 #include "support/WorkspaceFiles.h"

@@ -15,7 +15,7 @@
 #include "Views/CompareController.h"
 #include "Views/CompareView.h"
 #include "Views/DiffRowView.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Git/GitServices.h"
 #include "Workspace/WorkspaceFixture.h"
 #include "support/MemoryFileSystem.h"

@@ -23,7 +23,7 @@
 #include "Views/SiteColor.h"
 #include "Views/SiteListModel.h"
 #include "Views/SiteListView.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 
 using namespace RemoteBrowserTesting;
 using TestSupport::waitUntil;

@@ -16,7 +16,7 @@
 #include "Views/SidebarHeader.h"
 #include "Views/SidebarView.h"
 #include "Views/SidebarViews.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "support/EventLoop.h"
 #include "SidebarFixture.h"
 

@@ -19,8 +19,8 @@
 #include "Syntax/Languages.h"
 #include "Views/MainView.h"
 #include "Views/SplitHandle.h"
-#include "Views/WindowServices.h"
 #include "Workspace/EditorViewFactory.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 #include "support/EventLoop.h"
 

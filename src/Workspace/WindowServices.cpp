@@ -1,4 +1,4 @@
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 
 WindowServices &WindowServices::shared()
 {

@@ -1,4 +1,4 @@
-#include "Views/GitStatusSource.h"
+#include "Workspace/GitStatusSource.h"
 
 const std::vector<GitChange> &GitStatusSource::changes() const
 {

@@ -5,7 +5,7 @@
 // return a new widget each call; the frame owns it from then on.
 //
 // The Git model and the connection manager are reached through two sources with inert
-// defaults. Main thread only.
+// defaults. The models fill in their own hooks, so this lives below them. Main thread only.
 #include <QString>
 #include <QUrl>
 #include <QUuid>
@@ -13,8 +13,8 @@
 #include <functional>
 #include <optional>
 
-#include "Views/GitStatusSource.h"
-#include "Views/RemoteStatusSource.h"
+#include "Workspace/GitStatusSource.h"
+#include "Workspace/RemoteStatusSource.h"
 #include "Workspace/Workspace.h"
 
 class QWidget;

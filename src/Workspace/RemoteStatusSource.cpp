@@ -1,4 +1,4 @@
-#include "Views/RemoteStatusSource.h"
+#include "Workspace/RemoteStatusSource.h"
 
 #include "Platform/Localization.h"
 

@@ -4,7 +4,7 @@
 
 #include "App/Preferences.h"
 #include "Platform/UserDefaults.h"
-#include "Views/WindowServices.h"
+#include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
 namespace {

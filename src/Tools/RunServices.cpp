@@ -1,0 +1,7 @@
+#include "Tools/RunServices.h"
+
+RunServices &RunServices::shared()
+{
+    static RunServices services;
+    return services;
+}
