@@ -6,6 +6,7 @@
 #include "Tools/TerminalManager.h"
 #include "Views/BottomPanelView.h"
 #include "Views/RemoteSidebar.h"
+#include "Views/TerminalScreens.h"
 #include "Workspace/WindowServices.h"
 
 namespace TerminalCommands {
@@ -13,6 +14,7 @@ namespace TerminalCommands {
 void install(TerminalManager &terminals, WindowServices &window, RunServices &run, CommandServices &commands)
 {
     terminals.install(window, run);
+    TerminalScreens::install(terminals);
     BottomPanelView::install(window);
     RemoteSidebarServices::shared().newSSHTerminal = [&terminals](const RemoteSite &site,
                                                                  const std::optional<QString> &folder) {

@@ -18,7 +18,6 @@
 #include "Remote/RemoteSite.h"
 #include "Syntax/EditorTheme.h"
 #include "Tools/RunServices.h"
-#include "Views/TerminalView.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
@@ -66,23 +65,25 @@ QStringList entries(const ChildEnvironment &environment)
 
 // ---- Sessions.
 
-TerminalSession::TerminalSession(const QString &title, bool isSSH, Preferences &preferences)
-    : id(QUuid::createUuid()), isSSH(isSSH), preferences_(preferences), title_(title), view_(new TerminalView)
+TerminalSession::TerminalSession(const QString &title, bool isSSH, Preferences &preferences,
+                                 const TerminalScreen::Factory &makeScreen)
+    : id(QUuid::createUuid()), isSSH(isSSH), preferences_(preferences), title_(title)
 {
-    view_->resize(TerminalView::initialWidth, TerminalView::initialHeight);
-    connect(view_, &TerminalView::titleChanged, this, [this](const QString &newTitle) {
+    TerminalScreen::Events events;
+    events.titleChanged = [this](const QString &newTitle) {
         // An ssh session keeps the site's name.
         if (newTitle.isEmpty() || this->isSSH)
             return;
         setTitle(newTitle);
-    });
-    connect(view_, &TerminalView::processEnded, this, [this](int) { childEnded(); });
+    };
+    events.ended = [this] { childEnded(); };
+    screen_ = makeScreen(std::move(events));
     applyTheme();
 }
 
 TerminalSession::~TerminalSession()
 {
-    delete view_; // hangs up a child that still runs
+    screen_.reset(); // hangs up a child that still runs
 }
 
 void TerminalSession::setTitle(const QString &title)
@@ -106,8 +107,8 @@ void TerminalSession::childEnded()
 void TerminalSession::terminate()
 {
     if (running_)
-        view_->send(QByteArray(1, '\x04'));
-    view_->hangUp();
+        screen_->send(QByteArray(1, '\x04'));
+    screen_->hangUp();
     if (running_) {
         running_ = false;
         Q_EMIT runningChanged();
@@ -118,10 +119,10 @@ void TerminalSession::applyTheme()
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(std::max(1.0, preferences_.terminalFontSize()));
-    view_->setTerminalFont(font);
+    screen_->setTerminalFont(font);
     const EditorTheme &theme = preferences_.theme();
-    view_->setColors(theme.foreground, theme.background, theme.caret);
-    view_->setOptionAsMeta(false);
+    screen_->setColors(theme.foreground, theme.background, theme.caret);
+    screen_->setOptionAsMeta(false);
 }
 
 // ---- The manager.
@@ -265,15 +266,16 @@ QString TerminalManager::defaultFolder() const
 
 TerminalSession *TerminalManager::start(std::unique_ptr<TerminalSession> session, const Command &command)
 {
-    session->view()->startProcess(command.program, command.arguments, command.environment, command.argumentZero,
-                                  command.folder);
+    session->screen().startProcess(command.program, command.arguments, command.environment, command.argumentZero,
+                                   command.folder);
     return add(std::move(session));
 }
 
 TerminalSession *TerminalManager::newLocal(const std::optional<QString> &folder)
 {
     const QString where = folder ? *folder : defaultFolder();
-    return start(std::make_unique<TerminalSession>(folderTitle(where), false, preferences_), localCommand(where));
+    return start(std::make_unique<TerminalSession>(folderTitle(where), false, preferences_, makeScreen),
+                 localCommand(where));
 }
 
 TerminalSession *TerminalManager::newSSH(const RemoteSite &site, const std::optional<QString> &path)
@@ -281,7 +283,7 @@ TerminalSession *TerminalManager::newSSH(const RemoteSite &site, const std::opti
     std::optional<QString> password;
     if (site.auth == RemoteAuth::password && sitePassword)
         password = sitePassword(site);
-    return start(std::make_unique<TerminalSession>(QStringLiteral("SSH · ") + site.name, true, preferences_),
+    return start(std::make_unique<TerminalSession>(QStringLiteral("SSH · ") + site.name, true, preferences_, makeScreen),
                  sshCommand(site, path, password));
 }
 
@@ -292,7 +294,7 @@ TerminalSession *TerminalManager::run(const QString &command, const QString &fol
     QPointer<TerminalSession> target(session);
     after(commandDelayMs, [target, command] {
         if (target)
-            target->view()->send(command.toUtf8() + '\n');
+            target->screen().send(command.toUtf8() + '\n');
     });
     return session;
 }
@@ -304,10 +306,10 @@ TerminalSession *TerminalManager::add(std::unique_ptr<TerminalSession> session)
     Q_EMIT sessionsChanged();
     setActiveID(added->id);
     workspace_.setBottomPanel(BottomPanel::terminal);
-    QPointer<TerminalView> view(added->view());
-    after(focusDelayMs, [view] {
-        if (view && view->window() && view->window() != view && view->isVisible())
-            view->setFocus(Qt::OtherFocusReason);
+    QPointer<TerminalSession> shown(added);
+    after(focusDelayMs, [shown] {
+        if (shown)
+            shown->screen().focusIfShown();
     });
     return added;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The integrated terminals: local login shells and ssh sessions to sites, each a TerminalSession
-// with its own terminal view, listed in the order they were opened, one of them active. Main
-// thread only.
+// with its own terminal view (made through makeScreen), listed in the order they were opened,
+// one of them active. Main thread only.
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -15,6 +15,7 @@
 #include "Platform/ChildProcess.h"
 #include "Platform/NotificationCenter.h"
 #include "Remote/SSHCommand.h"
+#include "Tools/TerminalScreen.h"
 
 class Preferences;
 struct RemoteSite;
@@ -27,7 +28,8 @@ class TerminalSession : public QObject
 {
     Q_OBJECT
 public:
-    TerminalSession(const QString &title, bool isSSH, Preferences &preferences);
+    TerminalSession(const QString &title, bool isSSH, Preferences &preferences,
+                    const TerminalScreen::Factory &makeScreen);
     ~TerminalSession() override;
 
     const QUuid id;
@@ -35,7 +37,8 @@ public:
     QString title() const { return title_; }
     void setTitle(const QString &title);
     bool running() const { return running_; }
-    TerminalView *view() const { return view_; }
+    TerminalView *view() const { return screen_->view(); }
+    TerminalScreen &screen() const { return *screen_; }
 
     // Ends the child: end of input, then the terminal is hung up (SIGHUP, SIGKILL 2 s later),
     // so a child that ignores end of input does not live on.
@@ -54,7 +57,7 @@ private:
     Preferences &preferences_;
     QString title_;
     bool running_ = true;
-    TerminalView *view_;
+    std::unique_ptr<TerminalScreen> screen_;
 };
 
 class TerminalManager : public QObject
@@ -111,6 +114,8 @@ public:
     static QString remoteStartCommand(const QString &folder);
 
     // ---- Seams.
+    // Makes each session's terminal; the views fill it in before the first session starts.
+    TerminalScreen::Factory makeScreen;
     // The ssh program and options placed before the site's (tests).
     SSHCommand::Launcher ssh;
     // A password login's password: the keyring's, else one the user typed this session.

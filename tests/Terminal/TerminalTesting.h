@@ -13,6 +13,7 @@
 #include "App/Preferences.h"
 #include "Platform/UserDefaults.h"
 #include "Tools/TerminalManager.h"
+#include "Views/TerminalScreens.h"
 #include "Views/TerminalView.h"
 #include "Workspace/Workspace.h"
 #include "support/EventLoop.h"
@@ -49,6 +50,7 @@ protected:
         : store(dir.filePath("defaults.conf")), prefs(store), ws(std::make_unique<Workspace>(store, prefs)),
           terminals(std::make_unique<TerminalManager>(*ws, prefs))
     {
+        TerminalScreens::install(*terminals);
         terminals->environment = [] {
             ChildEnvironment env;
             env.set("PATH", "/usr/bin:/bin");
