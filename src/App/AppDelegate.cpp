@@ -75,8 +75,10 @@ AppDelegate *AppDelegate::shared() { return instance; }
 
 AppDelegate::AppDelegate()
 {
-    if (!instance)
+    if (!instance) {
         instance = this;
+        AppLanguage::setQuitRequest([this] { requestQuit(); });
+    }
     openPath = [this](const QString &path) { workspace().open(path); };
     quitApplication = [] {
         // quit() closes the windows, which remember their frames; a window that refuses, or
@@ -99,8 +101,10 @@ AppDelegate::~AppDelegate()
         FileExplorer::shared().setHost(nullptr);
     if (declining_)
         Alerts::setDeclining(false);
-    if (instance == this)
+    if (instance == this) {
         instance = nullptr;
+        AppLanguage::setQuitRequest(nullptr);
+    }
 }
 
 void AppDelegate::willFinishLaunching()

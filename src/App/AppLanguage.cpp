@@ -1,6 +1,5 @@
 #include "App/AppLanguage.h"
 
-#include "App/AppDelegate.h"
 #include "App/AppPaths.h"
 #include "Platform/UserDefaults.h"
 
@@ -19,6 +18,7 @@ namespace {
 QString launchCode_;
 bool relaunchPending_ = false;
 Launcher launcher_;
+std::function<void()> quitRequest_;
 std::unique_ptr<QTranslator> ownTranslator;
 std::unique_ptr<QTranslator> qtTranslator;
 
@@ -164,8 +164,8 @@ void setLaunchCode(const QString &code)
 void relaunch()
 {
     relaunchPending_ = true;
-    if (AppDelegate *delegate = AppDelegate::shared())
-        delegate->requestQuit();
+    if (quitRequest_)
+        quitRequest_();
 }
 
 bool relaunchPending()
@@ -202,6 +202,11 @@ void startPendingRelaunch()
 void setLauncher(Launcher launcher)
 {
     launcher_ = std::move(launcher);
+}
+
+void setQuitRequest(std::function<void()> request)
+{
+    quitRequest_ = std::move(request);
 }
 
 }

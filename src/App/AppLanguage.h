@@ -69,6 +69,9 @@ void setLaunchCode(const QString &code);
 void relaunch();
 bool relaunchPending();
 void cancelRelaunch();
+// How relaunch asks for the quit: the running application's ordinary quit, set by its
+// delegate; empty, nothing quits.
+void setQuitRequest(std::function<void()> request);
 // The termination step: starts the waiting shell when a restart is pending (failures ignored).
 void startPendingRelaunch();
 // The shell's argument vector: only the process id is written into the script; the program
