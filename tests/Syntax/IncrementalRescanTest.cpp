@@ -11,6 +11,7 @@
 #include "Syntax/LineIndex.h"
 #include "Syntax/SyntaxHighlighter.h"
 #include "Syntax/SyntaxScanner.h"
+#include "HeldHighlighter.h"
 
 #include <QCoreApplication>
 
@@ -20,12 +21,6 @@
 #include <random>
 
 namespace {
-
-void flushMainQueue()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 struct Family {
     const char *name;
@@ -66,43 +61,12 @@ const char *const pieces[] = {"/*", "*/", "\"", "'", "`", "{", "}", "\n", "\n\n"
                               "x", "word ", "  ", "(", ")", "[", "]", "$v", "<<<EOT\n", "EOT;\n", "- ", ": ",
                               "@@ -1 +1 @@\n", "+", "-", "*", "<p>", "</p>", "&", ";"};
 
-// A worker the test runs by hand.
-struct HeldWorker {
-    std::deque<std::function<void()>> jobs;
-    SyntaxHighlighter::Worker worker()
+// Loaded and scanned before the test edits it.
+struct Doc : HeldDoc {
+    Doc(const QString &text, const Language &language) : HeldDoc(text, language)
     {
-        return [this](std::function<void()> job) { jobs.push_back(std::move(job)); };
-    }
-    void drain()
-    {
-        while (!jobs.empty()) {
-            std::function<void()> job = std::move(jobs.front());
-            jobs.pop_front();
-            job();
-            flushMainQueue();
-        }
-    }
-};
-
-struct Doc {
-    TextStorage storage;
-    LineIndex lines;
-    HeldWorker held;
-    std::unique_ptr<SyntaxHighlighter> highlighter;
-
-    Doc(const QString &text, const Language &language)
-        : storage(text)
-    {
-        lines.rebuild(storage.content());
-        highlighter = std::make_unique<SyntaxHighlighter>(&storage, lines, language, held.worker());
         highlighter->invalidate();
         held.drain();
-    }
-    void replace(qint64 location, qint64 length, const QString &text)
-    {
-        storage.replace(TextRange(location, length), text);
-        lines.update(TextRange(location, text.size()), text.size() - length, storage.content());
-        highlighter->invalidate(TextRange(location, text.size()), text.size() - length);
     }
 };
 

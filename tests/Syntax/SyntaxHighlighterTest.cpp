@@ -6,6 +6,8 @@
 #include "Syntax/LineIndex.h"
 #include "Syntax/SyntaxHighlighter.h"
 
+#include "HeldHighlighter.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -16,61 +18,7 @@
 namespace {
 using T = TokenKind;
 
-void flushMainQueue()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
-// A worker the test holds: jobs wait until the test runs them.
-struct HeldWorker {
-    std::deque<std::function<void()>> jobs;
-    int submitted = 0;
-
-    SyntaxHighlighter::Worker worker()
-    {
-        return [this](std::function<void()> job) {
-            jobs.push_back(std::move(job));
-            ++submitted;
-        };
-    }
-    // Runs the oldest job and delivers its result to the main thread.
-    void finishOne()
-    {
-        ASSERT_FALSE(jobs.empty());
-        std::function<void()> job = std::move(jobs.front());
-        jobs.pop_front();
-        job();
-        flushMainQueue();
-    }
-};
-
-// A document as the highlighter sees it: storage, line index and a highlighter.
-struct Doc {
-    TextStorage storage;
-    LineIndex lines;
-    HeldWorker held;
-    std::unique_ptr<SyntaxHighlighter> highlighter;
-
-    explicit Doc(const QString &text, const Language &language = Languages::javascript())
-        : storage(text)
-    {
-        lines.rebuild(storage.content());
-        highlighter = std::make_unique<SyntaxHighlighter>(&storage, lines, language, held.worker());
-    }
-    void replace(qint64 location, qint64 length, const QString &text)
-    {
-        storage.replace(TextRange(location, length), text);
-        lines.update(TextRange(location, text.size()), text.size() - length, storage.content());
-        highlighter->invalidate(TextRange(location, text.size()), text.size() - length);
-    }
-    // Scans and applies, as a document does after loading.
-    void load()
-    {
-        highlighter->invalidate();
-        held.finishOne();
-    }
-};
+using Doc = HeldDoc;
 }
 
 TEST(SyntaxHighlighter, TenEditsDuringOneScanGiveExactlyOneMoreScan)
