@@ -8,7 +8,9 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <mutex>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -100,8 +102,22 @@ Writer::Writer(const QUuid &siteID, const QString &remotePath, const QString &ro
     : siteID_(siteID), remotePath_(remotePath), root_(root)
 {
     const QString folder = siteFolder(siteID, root);
-    if (!makePrivateFolder(folder))
-        return;
+    if (makePrivateFolder(folder))
+        create(folder);
+}
+
+Writer::Writer(Scratch, const QString &folder) : scratch_(true)
+{
+    create(folder);
+}
+
+Writer Writer::scratch(const QString &folder)
+{
+    return Writer(Scratch{}, folder);
+}
+
+void Writer::create(const QString &folder)
+{
     // "%" starts no copy's name (each one of a path is escaped), so this names no copy.
     for (int attempt = 0; fd_ < 0 && attempt < 8; ++attempt) {
         temporary_ = QFile::encodeName(QDir(folder).filePath(
@@ -183,6 +199,11 @@ void Writer::rewind()
         spill();
 }
 
+QString Writer::file() const
+{
+    return fd_ >= 0 ? QFile::decodeName(temporary_) : QString();
+}
+
 QByteArrayView Writer::bytes()
 {
     if (fd_ < 0)
@@ -203,9 +224,43 @@ QByteArrayView Writer::bytes()
     return QByteArrayView(static_cast<const char *>(map_), size_);
 }
 
+RemoteFileSystem::Source Writer::source()
+{
+    auto offset = std::make_shared<qint64>(0);
+    RemoteFileSystem::Source source = [this, offset](qsizetype max) {
+        const qsizetype n = qsizetype(std::min<qint64>({qint64(max), size_ - *offset, qint64(1) << 20}));
+        if (n <= 0)
+            return QByteArray();
+        if (fd_ < 0) {
+            *offset += n;
+            return memory_.sliced(qsizetype(*offset - n), n);
+        }
+        QByteArray piece(n, Qt::Uninitialized);
+        qsizetype done = 0;
+        while (done < n) {
+            const ssize_t got = ::pread(fd_, piece.data() + done, size_t(n - done), off_t(*offset + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            // A short copy would be sent as the whole file.
+            if (got <= 0)
+                throw RemoteError(L("No se pudo leer la copia local del archivo."));
+            done += got;
+        }
+        *offset += n;
+        return piece;
+    };
+    source.rewind = [offset] {
+        *offset = 0;
+        return true;
+    };
+    return source;
+}
+
 bool Writer::commit(const std::optional<EditorDocument::RemoteStamp> &stamp)
 {
     unmap();
+    if (scratch_)
+        return false;
     if (fd_ < 0)
         return write(siteID_, remotePath_, memory_, stamp, root_);
     const QString stampPath = stampFile(siteID_, remotePath_, root_);

@@ -5,12 +5,14 @@
 // the site's folder "%stamps" (a name no copy can have: every "%" of a copy's name is escaped),
 // the server's size and time of the bytes it holds, as session.json writes a stamp.
 #include <QByteArray>
+#include <QDir>
 #include <QString>
 #include <QUuid>
 
 #include <optional>
 
 #include "Editor/EditorDocument.h"
+#include "Remote/RemoteFileSystem.h"
 
 namespace RemoteCache {
 // The file name of a remote path: "%" → "%25", then "/" → "%2F", so names never collide; a
@@ -33,6 +35,9 @@ class Writer
 {
 public:
     Writer(const QUuid &siteID, const QString &remotePath, const QString &root = {});
+    // Scratch space for bytes on their way elsewhere (a copy to upload again, a text to compare),
+    // in `folder`, never a copy: commit() refuses it, dropping it removes the file.
+    static Writer scratch(const QString &folder = QDir::tempPath());
     ~Writer();
     Writer(const Writer &) = delete;
     Writer &operator=(const Writer &) = delete;
@@ -41,21 +46,31 @@ public:
     // Forgets what was written, for a transfer that starts over.
     void rewind();
     qint64 size() const { return size_; }
+    // The file written so far, for reading it back in pieces; empty when the bytes are in memory.
+    QString file() const;
     // Everything written so far (the file mapped), valid until the next call.
     QByteArrayView bytes();
     // Lets the mapping of bytes() go.
     void unmap();
+    // An upload's source over the bytes written, read back a block at a time from the first;
+    // valid while this lives and nothing more is appended.
+    RemoteFileSystem::Source source();
     // Replaces the copy by the bytes written, with the stamp beside it, as write() does; the
     // commits and writes of all copies take turns, so a copy never gets another's stamp.
     bool commit(const std::optional<EditorDocument::RemoteStamp> &stamp);
 
 private:
+    struct Scratch {};
+    Writer(Scratch, const QString &folder);
+    // A new file of ours in `folder`.
+    void create(const QString &folder);
     // From the file to memory, after a failed write.
     void spill();
 
     QUuid siteID_;
     QString remotePath_;
     QString root_;
+    bool scratch_ = false;
     QByteArray temporary_;
     int fd_ = -1;
     qint64 size_ = 0;

@@ -1,6 +1,11 @@
 #include "Remote/RemoteDocumentTransfer.h"
 
+#include "Editor/DecodedFile.h"
 #include "Editor/EncodedStream.h"
+#include "Platform/Localization.h"
+#include "Platform/SafeFilePieces.h"
+
+#include <cstring>
 
 namespace RemoteDocumentTransfer {
 
@@ -14,15 +19,79 @@ EditorDocument::RemoteStamp stampOf(const std::optional<RemoteFileInfo> &info, q
     return {info->size, modified};
 }
 
+namespace {
+
+// Into `copy`, then decoded from it.
+DecodedText downloadText(RemoteFileSystem &client, const QString &path, RemoteCache::Writer &copy,
+                         const std::optional<TextEncodingOption> &forced, const TextCodec::Settings &settings,
+                         const RemoteProgress &progress, std::stop_token stop)
+{
+    client.download(path, [&copy](const char *data, qsizetype n) { copy.append({data, n}); }, progress, std::move(stop));
+    // Read back a piece at a time, as a local file opens, so the bytes are not resident beside
+    // the text; mapped whole only where that fails.
+    if (const QString file = copy.file(); !file.isEmpty()) {
+        DecodedFile read = DecodedFile::read(file, forced, settings, copy.size());
+        if (read.file.ok())
+            return std::move(read.decoded);
+    }
+    DecodedText decoded = TextCodec::decode(copy.bytes(), forced, settings);
+    copy.unmap();
+    return decoded;
+}
+
+// Thrown by a source whose file stopped reading; SafeFile then says why.
+struct ReadStopped {};
+
+}
+
 Fetched fetch(RemoteFileSystem &client, const QString &path, RemoteCache::Writer &copy,
               const std::optional<RemoteFileInfo> &info, const std::optional<TextEncodingOption> &forced,
               const TextCodec::Settings &settings, const RemoteProgress &progress, std::stop_token stop)
 {
-    const quint64 size = client.download(
-        path, [&copy](const char *data, qsizetype n) { copy.append({data, n}); }, progress, std::move(stop));
-    Fetched fetched{TextCodec::decode(copy.bytes(), forced, settings), stampOf(info, size)};
-    copy.unmap();
-    return fetched;
+    DecodedText decoded = downloadText(client, path, copy, forced, settings, progress, std::move(stop));
+    return {std::move(decoded), stampOf(info, quint64(copy.size()))};
+}
+
+DecodedText fetchText(RemoteFileSystem &client, const QString &path, const std::optional<TextEncodingOption> &forced,
+                      const TextCodec::Settings &settings, const QString &folder)
+{
+    RemoteCache::Writer scratch = RemoteCache::Writer::scratch(folder);
+    return downloadText(client, path, scratch, forced, settings, {}, {});
+}
+
+quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath,
+                 const RemoteProgress &progress, std::stop_token stop)
+{
+    quint64 sent = 0;
+    const SafeFile::ReadResult read = SafeFile::readPiecesSettled(localPath, [&](SafeFile::Pieces &file) {
+        qint64 offset = 0;
+        RemoteFileSystem::Source source = [&](qsizetype max) {
+            QByteArray piece(std::min<qsizetype>(max, qsizetype(1) << 20), Qt::Uninitialized);
+            const qint64 n = file.read(offset, piece.data(), piece.size());
+            if (n < 0)
+                throw ReadStopped();
+            offset += n;
+            piece.truncate(qsizetype(n));
+            return piece;
+        };
+        source.rewind = [&] {
+            offset = 0;
+            return true;
+        };
+        try {
+            try {
+                sent = client.upload(remotePath, source, progress, stop);
+            } catch (const RemoteError &) {
+                client.mkdirs(RemotePath::parent(remotePath));
+                source.rewind();
+                sent = client.upload(remotePath, source, progress, stop);
+            }
+        } catch (const ReadStopped &) {
+        }
+    });
+    if (!read.ok())
+        throw RemoteError(read.error ? QString::fromLocal8Bit(strerror(read.error)) : L("No se pudo leer el archivo."));
+    return sent;
 }
 
 quint64 send(RemoteFileSystem &client, const QString &path, const EditorDocument::TextToSave &text,

@@ -2,7 +2,8 @@
 // The worker half of opening and saving a remote document. The bytes go between the connection
 // and the text through the local copy (RemoteCache::Writer) a block at a time: a download is
 // decoded from the copy it was written to, an upload is encoded a slice at a time as the
-// connection takes it, so neither holds the file's bytes whole beside its text. Off the main
+// connection takes it, so neither holds the file's bytes whole beside its text. The same for
+// the server's text of a comparison and a saved local file mirrored to a site. Off the main
 // thread; the client's errors pass through.
 #include <optional>
 #include <stop_token>
@@ -27,6 +28,18 @@ struct Fetched {
 Fetched fetch(RemoteFileSystem &client, const QString &path, RemoteCache::Writer &copy,
               const std::optional<RemoteFileInfo> &info, const std::optional<TextEncodingOption> &forced,
               const TextCodec::Settings &settings, const RemoteProgress &progress = {}, std::stop_token stop = {});
+
+// Downloads the file into scratch space in `folder` and decodes it there (with `forced`, or
+// guessing), for a comparison with the server's text; the scratch file goes with the call.
+DecodedText fetchText(RemoteFileSystem &client, const QString &path, const std::optional<TextEncodingOption> &forced,
+                      const TextCodec::Settings &settings, const QString &folder = QDir::tempPath());
+
+// Uploads the local file a block at a time as it is on disk now, read with SafeFile's checks
+// and size limit, making the remote folders when the first try fails; sent again (up to three
+// times) when the file changed meanwhile. A file that cannot be read whole fails the upload
+// before it ends, so the server keeps what it had where the client can keep it.
+quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath,
+                 const RemoteProgress &progress = {}, std::stop_token stop = {});
 
 // Uploads the text as saving encodes it, the bytes also going into `copy` (not committed: the
 // stamp comes after); answers how many bytes the server took.

@@ -10,7 +10,6 @@
 #include "Git/GitServices.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
-#include "Platform/SafeFile.h"
 #include "Remote/RemoteCache.h"
 #include "Remote/RemoteDocumentTransfer.h"
 #include "Remote/RemoteManager.h"
@@ -323,15 +322,17 @@ void RemoteManager::startUpload(QPointer<EditorDocument> doc, const RemoteSite &
                         return write(client);
                     if (answer != 1)
                         return stopped();
-                    auto serverBytes = std::make_shared<QByteArray>();
-                    offMain([client, path = ref.path, serverBytes] { *serverBytes = client->read(path); },
+                    auto serverText = std::make_shared<QString>();
+                    offMain([client, path = ref.path, serverText, settings = TextCodec::Settings::current()] {
+                                *serverText = RemoteDocumentTransfer::fetchText(*client, path, std::nullopt, settings).text;
+                            },
                             [=](const std::optional<QString> &error) {
                                 if (error)
                                     return failed(*error);
                                 if (doc) {
                                     if (const auto &compare = WindowServices::shared().compare)
-                                        compare(TextCodec::decode(*serverBytes).text, L("Servidor") + QStringLiteral(": ") + name,
-                                                doc->text(), QStringLiteral("Local: ") + name);
+                                        compare(*serverText, L("Servidor") + QStringLiteral(": ") + name, doc->text(),
+                                                QStringLiteral("Local: ") + name);
                                 }
                                 stopped();
                             });
@@ -389,16 +390,7 @@ void RemoteManager::uploadLocal(const RemoteSite &site, const QString &localPath
             site,
             [localPath, remotePath](RemoteFileSystem &client) {
                 // The bytes on disk when the job runs: the newest save wins.
-                const auto file = SafeFile::read(localPath);
-                if (!file.ok())
-                    throw RemoteError(file.error ? QString::fromLocal8Bit(strerror(file.error))
-                                                 : L("No se pudo leer el archivo."));
-                try {
-                    client.write(file.bytes, remotePath);
-                } catch (const RemoteError &) {
-                    client.mkdirs(RemotePath::parent(remotePath));
-                    client.write(file.bytes, remotePath);
-                }
+                RemoteDocumentTransfer::sendFile(client, localPath, remotePath);
             },
             [=](const std::optional<QString> &error) { finish({error, false}); });
     };

@@ -9,6 +9,7 @@
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
 #include "Remote/RemoteBrowser.h"
+#include "Remote/RemoteCache.h"
 #include "Remote/RemoteManager.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
@@ -152,12 +153,14 @@ void RemoteBrowser::duplicate(RemoteNode &node)
     const QString name = node.info.name;
     const QString parent = RemotePath::parent(path);
     run(L("No se pudo duplicar"), parent, [path, name, parent](RemoteFileSystem &client) {
-        const QByteArray data = client.read(path);
+        // Parked on disk between the two transfers, never whole in memory.
+        RemoteCache::Writer data = RemoteCache::Writer::scratch();
+        client.download(path, [&data](const char *bytes, qsizetype n) { data.append({bytes, n}); });
         // The first free name: a copy never replaces another file.
         for (int number = 1;; ++number) {
             const QString target = RemotePath::join(parent, copyName(name, number));
             if (!client.stat(target)) {
-                client.write(data, target);
+                client.upload(target, data.source());
                 return;
             }
         }

@@ -16,6 +16,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/SafeFile.h"
 #include "Platform/WorkerPool.h"
+#include "Remote/RemoteDocumentTransfer.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Tools/CompareModel.h"
@@ -157,31 +158,31 @@ void CompareController::compareWithSaved()
         return;
     const TextEncodingOption encoding = doc->encoding();
     downloads().async([self = QPointer<CompareController>(this), client = remoteClient, site = *site, path = ref->path,
-                       encoding, document = std::weak_ptr<EditorDocument>(doc), title] {
-        std::optional<QByteArray> bytes;
+                       encoding, document = std::weak_ptr<EditorDocument>(doc), title,
+                       settings = TextCodec::Settings::current()] {
+        std::optional<QString> text;
         QString error;
         try {
             const std::shared_ptr<RemoteFileSystem> fs = client(site);
             if (!fs)
                 throw RemoteError(L("No hay conexión con el servidor."));
-            bytes = fs->read(path);
+            text = withLineFeeds(RemoteDocumentTransfer::fetchText(*fs, path, encoding, settings).text);
         } catch (const RemoteError &e) {
             error = e.message();
         } catch (const std::exception &e) {
             error = QString::fromUtf8(e.what());
         }
-        MainQueue::async([self, bytes, error, encoding, document, title] {
+        MainQueue::async([self, text = std::move(text), error, document, title] {
             if (!self)
                 return;
-            if (!bytes) {
+            if (!text) {
                 Alerts::error(L("No se pudo descargar"), error);
                 return;
             }
             const std::shared_ptr<EditorDocument> doc = document.lock();
             if (!doc)
                 return;
-            const QString server = withLineFeeds(TextCodec::decode(*bytes, encoding).text);
-            self->open(server, title + L(" (servidor)"), doc->text(), title + L(" (editor)"));
+            self->open(*text, title + L(" (servidor)"), doc->text(), title + L(" (editor)"));
         });
     });
 }

@@ -1,5 +1,6 @@
 // The contract of every remote client, against the real servers: FTP with MLSD, FTP that only
-// lists with LIST, and explicit FTPS.
+// lists with LIST, and explicit FTPS; remote documents' transfers against the first.
+#include "Remote/DocumentTransferContract.h"
 #include "Remote/RemoteContract.h"
 
 #include "FTPServer.h"
@@ -25,6 +26,7 @@ public:
     RemoteFileSystem &fs() { return client_; }
     RemoteFileSystem &readOnly() { return reader_; }
     QString root() const { return root_; }
+    QString local(const QString &remotePath) const { return FTPTesting::servedRoot() + remotePath; }
 
 private:
     FTPClient client_;
@@ -38,5 +40,6 @@ using ExplicitTLS = Backend<FTPTesting::Server::explicitTLS>;
 
 using Servers = ::testing::Types<Plain, ListOnly, ExplicitTLS>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Ftp, RemoteContract, Servers);
+INSTANTIATE_TYPED_TEST_SUITE_P(Ftp, DocumentTransferContract, ::testing::Types<Plain>);
 
 }

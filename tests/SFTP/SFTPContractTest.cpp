@@ -1,4 +1,6 @@
-// The remote contract against a real OpenSSH server on 127.0.0.1.
+// The remote contract and remote documents' transfers against a real OpenSSH server on
+// 127.0.0.1.
+#include "Remote/DocumentTransferContract.h"
 #include "Remote/RemoteContract.h"
 
 #include "SSHServer.h"
@@ -23,6 +25,8 @@ public:
     RemoteFileSystem &fs() { return client_; }
     RemoteFileSystem &readOnly() { return readOnly_; }
     QString root() const { return dir_.path(); }
+    // The server runs on this machine as this user.
+    QString local(const QString &remotePath) const { return remotePath; }
 
 private:
     QTemporaryDir dir_;
@@ -31,5 +35,6 @@ private:
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Sftp, RemoteContract, ::testing::Types<SFTPBackend>);
+INSTANTIATE_TYPED_TEST_SUITE_P(Sftp, DocumentTransferContract, ::testing::Types<SFTPBackend>);
 
 }
