@@ -152,3 +152,24 @@ inline QString javaScriptModule(int i, int a)
         .arg(i)
         .arg(a);
 }
+
+// One section of an ordinary HTML page (a comment, headings, entities, an image, a style block
+// and a script), its number left as "%1".
+inline QString htmlSection()
+{
+    return QStringLiteral(
+        "<section id=\"s%1\" class=\"card big\">\n"
+        "  <!-- card %1 -->\n"
+        "  <h2 title='Título %1'>Sección %1 &amp; más</h2>\n"
+        "  <p>Texto <b>negrita</b> y <a href=\"/p/%1?x=1&amp;y=2\">enlace</a>.<br>\n"
+        "  <img src=\"i%1.png\" alt=\"\"/></p>\n"
+        "  <style>\n"
+        "    #s%1 .title:hover { color: #ff00aa; margin: 0 -2px .5em; }\n"
+        "    @media (max-width: 600px) { #s%1 { display: none !important; } }\n"
+        "  </style>\n"
+        "  <script>\n"
+        "    function show%1(el) { if (el && el.dataset.x > 3) { el.hidden = false; } }\n"
+        "    const re = /ab+c/g, s = 'a</p>b'; // note\n"
+        "  </script>\n"
+        "</section>\n");
+}

@@ -46,21 +46,7 @@ void measure(const char *name, const QString &text, const Language &language)
 
 int main()
 {
-    const QString html = repeatBlock(QStringLiteral(
-        "<section id=\"s%1\" class=\"card big\">\n"
-        "  <!-- card %1 -->\n"
-        "  <h2 title='Título %1'>Sección %1 &amp; más</h2>\n"
-        "  <p>Texto <b>negrita</b> y <a href=\"/p/%1?x=1&amp;y=2\">enlace</a>.<br>\n"
-        "  <img src=\"i%1.png\" alt=\"\"/></p>\n"
-        "  <style>\n"
-        "    #s%1 .title:hover { color: #ff00aa; margin: 0 -2px .5em; }\n"
-        "    @media (max-width: 600px) { #s%1 { display: none !important; } }\n"
-        "  </style>\n"
-        "  <script>\n"
-        "    function show%1(el) { if (el && el.dataset.x > 3) { el.hidden = false; } }\n"
-        "    const re = /ab+c/g, s = 'a</p>b'; // note\n"
-        "  </script>\n"
-        "</section>\n"));
+    const QString html = repeatBlock(htmlSection());
     const QString markdown = repeatBlock(QStringLiteral(
         "## Sección %1\n\n"
         "Texto con **negrita**, *cursiva*, `código` y un [enlace](https://example.org/%1).\n"

@@ -3,9 +3,11 @@
 //   zz-scan-bench FILE...   for each file: detect its language as the editor does, scan the
 //                           whole text several times, print "FILE UNITS TOKENS UNITS_PER_SECOND"
 //   zz-scan-bench           generated JavaScript, C and PHP inputs (scanned with the code
-//                           scanner directly), then the time from a keystroke to the applied
-//                           result for 1 MB, 10 MB and 400 MB (a 200 MB file) documents
-//                           against a whole scan of each, and the token list's bytes
+//                           scanner directly), then for JavaScript and HTML with style and
+//                           script blocks of 1 MB, 10 MB and 400 MB (a 200 MB file): the time
+//                           from the start of the first scan to the colours of the first screen,
+//                           the time from a keystroke to the applied result against a whole scan
+//                           of each, and the token list's bytes
 //
 // Throughput is the best of several runs; memcpy over the same buffer is the floor.
 #include "BenchSupport.h"
@@ -28,6 +30,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -106,6 +109,11 @@ QString jsPiece(int i, std::mt19937 &r)
     return javaScriptModule(i, int(r() % 1000));
 }
 
+QString htmlPiece(int i, std::mt19937 &)
+{
+    return htmlSection().arg(i);
+}
+
 QString cPiece(int i, std::mt19937 &r)
 {
     const int a = int(r() % 1000);
@@ -177,26 +185,37 @@ void measureScanner(const char *name, const CodeSpec &spec, const QString &text)
                 double(text.size()) * 2 / 1e6, tokens, rate / 1e6, floor / 1e6, rate / floor);
 }
 
-// Keystrokes anywhere in a large document: the time from the edit to its applied colours,
-// beside a whole scan of the same text in the same run (what every keystroke cost before
-// rescans), and the bytes of the token list beside the same tokens as 12-byte records.
-void measureKeystrokes(qsizetype units, int keystrokes)
+// A large document of `language`: the time from the start of its first scan to the colours of
+// its first screen (the scan hands them over as it passes the screen's end); then keystrokes
+// anywhere, each timed from the edit to its applied colours, through the real worker and the
+// main thread's apply, beside a whole scan of the same text in the same run (what every
+// keystroke cost before rescans); and the bytes of the token list beside the same tokens as
+// 12-byte records.
+void measureKeystrokes(const char *name, const Language &language,
+                       const std::function<QString(int, std::mt19937 &)> &piece, qsizetype units, int keystrokes)
 {
-    const QString text = generate(units, jsPiece);
+    const QString text = generate(units, piece);
     TextStorage storage(text);
     LineIndex lines;
     lines.rebuild(storage.content());
-    SyntaxHighlighter highlighter(&storage, lines, Languages::javascript());
-    const auto waitForVersion = [&](qint64 version) {
-        while (highlighter.version() < version || highlighter.isScanning()) {
+    SyntaxHighlighter highlighter(&storage, lines, language);
+    const auto waitFor = [&](const std::function<bool()> &done) {
+        while (!done()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
             QCoreApplication::sendPostedEvents();
-            if (highlighter.version() < version || highlighter.isScanning())
+            if (!done())
                 QThread::usleep(50);
         }
     };
+    const auto waitForVersion = [&](qint64 version) {
+        waitFor([&] { return highlighter.version() >= version && !highlighter.isScanning(); });
+    };
+    // About a screen of text: 60 lines.
+    highlighter.setVisibleEnd(lines.start(std::min<qint64>(60, lines.count() - 1)));
     const auto s0 = Clock::now();
     highlighter.invalidate();
+    waitFor([&] { return highlighter.version() >= 1; });
+    const double firstScreenMs = seconds(s0, Clock::now()) * 1000;
     waitForVersion(1);
     const double wholeMs = seconds(s0, Clock::now()) * 1000;
 
@@ -215,14 +234,17 @@ void measureKeystrokes(qsizetype units, int keystrokes)
     const double median = ms[ms.size() / 2];
     const double p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
     const size_t tokens = highlighter.tokens().size();
-    std::printf("keystroke-to-colour %6.1f MB  median %7.2f ms  p99 %7.2f ms  max %7.2f ms  whole scan %8.1f ms  "
-                "median/whole %.4f  (%zu tokens)\n",
-                double(units) * 2 / 1e6, median, p99, ms.back(), wholeMs, median / wholeMs, tokens);
-    std::printf("token-list %6.1f MB of text  %7.1f MB  (12-byte records %7.1f MB, ratio %.3f; %.3f of the file's UTF-8 bytes)\n",
-                double(units) * 2 / 1e6, double(highlighter.tokens().memoryBytes()) / 1e6,
+    std::printf("first-screen %-10s %6.1f MB  %8.2f ms  whole scan %8.1f ms  first/whole %.4f\n", name,
+                double(units) * 2 / 1e6, firstScreenMs, wholeMs, firstScreenMs / wholeMs);
+    std::printf("keystroke-to-colour %-10s %6.1f MB  median %7.2f ms  p99 %7.2f ms  p99/median %5.2f  max %7.2f ms  "
+                "whole scan %8.1f ms  median/whole %.4f  (%zu tokens)\n",
+                name, double(units) * 2 / 1e6, median, p99, p99 / median, ms.back(), wholeMs, median / wholeMs, tokens);
+    std::printf("token-list %-10s %6.1f MB of text  %7.1f MB  (12-byte records %7.1f MB, ratio %.3f; %.3f of the file's UTF-8 bytes)\n",
+                name, double(units) * 2 / 1e6, double(highlighter.tokens().memoryBytes()) / 1e6,
                 double(tokens) * sizeof(Token) / 1e6, double(highlighter.tokens().memoryBytes()) / double(tokens * sizeof(Token)),
                 double(highlighter.tokens().memoryBytes()) / double(units));
-}}
+}
+}
 
 int main(int argc, char **argv)
 {
@@ -235,8 +257,11 @@ int main(int argc, char **argv)
     measureScanner("javascript", *Languages::javascript().codeSpec(), generate(size, jsPiece));
     measureScanner("c", c ? *c : CodeSpec{}, generate(size, cPiece));
     measureScanner("php", Languages::phpCode(), generate(size, phpPiece));
-    measureKeystrokes(500000, 15);     // 1 MB of UTF-16
-    measureKeystrokes(5000000, 15);    // 10 MB
-    measureKeystrokes(200000000, 101); // a 200 MB file (400 MB of UTF-16)
+    for (const auto &[name, language, piece] :
+         {std::tuple("javascript", &Languages::javascript(), &jsPiece), std::tuple("html", &Languages::html(), &htmlPiece)}) {
+        measureKeystrokes(name, *language, piece, 500000, 15);     // 1 MB of UTF-16
+        measureKeystrokes(name, *language, piece, 5000000, 15);    // 10 MB
+        measureKeystrokes(name, *language, piece, 200000000, 101); // a 200 MB file (400 MB of UTF-16)
+    }
     return 0;
 }

@@ -77,6 +77,27 @@ std::optional<qsizetype> heredocEnd(const SyntaxScanner &f, qsizetype start, qsi
     }
     return to;
 }
+
+enum : std::uint8_t { lineStartFlag = 1, regexFlag = 2, memberFlag = 4 };
+
+void pack(const CodeScanState &state, ScanState &out)
+{
+    out.flags = std::uint8_t((state.lineStart ? lineStartFlag : 0) | (state.regexAllowed ? regexFlag : 0)
+                             | (state.afterMember ? memberFlag : 0));
+    out.keyword = state.previousKeyword;
+    out.open = state.braceStack;
+}
+
+CodeScanState unpack(const ScanState &state)
+{
+    CodeScanState out;
+    out.lineStart = state.flags & lineStartFlag;
+    out.regexAllowed = state.flags & regexFlag;
+    out.afterMember = state.flags & memberFlag;
+    out.previousKeyword = state.keyword;
+    out.braceStack = state.open;
+    return out;
+}
 }
 
 CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from, qsizetype to, ScanStops stops,
@@ -91,9 +112,10 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
     const CodeWordTable &words = spec.tables.words;
 
     CodeScanState state;
-    if (const CodeScanState *resume = std::exchange(resumeState, nullptr))
-        state = *resume;
-    CodeScanObserver *const watcher = std::exchange(observer, nullptr);
+    if (const ScanState *resume = std::exchange(resumeState, nullptr))
+        state = unpack(*resume);
+    ScanObserver *const watcher = std::exchange(observer, nullptr);
+    ScanState packed;
     bool &lineStart = state.lineStart;
     bool &regexAllowed = state.regexAllowed;
     std::uint8_t &previousKeyword = state.previousKeyword;
@@ -151,8 +173,11 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
     };
 
     while (i < to) {
-        if (watcher && i >= watcher->next && watcher->reached(*this, i, state))
-            return {i, std::nullopt, std::nullopt};
+        if (watcher && i >= watcher->next) {
+            pack(state, packed);
+            if (watcher->reached(*this, i, packed))
+                return {i, std::nullopt, std::nullopt};
+        }
         // 1. Stop.
         if (hasStops) {
             if (const std::optional<int> stop = stopIndex(i, stops, ScanContext::code))

@@ -7,6 +7,7 @@
 #include <locale.h>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 using T = TokenKind;
@@ -244,50 +245,58 @@ void scanDiffLine(SyntaxScanner &sc, qsizetype a, qsizetype e)
     else if (startsWith(u"+"))
         sc.append(a, e, T::inserted);
 }
+
+void scanINILine(SyntaxScanner &sc, qsizetype a, qsizetype e)
+{
+    qsizetype p = a;
+    while (p < e && isBlank(sc.s[p]))
+        ++p;
+    if (p >= e)
+        return;
+    const char16_t c = sc.s[p];
+    if (c == u'#' || c == u';') {
+        sc.append(p, e, T::comment);
+    } else if (c == u'[') {
+        sc.append(p, e, T::keyword);
+    } else {
+        qsizetype j = p;
+        while (j < e && sc.s[j] != u':' && sc.s[j] != u'=')
+            ++j;
+        sc.append(p, j, T::property);
+        if (j < e) {
+            sc.append(j, j + 1, T::operatorSym);
+            scanValue(sc, j + 1, e);
+        }
+    }
+}
+
+// Every line on its own: a line start holds no state.
+void scanLines(SyntaxScanner &sc, qsizetype from, qsizetype to, void (*scanLine)(SyntaxScanner &, qsizetype, qsizetype))
+{
+    sc.resumeState = nullptr;
+    ScanObserver *const watcher = std::exchange(sc.observer, nullptr);
+    const ScanState none;
+    for (qsizetype a = from; a < to;) {
+        if (watcher && a >= watcher->next && watcher->reached(sc, a, none))
+            return;
+        const qsizetype e = lineEnd(sc, a, to);
+        scanLine(sc, a, e);
+        a = e + 1;
+    }
+}
 }
 
 void SyntaxScanner::scanINI(qsizetype from, qsizetype to)
 {
-    for (qsizetype a = from; a < to;) {
-        const qsizetype e = lineEnd(*this, a, to);
-        qsizetype p = a;
-        while (p < e && isBlank(s[p]))
-            ++p;
-        if (p < e) {
-            const char16_t c = s[p];
-            if (c == u'#' || c == u';') {
-                append(p, e, T::comment);
-            } else if (c == u'[') {
-                append(p, e, T::keyword);
-            } else {
-                qsizetype j = p;
-                while (j < e && s[j] != u':' && s[j] != u'=')
-                    ++j;
-                append(p, j, T::property);
-                if (j < e) {
-                    append(j, j + 1, T::operatorSym);
-                    scanValue(*this, j + 1, e);
-                }
-            }
-        }
-        a = e + 1;
-    }
+    scanLines(*this, from, to, scanINILine);
 }
 
 void SyntaxScanner::scanYAML(qsizetype from, qsizetype to)
 {
-    for (qsizetype a = from; a < to;) {
-        const qsizetype e = lineEnd(*this, a, to);
-        scanYAMLLine(*this, a, e);
-        a = e + 1;
-    }
+    scanLines(*this, from, to, scanYAMLLine);
 }
 
 void SyntaxScanner::scanDiff(qsizetype from, qsizetype to)
 {
-    for (qsizetype a = from; a < to;) {
-        const qsizetype e = lineEnd(*this, a, to);
-        scanDiffLine(*this, a, e);
-        a = e + 1;
-    }
+    scanLines(*this, from, to, scanDiffLine);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 using T = TokenKind;
@@ -166,8 +167,15 @@ void scanFenced(SyntaxScanner &sc, const Fence &fence, qsizetype a, qsizetype b)
 void SyntaxScanner::scanMarkdown(qsizetype from, qsizetype to)
 {
     std::optional<Fence> fence;
+    // A line start outside fences holds no state: an open fence's content gets its tokens only
+    // at the closing line.
+    resumeState = nullptr;
+    ScanObserver *const watcher = std::exchange(observer, nullptr);
+    const ScanState none;
     qsizetype a = from;
     while (a < to) {
+        if (watcher && !fence && a >= watcher->next && watcher->reached(*this, a, none))
+            return;
         qsizetype g = firstOf(*this, u'\n', a, to);
         if (g < 0)
             g = to;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace {
 using T = TokenKind;
@@ -332,8 +333,29 @@ qsizetype scanEndTag(SyntaxScanner &sc, qsizetype p, qsizetype to, ElementStack 
 void SyntaxScanner::scanMarkup(qsizetype from, qsizetype to, bool php, bool xml)
 {
     ElementStack stack;
+    if (const ScanState *resume = std::exchange(resumeState, nullptr)) {
+        // Each name ends with a 0 unit.
+        size_t at = 0;
+        for (const qsizetype openEnd : resume->open) {
+            const size_t end = resume->names.find(u'\0', at);
+            stack.push_back({resume->names.substr(at, end - at), openEnd});
+            at = end + 1;
+        }
+    }
+    ScanObserver *const watcher = std::exchange(observer, nullptr);
+    ScanState packed;
     qsizetype p = from;
     while (p < to) {
+        if (watcher && p >= watcher->next) {
+            packed.open.clear();
+            packed.names.clear();
+            for (const OpenElement &e : stack) {
+                packed.open.push_back(e.openEnd);
+                packed.names.append(e.name).push_back(u'\0');
+            }
+            if (watcher->reached(*this, p, packed))
+                return;
+        }
         const char16_t c = s[p];
         if (c == u'&') {
             const qsizetype limit = std::min(p + 32, to);

@@ -5,6 +5,8 @@
 #include "Syntax/SyntaxScanner.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,29 +36,35 @@ constexpr bool isNameStart(char16_t u)
     return isLetter(u) || u == u'_' || u > 127;
 }
 
-bool lookaheadIsSelector(const SyntaxScanner &sc, qsizetype a, qsizetype b)
+// Whether a statement at a is a selector. The farthest unit read goes into the frame's
+// lookahead, since it decides without becoming part of a token.
+bool lookaheadIsSelector(SyntaxScanner &sc, qsizetype a, qsizetype b)
 {
     if (a >= b)
         return false;
     const qsizetype limit = std::min(b, a + selectorLookahead);
     bool colonSpace = false;
-    for (qsizetype q = a; q < limit; ++q) {
+    qsizetype q = a;
+    std::optional<bool> selector;
+    for (; q < limit && !selector; ++q) {
         switch (sc.s[q]) {
-        case u'{': return true;
+        case u'{': selector = true; break;
         case u';':
-        case u'}': return false;
+        case u'}': selector = false; break;
         case u':':
             if (sc.at(q + 1) == u' ')
                 colonSpace = true;
             break;
         case u'\n':
             if (colonSpace)
-                return false;
+                selector = false;
             break;
         default: break;
         }
     }
-    return false;
+    // A ":" looks one unit further.
+    sc.lookahead = std::max(sc.lookahead, q);
+    return selector.value_or(false);
 }
 
 template <typename Pred>
@@ -70,13 +78,25 @@ qsizetype runWhile(const SyntaxScanner &sc, qsizetype p, qsizetype to, Pred pred
 
 CodeScanResult SyntaxScanner::scanCSS(bool scss, qsizetype from, qsizetype to, ScanStops stops)
 {
-    bool statementStart = true;
-    bool selector = true;
-    bool value = false;
-    std::vector<qsizetype> braces;
+    enum : std::uint8_t { statementFlag = 1, selectorFlag = 2, valueFlag = 4 };
+    ScanState state;
+    state.flags = statementFlag | selectorFlag;
+    if (const ScanState *resume = std::exchange(resumeState, nullptr))
+        state = *resume;
+    ScanObserver *const watcher = std::exchange(observer, nullptr);
+    bool statementStart = state.flags & statementFlag;
+    bool selector = state.flags & selectorFlag;
+    bool value = state.flags & valueFlag;
+    std::vector<qsizetype> &braces = state.open;
 
     qsizetype p = from;
     while (p < to) {
+        if (watcher && p >= watcher->next) {
+            state.flags = std::uint8_t((statementStart ? statementFlag : 0) | (selector ? selectorFlag : 0)
+                                       | (value ? valueFlag : 0));
+            if (watcher->reached(*this, p, state))
+                return CodeScanResult{p, std::nullopt, std::nullopt};
+        }
         if (!stops.empty())
             if (const std::optional<int> stop = stopIndex(p, stops, ScanContext::code))
                 return CodeScanResult{p, stop, std::nullopt};

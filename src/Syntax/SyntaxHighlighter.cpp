@@ -9,7 +9,7 @@
 #include "Platform/SerialQueue.h"
 #include "Syntax/Language.h"
 #include "Syntax/LineIndex.h"
-#include "Syntax/CodeRescan.h"
+#include "Syntax/Rescan.h"
 #include "Syntax/SyntaxScanner.h"
 
 #include <algorithm>
@@ -105,9 +105,9 @@ struct SyntaxHighlighter::Result {
     // A whole scan: its tokens (those after the last handed over early) and folds.
     TokenList tokens;
     std::vector<FoldRegion> folds;
-    std::shared_ptr<const CodeCheckpoints> checkpoints;
+    std::shared_ptr<const ScanCheckpoints> checkpoints;
     // Or a rescan of the stretch after edits.
-    std::optional<CodeRescan> rescan;
+    std::optional<Rescan> rescan;
 };
 
 namespace {
@@ -118,6 +118,7 @@ void SyntaxHighlighter::invalidate()
 {
     keptPrefix_ = 0;
     keptSuffix_ = 0;
+    wholeChange_ = true;
     ++textVersion_;
     schedule();
 }
@@ -135,6 +136,7 @@ void SyntaxHighlighter::noteTextChanged()
 {
     keptPrefix_ = 0;
     keptSuffix_ = 0;
+    wholeChange_ = true;
     ++textVersion_;
 }
 
@@ -149,6 +151,7 @@ void SyntaxHighlighter::setLanguage(const Language &language)
     language_ = &language;
     if (changed) {
         forgetBase();
+        wholeChange_ = true;
         ++textVersion_;
         schedule();
     }
@@ -182,55 +185,49 @@ void SyntaxHighlighter::schedule()
     const TextSnapshot text = storage_->snapshot();
     const Language *language = language_;
     const qint64 scannedVersion = textVersion_;
-    const SyntaxScanner::SizeHint hint{lastTokens_, lastRawFolds_};
-    // Code is scanned with checkpoints, and rescanned from them after edits; languages that
-    // fold by indentation need the whole text for that anyway.
-    std::shared_ptr<const CompiledSpec> spec;
-    if (language->kind.tag == LanguageKind::Case::code && language->kind.code && !language->indentFolding)
-        spec = CompiledSpec::cached(language->id, *language->kind.code);
+    // Languages whose scanners report their state are scanned with checkpoints, and rescanned
+    // from them after edits.
+    const bool checkpointed = hasCheckpoints(*language);
     std::optional<TextEdit> edit;
-    if (spec && checkpoints_) {
+    if (checkpointed && checkpoints_) {
         const qint64 oldLength = checkpoints_->textLength;
         const qint64 prefix = std::min({keptPrefix_, oldLength, text.length()});
         const qint64 suffix = std::min({keptSuffix_, oldLength - prefix, text.length() - prefix});
         if (prefix > 0)
             edit = TextEdit{prefix, suffix, oldLength};
     }
+    // Tokens go ahead of the scan's end only when there are none of this text to show; after
+    // an edit the previous tokens, moved, stand until the scan ends.
+    const bool early = wholeChange_ || (checkpointed && !checkpoints_);
     QPointer<SyntaxHighlighter> self(this);
-    worker_([text, language, scannedVersion, hint, spec, edit, base = checkpoints_, visible = visibleEnd_,
+    worker_([text, language, scannedVersion, checkpointed, early, edit, base = checkpoints_, visible = visibleEnd_,
              copy = copy_, self]() {
         auto result = std::make_shared<Result>();
         // A window past an eighth of the text (a comment opened near the top, say) costs more
         // than a whole scan, whose tokens go to the compact list as it finds them.
         if (edit)
-            result->rescan = rescanCode(text, *base, *edit, *spec, std::max<qsizetype>(1 << 20, text.length() / 8));
-        if (!result->rescan) {
+            result->rescan = rescan(text, *base, *edit, *language, std::max<qsizetype>(1 << 20, text.length() / 8));
+        // Plain text has no tokens to find: no copy of it either.
+        const bool plain = language->kind.tag == LanguageKind::Case::plain && !language->indentFolding;
+        if (!result->rescan && !plain) {
             const QStringView view = copy->units(text);
             const char16_t *units = reinterpret_cast<const char16_t *>(view.utf16());
-            if (spec) {
-                const TokenDelivery deliver = [self, scannedVersion](TokenList tokens, qint64 covered) {
-                    auto part = std::make_shared<TokenList>(std::move(tokens));
-                    MainQueue::async([self, scannedVersion, part, covered] {
-                        if (self)
-                            self->deliver(scannedVersion, std::move(*part), covered);
-                    });
-                };
-                // Tokens go ahead of the scan's end only when there are none of this text to show.
-                CodeScanOutcome outcome =
-                    scanCodeWithCheckpoints(units, view.size(), *spec, base ? nullptr : visible.get(), deliver);
-                result->tokens = std::move(outcome.tokens);
-                result->folds = std::move(outcome.folds);
+            const TokenDelivery deliver = [self, scannedVersion](TokenList tokens, qint64 covered) {
+                auto part = std::make_shared<TokenList>(std::move(tokens));
+                MainQueue::async([self, scannedVersion, part, covered] {
+                    if (self)
+                        self->deliver(scannedVersion, std::move(*part), covered);
+                });
+            };
+            ScanOutcome outcome =
+                scanWithCheckpoints(units, view.size(), *language, early ? visible.get() : nullptr, deliver);
+            result->tokens = std::move(outcome.tokens);
+            result->folds = std::move(outcome.folds);
+            if (checkpointed)
                 result->checkpoints = std::move(outcome.checkpoints);
-            } else {
-                SyntaxScanner scanner;
-                SyntaxScanner::Result found = scanner.run(units, view.size(), *language, hint);
-                result->tokens = TokenList(found.tokens);
-                found.tokens = {};
-                result->folds = std::move(found.folds);
-                if (language->indentFolding) {
-                    std::vector<FoldRegion> more = indentFolds(units, view.size());
-                    result->folds.insert(result->folds.end(), more.begin(), more.end());
-                }
+            if (language->indentFolding) {
+                std::vector<FoldRegion> more = indentFolds(units, view.size());
+                result->folds.insert(result->folds.end(), more.begin(), more.end());
             }
             sortFolds(result->folds);
         }
@@ -239,9 +236,7 @@ void SyntaxHighlighter::schedule()
                 self->apply(scannedVersion, std::move(*result));
         });
     });
-}
-
-void SyntaxHighlighter::deliver(qint64 scannedVersion, TokenList tokens, qint64 covered)
+}void SyntaxHighlighter::deliver(qint64 scannedVersion, TokenList tokens, qint64 covered)
 {
     Q_UNUSED(covered);
     if (scannedVersion != textVersion_)
@@ -264,7 +259,7 @@ void SyntaxHighlighter::apply(qint64 scannedVersion, Result result)
     const bool current = scannedVersion == textVersion_;
     if (current) {
         if (result.rescan) {
-            const CodeRescan &r = *result.rescan;
+            const Rescan &r = *result.rescan;
             tokens_.splice(r.from, r.oldTo, r.tokens, r.delta);
             rawFolds_ = spliceFolds(rawFolds_, r);
             checkpoints_ = r.checkpoints;
@@ -278,8 +273,7 @@ void SyntaxHighlighter::apply(qint64 scannedVersion, Result result)
         }
         keptPrefix_ = allKept;
         keptSuffix_ = allKept;
-        lastTokens_ = tokens_.size();
-        lastRawFolds_ = rawFolds_.size();
+        wholeChange_ = false;
         ++version_;
         publish();
     } else if (deliveredVersion_ == scannedVersion) {

@@ -4,18 +4,21 @@
 // thread, but only when the text has not changed again meanwhile. Changes that arrive during a
 // scan are coalesced into exactly one further scan.
 //
-// The text is read through a snapshot of the storage (O(1) on the main thread). For code
-// languages a scan leaves checkpoints, and a scan after edits rescans only from the last
-// checkpoint before them until it meets the previous scan again (see CodeRescan.h); the result
-// is spliced into the tokens and folds in place, moved by the edits. Other languages, and code
-// without a previous scan, are scanned whole: a text in one piece (every freshly loaded
-// document) in its own buffer, a text of several pieces copied once per scan into a buffer that
-// scans following each other reuse, let go when the highlighter goes idle.
+// The text is read through a snapshot of the storage (O(1) on the main thread). For every
+// language whose scanner reports its state (code, markup, style sheets, Markdown, INI, diffs;
+// not those that fold by indentation) a scan leaves checkpoints, and a scan after edits rescans
+// only from the last checkpoint before them until it meets the previous scan again (see
+// Rescan.h); the result is spliced into the tokens and folds in place, moved by the edits.
+// Other languages, and texts without a previous scan, are scanned whole: a text in one piece
+// (every freshly loaded document) in its own buffer, a text of several pieces copied once per
+// scan into a buffer that scans following each other reuse, let go when the highlighter goes
+// idle. Plain text is not scanned.
 //
-// A whole scan of code hands over the tokens it has found once it has passed the end of what
-// is on screen (`setVisibleEnd`), and again whenever the screen moves past what it handed over,
-// so the top of a large file is coloured long before the scan ends; until then the text past
-// the tokens handed over is plain.
+// A whole scan hands over the tokens it has found once it has passed the end of what is on
+// screen (`setVisibleEnd`), and again whenever the screen moves past what it handed over, so
+// the top of a large file is coloured long before the scan ends; until then the text past the
+// tokens handed over is plain. It does so only when the highlighter has no tokens of the text
+// to show: a new document, a text or language replaced whole, or a scan that lost its base.
 //
 // Folds are kept as the scanners found them, ordered by start; the lookups keep, per line, the
 // longest region that hides at least one whole line of the current text.
@@ -43,7 +46,7 @@
 
 class Language;
 class LineIndex;
-struct CodeCheckpoints;
+struct ScanCheckpoints;
 class SerialQueue;
 class TextSnapshot;
 class TextStorage;
@@ -156,9 +159,12 @@ private:
     mutable qint64 foldsFor_ = -1; // the text version folds_ was worked out for
     // What the last applied scan leaves for the next one to go on from (none: scan whole), and
     // the edits since, as the units kept at both ends of that scan's text.
-    std::shared_ptr<const CodeCheckpoints> checkpoints_;
+    std::shared_ptr<const ScanCheckpoints> checkpoints_;
     qint64 keptPrefix_ = 0;
     qint64 keptSuffix_ = 0;
+    // Whether the text or language changed whole since the last applied result: its tokens
+    // then describe nothing of the text, and the next scan hands over the first screen early.
+    bool wholeChange_ = true;
     // The scan whose tokens were handed over early, in part.
     qint64 deliveredVersion_ = -1;
     std::shared_ptr<std::atomic<qint64>> visibleEnd_ = std::make_shared<std::atomic<qint64>>(-1);
@@ -171,7 +177,4 @@ private:
     // Used by one scan at a time: a scan is submitted only after the previous one applied, and
     // the main thread lets it go only then.
     std::shared_ptr<ScanCopy> copy_ = std::make_shared<ScanCopy>();
-    // What the last finished scan found, to size the next one's lists.
-    size_t lastTokens_ = 0;
-    size_t lastRawFolds_ = 0;
 };

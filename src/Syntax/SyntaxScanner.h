@@ -144,15 +144,25 @@ struct CodeScanState {
     std::vector<qsizetype> braceStack; // positions of the open braces, outermost first
 };
 
+// Any scanner's state at the top of its outermost loop, as checkpoints keep it: its flags, the
+// offsets of what it holds open (braces, elements), outermost first, and the names of open
+// elements, each followed by a 0 unit. Line scanners need none of it.
+struct ScanState {
+    std::uint8_t flags = 0;
+    std::uint8_t keyword = 0;
+    std::vector<qsizetype> open;
+    std::u16string names;
+};
+
 class SyntaxScanner;
 
-// Watches an outermost code scan: it is called at the top of the scan loop once the position
-// reaches `next`, with the scan's state, and may end the scan there.
-class CodeScanObserver {
+// Watches an outermost scan: it is called at the top of the scan's loop, outside every token,
+// once the position reaches `next`, with the scan's state, and may end the scan there.
+class ScanObserver {
 public:
-    virtual ~CodeScanObserver() = default;
+    virtual ~ScanObserver() = default;
     // True ends the scan at `pos`, as if the range ended there.
-    virtual bool reached(SyntaxScanner &frame, qsizetype pos, const CodeScanState &state) = 0;
+    virtual bool reached(SyntaxScanner &frame, qsizetype pos, const ScanState &state) = 0;
     qsizetype next = 0;
 };
 
@@ -246,10 +256,10 @@ public:
     void scanYAML(qsizetype from, qsizetype to);
     void scanDiff(qsizetype from, qsizetype to);
 
-    // For the next outermost scanCode only (each is taken by it): the state to start in, and an
-    // observer of the scan loop.
-    const CodeScanState *resumeState = nullptr;
-    CodeScanObserver *observer = nullptr;
+    // For the next outermost scan only (each is taken by the scanner it dispatches to): the
+    // state to start in, and an observer of the scan loop.
+    const ScanState *resumeState = nullptr;
+    ScanObserver *observer = nullptr;
     // The farthest unit a scan decision looked at without making it part of a token (a "/"
     // that opens no regular expression reads on to the end of its line, past escaped line
     // feeds too); -1 when none did.

@@ -6,9 +6,9 @@
 #include "Editor/TextSnapshot.h"
 #include "Editor/TextStorage.h"
 #include "Editor/UndoManager.h"
-#include "Syntax/CodeRescan.h"
 #include "Syntax/Languages.h"
 #include "Syntax/LineIndex.h"
+#include "Syntax/Rescan.h"
 #include "Syntax/SyntaxHighlighter.h"
 #include "Syntax/SyntaxScanner.h"
 #include "HeldHighlighter.h"
@@ -40,6 +40,15 @@ const Family families[] = {
      "<!doctype html>\n<html>\n<head><style>\nbody { color: red; }\n</style></head>\n<body>\n"
      "<?php\n$a = \"x $b\";\necho <<<EOT\nhere $c\nEOT;\n?>\n<script>\nlet q = '</scr' + 'ipt>';\n"
      "if (q) { f(); }\n</script>\n<!-- note -->\n<p class=\"c\">text &amp; more</p>\n</body>\n</html>\n"},
+    {"html", &Languages::html,
+     "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<style type=\"text/css\">\n.a > b { color: #fff; }\n"
+     "@media print {\n  p { margin: 0 }\n}\n</style>\n</head>\n<body class=x>\n<div id='d'>\n<!-- a\n comment -->\n"
+     "<ul>\n<li>uno &amp; dos\n<li>tres</li>\n</ul>\n<script type=\"module\">\nconst s = `</div>`;\n"
+     "if (a < b) { f(/re/g); }\n</script>\n<script type=\"text/template\"><p>{{x}}</p>\n</script>\n"
+     "<![CDATA[ raw ]]>\n<br/>\n</div>\n</body>\n</html>\n"},
+    {"xml", &Languages::xml,
+     "<?xml version=\"1.0\"?>\n<root a=\"1\">\n  <item>\n    <name>x</name>\n  </item>\n  <empty/>\n"
+     "  <!-- c -->\n  <![CDATA[ <not/> ]]>\n</root>\n"},
     {"css", &Languages::css,
      "@media screen {\n  a:hover, .b > c { color: #fff; margin: 0 1px; }\n}\n/* c */\n"
      "d::after { content: \"}\"; background: url(x.png); }\n"},
@@ -59,7 +68,9 @@ const Family families[] = {
 const char *const pieces[] = {"/*", "*/", "\"", "'", "`", "{", "}", "\n", "\n\n", "<?php ", "?>", "<script>",
                               "</script>", "<style>", "</style>", "```", "#", "//", "/", "\\", "<!--", "-->",
                               "x", "word ", "  ", "(", ")", "[", "]", "$v", "<<<EOT\n", "EOT;\n", "- ", ": ",
-                              "@@ -1 +1 @@\n", "+", "-", "*", "<p>", "</p>", "&", ";"};
+                              "@@ -1 +1 @@\n", "+", "-", "*", "<p>", "</p>", "&", ";", "<div>", "</div>",
+                              "<li>", "<x a=\"", ">", "<", "<![CDATA[", "]]>", ":", "~~~\n", "[s]\n", "key=",
+                              "\n```\n"};
 
 // Loaded and scanned before the test edits it.
 struct Doc : HeldDoc {
@@ -136,38 +147,38 @@ TEST(IncrementalRescan, HighlighterMatchesAWholeScanOverRandomEdits)
     }
 }
 
-// The code rescan itself, with checkpoints every few units so that edits land near them, right
-// on them and between them, against a whole scan.
-TEST(IncrementalRescan, CodeRescanMatchesAWholeScanWithDenseCheckpoints)
+// The rescan itself, with checkpoints every few units so that edits land near them, right on
+// them and between them, against a whole scan, for every scanner that leaves checkpoints.
+TEST(IncrementalRescan, RescanMatchesAWholeScanWithDenseCheckpoints)
 {
     for (const Family &family : families) {
         const Language &language = family.language();
-        if (language.kind.tag != LanguageKind::Case::code || !language.kind.code)
+        if (!hasCheckpoints(language))
             continue;
-        const auto spec = CompiledSpec::cached(language.id, *language.kind.code);
         QString text = QString::fromUtf8(family.fixture).repeated(6);
         std::mt19937 random(777);
         auto whole = [&](const QString &t) {
-            return scanCodeWithCheckpoints(reinterpret_cast<const char16_t *>(t.utf16()), t.size(), *spec, nullptr, {}, 7);
+            return scanWithCheckpoints(reinterpret_cast<const char16_t *>(t.utf16()), t.size(), language, nullptr, {}, 7);
         };
-        CodeScanOutcome base = whole(text);
+        ScanOutcome base = whole(text);
+        ASSERT_GT(base.checkpoints->points.size(), 10u) << family.name;
         TokenList tokens = std::move(base.tokens);
         std::vector<FoldRegion> folds = std::move(base.folds);
         sortFolds(folds);
-        std::shared_ptr<const CodeCheckpoints> checkpoints = base.checkpoints;
+        std::shared_ptr<const ScanCheckpoints> checkpoints = base.checkpoints;
         for (int round = 0; round < 150; ++round) {
             const Edit e = randomEdit(random, text.size());
             const qint64 oldLength = text.size();
             text.replace(e.at, e.removed, e.inserted);
             const TextEdit edit{e.at, oldLength - e.at - e.removed, oldLength};
-            const std::optional<CodeRescan> found = rescanCode(TextSnapshot(text), *checkpoints, edit, *spec, 1 << 30, 7);
+            const std::optional<Rescan> found = rescan(TextSnapshot(text), *checkpoints, edit, language, 1 << 30, 7);
             ASSERT_TRUE(found);
-            const CodeRescan &r = *found;
+            const Rescan &r = *found;
             tokens.splice(r.from, r.oldTo, r.tokens, r.delta);
             folds = spliceFolds(folds, r);
             checkpoints = r.checkpoints;
 
-            CodeScanOutcome fresh = whole(text);
+            ScanOutcome fresh = whole(text);
             std::vector<FoldRegion> freshFolds = std::move(fresh.folds);
             sortFolds(freshFolds);
             const std::string where = std::string(family.name) + " round " + std::to_string(round) + " at "

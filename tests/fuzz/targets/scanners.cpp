@@ -3,16 +3,22 @@
 // meet a scan under way. After every scan that ran to the end (most of them rescans from a
 // checkpoint), and at the end, the tokens and folds must be those of a fresh scan of the same
 // text, in order and inside it.
+// Beside it the rescan itself runs with checkpoints a few units apart (byte 1 of piece 0), so
+// that even a short input has edits before, on and after several of them; after every edit
+// its tokens and folds must be those of a whole scan of the same text.
 // Input: piece 0 picks the language; piece 1 is the text; every further piece is an edit
 // (location and length to remove in its first four bytes, then the text to insert; bit 0 of
 // its fifth byte holds the scan back).
 #include "fuzz/FuzzTarget.h"
 
 #include <deque>
+#include <optional>
 
+#include "Editor/TextSnapshot.h"
 #include "Editor/TextStorage.h"
 #include "Syntax/Languages.h"
 #include "Syntax/LineIndex.h"
+#include "Syntax/Rescan.h"
 #include "Syntax/SyntaxHighlighter.h"
 
 namespace {
@@ -64,6 +70,43 @@ void checkAgainstFresh(Document &doc, const Language &language)
     Fuzz::check(fresh.highlighter->folds() == doc.highlighter->folds(), "an edited text folds like the same text new");
 }
 
+// The rescan's own tokens and folds, spliced after each edit, with checkpoints `spacing` apart.
+struct DenseRescan {
+    const Language &language;
+    qsizetype spacing;
+    TokenList tokens;
+    std::vector<FoldRegion> folds;
+    std::shared_ptr<const ScanCheckpoints> checkpoints;
+
+    DenseRescan(const QString &text, const Language &lang, qsizetype every) : language(lang), spacing(every)
+    {
+        ScanOutcome whole = scan(text);
+        tokens = std::move(whole.tokens);
+        folds = std::move(whole.folds);
+        checkpoints = std::move(whole.checkpoints);
+    }
+    ScanOutcome scan(const QString &text) const
+    {
+        ScanOutcome outcome = scanWithCheckpoints(reinterpret_cast<const char16_t *>(text.utf16()), text.size(),
+                                                  language, nullptr, {}, spacing);
+        sortFolds(outcome.folds);
+        return outcome;
+    }
+    void edited(const QString &text, qint64 at, qint64 removed, qint64 inserted)
+    {
+        const qint64 oldLength = text.size() - inserted + removed;
+        const TextEdit edit{at, oldLength - at - removed, oldLength};
+        const std::optional<Rescan> r = rescan(TextSnapshot(text), *checkpoints, edit, language, 1 << 30, spacing);
+        Fuzz::check(r.has_value(), "a rescan without a limit always ends");
+        tokens.splice(r->from, r->oldTo, r->tokens, r->delta);
+        folds = spliceFolds(folds, *r);
+        checkpoints = r->checkpoints;
+        const ScanOutcome whole = scan(text);
+        Fuzz::check(tokens.toVector() == whole.tokens.toVector(), "a rescan finds the tokens of a whole scan");
+        Fuzz::check(folds == whole.folds, "a rescan finds the folds of a whole scan");
+    }
+};
+
 }
 
 ZUDEZAR_FUZZ_TARGET(scanners)
@@ -73,11 +116,17 @@ ZUDEZAR_FUZZ_TARGET(scanners)
     const Language &language = *languages[in.byte(0, 0) % languages.size()];
     Document doc(in.text(1), language);
     doc.runScans();
+    std::optional<DenseRescan> dense;
+    if (hasCheckpoints(language))
+        dense.emplace(in.text(1), language, 1 + in.byte(0, 1) % 32);
     for (int i = 2; i < in.count(); ++i) {
         const qint64 length = doc.storage.length();
         const qint64 at = in.number(i, 0) % (length + 1);
         const qint64 removed = in.number(i, 2) % (length - at + 1);
-        doc.replace(at, removed, QString::fromUtf8(in.bytes(i).mid(5)));
+        const QString inserted = QString::fromUtf8(in.bytes(i).mid(5));
+        doc.replace(at, removed, inserted);
+        if (dense)
+            dense->edited(doc.storage.string(), at, removed, inserted.size());
         if (!(in.byte(i, 4) & 1)) {
             doc.runScans();
             checkAgainstFresh(doc, language);

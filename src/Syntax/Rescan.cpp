@@ -1,6 +1,7 @@
-#include "Syntax/CodeRescan.h"
+#include "Syntax/Rescan.h"
 
 #include "Editor/TextSnapshot.h"
+#include "Syntax/Language.h"
 
 #include <algorithm>
 #include <limits>
@@ -8,31 +9,37 @@
 
 namespace {
 // Deeper nesting takes no checkpoint: a rescan there starts further back.
-constexpr size_t maxBraces = 64;
+constexpr size_t maxOpen = 64;
 // Tokens kept by a whole scan before they go to the compact list.
 constexpr size_t flushTokens = 8192;
 
-enum : std::uint8_t { lineStartFlag = 1, regexFlag = 2, memberFlag = 4 };
-
-std::uint8_t flagsOf(const CodeScanState &state)
+// Appends `point`, whose open offsets and names lie in `from`, to `to`, its offsets moved by `move`.
+template <typename Move>
+void addPoint(ScanCheckpoints &to, ScanCheckpoint point, const ScanCheckpoints &from, Move move)
 {
-    return std::uint8_t((state.lineStart ? lineStartFlag : 0) | (state.regexAllowed ? regexFlag : 0)
-                        | (state.afterMember ? memberFlag : 0));
+    const auto open = from.open.begin() + point.openStart;
+    point.openStart = std::uint32_t(to.open.size());
+    for (auto p = open; p != open + point.openCount; ++p)
+        to.open.push_back(std::int32_t(move(*p)));
+    const std::uint32_t names = point.namesStart;
+    point.namesStart = std::uint32_t(to.names.size());
+    to.names.append(from.names, names, point.namesLength);
+    to.points.push_back(point);
 }
 
-// Follows one outermost code scan over a buffer whose unit 0 is the text's unit `base`.
-class Watcher : public CodeScanObserver
+// Follows one outermost scan over a buffer whose unit 0 is the text's unit `base`.
+class Watcher : public ScanObserver
 {
 public:
     qsizetype base = 0;
     qsizetype spacing = 4096;
-    CodeCheckpoints *out = nullptr;
+    ScanCheckpoints *out = nullptr;
     // Whole scans: the compact list the tokens move to, and deliveries of the first screen.
     TokenList *sink = nullptr;
     const std::atomic<qint64> *wanted = nullptr;
     const TokenDelivery *deliver = nullptr;
     // Rescans: the old checkpoints and the edit; set `met` on meeting one of them.
-    const CodeCheckpoints *old = nullptr;
+    const ScanCheckpoints *old = nullptr;
     TextEdit edit;
     qint64 delta = 0;
     bool windowAtEnd = false;
@@ -46,7 +53,7 @@ public:
         updateNext();
     }
 
-    bool reached(SyntaxScanner &frame, qsizetype pos, const CodeScanState &state) override
+    bool reached(SyntaxScanner &frame, qsizetype pos, const ScanState &state) override
     {
         const bool gap = frame.tokens.empty() ? lastEnd < pos : frame.tokens.back().end() < pos;
         if (old) {
@@ -62,7 +69,8 @@ public:
             }
         }
         if (pos >= nextRecord && gap) {
-            if (state.braceStack.size() <= maxBraces && base + pos <= std::numeric_limits<std::int32_t>::max())
+            if (state.open.size() <= maxOpen && state.names.size() <= std::numeric_limits<std::uint16_t>::max()
+                && base + pos <= std::numeric_limits<std::int32_t>::max())
                 record(frame, pos, state);
             nextRecord = pos + spacing;
             if (sink && frame.tokens.size() >= flushTokens)
@@ -99,7 +107,7 @@ private:
             next = std::min<qsizetype>(next, std::max<qsizetype>(target(oldIndex), 0));
     }
 
-    // An old brace position in the new text, or -1 inside the edit.
+    // An old open offset in the new text, or -1 inside the edit.
     qint64 moved(qint64 p) const
     {
         if (p < edit.prefix)
@@ -109,28 +117,32 @@ private:
         return -1;
     }
 
-    bool sameState(const CodeScanState &state, const CodeCheckpoint &point) const
+    bool sameState(const ScanState &state, const ScanCheckpoint &point) const
     {
-        if (flagsOf(state) != point.flags || state.previousKeyword != point.previousKeyword
-            || state.braceStack.size() != point.braceCount)
+        if (state.flags != point.flags || state.keyword != point.keyword || state.open.size() != point.openCount
+            || std::u16string_view(state.names)
+                   != std::u16string_view(old->names).substr(point.namesStart, point.namesLength))
             return false;
-        for (size_t k = 0; k < point.braceCount; ++k)
-            if (moved(old->braces[point.braceStart + k]) != base + state.braceStack[k])
+        for (size_t k = 0; k < point.openCount; ++k)
+            if (moved(old->open[point.openStart + k]) != base + state.open[k])
                 return false;
         return true;
     }
 
-    void record(const SyntaxScanner &frame, qsizetype pos, const CodeScanState &state)
+    void record(const SyntaxScanner &frame, qsizetype pos, const ScanState &state)
     {
-        CodeCheckpoint point;
+        ScanCheckpoint point;
         point.pos = std::int32_t(base + pos);
         point.lookahead = frame.lookahead < 0 ? -1 : std::int32_t(base + frame.lookahead);
-        point.braceStart = std::uint32_t(out->braces.size());
-        point.braceCount = std::uint16_t(state.braceStack.size());
-        point.previousKeyword = state.previousKeyword;
-        point.flags = flagsOf(state);
-        for (const qsizetype b : state.braceStack)
-            out->braces.push_back(std::int32_t(base + b));
+        point.openStart = std::uint32_t(out->open.size());
+        point.openCount = std::uint16_t(state.open.size());
+        point.namesStart = std::uint32_t(out->names.size());
+        point.namesLength = std::uint16_t(state.names.size());
+        point.keyword = state.keyword;
+        point.flags = state.flags;
+        for (const qsizetype b : state.open)
+            out->open.push_back(std::int32_t(base + b));
+        out->names += state.names;
         out->points.push_back(point);
     }
 
@@ -150,23 +162,38 @@ qint64 lineEndAfter(TextReader &reader, qint64 from)
 }
 }
 
-CodeScanState CodeCheckpoints::state(const CodeCheckpoint &point) const
+ScanState ScanCheckpoints::state(const ScanCheckpoint &point) const
 {
-    CodeScanState state;
-    state.lineStart = point.flags & lineStartFlag;
-    state.regexAllowed = point.flags & regexFlag;
-    state.afterMember = point.flags & memberFlag;
-    state.previousKeyword = point.previousKeyword;
-    state.braceStack.assign(braces.begin() + point.braceStart, braces.begin() + point.braceStart + point.braceCount);
+    ScanState state;
+    state.flags = point.flags;
+    state.keyword = point.keyword;
+    state.open.assign(open.begin() + point.openStart, open.begin() + point.openStart + point.openCount);
+    state.names = names.substr(point.namesStart, point.namesLength);
     return state;
 }
 
-CodeScanOutcome scanCodeWithCheckpoints(const char16_t *units, qsizetype count, const CompiledSpec &spec,
-                                        const std::atomic<qint64> *wanted, const TokenDelivery &deliver,
-                                        qsizetype spacing)
+bool hasCheckpoints(const Language &language)
 {
-    CodeScanOutcome outcome;
-    auto checkpoints = std::make_shared<CodeCheckpoints>();
+    if (language.indentFolding)
+        return false;
+    switch (language.kind.tag) {
+    case LanguageKind::Case::code: return language.kind.code != nullptr;
+    case LanguageKind::Case::plain: return false;
+    case LanguageKind::Case::markup:
+    case LanguageKind::Case::css:
+    case LanguageKind::Case::markdown:
+    case LanguageKind::Case::ini:
+    case LanguageKind::Case::yaml:
+    case LanguageKind::Case::diff: return true;
+    }
+    return false;
+}
+
+ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const Language &language,
+                                const std::atomic<qint64> *wanted, const TokenDelivery &deliver, qsizetype spacing)
+{
+    ScanOutcome outcome;
+    auto checkpoints = std::make_shared<ScanCheckpoints>();
     checkpoints->textLength = count;
     if (units != nullptr && count > 0 && count <= std::numeric_limits<std::int32_t>::max()) {
         SyntaxScanner frame;
@@ -181,7 +208,7 @@ CodeScanOutcome scanCodeWithCheckpoints(const char16_t *units, qsizetype count, 
         watcher.deliver = &deliver;
         watcher.start();
         frame.observer = &watcher;
-        frame.scanCode(spec, 0, count, {}, std::nullopt);
+        frame.scan(language, 0, count);
         watcher.flush(frame);
         outcome.folds = std::move(frame.folds);
     }
@@ -189,11 +216,11 @@ CodeScanOutcome scanCodeWithCheckpoints(const char16_t *units, qsizetype count, 
     return outcome;
 }
 
-std::optional<CodeRescan> rescanCode(const TextSnapshot &text, const CodeCheckpoints &old, const TextEdit &edit,
-                                     const CompiledSpec &spec, qsizetype limit, qsizetype spacing)
+std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &old, const TextEdit &edit,
+                             const Language &language, qsizetype limit, qsizetype spacing)
 {
     const qint64 newLength = text.length();
-    CodeRescan result;
+    Rescan result;
     result.delta = newLength - edit.oldLength;
     result.editPrefix = edit.prefix;
     TextReader reader(text);
@@ -208,17 +235,17 @@ std::optional<CodeRescan> rescanCode(const TextSnapshot &text, const CodeCheckpo
         }
     }
     auto it = std::upper_bound(old.points.begin(), old.points.end(), lastFeed,
-                               [](qint64 p, const CodeCheckpoint &c) { return p < c.pos; });
+                               [](qint64 p, const ScanCheckpoint &c) { return p < c.pos; });
     while (it != old.points.begin() && std::prev(it)->lookahead >= edit.prefix)
         --it;
-    const CodeCheckpoint *startPoint = it == old.points.begin() ? nullptr : &*std::prev(it);
+    const ScanCheckpoint *startPoint = it == old.points.begin() ? nullptr : &*std::prev(it);
     const qint64 from = startPoint ? startPoint->pos : 0;
-    CodeScanState startState = startPoint ? old.state(*startPoint) : CodeScanState();
-    for (qsizetype &b : startState.braceStack)
+    ScanState startState = startPoint ? old.state(*startPoint) : ScanState();
+    for (qsizetype &b : startState.open)
         b -= from;
     result.from = from;
 
-    auto checkpoints = std::make_shared<CodeCheckpoints>();
+    auto checkpoints = std::make_shared<ScanCheckpoints>();
     checkpoints->textLength = newLength;
     const qint64 editEnd = newLength - edit.suffix;
     qint64 windowEnd = std::min(newLength, std::max(editEnd, from) + 2 * spacing);
@@ -233,7 +260,7 @@ std::optional<CodeRescan> rescanCode(const TextSnapshot &text, const CodeCheckpo
         frame = SyntaxScanner();
         frame.s = window.data();
         frame.n = qsizetype(window.size());
-        CodeCheckpoints found;
+        ScanCheckpoints found;
         Watcher watcher;
         watcher.base = from;
         watcher.spacing = spacing;
@@ -244,35 +271,27 @@ std::optional<CodeRescan> rescanCode(const TextSnapshot &text, const CodeCheckpo
         watcher.windowAtEnd = windowEnd == newLength;
         watcher.oldIndex = size_t(std::lower_bound(old.points.begin(), old.points.end(),
                                                    edit.oldLength - edit.suffix,
-                                                   [](const CodeCheckpoint &c, qint64 p) { return c.pos < p; })
+                                                   [](const ScanCheckpoint &c, qint64 p) { return c.pos < p; })
                                   - old.points.begin());
         watcher.start();
-        frame.resumeState = &startState;
+        // A whole scan starts in the scanner's own first state.
+        frame.resumeState = startPoint ? &startState : nullptr;
         frame.observer = &watcher;
         // What the scan before the start looked at stays part of every later checkpoint.
         if (startPoint && startPoint->lookahead >= 0)
             frame.lookahead = startPoint->lookahead - from;
-        frame.scanCode(spec, 0, frame.n, {}, std::nullopt);
+        frame.scan(language, 0, frame.n);
         if (watcher.met || windowEnd == newLength) {
             // The points before the start, the window's, then the old ones from the meeting place.
-            for (auto p = old.points.begin(); p != old.points.end() && p->pos < from; ++p) {
-                CodeCheckpoint c = *p;
-                c.braceStart = std::uint32_t(checkpoints->braces.size());
-                checkpoints->braces.insert(checkpoints->braces.end(), old.braces.begin() + p->braceStart,
-                                           old.braces.begin() + p->braceStart + p->braceCount);
-                checkpoints->points.push_back(c);
-            }
-            for (CodeCheckpoint c : found.points) {
-                const std::uint32_t at = c.braceStart;
-                c.braceStart = std::uint32_t(checkpoints->braces.size());
-                checkpoints->braces.insert(checkpoints->braces.end(), found.braces.begin() + at,
-                                           found.braces.begin() + at + c.braceCount);
-                checkpoints->points.push_back(c);
-            }
+            const auto same = [](qint64 p) { return p; };
+            for (auto p = old.points.begin(); p != old.points.end() && p->pos < from; ++p)
+                addPoint(*checkpoints, *p, old, same);
+            for (const ScanCheckpoint &c : found.points)
+                addPoint(*checkpoints, c, found, same);
             if (watcher.met) {
                 result.oldTo = from + watcher.meetAt - result.delta;
                 const auto meet = std::lower_bound(old.points.begin(), old.points.end(), result.oldTo,
-                                                   [](const CodeCheckpoint &c, qint64 p) { return c.pos < p; });
+                                                   [](const ScanCheckpoint &c, qint64 p) { return c.pos < p; });
                 // The old lookaheads in the new text (into the edit: to its end), and at least
                 // the window's own.
                 const qint64 windowLookahead = frame.lookahead < 0 ? -1 : from + frame.lookahead;
@@ -282,15 +301,11 @@ std::optional<CodeRescan> rescanCode(const TextSnapshot &text, const CodeCheckpo
                     return l >= edit.oldLength - edit.suffix ? l + result.delta : editEnd;
                 };
                 for (auto p = meet; p != old.points.end(); ++p) {
-                    CodeCheckpoint c = *p;
+                    ScanCheckpoint c = *p;
                     c.pos = std::int32_t(c.pos + result.delta);
                     c.lookahead = std::int32_t(std::max(windowLookahead, movedLookahead(c.lookahead)));
-                    c.braceStart = std::uint32_t(checkpoints->braces.size());
-                    for (std::uint32_t k = 0; k < p->braceCount; ++k) {
-                        const std::int32_t b = old.braces[p->braceStart + k];
-                        checkpoints->braces.push_back(b < edit.prefix ? b : std::int32_t(b + result.delta));
-                    }
-                    checkpoints->points.push_back(c);
+                    addPoint(*checkpoints, c, old,
+                             [&](qint64 b) { return b < edit.prefix ? b : b + result.delta; });
                 }
             } else {
                 result.oldTo = edit.oldLength;
@@ -314,7 +329,7 @@ std::optional<CodeRescan> rescanCode(const TextSnapshot &text, const CodeCheckpo
     return result;
 }
 
-std::vector<FoldRegion> spliceFolds(const std::vector<FoldRegion> &old, const CodeRescan &rescan)
+std::vector<FoldRegion> spliceFolds(const std::vector<FoldRegion> &old, const Rescan &rescan)
 {
     std::vector<FoldRegion> out;
     out.reserve(old.size() + rescan.folds.size());

@@ -1,0 +1,104 @@
+#pragma once
+// Scans that leave checkpoints, and rescans of a changed stretch from them, for every language
+// whose scanner reports its state (`hasCheckpoints`).
+//
+// A checkpoint is the outermost scanner's state at the top of its loop (code: flags and open
+// braces; style sheets: flags and open braces; markup: open elements; Markdown outside fences,
+// INI, YAML and diffs: line starts, no state), outside every token and at least one unit past
+// the end of the last token (so no token merges across it), taken about every `spacing` units.
+// A rescan after an edit starts at the last checkpoint whose state the edit cannot have
+// changed: one before the line feed preceding the edit, from which no scan decision looked past
+// the edit (decisions that read past their line, such as a code "/" or a style sheet's selector
+// test, raise the scan's lookahead). It scans a window of the new text, copied from the
+// snapshot, until it reaches a place after the edit where the old scan had a checkpoint with
+// the same state (open braces and elements moved by the edit): from there both scans go on
+// alike, so the old tokens, folds and checkpoints after that place stay, moved by the edit. A
+// window ends after a line feed or at the end of the text, so the decisions before a meeting
+// place saw real text; a window without one grows and is scanned again.
+#include "Syntax/SyntaxScanner.h"
+#include "Syntax/TokenList.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Language;
+class TextSnapshot;
+
+struct ScanCheckpoint {
+    std::int32_t pos = 0;
+    std::int32_t lookahead = -1; // the scan's lookahead so far
+    std::uint32_t openStart = 0; // the open offsets in ScanCheckpoints::open
+    std::uint32_t namesStart = 0; // the names in ScanCheckpoints::names
+    std::uint16_t openCount = 0;
+    std::uint16_t namesLength = 0;
+    std::uint8_t keyword = 0;
+    std::uint8_t flags = 0;
+};
+
+struct ScanCheckpoints {
+    std::vector<ScanCheckpoint> points; // ascending by pos
+    std::vector<std::int32_t> open;
+    std::u16string names;
+    qint64 textLength = 0;
+
+    ScanState state(const ScanCheckpoint &point) const;
+};
+
+// Whether the language's scanner reports its state, so that its scans leave checkpoints.
+// Languages that fold by indentation need the whole text for that anyway.
+bool hasCheckpoints(const Language &language);
+
+// What a whole scan found. Folds are as the scanner produced them.
+struct ScanOutcome {
+    TokenList tokens;
+    std::vector<FoldRegion> folds;
+    std::shared_ptr<const ScanCheckpoints> checkpoints;
+};
+
+// Hands over the tokens found so far (all ending before `covered`) while a scan goes on.
+using TokenDelivery = std::function<void(TokenList tokens, qint64 covered)>;
+
+// Scans `units` whole, taking checkpoints when the language has them. Whenever the scan passes
+// `wanted` (read as it goes; negative: never) beyond what it delivered, it delivers its tokens
+// so far; `outcome.tokens` then holds only those found after the last delivery.
+ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const Language &language,
+                                const std::atomic<qint64> *wanted = nullptr, const TokenDelivery &deliver = {},
+                                qsizetype spacing = 4096);
+
+// An edit as the rescan sees it: the first `prefix` and the last `suffix` units are those of the
+// scanned text, whose length was `oldLength`.
+struct TextEdit {
+    qint64 prefix = 0;
+    qint64 suffix = 0;
+    qint64 oldLength = 0;
+};
+
+// The stretch a rescan replaced: tokens starting in [from, oldTo) of the old text and folds the
+// old scan found there (hideEnd in [from, oldTo), or from `from` on when oldTo is the old end)
+// give way to `tokens` and `folds`; what lies after moves by `delta`.
+struct Rescan {
+    qint64 from = 0;
+    qint64 oldTo = 0;
+    qint64 delta = 0;
+    qint64 editPrefix = 0;
+    bool toEnd = false; // oldTo is the end of the old text
+    std::vector<Token> tokens;
+    std::vector<FoldRegion> folds; // ascending by hideStart
+    std::shared_ptr<const ScanCheckpoints> checkpoints; // of the whole new text
+};
+
+// None when the window would grow past `limit` units: a whole scan is then cheaper, and keeps
+// its tokens compact as it goes.
+std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &old, const TextEdit &edit,
+                             const Language &language, qsizetype limit, qsizetype spacing = 4096);
+
+// The scan's folds moved by a rescan: the replaced ones out, the rescan's in, the rest moved.
+// Both lists ascending by hideStart.
+std::vector<FoldRegion> spliceFolds(const std::vector<FoldRegion> &old, const Rescan &rescan);
+
+// Sorts folds by hideStart, keeping the scanner's order among equal starts.
+void sortFolds(std::vector<FoldRegion> &folds);
