@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -105,7 +106,73 @@ bool isVoidElement(std::u16string_view name)
     return set.contains(name);
 }
 
-qsizetype scanPHPBlock(SyntaxScanner &sc, qsizetype p, qsizetype to)
+// The blocks of another language at the top level of the outermost markup scan.
+enum class Block : std::uint8_t { none, php, javascript, json, style };
+
+// Carries the outermost markup scan's observer into a block at its top level: the block's
+// scanner reports its state, to which the open elements and the kind of block are added
+// (flags above the block scanner's own, offsets after the elements').
+class Embedded final : public ScanObserver
+{
+public:
+    Embedded(ScanObserver &outer, const ElementStack &stack) : outer_(outer), stack_(stack) {}
+
+    static void pack(const ElementStack &stack, ScanState &out)
+    {
+        out.open.clear();
+        out.names.clear();
+        for (const OpenElement &e : stack) {
+            out.open.push_back(e.openEnd);
+            out.names.append(e.name).push_back(u'\0');
+        }
+    }
+
+    // Hands the observer to the next scan of a block of this kind.
+    void enter(SyntaxScanner &sc, Block block)
+    {
+        block_ = block;
+        next = outer_.next;
+        sc.observer = this;
+    }
+
+    bool reached(SyntaxScanner &frame, qsizetype pos, const ScanState &inner) override
+    {
+        pack(stack_, packed_);
+        packed_.flags = std::uint8_t(inner.flags | std::uint8_t(block_) << 4);
+        packed_.keyword = inner.keyword;
+        packed_.open.insert(packed_.open.end(), inner.open.begin(), inner.open.end());
+        ended = outer_.reached(frame, pos, packed_);
+        next = outer_.next;
+        return ended;
+    }
+
+    bool ended = false;
+
+private:
+    ScanObserver &outer_;
+    const ElementStack &stack_;
+    Block block_ = Block::none;
+    ScanState packed_;
+};
+
+// A PHP block's code from `codeStart`, in `resume` when given, and its "?>".
+qsizetype scanPHPCode(SyntaxScanner &sc, qsizetype codeStart, qsizetype to, const ScanState *resume,
+                      Embedded *embedded)
+{
+    static const std::shared_ptr<const CompiledSpec> spec = CompiledSpec::cached("php-code", Languages::phpCode());
+    static constexpr std::array<ScanStop, 1> stops{ScanStop::phpClose};
+    if (embedded)
+        embedded->enter(sc, Block::php);
+    sc.resumeState = resume;
+    const CodeScanResult r = sc.scanCode(*spec, codeStart, to, stops, std::nullopt);
+    if (!r.stop)
+        return to;
+    const qsizetype end = std::min(r.end + 2, to);
+    sc.append(r.end, end, T::meta);
+    return end;
+}
+
+qsizetype scanPHPBlock(SyntaxScanner &sc, qsizetype p, qsizetype to, Embedded *embedded = nullptr)
 {
     qsizetype codeStart = p + 2;
     if (matchesFolded(sc, p + 2, u"php"))
@@ -114,15 +181,7 @@ qsizetype scanPHPBlock(SyntaxScanner &sc, qsizetype p, qsizetype to)
         codeStart = p + 3;
     codeStart = std::min(codeStart, to);
     sc.append(p, codeStart, T::meta);
-
-    static const std::shared_ptr<const CompiledSpec> spec = CompiledSpec::cached("php-code", Languages::phpCode());
-    static constexpr std::array<ScanStop, 1> stops{ScanStop::phpClose};
-    const CodeScanResult r = sc.scanCode(*spec, codeStart, to, stops, std::nullopt);
-    if (!r.stop)
-        return to;
-    const qsizetype end = std::min(r.end + 2, to);
-    sc.append(r.end, end, T::meta);
-    return end;
+    return scanPHPCode(sc, codeStart, to, nullptr, embedded);
 }
 
 qsizetype scanAttrValue(SyntaxScanner &sc, qsizetype q, qsizetype to, char16_t quote, bool php)
@@ -148,31 +207,24 @@ qsizetype scanAttrValue(SyntaxScanner &sc, qsizetype q, qsizetype to, char16_t q
     return i;
 }
 
-// Script content: markup for templates, otherwise JavaScript or JSON, interleaved with PHP
+// Script code from `from` (in `state` when given), JavaScript or JSON, interleaved with PHP
 // blocks in PHP documents (a string broken by a block goes on after it).
-qsizetype scanScriptContent(SyntaxScanner &sc, qsizetype openEnd, qsizetype to, bool php, const QString &type)
+qsizetype scanScriptCode(SyntaxScanner &sc, qsizetype from, qsizetype to, bool php, Block block,
+                         const ScanState *state, Embedded *embedded)
 {
-    if (type.contains(QLatin1String("template")) || type.contains(QLatin1String("html"))) {
-        const qsizetype end = sc.find(u"</script", openEnd, to, true).value_or(to);
-        if (sc.nesting < SyntaxScanner::maxNesting) {
-            ++sc.nesting;
-            sc.scanMarkup(openEnd, end, php, false);
-            --sc.nesting;
-        }
-        return end;
-    }
-    const Language &language = type.contains(QLatin1String("json")) ? Languages::json() : Languages::javascript();
-    if (!language.kind.code)
-        return openEnd;
+    const Language &language = block == Block::json ? Languages::json() : Languages::javascript();
+    if (!language.kind.code || from >= to)
+        return from;
     const std::shared_ptr<const CompiledSpec> spec = CompiledSpec::cached(language.id, *language.kind.code);
     static constexpr std::array<ScanStop, 2> stops{ScanStop::scriptEnd, ScanStop::phpOpen};
     const ScanStops used(stops.data(), php ? 2 : 1);
 
-    if (openEnd >= to)
-        return openEnd;
-    qsizetype pos = openEnd;
+    qsizetype pos = from;
     std::optional<int> resume;
     for (;;) {
+        if (embedded)
+            embedded->enter(sc, block);
+        sc.resumeState = std::exchange(state, nullptr);
         const CodeScanResult r = sc.scanCode(*spec, pos, to, used, resume);
         if (!r.stop || *r.stop == 0)
             return r.end;
@@ -183,14 +235,36 @@ qsizetype scanScriptContent(SyntaxScanner &sc, qsizetype openEnd, qsizetype to, 
     }
 }
 
-qsizetype scanStyleContent(SyntaxScanner &sc, qsizetype openEnd, qsizetype to, bool php)
+// Script content: markup for templates, otherwise JavaScript or JSON.
+qsizetype scanScriptContent(SyntaxScanner &sc, qsizetype openEnd, qsizetype to, bool php, const QString &type,
+                            Embedded *embedded)
+{
+    if (type.contains(QLatin1String("template")) || type.contains(QLatin1String("html"))) {
+        const qsizetype end = sc.find(u"</script", openEnd, to, true).value_or(to);
+        if (sc.nesting < SyntaxScanner::maxNesting) {
+            ++sc.nesting;
+            sc.scanMarkup(openEnd, end, php, false);
+            --sc.nesting;
+        }
+        return end;
+    }
+    const Block block = type.contains(QLatin1String("json")) ? Block::json : Block::javascript;
+    return scanScriptCode(sc, openEnd, to, php, block, nullptr, embedded);
+}
+
+// Style content from `from` (in `state` when given), interleaved with PHP blocks in PHP documents.
+qsizetype scanStyleContent(SyntaxScanner &sc, qsizetype from, qsizetype to, bool php, const ScanState *state,
+                           Embedded *embedded)
 {
     static constexpr std::array<ScanStop, 2> stops{ScanStop::styleEnd, ScanStop::phpOpen};
     const ScanStops used(stops.data(), php ? 2 : 1);
-    if (openEnd >= to)
-        return openEnd;
-    qsizetype pos = openEnd;
+    if (from >= to)
+        return from;
+    qsizetype pos = from;
     for (;;) {
+        if (embedded)
+            embedded->enter(sc, Block::style);
+        sc.resumeState = std::exchange(state, nullptr);
         const CodeScanResult r = sc.scanCSS(false, pos, to, used);
         if (!r.stop || *r.stop == 0)
             return r.end;
@@ -200,7 +274,8 @@ qsizetype scanStyleContent(SyntaxScanner &sc, qsizetype openEnd, qsizetype to, b
     }
 }
 
-qsizetype scanTag(SyntaxScanner &sc, qsizetype p, qsizetype to, bool php, bool xml, ElementStack &stack)
+qsizetype scanTag(SyntaxScanner &sc, qsizetype p, qsizetype to, bool php, bool xml, ElementStack &stack,
+                  Embedded *embedded)
 {
     qsizetype u = p + 1;
     while (u < to && isNameChar(sc.s[u]))
@@ -292,9 +367,9 @@ qsizetype scanTag(SyntaxScanner &sc, qsizetype p, qsizetype to, bool php, bool x
         return openEnd;
     }
     if (name == u"script")
-        return scanScriptContent(sc, openEnd, to, php, type);
+        return scanScriptContent(sc, openEnd, to, php, type, embedded);
     if (name == u"style")
-        return scanStyleContent(sc, openEnd, to, php);
+        return scanStyleContent(sc, openEnd, to, php, nullptr, embedded);
     if (isVoidElement(name))
         return openEnd;
     stack.push_back({std::move(name), openEnd});
@@ -333,26 +408,39 @@ qsizetype scanEndTag(SyntaxScanner &sc, qsizetype p, qsizetype to, ElementStack 
 void SyntaxScanner::scanMarkup(qsizetype from, qsizetype to, bool php, bool xml)
 {
     ElementStack stack;
+    ScanObserver *const watcher = std::exchange(observer, nullptr);
+    std::optional<Embedded> embedded;
+    if (watcher)
+        embedded.emplace(*watcher, stack);
+    Embedded *const inBlocks = embedded ? &*embedded : nullptr;
+    qsizetype p = from;
     if (const ScanState *resume = std::exchange(resumeState, nullptr)) {
-        // Each name ends with a 0 unit.
+        // Each element's name ends with a 0 unit; the offsets after the elements' are the block's.
         size_t at = 0;
-        for (const qsizetype openEnd : resume->open) {
+        size_t k = 0;
+        for (; at < resume->names.size() && k < resume->open.size(); ++k) {
             const size_t end = resume->names.find(u'\0', at);
-            stack.push_back({resume->names.substr(at, end - at), openEnd});
+            stack.push_back({resume->names.substr(at, end - at), resume->open[k]});
             at = end + 1;
         }
+        ScanState inner;
+        inner.flags = resume->flags & 0x0F;
+        inner.keyword = resume->keyword;
+        inner.open.assign(resume->open.begin() + qsizetype(k), resume->open.end());
+        switch (Block(resume->flags >> 4)) {
+        case Block::none: break;
+        case Block::php: p = scanPHPCode(*this, p, to, &inner, inBlocks); break;
+        case Block::javascript:
+        case Block::json: p = scanScriptCode(*this, p, to, php, Block(resume->flags >> 4), &inner, inBlocks); break;
+        case Block::style: p = scanStyleContent(*this, p, to, php, &inner, inBlocks); break;
+        }
     }
-    ScanObserver *const watcher = std::exchange(observer, nullptr);
     ScanState packed;
-    qsizetype p = from;
     while (p < to) {
+        if (embedded && embedded->ended)
+            return;
         if (watcher && p >= watcher->next) {
-            packed.open.clear();
-            packed.names.clear();
-            for (const OpenElement &e : stack) {
-                packed.open.push_back(e.openEnd);
-                packed.names.append(e.name).push_back(u'\0');
-            }
+            Embedded::pack(stack, packed);
             if (watcher->reached(*this, p, packed))
                 return;
         }
@@ -376,7 +464,7 @@ void SyntaxScanner::scanMarkup(qsizetype from, qsizetype to, bool php, bool xml)
         }
 
         if (php && isPHPOpen(*this, p)) {
-            p = scanPHPBlock(*this, p, to);
+            p = scanPHPBlock(*this, p, to, inBlocks);
         } else if (matchesAt(p, u"<!--")) {
             const qsizetype end = endAfter(*this, u"-->", p + 4, to);
             append(p, end, T::comment);
@@ -404,7 +492,7 @@ void SyntaxScanner::scanMarkup(qsizetype from, qsizetype to, bool php, bool xml)
             } else if (second == u'/' && p + 2 < n && isNameStart(s[p + 2])) {
                 p = scanEndTag(*this, p, to, stack);
             } else if (isNameStart(second)) {
-                p = scanTag(*this, p, to, php, xml, stack);
+                p = scanTag(*this, p, to, php, xml, stack, inBlocks);
             } else {
                 ++p;
             }

@@ -3,9 +3,11 @@
 // whose scanner reports its state (`hasCheckpoints`).
 //
 // A checkpoint is the outermost scanner's state at the top of its loop (code: flags and open
-// braces; style sheets: flags and open braces; markup: open elements; Markdown outside fences,
-// INI, YAML and diffs: line starts, no state), outside every token and at least one unit past
-// the end of the last token (so no token merges across it), taken about every `spacing` units.
+// braces; style sheets: flags and open braces; markup: open elements, and inside a PHP, script
+// or style block at its top level the block's kind and its scanner's state too; Markdown
+// outside fences, INI, YAML and diffs: line starts, no state), outside every token and at least
+// one unit past the end of the last token (so no token merges across it), taken about every
+// `spacing` units.
 // A rescan after an edit starts at the last checkpoint whose state the edit cannot have
 // changed: one before the line feed preceding the edit, from which no scan decision looked past
 // the edit (decisions that read past their line, such as a code "/" or a style sheet's selector

@@ -191,3 +191,65 @@ TEST(IncrementalRescan, RescanMatchesAWholeScanWithDenseCheckpoints)
         }
     }
 }
+
+// Inside a long block of another language at the top of a markup document, the rescan starts at
+// a checkpoint of the block near the edit, not at the block's start.
+TEST(IncrementalRescan, RescanStartsNearAnEditInsideEmbeddedBlocks)
+{
+    struct Case {
+        const char *name;
+        const Language &language;
+        QString text;
+    };
+    const Case cases[] = {
+        {"php block", Languages::php(), "<p>x</p>\n<?php\n" + QStringLiteral("$a = f($b, 'c'); { $d++; }\n").repeated(400)},
+        {"script", Languages::html(),
+         "<div>\n<script>\n" + QStringLiteral("let a = {b: /re/g}; // c\n").repeated(400) + "</script>\n</div>\n"},
+        {"style", Languages::html(),
+         "<div>\n<style>\n" + QStringLiteral("a > b { color: red; }\n").repeated(400) + "</style>\n</div>\n"},
+    };
+    for (const Case &c : cases) {
+        QString text = c.text;
+        ScanOutcome base = scanWithCheckpoints(reinterpret_cast<const char16_t *>(text.utf16()), text.size(), c.language,
+                                               nullptr, {}, 64);
+        const qint64 at = text.size() / 2;
+        const qint64 oldLength = text.size();
+        text.insert(at, QStringLiteral("x"));
+        const std::optional<Rescan> r =
+            rescan(TextSnapshot(text), *base.checkpoints, TextEdit{at, oldLength - at, oldLength}, c.language, 1 << 30, 64);
+        ASSERT_TRUE(r) << c.name;
+        EXPECT_GT(r->from, at - 256) << c.name;
+        EXPECT_LT(r->oldTo, at + 1024) << c.name;
+        TokenList tokens = std::move(base.tokens);
+        tokens.splice(r->from, r->oldTo, r->tokens, r->delta);
+        SyntaxScanner scanner;
+        EXPECT_EQ(tokens.toVector(), scanner.run(text, c.language).tokens) << c.name;
+    }
+}
+
+// A first scan hands over the first screen's tokens before it ends, in every family; a scan
+// after an edit does not, so the moved tokens of the previous scan stand until it ends.
+TEST(IncrementalRescan, FirstScreenComesFirstOnlyWithoutTokensToShow)
+{
+    for (const Family &family : families) {
+        const Language &language = family.language();
+        const QString fixture = QString::fromUtf8(family.fixture).repeated(400);
+        HeldDoc doc(fixture, language);
+        const qint64 screenEnd = doc.lines.start(40);
+        doc.highlighter->setVisibleEnd(screenEnd);
+        std::vector<size_t> published;
+        doc.highlighter->addObserver(QUuid::createUuid(),
+                                     [&] { published.push_back(doc.highlighter->tokens().size()); });
+        doc.load();
+        SyntaxScanner scanner;
+        const size_t all = scanner.run(fixture, language).tokens.size();
+        ASSERT_EQ(published.size(), 2u) << family.name;
+        EXPECT_LT(published[0], all / 4) << family.name;
+        EXPECT_EQ(published[1], all) << family.name;
+
+        published.clear();
+        doc.replace(fixture.size() / 2, 0, QStringLiteral("\n"));
+        doc.held.drain();
+        EXPECT_EQ(published.size(), 1u) << family.name;
+    }
+}
