@@ -18,11 +18,11 @@
 
 #include <cstdio>
 
-#include "App/Preferences.h"
 #include "BenchSupport.h"
 #include "Git/GitManager.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Views/GitRepositoryPanel.h"
 #include "Workspace/Workspace.h"
 

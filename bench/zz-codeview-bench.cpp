@@ -18,13 +18,13 @@
 #include <memory>
 #include <vector>
 
-#include "App/Preferences.h"
 #include "BenchSupport.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/CommentMarkerIndex.h"
 #include "Editor/CompletionController.h"
 #include "Editor/DocumentWords.h"
 #include "Editor/EditorDocument.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 
 namespace {

@@ -24,10 +24,10 @@
 #include <random>
 #include <sys/resource.h>
 
-#include "App/Preferences.h"
 #include "BenchSupport.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Tools/CompareModel.h"
 #include "Tools/LineDiff.h"
 #include "Views/CompareView.h"

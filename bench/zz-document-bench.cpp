@@ -11,8 +11,8 @@
 //    the time of an edit through the document minus the same edit on a bare text storage.
 //    Typing at one place and edits at random places (the line index's worst case) apart.
 #include "BenchSupport.h"
-#include "App/Preferences.h"
 #include "Editor/EditorDocument.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 
 #include <QCoreApplication>

@@ -25,7 +25,6 @@
 #include <memory>
 #include <vector>
 
-#include "App/Preferences.h"
 #include "BenchSupport.h"
 #include "Editor/BaseTextView.h"
 #include "Editor/CodeTextView.h"
@@ -34,6 +33,7 @@
 #include "Editor/GutterView.h"
 #include "Editor/MinimapView.h"
 #include "Platform/NotificationCenter.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "App/Preferences.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Workspace/FileExplorer.h"
 
 namespace {

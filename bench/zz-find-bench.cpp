@@ -24,12 +24,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "App/Preferences.h"
 #include "BenchSupport.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/Regex.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Tools/FindController.h"
 #include "Tools/FindInFiles.h"

@@ -13,11 +13,11 @@
 #include <cstdio>
 #include <sys/resource.h>
 
-#include "App/Preferences.h"
 #include "BenchSupport.h"
 #include "Git/GitManager.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Workspace/Workspace.h"
 
 namespace {

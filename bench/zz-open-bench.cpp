@@ -53,11 +53,11 @@
 #include <thread>
 #include <unistd.h>
 
-#include "App/Preferences.h"
 #include "BenchSupport.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Syntax/LineIndex.h"
 #include "Syntax/SyntaxHighlighter.h"
 #include "Workspace/Workspace.h"

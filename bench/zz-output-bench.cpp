@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "App/Preferences.h"
 #include "BenchSupport.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Views/OutputPanel.h"
 #include "Workspace/Workspace.h"
 

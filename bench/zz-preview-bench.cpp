@@ -25,11 +25,11 @@
 #include <memory>
 #include <optional>
 
-#include "App/Preferences.h"
 #include "BenchSupport.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/TextStorage.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Tools/PreviewRenderer.h"
 #include "Views/PreviewModel.h"

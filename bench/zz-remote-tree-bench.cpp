@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <thread>
 
-#include "App/Preferences.h"
 #include "BenchSupport.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/UserDefaults.h"
@@ -23,6 +22,7 @@
 #include "Remote/RemoteSiteStore.h"
 #include "Remote/SFTPClient.h"
 #include "SFTP/SSHServer.h"
+#include "Settings/Preferences.h"
 #include "Views/RemoteBrowserView.h"
 #include "Views/RemoteSidebar.h"
 #include "Workspace/WindowServices.h"

@@ -21,10 +21,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "App/Preferences.h"
 #include "BenchSupport.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Workspace/Workspace.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "App/Preferences.h"
 #include "Editor/BaseTextView.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/MacroRecorder.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Views/StatusBar.h"
 #include "Workspace/WindowServices.h"

@@ -16,7 +16,6 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "App/Preferences.h"
 #include "BenchSupport.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/UserDefaults.h"
@@ -24,6 +23,7 @@
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
 #include "SFTP/SSHServer.h"
+#include "Settings/Preferences.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 

@@ -11,11 +11,11 @@
 
 #include <cstdio>
 
-#include "App/Preferences.h"
 #include "BenchSupport.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Views/ProjectTree.h"
 #include "Views/ProjectTreeModel.h"

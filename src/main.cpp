@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "App/AppDelegate.h"
-#include "App/AppLanguage.h"
-#include "App/AppPaths.h"
+#include "Settings/AppLanguage.h"
+#include "Settings/AppPaths.h"
 #include "App/DataFolderLock.h"
 #include "App/LaunchArguments.h"
 #include "App/SingleInstance.h"

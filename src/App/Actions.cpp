@@ -2,7 +2,7 @@
 
 #include "App/CommandRegistry.h"
 #include "App/CommandServices.h"
-#include "App/Preferences.h"
+#include "Settings/Preferences.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/NotificationCenter.h"

@@ -1,8 +1,8 @@
 #include "App/AppDelegate.h"
 
 #include "App/Actions.h"
-#include "App/AppLanguage.h"
-#include "App/AppPaths.h"
+#include "Settings/AppLanguage.h"
+#include "Settings/AppPaths.h"
 #include "App/CommandRegistry.h"
 #include "App/CommandServices.h"
 #include "App/EarlyKeys.h"

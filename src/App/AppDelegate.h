@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "App/LaunchArguments.h"
-#include "App/Preferences.h"
 #include "Platform/NotificationCenter.h"
+#include "Settings/Preferences.h"
 
 class EarlyKeys;
 class EditorDocument;

@@ -1,7 +1,7 @@
 #include "App/CommandRegistry.h"
 
 #include "App/CommandServices.h"
-#include "App/Preferences.h"
+#include "Settings/Preferences.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "App/Preferences.h"
 #include "Editor/CompletionController.h"
 #include "Editor/EditorActions.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/MacroRecorder.h"
 #include "Editor/TagScanner.h"
 #include "Platform/Beep.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 
 namespace {

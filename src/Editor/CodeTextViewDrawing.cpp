@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "App/Preferences.h"
 #include "Editor/CodeLayoutManager.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/EditorView.h"
+#include "Settings/Preferences.h"
 
 void CodeTextView::drawBeneathText(QPainter &painter, const QRect &clip)
 {

@@ -9,11 +9,11 @@
 
 #include <algorithm>
 
-#include "App/Preferences.h"
 #include "Editor/CompletionController.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/TextUnits.h"
 #include "Platform/Localization.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 
 namespace {

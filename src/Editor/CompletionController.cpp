@@ -8,12 +8,12 @@
 
 #include <algorithm>
 
-#include "App/Preferences.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/CompletionPopup.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-#include "App/Preferences.h"
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/Published.h"
+#include "Settings/Preferences.h"
 #include "Syntax/EditorTheme.h"
 
 // ---- RemoteRef and DocOrigin

@@ -9,13 +9,13 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "App/Preferences.h"
 #include "Editor/DecodedFile.h"
 #include "Editor/EncodedStream.h"
 #include "Platform/DirectoryWatcher.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/PathBytes.h"
+#include "Settings/Preferences.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "App/Preferences.h"
 #include "Editor/CodeLayoutManager.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/CompletionController.h"
@@ -18,6 +17,7 @@
 #include "Editor/TextViewLink.h"
 #include "Platform/Beep.h"
 #include "Platform/MainQueue.h"
+#include "Settings/Preferences.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "App/Preferences.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/EditorView.h"
+#include "Settings/Preferences.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 
-#include "App/AppPaths.h"
 #include "Editor/MacroFile.h"
 #include "Editor/MacroTarget.h"
 #include "Editor/UndoManager.h"
@@ -19,6 +18,7 @@
 #include "Platform/ProblemReports.h"
 #include "Platform/Published.h"
 #include "Platform/SafeFile.h"
+#include "Settings/AppPaths.h"
 
 namespace {
 

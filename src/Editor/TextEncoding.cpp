@@ -2,9 +2,9 @@
 
 #include "Editor/ByteSource.h"
 
-#include "App/Preferences.h"
 #include "Platform/Localization.h"
 #include "Platform/RawValue.h"
+#include "Settings/Preferences.h"
 
 #include <QHashFunctions>
 #include <QStringDecoder>

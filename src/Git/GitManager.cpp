@@ -2,9 +2,9 @@
 // published state.
 #include "Git/GitManager.h"
 
-#include "App/Preferences.h"
 #include "Git/GitWatcher.h"
 #include "Platform/Published.h"
+#include "Settings/Preferences.h"
 #include "Workspace/FileExplorer.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"

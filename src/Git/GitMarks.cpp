@@ -2,9 +2,9 @@
 // against, and the line comparison itself.
 #include "Git/GitManager.h"
 
-#include "App/Preferences.h"
 #include "Git/GitPool.h"
 #include "Git/GitServices.h"
+#include "Settings/Preferences.h"
 #include "Tools/DiffLines.h"
 #include "Tools/MyersDiff.h"
 #include "Workspace/Workspace.h"

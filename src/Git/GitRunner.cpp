@@ -2,10 +2,10 @@
 // panel and the user's operations with their failure alert.
 #include "Git/GitManager.h"
 
-#include "App/AppPaths.h"
 #include "Git/GitPool.h"
 #include "Git/GitServices.h"
 #include "Platform/Localization.h"
+#include "Settings/AppPaths.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 

@@ -2,11 +2,11 @@
 
 #include <QPointer>
 
-#include "App/Preferences.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
+#include "Settings/Preferences.h"
 #include "Workspace/Workspace.h"
 
 RemoteNode::RemoteNode(RemoteFileInfo info, RemoteNode *parent, int depth)

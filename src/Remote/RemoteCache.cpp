@@ -17,11 +17,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "App/AppPaths.h"
 #include "Platform/Localization.h"
 #include "Platform/SafeFile.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSite.h"
+#include "Settings/AppPaths.h"
 #include "Workspace/Session.h"
 
 namespace {

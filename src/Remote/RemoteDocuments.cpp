@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include "App/Preferences.h"
 #include "Editor/PaneEditor.h"
 #include "Editor/TextEncoding.h"
 #include "Git/GitServices.h"
@@ -14,6 +13,7 @@
 #include "Remote/RemoteDocumentTransfer.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/WindowServices.h"

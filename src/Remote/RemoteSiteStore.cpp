@@ -1,11 +1,11 @@
 #include "Remote/RemoteSiteStore.h"
 
-#include "App/AppPaths.h"
 #include "Platform/Keychain.h"
 #include "Platform/Localization.h"
 #include "Platform/OwnFiles.h"
 #include "Platform/ProblemReports.h"
 #include "Platform/SafeFile.h"
+#include "Settings/AppPaths.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "Remote/SSHCommand.h"
 
-#include "App/AppPaths.h"
 #include "Platform/Localization.h"
+#include "Settings/AppPaths.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "Syntax/EditorTheme.h"
 
-#include "App/Preferences.h"
+#include "Settings/Preferences.h"
 
 #include <QCoreApplication>
 

@@ -20,9 +20,9 @@
 #include <thread>
 #include <variant>
 
-#include "App/AppPaths.h"
 #include "Platform/JavaScriptCoreLimits.h"
 #include "Platform/Localization.h"
+#include "Settings/AppPaths.h"
 
 namespace {
 

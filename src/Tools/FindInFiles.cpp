@@ -1,9 +1,9 @@
 #include "Tools/FindInFiles.h"
 
-#include "App/Preferences.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/Published.h"
+#include "Settings/Preferences.h"
 #include "Tools/FindInFilesSupport.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"

@@ -1,7 +1,6 @@
 // Replacing across the results of a search, and opening a result.
 #include "Tools/FindInFiles.h"
 
-#include "App/Preferences.h"
 #include "Editor/PaneEditor.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/FileOperations.h"
@@ -10,6 +9,7 @@
 #include "Platform/PathBytes.h"
 #include "Platform/SafeFile.h"
 #include "Platform/WorkerPool.h"
+#include "Settings/Preferences.h"
 #include "Tools/FindInFilesSupport.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"

@@ -2,12 +2,12 @@
 // results to the main thread in batches.
 #include "Tools/FindInFiles.h"
 
-#include "App/Preferences.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/FileWalk.h"
 #include "Platform/MainQueue.h"
 #include "Platform/PathBytes.h"
 #include "Platform/WorkerPool.h"
+#include "Settings/Preferences.h"
 #include "Tools/ByteSearch.h"
 #include "Tools/FindInFilesSupport.h"
 #include "Workspace/Workspace.h"

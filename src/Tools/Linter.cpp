@@ -15,9 +15,9 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "App/Preferences.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/Localization.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Language.h"
 #include "Tools/CodeFormatter.h"
 

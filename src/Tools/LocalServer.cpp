@@ -16,12 +16,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "App/Preferences.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
 #include "Remote/RemoteSiteStore.h"
+#include "Settings/Preferences.h"
 #include "Tools/RunServices.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"

@@ -13,9 +13,9 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
-#include "App/AppPaths.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/Localization.h"
+#include "Settings/AppPaths.h"
 #include "Tools/JSONText.h"
 #include "Tools/LocalServer.h"
 

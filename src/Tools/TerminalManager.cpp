@@ -10,12 +10,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "App/Preferences.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSite.h"
+#include "Settings/Preferences.h"
 #include "Syntax/EditorTheme.h"
 #include "Tools/RunServices.h"
 #include "Workspace/WindowServices.h"

@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "App/Preferences.h"
+#include "Settings/Preferences.h"
 #include "Platform/Localization.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Syntax/EditorTheme.h"

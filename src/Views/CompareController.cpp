@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "App/Preferences.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/PaneEditor.h"
 #include "Git/GitManager.h"
@@ -19,6 +18,7 @@
 #include "Remote/RemoteDocumentTransfer.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSiteStore.h"
+#include "Settings/Preferences.h"
 #include "Tools/CompareModel.h"
 #include "Views/CompareView.h"
 #include "Workspace/Alerts.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 
-#include "App/Preferences.h"
+#include "Settings/Preferences.h"
 #include "Platform/Localization.h"
 #include "Tools/CompareModel.h"
 #include "Views/DiffRowView.h"

@@ -1,6 +1,6 @@
-#include "App/Preferences.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/Localization.h"
+#include "Settings/Preferences.h"
 #include "Views/SettingsForm.h"
 #include "Views/SettingsTabs.h"
 

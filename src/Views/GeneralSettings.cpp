@@ -1,6 +1,6 @@
-#include "App/Preferences.h"
 #include "Platform/Localization.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Views/LanguagePicker.h"
 #include "Views/SettingsForm.h"
 #include "Views/SettingsTabs.h"

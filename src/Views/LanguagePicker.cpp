@@ -1,7 +1,7 @@
 #include "Views/LanguagePicker.h"
 
-#include "App/AppLanguage.h"
 #include "Platform/Localization.h"
+#include "Settings/AppLanguage.h"
 #include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 

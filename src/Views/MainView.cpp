@@ -1,7 +1,7 @@
 #include "Views/MainView.h"
 
-#include "App/Preferences.h"
 #include "Platform/MainQueue.h"
+#include "Settings/Preferences.h"
 #include "Views/ActivityBar.h"
 #include "Views/EditorArea.h"
 #include "Views/SplitHandle.h"

@@ -1,6 +1,6 @@
 #include "Views/SettingsForm.h"
 
-#include "App/Preferences.h"
+#include "Settings/Preferences.h"
 #include "Views/SecondaryText.h"
 #include "Views/StepperRow.h"
 #include "Views/ViewStyle.h"

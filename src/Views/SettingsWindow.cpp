@@ -1,7 +1,7 @@
 #include "Views/SettingsWindow.h"
 
-#include "App/Preferences.h"
 #include "Platform/Localization.h"
+#include "Settings/Preferences.h"
 #include "Views/SettingsView.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "Views/StatusBar.h"
 
-#include "App/Preferences.h"
+#include "Settings/Preferences.h"
 #include "Editor/MacroRecorder.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"

@@ -1,5 +1,5 @@
-#include "App/Preferences.h"
 #include "Platform/Localization.h"
+#include "Settings/Preferences.h"
 #include "Views/SettingsForm.h"
 #include "Views/SettingsTabs.h"
 #include "Views/ThemeGrid.h"

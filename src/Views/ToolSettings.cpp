@@ -1,5 +1,5 @@
-#include "App/AppPaths.h"
-#include "App/Preferences.h"
+#include "Settings/AppPaths.h"
+#include "Settings/Preferences.h"
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
 #include "Views/SettingsForm.h"

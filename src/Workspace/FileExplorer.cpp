@@ -1,6 +1,5 @@
 #include "Workspace/FileExplorer.h"
 
-#include "App/Preferences.h"
 #include "Platform/DirectoryWatcher.h"
 #include "Platform/FileOperations.h"
 #include "Platform/FileWalk.h"
@@ -8,6 +7,7 @@
 #include "Platform/Localization.h"
 #include "Platform/Published.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Workspace/Alerts.h"
 
 #include <QClipboard>

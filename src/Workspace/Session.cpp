@@ -25,8 +25,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "App/AppPaths.h"
-#include "App/Preferences.h"
+#include "Settings/AppPaths.h"
+#include "Settings/Preferences.h"
 #include "Editor/DecodedFile.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"

@@ -1,7 +1,7 @@
 #include "Workspace/Workspace.h"
 
-#include "App/AppPaths.h"
-#include "App/Preferences.h"
+#include "Settings/AppPaths.h"
+#include "Settings/Preferences.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"

@@ -17,7 +17,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "App/Preferences.h"
 #include "Editor/DecodedFile.h"
 #include "Platform/Beep.h"
 #include "Platform/FileOperations.h"
@@ -25,6 +24,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/PathBytes.h"
 #include "Platform/SafeFile.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"

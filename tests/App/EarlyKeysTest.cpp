@@ -9,10 +9,10 @@
 
 #include "App/EarlyKeys.h"
 #include "App/FirstFrame.h"
-#include "App/Preferences.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/PaneEditor.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Views/EditorArea.h"
 #include "Workspace/WindowServices.h"

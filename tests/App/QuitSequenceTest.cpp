@@ -17,9 +17,9 @@
 #include <memory>
 
 #include "App/AppDelegate.h"
-#include "App/AppPaths.h"
+#include "Settings/AppPaths.h"
 #include "App/MainWindow.h"
-#include "App/Preferences.h"
+#include "Settings/Preferences.h"
 #include "App/WelcomeState.h"
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"

@@ -11,10 +11,10 @@
 
 #include "App/AppDelegate.h"
 #include "App/CommandTesting.h"
-#include "App/Preferences.h"
 #include "App/TextCommands.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/Beep.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Tools/TextTransforms.h"
 #include "support/DefaultLocale.h"

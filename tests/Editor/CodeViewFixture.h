@@ -9,11 +9,11 @@
 
 #include <memory>
 
-#include "App/Preferences.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/CompletionController.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/Beep.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "support/EventLoop.h"
 

@@ -7,10 +7,10 @@
 #include <functional>
 #include <memory>
 
-#include "App/Preferences.h"
 #include "Editor/BaseTextView.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/TextViewLink.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "support/EventLoop.h"
 

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "App/Preferences.h"
 #include "Editor/CodeLayoutManager.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/EditorDocument.h"
@@ -16,6 +15,7 @@
 #include "Editor/GutterView.h"
 #include "Editor/MinimapView.h"
 #include "Platform/Beep.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "support/EventLoop.h"
 

@@ -6,10 +6,10 @@
 
 #include <unicode/ucnv.h>
 
-#include "App/Preferences.h"
 #include "Editor/ByteSource.h"
 #include "Editor/EncodedStream.h"
 #include "Editor/TextEncoding.h"
+#include "Settings/Preferences.h"
 
 namespace {
 

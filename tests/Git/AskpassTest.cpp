@@ -1,7 +1,7 @@
 #include "GitFixture.h"
 
-#include "App/AppPaths.h"
 #include "Platform/ChildProcess.h"
+#include "Settings/AppPaths.h"
 
 using namespace GitTesting;
 

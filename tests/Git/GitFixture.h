@@ -11,11 +11,11 @@
 #include <memory>
 #include <optional>
 
-#include "App/Preferences.h"
 #include "Editor/EditorDocument.h"
 #include "Git/GitManager.h"
 #include "Git/GitServices.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Workspace.h"
 #include "support/EventLoop.h"

@@ -1,7 +1,7 @@
 #include "GitFixture.h"
 
-#include "App/AppPaths.h"
 #include "Platform/FileOperations.h"
+#include "Settings/AppPaths.h"
 #include "Workspace/FileExplorer.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/WorkspaceFiles.h"

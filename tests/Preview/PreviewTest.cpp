@@ -18,10 +18,10 @@
 #include <memory>
 #include <sys/stat.h>
 
-#include "App/Preferences.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/TextStorage.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Tools/JSONText.h"
 #include "Tools/PreviewRenderer.h"

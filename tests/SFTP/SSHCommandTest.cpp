@@ -4,8 +4,8 @@
 
 #include <QDir>
 
-#include "App/AppPaths.h"
 #include "Remote/SSHCommand.h"
+#include "Settings/AppPaths.h"
 
 namespace {
 

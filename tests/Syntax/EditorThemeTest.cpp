@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "App/Preferences.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Syntax/EditorTheme.h"
 
 #include <QTemporaryDir>

@@ -10,8 +10,8 @@
 #include <memory>
 #include <unistd.h>
 
-#include "App/Preferences.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Tools/TerminalManager.h"
 #include "Views/TerminalScreens.h"
 #include "Views/TerminalView.h"

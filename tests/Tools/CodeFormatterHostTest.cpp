@@ -8,7 +8,7 @@
 
 #include <thread>
 
-#include "App/AppPaths.h"
+#include "Settings/AppPaths.h"
 #include "Syntax/Languages.h"
 #include "Tools/CodeFormatter.h"
 

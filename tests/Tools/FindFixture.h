@@ -14,13 +14,13 @@
 #include <set>
 #include <vector>
 
-#include "App/Preferences.h"
 #include "Editor/BaseTextView.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/PaneEditor.h"
 #include "Editor/TextViewLink.h"
 #include "Platform/Beep.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Tools/FindInFiles.h"
 #include "Workspace/Workspace.h"

@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "App/Preferences.h"
+#include "Settings/Preferences.h"
 #include "App/RunHooks.h"
 #include "Tools/RunServices.h"
 #include "Editor/EditorDocument.h"

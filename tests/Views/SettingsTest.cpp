@@ -19,9 +19,9 @@
 
 #include <memory>
 
-#include "App/AppLanguage.h"
-#include "App/AppPaths.h"
-#include "App/Preferences.h"
+#include "Settings/AppLanguage.h"
+#include "Settings/AppPaths.h"
+#include "Settings/Preferences.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/Localization.h"
 #include "Platform/UserDefaults.h"

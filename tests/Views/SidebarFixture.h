@@ -13,10 +13,10 @@
 
 #include <memory>
 
-#include "App/Preferences.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/FileOperations.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Workspace/FileExplorer.h"
 #include "Workspace/WindowServices.h"

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include "App/Preferences.h"
+#include "Settings/Preferences.h"
 #include "Platform/UserDefaults.h"
 #include "Views/DenseList.h"
 #include "Views/LoadURLs.h"

@@ -12,10 +12,10 @@
 #include <map>
 #include <memory>
 
-#include "App/Preferences.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/MacroRecorder.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Views/MainView.h"
 #include "Views/SplitHandle.h"

@@ -13,9 +13,9 @@
 #include <memory>
 #include <unistd.h>
 
-#include "App/Preferences.h"
 #include "Platform/FileOperations.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Workspace/FileExplorer.h"
 #include "support/EventLoop.h"
 #include "support/TestEnvironment.h"

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "App/AppPaths.h"
-#include "App/Preferences.h"
+#include "Settings/AppPaths.h"
+#include "Settings/Preferences.h"
 #include "Editor/DocumentTextView.h"
 #include "Platform/SafeFile.h"
 #include "Platform/UserDefaults.h"

@@ -2,8 +2,8 @@
 
 #include <QTemporaryDir>
 
-#include "App/Preferences.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 

@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "App/Preferences.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Workspace.h"
 #include "support/EventLoop.h"

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "App/AppPaths.h"
 #include "Platform/Beep.h"
 #include "Platform/NotificationCenter.h"
+#include "Settings/AppPaths.h"
 #include "support/TestEnvironment.h"
 
 using namespace WorkspaceTesting;

@@ -2,8 +2,8 @@
 // value of its type whatever the file holds, and what the editor derives from them works.
 #include "fuzz/FuzzTarget.h"
 
-#include "App/Preferences.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 
 ZUDEZAR_FUZZ_TARGET(settings_file)
 {

@@ -1,7 +1,7 @@
-#include "App/AppLanguage.h"
+#include "Settings/AppLanguage.h"
 
-#include "App/AppPaths.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

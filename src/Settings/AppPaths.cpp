@@ -1,4 +1,4 @@
-#include "App/AppPaths.h"
+#include "Settings/AppPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

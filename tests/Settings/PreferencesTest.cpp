@@ -3,10 +3,10 @@
 #include <QFontDatabase>
 #include <QTemporaryDir>
 
-#include "App/Preferences.h"
 #include "Platform/Appearance.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/Preferences.h"
 
 namespace {
 struct Store {

@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-#include "App/AppPaths.h"
+#include "Settings/AppPaths.h"
 
 namespace {
 QByteArray readAll(const QString &path)

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "App/AppDelegate.h"
-#include "App/AppLanguage.h"
-#include "App/Preferences.h"
+#include "Settings/AppLanguage.h"
+#include "Settings/Preferences.h"
 #include "Platform/Localization.h"
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"

@@ -1,4 +1,4 @@
-#include "App/Preferences.h"
+#include "Settings/Preferences.h"
 
 #include "Platform/Appearance.h"
 #include "Platform/Localization.h"
