@@ -27,10 +27,10 @@
 
 #include "BenchSupport.h"
 #include "Editor/EditorDocument.h"
-#include "Editor/TextStorage.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
+#include "Text/TextStorage.h"
 #include "Tools/PreviewRenderer.h"
 #include "Views/PreviewModel.h"
 #include "Views/PreviewScheme.h"

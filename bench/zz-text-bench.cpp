@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "Editor/BaseTextView.h"
-#include "Editor/TextStorage.h"
-#include "Editor/UndoManager.h"
+#include "Text/TextStorage.h"
+#include "Text/UndoManager.h"
 #include "Syntax/LineIndex.h"
 
 namespace {

@@ -26,9 +26,9 @@
 #include "BenchSupport.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/EditorDocument.h"
-#include "Editor/TextStorage.h"
 #include "Platform/ChildProcess.h"
 #include "Syntax/Languages.h"
+#include "Text/TextStorage.h"
 #include "Tools/TextTransforms.h"
 
 namespace {

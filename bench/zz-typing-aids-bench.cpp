@@ -20,9 +20,9 @@
 #include "Editor/Emmet.h"
 #include "Editor/MacroFile.h"
 #include "Editor/MacroRecorder.h"
-#include "Editor/TextStorage.h"
 #include "Syntax/Languages.h"
 #include "Syntax/LineIndex.h"
+#include "Text/TextStorage.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Editor/EditorActions.h"
 #include "Editor/MacroRecorder.h"
 #include "Platform/Beep.h"
-#include "Editor/TextStorage.h"
+#include "Text/TextStorage.h"
 #include "Workspace/Workspace.h"
 
 #include <QRegularExpression>

@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "Editor/BaseTextViewLayout.h"
-#include "Editor/TextStorage.h"
-#include "Editor/UndoManager.h"
+#include "Text/TextStorage.h"
+#include "Text/UndoManager.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Syntax/LineIndex.h"

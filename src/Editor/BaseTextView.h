@@ -35,8 +35,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Editor/TextRange.h"
-#include "Editor/UndoManager.h"
+#include "Text/TextRange.h"
+#include "Text/UndoManager.h"
 
 class LineIndex;
 class QTextLayout;

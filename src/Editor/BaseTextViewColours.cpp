@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Editor/BaseTextViewLayout.h"
-#include "Editor/TextStorage.h"
+#include "Text/TextStorage.h"
 
 using namespace BaseTextViewDetail;
 

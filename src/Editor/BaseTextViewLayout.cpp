@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "Editor/BaseTextViewLayout.h"
-#include "Editor/TextStorage.h"
 #include "Syntax/LineIndex.h"
+#include "Text/TextStorage.h"
 
 using namespace BaseTextViewDetail;
 

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "Editor/BaseTextViewLayout.h"
-#include "Editor/TextStorage.h"
 #include "Syntax/LineIndex.h"
+#include "Text/TextStorage.h"
 
 using namespace BaseTextViewDetail;
 

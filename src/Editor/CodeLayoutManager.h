@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "Editor/TextRange.h"
 #include "Syntax/EditorTheme.h"
 #include "Syntax/Token.h"
+#include "Text/TextRange.h"
 
 class BaseTextView;
 class EditorDocument;

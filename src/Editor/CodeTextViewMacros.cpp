@@ -5,7 +5,7 @@
 
 #include "Editor/CompletionController.h"
 #include "Editor/EditorDocument.h"
-#include "Editor/TextStorage.h"
+#include "Text/TextStorage.h"
 
 void CodeTextView::macroInsertText(const QString &text) { insertText(text); }
 

@@ -15,8 +15,8 @@
 #include "Editor/CompletionController.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/EditorView.h"
-#include "Editor/UndoManager.h"
 #include "Platform/Localization.h"
+#include "Text/UndoManager.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Editor/TextStorage.h"
-#include "Editor/UndoManager.h"
+#include "Text/TextStorage.h"
+#include "Text/UndoManager.h"
 
 namespace {
 

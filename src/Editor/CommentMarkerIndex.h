@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "Editor/TextRange.h"
+#include "Text/TextRange.h"
 
 class TextStorage;
 

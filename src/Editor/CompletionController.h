@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "Editor/DocumentWords.h"
-#include "Editor/TextRange.h"
+#include "Text/TextRange.h"
 
 class CodeTextView;
 class CompletionPopup;

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 
-#include "Editor/TextRange.h"
+#include "Text/TextRange.h"
 
 class TextStorage;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <deque>
 
-#include "Editor/TextSnapshot.h"
 #include "Platform/SerialQueue.h"
+#include "Text/TextSnapshot.h"
 
 namespace {
 

@@ -28,9 +28,9 @@
 
 #include "Editor/DocumentTextView.h"
 #include "Editor/TextEncoding.h"
-#include "Editor/TextRange.h"
-#include "Editor/TextStorage.h"
-#include "Editor/UndoManager.h"
+#include "Text/TextRange.h"
+#include "Text/TextStorage.h"
+#include "Text/UndoManager.h"
 #include "Platform/MainQueue.h"
 #include "Platform/SafeFile.h"
 #include "Syntax/Language.h"

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "Editor/PaneEditor.h"
-#include "Editor/TextRange.h"
 #include "Platform/NotificationCenter.h"
 #include "Syntax/Token.h"
+#include "Text/TextRange.h"
 
 class CodeLayoutManager;
 class CodeTextView;

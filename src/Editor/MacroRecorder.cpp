@@ -10,7 +10,6 @@
 
 #include "Editor/MacroFile.h"
 #include "Editor/MacroTarget.h"
-#include "Editor/UndoManager.h"
 #include "Platform/Beep.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
@@ -19,6 +18,7 @@
 #include "Platform/Published.h"
 #include "Platform/SafeFile.h"
 #include "Settings/AppPaths.h"
+#include "Text/UndoManager.h"
 
 namespace {
 

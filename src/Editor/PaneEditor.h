@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "Editor/TextRange.h"
+#include "Text/TextRange.h"
 
 class DocumentTextView;
 class EditorDocument;

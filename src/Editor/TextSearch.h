@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "Editor/TextSnapshot.h"
+#include "Text/TextSnapshot.h"
 
 // Calls `found` with the start of each match lying wholly inside `within`, in order, each search
 // going on after the end of the previous match, until `found` returns false.

@@ -1,7 +1,7 @@
 #include "Editor/TextViewLink.h"
 
 #include "Editor/BaseTextView.h"
-#include "Editor/UndoManager.h" // the view holds a QPointer to it
+#include "Text/UndoManager.h" // the view holds a QPointer to it
 
 TextViewLink::TextViewLink(BaseTextView *view) : DocumentTextView(view), view_(view) {}
 

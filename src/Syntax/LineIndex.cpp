@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "Editor/TextSnapshot.h"
+#include "Text/TextSnapshot.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "Editor/TextRange.h"
+#include "Text/TextRange.h"
 
 class TextSnapshot;
 

@@ -1,7 +1,7 @@
 #include "Syntax/Rescan.h"
 
-#include "Editor/TextSnapshot.h"
 #include "Syntax/Language.h"
+#include "Text/TextSnapshot.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "Editor/TextSnapshot.h"
-#include "Editor/TextStorage.h"
-#include "Editor/UndoManager.h" // TextStorage holds a QPointer to it
+#include "Text/TextSnapshot.h"
+#include "Text/TextStorage.h"
+#include "Text/UndoManager.h" // TextStorage holds a QPointer to it
 #include "Platform/MainQueue.h"
 #include "Platform/SerialQueue.h"
 #include "Syntax/Language.h"

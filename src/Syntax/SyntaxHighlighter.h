@@ -29,7 +29,7 @@
 #include "Syntax/Token.h"
 #include "Syntax/TokenList.h"
 
-#include "Editor/TextRange.h"
+#include "Text/TextRange.h"
 
 #include <QObject>
 #include <QPointer>

@@ -16,9 +16,9 @@
 
 #include <optional>
 
-#include "Editor/TextRange.h"
 #include "Platform/MainQueue.h"
 #include "Platform/Regex.h"
+#include "Text/TextRange.h"
 
 class EditorDocument;
 class PaneEditor;

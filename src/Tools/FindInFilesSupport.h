@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "Editor/TextSnapshot.h"
 #include "Platform/Regex.h"
+#include "Text/TextSnapshot.h"
 #include "Tools/FindInFiles.h"
 
 namespace FindInFilesSupport {

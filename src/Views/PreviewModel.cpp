@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "Editor/EditorDocument.h"
-#include "Editor/TextStorage.h"
+#include "Text/TextStorage.h"
 #include "Tools/PreviewRenderer.h"
 #include "Views/PreviewScheme.h"
 #include "Workspace/Workspace.h"

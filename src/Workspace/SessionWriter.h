@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
-#include "Editor/TextSnapshot.h"
 #include "Platform/SerialQueue.h"
+#include "Text/TextSnapshot.h"
 #include "Workspace/Session.h"
 
 class SessionWriter

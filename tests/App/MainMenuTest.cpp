@@ -10,9 +10,9 @@
 #include "App/MainMenu.h"
 #include "App/MainToolbar.h"
 #include "Editor/BaseTextView.h"
-#include "Editor/TextStorage.h"
 #include "Platform/Beep.h"
 #include "Syntax/EditorTheme.h"
+#include "Text/TextStorage.h"
 #include "support/TestEnvironment.h"
 
 using namespace CommandTesting;

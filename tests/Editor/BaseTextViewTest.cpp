@@ -11,8 +11,8 @@
 #include <QRandomGenerator>
 
 #include "Editor/BaseTextView.h"
-#include "Editor/TextStorage.h"
-#include "Editor/UndoManager.h"
+#include "Text/TextStorage.h"
+#include "Text/UndoManager.h"
 #include "Platform/Beep.h"
 #include "Syntax/LineIndex.h"
 

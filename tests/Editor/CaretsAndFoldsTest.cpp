@@ -5,8 +5,8 @@
 #include <QRandomGenerator>
 
 #include "CodeViewFixture.h"
-#include "Editor/TextStorage.h"
-#include "Editor/UndoManager.h"
+#include "Text/TextStorage.h"
+#include "Text/UndoManager.h"
 
 using namespace CodeTest;
 

@@ -8,7 +8,7 @@
 
 #include "CodeViewFixture.h"
 #include "Editor/TextSearch.h"
-#include "Editor/TextSnapshot.h"
+#include "Text/TextSnapshot.h"
 
 using namespace CodeTest;
 

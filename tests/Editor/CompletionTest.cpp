@@ -6,7 +6,7 @@
 
 #include "CodeViewFixture.h"
 #include "Editor/CompletionPopup.h"
-#include "Editor/TextSnapshot.h"
+#include "Text/TextSnapshot.h"
 
 using namespace CodeTest;
 

@@ -12,8 +12,8 @@
 #include <cmath>
 
 #include "Editor/BaseTextView.h"
-#include "Editor/TextStorage.h"
-#include "Editor/UndoManager.h"
+#include "Text/TextStorage.h"
+#include "Text/UndoManager.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "Editor/BaseTextView.h"
 #include "Editor/MacroTarget.h"
-#include "Editor/TextStorage.h"
-#include "Editor/UndoManager.h"
+#include "Text/TextStorage.h"
+#include "Text/UndoManager.h"
 
 class ViewTarget : public MacroTarget
 {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "DocumentTestSupport.h"
-#include "Editor/TextStorage.h"
-#include "Editor/UndoManager.h"
+#include "Text/TextStorage.h"
+#include "Text/UndoManager.h"
 
 using namespace DocTest;
 

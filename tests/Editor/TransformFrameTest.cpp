@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CodeViewFixture.h"
-#include "Editor/TextStorage.h"
+#include "Text/TextStorage.h"
 #include "Tools/TextTransforms.h"
 
 using namespace CodeTest;

@@ -19,10 +19,10 @@
 #include <sys/stat.h>
 
 #include "Editor/EditorDocument.h"
-#include "Editor/TextStorage.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
+#include "Text/TextStorage.h"
 #include "Tools/JSONText.h"
 #include "Tools/PreviewRenderer.h"
 #include "Views/PreviewModel.h"

@@ -2,10 +2,10 @@
 // A document as the highlighter sees it (storage, line index, highlighter), with a worker the
 // test holds: scans wait until the test runs them, and their results reach the main thread
 // when it does.
-#include "Editor/TextStorage.h"
 #include "Syntax/Languages.h"
 #include "Syntax/LineIndex.h"
 #include "Syntax/SyntaxHighlighter.h"
+#include "Text/TextStorage.h"
 
 #include <QCoreApplication>
 

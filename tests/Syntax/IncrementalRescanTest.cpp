@@ -3,9 +3,9 @@
 // family, among them ones that open and close comments, strings and embedded blocks.
 #include <gtest/gtest.h>
 
-#include "Editor/TextSnapshot.h"
-#include "Editor/TextStorage.h"
-#include "Editor/UndoManager.h"
+#include "Text/TextSnapshot.h"
+#include "Text/TextStorage.h"
+#include "Text/UndoManager.h"
 #include "Syntax/Languages.h"
 #include "Syntax/LineIndex.h"
 #include "Syntax/Rescan.h"

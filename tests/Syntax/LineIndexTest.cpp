@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "Editor/TextSnapshot.h"
 #include "Syntax/LineIndex.h"
+#include "Text/TextSnapshot.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Editor/TextStorage.h"
-#include "Editor/UndoManager.h"
+#include "Text/TextStorage.h"
+#include "Text/UndoManager.h"
 #include "Syntax/Languages.h"
 #include "Syntax/LineIndex.h"
 #include "Syntax/SyntaxHighlighter.h"

@@ -14,8 +14,8 @@
 #include <deque>
 #include <optional>
 
-#include "Editor/TextSnapshot.h"
-#include "Editor/TextStorage.h"
+#include "Text/TextSnapshot.h"
+#include "Text/TextStorage.h"
 #include "Syntax/Languages.h"
 #include "Syntax/LineIndex.h"
 #include "Syntax/Rescan.h"

@@ -7,8 +7,8 @@
 
 #include "Editor/CommentMarkerIndex.h"
 #include "Editor/TagScanner.h"
-#include "Editor/TextStorage.h"
 #include "Platform/Regex.h"
+#include "Text/TextStorage.h"
 
 namespace {
 

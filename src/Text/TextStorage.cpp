@@ -1,8 +1,8 @@
-#include "Editor/TextStorage.h"
+#include "Text/TextStorage.h"
 
 #include <cstring>
 
-#include "Editor/UndoManager.h"
+#include "Text/UndoManager.h"
 
 namespace {
 constexpr qint64 appendCapacity = 64 * 1024;

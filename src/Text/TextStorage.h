@@ -21,8 +21,8 @@
 #include <optional>
 #include <vector>
 
-#include "Editor/TextRange.h"
-#include "Editor/TextSnapshot.h"
+#include "Text/TextRange.h"
+#include "Text/TextSnapshot.h"
 
 class UndoManager;
 

@@ -1,4 +1,4 @@
-#include "Editor/TextSnapshot.h"
+#include "Text/TextSnapshot.h"
 
 #include <cstring>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "Editor/UndoManager.h"
+#include "Text/UndoManager.h"
 
 UndoManager::UndoManager(QObject *parent) : QObject(parent) {}
 UndoManager::~UndoManager() = default;

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "Editor/TextRange.h"
+#include "Text/TextRange.h"
 
 namespace TextRope {
 struct Buffer;

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "Editor/UndoManager.h"
+#include "Text/UndoManager.h"
 
 namespace {
 

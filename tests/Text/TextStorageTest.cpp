@@ -4,8 +4,8 @@
 
 #include <thread>
 
-#include "Editor/TextStorage.h"
-#include "Editor/UndoManager.h"
+#include "Text/TextStorage.h"
+#include "Text/UndoManager.h"
 
 namespace {
 
