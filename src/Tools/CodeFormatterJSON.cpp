@@ -1,4 +1,4 @@
-// JSON: validation in the engine, layout and key sorting here, on the text as written.
+// JSON: validation by the grammar (the engine words the refusal), layout and key sorting here, on the text as written.
 #include "Tools/CodeFormatter.h"
 
 #include <QJsonDocument>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Platform/Localization.h"
+#include "Tools/JSONGrammar.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ bool isJSONSpace(QChar c)
 
 void validate(const QString &text)
 {
+    // The engine would hold the text again as its string and the whole parsed value beside it;
+    // it is asked only for the message of a text the grammar refuses.
+    if (JSONGrammar::accepts(text))
+        return;
     try {
         CodeFormatter::call(QStringLiteral("(function(t){ JSON.parse(t); return ''; })"), {text});
     } catch (const FormatError &e) {

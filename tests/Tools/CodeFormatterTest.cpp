@@ -3,6 +3,7 @@
 
 #include "Syntax/Languages.h"
 #include "Tools/CodeFormatter.h"
+#include "Tools/JSONGrammar.h"
 #include "Tools/JSONText.h"
 #include "Tools/Reindenter.h"
 
@@ -139,6 +140,29 @@ TEST(CodeFormatter, JSONNumbersPastADoublesRangeAreValid)
     const QString formatted = CodeFormatter::formatJSON(QStringLiteral("[2e951]"), QStringLiteral("\t"), false);
     EXPECT_EQ(formatted, QStringLiteral("[\n\t2e951\n]"));
     EXPECT_EQ(JSONText::format(QStringLiteral("[2e951]"), QStringLiteral("\t")), formatted);
+}
+
+TEST(CodeFormatter, TheJSONGrammarAcceptsWhatTheEngineAccepts)
+{
+    // Formatting trusts the grammar's yes without the engine: each must be the engine's answer.
+    const char16_t loneSurrogate[] = {u'"', 0xD800, u'"', 0};
+    const QString cases[] = {
+        "", " ", "1", "-0", "-0.5e-7", "1E+2", "01", "-", "1.", ".5", "1e", "+1", "0x1", "1 2",
+        "true", "tru", "nulls", "null ", " \t\r\n[ ]\n", "[1,]", "[,]", "[1 2]", "[]]", "[[]", "{}",
+        "{\"a\":1}", "{\"a\" : [ {} ] , \"a\": null}", "{\"a\":1,}", "{1:2}", "{\"a\"}", "{\"a\":}",
+        "\"\\u00e9\\uD800\\/\\b\\f\\n\\r\\t\\\"\\\\\"", "\"\\u12\"", "\"\\u12G4\"", "\"\\x\"", "\"\\'\"",
+        "\"tab\there\"", "\"\x7f ñ\"", "\"unterminated", "\"\\", QString::fromUtf16(u"\"\u2028\""), QString::fromUtf16(loneSurrogate),
+        QString::fromUtf16(u"\uFEFF[]"), "\x0b[]", "[1]\x0c", "[\"a\"\n,\n{\"b\":[true,false,null,-1.5E3]}]", "[1e400]",
+    };
+    for (const QString &text : cases) {
+        bool engine = true;
+        try {
+            CodeFormatter::call(QStringLiteral("(function(t){ JSON.parse(t); return ''; })"), {text});
+        } catch (const FormatError &) {
+            engine = false;
+        }
+        EXPECT_EQ(JSONGrammar::accepts(text), engine) << text.toStdString();
+    }
 }
 
 TEST(CodeFormatter, JSONNestingAndLayoutSizeAreRefusedBeforeAnythingIsBuilt)
