@@ -96,6 +96,26 @@ inline void resetResidentPeak()
         clear.write("5");
 }
 
+// How far the resident peak rises during `work` above the resident size before it, in MB.
+inline double residentGrowthMb(const std::function<void()> &work)
+{
+    const double before = residentMb();
+    resetResidentPeak();
+    work();
+    return residentPeakMb() - before;
+}
+
+// Lines of script with a character outside ASCII, at least `bytes` of them in UTF-8: a text
+// that decoding and encoding do their ordinary work on.
+inline QByteArray scriptLines(qsizetype bytes)
+{
+    QByteArray text;
+    text.reserve(bytes + 100);
+    for (int i = 0; text.size() < bytes; ++i)
+        text += "    $total += compute($item" + QByteArray::number(i) + ", $options['limit']); // línea\n";
+    return text;
+}
+
 // One "NAME VALUE" line, at once.
 inline void printFigure(const char *name, double value)
 {

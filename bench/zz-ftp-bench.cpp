@@ -147,13 +147,7 @@ int main(int argc, char *argv[])
     FTPClient client(site);
     client.setPassword(password);
 
-    // Text, so the document's decoding and encoding do their ordinary work.
-    QByteArray big;
-    big.reserve(200 * 1024 * 1024 + 100);
-    for (int i = 0; big.size() < 200 * 1024 * 1024; ++i)
-        big += "    $total += compute($item" + QByteArray::number(i) + ", $options['limit']); // línea\n";
-    writeFile(root + "/big", big);
-    big.clear();
+    writeFile(root + "/big", scriptLines(200 * 1024 * 1024));
     const QString local = folder.filePath("local");
     const QString cache = folder.filePath("cache");
     const int runs = 4;

@@ -1,6 +1,10 @@
 // SFTP transfers against OpenSSH's own client, both through the same sshd on 127.0.0.1 (started
-// here), the same ssh config and key, from and to local files, each run starting ssh.
-// Prints four lines: NAME OURS_S OPENSSH_S RATIO (ours / OpenSSH, lower is better).
+// here), the same ssh config and key, from and to local files, each run starting ssh. Then a
+// 200 MB text as remote documents move it: opened (down into the local copy, synced, and
+// decoded from it) and saved (encoded from the text a slice at a time, teed into the copy)
+// against OpenSSH's get and put of the same file, with the resident peak's growth during
+// each over the file's bytes (the text itself is UTF-16: two bytes a character).
+// Prints NAME OURS_S OPENSSH_S RATIO (ours / OpenSSH, lower is better) and NAME VALUE lines.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,6 +18,8 @@
 
 #include "BenchSupport.h"
 #include "Platform/ChildProcess.h"
+#include "Remote/RemoteCache.h"
+#include "Remote/RemoteDocumentTransfer.h"
 #include "Remote/SFTPClient.h"
 #include "SFTP/SSHServer.h"
 
@@ -145,6 +151,45 @@ int main(int argc, char **argv)
     });
     removeCopies();
     QFile::remove(w + QStringLiteral("/big.bin"));
+
+    // One big text as a document.
+    const qsizetype textBytes = 200 * 1024 * 1024;
+    const QString page = w + QStringLiteral("/page.php");
+    writeFile(page, scriptLines(textBytes));
+    const QString cache = w + QStringLiteral("/cache");
+    const QUuid siteID = QUuid::createUuid();
+    EditorDocument::TextToSave text;
+    const auto open = [&] {
+        auto client = connected(server);
+        offMain([&] {
+            text = {};
+            RemoteCache::Writer copy(siteID, page, cache);
+            auto fetched = RemoteDocumentTransfer::fetch(*client, page, copy, std::nullopt, std::nullopt, {});
+            text = {std::move(fetched.decoded.text), fetched.decoded.encoding, fetched.decoded.lineEnding};
+            copy.commit(fetched.stamp);
+        });
+    };
+    const auto save = [&] {
+        auto client = connected(server);
+        offMain([&] {
+            RemoteCache::Writer copy(siteID, w + QStringLiteral("/put-ours.bin"), cache);
+            const quint64 sent = RemoteDocumentTransfer::send(*client, w + QStringLiteral("/put-ours.bin"), text, copy);
+            copy.commit(EditorDocument::RemoteStamp{sent, std::nullopt});
+        });
+    };
+    compare("sftp-document-open-200MB", runs, removeCopies, open, [&] {
+        openssh(server, w + QStringLiteral("/batch"), "get " + page.toUtf8() + ' ' + (w + QStringLiteral("/got-peer.bin")).toUtf8() + '\n');
+    });
+    compare("sftp-document-save-200MB", runs, removeCopies, save, [&] {
+        openssh(server, w + QStringLiteral("/batch"), "put " + page.toUtf8() + ' ' + (w + QStringLiteral("/put-peer.bin")).toUtf8() + '\n');
+    });
+    removeCopies();
+    text = {};
+    printFigure("sftp-document-open-peak-x", residentGrowthMb(open) * 1024 * 1024 / double(textBytes));
+    printFigure("sftp-document-save-peak-x", residentGrowthMb(save) * 1024 * 1024 / double(textBytes));
+    text = {};
+    removeCopies();
+    QFile::remove(page);
 
     // Many small files.
     const QString small = w + QStringLiteral("/small");
