@@ -5,16 +5,21 @@
 //    or changed at scattered places: LineDiff::rows in-process (median of 3) against `diff A B`
 //    run as a process (median of 3); ratio = ours ÷ GNU diff, lower is better;
 //  - two wholly different 30,000-line texts: time, peak memory, and whether the rows went coarse;
-//  - two texts of 200 MB each in memory (100 M UTF-16 units, 1 % of the lines edited) compared
-//    through the window (model, rows, view shown offscreen, until the rows are painted): the
-//    main thread's longest stall (the longest gap between the ticks of a 1 ms timer), the
-//    time to the painted rows, and the growth of the resident peak from before the texts
-//    existed, divided by the two texts' bytes (so the texts themselves count 1).
-// Arguments name the parts to run ("worst", "1", "10", "window"); none runs all four.
+//  - two texts of 200 MB each in memory (100 M UTF-16 units; 1 % of the lines edited, and 10 %)
+//    compared through the window (model, rows, view shown offscreen, until the rows are painted
+//    and then all laid out): the main thread's longest stall (the longest gap between the ticks
+//    of a 1 ms timer), the times to the rows, the painted rows and the last row laid out, and
+//    the growth of the resident peak from before the texts existed, divided by the two texts'
+//    bytes (so the texts themselves count 1). The floor: GNU diff over the same texts as UTF-8
+//    files, its time and its peak divided by the files' bytes; ratios are ours ÷ diff's (lower
+//    is better), the time one on CPU time (all our threads against the child's).
+// Arguments name the parts to run ("worst", "1", "10", "window", "window-worse"); none runs all.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,7 +27,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include "BenchSupport.h"
 #include "Platform/ChildProcess.h"
@@ -31,6 +39,7 @@
 #include "Tools/CompareModel.h"
 #include "Tools/LineDiff.h"
 #include "Views/CompareView.h"
+#include "Views/DiffRowView.h"
 
 namespace {
 
@@ -126,7 +135,7 @@ void compareWithGnuDiff(const QTemporaryDir &dir, int percent, unsigned seed)
     const double ours = medianMs(3, threadCpuMs, [&] {
         const LineDiff::Rows rows = LineDiff::rows(left, right, false);
         coarse = rows.coarse;
-        rowCount = rows.rows.size();
+        rowCount = size_t(rows.size());
     });
     int status = 0;
     const double gnu = medianMs(3, childrenCpuMs, [&] {
@@ -141,18 +150,18 @@ void compareWithGnuDiff(const QTemporaryDir &dir, int percent, unsigned seed)
     std::printf("rows-%s-count %zu coarse %s\n", tag.constData(), rowCount, coarse ? "yes" : "no");
 }
 
-// Two texts of `units` UTF-16 units each, the second with 1 % of the first's lines inserted
-// before, removed or changed; written straight into their strings, so nothing else stays.
-std::pair<QString, QString> largePair(qsizetype units)
+// Two texts of `units` UTF-16 units each, the second with `percent` % of the first's lines
+// inserted before, removed or changed; written straight into their strings, so nothing else stays.
+std::pair<QString, QString> largePair(qsizetype units, int percent)
 {
     std::mt19937 random(7);
     QString a, b;
     a.reserve(units + 200);
-    b.reserve(units + units / 50);
+    b.reserve(units + units * percent / 50 + 200);
     while (a.size() < units) {
         const QString line = sourceLine(random) + u'\n';
         a += line;
-        if (random() % 100 != 0) {
+        if (int(random() % 100) >= percent) {
             b += line;
             continue;
         }
@@ -165,11 +174,61 @@ std::pair<QString, QString> largePair(qsizetype units)
     return {a, b};
 }
 
-void compareInTheWindow(UserDefaults &store)
+struct ChildUsage {
+    double cpuMs = 0;
+    double wallMs = 0;
+    double peakMb = 0;
+};
+
+// `diff A B` with its output thrown away, and what that one child used.
+ChildUsage gnuDiff(const QString &a, const QString &b)
 {
+    const QByteArray left = QFile::encodeName(a), right = QFile::encodeName(b);
+    char *const argv[] = {const_cast<char *>("diff"), const_cast<char *>(left.constData()),
+                          const_cast<char *>(right.constData()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    QElapsedTimer clock;
+    clock.start();
+    pid_t pid = 0;
+    ChildUsage usage;
+    if (posix_spawnp(&pid, "diff", &actions, nullptr, argv, environ) == 0) {
+        int status = 0;
+        rusage used{};
+        wait4(pid, &status, 0, &used);
+        usage.wallMs = double(clock.nsecsElapsed()) / 1e6;
+        usage.cpuMs = double(used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1e3
+                      + double(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e3;
+        usage.peakMb = double(used.ru_maxrss) / 1024.0;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 1)
+            std::fprintf(stderr, "diff ended with status %d\n", status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return usage;
+}
+
+double processCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+void compareInTheWindow(UserDefaults &store, const QTemporaryDir &dir, int percent)
+{
+    const QByteArray tag = "window-200MB-" + QByteArray::number(percent) + "pct-";
+    const auto figure = [&](const char *name, double value) { printFigure((tag + name).constData(), value); };
     const double before = residentMb();
-    auto [left, right] = largePair(qsizetype(100) << 20);
+    auto [left, right] = largePair(qsizetype(100) << 20, percent);
     const double textsMb = double(left.size() + right.size()) * 2 / (1024.0 * 1024.0);
+    // The floor: GNU diff over the same texts as UTF-8 files.
+    const QString a = write(dir, QStringLiteral("large-a"), left), b = write(dir, QStringLiteral("large-b"), right);
+    const double filesMb = double(QFileInfo(a).size() + QFileInfo(b).size()) / (1024.0 * 1024.0);
+    const ChildUsage gnu = gnuDiff(a, b);
+    QFile::remove(a);
+    QFile::remove(b);
     Preferences prefs(store);
     resetResidentPeak();
 
@@ -190,24 +249,42 @@ void compareInTheWindow(UserDefaults &store)
     view->resize(1100, 700);
     view->show();
     tick.start();
+    const double cpuStart = processCpuMs();
     last = clock.nsecsElapsed();
     model->recompute();
     QEventLoop loop;
     QObject::connect(model, &CompareModel::rowsChanged, &loop, &QEventLoop::quit);
     loop.exec();
-    // The rows on screen, then a moment more for whatever the arrival left to do.
+    const double rowsMs = double(clock.nsecsElapsed()) / 1e6;
+    const double cpuMs = processCpuMs() - cpuStart;
+    // The rows on screen; then every row laid out (the scroll range reaches the last one), and
+    // a moment more for whatever the arrival left to do.
     view->grab();
     const double shownMs = double(clock.nsecsElapsed()) / 1e6;
+    DiffList &list = view->list();
+    const qint64 all = qint64(list.model()->rowCount()) * list.rowView().rowHeight() - list.viewport()->height();
+    while (list.verticalScrollBar()->maximum() < all - list.rowView().rowHeight())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    const double laidOutMs = double(clock.nsecsElapsed()) / 1e6;
     QTimer::singleShot(300, &loop, &QEventLoop::quit);
     loop.exec();
     tick.stop();
     const double peak = residentPeakMb() - before;
-    printFigure("window-200MB-texts-mb", textsMb);
-    printFigure("window-200MB-rows", double(model->rows().size()));
-    printFigure("window-200MB-shown-ms", shownMs);
-    printFigure("window-200MB-longest-stall-ms", double(longest) / 1e6);
-    printFigure("window-200MB-peak-mb", peak);
-    printFigure("window-200MB-peak-per-text-byte", peak / textsMb);
+    std::printf("%srows %d coarse %s\n", tag.constData(), list.model()->rowCount(), model->isCoarse() ? "yes" : "no");
+    figure("texts-mb", textsMb);
+    figure("rows-ms", rowsMs);
+    figure("rows-cpu-ms", cpuMs);
+    figure("shown-ms", shownMs);
+    figure("laid-out-ms", laidOutMs);
+    figure("longest-stall-ms", double(longest) / 1e6);
+    figure("peak-mb", peak);
+    figure("peak-per-text-byte", peak / textsMb);
+    figure("gnu-diff-ms", gnu.wallMs);
+    figure("gnu-diff-cpu-ms", gnu.cpuMs);
+    figure("gnu-diff-peak-per-file-byte", gnu.peakMb / filesMb);
+    figure("cpu-ratio", cpuMs / gnu.cpuMs);
+    figure("peak-ratio", (peak / textsMb) / (gnu.peakMb / filesMb));
+    view.reset();
 }
 
 }
@@ -219,7 +296,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStringList parts = app.arguments().mid(1);
     if (parts.isEmpty())
-        parts = {QStringLiteral("worst"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("window")};
+        parts = {QStringLiteral("worst"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("window"),
+                 QStringLiteral("window-worse")};
     if (parts.contains(QStringLiteral("worst"))) {
         // First, while the process is small, so the peak belongs to this comparison.
         QStringList a, b;
@@ -242,9 +320,10 @@ int main(int argc, char **argv)
         compareWithGnuDiff(dir, 1, 1);
     if (parts.contains(QStringLiteral("10")))
         compareWithGnuDiff(dir, 10, 10);
-    if (parts.contains(QStringLiteral("window"))) {
-        UserDefaults store(dir.filePath(QStringLiteral("defaults.conf")));
-        compareInTheWindow(store);
-    }
+    UserDefaults store(dir.filePath(QStringLiteral("defaults.conf")));
+    if (parts.contains(QStringLiteral("window")))
+        compareInTheWindow(store, dir, 1);
+    if (parts.contains(QStringLiteral("window-worse")))
+        compareInTheWindow(store, dir, 10);
     return 0;
 }

@@ -50,7 +50,7 @@ void CompareModel::recompute()
         if (latest->load() != sequence)
             return;
         auto rows = std::make_shared<LineDiff::Rows>(LineDiff::rows(left, right, ignore));
-        auto summary = std::make_shared<Summary>(summarize(rows->rows));
+        auto summary = std::make_shared<Summary>(summarize(*rows));
         MainQueue::async([latest, sequence, rows, summary, self] {
             if (self && latest->load() == sequence)
                 self->store(std::move(*rows), std::move(*summary));
@@ -60,7 +60,7 @@ void CompareModel::recompute()
 
 void CompareModel::setRows(LineDiff::Rows rows)
 {
-    Summary summary = summarize(rows.rows);
+    Summary summary = summarize(rows);
     store(std::move(rows), std::move(summary));
 }
 
@@ -72,21 +72,20 @@ void CompareModel::store(LineDiff::Rows rows, Summary summary)
     Q_EMIT rowsChanged();
 }
 
-CompareModel::Summary CompareModel::summarize(const std::vector<DiffRow> &rows)
+CompareModel::Summary CompareModel::summarize(const LineDiff::Rows &rows)
 {
     Summary summary;
     bool previousDiffers = false;
-    for (const DiffRow &row : rows) {
-        switch (row.kind) {
-        case DiffRow::Kind::added: ++summary.stats.added; break;
-        case DiffRow::Kind::removed: ++summary.stats.removed; break;
-        case DiffRow::Kind::changed: ++summary.stats.changed; break;
-        case DiffRow::Kind::same: break;
+    for (const LineDiff::Run &run : rows.runs) {
+        if (!run.same) {
+            const qsizetype paired = std::min(run.leftCount, run.rightCount);
+            summary.stats.changed += paired;
+            summary.stats.removed += run.leftCount - paired;
+            summary.stats.added += run.rightCount - paired;
+            if (!previousDiffers)
+                summary.starts.push_back(run.row);
         }
-        const bool differs = row.kind != DiffRow::Kind::same;
-        if (differs && !previousDiffers)
-            summary.starts.push_back(row.id);
-        previousDiffers = differs;
+        previousDiffers = !run.same;
     }
     return summary;
 }

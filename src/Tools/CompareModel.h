@@ -41,7 +41,7 @@ public:
     void setIgnoreWhitespace(bool on);
 
     // The rows of the newest finished computation; empty before the first.
-    const std::vector<DiffRow> &rows() const { return rows_.rows; }
+    const LineDiff::Rows &rows() const { return rows_; }
     // The newest rows took the coarse path (too many differences).
     bool isCoarse() const { return rows_.coarse; }
     // Whether any computation has finished yet.
@@ -74,7 +74,7 @@ private:
         Stats stats;
         std::vector<int> starts;
     };
-    static Summary summarize(const std::vector<DiffRow> &rows);
+    static Summary summarize(const LineDiff::Rows &rows);
     void store(LineDiff::Rows rows, Summary summary);
 
     QString leftText_;

@@ -1,6 +1,7 @@
 #include "Tools/DiffLines.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Editor/TextUnits.h"
 
@@ -15,6 +16,8 @@ bool isBlank(QChar c)
 
 DiffLines::DiffLines(QStringView text)
 {
+    // Counted first: a vector grown by doubling would hold up to twice the room.
+    views.reserve(size_t(text.count(u'\n')) + 1);
     qsizetype start = 0;
     for (;;) {
         const qsizetype end = text.indexOf(u'\n', start);
@@ -27,10 +30,21 @@ DiffLines::DiffLines(QStringView text)
 
 void DiffLines::makeKeys(bool trimWhitespace)
 {
-    keys.clear();
-    keys.reserve(views.size());
-    for (QStringView line : views) {
-        QStringView key = trimWhitespace ? TextUnits::trimmed(line, isBlank) : line;
+    keys = views;
+    keyInPlace(trimWhitespace);
+}
+
+void DiffLines::takeKeys(bool trimWhitespace)
+{
+    keys = std::exchange(views, {});
+    keyInPlace(trimWhitespace);
+}
+
+void DiffLines::keyInPlace(bool trimWhitespace)
+{
+    for (QStringView &key : keys) {
+        if (trimWhitespace)
+            key = TextUnits::trimmed(key, isBlank);
         char16_t bits = 0; // all units or'ed together: a loop without an early exit vectorises
         for (QChar c : key)
             bits |= c.unicode();
@@ -41,6 +55,5 @@ void DiffLines::makeKeys(bool trimWhitespace)
                 key = composed.back();
             }
         }
-        keys.push_back(key);
     }
 }

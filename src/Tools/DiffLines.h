@@ -17,4 +17,10 @@ struct DiffLines {
     // Fills `keys`: each line, without leading and trailing spaces (Unicode Zs) and tabs when
     // `trimWhitespace`, and in its composed form when it holds anything beyond ASCII.
     void makeKeys(bool trimWhitespace = false);
+    // The same, turning `views` into the keys in place (views is left empty): for callers that
+    // keep where the lines are some other way, so views and keys never take room together.
+    void takeKeys(bool trimWhitespace = false);
+
+private:
+    void keyInPlace(bool trimWhitespace);
 };

@@ -7,45 +7,44 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <type_traits>
 
 namespace LineDiff {
 
 namespace {
 
-// The walk over the removed and inserted flags of both sides.
+// The walk over the removed and inserted flags of both sides, as runs.
 class Walk
 {
 public:
-    Walk(const DiffLines &a, const DiffLines &b, Rows &out) : a_(a), b_(b), out_(out) {}
-
-    // Rows the walk would add, none added: the rows are allocated once, at their size.
-    explicit Walk(const DiffLines &a, const DiffLines &b, Rows &out, bool counting) : Walk(a, b, out) { counting_ = counting; }
-    qsizetype counted() const { return counted_; }
+    explicit Walk(Rows &out) : out_(out) {}
 
     void block(qsizetype removedFrom, qsizetype removedCount, qsizetype insertedFrom, qsizetype insertedCount)
     {
-        if (counting_) {
-            counted_ += std::max(removedCount, insertedCount);
-            return;
-        }
-        const qsizetype paired = std::min(removedCount, insertedCount);
-        for (qsizetype k = 0; k < paired; ++k)
-            add(left(removedFrom + k), right(insertedFrom + k), DiffRow::Kind::changed);
-        for (qsizetype k = paired; k < removedCount; ++k)
-            add(left(removedFrom + k), std::nullopt, DiffRow::Kind::removed);
-        for (qsizetype k = paired; k < insertedCount; ++k)
-            add(std::nullopt, right(insertedFrom + k), DiffRow::Kind::added);
+        add({0, std::int32_t(removedFrom), std::int32_t(insertedFrom), std::int32_t(removedCount),
+             std::int32_t(insertedCount), false});
     }
 
-    void same(qsizetype i, qsizetype j) { add(left(i), right(j), DiffRow::Kind::same); }
-    void removed(qsizetype i) { add(left(i), std::nullopt, DiffRow::Kind::removed); }
-    void added(qsizetype j) { add(std::nullopt, right(j), DiffRow::Kind::added); }
-
-    // The walk over a whole script.
-    void script(const MyersDiff::Script &script)
+    // `count` same rows from lines i and j on.
+    void same(qsizetype i, qsizetype j, qsizetype count)
     {
-        const qsizetype n = qsizetype(a_.views.size()), m = qsizetype(b_.views.size());
+        if (!out_.runs.empty()) {
+            Run &last = out_.runs.back();
+            if (last.same && last.left + last.leftCount == i && last.right + last.rightCount == j) {
+                last.leftCount += std::int32_t(count);
+                last.rightCount += std::int32_t(count);
+                next_ += std::int32_t(count);
+                return;
+            }
+        }
+        add({0, std::int32_t(i), std::int32_t(j), std::int32_t(count), std::int32_t(count), true});
+    }
+
+    // The walk over a whole script of n left and m right lines.
+    void script(const MyersDiff::Script &script, qsizetype n, qsizetype m)
+    {
         std::vector<char> isRemoved(size_t(n), 0), isInserted(size_t(m), 0);
         for (int r : script.removed)
             isRemoved[size_t(r)] = 1;
@@ -61,32 +60,27 @@ public:
             if (i > removedFrom || j > insertedFrom) {
                 block(removedFrom, i - removedFrom, insertedFrom, j - insertedFrom);
             } else if (i < n && j < m) {
-                same(i++, j++);
+                same(i++, j++, 1);
             } else if (i < n) {
-                removed(i++);
+                block(i++, 1, j, 0);
             } else {
-                added(j++);
+                block(i, 0, j++, 1);
             }
         }
     }
 
 private:
-    DiffLine left(qsizetype i) const { return {int(i + 1), a_.views[size_t(i)]}; }
-    DiffLine right(qsizetype j) const { return {int(j + 1), b_.views[size_t(j)]}; }
-
-    void add(std::optional<DiffLine> l, std::optional<DiffLine> r, DiffRow::Kind kind)
+    void add(Run run)
     {
-        if (counting_)
-            ++counted_;
-        else
-            out_.rows.push_back({int(out_.rows.size()), l, r, kind});
+        if (run.rowCount() == 0)
+            return;
+        run.row = next_;
+        next_ += run.rowCount();
+        out_.runs.push_back(run);
     }
 
-    const DiffLines &a_;
-    const DiffLines &b_;
     Rows &out_;
-    bool counting_ = false;
-    qsizetype counted_ = 0;
+    std::int32_t next_ = 0;
 };
 
 // The character breaks of one line; the iterator is made once per thread.
@@ -145,38 +139,69 @@ bool equivalent(QStringView a, QStringView b)
 
 }
 
+LineStarts::LineStarts(QStringView text, const std::vector<QStringView> &lines)
+{
+    const auto fill = [&](auto &starts) {
+        starts.reserve(lines.size());
+        for (QStringView line : lines)
+            starts.push_back(typename std::decay_t<decltype(starts)>::value_type(line.data() - text.data()));
+    };
+    if (text.size() <= qsizetype(std::numeric_limits<std::uint32_t>::max()))
+        fill(narrow_);
+    else
+        fill(wide_);
+}
+
+QStringView LineStarts::line(QStringView text, qsizetype index) const
+{
+    const qsizetype from = start(index);
+    const qsizetype to = index + 1 < count() ? start(index + 1) - 1 : text.size();
+    return text.mid(from, to - from);
+}
+
+DiffRow Rows::row(int id) const
+{
+    const auto run = std::prev(std::upper_bound(runs.begin(), runs.end(), id, [](int at, const Run &r) { return at < r.row; }));
+    const std::int32_t k = id - run->row;
+    const auto left = [&](std::int32_t i) { return DiffLine{i + 1, leftLines.line(leftText, i)}; };
+    const auto right = [&](std::int32_t j) { return DiffLine{j + 1, rightLines.line(rightText, j)}; };
+    if (run->same)
+        return {id, left(run->left + k), right(run->right + k), DiffRow::Kind::same};
+    if (k < std::min(run->leftCount, run->rightCount))
+        return {id, left(run->left + k), right(run->right + k), DiffRow::Kind::changed};
+    if (k < run->leftCount)
+        return {id, left(run->left + k), std::nullopt, DiffRow::Kind::removed};
+    return {id, std::nullopt, right(run->right + k), DiffRow::Kind::added};
+}
+
 Rows rows(const QString &left, const QString &right, bool ignoreWhitespace, std::uint64_t budget)
 {
     Rows out;
     out.leftText = left;
     out.rightText = right;
-    DiffLines a(out.leftText), b(out.rightText);
-    a.makeKeys(ignoreWhitespace);
-    b.makeKeys(ignoreWhitespace);
-    const MyersDiff::Keys keys = MyersDiff::intern(a.keys, b.keys);
-    // The keys are interned: their views and composed lines go before the rows come.
-    for (DiffLines *lines : {&a, &b}) {
-        lines->keys = {};
-        lines->composed = {};
+    MyersDiff::Keys keys;
+    {
+        // The rows find their lines through the starts; the views become the keys, which go
+        // with the composed lines before the search needs its room.
+        DiffLines a(out.leftText), b(out.rightText);
+        out.leftLines = LineStarts(out.leftText, a.views);
+        out.rightLines = LineStarts(out.rightText, b.views);
+        a.takeKeys(ignoreWhitespace);
+        b.takeKeys(ignoreWhitespace);
+        keys = MyersDiff::intern(a.keys, b.keys);
     }
-    Walk walk(a, b, out);
+    const qsizetype n = qsizetype(keys.a.size()), m = qsizetype(keys.b.size());
+    Walk walk(out);
     if (const auto script = MyersDiff::diff(keys.a, keys.b, budget)) {
-        Walk counting(a, b, out, true);
-        counting.script(*script);
-        out.rows.reserve(size_t(counting.counted()));
-        walk.script(*script);
+        walk.script(*script, n, m);
         return out;
     }
-    out.rows.reserve(std::max(a.views.size(), b.views.size()));
     // Too costly: the common first and last lines, and everything between as one block.
     out.coarse = true;
     const auto ends = MyersDiff::commonEnds(keys.a, keys.b);
-    const qsizetype n = qsizetype(a.views.size()), m = qsizetype(b.views.size());
-    for (qsizetype i = 0; i < ends.prefix; ++i)
-        walk.same(i, i);
+    walk.same(0, 0, ends.prefix);
     walk.block(ends.prefix, n - ends.prefix - ends.suffix, ends.prefix, m - ends.prefix - ends.suffix);
-    for (qsizetype k = ends.suffix; k > 0; --k)
-        walk.same(n - k, m - k);
+    walk.same(n - ends.suffix, m - ends.suffix, ends.suffix);
     return out;
 }
 

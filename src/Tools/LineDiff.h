@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -30,14 +31,53 @@ struct DiffRow {
 
 namespace LineDiff {
 
-// Rows together with the two texts their lines point into: the views stay valid as long as
-// this value (or a copy of it) lives.
+// A run of rows as the walk gives them: lines both sides keep, or one block of changes (its
+// changed rows first, then the surplus removals or insertions). Rows and line numbers follow
+// from these fields, so a comparison of millions of lines holds a record per block, not per row.
+struct Run {
+    std::int32_t row = 0;        // the id of its first row
+    std::int32_t left = 0;       // the index of its first left line
+    std::int32_t right = 0;      // the index of its first right line
+    std::int32_t leftCount = 0;  // left lines in it; in a run of same lines, as many as right ones
+    std::int32_t rightCount = 0; // right lines in it
+    bool same = false;
+    std::int32_t rowCount() const { return same ? leftCount : std::max(leftCount, rightCount); }
+    friend bool operator==(const Run &, const Run &) = default;
+};
+
+// Where each line of a text starts: 32 bits a line unless the text is longer than that reaches.
+class LineStarts
+{
+public:
+    LineStarts() = default;
+    // From the lines of `text` as views into it.
+    LineStarts(QStringView text, const std::vector<QStringView> &lines);
+    qsizetype count() const { return qsizetype(narrow_.empty() ? wide_.size() : narrow_.size()); }
+    // Line `index` of the text the starts were taken from, without its line feed.
+    QStringView line(QStringView text, qsizetype index) const;
+
+private:
+    qsizetype start(qsizetype index) const { return narrow_.empty() ? wide_[size_t(index)] : narrow_[size_t(index)]; }
+    std::vector<std::uint32_t> narrow_;
+    std::vector<qsizetype> wide_;
+};
+
+// The rows of a comparison with the two texts their lines point into: the views stay valid as
+// long as this value (or a copy of it) lives. Rows are made on demand from the runs.
 struct Rows {
     QString leftText;
     QString rightText;
-    std::vector<DiffRow> rows;
+    LineStarts leftLines;
+    LineStarts rightLines;
+    // In row order; every row belongs to exactly one.
+    std::vector<Run> runs;
     // The script was too costly: the lines between the common start and end form one block.
     bool coarse = false;
+
+    int size() const { return runs.empty() ? 0 : runs.back().row + runs.back().rowCount(); }
+    bool empty() const { return runs.empty(); }
+    // Row `id`, 0 <= id < size().
+    DiffRow row(int id) const;
 };
 
 // Work allowed before the rows become coarse: up to about a second of search on the

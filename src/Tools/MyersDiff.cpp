@@ -508,8 +508,8 @@ Keys intern(std::span<const QStringView> a, std::span<const QStringView> b)
     while (capacity < 2 * total)
         capacity *= 2;
     std::vector<Slot> slots(capacity);
-    std::vector<QStringView> texts; // by id
-    texts.reserve(total);
+    // The first line of each id, by id: an index takes a quarter of a view's room.
+    std::vector<std::uint32_t> first;
     const size_t mask = capacity - 1;
     const auto line = [&](size_t index) { return index < a.size() ? a[index] : b[index - a.size()]; };
     std::vector<std::uint32_t> hashes(total);
@@ -528,12 +528,12 @@ Keys intern(std::span<const QStringView> a, std::span<const QStringView> b)
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot &slot = slots[i];
             if (slot.id < 0) {
-                slot = {hash, int(texts.size())};
-                texts.push_back(text);
+                slot = {hash, int(first.size())};
+                first.push_back(std::uint32_t(index));
                 id = slot.id;
                 break;
             }
-            if (slot.hash == hash && texts[size_t(slot.id)] == text) {
+            if (slot.hash == hash && line(first[size_t(slot.id)]) == text) {
                 id = slot.id;
                 break;
             }

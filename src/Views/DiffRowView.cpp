@@ -48,7 +48,7 @@ DiffRowList::DiffRowList(CompareModel &model, QObject *parent) : QAbstractListMo
 
 int DiffRowList::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(model_.rows().size());
+    return parent.isValid() ? 0 : model_.rows().size();
 }
 
 QVariant DiffRowList::data(const QModelIndex &, int) const
@@ -128,10 +128,10 @@ qsizetype DiffRowView::unitAt(const QString &line, int x) const
 
 void DiffRowView::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const auto &rows = model_.rows();
-    if (index.row() < 0 || size_t(index.row()) >= rows.size())
+    const LineDiff::Rows &rows = model_.rows();
+    if (index.row() < 0 || index.row() >= rows.size())
         return;
-    const DiffRow &row = rows[size_t(index.row())];
+    const DiffRow row = rows.row(index.row());
     painter->save();
     painter->setFont(font_);
     paintSide(*painter, sideRect(option.rect, false), row, false, option.palette);
@@ -250,7 +250,7 @@ std::pair<int, qsizetype> DiffList::positionAt(const QPoint &point, bool right) 
     if (!index.isValid())
         index = model()->index(point.y() < 0 ? 0 : count - 1, 0);
     const int row = index.row();
-    const DiffRow &diffRow = model_.rows()[size_t(row)];
+    const DiffRow diffRow = model_.rows().row(row);
     const std::optional<DiffLine> &line = right ? diffRow.right : diffRow.left;
     if (!line)
         return {row, 0};
@@ -296,8 +296,8 @@ QString DiffList::selectedText() const
     QStringList lines;
     const int from = std::min(selection_->anchorRow, selection_->headRow);
     const int to = std::max(selection_->anchorRow, selection_->headRow);
-    for (int r = from; r <= to && size_t(r) < model_.rows().size(); ++r) {
-        const DiffRow &row = model_.rows()[size_t(r)];
+    for (int r = from; r <= to && r < model_.rows().size(); ++r) {
+        const DiffRow row = model_.rows().row(r);
         const std::optional<DiffLine> &line = selection_->right ? row.right : row.left;
         if (!line)
             continue;

@@ -10,16 +10,17 @@ namespace {
 
 using Kind = DiffRow::Kind;
 
-// Rows of the given kinds (ids 0, 1, …), each line "x".
+// Rows of the given kinds (ids 0, 1, …), each a run of its own, as a walk of line "x" gives.
 LineDiff::Rows rowsOf(std::initializer_list<Kind> kinds)
 {
     LineDiff::Rows rows;
     rows.leftText = rows.rightText = QStringLiteral("x");
+    std::int32_t id = 0, left = 0, right = 0;
     for (Kind kind : kinds) {
-        const int id = int(rows.rows.size());
-        const DiffLine line{id + 1, rows.leftText};
-        rows.rows.push_back({id, kind == Kind::added ? std::nullopt : std::optional(line),
-                             kind == Kind::removed ? std::nullopt : std::optional(line), kind});
+        const std::int32_t l = kind == Kind::added ? 0 : 1, r = kind == Kind::removed ? 0 : 1;
+        rows.runs.push_back({id++, left, right, l, r, kind == Kind::same});
+        left += l;
+        right += r;
     }
     return rows;
 }
@@ -86,11 +87,11 @@ TEST(CompareModel, BlockStartsCountsAndNavigation)
 TEST(CompareModel, RecomputesOffTheMainThreadKeepingTheFocus)
 {
     CompareModel model(QStringLiteral("a\n  b\nc"), QStringLiteral("L"), QStringLiteral("a\nb\nc"), QStringLiteral("R"));
-    EXPECT_TRUE(model.rows().empty());
+    EXPECT_EQ(model.rows().size(), 0);
     EXPECT_FALSE(model.hasRows());
     model.recompute();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return model.hasRows(); }));
-    const std::vector<DiffRow> before = model.rows();
+    const std::vector<LineDiff::Run> before = model.rows().runs;
     ASSERT_EQ(model.differenceStarts(), (std::vector<int>{1}));
     model.next(true);
 
@@ -108,7 +109,7 @@ TEST(CompareModel, RecomputesOffTheMainThreadKeepingTheFocus)
     CompareModel::queue().drain();
     TestSupport::flushEvents();
     EXPECT_EQ(rowsChanged.count(), 2);
-    EXPECT_EQ(model.rows(), before);
+    EXPECT_EQ(model.rows().runs, before);
 }
 
 TEST(CompareModel, AResultForAGoneModelIsDropped)

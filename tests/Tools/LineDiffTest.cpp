@@ -15,20 +15,25 @@ QString side(const std::optional<DiffLine> &line)
     return line ? QStringLiteral("%1 %2").arg(line->number).arg(line->text) : QString();
 }
 
-QStringList render(const LineDiff::Rows &result)
+QString render(const DiffRow &row)
 {
     static const char *const marks[] = {"=", "~", "+", "-"};
+    QString text = QLatin1String(marks[int(row.kind)]);
+    if (row.left)
+        text += u' ' + side(row.left);
+    text += QStringLiteral(" |");
+    if (row.right)
+        text += u' ' + side(row.right);
+    return text;
+}
+
+QStringList render(const LineDiff::Rows &result)
+{
     QStringList out;
-    for (size_t i = 0; i < result.rows.size(); ++i) {
-        const DiffRow &row = result.rows[i];
-        EXPECT_EQ(row.id, int(i));
-        QString text = QLatin1String(marks[int(row.kind)]);
-        if (row.left)
-            text += u' ' + side(row.left);
-        text += QStringLiteral(" |");
-        if (row.right)
-            text += u' ' + side(row.right);
-        out << text;
+    for (int i = 0; i < result.size(); ++i) {
+        const DiffRow row = result.row(i);
+        EXPECT_EQ(row.id, i);
+        out << render(row);
     }
     return out;
 }
@@ -139,6 +144,26 @@ TEST(LineDiff, PastTheBudgetTheMiddleIsOneBlock)
     EXPECT_EQ(render(coarse), (QStringList{"= 1 head | 1 head", "~ 2 a | 2 x", "- 3 b |", "- 4 c |", "= 5 tail | 3 tail"}));
     EXPECT_EQ(render(LineDiff::rows(lines("a/b"), lines("c/d/e"), false, 1)),
               (QStringList{"~ 1 a | 1 c", "~ 2 b | 2 d", "+ | 3 e"}));
+}
+
+TEST(LineDiff, ManyLinesAroundOneChangeAreThreeRuns)
+{
+    // A record per run, not per row: the rows and their line numbers come from the runs.
+    QStringList left;
+    for (int i = 0; i < 20'000; ++i)
+        left << QStringLiteral("line %1").arg(i);
+    QStringList right = left;
+    right[10'000] = QStringLiteral("changed");
+    right.insert(10'001, QStringLiteral("inserted"));
+    const LineDiff::Rows rows = LineDiff::rows(left.join(u'\n'), right.join(u'\n'), false);
+    EXPECT_EQ(rows.runs.size(), 3u);
+    ASSERT_EQ(rows.size(), 20'001);
+    QStringList around;
+    for (int id : {0, 9'999, 10'000, 10'001, 10'002, 20'000})
+        around << render(rows.row(id));
+    EXPECT_EQ(around, (QStringList{"= 1 line 0 | 1 line 0", "= 10000 line 9999 | 10000 line 9999",
+                                   "~ 10001 line 10000 | 10001 changed", "+ | 10002 inserted",
+                                   "= 10002 line 10001 | 10003 line 10001", "= 20000 line 19999 | 20001 line 19999"}));
 }
 
 TEST(LineDiff, RowsKeepTheirTextsAlive)

@@ -281,7 +281,7 @@ TEST_F(CompareWindows, ClipboardAgainstTheSelectionOrTheDocument)
     EXPECT_TRUE(view->showsEmptyState()); // CR-LF became LF
     EXPECT_EQ(view->model().leftTitle(), QStringLiteral("Portapapeles"));
     EXPECT_EQ(view->model().rightTitle(), QStringLiteral("Selección"));
-    EXPECT_EQ(view->model().rows().front().right->number, 1); // the selection numbers from 1
+    EXPECT_EQ(view->model().rows().row(0).right->number, 1); // the selection numbers from 1
 
     editor->selection = {TextRange(0, 0)};
     controller.compareWithClipboard();

@@ -17,7 +17,8 @@ ZUDEZAR_FUZZ_TARGET(line_diff)
 
     const LineDiff::Rows rows = LineDiff::rows(left, right, ignoreWhitespace);
     QStringList leftLines, rightLines;
-    for (const DiffRow &row : rows.rows) {
+    for (int id = 0; id < rows.size(); ++id) {
+        const DiffRow row = rows.row(id);
         if (row.left)
             leftLines.push_back(row.left->text.toString());
         if (row.right)
