@@ -6,6 +6,7 @@
 // Ratios are ours ÷ curl, measured in turns in the same run, best of each. The document's
 // download includes the sync of the local copy (curl syncs nothing), whose share is printed
 // apart. Then the listing parsers on 50,000 generated lines beside cutting that text into lines.
+// With the argument "parse" only the parsers run (no server, no transfers).
 //
 //   ftp-document-get-200MB OURS_S CURL_S RATIO   (then ftp-document-copy-sync-s S)
 //   ftp-document-put-200MB OURS_S CURL_S RATIO
@@ -15,6 +16,7 @@
 //   ftp-stream-put-200MB OURS_S CURL_S RATIO
 //   ftp-parse-list-50k MS
 //   ftp-parse-mlsd-50k MS
+//   ftp-parse-list-50k-again MS
 //   ftp-split-50k MS
 #include <QCoreApplication>
 #include <QDir>
@@ -32,6 +34,7 @@
 #include "BenchSupport.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/ChildProcess.h"
+#include "Platform/ListingOrder.h"
 #include "Remote/FTPClient.h"
 #include "Remote/RemoteCache.h"
 #include "Remote/RemoteDocumentTransfer.h"
@@ -106,11 +109,44 @@ QString mlsdText(int lines)
     return text;
 }
 
+// The listing parsers, each with its filter and order, beside cutting the text into lines. The
+// names' sort keys are forgotten before each run, so it is a first listing of the folder; the
+// same listing again (its keys cached) is printed apart.
+void parseFigures()
+{
+    const QString list = listText(50000);
+    const QString mlsd = mlsdText(50000);
+    const auto firstListing = [](const std::function<void()> &parse) {
+        double best = 1e300;
+        for (int i = 0; i < 5; ++i) {
+            ListingOrder::clearCache();
+            best = std::min(best, seconds(parse));
+        }
+        return best * 1000.0;
+    };
+    const auto parseList = [&] {
+        auto entries = FTPClient::parseLIST(list, "/srv");
+        FTPClient::filterAndSort(entries);
+    };
+    const auto parseMlsd = [&] {
+        auto entries = FTPClient::parseMLSD(mlsd, "/srv");
+        FTPClient::filterAndSort(entries);
+    };
+    std::printf("ftp-parse-list-50k %.1f\n", firstListing(parseList));
+    std::printf("ftp-parse-mlsd-50k %.1f\n", firstListing(parseMlsd));
+    std::printf("ftp-parse-list-50k-again %.1f\n", bestMs(parseList, 5));
+    std::printf("ftp-split-50k %.1f\n", bestMs([&] { volatile auto n = list.split(u'\n', Qt::SkipEmptyParts).size(); (void)n; }, 5));
+}
+
 }
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "parse") == 0) {
+        parseFigures();
+        return 0;
+    }
     FTPClient::initializeLibrary();
     QTemporaryDir folder;
     const QString root = folder.filePath("root");
@@ -204,18 +240,7 @@ int main(int argc, char *argv[])
         client.upload("/up-ours", source);
     }, curlPut);
     client.close();
-
-    const QString list = listText(50000);
-    const QString mlsd = mlsdText(50000);
-    std::printf("ftp-parse-list-50k %.1f\n", bestMs([&] {
-        auto entries = FTPClient::parseLIST(list, "/srv");
-        FTPClient::filterAndSort(entries);
-    }, 5));
-    std::printf("ftp-parse-mlsd-50k %.1f\n", bestMs([&] {
-        auto entries = FTPClient::parseMLSD(mlsd, "/srv");
-        FTPClient::filterAndSort(entries);
-    }, 5));
-    std::printf("ftp-split-50k %.1f\n", bestMs([&] { volatile auto n = list.split(u'\n', Qt::SkipEmptyParts).size(); (void)n; }, 5));
+    parseFigures();
 
     server->closeStdin();
     server->wait();

@@ -2,8 +2,10 @@
 // The order every file list shows a folder in, local or remote: folders first, then the rest;
 // each group by name the way a file browser orders names (digit runs by value, case ignored,
 // the user's locale); names that compare equal keep the order they came in.
-#include <QCollator>
-#include <QCollatorSortKey>
+//
+// Names compare by the collator's sort keys, written for a whole list into one buffer. Keys of
+// names met before come from a cache shared by all threads (dropped when the locale changes,
+// emptied when it would pass its bound), so listing a folder again computes none.
 #include <QString>
 
 #include <algorithm>
@@ -11,33 +13,31 @@
 
 namespace ListingOrder {
 
-// A collator for names. The C locale would compare code points, so it borrows English rules.
-QCollator collator();
+struct Entry {
+    QString name;
+    bool directory = false;
+};
+
+// The listing order of `entries`: the index of the first entry shown, then of the second, …
+std::vector<quint32> order(const std::vector<Entry> &entries);
+
+// Forgets every cached key (for benchmarks of a first listing).
+void clearCache();
 
 // Sorts `items` stably; `isDirectory(item)` and `name(item)` read an item.
 template <class T, class IsDirectory, class Name>
 void sort(std::vector<T> &items, IsDirectory isDirectory, Name name)
 {
-    const QCollator c = collator();
-    struct Key {
-        size_t index;
-        bool directory;
-        QCollatorSortKey key;
-    };
-    std::vector<Key> keys;
-    keys.reserve(items.size());
-    for (size_t i = 0; i < items.size(); ++i)
-        keys.push_back({i, bool(isDirectory(items[i])), c.sortKey(name(items[i]))});
-    std::stable_sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
-        if (a.directory != b.directory)
-            return a.directory;
-        return a.key.compare(b.key) < 0;
-    });
-    std::vector<T> sorted;
-    sorted.reserve(items.size());
-    for (const Key &k : keys)
-        sorted.push_back(std::move(items[k.index]));
-    items = std::move(sorted);
+    std::vector<Entry> entries;
+    entries.reserve(items.size());
+    for (const T &item : items)
+        entries.push_back({name(item), bool(isDirectory(item))});
+    const std::vector<quint32> sorted = order(entries);
+    std::vector<T> out;
+    out.reserve(items.size());
+    for (const quint32 i : sorted)
+        out.push_back(std::move(items[i]));
+    items = std::move(out);
 }
 
 }

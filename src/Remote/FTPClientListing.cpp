@@ -5,7 +5,11 @@
 
 #include "Platform/ListingOrder.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -116,32 +120,56 @@ std::optional<long> offsetAt(time_t t)
     return parts.tm_gmtoff;
 }
 
-// A local date and time as the instant it names, in UTC. mktime(), which QDateTime asks for a
-// local time, looks at the zone's file again on every call; a listing has thousands of dates.
-// So where the zone keeps one offset for a day around the time, the offset comes from
-// localtime_r(); near a change of offset, and outside the years every time_t can hold, the
-// date goes to QDateTime as before.
-std::optional<QDateTime> localDateTime(int year, int monthNumber, int day, QTime time)
+// Local dates and times as the instants they name, in UTC. mktime(), which QDateTime asks for a
+// local time, looks at the zone's file again on every call; a listing has thousands of dates
+// on far fewer days. So each day is checked once: where the zone keeps one offset from a day
+// before it to a day after it, its times take that offset; near a change of offset, and
+// outside the years every time_t can hold, the date goes to QDateTime.
+class LocalDays
 {
-    const QDate date(year, monthNumber, day);
-    if (!date.isValid())
-        return std::nullopt;
-    if (year >= 1971 && year <= 2037) {
-        const qint64 wall = (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86400 + time.msecsSinceStartOfDay() / 1000;
-        const auto offset = offsetAt(time_t(wall));
-        if (offset) {
-            const time_t instant = time_t(wall - *offset);
-            if (offsetAt(instant) == offset && offsetAt(instant - 86400) == offset && offsetAt(instant + 86400) == offset)
-                return QDateTime::fromSecsSinceEpoch(instant, Qt::UTC);
+public:
+    std::optional<QDateTime> dateTime(int year, int monthNumber, int day, QTime time)
+    {
+        const QDate date(year, monthNumber, day);
+        if (!date.isValid())
+            return std::nullopt;
+        if (year >= 1971 && year <= 2037) {
+            const qint64 days = date.toJulianDay() - epochDay;
+            auto found = offsets_.constFind(days);
+            if (found == offsets_.constEnd())
+                found = offsets_.insert(days, steadyOffset(days));
+            if (*found != unsteady)
+                return QDateTime::fromSecsSinceEpoch(days * 86400 + time.msecsSinceStartOfDay() / 1000 - *found, Qt::UTC);
         }
+        return QDateTime(date, time);
     }
-    return QDateTime(date, time);
-}
+
+private:
+    static constexpr qint64 epochDay = 2440588; // 1970-01-01
+    static constexpr long unsteady = std::numeric_limits<long>::min();
+
+    // The offset at noon of the local day `days`, when the zone keeps it from a day before the
+    // day's first instant to a day after its last; unsteady otherwise.
+    static long steadyOffset(qint64 days)
+    {
+        const qint64 start = days * 86400;
+        const auto offset = offsetAt(time_t(start + 43200));
+        if (!offset)
+            return unsteady;
+        const qint64 first = start - *offset - 86400, last = start + 86400 - *offset + 86400;
+        if (offsetAt(time_t(first)) != offset || offsetAt(time_t(first + (last - first) / 2)) != offset
+            || offsetAt(time_t(last)) != offset)
+            return unsteady;
+        return *offset;
+    }
+
+    QHash<qint64, long> offsets_;
+};
 
 // Unix LIST time: "Mar 5 14:02" (a recent date: this year, or last year when that would lie
 // ahead of now by more than a day, `ahead`) or "Jan 1 2023".
-std::optional<QDateTime> unixTime(QStringView monthText, QStringView dayText, QStringView last, const QDateTime &now,
-                                  const QDateTime &ahead)
+std::optional<QDateTime> unixTime(QStringView monthText, QStringView dayText, QStringView last, int year,
+                                  const QDateTime &ahead, LocalDays &days)
 {
     const int m = month(monthText);
     const auto day = shortNumber(dayText);
@@ -151,23 +179,22 @@ std::optional<QDateTime> unixTime(QStringView monthText, QStringView dayText, QS
         const auto time = clockTime(last);
         if (!time)
             return std::nullopt;
-        const int year = now.date().year();
-        auto when = localDateTime(year, m, *day, *time);
+        auto when = days.dateTime(year, m, *day, *time);
         if (when && *when > ahead)
-            when = localDateTime(year - 1, m, *day, *time);
+            when = days.dateTime(year - 1, m, *day, *time);
         return when;
     }
     if (last.size() != 4)
         return std::nullopt;
-    const auto year = fixedDigits(last, 0, 4);
-    if (!year)
+    const auto written = fixedDigits(last, 0, 4);
+    if (!written)
         return std::nullopt;
-    return localDateTime(*year, m, *day, QTime(0, 0));
+    return days.dateTime(*written, m, *day, QTime(0, 0));
 }
 
 // DOS LIST time: "01-15-24" and "10:30PM". A two-digit year lands in the century that puts the
 // date from 80 years before now to 20 years after.
-std::optional<QDateTime> dosTime(QStringView dateText, QStringView clock, const QDateTime &now)
+std::optional<QDateTime> dosTime(QStringView dateText, QStringView clock, int nowYear, LocalDays &days)
 {
     if (dateText.size() != 8 && dateText.size() != 10)
         return std::nullopt;
@@ -186,7 +213,6 @@ std::optional<QDateTime> dosTime(QStringView dateText, QStringView clock, const 
         return std::nullopt;
     const int hour = time->hour() % 12 + (meridiem == u'P' ? 12 : 0);
     if (dateText.size() == 8) {
-        const int nowYear = now.date().year();
         int year = nowYear - nowYear % 100 + *y;
         if (year > nowYear + 20)
             year -= 100;
@@ -194,7 +220,7 @@ std::optional<QDateTime> dosTime(QStringView dateText, QStringView clock, const 
             year += 100;
         y = year;
     }
-    return localDateTime(*y, *m, *d, QTime(hour, time->minute()));
+    return days.dateTime(*y, *m, *d, QTime(hour, time->minute()));
 }
 
 std::optional<QDateTime> mlsdTime(QStringView value)
@@ -226,9 +252,15 @@ bool hasEscapedBytes(QStringView name)
 RemoteFileInfo entry(QStringView raw, const QString &dir)
 {
     RemoteFileInfo info;
-    const QString name = raw.toString();
-    info.path = RemotePath::join(dir, name);
-    info.name = hasEscapedBytes(raw) ? RemotePath::displayName(RemotePath::toBytes(name)) : name;
+    QString name = raw.toString();
+    // RemotePath::join, written in place.
+    const bool slash = !dir.isEmpty() && !dir.endsWith(u'/');
+    info.path.reserve(dir.size() + (slash ? 1 : 0) + raw.size());
+    info.path.append(dir);
+    if (slash)
+        info.path.append(u'/');
+    info.path.append(raw);
+    info.name = hasEscapedBytes(raw) ? RemotePath::displayName(RemotePath::toBytes(name)) : std::move(name);
     return info;
 }
 
@@ -315,6 +347,8 @@ std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QStr
 {
     static const QString unixTypes = QStringLiteral("dl-bcps");
     const QDateTime ahead = now.addDays(1).toUTC();
+    const int year = now.date().year();
+    LocalDays days;
     std::vector<RemoteFileInfo> out;
     QVarLengthArray<QStringView, 16> tokens;
     forEachLine(text, out, [&](QStringView line) {
@@ -350,7 +384,7 @@ std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QStr
                     bits |= 1u << (8 - i);
             }
             info.permissions = bits;
-            info.modified = unixTime(tokens[5], tokens[6], tokens[7], now, ahead);
+            info.modified = unixTime(tokens[5], tokens[6], tokens[7], year, ahead, days);
             out.push_back(std::move(info));
             return Line::entry;
         }
@@ -362,7 +396,7 @@ std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QStr
         RemoteFileInfo info = entry(name, dir);
         info.isDirectory = tokens[2] == QLatin1String("<DIR>");
         info.size = info.isDirectory ? 0 : unsignedNumber(tokens[2]).value_or(0);
-        info.modified = dosTime(tokens[0], tokens[1], now);
+        info.modified = dosTime(tokens[0], tokens[1], year, days);
         out.push_back(std::move(info));
         return Line::entry;
     });
@@ -374,8 +408,11 @@ void FTPClient::filterAndSort(std::vector<RemoteFileInfo> &entries)
     std::erase_if(entries, [](const RemoteFileInfo &e) {
         // A name with a slash or a NUL would reach outside the listed folder; one with a line
         // break could not be named in a command.
-        return e.name.isEmpty() || e.name == QLatin1String(".") || e.name == QLatin1String("..") ||
-               e.name.contains(u'/') || e.name.contains(QChar(0)) || e.name.contains(u'\r') || e.name.contains(u'\n');
+        if (e.name.isEmpty() || e.name == QLatin1String(".") || e.name == QLatin1String(".."))
+            return true;
+        return std::any_of(e.name.cbegin(), e.name.cend(), [](QChar c) {
+            return c == u'/' || c == QChar(0) || c == u'\r' || c == u'\n';
+        });
     });
     ListingOrder::sort(entries, [](const RemoteFileInfo &e) { return e.isDirectory; },
                        [](const RemoteFileInfo &e) { return e.name; });

@@ -1,5 +1,5 @@
 // The line sorts. Each computes one key per line, once, and sorts the lines by their keys
-// with a stable sort: byte strings in the order memcmp gives them, or numbers.
+// with a stable sort: byte strings in the order memcmp gives them (ByteKeys), or numbers.
 #include "Tools/TextTransforms.h"
 
 #include <QLocale>
@@ -18,6 +18,7 @@
 #include <unicode/ucol.h>
 #include <unicode/unorm2.h>
 
+#include "Platform/ByteKeys.h"
 #include "Tools/TextTransformsSupport.h"
 
 using namespace TextTransforms::Support;
@@ -25,159 +26,6 @@ using namespace TextTransforms::Support;
 namespace TextTransforms {
 
 namespace {
-
-// ---- Byte keys
-
-// Key bytes of every line in one block, grown without clearing what it hands out.
-class KeyBytes
-{
-public:
-    explicit KeyBytes(size_t capacity) : data_(new unsigned char[std::max<size_t>(capacity, 64)]), capacity_(std::max<size_t>(capacity, 64)) {}
-    size_t size() const { return size_; }
-    const unsigned char *data() const { return data_.get(); }
-    // Room for `count` more bytes at the end; write there, then call end().
-    unsigned char *room(size_t count)
-    {
-        if (size_ + count > capacity_) {
-            const size_t capacity = std::max(capacity_ * 2, size_ + count);
-            std::unique_ptr<unsigned char[]> grown(new unsigned char[capacity]);
-            std::memcpy(grown.get(), data_.get(), size_);
-            data_ = std::move(grown);
-            capacity_ = capacity;
-        }
-        return data_.get() + size_;
-    }
-    unsigned char *limit() { return data_.get() + capacity_; }
-    void end(const unsigned char *at) { size_ = size_t(at - data_.get()); }
-    void truncate(size_t size) { size_ = size; }
-
-private:
-    std::unique_ptr<unsigned char[]> data_;
-    size_t capacity_;
-    size_t size_ = 0;
-};
-
-struct KeyedLine {
-    quint64 chunk; // eight bytes of the key from the current depth, big-endian, zero-padded
-    size_t offset; // of the key in the key buffer
-    quint32 length;
-    quint32 line;
-};
-
-class ByteKeys
-{
-public:
-    ByteKeys(size_t lineCount, size_t byteCapacity) : bytes_(byteCapacity) { items_.reserve(lineCount); }
-    KeyBytes &buffer() { return bytes_; }
-    // Ends the key that began at `start` of the buffer, for line `line`.
-    void finish(size_t start, quint32 line) { items_.push_back({0, start, quint32(bytes_.size() - start), line}); }
-    // The lines in the order of their keys; equal keys keep their order.
-    std::vector<quint32> sorted()
-    {
-        sortFrom(items_.begin(), items_.end(), 0);
-        std::vector<quint32> order;
-        order.reserve(items_.size());
-        for (const KeyedLine &k : items_)
-            order.push_back(k.line);
-        return order;
-    }
-
-private:
-    using Iterator = std::vector<KeyedLine>::iterator;
-
-    static quint32 available(const KeyedLine &k, quint32 depth) { return std::min<quint32>(8, k.length - depth); }
-
-    // Sorts keys that agree on their first `depth` bytes, eight bytes at a time: by the next
-    // eight (zero-padded, so a key that ends there also compares by how many it has), then each
-    // run that agrees on all eight again from further on. The comparisons stay within the array
-    // instead of reaching into every key for the long prefixes that lines share. The runs wait
-    // in a list rather than on the call stack: equal lines of megabytes go a million levels deep.
-    void sortFrom(Iterator begin, Iterator end, quint32 startDepth)
-    {
-        const unsigned char *bytes = bytes_.data();
-        struct Pending {
-            Iterator first, last;
-            quint32 depth;
-        };
-        std::vector<Pending> pending{{begin, end, startDepth}};
-        while (!pending.empty()) {
-            const auto [first, last, depth] = pending.back();
-            pending.pop_back();
-            for (auto it = first; it != last; ++it) {
-                const quint32 n = available(*it, depth);
-                const unsigned char *from = bytes + it->offset + depth;
-                quint64 chunk = 0;
-                if (n == 8) {
-                    std::memcpy(&chunk, from, 8);
-                    chunk = qFromBigEndian(chunk);
-                } else {
-                    for (quint32 i = 0; i < 8; ++i)
-                        chunk = chunk << 8 | (i < n ? from[i] : 0);
-                }
-                it->chunk = chunk;
-            }
-            if (last - first >= radixThreshold) {
-                radixSort(first, last, depth);
-            } else {
-                // The line number settles ties, so the order is the stable one.
-                std::sort(first, last, [depth](const KeyedLine &a, const KeyedLine &b) {
-                    if (a.chunk != b.chunk)
-                        return a.chunk < b.chunk;
-                    const quint32 na = available(a, depth), nb = available(b, depth);
-                    return na != nb ? na < nb : a.line < b.line;
-                });
-            }
-            for (auto run = first; run != last;) {
-                auto next = run + 1;
-                while (next != last && next->chunk == run->chunk && available(*next, depth) == available(*run, depth))
-                    ++next;
-                // Keys that end within these eight bytes are equal; longer ones go on.
-                if (next - run > 1 && available(*run, depth) == 8)
-                    pending.push_back({run, next, depth + 8});
-                run = next;
-            }
-        }
-    }
-
-    // Large groups go by a stable radix sort instead of comparisons: the key's length in this
-    // group of eight bytes first, then its bytes from the last to the first, each pass skipped
-    // when every key has the same value there. The runs come in line order, as the line number
-    // settles ties in the comparison sort.
-    static constexpr std::ptrdiff_t radixThreshold = 512;
-    void radixSort(Iterator first, Iterator last, quint32 depth)
-    {
-        const size_t n = size_t(last - first);
-        if (scratch_.size() < n)
-            scratch_.resize(n);
-        std::array<std::array<quint32, 256>, 9> counts{};
-        for (auto it = first; it != last; ++it) {
-            ++counts[0][available(*it, depth)];
-            for (int b = 0; b < 8; ++b)
-                ++counts[size_t(b) + 1][(it->chunk >> (8 * b)) & 0xFF];
-        }
-        KeyedLine *from = &*first, *to = scratch_.data();
-        for (size_t pass = 0; pass < 9; ++pass) {
-            auto &count = counts[pass];
-            if (std::find(count.begin(), count.end(), quint32(n)) != count.end())
-                continue; // every key has the same value here
-            quint32 sum = 0;
-            for (quint32 &c : count)
-                sum += std::exchange(c, sum);
-            for (size_t i = 0; i < n; ++i) {
-                const KeyedLine &k = from[i];
-                const size_t digit = pass == 0 ? available(k, depth) : size_t(k.chunk >> (8 * (pass - 1))) & 0xFF;
-                to[count[digit]++] = k;
-            }
-            std::swap(from, to);
-        }
-        if (from != &*first)
-            std::copy(from, from + n, first);
-    }
-
-    KeyBytes bytes_;
-    std::vector<KeyedLine> items_;
-    std::vector<KeyedLine> scratch_;
-};
 
 bool isAsciiDigit(char16_t c) { return c >= '0' && c <= '9'; }
 

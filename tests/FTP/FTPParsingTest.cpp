@@ -193,11 +193,18 @@ TEST(FTPListing, LocalTimesNextToAChangeOfOffsetAreQDateTimesOwn)
         {"-rw-r--r-- 1 u g 1 Dec 1 12:00 winter", local(2025, 12, 1, 12, 0)},
         {"-rw-r--r-- 1 u g 1 Jun 1 1950 old", local(1950, 6, 1)},
     };
+    QString listing;
     for (const auto &c : cases) {
         const auto entries = FTPClient::parseLIST(QString::fromLatin1(c.line), "/", now);
         ASSERT_EQ(entries.size(), 1u) << c.line;
         EXPECT_EQ(entries[0].modified, c.expected) << c.line;
+        listing += QString::fromLatin1(c.line) + u'\n';
     }
+    // In one listing each day is looked at once, for all its times.
+    const auto together = FTPClient::parseLIST(listing, "/", now);
+    ASSERT_EQ(together.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(together[i].modified, cases[i].expected) << cases[i].line;
     const auto repeated = FTPClient::parseLIST("-rw-r--r-- 1 u g 1 Oct 26 02:30 repeated", "/", now);
     ASSERT_EQ(repeated.size(), 1u);
     EXPECT_EQ(repeated[0].modified->toLocalTime().date(), QDate(2025, 10, 26));

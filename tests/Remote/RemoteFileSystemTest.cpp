@@ -1,6 +1,8 @@
 // Path arithmetic, entries, the name codec and the operations every client shares.
 #include <gtest/gtest.h>
 
+#include <QCollator>
+
 #include "Platform/ListingOrder.h"
 #include "Remote/RemoteContract.h"
 #include "support/MemoryFileSystem.h"
@@ -80,6 +82,60 @@ TEST(ListingOrder, PutsFoldersFirstThenNamesByNumberAndWithoutCase)
         order << i.name;
     // Names equal but for case keep the order they came in.
     EXPECT_EQ(order, QStringList({"A", "b", "a.txt", "B.txt", "file9", "file10", "same", "Same"}));
+}
+
+// The order is QCollator's for every kind of name, whether the keys are new, cached, or cached
+// under another locale.
+TEST(ListingOrder, OrdersAsTheLocalesCollatorWithKeysCachedPerLocale)
+{
+    struct Item {
+        QString name;
+        bool dir;
+    };
+    const QStringList names = {
+        "file10", "file9", "File9", "file09", "file009.txt", "a-b", "a_b", "a.b", "a b", "ab", "AB", "Ab",
+        "ñu", "nz", "Ñandú", "éxito", "exito", "Éxito", "e\u0301xito", "über", "uber", "zeta", "ß", "ss",
+        "日本", "😀", "x\U0001F600", "", ".htaccess", "~tmp", "#1", "$x", "10", "9", "1.10", "1.9",
+        QString(QChar(0xD800)) + "lone", QString("a") + QChar(0) + "b", "123456789012345678901234567890", "123456789012345678901234567891",
+    };
+    const auto expected = [&](const QLocale &locale) {
+        QLocale english = locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale;
+        QCollator collator(english);
+        collator.setNumericMode(true);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::vector<Item> items;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            items.push_back({names[i], i % 5 == 0});
+        std::stable_sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
+            if (a.dir != b.dir)
+                return a.dir;
+            return collator.compare(a.name, b.name) < 0;
+        });
+        QStringList order;
+        for (const Item &i : items)
+            order << i.name;
+        return order;
+    };
+    const auto sorted = [&] {
+        std::vector<Item> items;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            items.push_back({names[i], i % 5 == 0});
+        ListingOrder::sort(items, [](const Item &i) { return i.dir; }, [](const Item &i) { return i.name; });
+        QStringList order;
+        for (const Item &i : items)
+            order << i.name;
+        return order;
+    };
+    const QLocale before;
+    ListingOrder::clearCache();
+    for (const QLocale &locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Spanish, QLocale::Spain),
+                                  QLocale(QLocale::Swedish, QLocale::Sweden), QLocale::c()}) {
+        QLocale::setDefault(locale);
+        const QStringList want = expected(locale);
+        EXPECT_EQ(sorted(), want) << locale.name().toStdString() << " (new keys)";
+        EXPECT_EQ(sorted(), want) << locale.name().toStdString() << " (cached keys)";
+    }
+    QLocale::setDefault(before);
 }
 
 class SharedOperations : public ::testing::Test

@@ -1,0 +1,83 @@
+#include "Platform/ByteKeys.h"
+
+#include <QtEndian>
+
+#include <array>
+#include <utility>
+
+void ByteKeys::sortFrom(Iterator begin, Iterator end, quint32 startDepth)
+{
+    const unsigned char *bytes = bytes_.data();
+    struct Pending {
+        Iterator first, last;
+        quint32 depth;
+    };
+    std::vector<Pending> pending{{begin, end, startDepth}};
+    while (!pending.empty()) {
+        const auto [first, last, depth] = pending.back();
+        pending.pop_back();
+        for (auto it = first; it != last; ++it) {
+            const quint32 n = available(*it, depth);
+            const unsigned char *from = bytes + it->offset + depth;
+            quint64 chunk = 0;
+            if (n == 8) {
+                std::memcpy(&chunk, from, 8);
+                chunk = qFromBigEndian(chunk);
+            } else {
+                for (quint32 i = 0; i < 8; ++i)
+                    chunk = chunk << 8 | (i < n ? from[i] : 0);
+            }
+            it->chunk = chunk;
+        }
+        if (last - first >= radixThreshold) {
+            radixSort(first, last, depth);
+        } else {
+            // The line number settles ties, so the order is the stable one.
+            std::sort(first, last, [depth](const KeyedLine &a, const KeyedLine &b) {
+                if (a.chunk != b.chunk)
+                    return a.chunk < b.chunk;
+                const quint32 na = available(a, depth), nb = available(b, depth);
+                return na != nb ? na < nb : a.line < b.line;
+            });
+        }
+        for (auto run = first; run != last;) {
+            auto next = run + 1;
+            while (next != last && next->chunk == run->chunk && available(*next, depth) == available(*run, depth))
+                ++next;
+            // Keys that end within these eight bytes are equal; longer ones go on.
+            if (next - run > 1 && available(*run, depth) == 8)
+                pending.push_back({run, next, depth + 8});
+            run = next;
+        }
+    }
+}
+
+void ByteKeys::radixSort(Iterator first, Iterator last, quint32 depth)
+{
+    const size_t n = size_t(last - first);
+    if (scratch_.size() < n)
+        scratch_.resize(n);
+    std::array<std::array<quint32, 256>, 9> counts{};
+    for (auto it = first; it != last; ++it) {
+        ++counts[0][available(*it, depth)];
+        for (int b = 0; b < 8; ++b)
+            ++counts[size_t(b) + 1][(it->chunk >> (8 * b)) & 0xFF];
+    }
+    KeyedLine *from = &*first, *to = scratch_.data();
+    for (size_t pass = 0; pass < 9; ++pass) {
+        auto &count = counts[pass];
+        if (std::find(count.begin(), count.end(), quint32(n)) != count.end())
+            continue; // every key has the same value here
+        quint32 sum = 0;
+        for (quint32 &c : count)
+            sum += std::exchange(c, sum);
+        for (size_t i = 0; i < n; ++i) {
+            const KeyedLine &k = from[i];
+            const size_t digit = pass == 0 ? available(k, depth) : size_t(k.chunk >> (8 * (pass - 1))) & 0xFF;
+            to[count[digit]++] = k;
+        }
+        std::swap(from, to);
+    }
+    if (from != &*first)
+        std::copy(from, from + n, first);
+}

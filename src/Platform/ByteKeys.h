@@ -1,0 +1,90 @@
+#pragma once
+// Byte-string keys sorted stably in the order memcmp gives them: the keys of all items written
+// into one block, then sorted eight bytes at a time (radix passes for large groups, comparisons
+// within the array for small ones), so long shared prefixes are not compared again and again.
+// Items are numbered in the order their keys were finished; equal keys keep that order.
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+// Key bytes of every item in one block, grown without clearing what it hands out.
+class KeyBytes
+{
+public:
+    explicit KeyBytes(size_t capacity) : data_(new unsigned char[std::max<size_t>(capacity, 64)]), capacity_(std::max<size_t>(capacity, 64)) {}
+    size_t size() const { return size_; }
+    const unsigned char *data() const { return data_.get(); }
+    // Room for `count` more bytes at the end; write there, then call end().
+    unsigned char *room(size_t count)
+    {
+        if (size_ + count > capacity_) {
+            const size_t capacity = std::max(capacity_ * 2, size_ + count);
+            std::unique_ptr<unsigned char[]> grown(new unsigned char[capacity]);
+            std::memcpy(grown.get(), data_.get(), size_);
+            data_ = std::move(grown);
+            capacity_ = capacity;
+        }
+        return data_.get() + size_;
+    }
+    unsigned char *limit() { return data_.get() + capacity_; }
+    void end(const unsigned char *at) { size_ = size_t(at - data_.get()); }
+    void truncate(size_t size) { size_ = size; }
+
+private:
+    std::unique_ptr<unsigned char[]> data_;
+    size_t capacity_;
+    size_t size_ = 0;
+};
+
+struct KeyedLine {
+    quint64 chunk; // eight bytes of the key from the current depth, big-endian, zero-padded
+    size_t offset; // of the key in the key buffer
+    quint32 length;
+    quint32 line;
+};
+
+class ByteKeys
+{
+public:
+    ByteKeys(size_t lineCount, size_t byteCapacity) : bytes_(byteCapacity) { items_.reserve(lineCount); }
+    KeyBytes &buffer() { return bytes_; }
+    // Ends the key that began at `start` of the buffer, for line `line`.
+    void finish(size_t start, quint32 line) { items_.push_back({0, start, quint32(bytes_.size() - start), line}); }
+    // The lines in the order of their keys; equal keys keep their order.
+    std::vector<quint32> sorted()
+    {
+        sortFrom(items_.begin(), items_.end(), 0);
+        std::vector<quint32> order;
+        order.reserve(items_.size());
+        for (const KeyedLine &k : items_)
+            order.push_back(k.line);
+        return order;
+    }
+
+private:
+    using Iterator = std::vector<KeyedLine>::iterator;
+
+    static quint32 available(const KeyedLine &k, quint32 depth) { return std::min<quint32>(8, k.length - depth); }
+
+    // Sorts keys that agree on their first `depth` bytes, eight bytes at a time: by the next
+    // eight (zero-padded, so a key that ends there also compares by how many it has), then each
+    // run that agrees on all eight again from further on. The comparisons stay within the array
+    // instead of reaching into every key for the long prefixes that lines share. The runs wait
+    // in a list rather than on the call stack: equal lines of megabytes go a million levels deep.
+    void sortFrom(Iterator begin, Iterator end, quint32 startDepth);
+    // Large groups go by a stable radix sort instead of comparisons: the key's length in this
+    // group of eight bytes first, then its bytes from the last to the first, each pass skipped
+    // when every key has the same value there. The runs come in line order, as the line number
+    // settles ties in the comparison sort.
+    static constexpr std::ptrdiff_t radixThreshold = 512;
+    void radixSort(Iterator first, Iterator last, quint32 depth);
+
+    KeyBytes bytes_;
+    std::vector<KeyedLine> items_;
+    std::vector<KeyedLine> scratch_;
+};
+
