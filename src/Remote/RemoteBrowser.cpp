@@ -150,6 +150,7 @@ void RemoteBrowser::go(const QString &path, std::function<void()> done)
     rows_.clear();
     root_ = std::make_unique<RemoteNode>(std::move(info), nullptr, -1);
     root_->expanded = true;
+    Q_EMIT rowsChanged();
     load(*root_, *site, std::move(done));
 }
 
@@ -232,7 +233,9 @@ void RemoteBrowser::load(RemoteNode &node, const RemoteSite &site, std::function
 {
     node.loading = true;
     const unsigned listing = ++node.listingsAsked;
-    rebuild();
+    // No row comes or goes until the listing is in: a folder opened for the first time has no
+    // children to show yet.
+    Q_EMIT rowsUpdated();
     auto entries = std::make_shared<std::vector<RemoteFileInfo>>();
     manager_.run(
         site, [entries, path = node.info.path](RemoteFileSystem &client) { *entries = client.list(path); },
@@ -240,6 +243,7 @@ void RemoteBrowser::load(RemoteNode &node, const RemoteSite &site, std::function
          done = std::move(done)](const std::optional<QString> &error) {
             // The node left the tree meanwhile (a new root, or its folder listed without it).
             if (self && !token.expired()) {
+                bool rowsKept = true;
                 // A listing asked before the one shown saw an older folder.
                 if (listing > target->listingShown) {
                     target->listingShown = listing;
@@ -248,48 +252,70 @@ void RemoteBrowser::load(RemoteNode &node, const RemoteSite &site, std::function
                         if (target->depth < 0)
                             self->setStatus(*error);
                     } else {
-                        self->merge(*target, std::move(*entries));
+                        // Children that changed under a closed folder are no rows.
+                        rowsKept = self->merge(*target, std::move(*entries)) || !target->expanded;
                         target->error.reset();
                     }
                 }
                 if (listing == target->listingsAsked)
                     target->loading = false;
-                self->rebuild();
+                if (rowsKept)
+                    Q_EMIT self->rowsUpdated();
+                else
+                    self->rebuild();
             }
             if (done)
                 done();
         });
 }
 
-void RemoteBrowser::merge(RemoteNode &node, std::vector<RemoteFileInfo> entries)
+bool RemoteBrowser::merge(RemoteNode &node, std::vector<RemoteFileInfo> entries)
 {
     const bool showHidden = preferences_.showHiddenFiles();
+    bool same = node.children.has_value();
     std::vector<std::unique_ptr<RemoteNode>> old;
     if (node.children)
         old = std::move(*node.children);
+    // The listing and the children come in the same order, so a folder that did not change
+    // pairs each entry with the child at its place; the index by path is built only once an
+    // entry is not there.
     QHash<QString, size_t> byPath;
-    byPath.reserve(qsizetype(old.size()));
-    for (size_t i = 0; i < old.size(); ++i)
-        if (!byPath.contains(old[i]->info.path))
-            byPath.insert(old[i]->info.path, i);
-
+    bool indexed = false;
     std::vector<std::unique_ptr<RemoteNode>> children;
     children.reserve(entries.size());
     for (RemoteFileInfo &entry : entries) {
         if (!shows(entry.name, showHidden))
             continue;
-        const auto found = byPath.constFind(entry.path);
-        if (found != byPath.constEnd() && old[*found]) {
+        const size_t at = children.size();
+        std::unique_ptr<RemoteNode> kept;
+        if (same && at < old.size() && old[at]->info.path == entry.path) {
+            kept = std::move(old[at]);
+        } else {
+            same = false;
+            if (!indexed) {
+                byPath.reserve(qsizetype(old.size()));
+                for (size_t i = 0; i < old.size(); ++i)
+                    if (old[i] && !byPath.contains(old[i]->info.path))
+                        byPath.insert(old[i]->info.path, i);
+                indexed = true;
+            }
+            const auto found = byPath.constFind(entry.path);
+            if (found != byPath.constEnd() && old[*found])
+                kept = std::move(old[*found]);
+        }
+        if (kept) {
             // Kept with its expansion, children and error.
-            std::unique_ptr<RemoteNode> kept = std::move(old[*found]);
             kept->info = std::move(entry);
             children.push_back(std::move(kept));
         } else {
+            same = false;
             children.push_back(std::make_unique<RemoteNode>(std::move(entry), &node, node.depth + 1));
         }
     }
+    same = same && children.size() == old.size();
     // The rows may still point into the dropped subtrees until the rebuild that follows.
     node.children = std::move(children);
+    return same;
 }
 
 void RemoteBrowser::rebuild()

@@ -127,6 +127,9 @@ public:
 Q_SIGNALS:
     // `rows` was recomputed (one signal per recomputation).
     void rowsChanged();
+    // The rows are the nodes they were, in their order; some draw differently now (loading, an
+    // error, a listed entry's size or date).
+    void rowsUpdated();
     // The site, root path, status or loading flag changed.
     void stateChanged();
     void selectionChanged();
@@ -140,7 +143,8 @@ private:
     // Whether a typed name is one path component; alerts under `title` when not.
     static bool acceptableName(const QString &title, const QString &name);
     void load(RemoteNode &node, const RemoteSite &site, std::function<void()> done);
-    void merge(RemoteNode &node, std::vector<RemoteFileInfo> entries);
+    // Whether the node's children are the nodes they were, in the same order.
+    bool merge(RemoteNode &node, std::vector<RemoteFileInfo> entries);
     void rebuild();
     void setStatus(const std::optional<QString> &status);
     void setLoading(bool loading);

@@ -389,14 +389,16 @@ RemoteBrowserView::RemoteBrowserView(RemoteBrowser &browser, const RemoteSite &s
         list_->viewport()->update();
     });
     connect(&browser_, &RemoteBrowser::stateChanged, this, &RemoteBrowserView::showState);
-    connect(&browser_, &RemoteBrowser::rowsChanged, this, [this] {
+    const auto spinWhileLoading = [this] {
         const auto &rows = browser_.rows();
         const bool busy = std::any_of(rows.begin(), rows.end(), [](const RemoteNode *n) { return n->loading; });
         if (busy)
             spin_->start();
         else
             spin_->stop();
-    });
+    };
+    connect(&browser_, &RemoteBrowser::rowsChanged, this, spinWhileLoading);
+    connect(&browser_, &RemoteBrowser::rowsUpdated, this, spinWhileLoading);
     setSite(site);
     showState();
     restoreSelection();

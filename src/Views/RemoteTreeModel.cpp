@@ -14,6 +14,11 @@ RemoteTreeModel::RemoteTreeModel(RemoteBrowser &browser, QObject *parent) : QAbs
         beginResetModel();
         endResetModel();
     });
+    // The same rows: redrawn, with no new layout and the selection where it is.
+    connect(&browser_, &RemoteBrowser::rowsUpdated, this, [this] {
+        if (const int rows = rowCount(); rows > 0)
+            Q_EMIT dataChanged(index(0), index(rows - 1));
+    });
 }
 
 int RemoteTreeModel::rowCount(const QModelIndex &parent) const

@@ -1,6 +1,7 @@
 #pragma once
 // The rows of the remote tree as a list model: one reset per recomputation of the browser's
-// rows, the node behind each row, its tooltip.
+// rows, a change of every row's data when the same rows only draw differently, the node behind
+// each row, its tooltip.
 #include <QAbstractListModel>
 
 class RemoteBrowser;

@@ -161,6 +161,52 @@ TEST_F(RemoteBrowserTest, FoldersReopenWithoutAskingAndReloadsKeepExpansion)
     EXPECT_TRUE(row("/www/nuevo.html"));
 }
 
+// Rows are recomputed only when some come or go: a folder listed again as it was, or one that
+// changed while closed, keeps the rows (and the list its layout and selection).
+TEST_F(RemoteBrowserTest, ReloadsThatChangeNoRowKeepThemAndShowTheNewDetails)
+{
+    openAndWait(site);
+    browser.toggle(*row("/www"));
+    settle();
+    browser.toggle(*row("/www/css"));
+    settle();
+    const std::vector<RemoteNode *> before = browser.rows();
+    int recomputed = 0, updated = 0;
+    QObject::connect(&browser, &RemoteBrowser::rowsChanged, [&] { ++recomputed; });
+    QObject::connect(&browser, &RemoteBrowser::rowsUpdated, [&] { ++updated; });
+
+    server().addFile("/www/index.php", "<?php echo 1;");
+    browser.refresh(row("/www"));
+    settle();
+    EXPECT_EQ(recomputed, 0);
+    EXPECT_GE(updated, 2); // the spinner on, then off
+    EXPECT_EQ(browser.rows(), before);
+    EXPECT_EQ(row("/www/index.php")->info.size, 13u);
+
+    // A closed folder's children change: no row changes until it opens.
+    browser.toggle(*row("/www/css"));
+    recomputed = 0;
+    server().addFile("/www/css/print.css", "");
+    browser.reload(*row("/www/css"));
+    settle();
+    EXPECT_EQ(recomputed, 0);
+    browser.toggle(*row("/www/css"));
+    EXPECT_EQ(shownRows(), (QStringList{"www", "  css", "    print.css", "    site.css", "  img", "  index.php", "notes.txt"}));
+
+    // One entry gone and one new in the middle of an open folder: the rows follow.
+    {
+        QMutexLocker lock(&server().tree()->lock);
+        server().tree()->nodes.erase("/www/css/print.css");
+    }
+    server().addFile("/www/css/a.css", "");
+    server().addFile("/www/css/z.css", "");
+    recomputed = 0;
+    browser.refresh(row("/www/css"));
+    settle();
+    EXPECT_EQ(recomputed, 1);
+    EXPECT_EQ(shownRows(), (QStringList{"www", "  css", "    a.css", "    site.css", "    z.css", "  img", "  index.php", "notes.txt"}));
+}
+
 TEST_F(RemoteBrowserTest, ARootFailureFillsTheStatusAndAFolderFailureItsRow)
 {
     failingPaths = {"/www/img", "/privado"};
