@@ -6,8 +6,9 @@
 //                           scanner directly), then for JavaScript and HTML with style and
 //                           script blocks of 1 MB, 10 MB and 400 MB (a 200 MB file): the time
 //                           from the start of the first scan to the colours of the first screen,
-//                           the time from a keystroke to the applied result against a whole scan
-//                           of each, and the token list's bytes
+//                           the time from a keystroke to the colours applied on the screen it
+//                           shows (and to the scan's end) against a whole scan of each, and the
+//                           token list's bytes
 //
 // Throughput is the best of several runs; memcpy over the same buffer is the floor.
 #include "BenchSupport.h"
@@ -187,7 +188,8 @@ void measureScanner(const char *name, const CodeSpec &spec, const QString &text)
 
 // A large document of `language`: the time from the start of its first scan to the colours of
 // its first screen (the scan hands them over as it passes the screen's end); then keystrokes
-// anywhere, each timed from the edit to its applied colours, through the real worker and the
+// anywhere, each on a screen of the 60 lines from it, timed from the edit to the colours applied
+// on that screen and to the scan's end, through the real worker and the
 // main thread's apply, beside a whole scan of the same text in the same run (what every
 // keystroke cost before rescans); and the bytes of the token list beside the same tokens as
 // 12-byte records.
@@ -220,25 +222,37 @@ void measureKeystrokes(const char *name, const Language &language,
     const double wholeMs = seconds(s0, Clock::now()) * 1000;
 
     std::mt19937 random(7);
-    std::vector<double> ms;
+    // Per keystroke: the colours of the screen applied, and the scan's end.
+    std::vector<double> screenMs;
+    std::vector<double> endMs;
     for (int k = 0; k < keystrokes; ++k) {
         const qint64 at = qint64(random() % quint64(storage.length()));
+        // The screen shows the 60 lines from the one typed in.
+        highlighter.setVisibleEnd(lines.start(std::min<qint64>(lines.line(at) + 60, lines.count() - 1)));
+        const qint64 before = highlighter.version();
         const auto t0 = Clock::now();
         storage.replace(TextRange(at, 0), QStringLiteral("x"));
         lines.update(TextRange(at, 1), 1, storage.content());
         highlighter.invalidate(TextRange(at, 1), 1);
-        waitForVersion(highlighter.version() + 1);
-        ms.push_back(seconds(t0, Clock::now()) * 1000);
+        waitFor([&] { return highlighter.version() > before; });
+        screenMs.push_back(seconds(t0, Clock::now()) * 1000);
+        waitForVersion(before + 1);
+        endMs.push_back(seconds(t0, Clock::now()) * 1000);
     }
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    const double p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    const auto percentiles = [](std::vector<double> &ms) {
+        std::sort(ms.begin(), ms.end());
+        return std::tuple(ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], ms.back());
+    };
+    const auto [median, p99, max] = percentiles(screenMs);
+    const auto [endMedian, endP99, endMax] = percentiles(endMs);
     const size_t tokens = highlighter.tokens().size();
     std::printf("first-screen %-10s %6.1f MB  %8.2f ms  whole scan %8.1f ms  first/whole %.4f\n", name,
                 double(units) * 2 / 1e6, firstScreenMs, wholeMs, firstScreenMs / wholeMs);
-    std::printf("keystroke-to-colour %-10s %6.1f MB  median %7.2f ms  p99 %7.2f ms  p99/median %5.2f  max %7.2f ms  "
-                "whole scan %8.1f ms  median/whole %.4f  (%zu tokens)\n",
-                name, double(units) * 2 / 1e6, median, p99, p99 / median, ms.back(), wholeMs, median / wholeMs, tokens);
+    std::printf("keystroke-to-colour on screen %-10s %6.1f MB  median %7.2f ms  p99 %7.2f ms  p99/median %5.2f  "
+                "max %7.2f ms  whole scan %8.1f ms  median/whole %.4f  (%zu tokens)\n",
+                name, double(units) * 2 / 1e6, median, p99, p99 / median, max, wholeMs, median / wholeMs, tokens);
+    std::printf("keystroke-to-scan-end %-10s %6.1f MB  median %7.2f ms  p99 %7.2f ms  max %7.2f ms\n", name,
+                double(units) * 2 / 1e6, endMedian, endP99, endMax);
     std::printf("token-list %-10s %6.1f MB of text  %7.1f MB  (12-byte records %7.1f MB, ratio %.3f; %.3f of the file's UTF-8 bytes)\n",
                 name, double(units) * 2 / 1e6, double(highlighter.tokens().memoryBytes()) / 1e6,
                 double(tokens) * sizeof(Token) / 1e6, double(highlighter.tokens().memoryBytes()) / double(tokens * sizeof(Token)),

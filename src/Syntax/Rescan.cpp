@@ -217,7 +217,8 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
 }
 
 std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &old, const TextEdit &edit,
-                             const Language &language, qsizetype limit, qsizetype spacing)
+                             const Language &language, qsizetype limit, qsizetype spacing,
+                             const std::atomic<qint64> *visible, const RescanDelivery &show)
 {
     const qint64 newLength = text.length();
     Rescan result;
@@ -251,6 +252,7 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
     qint64 windowEnd = std::min(newLength, std::max(editEnd, from) + 2 * spacing);
     std::vector<char16_t> window;
     SyntaxScanner frame;
+    bool shown = false;
     while (true) {
         windowEnd = lineEndAfter(reader, windowEnd - 1);
         if (windowEnd - from > limit)
@@ -313,6 +315,36 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
             }
             break;
         }
+        if (show && visible && !shown) {
+            // The screen's part of the window goes ahead, cut where the window's scan stood
+            // outside every token, had decided from real text only and had passed the edit.
+            const qint64 want = visible->load(std::memory_order_relaxed);
+            const auto cut = std::find_if(found.points.begin(), found.points.end(), [&](const ScanCheckpoint &c) {
+                return c.pos >= std::max(want, editEnd) && c.lookahead < windowEnd;
+            });
+            if (want > from && cut != found.points.end()) {
+                Rescan part;
+                part.from = from;
+                part.oldTo = cut->pos - result.delta;
+                part.delta = result.delta;
+                part.editPrefix = edit.prefix;
+                for (Token t : frame.tokens) {
+                    t.start = std::int32_t(t.start + from);
+                    if (t.start >= cut->pos)
+                        break;
+                    part.tokens.push_back(t);
+                }
+                for (FoldRegion f : frame.folds) {
+                    f.hideStart = std::int32_t(f.hideStart + from);
+                    f.hideEnd = std::int32_t(f.hideEnd + from);
+                    if (f.hideEnd < cut->pos)
+                        part.folds.push_back(f);
+                }
+                sortFolds(part.folds);
+                show(std::move(part));
+                shown = true;
+            }
+        }
         // No meeting place in the window: a larger one, scanned again.
         windowEnd = std::min(newLength, from + 2 * (windowEnd - from));
     }
@@ -329,24 +361,32 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
     return result;
 }
 
-std::vector<FoldRegion> spliceFolds(const std::vector<FoldRegion> &old, const Rescan &rescan)
+void spliceFolds(std::vector<FoldRegion> &folds, const Rescan &rescan)
 {
-    std::vector<FoldRegion> out;
-    out.reserve(old.size() + rescan.folds.size());
-    auto fresh = rescan.folds.begin();
-    for (FoldRegion f : old) {
+    // In place: a large file has millions of folds, and a fresh list per keystroke cost more
+    // than the rescan.
+    size_t kept = 0;
+    for (FoldRegion f : folds) {
         if (f.hideEnd >= rescan.from && (rescan.toEnd || f.hideEnd < rescan.oldTo))
             continue;
         if (f.hideStart > rescan.editPrefix)
             f.hideStart = std::int32_t(f.hideStart + rescan.delta);
         if (f.hideEnd >= rescan.oldTo)
             f.hideEnd = std::int32_t(f.hideEnd + rescan.delta);
-        while (fresh != rescan.folds.end() && fresh->hideStart < f.hideStart)
-            out.push_back(*fresh++);
-        out.push_back(f);
+        folds[kept++] = f;
     }
-    out.insert(out.end(), fresh, rescan.folds.end());
-    return out;
+    folds.resize(kept);
+    if (rescan.folds.empty())
+        return;
+    // The rescan's folds go after the kept ones that start where they do, or before.
+    const auto byStart = [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; };
+    const auto lo = std::upper_bound(folds.begin(), folds.end(), rescan.folds.front(), byStart);
+    const auto hi = std::upper_bound(lo, folds.end(), rescan.folds.back(), byStart);
+    std::vector<FoldRegion> merged(size_t(hi - lo) + rescan.folds.size());
+    std::merge(lo, hi, rescan.folds.begin(), rescan.folds.end(), merged.begin(), byStart);
+    const std::ptrdiff_t at = lo - folds.begin();
+    folds.insert(hi, rescan.folds.size(), FoldRegion());
+    std::copy(merged.begin(), merged.end(), folds.begin() + at);
 }
 
 void sortFolds(std::vector<FoldRegion> &folds)

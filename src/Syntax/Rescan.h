@@ -93,14 +93,23 @@ struct Rescan {
     std::shared_ptr<const ScanCheckpoints> checkpoints; // of the whole new text
 };
 
+// Hands over, while a rescan goes on, the part of its stretch up to the end of the screen.
+using RescanDelivery = std::function<void(Rescan shown)>;
+
 // None when the window would grow past `limit` units: a whole scan is then cheaper, and keeps
 // its tokens compact as it goes.
+// When a window meets no old checkpoint although it passed `visible` (read as it goes; the end
+// of the screen), which lies past the rescan's start, the stretch up to a checkpoint of the
+// window past both the screen and the edit goes to `show` once, as a Rescan without
+// checkpoints: spliced in, the old tokens and folds after it stand moved, and the rescan's
+// final result is then spliced over [from, oldTo + delta) without moving anything.
 std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &old, const TextEdit &edit,
-                             const Language &language, qsizetype limit, qsizetype spacing = 4096);
+                             const Language &language, qsizetype limit, qsizetype spacing = 4096,
+                             const std::atomic<qint64> *visible = nullptr, const RescanDelivery &show = {});
 
-// The scan's folds moved by a rescan: the replaced ones out, the rescan's in, the rest moved.
-// Both lists ascending by hideStart.
-std::vector<FoldRegion> spliceFolds(const std::vector<FoldRegion> &old, const Rescan &rescan);
+// Moves the scan's folds by a rescan, in place: the replaced ones out, the rescan's in, the rest
+// moved. Both lists ascending by hideStart.
+void spliceFolds(std::vector<FoldRegion> &folds, const Rescan &rescan);
 
 // Sorts folds by hideStart, keeping the scanner's order among equal starts.
 void sortFolds(std::vector<FoldRegion> &folds);

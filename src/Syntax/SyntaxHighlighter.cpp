@@ -205,8 +205,17 @@ void SyntaxHighlighter::schedule()
         auto result = std::make_shared<Result>();
         // A window past an eighth of the text (a comment opened near the top, say) costs more
         // than a whole scan, whose tokens go to the compact list as it finds them.
-        if (edit)
-            result->rescan = rescan(text, *base, *edit, *language, std::max<qsizetype>(1 << 20, text.length() / 8));
+        if (edit) {
+            const RescanDelivery show = [self, scannedVersion](Rescan shown) {
+                auto part = std::make_shared<Rescan>(std::move(shown));
+                MainQueue::async([self, scannedVersion, part] {
+                    if (self)
+                        self->show(scannedVersion, std::move(*part));
+                });
+            };
+            result->rescan = rescan(text, *base, *edit, *language, std::max<qsizetype>(1 << 20, text.length() / 8),
+                                    4096, visible.get(), show);
+        }
         // Plain text has no tokens to find: no copy of it either.
         const bool plain = language->kind.tag == LanguageKind::Case::plain && !language->indentFolding;
         if (!result->rescan && !plain) {
@@ -253,15 +262,31 @@ void SyntaxHighlighter::schedule()
     publish();
 }
 
+void SyntaxHighlighter::show(qint64 scannedVersion, Rescan shown)
+{
+    if (scannedVersion != textVersion_)
+        return;
+    tokens_.splice(shown.from, shown.oldTo, shown.tokens, shown.delta);
+    spliceFolds(rawFolds_, shown);
+    shownVersion_ = scannedVersion;
+    ++version_;
+    publish();
+}
+
 void SyntaxHighlighter::apply(qint64 scannedVersion, Result result)
 {
     scanning_ = false;
     const bool current = scannedVersion == textVersion_;
     if (current) {
         if (result.rescan) {
-            const Rescan &r = *result.rescan;
+            Rescan &r = *result.rescan;
+            if (shownVersion_ == scannedVersion) {
+                // What follows the stretch shown ahead stands moved already.
+                r.oldTo += r.delta;
+                r.delta = 0;
+            }
             tokens_.splice(r.from, r.oldTo, r.tokens, r.delta);
-            rawFolds_ = spliceFolds(rawFolds_, r);
+            spliceFolds(rawFolds_, r);
             checkpoints_ = r.checkpoints;
         } else {
             if (deliveredVersion_ == scannedVersion)
@@ -276,11 +301,12 @@ void SyntaxHighlighter::apply(qint64 scannedVersion, Result result)
         wholeChange_ = false;
         ++version_;
         publish();
-    } else if (deliveredVersion_ == scannedVersion) {
+    } else if (deliveredVersion_ == scannedVersion || shownVersion_ == scannedVersion) {
         // Part of this scan's tokens stand in for the whole: the next scan starts afresh.
         forgetBase();
     }
     deliveredVersion_ = -1;
+    shownVersion_ = -1;
     // A stale result's memory goes back before the next scan needs some.
     result = Result();
     if (pending_ || !current) {

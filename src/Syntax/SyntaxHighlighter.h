@@ -19,6 +19,9 @@
 // the top of a large file is coloured long before the scan ends; until then the text past the
 // tokens handed over is plain. It does so only when the highlighter has no tokens of the text
 // to show: a new document, a text or language replaced whole, or a scan that lost its base.
+// A rescan after an edit that runs past the screen without meeting the previous scan (an
+// element or comment left open) splices in its stretch up to the end of the screen as soon as
+// it has passed it; the previous tokens after that stand, moved, until the rescan ends.
 //
 // Folds are kept as the scanners found them, ordered by start; the lookups keep, per line, the
 // longest region that hides at least one whole line of the current text.
@@ -46,6 +49,7 @@
 
 class Language;
 class LineIndex;
+struct Rescan;
 struct ScanCheckpoints;
 class SerialQueue;
 class TextSnapshot;
@@ -143,6 +147,7 @@ private:
     struct Result;
     void schedule();
     void deliver(qint64 scannedVersion, TokenList tokens, qint64 covered);
+    void show(qint64 scannedVersion, Rescan shown);
     void apply(qint64 scannedVersion, Result result);
     void publish();
     void forgetBase();
@@ -167,6 +172,8 @@ private:
     bool wholeChange_ = true;
     // The scan whose tokens were handed over early, in part.
     qint64 deliveredVersion_ = -1;
+    // The rescan whose stretch up to the end of the screen was spliced in ahead of its end.
+    qint64 shownVersion_ = -1;
     std::shared_ptr<std::atomic<qint64>> visibleEnd_ = std::make_shared<std::atomic<qint64>>(-1);
     qint64 version_ = 0;
     qint64 textVersion_ = 0;

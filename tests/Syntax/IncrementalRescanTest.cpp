@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -148,7 +149,8 @@ TEST(IncrementalRescan, HighlighterMatchesAWholeScanOverRandomEdits)
 }
 
 // The rescan itself, with checkpoints every few units so that edits land near them, right on
-// them and between them, against a whole scan, for every scanner that leaves checkpoints.
+// them and between them, against a whole scan, for every scanner that leaves checkpoints;
+// with and without a screen whose part goes ahead of the rescan's end.
 TEST(IncrementalRescan, RescanMatchesAWholeScanWithDenseCheckpoints)
 {
     for (const Family &family : families) {
@@ -171,11 +173,24 @@ TEST(IncrementalRescan, RescanMatchesAWholeScanWithDenseCheckpoints)
             const qint64 oldLength = text.size();
             text.replace(e.at, e.removed, e.inserted);
             const TextEdit edit{e.at, oldLength - e.at - e.removed, oldLength};
-            const std::optional<Rescan> found = rescan(TextSnapshot(text), *checkpoints, edit, language, 1 << 30, 7);
+            // Every other round a screen ends a little past the edit: a rescan that runs past it
+            // without meeting the old scan splices that much in first.
+            const std::atomic<qint64> visible(round % 2 ? e.at + e.inserted.size() + 20 : -1);
+            bool shown = false;
+            std::optional<Rescan> found =
+                rescan(TextSnapshot(text), *checkpoints, edit, language, 1 << 30, 7, &visible, [&](Rescan part) {
+                    tokens.splice(part.from, part.oldTo, part.tokens, part.delta);
+                    spliceFolds(folds, part);
+                    shown = true;
+                });
             ASSERT_TRUE(found);
-            const Rescan &r = *found;
+            Rescan &r = *found;
+            if (shown) {
+                r.oldTo += r.delta;
+                r.delta = 0;
+            }
             tokens.splice(r.from, r.oldTo, r.tokens, r.delta);
-            folds = spliceFolds(folds, r);
+            spliceFolds(folds, r);
             checkpoints = r.checkpoints;
 
             ScanOutcome fresh = whole(text);
@@ -251,5 +266,70 @@ TEST(IncrementalRescan, FirstScreenComesFirstOnlyWithoutTokensToShow)
         doc.replace(fixture.size() / 2, 0, QStringLiteral("\n"));
         doc.held.drain();
         EXPECT_EQ(published.size(), 1u) << family.name;
+    }
+}
+
+// An edit that changes the state for the rest of the text (a brace or element left open) is
+// rescanned past the screen without meeting the previous scan: the screen's tokens come ahead
+// of the rescan's end, equal to a whole scan's there, and the end equals a whole scan, also
+// when a further edit lands between the two.
+TEST(IncrementalRescan, ScreenComesAheadOfARescanThatMeetsNothing)
+{
+    struct Case {
+        const char *name;
+        const Language &(*language)();
+        const char *fixture;
+        const char *opener;
+    };
+    const Case cases[] = {
+        {"javascript brace", &Languages::javascript, families[0].fixture, "{"},
+        {"html element", &Languages::html, families[3].fixture, "<div>"},
+        {"css block", &Languages::css, families[5].fixture, "{"},
+    };
+    for (const Case &c : cases) {
+        for (const bool editAgain : {false, true}) {
+            const Language &language = c.language();
+            const QString fixture = QString::fromUtf8(c.fixture).repeated(600);
+            Doc doc(fixture, language);
+            const qint64 line = doc.lines.count() / 2;
+            const qint64 at = doc.lines.start(line);
+            const qint64 screenEnd = doc.lines.start(line + 40);
+            doc.highlighter->setVisibleEnd(screenEnd);
+            const QString opener = QString::fromUtf8(c.opener);
+            QString text = fixture;
+            text.insert(at, opener);
+            SyntaxScanner scanner;
+            const std::vector<Token> expected = scanner.run(text, language).tokens;
+            const std::string where = std::string(c.name) + (editAgain ? ", edited again" : "");
+
+            int published = 0;
+            doc.highlighter->addObserver(QUuid::createUuid(), [&] {
+                if (++published != 1)
+                    return;
+                std::vector<Token> screen;
+                for (TokenList::Cursor t = doc.highlighter->tokensFrom(0); t && t->start < screenEnd; ++t)
+                    screen.push_back(*t);
+                std::vector<Token> wanted;
+                for (const Token &t : expected)
+                    if (t.start < screenEnd)
+                        wanted.push_back(t);
+                EXPECT_TRUE(doc.highlighter->isScanning()) << where;
+                EXPECT_EQ(screen, wanted) << where;
+                if (editAgain) {
+                    doc.replace(doc.storage.length() - 1, 0, QStringLiteral("y"));
+                    text = doc.storage.string();
+                }
+            });
+            doc.replace(at, 0, opener);
+            doc.held.drain();
+            EXPECT_EQ(published, editAgain ? 3 : 2) << where;
+            ASSERT_EQ(doc.highlighter->tokens().toVector(), scanner.run(text, language).tokens) << where;
+            std::vector<FoldRegion> raw = wholeScanFolds(text, language);
+            sortFolds(raw);
+            EXPECT_EQ(doc.highlighter->rawFolds(), raw) << where;
+            EXPECT_EQ(doc.highlighter->folds(),
+                      SyntaxHighlighter::filterFolds(raw, reinterpret_cast<const char16_t *>(text.utf16()), text.size()))
+                << where;
+        }
     }
 }

@@ -11,6 +11,7 @@
 // its fifth byte holds the scan back).
 #include "fuzz/FuzzTarget.h"
 
+#include <atomic>
 #include <deque>
 #include <optional>
 
@@ -96,10 +97,22 @@ struct DenseRescan {
     {
         const qint64 oldLength = text.size() - inserted + removed;
         const TextEdit edit{at, oldLength - at - removed, oldLength};
-        const std::optional<Rescan> r = rescan(TextSnapshot(text), *checkpoints, edit, language, 1 << 30, spacing);
+        // A screen ending a little past the edit: a rescan that runs past it splices that much in first.
+        const std::atomic<qint64> visible(at + inserted + 3 * spacing);
+        bool shown = false;
+        std::optional<Rescan> r = rescan(TextSnapshot(text), *checkpoints, edit, language, 1 << 30, spacing, &visible,
+                                         [&](Rescan part) {
+                                             tokens.splice(part.from, part.oldTo, part.tokens, part.delta);
+                                             spliceFolds(folds, part);
+                                             shown = true;
+                                         });
         Fuzz::check(r.has_value(), "a rescan without a limit always ends");
+        if (shown) {
+            r->oldTo += r->delta;
+            r->delta = 0;
+        }
         tokens.splice(r->from, r->oldTo, r->tokens, r->delta);
-        folds = spliceFolds(folds, *r);
+        spliceFolds(folds, *r);
         checkpoints = r->checkpoints;
         const ScanOutcome whole = scan(text);
         Fuzz::check(tokens.toVector() == whole.tokens.toVector(), "a rescan finds the tokens of a whole scan");
