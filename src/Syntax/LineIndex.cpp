@@ -45,6 +45,33 @@ constexpr qint64 blockSize = 4096;
 constexpr qint64 maxBlock = 2 * blockSize;
 constexpr qint64 minBlock = blockSize / 4;
 
+qint64 entryLimit = std::numeric_limits<std::int32_t>::max();
+
+}
+
+qint64 LineIndex::entryRange()
+{
+    return entryLimit;
+}
+
+void LineIndex::setEntryRange(qint64 units)
+{
+    entryLimit = std::clamp<qint64>(units, 1, std::numeric_limits<std::int32_t>::max());
+}
+
+std::int32_t LineIndex::entry(qint64 relative)
+{
+    if (relative < -entryLimit || relative > entryLimit) {
+        outOfRange_ = true;
+        return 0;
+    }
+    return std::int32_t(relative);
+}
+
+template <class Text> void LineIndex::rebuildIfOutOfRange(const Text &text)
+{
+    if (outOfRange_)
+        rebuild(text);
 }
 
 LineIndex::LineIndex()
@@ -60,19 +87,21 @@ void LineIndex::beginRebuild()
     ++wholeTextPasses_;
     blocks_.clear();
     size_ = 0;
+    outOfRange_ = false;
     pushStart(0);
 }
 
 void LineIndex::pushStart(qint64 value)
 {
-    if (blocks_.empty() || qint64(blocks_.back().starts.size()) == blockSize) {
+    if (blocks_.empty() || qint64(blocks_.back().starts.size()) == blockSize || value - blocks_.back().shift > entryLimit) {
         Block b;
         b.line = size_;
         b.first = value;
+        b.shift = value;
         b.starts.reserve(size_t(blockSize));
         blocks_.push_back(std::move(b));
     }
-    blocks_.back().starts.push_back(value);
+    blocks_.back().starts.push_back(std::int32_t(value - blocks_.back().shift));
     ++size_;
 }
 
@@ -92,6 +121,14 @@ void LineIndex::rebuild(const TextSnapshot &text)
         base += chunk.size();
         return true;
     });
+}
+
+qint64 LineIndex::bytesHeld() const
+{
+    qint64 bytes = qint64(blocks_.capacity() * sizeof(Block));
+    for (const Block &b : blocks_)
+        bytes += qint64(b.starts.capacity() * sizeof(std::int32_t));
+    return bytes;
 }
 
 LineIndex::Place LineIndex::placeOfLine(qint64 line) const
@@ -198,7 +235,7 @@ void LineIndex::shiftFrom(qint64 line, qint64 delta)
         first.first += delta;
     } else {
         for (auto it = first.starts.begin() + p.index; it != first.starts.end(); ++it)
-            *it += delta;
+            *it = entry(*it + delta);
     }
     for (size_t b = p.block + 1; b < blocks_.size(); ++b) {
         blocks_[b].shift += delta;
@@ -212,8 +249,8 @@ void LineIndex::mergeWithNext(size_t block)
     Block &b = blocks_[block + 1];
     const qint64 rebase = b.shift - a.shift;
     a.starts.reserve(a.starts.size() + b.starts.size());
-    for (qint64 s : b.starts)
-        a.starts.push_back(s + rebase);
+    for (const std::int32_t s : b.starts)
+        a.starts.push_back(entry(s + rebase));
     blocks_.erase(blocks_.begin() + std::ptrdiff_t(block) + 1);
 }
 
@@ -252,9 +289,14 @@ void LineIndex::rebalance(size_t block)
     for (size_t b = block; b < blocks_.size() && b <= block + 1; ++b)
         blocks_[b].first = blocks_[b].starts.front() + blocks_[b].shift;
     const auto small = [this](size_t b) { return qint64(blocks_[b].starts.size()) < minBlock; };
-    if (block + 1 < blocks_.size() && (small(block) || small(block + 1)))
+    // Blocks that a line too long for one block's entries keeps apart stay apart: joined, they
+    // would only be rebuilt apart again.
+    const auto joins = [this](size_t b) {
+        return blocks_[b + 1].starts.back() + blocks_[b + 1].shift - blocks_[b].shift <= entryLimit;
+    };
+    if (block + 1 < blocks_.size() && (small(block) || small(block + 1)) && joins(block))
         mergeWithNext(block);
-    if (block > 0 && small(block)) {
+    if (block > 0 && small(block) && joins(block - 1)) {
         --block;
         mergeWithNext(block);
     }
@@ -279,9 +321,9 @@ void LineIndex::splice(qint64 from, qint64 to, const std::vector<qint64> &values
         blocks_.erase(blocks_.begin() + std::ptrdiff_t(a.block) + 1, blocks_.begin() + std::ptrdiff_t(z.block));
     }
     Block &into = blocks_[a.block];
-    const auto at = into.starts.insert(into.starts.begin() + a.index, values.begin(), values.end());
-    for (auto it = at; it != at + std::ptrdiff_t(values.size()); ++it)
-        *it -= into.shift;
+    const auto at = into.starts.insert(into.starts.begin() + a.index, values.size(), 0);
+    for (size_t k = 0; k < values.size(); ++k)
+        at[std::ptrdiff_t(k)] = entry(values[k] - into.shift);
     size_ += qint64(values.size()) - (to - from);
     rebalance(a.block);
 }
@@ -306,6 +348,7 @@ void LineIndex::update(TextRange edited, qint64 delta, QStringView text)
     std::vector<qint64> added;
     findLineFeeds(text.mid(r.location, r.length), r.location, [&added](qint64 p) { added.push_back(p + 1); });
     apply(r.location, r.end(), delta, added);
+    rebuildIfOutOfRange(text);
 }
 
 namespace {
@@ -333,6 +376,7 @@ void LineIndex::update(TextRange edited, qint64 delta, const TextSnapshot &text)
         return;
     }
     apply(r.location, r.end(), delta, startsIn(text, r));
+    rebuildIfOutOfRange(text);
 }
 
 namespace {
@@ -364,12 +408,13 @@ void LineIndex::update(const std::vector<TextChange> &changes, const TextSnapsho
     }
     if (!anyLineFeed(before, removed) && !anyLineFeed(after, edited)) {
         shiftAll(changes);
-        return;
+    } else {
+        // As if made from the first to the last, each where the earlier ones have moved it: the
+        // final text holds that step's units up to the end of the change.
+        for (size_t i = 0; i < changes.size(); ++i)
+            apply(edited[i].location, edited[i].end(), changes[i].inserted - changes[i].removed, startsIn(after, edited[i]));
     }
-    // As if made from the first to the last, each where the earlier ones have moved it: the
-    // final text holds that step's units up to the end of the change.
-    for (size_t i = 0; i < changes.size(); ++i)
-        apply(edited[i].location, edited[i].end(), changes[i].inserted - changes[i].removed, startsIn(after, edited[i]));
+    rebuildIfOutOfRange(after);
 }
 
 void LineIndex::shiftAll(const std::vector<TextChange> &changes)
@@ -394,12 +439,12 @@ void LineIndex::shiftAll(const std::vector<TextChange> &changes)
             const size_t to = size_t(std::upper_bound(block.starts.begin(), block.starts.end(), moving[c].location - block.shift)
                                      - block.starts.begin());
             for (size_t k = from; within != 0 && k < to; ++k)
-                block.starts[k] += within;
+                block.starts[k] = entry(block.starts[k] + within);
             from = to;
             within += moving[c].inserted - moving[c].removed;
         }
         for (size_t k = from; within != 0 && k < block.starts.size(); ++k)
-            block.starts[k] += within;
+            block.starts[k] = entry(block.starts[k] + within);
         block.shift += before;
         block.first += before;
         before += within;

@@ -4,7 +4,10 @@
 // line, and is patched after every edit.
 //
 // The starts live in blocks of a few thousand entries, each with a shift that applies to all of
-// its entries, and each knowing its first line and its first start. An edit rewrites entries of
+// its entries, and each knowing its first line and its first start. Entries are 32 bits, the
+// distance from the block's shift: a block whose lines would span more starts a new block, and
+// an edit that would push an entry out of that range is answered by a rebuild (only a text of
+// more than two thousand million units can need either). An edit rewrites entries of
 // one or two blocks and moves the later blocks through their own fields only, so its cost is
 // bounded by the block size plus the number of blocks (about 1,300 for 5 million lines)
 // wherever it happens, and lookups are a search over the blocks and one inside a block; the
@@ -15,6 +18,7 @@
 #include <QStringView>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "Text/TextRange.h"
@@ -70,6 +74,12 @@ public:
     };
     // How many times the whole text has been indexed (tests and statistics).
     qint64 wholeTextPasses() const { return wholeTextPasses_; }
+    // The memory the index holds, in bytes (statistics).
+    qint64 bytesHeld() const;
+    // The largest distance an entry holds from its block's shift: 2^31 - 1 unless a test lowered
+    // it so that what happens past it shows on small texts.
+    static qint64 entryRange();
+    static void setEntryRange(qint64 units);
 
 private:
     // start = stored value + shift, for every entry of the block.
@@ -77,7 +87,7 @@ private:
         qint64 line = 0;  // the index of its first entry
         qint64 first = 0; // its first start
         qint64 shift = 0;
-        std::vector<qint64> starts;
+        std::vector<std::int32_t> starts;
     };
     struct Place {
         size_t block;
@@ -86,6 +96,10 @@ private:
 
     void beginRebuild();
     void pushStart(qint64 value);
+    // `relative` as an entry; one out of range marks the index for a rebuild.
+    std::int32_t entry(qint64 relative);
+    // Rebuilds from `text` when an edit pushed an entry out of range.
+    template <class Text> void rebuildIfOutOfRange(const Text &text);
     qint64 countAtMost(qint64 value) const; // number of starts <= value
     Place placeOfLine(qint64 line) const;   // line == count(): just past the last entry
     void shiftFrom(qint64 line, qint64 delta);
@@ -99,5 +113,6 @@ private:
 
     std::vector<Block> blocks_; // never empty, and no block is empty
     qint64 size_ = 0;
+    bool outOfRange_ = false;
     qint64 wholeTextPasses_ = 0;
 };

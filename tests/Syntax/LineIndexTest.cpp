@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <functional>
 #include <string>
 
@@ -92,7 +94,7 @@ TEST(LineIndex, UpdateMatchesWorkedExamples)
 
 // Random edits, some local (typing) and some far apart (jumps), checked against a full rebuild:
 // both the pending shift and the gap are exercised in every direction.
-TEST(LineIndex, RandomEditsMatchRebuild)
+void randomEditsMatchRebuild()
 {
     QRandomGenerator rng(4242);
     const QString alphabet = QStringLiteral("ab\n\ncd\r\n");
@@ -181,7 +183,7 @@ QString manyLines(int count, QRandomGenerator &rng, int shortest = 0)
 // borders, deletions and pastes of thousands of lines at once, more line breaks typed at one
 // place than a block holds and a block's worth of lines deleted one by one, then large random
 // edits.
-TEST(LineIndex, BlockBordersAndLargeEditsMatchRebuild)
+void blockBordersAndLargeEditsMatchRebuild()
 {
     QRandomGenerator rng(77);
     QString text = manyLines(40000, rng, 1);
@@ -291,6 +293,60 @@ TEST(LineIndex, BlockBordersAndLargeEditsMatchRebuild)
     ASSERT_EQ(fromSnapshot.starts(), index.starts());
 }
 
+
+TEST(LineIndex, RandomEditsMatchRebuild)
+{
+    randomEditsMatchRebuild();
+}
+
+TEST(LineIndex, BlockBordersAndLargeEditsMatchRebuild)
+{
+    blockBordersAndLargeEditsMatchRebuild();
+}
+
+// Entries hold their distance from the block's shift in 32 bits. With that range lowered, lines
+// that span more start blocks early, and edits that push an entry past it (a merge of blocks,
+// a paste, a sweep of several changes) rebuild: the answers stay the plain list's.
+TEST(LineIndex, EntriesPastTheirRangeGiveTheSameAnswers)
+{
+    struct Range {
+        explicit Range(qint64 units) { LineIndex::setEntryRange(units); }
+        ~Range() { LineIndex::setEntryRange(std::numeric_limits<std::int32_t>::max()); }
+    };
+    {
+        const Range range(40);
+        randomEditsMatchRebuild();
+    }
+    {
+        const Range range(20000);
+        blockBordersAndLargeEditsMatchRebuild();
+    }
+
+    // Several replacements at once, with and without line feeds, every 50th line.
+    const Range range(300);
+    QRandomGenerator rng(9);
+    TextSnapshot before(manyLines(3000, rng));
+    LineIndex index;
+    index.rebuild(before);
+    for (const QString &with : {QString(200, QLatin1Char('x')), QStringLiteral("a\nb"), QString()}) {
+        const QString text = before.toString();
+        std::vector<TextChange> changes;
+        std::vector<TextRange> ranges, sourceRanges;
+        qint64 line = 0;
+        for (qint64 at = 0; at < text.size(); at = text.indexOf(QLatin1Char('\n'), at) + 1, ++line) {
+            if (line % 50 == 7) {
+                const qint64 removed = with.isEmpty() ? 1 : 0;
+                changes.push_back({at, removed, qint64(with.size())});
+                ranges.emplace_back(at, removed);
+                sourceRanges.emplace_back(0, with.size());
+            }
+        }
+        const TextSnapshot after = before.replacedAll(ranges, TextSnapshot(with), sourceRanges);
+        index.update(changes, before, after);
+        expectMatchesRebuild(index, after.toString(), "several changes with \"" + with.left(3).toStdString() + "\"");
+        before = after;
+    }
+}
 
 // A walker answers as the index does whatever the order of the questions: ascending (its
 // fast path, across block borders), descending, and jumps, on blocks of uneven sizes.
