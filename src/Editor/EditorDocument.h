@@ -319,7 +319,7 @@ private:
     SafeFile::ReadStatus reload(const std::optional<TextEncodingOption> &encoding, bool asked);
     void scheduleQuietReload(const std::optional<TextEncodingOption> &encoding, bool asked);
     // The text to encode, after the trimming and final-newline edits the preferences ask for.
-    QString textForSaving();
+    TextSnapshot textForSaving();
 
     QUuid id_;
     TextStorage storage_;

@@ -2,8 +2,7 @@
 #include "Editor/EditorDocument.h"
 
 #include <cerrno>
-#include <future>
-#include <thread>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -29,45 +28,14 @@ constexpr int rearmDelayMs = 300;
     throw std::system_error(error, std::generic_category(), path.toStdString());
 }
 
-// Encodes `text` in pieces cut after line feeds, a long text on several threads at once.
-// Every encoding of the table is stateless at a line break, so the pieces joined are the bytes
-// of the whole; only the first piece carries the byte-order mark.
-std::vector<QByteArray> encodeInPieces(const QString &text, const TextEncodingOption &option, LineEnding ending,
-                                       bool allowLossy)
+// Writes the stream's bytes over the file `destination` finally names, keeping its owner and
+// mode (the shared atomic writer), a slice at a time; throws as writeLocal() documents.
+SafeFile::Stamp writeAtomically(const QString &destination, EncodedStream &stream)
 {
-    constexpr qsizetype minPiece = qsizetype(4) << 20;
-    const qsizetype length = text.size();
-    const qsizetype wanted = std::min<qsizetype>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u), length / minPiece);
-    if (wanted <= 1)
-        return {TextCodec::encode(text, option, ending, allowLossy, true)};
-    std::vector<qsizetype> cuts{0};
-    for (qsizetype i = 1; i < wanted; ++i) {
-        const qsizetype lineFeed = text.indexOf(QLatin1Char('\n'), std::max(length * i / wanted, cuts.back()));
-        if (lineFeed < 0)
-            break;
-        if (lineFeed + 1 > cuts.back() && lineFeed + 1 < length)
-            cuts.push_back(lineFeed + 1);
-    }
-    cuts.push_back(length);
-    std::vector<std::future<QByteArray>> jobs;
-    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
-        const QStringView piece = QStringView(text).mid(cuts[k], cuts[k + 1] - cuts[k]);
-        jobs.push_back(std::async(std::launch::async, [piece, &option, ending, allowLossy, first = k == 0] {
-            return TextCodec::encode(piece, option, ending, allowLossy, first);
-        }));
-    }
-    // get() passes an encoding error on; the other jobs are waited for as `jobs` goes.
-    std::vector<QByteArray> pieces;
-    for (auto &job : jobs)
-        pieces.push_back(job.get());
-    return pieces;
-}
-
-// Writes the pieces over the file `destination` finally names, keeping its owner and mode
-// (the shared atomic writer); throws as writeLocal() documents.
-SafeFile::Stamp writeAtomically(const QString &destination, const std::vector<QByteArray> &pieces)
-{
-    const SafeFile::Replaced written = SafeFile::replaceContents(destination, {pieces.begin(), pieces.end()});
+    const SafeFile::Replaced written = SafeFile::replaceContents(destination, [&stream](QByteArray &bytes) {
+        bytes = stream.read(std::numeric_limits<qsizetype>::max());
+        return !bytes.isEmpty();
+    });
     if (written.notRegular)
         throw EditorDocument::NotRegularFile(written.target);
     if (written.error)
@@ -135,24 +103,25 @@ bool EditorDocument::fileChangedElsewhere() const
     return now && movedFrom(fileStamp_, *now);
 }
 
-QString EditorDocument::textForSaving()
+TextSnapshot EditorDocument::textForSaving()
 {
     const Preferences &prefs = Preferences::shared();
-    QString text = storage_.string();
+    TextSnapshot text = storage_.snapshot();
     if (prefs.trimTrailingOnSave()) {
         if (const auto &trim = DocumentServices::shared().trimTrailing) {
-            const QString trimmed = trim(text);
-            if (trimmed != text) {
+            const QString flat = text.toString();
+            const QString trimmed = trim(flat);
+            if (trimmed != flat) {
                 replaceAllPreservingUndo(trimmed, L("Quitar espacios finales"));
-                text = trimmed;
+                text = TextSnapshot(trimmed);
             }
         }
     }
-    if (prefs.finalNewlineOnSave() && !text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) {
-        text += QLatin1Char('\n');
+    if (prefs.finalNewlineOnSave() && !text.isEmpty() && text.at(text.length() - 1) != QLatin1Char('\n')) {
+        const QString newline(QLatin1Char('\n'));
+        text = text.replaced(TextRange(text.length(), 0), TextSnapshot(newline));
         DocumentTextView *view = lastTextView_;
         const TextRange end(storage_.length(), 0);
-        const QString newline(QLatin1Char('\n'));
         if (view && view->textStorage() == &storage_ && view->shouldChangeText(end, newline)) {
             storage_.replace(end, newline);
             view->didChangeText();
@@ -163,34 +132,29 @@ QString EditorDocument::textForSaving()
 
 QByteArray EditorDocument::encodedData(bool allowLossy)
 {
-    const std::vector<QByteArray> pieces = encodeInPieces(textForSaving(), encoding_, lineEnding_, allowLossy);
-    if (pieces.size() == 1)
-        return pieces.front();
-    qsizetype size = 0;
-    for (const QByteArray &piece : pieces)
-        size += piece.size();
+    EncodedStream stream(textForSaving(), encoding_, lineEnding_, allowLossy);
     QByteArray bytes;
-    bytes.reserve(size);
-    for (const QByteArray &piece : pieces)
-        bytes += piece;
+    for (QByteArray slice; !(slice = stream.read(std::numeric_limits<qsizetype>::max())).isEmpty();)
+        bytes += slice;
     return bytes;
 }
 
 EditorDocument::TextToSave EditorDocument::textToSave()
 {
-    TextToSave save{textForSaving(), encoding_, lineEnding_};
+    TextToSave save{textForSaving().toString(), encoding_, lineEnding_};
     EncodedStream::check(save.text, save.encoding, save.lineEnding);
     return save;
 }
 
 void EditorDocument::writeLocal(const QString &path, bool allowLossy)
 {
-    // The pieces go to the file one after the other, without being joined first.
-    const std::vector<QByteArray> pieces = encodeInPieces(textForSaving(), encoding_, lineEnding_, allowLossy);
+    // Encoded from the text's pieces a few slices at a time as the file takes them: no flat
+    // copy of the text, and never all of its bytes at once.
+    EncodedStream stream(textForSaving(), encoding_, lineEnding_, allowLossy);
     stopWatching();
     SafeFile::Stamp written;
     try {
-        written = writeAtomically(path, pieces);
+        written = writeAtomically(path, stream);
     } catch (...) {
         startWatching();
         throw;

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
-EncodedStream::EncodedStream(QString text, TextEncodingOption option, LineEnding lineEnding, bool allowLossy)
+EncodedStream::EncodedStream(TextSnapshot text, TextEncodingOption option, LineEnding lineEnding, bool allowLossy)
     : text_(std::move(text)), option_(std::move(option)), lineEnding_(lineEnding), allowLossy_(allowLossy)
 {
 }
+
+EncodedStream::EncodedStream(const QString &text, TextEncodingOption option, LineEnding lineEnding, bool allowLossy)
+    : EncodedStream(TextSnapshot(text), std::move(option), lineEnding, allowLossy)
+{
+}
+
+EncodedStream::~EncodedStream() = default;
 
 qsizetype EncodedStream::sliceEnd(QStringView text, qsizetype from)
 {
@@ -19,17 +26,50 @@ qsizetype EncodedStream::sliceEnd(QStringView text, qsizetype from)
     return lineFeed < 0 ? text.size() : lineFeed + 1;
 }
 
+qint64 EncodedStream::sliceEnd(qint64 from) const
+{
+    // Just past the first line feed from a slice's length on.
+    const qint64 length = text_.length();
+    qint64 end = std::min(length, from + sliceUnits);
+    if (end == length)
+        return end;
+    text_.forEachChunk(TextRange(end, length - end), [&end, length](QStringView chunk) {
+        const qsizetype lineFeed = chunk.indexOf(u'\n');
+        if (lineFeed >= 0) {
+            end += lineFeed + 1;
+            return false;
+        }
+        end += chunk.size();
+        return end < length;
+    });
+    return end;
+}
+
+void EncodedStream::encodeAhead()
+{
+    // An empty text still has its byte-order mark to give.
+    for (int k = 0; k < sliceJobs && (!started_ || encoded_ < text_.length()); ++k) {
+        const qint64 end = sliceEnd(encoded_);
+        ahead_.push_back(std::async(std::launch::async, [text = text_, range = TextRange(encoded_, end - encoded_),
+                                                         option = option_, ending = lineEnding_,
+                                                         lossy = allowLossy_, bom = !started_] {
+            return TextCodec::encode(text.text(range), option, ending, lossy, bom);
+        }));
+        started_ = true;
+        encoded_ = end;
+    }
+}
+
 QByteArray EncodedStream::read(qsizetype max)
 {
     max = std::max<qsizetype>(max, 1);
-    // An empty text still has its byte-order mark to give.
-    while (taken_ == pending_.size() && (!started_ || encoded_ < text_.size())) {
-        const qsizetype end = sliceEnd(text_, encoded_);
-        pending_ = TextCodec::encode(QStringView(text_).sliced(encoded_, end - encoded_), option_, lineEnding_,
-                                     allowLossy_, !started_);
-        started_ = true;
+    while (taken_ == pending_.size() && (!started_ || !ahead_.empty() || encoded_ < text_.length())) {
+        if (ahead_.empty())
+            encodeAhead();
+        std::future<QByteArray> next = std::move(ahead_.front());
+        ahead_.pop_front();
+        pending_ = next.get();
         taken_ = 0;
-        encoded_ = end;
     }
     const qsizetype n = std::min(max, pending_.size() - taken_);
     QByteArray piece = taken_ == 0 && n == pending_.size() ? pending_ : pending_.sliced(taken_, n);
@@ -39,6 +79,7 @@ QByteArray EncodedStream::read(qsizetype max)
 
 void EncodedStream::rewind()
 {
+    ahead_.clear(); // waits for the jobs still running
     encoded_ = 0;
     started_ = false;
     pending_ = QByteArray();

@@ -1,17 +1,27 @@
 #pragma once
-// A text encoded for saving a slice at a time, so a transfer never holds the whole of its bytes:
-// the slices are cut after line feeds (every encoding of the table is stateless there, so the
-// slices joined are the bytes TextCodec::encode gives for the whole), and only the first
-// carries the byte-order mark. Holds the text itself (shared, not copied); any one thread.
+// A text encoded for saving a slice at a time, so neither a transfer nor a save holds the whole
+// of its bytes, nor a flat copy of the text: the slices are cut after line feeds (every
+// encoding of the table is stateless there, so the slices joined are the bytes
+// TextCodec::encode gives for the whole), and only the first carries the byte-order mark. A
+// few slices ahead are copied out of the snapshot and encoded at once on other threads.
+// Holds the snapshot (shared, not copied); any one thread.
 #include <QByteArray>
 #include <QString>
 
+#include <deque>
+#include <future>
+
 #include "Editor/TextEncoding.h"
+#include "Text/TextSnapshot.h"
 
 class EncodedStream
 {
 public:
-    EncodedStream(QString text, TextEncodingOption option, LineEnding lineEnding, bool allowLossy = false);
+    EncodedStream(TextSnapshot text, TextEncodingOption option, LineEnding lineEnding, bool allowLossy = false);
+    EncodedStream(const QString &text, TextEncodingOption option, LineEnding lineEnding, bool allowLossy = false);
+    ~EncodedStream();
+    EncodedStream(const EncodedStream &) = delete;
+    EncodedStream &operator=(const EncodedStream &) = delete;
 
     // The next bytes, at most `max` (at least 1); empty at the end. Throws TextCodec::EncodeError.
     QByteArray read(qsizetype max);
@@ -24,17 +34,24 @@ public:
 
     // Units of text encoded at once: a long line makes a slice longer, to its line feed.
     static constexpr qsizetype sliceUnits = qsizetype(1) << 20;
+    // Slices encoded at once.
+    static constexpr int sliceJobs = 4;
 
 private:
     // The end of the slice that starts at `from`.
     static qsizetype sliceEnd(QStringView text, qsizetype from);
+    // The same in the snapshot.
+    qint64 sliceEnd(qint64 from) const;
+    // Starts encoding the next slices.
+    void encodeAhead();
 
-    QString text_;
+    TextSnapshot text_;
     TextEncodingOption option_;
     LineEnding lineEnding_;
     bool allowLossy_;
     bool started_ = false;
-    qsizetype encoded_ = 0; // units of the text already encoded
+    qint64 encoded_ = 0; // units of the text handed to an encoding job
+    std::deque<std::future<QByteArray>> ahead_;
     QByteArray pending_;
     qsizetype taken_ = 0; // bytes of pending_ already read
 };

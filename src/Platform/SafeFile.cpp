@@ -209,6 +209,18 @@ int resolveLinks(QByteArray &path)
     return ELOOP;
 }
 
+// The pieces one after the other, not copied: they must outlive the writing.
+PieceSource piecesOf(const std::vector<QByteArrayView> &pieces)
+{
+    return [pieces, k = size_t(0)](QByteArray &bytes) mutable {
+        if (k == pieces.size())
+            return false;
+        bytes = QByteArray::fromRawData(pieces[k].data(), pieces[k].size());
+        ++k;
+        return true;
+    };
+}
+
 int writeAll(int fd, const char *data, qsizetype size)
 {
     while (size > 0) {
@@ -227,8 +239,7 @@ int writeAll(int fd, const char *data, qsizetype size)
 // file is either the old one or the new one, never a mix. With `old` the new file takes the
 // old one's owner and mode first; else it is created with `mode` (less the umask). Answers 0
 // or the errno of the step that failed; on failure nothing is left behind.
-int writeBeside(const QByteArray &target, const std::vector<QByteArrayView> &pieces, mode_t mode,
-                const struct stat *old, Stamp *written)
+int writeBeside(const QByteArray &target, const PieceSource &next, mode_t mode, const struct stat *old, Stamp *written)
 {
     const QByteArray folder = directoryOf(target);
     // Part of the name only: the whole one and a suffix might pass the length limit of a name.
@@ -245,9 +256,16 @@ int writeBeside(const QByteArray &target, const std::vector<QByteArrayView> &pie
     if (fd < 0)
         return EEXIST;
     int error = 0;
-    for (const QByteArrayView &bytes : pieces)
-        if (!error)
-            error = writeAll(fd, bytes.data(), bytes.size());
+    try {
+        QByteArray bytes;
+        while (!error && next(bytes))
+            error = writeAll(fd, bytes.constData(), bytes.size());
+    } catch (...) {
+        // The source failed (a text the encoding cannot hold): the old file stays as it was.
+        ::close(fd);
+        ::unlink(temp.constData());
+        throw;
+    }
     if (!error && old) {
         // After the write and in this order, since writing and a new owner both clear the
         // set-id bits that the mode restores. Only root may give a file away; anyone may keep
@@ -285,10 +303,15 @@ int writeBeside(const QByteArray &target, const std::vector<QByteArrayView> &pie
 
 int writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode)
 {
-    return writeBeside(PathBytes::toBytes(path), {QByteArrayView(bytes)}, mode, nullptr, nullptr);
+    return writeBeside(PathBytes::toBytes(path), piecesOf({QByteArrayView(bytes)}), mode, nullptr, nullptr);
 }
 
 Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces)
+{
+    return replaceContents(path, piecesOf(pieces));
+}
+
+Replaced replaceContents(const QString &path, const PieceSource &next)
 {
     Replaced result;
     QByteArray target = PathBytes::toBytes(path);
@@ -303,7 +326,7 @@ Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> 
         result.notRegular = true;
         return result;
     }
-    result.error = writeBeside(target, pieces, 0666, existed ? &old : nullptr, &result.stamp);
+    result.error = writeBeside(target, next, 0666, existed ? &old : nullptr, &result.stamp);
     return result;
 }
 

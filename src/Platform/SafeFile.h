@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 #include <sys/types.h>
@@ -74,5 +75,11 @@ struct Replaced {
 // it, so the file is the old one or the new one, never a mix. A target that is not a regular
 // file is refused before anything is written.
 Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces);
+
+// Sets `bytes` to the next piece and answers true, or answers false at the end; may throw,
+// and then nothing is written and the exception goes on.
+using PieceSource = std::function<bool(QByteArray &bytes)>;
+// The same with pieces made as they are written, so they need not all be held at once.
+Replaced replaceContents(const QString &path, const PieceSource &next);
 
 }

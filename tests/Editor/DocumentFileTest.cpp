@@ -207,6 +207,7 @@ TEST(DocumentFile, LossyEncodingIsRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(e.name(), doc->encoding().name);
     }
     EXPECT_EQ(readFile(path), QByteArray("old\n"));
+    EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("latin.txt")});
     EXPECT_EQ(EditorDocument::modificationDate(path), date);
     EXPECT_TRUE(doc->isWatching());
     EXPECT_EQ(doc->text(), QStringLiteral("ĉu\n")); // the final newline stays
@@ -612,7 +613,7 @@ TEST(DocumentFile, ALongTextEncodesInPiecesToTheSameBytes)
     PreferencesGuard guard;
     Preferences::shared().set_finalNewlineOnSave(false);
     Preferences::shared().set_trimTrailingOnSave(false);
-    // Long enough to be cut into several pieces; lines of varying length, no line feed at the end.
+    // Long enough to be cut into many slices; lines of varying length, no line feed at the end.
     QString text;
     for (int i = 0; text.size() < (qsizetype(18) << 20); ++i)
         text += QStringLiteral("línea %1 ").arg(i).repeated(1 + i % 7) + QLatin1Char('\n');
@@ -622,16 +623,29 @@ TEST(DocumentFile, ALongTextEncodesInPiecesToTheSameBytes)
         LineEnding ending;
     };
     const Case cases[] = {{"utf-16le", LineEnding::crlf}, {"windows-1252", LineEnding::cr}, {"utf-8-bom", LineEnding::lf}};
+    Folder folder;
+    const QString path = folder.path(QStringLiteral("long.txt"));
     for (const Case &c : cases) {
         const TextEncodingOption option = TextEncodingOption::byID(QString::fromLatin1(c.encoding));
         SCOPED_TRACE(c.encoding);
         auto doc = makeDocument(text, DocOrigin::untitled(), Languages::plain(), option, c.ending);
-        EXPECT_TRUE(doc->encodedData(false) == TextCodec::encode(text, option, c.ending));
+        // Typed at places across the text: saving reads it in pieces.
+        for (qint64 at = 1; at < doc->storage().length(); at += qint64(3) << 20)
+            doc->storage().replace(TextRange(at, 0), QStringLiteral("ñ\n"));
+        const QByteArray expected = TextCodec::encode(doc->text(), option, c.ending);
+        EXPECT_TRUE(doc->encodedData(false) == expected);
+        doc->writeLocal(path, false);
+        EXPECT_TRUE(readFile(path) == expected);
     }
-    // A character the encoding lacks, in the last piece, still refuses the whole.
+    // A character the encoding lacks, in the last slice, still refuses the whole: the file
+    // keeps what it held and nothing is left beside it.
+    const QByteArray before = readFile(path);
     auto doc = makeDocument(text + QStringLiteral("ĉ"), DocOrigin::untitled(), Languages::plain(),
                             TextEncodingOption::byID(QStringLiteral("windows-1252")));
     EXPECT_THROW(doc->encodedData(false), TextCodec::EncodeError);
+    EXPECT_THROW(doc->writeLocal(path, false), TextCodec::EncodeError);
+    EXPECT_TRUE(readFile(path) == before);
+    EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("long.txt")});
 }
 
 TEST(DocumentFile, AFileBeingWrittenIsReloadedOnlyWhole)

@@ -810,19 +810,26 @@ TEST(EncodedStream, SlicesJoinedAreTheWholeEncodingAndRewindStartsOver)
         lines += QStringLiteral("ñandú %1 €\n").arg(i);
     // One line longer than a slice, then more lines: the slice grows to its line feed.
     const QString longLine = QString(EncodedStream::sliceUnits + 10, u'é') + QStringLiteral("\nfin");
+    // The same lines in pieces of a few hundred units, as an edited text holds them: the slices
+    // are cut across pieces.
+    TextSnapshot pieces;
+    for (qsizetype at = 0; at < lines.size(); at += 777)
+        pieces = pieces.replaced(TextRange(pieces.length(), 0), TextSnapshot(lines.mid(at, 777)));
     struct Case {
-        QString text;
+        TextSnapshot text;
         const char *encoding;
         LineEnding ending;
         qsizetype piece;
     };
     const Case cases[] = {
-        {lines, "utf-8", LineEnding::lf, 1 << 20},
-        {lines, "windows-1252", LineEnding::crlf, 4099},
-        {lines, "utf-16le", LineEnding::cr, 65536},
-        {longLine, "utf-8-bom", LineEnding::crlf, 1 << 21},
-        {QString(), "utf-16be", LineEnding::lf, 1}, // the mark alone
-        {QString(), "utf-8", LineEnding::lf, 10},
+        {TextSnapshot(lines), "utf-8", LineEnding::lf, 1 << 20},
+        {TextSnapshot(lines), "windows-1252", LineEnding::crlf, 4099},
+        {TextSnapshot(lines), "utf-16le", LineEnding::cr, 65536},
+        {pieces, "utf-16be", LineEnding::crlf, 1 << 22},
+        {pieces, "windows-1252", LineEnding::lf, 1000},
+        {TextSnapshot(longLine), "utf-8-bom", LineEnding::crlf, 1 << 21},
+        {TextSnapshot(), "utf-16be", LineEnding::lf, 1}, // the mark alone
+        {TextSnapshot(), "utf-8", LineEnding::lf, 10},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.encoding);
@@ -836,7 +843,7 @@ TEST(EncodedStream, SlicesJoinedAreTheWholeEncodingAndRewindStartsOver)
             }
             return all;
         };
-        const QByteArray expected = TextCodec::encode(c.text, option, c.ending);
+        const QByteArray expected = TextCodec::encode(c.text.toString(), option, c.ending);
         EXPECT_TRUE(readAll() == expected);
         stream.rewind();
         EXPECT_TRUE(readAll() == expected);
