@@ -18,14 +18,16 @@
 //   base_rss_mb       the program before opening anything
 //   peak_rss_mb, peak_rss_ratio   peak resident memory through the first applied scan, and
 //                     that peak / bytes
-//   open_peak_rss_mb, scan_peak_rss_mb   the resident peak while the workspace opened the file
-//                     (read, decode, document) and from then to the first colours (sampled)
-//   text_mb, lines_mb, tokens_mb   what the text (UTF-16), the line index (its blocks' starts)
-//                     and the tokens with the folds hold at the first colours; heap_mb all the
-//                     heap then, and base_heap_mb before the open
+//   open_peak_rss_mb, open_peak_rss_ratio, scan_peak_rss_mb   the resident peak while the
+//                     workspace opened the file (read, decode, document), that peak / bytes,
+//                     and the peak from then to the first colours (sampled)
+//   text_mb, lines_mb, tokens_mb   what the text (UTF-16), the line index and the tokens with
+//                     the folds hold at the first colours; heap_mb all the heap then, and
+//                     base_heap_mb before the open
 //   rescan_ms         after a space typed at 1,000 places, one more to its applied scan
 //   edits_heap_mb     what the heap grew by with those edits (pieces, undo, typed text, index)
 //   rescan_peak_rss_mb, rescan_peak_rss_ratio   peak resident memory during that rescan
+//   save_extra_mb     what saving that edited text under another name holds above the document
 //   start_base_rss_mb, start_peak_rss_mb, start_peak_rss_ratio   the program itself (zudezar,
 //                     window offscreen) started without a file and started with FILE: its peak
 //                     resident memory once it has settled (no processor time for 1.5 s)
@@ -42,7 +44,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -324,14 +325,13 @@ int main(int argc, char **argv)
     print("peak_rss_mb", peak);
     print("peak_rss_ratio", peak * mb / double(bytes));
     print("open_peak_rss_mb", sampler.peak(1));
+    print("open_peak_rss_ratio", sampler.peak(1) * mb / double(bytes));
     print("scan_peak_rss_mb", sampler.peak(2));
 
     // Where the memory is at the first colours.
     const SyntaxHighlighter &highlighter = doc->highlighter();
     print("text_mb", double(doc->storage().length()) * 2 / mb);
-    // Its blocks reserve 4,096 starts of 8 bytes each.
-    const double blocks = std::ceil(double(doc->lines().count()) / 4096);
-    print("lines_mb", blocks * 4096 * 8 / mb);
+    print("lines_mb", double(doc->lines().bytesHeld()) / mb);
     print("tokens_mb", double(highlighter.tokens().memoryBytes() + highlighter.rawFolds().capacity() * sizeof(FoldRegion)) / mb);
     print("heap_mb", heapMb());
     print("rss_mb", statusMb("VmRSS"));
@@ -362,6 +362,19 @@ int main(int argc, char **argv)
     print("rescan_peak_rss_mb", rescanPeak);
     print("rescan_peak_rss_ratio", rescanPeak * mb / double(bytes));
     print("rescan_heap_mb", heapMb());
+
+    // Saving the edited text (many pieces) under another name: what it holds above the document.
+    QCoreApplication::processEvents();
+    malloc_trim(0);
+    const double beforeSave = statusMb("VmRSS");
+    resetPeak();
+    try {
+        doc->writeLocal(home.filePath(QStringLiteral("saved.js")), false);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "saving failed: %s\n", error.what());
+        return 1;
+    }
+    print("save_extra_mb", statusMb("VmHWM") - beforeSave);
 
 #ifdef ZUDEZAR_PROGRAM
     // The program itself, its window offscreen: once with nothing to open, once with the file.
