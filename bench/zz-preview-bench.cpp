@@ -4,6 +4,10 @@
 //                          to the page's first contentful paint (its first screen);
 // preview_md_small_first_ms the same for a document of one screen (its first 4 KB): the floor;
 // md_first_vs_small        the first over the floor (lower is better);
+// preview_md_1mb_STAGE_ms  the stages of that first paint, from render() to: the page built and
+//                          its load asked for (load), the page received (received), the page's
+//                          script running (script), the beginning shown (begun), the whole
+//                          text's script running (whole);
 // preview_md_1mb_ms        the 1 MB document from render() to a painted frame after its whole
 //                          text is in the page;
 // preview_md_edit_1mb_ms   one paragraph changed in the middle of that document, from the render
@@ -110,12 +114,20 @@ int main(int argc, char **argv)
         waitFor([&] { return evaluate(*view, ready).toBool(); });
     };
 
-    // From render() of a document the page did not show to its first contentful paint.
+    // From render() of a document the page did not show to its first contentful paint; the
+    // stages on the way go to `stages` when given.
+    const QStringList stageNames = {QStringLiteral("load"), QStringLiteral("received"), QStringLiteral("script"),
+                                    QStringLiteral("begun"), QStringLiteral("whole")};
+    std::vector<std::vector<double>> stages(stageNames.size());
+    bool recordStages = false;
+    const auto now = [] {
+        return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
     const auto firstPaintMs = [&] {
         const int before = loads;
-        const double start =
-            std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+        const double start = now();
         model.render();
+        const double loadAsked = now() - start;
         waitFor([&] { return loads > before; });
         const QString paint = QStringLiteral("(() => { const p = performance.getEntriesByName('first-contentful-paint')[0]; "
                                              "return p ? performance.timeOrigin + p.startTime : 0; })()");
@@ -123,6 +135,18 @@ int main(int argc, char **argv)
         waitFor([&] { return (at = evaluate(*view, paint).toDouble()) > 0; });
         // The whole text lands before the next run.
         waitFor([&] { return evaluate(*view, QStringLiteral("!window.zudezarPage || zudezarPage.complete !== false")).toBool(); });
+        if (recordStages) {
+            const QVariantList marks =
+                evaluate(*view, QStringLiteral("(() => { const at = (t) => performance.timeOrigin + t - %1; const mark = (n) => "
+                                               "performance.getEntriesByName(n)[0]; return [at(performance.getEntriesByType("
+                                               "'navigation')[0].responseEnd), ...['zudezar-script', 'zudezar-begun', "
+                                               "'zudezar-start'].map((n) => mark(n) ? at(mark(n).startTime) : -1)]; })()")
+                                    .arg(start, 0, 'f', 3))
+                    .toList();
+            stages[0].push_back(loadAsked);
+            for (int i = 0; i < marks.size(); ++i)
+                stages[i + 1].push_back(marks[i].toDouble());
+        }
         return at - start;
     };
     const auto medianOf = [](int runs, const std::function<double()> &run, const std::function<void()> &between) {
@@ -161,7 +185,9 @@ int main(int argc, char **argv)
         QCoreApplication::processEvents();
     };
     showOther();
+    recordStages = true;
     const double mdFirstMs = medianOf(5, firstPaintMs, showOther);
+    recordStages = false;
     const double mdMs = medianMs(
         5,
         [&] {
@@ -215,6 +241,10 @@ int main(int argc, char **argv)
     printFigure("preview_md_1mb_first_ms", mdFirstMs);
     printFigure("preview_md_small_first_ms", smallFirstMs);
     printFigure("md_first_vs_small", mdFirstMs / smallFirstMs);
+    for (int i = 0; i < stageNames.size(); ++i) {
+        std::sort(stages[i].begin(), stages[i].end());
+        printFigure(qPrintable(QStringLiteral("preview_md_1mb_%1_ms").arg(stageNames[i])), stages[i][stages[i].size() / 2]);
+    }
     printFigure("preview_md_1mb_ms", mdMs);
     printFigure("marked_parse_1mb_ms", markedMs);
     printFigure("md_vs_marked", mdMs / markedMs);

@@ -52,7 +52,9 @@ const char *const markdownStyle =
 // Units of a long text converted first (the page script's `first`).
 constexpr qsizetype markdownFirst = 16384;
 
-const char *const markdownScript = R"JS(window.zudezarPage = (() => {
+// Marks (performance.mark) time the stages of a long page's first paint for the benchmark.
+const char *const markdownScript = R"JS(performance.mark('zudezar-script');
+window.zudezarPage = (() => {
 const c = document.getElementById('c');
 const partSize = 100;
 let split = false;
@@ -163,6 +165,7 @@ const beginning = (head, defs, at, first) => {
   const end = cut(head, first);
   if (end > head.length / 2) return null;
   show(parse(marked.parse(head.slice(0, end) + '\n\n' + defs)));
+  performance.mark('zudezar-begun');
   // The beginning holds the first part's blocks, from the top of #c.
   const y = at === null ? 0 : typeof at === 'number' ? at : c.getBoundingClientRect().top + window.scrollY + at.y;
   if (y > 0) {
@@ -187,6 +190,7 @@ const start = (text, at = null, first = 16384) => {
     const y = window.scrollY;
     requestAnimationFrame(() => setTimeout(() => { if (window.scrollY === y) restore(at); }, 0));
   };
+  performance.mark('zudezar-start');
   const shown = begun !== null && text.startsWith(begun);
   begun = null;
   if (!shown && (text.length <= 4 * first || beginning(text, definitions(text), at, first) === null)) { whole(); return; }
