@@ -468,7 +468,9 @@ qsizetype wholeUTF8Sequences(QByteArrayView piece)
 }
 
 // UTF-8 through Qt's vectorised routines, one piece at a time, each cut after its last whole
-// sequence: valid pieces make a valid whole, so refusing is ICU's answer for all of it.
+// sequence: valid pieces make a valid whole, so refusing is ICU's answer for all of it. The
+// decoder's own error count is the validation (the same rules as isValidUtf8), so the bytes
+// are gone through once.
 std::optional<QString> utf8Decode(ByteSource &source, qint64 start)
 {
     // A leading mark stays in the text as U+FEFF, as ICU leaves it.
@@ -481,10 +483,12 @@ std::optional<QString> utf8Decode(ByteSource &source, qint64 start)
     while (!piece.isEmpty()) {
         const qsizetype whole = wholeUTF8Sequences(piece);
         // Nothing whole: the bytes end inside a sequence.
-        if (whole == 0 || !piece.first(whole).isValidUtf8())
+        if (whole == 0)
             return std::nullopt;
         makeRoom(text, used, decoder.requiredSpace(whole));
         used = decoder.appendToBuffer(text.data() + used, piece.first(whole)) - text.constData();
+        if (decoder.hasError())
+            return std::nullopt;
         offset += whole;
         piece = source.from(offset);
     }
