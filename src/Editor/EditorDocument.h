@@ -244,9 +244,10 @@ public:
     QByteArray encodedData(bool allowLossy);
     // What encodedData() would encode, for a transfer that encodes it a slice at a time
     // (EncodedStream): the text after the same edits, once the encoding is known to hold it
-    // (the check keeps none of the bytes). Throws TextCodec::EncodeError as encodedData() does.
+    // (the check keeps none of the bytes), as a snapshot: no flat copy of a long text. Throws
+    // TextCodec::EncodeError as encodedData() does.
     struct TextToSave {
-        QString text;
+        TextSnapshot text;
         TextEncodingOption encoding;
         LineEnding lineEnding = LineEnding::lf;
     };

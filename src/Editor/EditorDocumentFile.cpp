@@ -141,7 +141,7 @@ QByteArray EditorDocument::encodedData(bool allowLossy)
 
 EditorDocument::TextToSave EditorDocument::textToSave()
 {
-    TextToSave save{textForSaving().toString(), encoding_, lineEnding_};
+    TextToSave save{textForSaving(), encoding_, lineEnding_};
     EncodedStream::check(save.text, save.encoding, save.lineEnding);
     return save;
 }

@@ -14,26 +14,14 @@ EncodedStream::EncodedStream(const QString &text, TextEncodingOption option, Lin
 
 EncodedStream::~EncodedStream() = default;
 
-qsizetype EncodedStream::sliceEnd(QStringView text, qsizetype from)
-{
-    const qsizetype limit = from + sliceUnits;
-    if (limit >= text.size())
-        return text.size();
-    qsizetype lineFeed = text.sliced(from, sliceUnits).lastIndexOf(u'\n');
-    if (lineFeed >= 0)
-        return from + lineFeed + 1;
-    lineFeed = text.indexOf(u'\n', limit);
-    return lineFeed < 0 ? text.size() : lineFeed + 1;
-}
-
-qint64 EncodedStream::sliceEnd(qint64 from) const
+qint64 EncodedStream::sliceEnd(const TextSnapshot &text, qint64 from)
 {
     // Just past the first line feed from a slice's length on.
-    const qint64 length = text_.length();
+    const qint64 length = text.length();
     qint64 end = std::min(length, from + sliceUnits);
     if (end == length)
         return end;
-    text_.forEachChunk(TextRange(end, length - end), [&end, length](QStringView chunk) {
+    text.forEachChunk(TextRange(end, length - end), [&end, length](QStringView chunk) {
         const qsizetype lineFeed = chunk.indexOf(u'\n');
         if (lineFeed >= 0) {
             end += lineFeed + 1;
@@ -49,7 +37,7 @@ void EncodedStream::encodeAhead()
 {
     // An empty text still has its byte-order mark to give.
     for (int k = 0; k < sliceJobs && (!started_ || encoded_ < text_.length()); ++k) {
-        const qint64 end = sliceEnd(encoded_);
+        const qint64 end = sliceEnd(text_, encoded_);
         ahead_.push_back(std::async(std::launch::async, [text = text_, range = TextRange(encoded_, end - encoded_),
                                                          option = option_, ending = lineEnding_,
                                                          lossy = allowLossy_, bom = !started_] {
@@ -86,11 +74,11 @@ void EncodedStream::rewind()
     taken_ = 0;
 }
 
-void EncodedStream::check(QStringView text, const TextEncodingOption &option, LineEnding lineEnding)
+void EncodedStream::check(const TextSnapshot &text, const TextEncodingOption &option, LineEnding lineEnding)
 {
-    for (qsizetype from = 0; from < text.size();) {
-        const qsizetype end = sliceEnd(text, from);
-        TextCodec::encode(text.sliced(from, end - from), option, lineEnding, false, false);
+    for (qint64 from = 0; from < text.length();) {
+        const qint64 end = sliceEnd(text, from);
+        TextCodec::encode(text.text(TextRange(from, end - from)), option, lineEnding, false, false);
         from = end;
     }
 }

@@ -30,7 +30,7 @@ public:
 
     // Throws TextCodec::EncodeError when the encoding cannot hold the text; keeps none of the
     // bytes, one slice at a time.
-    static void check(QStringView text, const TextEncodingOption &option, LineEnding lineEnding);
+    static void check(const TextSnapshot &text, const TextEncodingOption &option, LineEnding lineEnding);
 
     // Units of text encoded at once: a long line makes a slice longer, to its line feed.
     static constexpr qsizetype sliceUnits = qsizetype(1) << 20;
@@ -38,10 +38,8 @@ public:
     static constexpr int sliceJobs = 4;
 
 private:
-    // The end of the slice that starts at `from`.
-    static qsizetype sliceEnd(QStringView text, qsizetype from);
-    // The same in the snapshot.
-    qint64 sliceEnd(qint64 from) const;
+    // The end of the slice of `text` that starts at `from`.
+    static qint64 sliceEnd(const TextSnapshot &text, qint64 from);
     // Starts encoding the next slices.
     void encodeAhead();
 

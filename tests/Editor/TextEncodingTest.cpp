@@ -854,8 +854,8 @@ TEST(EncodedStream, ATextTheEncodingCannotHoldFailsTheCheckAndTheRead)
 {
     const QString text = QString(EncodedStream::sliceUnits, u'a') + QStringLiteral("\n✓\n");
     const TextEncodingOption latin = *TextEncodingOption::find(QStringLiteral("iso-8859-1"));
-    EXPECT_THROW(EncodedStream::check(text, latin, LineEnding::lf), TextCodec::EncodeError);
-    EXPECT_NO_THROW(EncodedStream::check(text, TextEncodingOption::utf8(), LineEnding::lf));
+    EXPECT_THROW(EncodedStream::check(TextSnapshot(text), latin, LineEnding::lf), TextCodec::EncodeError);
+    EXPECT_NO_THROW(EncodedStream::check(TextSnapshot(text), TextEncodingOption::utf8(), LineEnding::lf));
     EncodedStream stream(text, latin, LineEnding::lf);
     EXPECT_EQ(stream.read(1 << 22).size(), EncodedStream::sliceUnits + 1);
     EXPECT_THROW(stream.read(10), TextCodec::EncodeError);
