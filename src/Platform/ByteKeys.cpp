@@ -32,8 +32,9 @@ void ByteKeys::sortFrom(Iterator begin, Iterator end, quint32 startDepth)
         if (last - first >= radixThreshold) {
             radixSort(first, last, depth);
         } else {
-            // The line number settles ties, so the order is the stable one.
-            std::sort(first, last, [depth](const KeyedLine &a, const KeyedLine &b) {
+            // The line number settles ties, so the order is the stable one. (Copied into the
+            // capture: clang cannot capture a structured binding.)
+            std::sort(first, last, [depth = depth](const KeyedLine &a, const KeyedLine &b) {
                 if (a.chunk != b.chunk)
                     return a.chunk < b.chunk;
                 const quint32 na = available(a, depth), nb = available(b, depth);
