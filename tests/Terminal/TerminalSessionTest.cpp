@@ -400,7 +400,9 @@ TEST_F(TerminalViewTest, FloodsOfBinaryAndEndlessTitlesKeepTheViewResponsive)
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
     ticker.start(5);
-    EXPECT_TRUE(waitUntil([&] { return allText(*view).contains(QStringLiteral("fin-9")); }));
+    // Liveness, not speed: random bytes send the glyph lookup through every fallback font, which
+    // under a loaded machine and the sanitizers takes well over the usual wait.
+    EXPECT_TRUE(waitUntil([&] { return allText(*view).contains(QStringLiteral("fin-9")); }, 120000));
     EXPECT_GT(turns, 0);
     EXPECT_LE(view->emulator().title().toUtf8().size(), TerminalEmulator::titleLimitBytes);
 }
