@@ -18,7 +18,7 @@ void ByteKeys::sortFrom(Iterator begin, Iterator end, quint32 startDepth)
         pending.pop_back();
         for (auto it = first; it != last; ++it) {
             const quint32 n = available(*it, depth);
-            const unsigned char *from = bytes + it->offset + depth;
+            const unsigned char *from = bytes + starts_[it->item] + depth;
             quint64 chunk = 0;
             if (n == 8) {
                 std::memcpy(&chunk, from, 8);
@@ -32,13 +32,13 @@ void ByteKeys::sortFrom(Iterator begin, Iterator end, quint32 startDepth)
         if (last - first >= radixThreshold) {
             radixSort(first, last, depth);
         } else {
-            // The line number settles ties, so the order is the stable one. (Copied into the
+            // The item number settles ties, so the order is the stable one. (Copied into the
             // capture: clang cannot capture a structured binding.)
-            std::sort(first, last, [depth = depth](const KeyedLine &a, const KeyedLine &b) {
+            std::sort(first, last, [depth = depth](const KeyedItem &a, const KeyedItem &b) {
                 if (a.chunk != b.chunk)
                     return a.chunk < b.chunk;
                 const quint32 na = available(a, depth), nb = available(b, depth);
-                return na != nb ? na < nb : a.line < b.line;
+                return na != nb ? na < nb : a.item < b.item;
             });
         }
         for (auto run = first; run != last;) {
@@ -64,7 +64,7 @@ void ByteKeys::radixSort(Iterator first, Iterator last, quint32 depth)
         for (int b = 0; b < 8; ++b)
             ++counts[size_t(b) + 1][(it->chunk >> (8 * b)) & 0xFF];
     }
-    KeyedLine *from = &*first, *to = scratch_.data();
+    KeyedItem *from = &*first, *to = scratch_.data();
     for (size_t pass = 0; pass < 9; ++pass) {
         auto &count = counts[pass];
         if (std::find(count.begin(), count.end(), quint32(n)) != count.end())
@@ -73,7 +73,7 @@ void ByteKeys::radixSort(Iterator first, Iterator last, quint32 depth)
         for (quint32 &c : count)
             sum += std::exchange(c, sum);
         for (size_t i = 0; i < n; ++i) {
-            const KeyedLine &k = from[i];
+            const KeyedItem &k = from[i];
             const size_t digit = pass == 0 ? available(k, depth) : size_t(k.chunk >> (8 * (pass - 1))) & 0xFF;
             to[count[digit]++] = k;
         }

@@ -40,35 +40,43 @@ private:
     size_t size_ = 0;
 };
 
-struct KeyedLine {
+// Sixteen bytes, so each radix pass moves little; where the key starts is looked up by number.
+struct KeyedItem {
     quint64 chunk; // eight bytes of the key from the current depth, big-endian, zero-padded
-    size_t offset; // of the key in the key buffer
+    quint32 item; // the order its key was finished in
     quint32 length;
-    quint32 line;
 };
 
 class ByteKeys
 {
 public:
-    ByteKeys(size_t lineCount, size_t byteCapacity) : bytes_(byteCapacity) { items_.reserve(lineCount); }
+    ByteKeys(size_t itemCount, size_t byteCapacity) : bytes_(byteCapacity)
+    {
+        items_.reserve(itemCount);
+        starts_.reserve(itemCount);
+    }
     KeyBytes &buffer() { return bytes_; }
-    // Ends the key that began at `start` of the buffer, for line `line`.
-    void finish(size_t start, quint32 line) { items_.push_back({0, start, quint32(bytes_.size() - start), line}); }
-    // The lines in the order of their keys; equal keys keep their order.
+    // Ends the key of the next item, which began at `start` of the buffer.
+    void finish(size_t start)
+    {
+        items_.push_back({0, quint32(items_.size()), quint32(bytes_.size() - start)});
+        starts_.push_back(start);
+    }
+    // The item numbers in the order of their keys; equal keys keep their order.
     std::vector<quint32> sorted()
     {
         sortFrom(items_.begin(), items_.end(), 0);
         std::vector<quint32> order;
         order.reserve(items_.size());
-        for (const KeyedLine &k : items_)
-            order.push_back(k.line);
+        for (const KeyedItem &k : items_)
+            order.push_back(k.item);
         return order;
     }
 
 private:
-    using Iterator = std::vector<KeyedLine>::iterator;
+    using Iterator = std::vector<KeyedItem>::iterator;
 
-    static quint32 available(const KeyedLine &k, quint32 depth) { return std::min<quint32>(8, k.length - depth); }
+    static quint32 available(const KeyedItem &k, quint32 depth) { return std::min<quint32>(8, k.length - depth); }
 
     // Sorts keys that agree on their first `depth` bytes, eight bytes at a time: by the next
     // eight (zero-padded, so a key that ends there also compares by how many it has), then each
@@ -78,13 +86,14 @@ private:
     void sortFrom(Iterator begin, Iterator end, quint32 startDepth);
     // Large groups go by a stable radix sort instead of comparisons: the key's length in this
     // group of eight bytes first, then its bytes from the last to the first, each pass skipped
-    // when every key has the same value there. The runs come in line order, as the line number
+    // when every key has the same value there. The runs come in item order, as the item number
     // settles ties in the comparison sort.
     static constexpr std::ptrdiff_t radixThreshold = 512;
     void radixSort(Iterator first, Iterator last, quint32 depth);
 
     KeyBytes bytes_;
-    std::vector<KeyedLine> items_;
-    std::vector<KeyedLine> scratch_;
+    std::vector<KeyedItem> items_;
+    std::vector<size_t> starts_; // of each item's key in the buffer
+    std::vector<KeyedItem> scratch_;
 };
 

@@ -134,7 +134,7 @@ std::vector<quint32> order(const std::vector<Entry> &entries)
         *at = entries[i].directory ? 1 : 2;
         std::memcpy(at + 1, found[i].constData(), size_t(found[i].size()));
         bytes.end(at + 1 + found[i].size());
-        keys.finish(start, quint32(i));
+        keys.finish(start);
     }
     return keys.sorted();
 }

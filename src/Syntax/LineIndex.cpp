@@ -4,38 +4,8 @@
 #include <iterator>
 #include <limits>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
+#include "Text/LineFeeds.h"
 #include "Text/TextSnapshot.h"
-
-namespace {
-
-// Calls found(p) for the absolute offset p of every line feed in `chunk`, which starts at `base`.
-template <class Found> void findLineFeeds(QStringView chunk, qint64 base, Found &&found)
-{
-    const char16_t *s = chunk.utf16();
-    const qint64 n = chunk.size();
-    qint64 i = 0;
-#ifdef __SSE2__
-    const __m128i lf = _mm_set1_epi16(0x000A);
-    for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
-        unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(v, lf)));
-        while (mask) {
-            const int bit = __builtin_ctz(mask);
-            found(base + i + bit / 2);
-            mask &= ~(3u << bit);
-        }
-    }
-#endif
-    for (; i < n; ++i)
-        if (s[i] == u'\n')
-            found(base + i);
-}
-
-}
 
 namespace {
 

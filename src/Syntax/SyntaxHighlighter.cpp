@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "Text/LineFeeds.h"
 #include "Text/TextSnapshot.h"
 #include "Text/TextStorage.h"
 #include "Text/UndoManager.h" // TextStorage holds a QPointer to it
@@ -16,28 +17,7 @@
 #include <cstdint>
 #include <limits>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace {
-
-// The line feeds in [s, s + n).
-qint64 countLineFeeds(const char16_t *s, qsizetype n)
-{
-    qint64 count = 0;
-    qsizetype i = 0;
-#ifdef __SSE2__
-    const __m128i lf = _mm_set1_epi16(0x000A);
-    for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
-        count += __builtin_popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(v, lf)))) / 2;
-    }
-#endif
-    for (; i < n; ++i)
-        count += s[i] == u'\n';
-    return count;
-}
 
 // The line numbers of one contiguous text, with the answers of LineIndex, from the number of
 // line feeds before each block of 256 units: a few megabytes for the largest file, where a

@@ -45,7 +45,6 @@ public:
         return at_;
     }
     void advance(unsigned char *to) { at_ = to; }
-    void put(unsigned char byte) { *room(1) = byte, ++at_; }
     void finish() { bytes_.end(at_); }
 
 private:
@@ -77,12 +76,13 @@ unsigned char *appendCodePoint(char32_t cp, unsigned char *out)
 // A run of ASCII digits from `s[i]`, as one token; returns the index after it.
 qsizetype appendDigitRun(QStringView s, qsizetype i, KeyWriter &out)
 {
+    const char16_t *units = s.utf16();
     const qsizetype n = s.size();
     qsizetype end = i;
-    while (end < n && isAsciiDigit(s[end].unicode()))
+    while (end < n && isAsciiDigit(units[end]))
         ++end;
     qsizetype first = i;
-    while (first < end && s[first] == QLatin1Char('0'))
+    while (first < end && units[first] == u'0')
         ++first;
     const quint64 count = quint64(end - first);
     int countBytes = 1;
@@ -94,7 +94,7 @@ qsizetype appendDigitRun(QStringView s, qsizetype i, KeyWriter &out)
     for (int b = countBytes - 1; b >= 0; --b)
         *at++ = static_cast<unsigned char>(count >> (8 * b));
     for (qsizetype d = first; d < end; ++d)
-        *at++ = static_cast<unsigned char>(s[d].unicode());
+        *at++ = static_cast<unsigned char>(units[d]);
     out.advance(at);
     return end;
 }
@@ -225,29 +225,60 @@ private:
     QString fallback_;
 };
 
+// Whether none of four UTF-16 units (little-endian lanes of `v`) is above U+007F or an ASCII
+// digit: each lane below 0x80 plus 0x50 reaches 0x80 from "0" on, plus 0x46 from past "9" on,
+// and no lane carries into the next.
+bool plainAscii4(quint64 v)
+{
+    constexpr quint64 high = 0xFF80FF80FF80FF80, sevens = 0x0080008000800080;
+    if (v & high)
+        return false;
+    const quint64 fromZero = v + 0x0050005000500050, pastNine = v + 0x0046004600460046;
+    return (fromZero & ~pastNine & sevens) == 0;
+}
+
 // The plain key of a line whose units all decompose one at a time, written unit by unit from
-// the table; false (with part of the key written) when one of them does not.
+// the table; false (with part of the key written) when one of them does not. ASCII other than
+// digits stands for itself, a byte a unit, four units at a time where it runs on.
 bool appendTabledKey(QStringView s, KeyWriter &out, const DecompositionTable &table)
 {
+    const char16_t *units = s.utf16();
     const qsizetype n = s.size();
+    // Room for a byte per unit left, asked for again after anything that writes more.
+    unsigned char *at = out.room(size_t(n));
     for (qsizetype i = 0; i < n;) {
-        const char16_t c = s[i].unicode();
-        if (c < 0x80) {
-            if (isAsciiDigit(c)) {
-                i = appendDigitRun(s, i, out);
+        if (n - i >= 4) {
+            quint64 v;
+            std::memcpy(&v, units + i, 8);
+            v = qFromLittleEndian(v);
+            if (plainAscii4(v)) {
+                const quint32 packed = quint32((v & 0xFF) | (v >> 8 & 0xFF00) | (v >> 16 & 0xFF0000) | (v >> 24 & 0xFF000000));
+                qToLittleEndian(packed, at);
+                at += 4, i += 4;
                 continue;
             }
-            out.put(static_cast<unsigned char>(c));
+        }
+        // Up to four units one by one, then four at a time again.
+        const qsizetype stop = std::min(n, i + 4);
+        while (i < stop && units[i] < 0x80 && !isAsciiDigit(units[i]))
+            *at++ = static_cast<unsigned char>(units[i++]);
+        if (i == stop)
+            continue;
+        out.advance(at);
+        if (units[i] < 0x80) {
+            i = appendDigitRun(s, i, out);
         } else {
-            const QByteArrayView key = table.of(c);
+            const QByteArrayView key = table.of(units[i]);
             if (key.isEmpty())
                 return false;
-            unsigned char *at = out.room(size_t(key.size()));
-            std::memcpy(at, key.data(), size_t(key.size()));
-            out.advance(at + key.size());
+            unsigned char *to = out.room(size_t(key.size()));
+            std::memcpy(to, key.data(), size_t(key.size()));
+            out.advance(to + key.size());
+            ++i;
         }
-        ++i;
+        at = out.room(size_t(n - i));
     }
+    out.advance(at);
     return true;
 }
 
@@ -274,7 +305,7 @@ std::vector<quint32> plainOrder(const std::vector<QStringView> &lines)
         } else {
             out.finish();
         }
-        keys.finish(start, quint32(i));
+        keys.finish(start);
     }
     return keys.sorted();
 }
@@ -319,7 +350,7 @@ std::vector<quint32> caseInsensitiveOrder(const std::vector<QStringView> &lines)
             length = ucol_getSortKey(collator.get(), text, int32_t(line.size()), bytes.room(room), int32_t(room));
         }
         bytes.end(bytes.room(0) + length);
-        keys.finish(start, quint32(i));
+        keys.finish(start);
     }
     return keys.sorted();
 }
@@ -394,15 +425,11 @@ std::vector<quint32> numericOrder(const std::vector<QStringView> &lines)
     return order;
 }
 
+// The lines in `order` (or its reverse), joined without a list of them in their new order.
 QString inOrder(const LineViews &split, const std::vector<quint32> &order, bool descending)
 {
-    std::vector<QStringView> sorted;
-    sorted.reserve(order.size());
-    for (quint32 i : order)
-        sorted.push_back(split.lines[i]);
-    if (descending)
-        std::reverse(sorted.begin(), sorted.end());
-    return joinLines(sorted, split.trailingNewline);
+    const size_t n = order.size();
+    return joinLines(n, [&](size_t i) { return split.lines[order[descending ? n - 1 - i : i]]; }, split.trailingNewline);
 }
 
 } // namespace

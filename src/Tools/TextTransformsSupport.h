@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "Text/LineFeeds.h"
+
 namespace TextTransforms::Support {
 
 // ---- Lines
@@ -21,14 +23,13 @@ struct LineViews {
 inline LineViews splitLines(QStringView text)
 {
     LineViews out;
+    // Counted first: growing the list as it fills copies it and touches twice the memory.
+    out.lines.reserve(size_t(countLineFeeds(text.utf16(), text.size())) + 1);
     qsizetype start = 0;
-    for (;;) {
-        const qsizetype nl = text.indexOf(QLatin1Char('\n'), start);
-        if (nl < 0)
-            break;
-        out.lines.push_back(text.mid(start, nl - start));
-        start = nl + 1;
-    }
+    findLineFeeds(text, 0, [&](qint64 at) {
+        out.lines.push_back(text.mid(start, at - start));
+        start = at + 1;
+    });
     if (start == text.size() && start > 0) {
         out.trailingNewline = true;
     } else {
@@ -37,23 +38,23 @@ inline LineViews splitLines(QStringView text)
     return out;
 }
 
-// Lines joined with one line feed between them, and one after them with `trailingNewline`.
-template <typename Lines>
-QString joinLines(const Lines &lines, bool trailingNewline)
+// Lines `lineAt(0)` to `lineAt(count - 1)` joined with one line feed between them, and one after
+// them with `trailingNewline`.
+template <typename LineAt>
+QString joinLines(size_t count, LineAt lineAt, bool trailingNewline)
 {
     qsizetype size = trailingNewline ? 1 : 0;
-    for (const auto &l : lines)
-        size += l.size() + 1;
-    if (!lines.empty())
+    for (size_t i = 0; i < count; ++i)
+        size += lineAt(i).size() + 1;
+    if (count > 0)
         --size; // no line feed before the first line
     // Written in place: appending line by line checks the room every time.
     QString out(size, Qt::Uninitialized);
     QChar *at = out.data();
-    bool first = true;
-    for (const auto &l : lines) {
-        if (!first)
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0)
             *at++ = QLatin1Char('\n');
-        first = false;
+        const auto &l = lineAt(i);
         const qsizetype n = l.size();
         if (n > 0)
             std::memcpy(static_cast<void *>(at), l.data(), size_t(n) * sizeof(QChar));
@@ -62,6 +63,12 @@ QString joinLines(const Lines &lines, bool trailingNewline)
     if (trailingNewline)
         *at++ = QLatin1Char('\n');
     return out;
+}
+
+template <typename Lines>
+QString joinLines(const Lines &lines, bool trailingNewline)
+{
+    return joinLines(size_t(lines.size()), [&](size_t i) -> const auto & { return lines[i]; }, trailingNewline);
 }
 
 // Rewrites every line: `rule(line, out)` appends the new line to `out`.

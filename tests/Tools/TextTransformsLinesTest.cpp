@@ -79,13 +79,16 @@ TEST(TextTransformsLines, PlainSortOrdersCodePointsAndDigitRunsByValue)
 }
 
 // Random lines of letters with and without accents, combining marks that must reorder, marks
-// that decompose into two, Hangul, digits and characters past the BMP, sorted beside a plain
-// model of the order: the canonical decomposition's code points, each run of ASCII digits one
-// token worth its value that meets other characters where a "0" would.
+// that decompose into two, Hangul, digits and characters past the BMP, runs of ASCII that the
+// keys take four units at a time, carriage returns, sorted beside a plain model of the order:
+// the canonical decomposition's code points, each run of ASCII digits one token worth its value
+// that meets other characters where a "0" would. Again with a start shared by every line, longer
+// than several groups of eight key bytes, descending, and without the final line feed.
 TEST(TextTransformsLines, PlainSortAgreesWithAModelOfItsOrder)
 {
     const QStringList pieces = {"a", "b", "Z", "e", " ", "0", "1", "9", "00", "\u00E9", "\u0301", "\u0316", "\u00F1",
-                                "\u00C5", "\u212B", "\u1E09", "\u0344", "\u0F73", "\uAC01", "\u00DF", "\U0001F600", "\uFF10"};
+                                "\u00C5", "\u212B", "\u1E09", "\u0344", "\u0F73", "\uAC01", "\u00DF", "\U0001F600", "\uFF10",
+                                "abcd", "xyz ", "\r", "q7r"};
     const auto tokens = [](const QString &line) {
         const QList<uint> units = line.normalized(QString::NormalizationForm_D).toUcs4();
         std::vector<std::pair<uint, QString>> out; // a code point, or '0' and a run's significant digits
@@ -102,8 +105,8 @@ TEST(TextTransformsLines, PlainSortAgreesWithAModelOfItsOrder)
         }
         return out;
     };
-    const auto before = [&](const QString &a, const QString &b) {
-        const auto ta = tokens(a), tb = tokens(b);
+    using Tokens = decltype(tokens(QString()));
+    const auto before = [](const Tokens &ta, const Tokens &tb) {
         return std::lexicographical_compare(ta.begin(), ta.end(), tb.begin(), tb.end(), [](const auto &x, const auto &y) {
             if (x.first != y.first)
                 return x.first < y.first;
@@ -112,20 +115,39 @@ TEST(TextTransformsLines, PlainSortAgreesWithAModelOfItsOrder)
             return dx.size() != dy.size() ? dx.size() < dy.size() : dx < dy;
         });
     };
+    const struct {
+        QString start;
+        bool descending;
+        bool finalLineFeed;
+    } variants[] = {
+        {"", false, false},
+        {"", true, true},
+        {"the same start on every line, " + precomposed + " and 12 of them: ", false, true},
+        {"the same start on every line, " + precomposed + " and 12 of them: ", true, false},
+    };
     QRandomGenerator random(46);
-    QStringList lines;
-    for (int i = 0; i < 3000; ++i) {
-        QString line;
-        for (int n = random.bounded(7); n > 0; --n)
-            line += pieces[random.bounded(int(pieces.size()))];
-        lines << line;
+    for (const auto &v : variants) {
+        QStringList lines;
+        for (int i = 0; i < 3000; ++i) {
+            QString line = v.start;
+            for (int n = random.bounded(7); n > 0; --n)
+                line += pieces[random.bounded(int(pieces.size()))];
+            lines << line;
+        }
+        // Each line's tokens made once, beside the line.
+        std::vector<std::pair<Tokens, QString>> keyed;
+        for (const QString &line : lines)
+            keyed.emplace_back(tokens(line), line);
+        std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &a, const auto &b) { return before(a.first, b.first); });
+        QStringList expected;
+        for (const auto &k : keyed)
+            expected << k.second;
+        if (v.descending)
+            std::reverse(expected.begin(), expected.end());
+        const QString text = lines.join('\n') + (v.finalLineFeed ? "\n" : "");
+        const QString sorted = TT::sortLines(text, v.descending);
+        ASSERT_EQ(sorted, expected.join('\n') + (v.finalLineFeed ? "\n" : "")) << v.start.toStdString() << v.descending;
     }
-    QStringList expected = lines;
-    std::stable_sort(expected.begin(), expected.end(), before);
-    const QStringList sorted = TT::sortLines(lines.join('\n')).split('\n');
-    ASSERT_EQ(sorted.size(), expected.size());
-    for (qsizetype i = 0; i < sorted.size(); ++i)
-        ASSERT_EQ(sorted[i], expected[i]) << "line " << i;
 }
 
 TEST(TextTransformsLines, CaseInsensitiveSortFollowsTheDefaultLocale)
