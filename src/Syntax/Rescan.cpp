@@ -1,10 +1,12 @@
 #include "Syntax/Rescan.h"
 
+#include "Platform/PageRelease.h"
 #include "Syntax/Language.h"
 #include "Text/TextSnapshot.h"
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -391,21 +393,41 @@ void spliceFolds(std::vector<FoldRegion> &folds, const Rescan &rescan)
 
 void sortFolds(std::vector<FoldRegion> &folds)
 {
+    const auto byStart = [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; };
+    if (std::is_sorted(folds.begin(), folds.end(), byStart))
+        return;
     if (folds.size() < 4096) {
-        std::stable_sort(folds.begin(), folds.end(),
-                         [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; });
+        std::stable_sort(folds.begin(), folds.end(), byStart);
         return;
     }
-    // Two stable passes over 16 bits each: linear in the number of folds.
-    std::vector<FoldRegion> other(folds.size());
-    for (int shift = 0; shift < 32; shift += 16) {
-        std::vector<size_t> counts(65537, 0);
-        for (const FoldRegion &f : folds)
-            ++counts[((std::uint32_t(f.hideStart) >> shift) & 0xFFFF) + 1];
-        for (size_t k = 1; k < counts.size(); ++k)
-            counts[k] += counts[k - 1];
-        for (const FoldRegion &f : folds)
-            other[counts[(std::uint32_t(f.hideStart) >> shift) & 0xFFFF]++] = f;
-        folds.swap(other);
+    // A stable pass by the high 16 bits of the start into a buffer, then a stable sort of each
+    // group. Scanners find folds nearly in order of their starts, so the buffer fills about
+    // front to back as the list's pages are given back: the folds are never held twice whole.
+    const size_t count = folds.size();
+    const auto group = [](const FoldRegion &f) { return std::uint32_t(f.hideStart) >> 16; };
+    std::vector<size_t> starts(65537, 0);
+    for (const FoldRegion &f : folds)
+        ++starts[group(f) + 1];
+    for (size_t k = 1; k < starts.size(); ++k)
+        starts[k] += starts[k - 1];
+    constexpr size_t slice = (size_t(1) << 20) / sizeof(FoldRegion);
+    // Bytes, so that nothing writes the buffer before the pass does.
+    const auto buffer = std::make_unique_for_overwrite<std::byte[]>(count * sizeof(FoldRegion));
+    FoldRegion *const sorted = reinterpret_cast<FoldRegion *>(buffer.get());
+    {
+        std::vector<size_t> next(starts.begin(), starts.end() - 1);
+        PageRelease read(folds.data(), folds.capacity() * sizeof(FoldRegion));
+        for (size_t k = 0; k < count; ++k) {
+            sorted[next[group(folds[k])]++] = folds[k];
+            if ((k + 1) % slice == 0)
+                read.upTo(folds.data() + k + 1);
+        }
     }
+    for (size_t g = 0; g + 1 < starts.size(); ++g)
+        if (starts[g + 1] - starts[g] > 1)
+            std::stable_sort(sorted + starts[g], sorted + starts[g + 1], byStart);
+    // Back into a list of the exact size, the buffer given back as it is copied.
+    std::vector<FoldRegion>().swap(folds);
+    folds.reserve(count);
+    appendGivingBack(sorted, count, count * sizeof(FoldRegion), folds);
 }

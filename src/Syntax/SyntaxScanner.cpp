@@ -1,13 +1,12 @@
 #include "Syntax/SyntaxScanner.h"
 
+#include "Platform/PageRelease.h"
+
 #include <QHash>
 
 #include <algorithm>
 #include <limits>
 #include <mutex>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 std::u16string units(const QString &s)
@@ -142,27 +141,27 @@ SyntaxScanner::Result SyntaxScanner::run(const char16_t *buffer, qsizetype count
     return result;
 }
 
+namespace {
+// Doubles the room of a list. A large list moves slice by slice, each slice's old pages given
+// back once copied.
+template <typename T>
+void growList(std::vector<T> &list)
+{
+    std::vector<T> bigger;
+    bigger.reserve(std::max<size_t>(256, 2 * list.size()));
+    appendGivingBack(list.data(), list.size(), list.capacity() * sizeof(T), bigger);
+    list.swap(bigger);
+}
+}
+
 void SyntaxScanner::growTokens()
 {
-    const size_t size = tokens.size();
-    std::vector<Token> bigger;
-    bigger.reserve(std::max<size_t>(256, 2 * size));
-    constexpr size_t slice = (size_t(1) << 20) / sizeof(Token);
-    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
-    // The first page of the old list is never given back: the allocator keeps its
-    // bookkeeping right before it.
-    const uintptr_t keep = (reinterpret_cast<uintptr_t>(tokens.data()) + 2 * page - 1) & ~(page - 1);
-    uintptr_t released = keep;
-    for (size_t from = 0; from < size; from += slice) {
-        const size_t to = std::min(size, from + slice);
-        bigger.insert(bigger.end(), tokens.begin() + std::ptrdiff_t(from), tokens.begin() + std::ptrdiff_t(to));
-        const uintptr_t copied = reinterpret_cast<uintptr_t>(tokens.data() + to) & ~(page - 1);
-        if (to < size && copied > released) {
-            madvise(reinterpret_cast<void *>(released), copied - released, MADV_DONTNEED);
-            released = copied;
-        }
-    }
-    tokens.swap(bigger);
+    growList(tokens);
+}
+
+void SyntaxScanner::growFolds()
+{
+    growList(folds);
 }
 
 SyntaxScanner::Result SyntaxScanner::run(const QString &text, const Language &language)

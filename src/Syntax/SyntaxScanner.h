@@ -215,8 +215,12 @@ public:
     void growTokens();
     void addFold(qsizetype hideStart, qsizetype hideEnd)
     {
+        if (folds.size() == folds.capacity())
+            growFolds();
         folds.push_back(FoldRegion{std::int32_t(hideStart), std::int32_t(hideEnd)});
     }
+    // The same for `folds`, which a whole scan keeps to its end: millions in a large file.
+    void growFolds();
 
     // Index of the first stop matching at p in this context, or none.
     std::optional<int> stopIndex(qsizetype p, ScanStops stops, ScanContext context) const;

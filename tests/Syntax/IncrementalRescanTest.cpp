@@ -333,3 +333,47 @@ TEST(IncrementalRescan, ScreenComesAheadOfARescanThatMeetsNothing)
         }
     }
 }
+
+TEST(SortFolds, OrdersByStartKeepingTheScannersOrderAmongEqualStarts)
+{
+    // Folds as scanners find them: inner ones close first, so each outer one comes late.
+    const auto nested = [](int count, int spread) {
+        std::vector<FoldRegion> folds;
+        for (int k = 0; k < count; ++k) {
+            const std::int32_t outer = std::int32_t(k / 4) * spread;
+            folds.push_back(FoldRegion{outer + 1 + k % 4, outer + spread - 1 - k % 4});
+            if (k % 4 == 3)
+                folds.push_back(FoldRegion{outer, outer + spread});
+        }
+        return folds;
+    };
+    struct Case {
+        const char *name;
+        std::vector<FoldRegion> folds;
+    };
+    std::vector<Case> cases = {
+        {"none", {}},
+        {"a few, equal starts", {{9, 20}, {3, 4}, {9, 12}, {3, 8}, {0, 30}}},
+        {"many nested, spread over starts past 16 bits", nested(200'000, 97)},
+        {"many in order", [] {
+             std::vector<FoldRegion> f;
+             for (std::int32_t k = 0; k < 10'000; ++k)
+                 f.push_back(FoldRegion{k * 3, k * 3 + 2});
+             return f;
+         }()},
+        {"many reversed, equal starts among them", [] {
+             std::vector<FoldRegion> f;
+             for (std::int32_t k = 300'000; k > 0; --k)
+                 f.push_back(FoldRegion{k / 2 * 1000, k * 1000 + k % 2});
+             return f;
+         }()},
+    };
+    for (Case &c : cases) {
+        std::vector<FoldRegion> expected = c.folds;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; });
+        sortFolds(c.folds);
+        EXPECT_EQ(c.folds, expected) << c.name;
+        EXPECT_EQ(c.folds.capacity(), c.folds.size()) << c.name << ": sorted into a list of the exact size";
+    }
+}

@@ -53,6 +53,23 @@ TEST(SyntaxScanner, AppendRuleMergesOnlyAdjacentTokensOfOneKind)
     }
 }
 
+TEST(SyntaxScanner, ListsKeepWhatTheyHeldAsTheyGrowLarge)
+{
+    // Past a few slices of a megabyte, the old pages are given back as they are copied.
+    Frame f(QStringLiteral("x"));
+    constexpr int count = 600'000;
+    for (int k = 0; k < count; ++k) {
+        f.scanner.append(2 * k, 2 * k + 1, TokenKind(k % 2 + 1));
+        f.scanner.addFold(3 * k, 3 * k + 1 + k % 5);
+    }
+    ASSERT_EQ(f.scanner.tokens.size(), size_t(count));
+    ASSERT_EQ(f.scanner.folds.size(), size_t(count));
+    for (int k = 0; k < count; ++k) {
+        ASSERT_EQ(f.scanner.tokens[size_t(k)], (Token{2 * k, 1, TokenKind(k % 2 + 1)})) << k;
+        ASSERT_EQ(f.scanner.folds[size_t(k)], (FoldRegion{3 * k, 3 * k + 1 + k % 5})) << k;
+    }
+}
+
 TEST(SyntaxScanner, StopIndexHonoursContextsCaseAndBufferEnd)
 {
     using C = ScanContext;
