@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
-// First byte of a token: the kind in the low five bits, 0x20 when a gap follows, and in the top
-// two bits the length minus one when it is 1 to 3, else 3 and the length follows.
-constexpr std::uint8_t gapFollows = 0x20;
-constexpr int lengthShift = 6;
-constexpr int longLength = 3;
+// First byte of a token: the kind in the low five bits and a form in the top three. Forms 0 to
+// 5: no gap, the length is the form plus one. Form 6: one more byte, the gap in its low four
+// bits and the length minus one in its high four. Form 7: the gap and the length follow as
+// variable-length numbers.
+constexpr int formShift = 5;
+constexpr std::uint8_t kindMask = 0x1F;
+constexpr int shortForms = 6;
+constexpr int pairForm = 6;
+constexpr int longForm = 7;
 
 void putNumber(std::uint8_t *&out, std::uint64_t v)
 {
@@ -38,26 +43,32 @@ TokenList::TokenList(const std::vector<Token> &tokens)
 
 TokenList::Block TokenList::encode(const Token *tokens, int count)
 {
-    // One byte of kind and at most ten for each number.
+    // One byte of kind and at most ten for each number (five while the tokens keep their order).
     std::uint8_t scratch[blockTokens * 21];
     std::uint8_t *out = scratch;
     qint64 previousEnd = tokens[0].start;
     for (int k = 0; k < count; ++k) {
         const Token &t = tokens[k];
         const qint64 gap = t.start - previousEnd;
-        const int lengthCode = t.length >= 1 && t.length <= 3 ? t.length - 1 : longLength;
-        *out++ = std::uint8_t(TokenKinds::raw(t.kind) | (gap != 0 ? gapFollows : 0) | (lengthCode << lengthShift));
-        if (gap != 0)
+        const qint64 length = std::max(t.length, 0);
+        const std::uint8_t kind = std::uint8_t(TokenKinds::raw(t.kind));
+        if (gap == 0 && length >= 1 && length <= shortForms) {
+            *out++ = std::uint8_t(kind | ((length - 1) << formShift));
+        } else if (gap >= 0 && gap <= 15 && length >= 1 && length <= 16) {
+            *out++ = std::uint8_t(kind | (pairForm << formShift));
+            *out++ = std::uint8_t(gap | ((length - 1) << 4));
+        } else {
+            *out++ = std::uint8_t(kind | (longForm << formShift));
             putNumber(out, std::uint64_t(gap));
-        if (lengthCode == longLength)
-            putNumber(out, std::uint64_t(std::max(t.length, 0)));
+            putNumber(out, std::uint64_t(length));
+        }
         previousEnd = t.end();
     }
     Block block;
     block.start = tokens[0].start;
-    block.end = tokens[count - 1].end();
-    block.size = std::uint32_t(out - scratch);
-    block.count = std::uint32_t(count);
+    block.end = std::int32_t(tokens[count - 1].end());
+    block.size = std::uint16_t(out - scratch);
+    block.count = std::uint16_t(count);
     block.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(block.size);
     std::memcpy(block.bytes.get(), scratch, block.size);
     return block;
@@ -67,13 +78,20 @@ int TokenList::decode(const Block &block, Token *out)
 {
     const std::uint8_t *in = block.bytes.get();
     qint64 previousEnd = block.start;
-    for (std::uint32_t k = 0; k < block.count; ++k) {
+    for (int k = 0; k < int(block.count); ++k) {
         const std::uint8_t head = *in++;
-        const qint64 gap = (head & gapFollows) ? qint64(takeNumber(in)) : 0;
-        const int lengthCode = head >> lengthShift;
-        const qint64 length = lengthCode == longLength ? qint64(takeNumber(in)) : lengthCode + 1;
+        const int form = head >> formShift;
+        qint64 gap = 0;
+        qint64 length = form + 1;
+        if (form == pairForm) {
+            gap = *in & 0x0F;
+            length = (*in++ >> 4) + 1;
+        } else if (form == longForm) {
+            gap = qint64(takeNumber(in));
+            length = qint64(takeNumber(in));
+        }
         const qint64 start = previousEnd + gap;
-        out[k] = Token{std::int32_t(start), std::int32_t(length), TokenKind(head & 0x1F)};
+        out[k] = Token{std::int32_t(start), std::int32_t(length), TokenKind(head & kindMask)};
         previousEnd = start + length;
     }
     return int(block.count);
@@ -103,25 +121,32 @@ void TokenList::append(const Token &token)
 
 void TokenList::append(const std::vector<Token> &tokens)
 {
-    if (tokens.empty())
-        return;
-    // A last block with room is filled first.
-    std::array<Token, blockTokens> last;
-    int lastCount = 0;
-    if (!blocks_.empty() && blocks_.back().count < std::uint32_t(blockTokens)) {
-        lastCount = decode(blocks_.back(), last.data());
-        blocks_.pop_back();
+    std::array<Token, blockTokens> block;
+    int filled = 0;
+    bool reopened = false;
+    for (const Token &t : tokens) {
+        if (t.kind == TokenKind::plain)
+            continue;
+        // A last block with room is filled first.
+        if (!reopened) {
+            reopened = true;
+            if (!blocks_.empty() && blocks_.back().count < blockTokens) {
+                filled = decode(blocks_.back(), block.data());
+                count_ -= size_t(filled);
+                blocks_.pop_back();
+            }
+        }
+        block[size_t(filled++)] = t;
+        if (filled == blockTokens) {
+            blocks_.push_back(encode(block.data(), filled));
+            count_ += size_t(filled);
+            filled = 0;
+        }
     }
-    size_t k = 0;
-    while (lastCount > 0 && lastCount < blockTokens && k < tokens.size())
-        last[size_t(lastCount++)] = tokens[k++];
-    if (lastCount > 0)
-        blocks_.push_back(encode(last.data(), lastCount));
-    for (; k < tokens.size(); k += blockTokens) {
-        const int n = int(std::min<size_t>(blockTokens, tokens.size() - k));
-        blocks_.push_back(encode(tokens.data() + k, n));
+    if (filled > 0) {
+        blocks_.push_back(encode(block.data(), filled));
+        count_ += size_t(filled);
     }
-    count_ += tokens.size();
 }
 
 void TokenList::append(TokenList &&tail)
@@ -151,6 +176,7 @@ void TokenList::splice(qint64 from, qint64 to, const std::vector<Token> &tokens,
     const size_t last = size_t(std::partition_point(blocks_.begin() + std::ptrdiff_t(first), blocks_.end(),
                                                     [to](const Block &b) { return b.start < to; })
                                - blocks_.begin());
+    const auto coloured = [](const Token &t) { return t.kind != TokenKind::plain; };
     std::vector<Token> merged;
     merged.reserve((last - first) * blockTokens + tokens.size());
     std::array<Token, blockTokens> decoded;
@@ -166,7 +192,7 @@ void TokenList::splice(qint64 from, qint64 to, const std::vector<Token> &tokens,
                 continue;
             }
             if (!placed) {
-                merged.insert(merged.end(), tokens.begin(), tokens.end());
+                std::copy_if(tokens.begin(), tokens.end(), std::back_inserter(merged), coloured);
                 placed = true;
             }
             if (t.start >= to) {
@@ -176,13 +202,13 @@ void TokenList::splice(qint64 from, qint64 to, const std::vector<Token> &tokens,
         }
     }
     if (!placed)
-        merged.insert(merged.end(), tokens.begin(), tokens.end());
+        std::copy_if(tokens.begin(), tokens.end(), std::back_inserter(merged), coloured);
     std::vector<Block> rebuilt;
     for (size_t k = 0; k < merged.size(); k += blockTokens)
         rebuilt.push_back(encode(merged.data() + k, int(std::min<size_t>(blockTokens, merged.size() - k))));
     for (size_t b = last; b < blocks_.size(); ++b) {
-        blocks_[b].start += delta;
-        blocks_[b].end += delta;
+        blocks_[b].start = std::int32_t(blocks_[b].start + delta);
+        blocks_[b].end = std::int32_t(blocks_[b].end + delta);
     }
     blocks_.erase(blocks_.begin() + std::ptrdiff_t(first), blocks_.begin() + std::ptrdiff_t(last));
     blocks_.insert(blocks_.begin() + std::ptrdiff_t(first), std::make_move_iterator(rebuilt.begin()),

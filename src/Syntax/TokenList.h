@@ -1,9 +1,11 @@
 #pragma once
-// The tokens of one document, compact: blocks of up to 128 tokens, each block holding the
-// absolute start of its first token and its tokens as bytes relative to that start (kind and
-// short lengths in one byte, gaps and longer lengths as variable-length numbers). A typical
-// token takes two or three bytes instead of twelve, and an edit shifts only the starts of the
-// blocks after it.
+// The tokens of one document, compact: blocks of up to 256 tokens, each block holding the
+// absolute start of its first token and its tokens as bytes relative to that start (the kind
+// and a short length in one byte when no gap precedes the token, a gap and a length of up to
+// 15 and 16 in one byte more, other gaps and lengths as variable-length numbers). A typical
+// token takes one or two bytes instead of twelve, and an edit shifts only the starts of the
+// blocks after it. Tokens of the kind plain are not kept: what lies between tokens is plain,
+// and a third of a program's tokens (names, mostly) then cost nothing.
 //
 // Invariants: tokens are sorted by start and do not overlap, across blocks too; no block is
 // empty. Lookups read one block: a binary search over the blocks, then a decoding pass.
@@ -18,7 +20,7 @@
 class TokenList
 {
 public:
-    static constexpr int blockTokens = 128;
+    static constexpr int blockTokens = 256;
 
     TokenList() = default;
     explicit TokenList(const std::vector<Token> &tokens);
@@ -31,15 +33,15 @@ public:
     // Heap bytes held (the blocks and their bytes).
     size_t memoryBytes() const;
 
-    // Appends tokens that start at or after the end of the last one.
+    // Appends tokens that start at or after the end of the last one (plain ones are dropped).
     void append(const Token &token);
     void append(const std::vector<Token> &tokens);
     // Appends the blocks of `tail`, whose first token starts at or after the end of the last one.
     void append(TokenList &&tail);
 
     // Removes the tokens starting in [from, to), puts `tokens` (sorted, inside [from, to + delta))
-    // in their place and moves the tokens from `to` on by `delta`. No token may straddle `from`
-    // or `to`.
+    // in their place (but the plain ones) and moves the tokens from `to` on by `delta`. No token
+    // may straddle `from` or `to`.
     void splice(qint64 from, qint64 to, const std::vector<Token> &tokens, qint64 delta);
 
     // The token covering `offset`, or none.
@@ -71,12 +73,13 @@ public:
     Cursor lastStartingAtOrBefore(qint64 offset) const;
 
 private:
+    // Offsets fit in 32 bits as a token's do (see Token.h).
     struct Block {
-        qint64 start = 0; // of the first token
-        qint64 end = 0;   // of the last token
+        std::int32_t start = 0; // of the first token
+        std::int32_t end = 0;   // of the last token
         std::unique_ptr<std::uint8_t[]> bytes;
-        std::uint32_t size = 0; // bytes
-        std::uint32_t count = 0; // tokens
+        std::uint16_t size = 0; // bytes: at most 21 a token
+        std::uint16_t count = 0; // tokens
     };
     static Block encode(const Token *tokens, int count);
     static int decode(const Block &block, Token *out);

@@ -82,6 +82,15 @@ struct Doc : HeldDoc {
     }
 };
 
+// A whole scan's tokens as a token list keeps them: without the plain ones.
+std::vector<Token> wholeScanTokens(const QString &text, const Language &language)
+{
+    SyntaxScanner scanner;
+    std::vector<Token> tokens = scanner.run(text, language).tokens;
+    std::erase_if(tokens, [](const Token &t) { return t.kind == TokenKind::plain; });
+    return tokens;
+}
+
 std::vector<FoldRegion> wholeScanFolds(const QString &text, const Language &language)
 {
     SyntaxScanner scanner;
@@ -134,8 +143,7 @@ TEST(IncrementalRescan, HighlighterMatchesAWholeScanOverRandomEdits)
             }
             doc.held.drain();
             const QString text = doc.storage.string();
-            SyntaxScanner scanner;
-            const std::vector<Token> expected = scanner.run(text, language).tokens;
+            const std::vector<Token> expected = wholeScanTokens(text, language);
             std::vector<FoldRegion> raw = wholeScanFolds(text, language);
             std::vector<FoldRegion> kept =
                 SyntaxHighlighter::filterFolds(raw, reinterpret_cast<const char16_t *>(text.utf16()), text.size());
@@ -199,8 +207,7 @@ TEST(IncrementalRescan, RescanMatchesAWholeScanWithDenseCheckpoints)
             const std::string where = std::string(family.name) + " round " + std::to_string(round) + " at "
                                       + std::to_string(e.at) + " -" + std::to_string(e.removed) + " +\""
                                       + e.inserted.toStdString() + "\"";
-            SyntaxScanner scanner;
-            ASSERT_EQ(fresh.tokens.toVector(), scanner.run(text, language).tokens) << where;
+            ASSERT_EQ(fresh.tokens.toVector(), wholeScanTokens(text, language)) << where;
             ASSERT_EQ(tokens.toVector(), fresh.tokens.toVector()) << where;
             ASSERT_EQ(folds, freshFolds) << where;
         }
@@ -237,8 +244,7 @@ TEST(IncrementalRescan, RescanStartsNearAnEditInsideEmbeddedBlocks)
         EXPECT_LT(r->oldTo, at + 1024) << c.name;
         TokenList tokens = std::move(base.tokens);
         tokens.splice(r->from, r->oldTo, r->tokens, r->delta);
-        SyntaxScanner scanner;
-        EXPECT_EQ(tokens.toVector(), scanner.run(text, c.language).tokens) << c.name;
+        EXPECT_EQ(tokens.toVector(), wholeScanTokens(text, c.language)) << c.name;
     }
 }
 
@@ -256,8 +262,7 @@ TEST(IncrementalRescan, FirstScreenComesFirstOnlyWithoutTokensToShow)
         doc.highlighter->addObserver(QUuid::createUuid(),
                                      [&] { published.push_back(doc.highlighter->tokens().size()); });
         doc.load();
-        SyntaxScanner scanner;
-        const size_t all = scanner.run(fixture, language).tokens.size();
+        const size_t all = wholeScanTokens(fixture, language).size();
         ASSERT_EQ(published.size(), 2u) << family.name;
         EXPECT_LT(published[0], all / 4) << family.name;
         EXPECT_EQ(published[1], all) << family.name;
@@ -298,8 +303,7 @@ TEST(IncrementalRescan, ScreenComesAheadOfARescanThatMeetsNothing)
             const QString opener = QString::fromUtf8(c.opener);
             QString text = fixture;
             text.insert(at, opener);
-            SyntaxScanner scanner;
-            const std::vector<Token> expected = scanner.run(text, language).tokens;
+            const std::vector<Token> expected = wholeScanTokens(text, language);
             const std::string where = std::string(c.name) + (editAgain ? ", edited again" : "");
 
             int published = 0;
@@ -323,7 +327,7 @@ TEST(IncrementalRescan, ScreenComesAheadOfARescanThatMeetsNothing)
             doc.replace(at, 0, opener);
             doc.held.drain();
             EXPECT_EQ(published, editAgain ? 3 : 2) << where;
-            ASSERT_EQ(doc.highlighter->tokens().toVector(), scanner.run(text, language).tokens) << where;
+            ASSERT_EQ(doc.highlighter->tokens().toVector(), wholeScanTokens(text, language)) << where;
             std::vector<FoldRegion> raw = wholeScanFolds(text, language);
             sortFolds(raw);
             EXPECT_EQ(doc.highlighter->rawFolds(), raw) << where;

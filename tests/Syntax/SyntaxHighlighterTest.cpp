@@ -30,7 +30,7 @@ TEST(SyntaxHighlighter, TenEditsDuringOneScanGiveExactlyOneMoreScan)
     EXPECT_TRUE(doc.highlighter->isScanning());
     EXPECT_EQ(doc.held.submitted, 1);
     for (int k = 0; k < 10; ++k)
-        doc.replace(doc.storage.length(), 0, "x");
+        doc.replace(doc.storage.length(), 0, "7");
     EXPECT_EQ(doc.held.submitted, 1);
     EXPECT_TRUE(doc.highlighter->isScanOwed());
 
@@ -47,7 +47,7 @@ TEST(SyntaxHighlighter, TenEditsDuringOneScanGiveExactlyOneMoreScan)
     EXPECT_EQ(doc.held.submitted, 2);
     EXPECT_FALSE(doc.highlighter->isScanning());
     ASSERT_FALSE(doc.highlighter->tokens().empty());
-    EXPECT_EQ(doc.highlighter->tokens().toVector().back(), (Token{11, 10, T::plain})); // the ten x's
+    EXPECT_EQ(doc.highlighter->tokens().toVector().back(), (Token{11, 10, T::number})); // the ten digits
 }
 
 TEST(SyntaxHighlighter, EditUndoneDuringAScanStillDiscardsTheResult)
@@ -116,7 +116,7 @@ TEST(SyntaxHighlighter, ManyPiecesScanLikeTheirFlatText)
 
     Doc flat(doc.storage.string());
     flat.load();
-    EXPECT_GT(flat.highlighter->tokens().size(), 2000u);
+    EXPECT_GT(flat.highlighter->tokens().size(), 1500u);
     EXPECT_GT(flat.highlighter->folds().size(), 250u);
     EXPECT_EQ(doc.highlighter->tokens().toVector(), flat.highlighter->tokens().toVector());
     EXPECT_EQ(doc.highlighter->folds(), flat.highlighter->folds());
@@ -214,7 +214,7 @@ TEST(SyntaxHighlighter, LookupsClampToTheCurrentText)
     EXPECT_FALSE(doc.highlighter->fold(0));
 
     doc.held.finishOne();
-    EXPECT_EQ(doc.highlighter->tokens().toVector(), (std::vector<Token>{{0, 5, T::plain}}));
+    EXPECT_TRUE(doc.highlighter->tokens().empty()) << "\"funct\" is plain";
     EXPECT_TRUE(doc.highlighter->folds().empty());
 }
 
