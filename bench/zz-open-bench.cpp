@@ -21,9 +21,9 @@
 //   open_peak_rss_mb, open_peak_rss_ratio, scan_peak_rss_mb   the resident peak while the
 //                     workspace opened the file (read, decode, document), that peak / bytes,
 //                     and the peak from then to the first colours (sampled)
-//   text_mb, lines_mb, tokens_mb   what the text (UTF-16), the line index and the tokens with
-//                     the folds hold at the first colours; heap_mb all the heap then, and
-//                     base_heap_mb before the open
+//   text_mb, lines_mb, tokens_mb, folds_mb   what the text (UTF-16), the line index, the
+//                     tokens and the folds (as many as `folds`) hold at the first colours;
+//                     heap_mb all the heap then, and base_heap_mb before the open
 //   rescan_ms         after a space typed at 1,000 places, one more to its applied scan
 //   edits_heap_mb     what the heap grew by with those edits (pieces, undo, typed text, index)
 //   rescan_peak_rss_mb, rescan_peak_rss_ratio   peak resident memory during that rescan
@@ -332,7 +332,9 @@ int main(int argc, char **argv)
     const SyntaxHighlighter &highlighter = doc->highlighter();
     print("text_mb", double(doc->storage().length()) * 2 / mb);
     print("lines_mb", double(doc->lines().bytesHeld()) / mb);
-    print("tokens_mb", double(highlighter.tokens().memoryBytes() + highlighter.rawFolds().capacity() * sizeof(FoldRegion)) / mb);
+    print("tokens_mb", double(highlighter.tokens().memoryBytes()) / mb);
+    print("folds", double(highlighter.rawFolds().size()));
+    print("folds_mb", double(highlighter.rawFolds().capacity() * sizeof(FoldRegion)) / mb);
     print("heap_mb", heapMb());
     print("rss_mb", statusMb("VmRSS"));
 
