@@ -165,7 +165,7 @@ int main(int argc, char **argv)
             text = {};
             RemoteCache::Writer copy(siteID, page, cache);
             auto fetched = RemoteDocumentTransfer::fetch(*client, page, copy, std::nullopt, std::nullopt, {});
-            text = {std::move(fetched.decoded.text), fetched.decoded.encoding, fetched.decoded.lineEnding};
+            text = {TextSnapshot(fetched.decoded.text), fetched.decoded.encoding, fetched.decoded.lineEnding};
             copy.commit(fetched.stamp);
         });
     };
