@@ -7,8 +7,10 @@
 //                           script blocks of 1 MB, 10 MB and 400 MB (a 200 MB file): the time
 //                           from the start of the first scan to the colours of the first screen,
 //                           the time from a keystroke to the colours applied on the screen it
-//                           shows (and to the scan's end) against a whole scan of each, and the
-//                           token list's bytes
+//                           shows (and to the scan's end) against a whole scan of each, the
+//                           same while typing (each keystroke once the previous one's colours
+//                           are on the screen, some leaving an element open), and the token
+//                           list's bytes
 //
 // Throughput is the best of several runs; memcpy over the same buffer is the floor.
 #include "BenchSupport.h"
@@ -239,12 +241,38 @@ void measureKeystrokes(const char *name, const Language &language,
         waitForVersion(before + 1);
         endMs.push_back(seconds(t0, Clock::now()) * 1000);
     }
+    // Typing: bursts of keystrokes at one place, each as soon as the previous one's colours are
+    // on the screen, so that an edit may come while the scan of the one before still runs. Every
+    // fourth burst types into the name after a "<" that starts a line, which in the markup
+    // leaves an element open for the rest of the text.
+    std::vector<double> typingMs;
+    for (int b = 0; b < keystrokes / 5; ++b) {
+        qint64 at = qint64(random() % quint64(storage.length()));
+        if (b % 4 == 0) {
+            const QString near = storage.text(TextRange(at, std::min<qint64>(4096, storage.length() - at)));
+            const qsizetype lt = near.indexOf(QLatin1String("\n<"));
+            if (lt >= 0 && lt + 3 < near.size())
+                at += lt + 3;
+        }
+        highlighter.setVisibleEnd(lines.start(std::min<qint64>(lines.line(at) + 60, lines.count() - 1)));
+        for (int k = 0; k < 5; ++k) {
+            const qint64 before = highlighter.version();
+            const auto t0 = Clock::now();
+            storage.replace(TextRange(at + k, 0), QStringLiteral("x"));
+            lines.update(TextRange(at + k, 1), 1, storage.content());
+            highlighter.invalidate(TextRange(at + k, 1), 1);
+            waitFor([&] { return highlighter.version() > before; });
+            typingMs.push_back(seconds(t0, Clock::now()) * 1000);
+        }
+        waitFor([&] { return !highlighter.isScanning(); });
+    }
     const auto percentiles = [](std::vector<double> &ms) {
         std::sort(ms.begin(), ms.end());
         return std::tuple(ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], ms.back());
     };
     const auto [median, p99, max] = percentiles(screenMs);
     const auto [endMedian, endP99, endMax] = percentiles(endMs);
+    const auto [typingMedian, typingP99, typingMax] = percentiles(typingMs);
     const size_t tokens = highlighter.tokens().size();
     std::printf("first-screen %-10s %6.1f MB  %8.2f ms  whole scan %8.1f ms  first/whole %.4f\n", name,
                 double(units) * 2 / 1e6, firstScreenMs, wholeMs, firstScreenMs / wholeMs);
@@ -253,6 +281,8 @@ void measureKeystrokes(const char *name, const Language &language,
                 name, double(units) * 2 / 1e6, median, p99, p99 / median, max, wholeMs, median / wholeMs, tokens);
     std::printf("keystroke-to-scan-end %-10s %6.1f MB  median %7.2f ms  p99 %7.2f ms  max %7.2f ms\n", name,
                 double(units) * 2 / 1e6, endMedian, endP99, endMax);
+    std::printf("keystroke-to-colour typing %-10s %6.1f MB  median %7.2f ms  p99 %7.2f ms  p99/median %5.2f  max %7.2f ms\n",
+                name, double(units) * 2 / 1e6, typingMedian, typingP99, typingP99 / typingMedian, typingMax);
     std::printf("token-list %-10s %6.1f MB of text  %7.1f MB  (12-byte records %7.1f MB, ratio %.3f; %.3f of the file's UTF-8 bytes)\n",
                 name, double(units) * 2 / 1e6, double(highlighter.tokens().memoryBytes()) / 1e6,
                 double(tokens) * sizeof(Token) / 1e6, double(highlighter.tokens().memoryBytes()) / double(tokens * sizeof(Token)),

@@ -48,6 +48,9 @@ public:
     size_t oldIndex = 0;
     bool met = false;
     qsizetype meetAt = 0;
+    // Set from outside: the scan is no longer wanted.
+    const std::atomic<bool> *stop = nullptr;
+    bool stopped = false;
 
     void start()
     {
@@ -57,6 +60,10 @@ public:
 
     bool reached(SyntaxScanner &frame, qsizetype pos, const ScanState &state) override
     {
+        if (stop && stop->load(std::memory_order_relaxed)) {
+            stopped = true;
+            return true;
+        }
         const bool gap = frame.tokens.empty() ? lastEnd < pos : frame.tokens.back().end() < pos;
         if (old) {
             while (oldIndex < old->points.size() && target(oldIndex) < pos)
@@ -192,7 +199,8 @@ bool hasCheckpoints(const Language &language)
 }
 
 ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const Language &language,
-                                const std::atomic<qint64> *wanted, const TokenDelivery &deliver, qsizetype spacing)
+                                const std::atomic<qint64> *wanted, const TokenDelivery &deliver, qsizetype spacing,
+                                const std::atomic<bool> *stop)
 {
     ScanOutcome outcome;
     auto checkpoints = std::make_shared<ScanCheckpoints>();
@@ -208,6 +216,7 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
         watcher.sink = &outcome.tokens;
         watcher.wanted = wanted;
         watcher.deliver = &deliver;
+        watcher.stop = stop;
         watcher.start();
         frame.observer = &watcher;
         frame.scan(language, 0, count);
@@ -220,7 +229,8 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
 
 std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &old, const TextEdit &edit,
                              const Language &language, qsizetype limit, qsizetype spacing,
-                             const std::atomic<qint64> *visible, const RescanDelivery &show)
+                             const std::atomic<qint64> *visible, const RescanDelivery &show,
+                             const std::atomic<bool> *stop)
 {
     const qint64 newLength = text.length();
     Rescan result;
@@ -274,9 +284,10 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
         watcher.delta = result.delta;
         watcher.windowAtEnd = windowEnd == newLength;
         watcher.oldIndex = size_t(std::lower_bound(old.points.begin(), old.points.end(),
-                                                   edit.oldLength - edit.suffix,
+                                                   std::max(edit.oldLength - edit.suffix, edit.meetFrom),
                                                    [](const ScanCheckpoint &c, qint64 p) { return c.pos < p; })
                                   - old.points.begin());
+        watcher.stop = stop;
         watcher.start();
         // A whole scan starts in the scanner's own first state.
         frame.resumeState = startPoint ? &startState : nullptr;
@@ -285,6 +296,8 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
         if (startPoint && startPoint->lookahead >= 0)
             frame.lookahead = startPoint->lookahead - from;
         frame.scan(language, 0, frame.n);
+        if (watcher.stopped)
+            return std::nullopt;
         if (watcher.met || windowEnd == newLength) {
             // The points before the start, the window's, then the old ones from the meeting place.
             const auto same = [](qint64 p) { return p; };
@@ -322,7 +335,7 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
             // outside every token, had decided from real text only and had passed the edit.
             const qint64 want = visible->load(std::memory_order_relaxed);
             const auto cut = std::find_if(found.points.begin(), found.points.end(), [&](const ScanCheckpoint &c) {
-                return c.pos >= std::max(want, editEnd) && c.lookahead < windowEnd;
+                return c.pos >= std::max({want, editEnd, edit.meetFrom + result.delta}) && c.lookahead < windowEnd;
             });
             if (want > from && cut != found.points.end()) {
                 Rescan part;
@@ -365,30 +378,58 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
 
 void spliceFolds(std::vector<FoldRegion> &folds, const Rescan &rescan)
 {
-    // In place: a large file has millions of folds, and a fresh list per keystroke cost more
-    // than the rescan.
-    size_t kept = 0;
-    for (FoldRegion f : folds) {
-        if (f.hideEnd >= rescan.from && (rescan.toEnd || f.hideEnd < rescan.oldTo))
-            continue;
+    // In place, and only the folds starting before the rescanned stretch's end looked at one by
+    // one: a large file has millions of folds, and every keystroke splices.
+    const auto byStart = [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; };
+    const auto moved = [&](FoldRegion f) {
         if (f.hideStart > rescan.editPrefix)
             f.hideStart = std::int32_t(f.hideStart + rescan.delta);
         if (f.hideEnd >= rescan.oldTo)
             f.hideEnd = std::int32_t(f.hideEnd + rescan.delta);
-        folds[kept++] = f;
+        return f;
+    };
+    // From `head` on every fold stays and moves whole, after the rescan's folds.
+    const size_t count = folds.size();
+    size_t head = count;
+    if (!rescan.toEnd) {
+        const qint64 tailFrom = std::max(rescan.editPrefix + 1, rescan.oldTo);
+        head = size_t(std::partition_point(folds.begin(), folds.end(),
+                                           [&](const FoldRegion &f) { return f.hideStart < tailFrom; })
+                      - folds.begin());
+        while (head < count && !rescan.folds.empty()
+               && folds[head].hideStart + rescan.delta <= rescan.folds.back().hideStart)
+            ++head;
     }
-    folds.resize(kept);
-    if (rescan.folds.empty())
-        return;
-    // The rescan's folds go after the kept ones that start where they do, or before.
-    const auto byStart = [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; };
-    const auto lo = std::upper_bound(folds.begin(), folds.end(), rescan.folds.front(), byStart);
-    const auto hi = std::upper_bound(lo, folds.end(), rescan.folds.back(), byStart);
-    std::vector<FoldRegion> merged(size_t(hi - lo) + rescan.folds.size());
-    std::merge(lo, hi, rescan.folds.begin(), rescan.folds.end(), merged.begin(), byStart);
-    const std::ptrdiff_t at = lo - folds.begin();
-    folds.insert(hi, rescan.folds.size(), FoldRegion());
-    std::copy(merged.begin(), merged.end(), folds.begin() + at);
+    size_t kept = 0;
+    for (size_t i = 0; i < head; ++i) {
+        const FoldRegion f = folds[i];
+        if (f.hideEnd >= rescan.from && (rescan.toEnd || f.hideEnd < rescan.oldTo))
+            continue;
+        folds[kept++] = moved(f);
+    }
+    // The tail moves to its place after the kept folds and the rescan's, shifted on the way.
+    const size_t added = rescan.folds.size();
+    const size_t to = kept + added;
+    const size_t tail = count - head;
+    if (to > head) {
+        folds.resize(to + tail);
+        for (size_t i = tail; i-- > 0;)
+            folds[to + i] = moved(folds[head + i]);
+    } else {
+        for (size_t i = 0; i < tail; ++i)
+            folds[to + i] = moved(folds[head + i]);
+        folds.resize(to + tail);
+    }
+    // The rescan's folds merge in from the back, after kept ones that start where they do.
+    size_t i = kept;
+    size_t j = added;
+    size_t k = to;
+    while (j > 0) {
+        if (i > 0 && byStart(rescan.folds[j - 1], folds[i - 1]))
+            folds[--k] = folds[--i];
+        else
+            folds[--k] = rescan.folds[--j];
+    }
 }
 
 void sortFolds(std::vector<FoldRegion> &folds)

@@ -66,17 +66,20 @@ using TokenDelivery = std::function<void(TokenList tokens, qint64 covered)>;
 
 // Scans `units` whole, taking checkpoints when the language has them. Whenever the scan passes
 // `wanted` (read as it goes; negative: never) beyond what it delivered, it delivers its tokens
-// so far; `outcome.tokens` then holds only those found after the last delivery.
+// so far; `outcome.tokens` then holds only those found after the last delivery. Once `stop` is
+// set the scan ends within a few thousand units, its outcome incomplete.
 ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const Language &language,
                                 const std::atomic<qint64> *wanted = nullptr, const TokenDelivery &deliver = {},
-                                qsizetype spacing = 4096);
+                                qsizetype spacing = 4096, const std::atomic<bool> *stop = nullptr);
 
 // An edit as the rescan sees it: the first `prefix` and the last `suffix` units are those of the
-// scanned text, whose length was `oldLength`.
+// scanned text, whose length was `oldLength`. The rescan meets no old checkpoint before
+// `meetFrom` (old offsets): what a rescan of earlier edits showed ahead reaches that far.
 struct TextEdit {
     qint64 prefix = 0;
     qint64 suffix = 0;
     qint64 oldLength = 0;
+    qint64 meetFrom = 0;
 };
 
 // The stretch a rescan replaced: tokens starting in [from, oldTo) of the old text and folds the
@@ -97,15 +100,20 @@ struct Rescan {
 using RescanDelivery = std::function<void(Rescan shown)>;
 
 // None when the window would grow past `limit` units: a whole scan is then cheaper, and keeps
-// its tokens compact as it goes.
+// its tokens compact as it goes. None as well soon after `stop` is set.
 // When a window meets no old checkpoint although it passed `visible` (read as it goes; the end
 // of the screen), which lies past the rescan's start, the stretch up to a checkpoint of the
-// window past both the screen and the edit goes to `show` once, as a Rescan without
-// checkpoints: spliced in, the old tokens and folds after it stand moved, and the rescan's
-// final result is then spliced over [from, oldTo + delta) without moving anything.
+// window past the screen, the edit and `edit.meetFrom` goes to `show` once, as a Rescan
+// without checkpoints: spliced in, the old tokens and folds after it stand moved by its delta.
+// A later rescan from the same checkpoints (this one's final result, or one of more edits that
+// superseded it, whose prefix then ends no later than the shown `from`: folds that the splice
+// moved and folds it left could meet there) ends no earlier in the old text (pass the shown
+// `oldTo` as `meetFrom`), and is spliced over [from, oldTo + shown delta) moving what follows
+// by its delta less the shown one.
 std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &old, const TextEdit &edit,
                              const Language &language, qsizetype limit, qsizetype spacing = 4096,
-                             const std::atomic<qint64> *visible = nullptr, const RescanDelivery &show = {});
+                             const std::atomic<qint64> *visible = nullptr, const RescanDelivery &show = {},
+                             const std::atomic<bool> *stop = nullptr);
 
 // Moves the scan's folds by a rescan, in place: the replaced ones out, the rescan's in, the rest
 // moved. Both lists ascending by hideStart.

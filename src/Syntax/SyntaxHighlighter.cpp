@@ -140,6 +140,23 @@ void SyntaxHighlighter::setLanguage(const Language &language)
 void SyntaxHighlighter::forgetBase()
 {
     checkpoints_.reset();
+    forgetShown();
+}
+
+void SyntaxHighlighter::forgetShown()
+{
+    shownFrom_ = allKept;
+    shownTo_ = 0;
+    shownDelta_ = 0;
+}
+
+void SyntaxHighlighter::spliceShown(Rescan &r)
+{
+    // Tokens and folds from the stretch shown ahead on stand moved by its delta already.
+    r.oldTo += shownDelta_;
+    r.delta -= shownDelta_;
+    tokens_.splice(r.from, r.oldTo, r.tokens, r.delta);
+    spliceFolds(rawFolds_, r);
 }
 
 void SyntaxHighlighter::addObserver(const QUuid &id, std::function<void()> callback)
@@ -158,6 +175,10 @@ void SyntaxHighlighter::schedule()
         return;
     if (scanning_) {
         pending_ = true;
+        // A rescan, or the whole scan after one, is of no use now: the next one goes on from
+        // the same checkpoints with this change too.
+        if (stop_)
+            stop_->store(true, std::memory_order_relaxed);
         return;
     }
     scanning_ = true;
@@ -171,17 +192,20 @@ void SyntaxHighlighter::schedule()
     std::optional<TextEdit> edit;
     if (checkpointed && checkpoints_) {
         const qint64 oldLength = checkpoints_->textLength;
-        const qint64 prefix = std::min({keptPrefix_, oldLength, text.length()});
+        // After a stretch shown ahead the edit reaches back to its start: what that splice moved
+        // and what it left cannot be told apart by offset there.
+        const qint64 prefix = std::min({keptPrefix_, oldLength, text.length(), shownFrom_});
         const qint64 suffix = std::min({keptSuffix_, oldLength - prefix, text.length() - prefix});
         if (prefix > 0)
-            edit = TextEdit{prefix, suffix, oldLength};
+            edit = TextEdit{prefix, suffix, oldLength, shownTo_};
     }
+    stop_ = edit ? std::make_shared<std::atomic<bool>>(false) : nullptr;
     // Tokens go ahead of the scan's end only when there are none of this text to show; after
     // an edit the previous tokens, moved, stand until the scan ends.
     const bool early = wholeChange_ || (checkpointed && !checkpoints_);
     QPointer<SyntaxHighlighter> self(this);
     worker_([text, language, scannedVersion, checkpointed, early, edit, base = checkpoints_, visible = visibleEnd_,
-             copy = copy_, self]() {
+             copy = copy_, stop = stop_, self]() {
         auto result = std::make_shared<Result>();
         // A window past an eighth of the text (a comment opened near the top, say) costs more
         // than a whole scan, whose tokens go to the compact list as it finds them.
@@ -194,11 +218,12 @@ void SyntaxHighlighter::schedule()
                 });
             };
             result->rescan = rescan(text, *base, *edit, *language, std::max<qsizetype>(1 << 20, text.length() / 8),
-                                    4096, visible.get(), show);
+                                    4096, visible.get(), show, stop.get());
         }
+        const bool stopped = stop && stop->load(std::memory_order_relaxed);
         // Plain text has no tokens to find: no copy of it either.
         const bool plain = language->kind.tag == LanguageKind::Case::plain && !language->indentFolding;
-        if (!result->rescan && !plain) {
+        if (!result->rescan && !plain && !stopped) {
             const QStringView view = copy->units(text);
             const char16_t *units = reinterpret_cast<const char16_t *>(view.utf16());
             const TokenDelivery deliver = [self, scannedVersion](TokenList tokens, qint64 covered) {
@@ -208,8 +233,8 @@ void SyntaxHighlighter::schedule()
                         self->deliver(scannedVersion, std::move(*part), covered);
                 });
             };
-            ScanOutcome outcome =
-                scanWithCheckpoints(units, view.size(), *language, early ? visible.get() : nullptr, deliver);
+            ScanOutcome outcome = scanWithCheckpoints(units, view.size(), *language, early ? visible.get() : nullptr,
+                                                      deliver, 4096, stop.get());
             result->tokens = std::move(outcome.tokens);
             result->folds = std::move(outcome.folds);
             if (checkpointed)
@@ -219,6 +244,9 @@ void SyntaxHighlighter::schedule()
                 result->folds.insert(result->folds.end(), more.begin(), more.end());
             }
             sortFolds(result->folds);
+            // Room for the folds later edits add: growing a list of millions on the main thread
+            // in a keystroke costs more than the rescan.
+            result->folds.reserve(result->folds.size() + result->folds.size() / 16 + 1024);
         }
         MainQueue::async([self, scannedVersion, result] {
             if (self)
@@ -246,9 +274,13 @@ void SyntaxHighlighter::show(qint64 scannedVersion, Rescan shown)
 {
     if (scannedVersion != textVersion_)
         return;
-    tokens_.splice(shown.from, shown.oldTo, shown.tokens, shown.delta);
-    spliceFolds(rawFolds_, shown);
-    shownVersion_ = scannedVersion;
+    const qint64 from = shown.from;
+    const qint64 oldTo = shown.oldTo;
+    const qint64 delta = shown.delta;
+    spliceShown(shown);
+    shownFrom_ = std::min(shownFrom_, from);
+    shownTo_ = oldTo;
+    shownDelta_ = delta;
     ++version_;
     publish();
 }
@@ -260,14 +292,9 @@ void SyntaxHighlighter::apply(qint64 scannedVersion, Result result)
     if (current) {
         if (result.rescan) {
             Rescan &r = *result.rescan;
-            if (shownVersion_ == scannedVersion) {
-                // What follows the stretch shown ahead stands moved already.
-                r.oldTo += r.delta;
-                r.delta = 0;
-            }
-            tokens_.splice(r.from, r.oldTo, r.tokens, r.delta);
-            spliceFolds(rawFolds_, r);
+            spliceShown(r);
             checkpoints_ = r.checkpoints;
+            forgetShown();
         } else {
             if (deliveredVersion_ == scannedVersion)
                 tokens_.append(std::move(result.tokens));
@@ -275,18 +302,18 @@ void SyntaxHighlighter::apply(qint64 scannedVersion, Result result)
                 tokens_ = std::move(result.tokens);
             rawFolds_ = std::move(result.folds);
             checkpoints_ = std::move(result.checkpoints);
+            forgetShown();
         }
         keptPrefix_ = allKept;
         keptSuffix_ = allKept;
         wholeChange_ = false;
         ++version_;
         publish();
-    } else if (deliveredVersion_ == scannedVersion || shownVersion_ == scannedVersion) {
+    } else if (deliveredVersion_ == scannedVersion) {
         // Part of this scan's tokens stand in for the whole: the next scan starts afresh.
         forgetBase();
     }
     deliveredVersion_ = -1;
-    shownVersion_ = -1;
     // A stale result's memory goes back before the next scan needs some.
     result = Result();
     if (pending_ || !current) {

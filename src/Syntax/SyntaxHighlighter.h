@@ -22,6 +22,9 @@
 // A rescan after an edit that runs past the screen without meeting the previous scan (an
 // element or comment left open) splices in its stretch up to the end of the screen as soon as
 // it has passed it; the previous tokens after that stand, moved, until the rescan ends.
+// A change during a rescan (or the whole scan that follows one) stops it: the next rescan goes
+// on from the same checkpoints, past what was shown ahead. A whole scan without checkpoints to
+// go on from runs to its end.
 //
 // Folds are kept as the scanners found them, ordered by start; the lookups keep, per line, the
 // longest region that hides at least one whole line of the current text.
@@ -42,6 +45,7 @@
 #include <atomic>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -149,8 +153,11 @@ private:
     void deliver(qint64 scannedVersion, TokenList tokens, qint64 covered);
     void show(qint64 scannedVersion, Rescan shown);
     void apply(qint64 scannedVersion, Result result);
+    // Splices a rescan from checkpoints_ over what was shown ahead of it.
+    void spliceShown(Rescan &r);
     void publish();
     void forgetBase();
+    void forgetShown();
     qint64 textLength() const;
     // Whether a raw fold hides at least one whole line of the current text.
     bool fits(const FoldRegion &f) const;
@@ -172,8 +179,13 @@ private:
     bool wholeChange_ = true;
     // The scan whose tokens were handed over early, in part.
     qint64 deliveredVersion_ = -1;
-    // The rescan whose stretch up to the end of the screen was spliced in ahead of its end.
-    qint64 shownVersion_ = -1;
+    // What rescans from checkpoints_ showed ahead ([shownFrom_, shownTo_) of that scan's text,
+    // what follows moved by shownDelta_); a later rescan from them meets nothing before it.
+    qint64 shownFrom_ = std::numeric_limits<qint64>::max();
+    qint64 shownTo_ = 0;
+    qint64 shownDelta_ = 0;
+    // Set to stop the running rescan.
+    std::shared_ptr<std::atomic<bool>> stop_;
     std::shared_ptr<std::atomic<qint64>> visibleEnd_ = std::make_shared<std::atomic<qint64>>(-1);
     qint64 version_ = 0;
     qint64 textVersion_ = 0;

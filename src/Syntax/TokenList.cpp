@@ -157,7 +157,10 @@ void TokenList::append(TokenList &&tail)
         *this = std::move(tail);
         return;
     }
-    blocks_.reserve(blocks_.size() + tail.blocks_.size());
+    // With room to spare: a later splice that adds a block would otherwise move them all.
+    const size_t needed = blocks_.size() + tail.blocks_.size();
+    if (blocks_.capacity() < needed)
+        blocks_.reserve(needed + needed / 16);
     for (Block &b : tail.blocks_)
         blocks_.push_back(std::move(b));
     count_ += tail.count_;

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -158,7 +159,9 @@ TEST(IncrementalRescan, HighlighterMatchesAWholeScanOverRandomEdits)
 
 // The rescan itself, with checkpoints every few units so that edits land near them, right on
 // them and between them, against a whole scan, for every scanner that leaves checkpoints;
-// with and without a screen whose part goes ahead of the rescan's end.
+// with and without a screen whose part goes ahead of the rescan's end, and now and then a
+// second edit as that part is shown, which stops the rescan: one of both edits from the same
+// checkpoints then goes on past what was shown.
 TEST(IncrementalRescan, RescanMatchesAWholeScanWithDenseCheckpoints)
 {
     for (const Family &family : families) {
@@ -179,34 +182,63 @@ TEST(IncrementalRescan, RescanMatchesAWholeScanWithDenseCheckpoints)
         for (int round = 0; round < 150; ++round) {
             const Edit e = randomEdit(random, text.size());
             const qint64 oldLength = text.size();
+            const QString removed = text.mid(e.at, e.removed);
             text.replace(e.at, e.removed, e.inserted);
-            const TextEdit edit{e.at, oldLength - e.at - e.removed, oldLength};
+            TextEdit edit{e.at, oldLength - e.at - e.removed, oldLength};
             // Every other round a screen ends a little past the edit: a rescan that runs past it
             // without meeting the old scan splices that much in first.
             const std::atomic<qint64> visible(round % 2 ? e.at + e.inserted.size() + 20 : -1);
-            bool shown = false;
+            std::atomic<bool> stop(false);
+            qint64 shownFrom = oldLength;
+            qint64 shownTo = 0;
+            qint64 shownDelta = 0;
+            std::optional<Edit> again;
+            const auto splice = [&](Rescan &part) {
+                part.oldTo += shownDelta;
+                part.delta -= shownDelta;
+                tokens.splice(part.from, part.oldTo, part.tokens, part.delta);
+                spliceFolds(folds, part);
+            };
+            const RescanDelivery show = [&](Rescan part) {
+                const qint64 oldTo = part.oldTo;
+                const qint64 delta = part.delta;
+                shownFrom = std::min(shownFrom, part.from);
+                splice(part);
+                shownTo = oldTo;
+                shownDelta = delta;
+                if (round % 2 && !again) {
+                    // Anywhere, or undoing the first, which closes what it opened.
+                    again = round % 4 == 1 ? randomEdit(random, text.size())
+                                           : Edit{e.at, e.inserted.size(), removed};
+                    stop = true;
+                }
+            };
             std::optional<Rescan> found =
-                rescan(TextSnapshot(text), *checkpoints, edit, language, 1 << 30, 7, &visible, [&](Rescan part) {
-                    tokens.splice(part.from, part.oldTo, part.tokens, part.delta);
-                    spliceFolds(folds, part);
-                    shown = true;
-                });
-            ASSERT_TRUE(found);
-            Rescan &r = *found;
-            if (shown) {
-                r.oldTo += r.delta;
-                r.delta = 0;
+                rescan(TextSnapshot(text), *checkpoints, edit, language, 1 << 30, 7, &visible, show, &stop);
+            if (again) {
+                ASSERT_FALSE(found) << family.name << " round " << round;
+                const qint64 length = text.size();
+                text.replace(again->at, again->removed, again->inserted);
+                edit.prefix = std::min({edit.prefix, again->at, shownFrom});
+                edit.suffix = std::min({edit.suffix, length - again->at - again->removed, oldLength - edit.prefix,
+                                        text.size() - edit.prefix});
+                edit.meetFrom = shownTo;
+                stop = false;
+                found = rescan(TextSnapshot(text), *checkpoints, edit, language, 1 << 30, 7, &visible, show, &stop);
             }
-            tokens.splice(r.from, r.oldTo, r.tokens, r.delta);
-            spliceFolds(folds, r);
-            checkpoints = r.checkpoints;
+            ASSERT_TRUE(found);
+            splice(*found);
+            checkpoints = found->checkpoints;
 
             ScanOutcome fresh = whole(text);
             std::vector<FoldRegion> freshFolds = std::move(fresh.folds);
             sortFolds(freshFolds);
-            const std::string where = std::string(family.name) + " round " + std::to_string(round) + " at "
-                                      + std::to_string(e.at) + " -" + std::to_string(e.removed) + " +\""
-                                      + e.inserted.toStdString() + "\"";
+            std::string where = std::string(family.name) + " round " + std::to_string(round) + " at "
+                                + std::to_string(e.at) + " -" + std::to_string(e.removed) + " +\""
+                                + e.inserted.toStdString() + "\"";
+            if (again)
+                where += ", then at " + std::to_string(again->at) + " -" + std::to_string(again->removed) + " +\""
+                         + again->inserted.toStdString() + "\"";
             ASSERT_EQ(fresh.tokens.toVector(), wholeScanTokens(text, language)) << where;
             ASSERT_EQ(tokens.toVector(), fresh.tokens.toVector()) << where;
             ASSERT_EQ(folds, freshFolds) << where;
@@ -248,6 +280,28 @@ TEST(IncrementalRescan, RescanStartsNearAnEditInsideEmbeddedBlocks)
     }
 }
 
+// A scan told to stop ends within a few thousand units: a rescan then gives nothing, and a
+// whole scan little of the text, so that a scan an edit made useless does not hold the next.
+TEST(IncrementalRescan, AStoppedScanEndsAtOnce)
+{
+    QString text = QString::fromUtf8(families[3].fixture).repeated(400);
+    const Language &language = Languages::html();
+    const ScanOutcome base = scanWithCheckpoints(reinterpret_cast<const char16_t *>(text.utf16()), text.size(),
+                                                 language, nullptr, {}, 64);
+    const qint64 oldLength = text.size();
+    const qint64 at = text.indexOf(QStringLiteral("<ul>"), oldLength / 2);
+    // An element left open: the rescan runs to the end of the text.
+    text.insert(at, QStringLiteral("<div>"));
+    const TextEdit edit{at, oldLength - at, oldLength};
+    std::atomic<bool> stop(false);
+    EXPECT_TRUE(rescan(TextSnapshot(text), *base.checkpoints, edit, language, 1 << 30, 64, nullptr, {}, &stop));
+    stop = true;
+    EXPECT_FALSE(rescan(TextSnapshot(text), *base.checkpoints, edit, language, 1 << 30, 64, nullptr, {}, &stop));
+    const ScanOutcome stopped = scanWithCheckpoints(reinterpret_cast<const char16_t *>(text.utf16()), text.size(),
+                                                    language, nullptr, {}, 64, &stop);
+    EXPECT_LT(stopped.tokens.size(), base.tokens.size() / 100);
+}
+
 // A first scan hands over the first screen's tokens before it ends, in every family; a scan
 // after an edit does not, so the moved tokens of the previous scan stand until it ends.
 TEST(IncrementalRescan, FirstScreenComesFirstOnlyWithoutTokensToShow)
@@ -277,7 +331,8 @@ TEST(IncrementalRescan, FirstScreenComesFirstOnlyWithoutTokensToShow)
 // An edit that changes the state for the rest of the text (a brace or element left open) is
 // rescanned past the screen without meeting the previous scan: the screen's tokens come ahead
 // of the rescan's end, equal to a whole scan's there, and the end equals a whole scan, also
-// when a further edit lands between the two.
+// when a further edit lands between the two (at the end, closing what the first opened, or
+// before it): the next rescan then goes on past what was shown, from the same checkpoints.
 TEST(IncrementalRescan, ScreenComesAheadOfARescanThatMeetsNothing)
 {
     struct Case {
@@ -285,14 +340,16 @@ TEST(IncrementalRescan, ScreenComesAheadOfARescanThatMeetsNothing)
         const Language &(*language)();
         const char *fixture;
         const char *opener;
+        const char *closer;
     };
     const Case cases[] = {
-        {"javascript brace", &Languages::javascript, families[0].fixture, "{"},
-        {"html element", &Languages::html, families[3].fixture, "<div>"},
-        {"css block", &Languages::css, families[5].fixture, "{"},
+        {"javascript brace", &Languages::javascript, families[0].fixture, "{", "}"},
+        {"html element", &Languages::html, families[3].fixture, "<div>", "</div>"},
+        {"css block", &Languages::css, families[5].fixture, "{", "}"},
     };
+    enum class Again { none, atEnd, closing, before };
     for (const Case &c : cases) {
-        for (const bool editAgain : {false, true}) {
+        for (const Again editAgain : {Again::none, Again::atEnd, Again::closing, Again::before}) {
             const Language &language = c.language();
             const QString fixture = QString::fromUtf8(c.fixture).repeated(600);
             Doc doc(fixture, language);
@@ -304,10 +361,12 @@ TEST(IncrementalRescan, ScreenComesAheadOfARescanThatMeetsNothing)
             QString text = fixture;
             text.insert(at, opener);
             const std::vector<Token> expected = wholeScanTokens(text, language);
-            const std::string where = std::string(c.name) + (editAgain ? ", edited again" : "");
+            const std::string where = std::string(c.name) + ", edited again: " + std::to_string(int(editAgain));
 
             int published = 0;
+            size_t fewest = std::numeric_limits<size_t>::max();
             doc.highlighter->addObserver(QUuid::createUuid(), [&] {
+                fewest = std::min(fewest, doc.highlighter->tokens().size());
                 if (++published != 1)
                     return;
                 std::vector<Token> screen;
@@ -319,14 +378,22 @@ TEST(IncrementalRescan, ScreenComesAheadOfARescanThatMeetsNothing)
                         wanted.push_back(t);
                 EXPECT_TRUE(doc.highlighter->isScanning()) << where;
                 EXPECT_EQ(screen, wanted) << where;
-                if (editAgain) {
-                    doc.replace(doc.storage.length() - 1, 0, QStringLiteral("y"));
-                    text = doc.storage.string();
+                switch (editAgain) {
+                case Again::none: return;
+                case Again::atEnd: doc.replace(doc.storage.length() - 1, 0, QStringLiteral("y")); break;
+                case Again::closing: doc.replace(at + opener.size(), 0, QString::fromUtf8(c.closer)); break;
+                case Again::before: doc.replace(doc.lines.start(line - 3), 0, QStringLiteral("\n")); break;
                 }
+                text = doc.storage.string();
             });
             doc.replace(at, 0, opener);
             doc.held.drain();
-            EXPECT_EQ(published, editAgain ? 3 : 2) << where;
+            // No whole scan follows, whose first screen would hold only the tokens up to it.
+            if (editAgain == Again::none)
+                EXPECT_EQ(published, 2) << where;
+            else
+                EXPECT_TRUE(published == 2 || published == 3) << where << ": " << published;
+            EXPECT_GT(fewest, expected.size() * 3 / 4) << where;
             ASSERT_EQ(doc.highlighter->tokens().toVector(), wholeScanTokens(text, language)) << where;
             std::vector<FoldRegion> raw = wholeScanFolds(text, language);
             sortFolds(raw);

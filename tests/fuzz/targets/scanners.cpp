@@ -6,9 +6,10 @@
 // Beside it the rescan itself runs with checkpoints a few units apart (byte 1 of piece 0), so
 // that even a short input has edits before, on and after several of them; after every edit
 // its tokens and folds must be those of a whole scan of the same text.
-// Input: piece 0 picks the language; piece 1 is the text; every further piece is an edit
-// (location and length to remove in its first four bytes, then the text to insert; bit 0 of
-// its fifth byte holds the scan back).
+// Input: piece 0 picks the language (byte 0), the spacing (byte 1) and the end of the screen
+// (bytes 2 and 3), past which scans hand over what they found ahead; piece 1 is the text; every
+// further piece is an edit (location and length to remove in its first four bytes, then the
+// text to insert; bit 0 of its fifth byte holds the scan back).
 #include "fuzz/FuzzTarget.h"
 
 #include <atomic>
@@ -128,6 +129,7 @@ ZUDEZAR_FUZZ_TARGET(scanners)
     const std::vector<const Language *> &languages = Languages::all();
     const Language &language = *languages[in.byte(0, 0) % languages.size()];
     Document doc(in.text(1), language);
+    doc.highlighter->setVisibleEnd(in.number(0, 2));
     doc.runScans();
     std::optional<DenseRescan> dense;
     if (hasCheckpoints(language))
