@@ -432,13 +432,14 @@ void spliceFolds(std::vector<FoldRegion> &folds, const Rescan &rescan)
     }
 }
 
-void sortFolds(std::vector<FoldRegion> &folds)
+void sortFolds(std::vector<FoldRegion> &folds, size_t spare)
 {
     const auto byStart = [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; };
-    if (std::is_sorted(folds.begin(), folds.end(), byStart))
-        return;
-    if (folds.size() < 4096) {
-        std::stable_sort(folds.begin(), folds.end(), byStart);
+    const bool inOrder = std::is_sorted(folds.begin(), folds.end(), byStart);
+    if (inOrder || folds.size() < 4096) {
+        if (!inOrder)
+            std::stable_sort(folds.begin(), folds.end(), byStart);
+        folds.reserve(folds.size() + spare);
         return;
     }
     // A stable pass by the high 16 bits of the start into a buffer, then a stable sort of each
@@ -467,8 +468,9 @@ void sortFolds(std::vector<FoldRegion> &folds)
     for (size_t g = 0; g + 1 < starts.size(); ++g)
         if (starts[g + 1] - starts[g] > 1)
             std::stable_sort(sorted + starts[g], sorted + starts[g + 1], byStart);
-    // Back into a list of the exact size, the buffer given back as it is copied.
+    // Back into a list of the exact size and the room asked for, the buffer given back as it is
+    // copied (growing it afterwards would hold the list twice).
     std::vector<FoldRegion>().swap(folds);
-    folds.reserve(count);
+    folds.reserve(count + spare);
     appendGivingBack(sorted, count, count * sizeof(FoldRegion), folds);
 }

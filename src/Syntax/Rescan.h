@@ -119,5 +119,6 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
 // moved. Both lists ascending by hideStart.
 void spliceFolds(std::vector<FoldRegion> &folds, const Rescan &rescan);
 
-// Sorts folds by hideStart, keeping the scanner's order among equal starts.
-void sortFolds(std::vector<FoldRegion> &folds);
+// Sorts folds by hideStart, keeping the scanner's order among equal starts, and leaves room in
+// the list for `spare` more.
+void sortFolds(std::vector<FoldRegion> &folds, size_t spare = 0);

@@ -243,10 +243,9 @@ void SyntaxHighlighter::schedule()
                 std::vector<FoldRegion> more = indentFolds(units, view.size());
                 result->folds.insert(result->folds.end(), more.begin(), more.end());
             }
-            sortFolds(result->folds);
             // Room for the folds later edits add: growing a list of millions on the main thread
             // in a keystroke costs more than the rescan.
-            result->folds.reserve(result->folds.size() + result->folds.size() / 16 + 1024);
+            sortFolds(result->folds, result->folds.size() / 16 + 1024);
         }
         MainQueue::async([self, scannedVersion, result] {
             if (self)

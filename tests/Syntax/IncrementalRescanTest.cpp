@@ -443,8 +443,12 @@ TEST(SortFolds, OrdersByStartKeepingTheScannersOrderAmongEqualStarts)
         std::vector<FoldRegion> expected = c.folds;
         std::stable_sort(expected.begin(), expected.end(),
                          [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; });
+        std::vector<FoldRegion> roomy = c.folds;
         sortFolds(c.folds);
         EXPECT_EQ(c.folds, expected) << c.name;
         EXPECT_EQ(c.folds.capacity(), c.folds.size()) << c.name << ": sorted into a list of the exact size";
+        sortFolds(roomy, 1000);
+        EXPECT_EQ(roomy, expected) << c.name;
+        EXPECT_GE(roomy.capacity(), roomy.size() + 1000) << c.name << ": room asked for";
     }
 }
