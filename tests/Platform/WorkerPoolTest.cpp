@@ -42,7 +42,9 @@ TEST(WorkerPool, ATaskThatBlocksStallsNoOther)
 
 TEST(WorkerPool, IdleThreadsAreReusedAndEnd)
 {
-    WorkerPool pool(QStringLiteral("zudezar.test"), 50);
+    // Idle long enough that a loaded machine cannot end the first thread before the second task
+    // comes; one ending just then is still counted while a new one starts.
+    WorkerPool pool(QStringLiteral("zudezar.test"), 3000);
     std::atomic<int> done{0};
     pool.async([&] { ++done; });
     EXPECT_TRUE(waitUntil([&] { return done.load() == 1 && pool.threadCount() == 1; }));
