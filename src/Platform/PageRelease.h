@@ -35,3 +35,16 @@ void appendGivingBack(const T *from, size_t count, size_t bytes, std::vector<T> 
         copied.upTo(from + end);
     }
 }
+
+// Gives `list` room for `capacity` items. A list that has to move goes a megabyte at a time, its
+// old pages given back as they are copied, so a large one is never held twice.
+template <typename T>
+void reserveGivingBack(std::vector<T> &list, size_t capacity)
+{
+    if (list.capacity() >= capacity)
+        return;
+    std::vector<T> bigger;
+    bigger.reserve(capacity);
+    appendGivingBack(list.data(), list.size(), list.capacity() * sizeof(T), bigger);
+    list.swap(bigger);
+}

@@ -439,7 +439,8 @@ void sortFolds(std::vector<FoldRegion> &folds, size_t spare)
     if (inOrder || folds.size() < 4096) {
         if (!inOrder)
             std::stable_sort(folds.begin(), folds.end(), byStart);
-        folds.reserve(folds.size() + spare);
+        // A large list already in order (folds that do not nest) is not held twice either.
+        reserveGivingBack(folds, folds.size() + spare);
         return;
     }
     // A stable pass by the high 16 bits of the start into a buffer, then a stable sort of each

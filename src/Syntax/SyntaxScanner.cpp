@@ -141,27 +141,14 @@ SyntaxScanner::Result SyntaxScanner::run(const char16_t *buffer, qsizetype count
     return result;
 }
 
-namespace {
-// Doubles the room of a list. A large list moves slice by slice, each slice's old pages given
-// back once copied.
-template <typename T>
-void growList(std::vector<T> &list)
-{
-    std::vector<T> bigger;
-    bigger.reserve(std::max<size_t>(256, 2 * list.size()));
-    appendGivingBack(list.data(), list.size(), list.capacity() * sizeof(T), bigger);
-    list.swap(bigger);
-}
-}
-
 void SyntaxScanner::growTokens()
 {
-    growList(tokens);
+    reserveGivingBack(tokens, std::max<size_t>(256, 2 * tokens.size()));
 }
 
 void SyntaxScanner::growFolds()
 {
-    growList(folds);
+    reserveGivingBack(folds, std::max<size_t>(256, 2 * folds.size()));
 }
 
 SyntaxScanner::Result SyntaxScanner::run(const QString &text, const Language &language)
