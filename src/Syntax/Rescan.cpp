@@ -51,10 +51,27 @@ public:
     // Set from outside: the scan is no longer wanted.
     const std::atomic<bool> *stop = nullptr;
     bool stopped = false;
+    // Whole scans in windows of a text that goes on past the window: only checkpoints whose
+    // lookahead stayed inside it are sure. `sure` is the last of them that was recorded: how
+    // far the window's tokens, folds and checkpoints stood there.
+    bool windowed = false;
+    struct Mark {
+        qsizetype pos = 0;
+        size_t tokens = 0;
+        size_t folds = 0;
+        size_t points = 0; // the checkpoint recorded there is the next window's first
+        size_t open = 0;
+        size_t names = 0;
+    };
+    std::optional<Mark> sure;
+    // What the scan before this window looked at (text offsets): part of every later checkpoint.
+    qint64 lookaheadFloor = -1;
 
     void start()
     {
         nextRecord = 0;
+        lastEnd = -1;
+        sure.reset();
         updateNext();
     }
 
@@ -78,20 +95,27 @@ public:
             }
         }
         if (pos >= nextRecord && gap) {
-            if (state.open.size() <= maxOpen && state.names.size() <= std::numeric_limits<std::uint16_t>::max()
-                && base + pos <= std::numeric_limits<std::int32_t>::max())
-                record(frame, pos, state);
-            nextRecord = pos + spacing;
-            if (sink && frame.tokens.size() >= flushTokens)
+            const bool recordable = state.open.size() <= maxOpen
+                                    && state.names.size() <= std::numeric_limits<std::uint16_t>::max()
+                                    && base + pos <= std::numeric_limits<std::int32_t>::max();
+            // In a window, tokens leave only at a sure checkpoint that a next window can go on from.
+            const bool settled = !windowed || (recordable && (windowAtEnd || frame.lookahead < frame.n));
+            if (sink && settled && frame.tokens.size() >= flushTokens)
                 flush(frame);
-            if (sink && deliver && *deliver && wanted) {
+            if (sink && settled && deliver && *deliver && wanted) {
                 const qint64 want = wanted->load(std::memory_order_relaxed);
-                if (want >= 0 && pos >= want && want > delivered) {
+                if (want >= 0 && base + pos >= want && want > delivered) {
                     flush(frame);
                     (*deliver)(std::exchange(*sink, TokenList()), base + pos);
-                    delivered = pos;
+                    delivered = base + pos;
                 }
             }
+            if (windowed && settled)
+                sure = Mark{pos, frame.tokens.size(), frame.folds.size(), out->points.size(), out->open.size(),
+                            out->names.size()};
+            if (recordable)
+                record(frame, pos, state);
+            nextRecord = pos + spacing;
         }
         updateNext();
         return false;
@@ -102,6 +126,9 @@ public:
         if (frame.tokens.empty())
             return;
         lastEnd = frame.tokens.back().end();
+        if (base != 0)
+            for (Token &t : frame.tokens)
+                t.start = std::int32_t(t.start + base);
         sink->append(frame.tokens);
         frame.tokens.clear();
     }
@@ -142,7 +169,7 @@ private:
     {
         ScanCheckpoint point;
         point.pos = std::int32_t(base + pos);
-        point.lookahead = frame.lookahead < 0 ? -1 : std::int32_t(base + frame.lookahead);
+        point.lookahead = std::int32_t(std::max(lookaheadFloor, frame.lookahead < 0 ? -1 : base + frame.lookahead));
         point.openStart = std::uint32_t(out->open.size());
         point.openCount = std::uint16_t(state.open.size());
         point.namesStart = std::uint32_t(out->names.size());
@@ -157,7 +184,7 @@ private:
 
     qsizetype nextRecord = 0;
     qsizetype lastEnd = -1;
-    qsizetype delivered = -1;
+    qint64 delivered = -1; // text offset
 };
 
 // The end of the line holding `from` (just past its line feed), or the end of the text.
@@ -168,6 +195,18 @@ qint64 lineEndAfter(TextReader &reader, qint64 from)
         if (reader.at(p) == u'\n')
             return p + 1;
     return length;
+}
+
+// Where a window of a whole scan that starts at or before `after` ends: just past the last line
+// feed in [after, end), else past the first one from `end` on, else at the end of the text.
+qint64 nextWindowEnd(TextReader &reader, qint64 after, qint64 end)
+{
+    if (end >= reader.length())
+        return reader.length();
+    for (qint64 p = end - 1; p >= after; --p)
+        if (reader.at(p) == u'\n')
+            return p + 1;
+    return lineEndAfter(reader, end);
 }
 }
 
@@ -224,6 +263,109 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
         outcome.folds = std::move(frame.folds);
     }
     outcome.checkpoints = std::move(checkpoints);
+    return outcome;
+}
+
+ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &language, const std::atomic<qint64> *wanted,
+                                const TokenDelivery &deliver, qsizetype spacing, const std::atomic<bool> *stop,
+                                qsizetype window)
+{
+    if (const std::optional<QStringView> whole = text.contiguous())
+        return scanWithCheckpoints(reinterpret_cast<const char16_t *>(whole->utf16()), whole->size(), language, wanted,
+                                   deliver, spacing, stop);
+    const qint64 length = text.length();
+    ScanOutcome outcome;
+    auto checkpoints = std::make_shared<ScanCheckpoints>();
+    checkpoints->textLength = length;
+    outcome.checkpoints = checkpoints;
+    if (length <= 0 || length > std::numeric_limits<std::int32_t>::max())
+        return outcome;
+    TextReader reader(text);
+    std::vector<char16_t> buffer;
+    // One frame for every window: its folds, once a window is done, are the scan's.
+    SyntaxScanner frame;
+    frame.tokens.reserve(flushTokens + flushTokens / 2);
+    Watcher watcher;
+    watcher.spacing = spacing;
+    watcher.out = checkpoints.get();
+    watcher.sink = &outcome.tokens;
+    watcher.wanted = wanted;
+    watcher.deliver = &deliver;
+    watcher.stop = stop;
+    watcher.windowed = true;
+    qint64 from = 0;
+    ScanState state;
+    qint64 lookahead = -1;
+    qint64 end = nextWindowEnd(reader, 0, std::max<qint64>(window, 1));
+    while (true) {
+        const qsizetype count = qsizetype(end - from);
+        // The piece itself when the window lies in one.
+        const char16_t *units = nullptr;
+        text.forEachChunk(TextRange(from, count), [&](QStringView chunk) {
+            if (chunk.size() == count)
+                units = reinterpret_cast<const char16_t *>(chunk.utf16());
+            return false;
+        });
+        if (!units) {
+            buffer.resize(size_t(count));
+            text.copy(TextRange(from, count), reinterpret_cast<QChar *>(buffer.data()));
+            units = buffer.data();
+        }
+        const size_t foldsBefore = frame.folds.size();
+        const size_t pointsBefore = checkpoints->points.size();
+        const size_t openBefore = checkpoints->open.size();
+        const size_t namesBefore = checkpoints->names.size();
+        frame.s = units;
+        frame.n = count;
+        frame.tokens.clear();
+        frame.nesting = 0;
+        frame.lookahead = lookahead < 0 ? -1 : lookahead - from;
+        frame.resumeState = from > 0 ? &state : nullptr;
+        frame.observer = &watcher;
+        watcher.base = from;
+        watcher.windowAtEnd = end == length;
+        watcher.lookaheadFloor = lookahead;
+        watcher.start();
+        frame.scan(language, 0, count);
+        const auto place = [&](size_t folds) {
+            for (size_t k = foldsBefore; k < folds; ++k) {
+                frame.folds[k].hideStart = std::int32_t(frame.folds[k].hideStart + from);
+                frame.folds[k].hideEnd = std::int32_t(frame.folds[k].hideEnd + from);
+            }
+            frame.folds.resize(folds);
+        };
+        if (watcher.stopped || end == length) {
+            watcher.flush(frame);
+            place(frame.folds.size());
+            break;
+        }
+        const std::optional<Watcher::Mark> sure = watcher.sure;
+        if (!sure || sure->pos == 0) {
+            // No checkpoint past the start saw only the window's text (a long comment, say): a
+            // larger window, scanned again.
+            place(foldsBefore);
+            checkpoints->open.resize(openBefore);
+            checkpoints->names.resize(namesBefore);
+            checkpoints->points.resize(pointsBefore);
+            end = nextWindowEnd(reader, end, from + 2 * count);
+            continue;
+        }
+        // On from the last sure checkpoint; what the window found after it is found again.
+        frame.tokens.resize(sure->tokens);
+        watcher.flush(frame);
+        place(sure->folds);
+        const ScanCheckpoint point = checkpoints->points[sure->points];
+        state = checkpoints->state(point);
+        checkpoints->open.resize(sure->open);
+        checkpoints->names.resize(sure->names);
+        checkpoints->points.resize(sure->points);
+        from = point.pos;
+        for (qsizetype &b : state.open)
+            b -= from;
+        lookahead = point.lookahead;
+        end = nextWindowEnd(reader, from + 1, from + std::max<qint64>(window, 1));
+    }
+    outcome.folds = std::move(frame.folds);
     return outcome;
 }
 

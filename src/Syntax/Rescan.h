@@ -72,6 +72,19 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
                                 const std::atomic<qint64> *wanted = nullptr, const TokenDelivery &deliver = {},
                                 qsizetype spacing = 4096, const std::atomic<bool> *stop = nullptr);
 
+// The same for a snapshot. A text in one piece is scanned in its buffer; a text in pieces a
+// window of about `window` units at a time (the piece itself when the window lies in one, else
+// a copy in one buffer that every window reuses), each window ending after a line feed. A
+// window's scan meets the end of the window as if the text ended there, so the next window goes
+// on from the window's last checkpoint whose lookahead stayed inside it, in that checkpoint's
+// state, and what the window found after it is dropped; a window without such a checkpoint past
+// its start (a long comment) is scanned again, twice as long. The outcome is that of a scan of
+// the text in one buffer.
+ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &language,
+                                const std::atomic<qint64> *wanted = nullptr, const TokenDelivery &deliver = {},
+                                qsizetype spacing = 4096, const std::atomic<bool> *stop = nullptr,
+                                qsizetype window = qsizetype(1) << 20);
+
 // An edit as the rescan sees it: the first `prefix` and the last `suffix` units are those of the
 // scanned text, whose length was `oldLength`. The rescan meets no old checkpoint before
 // `meetFrom` (old offsets): what a rescan of earlier edits showed ahead reaches that far.

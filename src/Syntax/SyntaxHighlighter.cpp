@@ -52,6 +52,74 @@ private:
     std::vector<qint64> before_; // one entry per block, and the total at the end
 };
 
+// Indentation folds of a text fed in order, a stretch at a time. Every line that is not blank
+// closes the open lines indented at least as deep (each hiding from its end to the end of the
+// last line before this one that is not blank) and opens itself.
+class IndentFolder
+{
+public:
+    void feed(const char16_t *units, qsizetype count)
+    {
+        for (qsizetype k = 0; k < count; ++k) {
+            const char16_t u = units[k];
+            if (u == u'\n') {
+                endLine(at_ + k);
+            } else if (inIndent_) {
+                if (u == u' ')
+                    ++width_;
+                else if (u == u'\t')
+                    width_ += 4;
+                else
+                    inIndent_ = false;
+            }
+        }
+        at_ += count;
+    }
+
+    std::vector<FoldRegion> finish()
+    {
+        endLine(at_);
+        while (!open_.empty()) {
+            close(open_.back());
+            open_.pop_back();
+        }
+        return std::move(regions_);
+    }
+
+private:
+    struct Open {
+        qint64 end;
+        int width;
+    };
+
+    void endLine(qint64 end)
+    {
+        if (!inIndent_) {
+            while (!open_.empty() && open_.back().width >= width_) {
+                close(open_.back());
+                open_.pop_back();
+            }
+            open_.push_back({end, width_});
+            lastEnd_ = end;
+        }
+        width_ = 0;
+        inIndent_ = true;
+    }
+
+    void close(const Open &line)
+    {
+        if (line.end < lastEnd_)
+            regions_.push_back({std::int32_t(line.end), std::int32_t(lastEnd_)});
+    }
+
+    std::vector<Open> open_;
+    std::vector<FoldRegion> regions_;
+    qint64 at_ = 0;
+    qint64 lastEnd_ = -1; // the end of the last line that is not blank
+    int width_ = 0; // of the current line's indentation so far
+    bool inIndent_ = true; // nothing but spaces and tabs yet on the current line
+};
+
 }
 
 SyntaxHighlighter::SyntaxHighlighter(TextStorage *storage, LineIndex &lines, const Language &language, Worker worker)
@@ -205,7 +273,7 @@ void SyntaxHighlighter::schedule()
     const bool early = wholeChange_ || (checkpointed && !checkpoints_);
     QPointer<SyntaxHighlighter> self(this);
     worker_([text, language, scannedVersion, checkpointed, early, edit, base = checkpoints_, visible = visibleEnd_,
-             copy = copy_, stop = stop_, self]() {
+             stop = stop_, self]() {
         auto result = std::make_shared<Result>();
         // A window past an eighth of the text (a comment opened near the top, say) costs more
         // than a whole scan, whose tokens go to the compact list as it finds them.
@@ -221,11 +289,9 @@ void SyntaxHighlighter::schedule()
                                     4096, visible.get(), show, stop.get());
         }
         const bool stopped = stop && stop->load(std::memory_order_relaxed);
-        // Plain text has no tokens to find: no copy of it either.
+        // Plain text has no tokens to find.
         const bool plain = language->kind.tag == LanguageKind::Case::plain && !language->indentFolding;
         if (!result->rescan && !plain && !stopped) {
-            const QStringView view = copy->units(text);
-            const char16_t *units = reinterpret_cast<const char16_t *>(view.utf16());
             const TokenDelivery deliver = [self, scannedVersion](TokenList tokens, qint64 covered) {
                 auto part = std::make_shared<TokenList>(std::move(tokens));
                 MainQueue::async([self, scannedVersion, part, covered] {
@@ -233,14 +299,14 @@ void SyntaxHighlighter::schedule()
                         self->deliver(scannedVersion, std::move(*part), covered);
                 });
             };
-            ScanOutcome outcome = scanWithCheckpoints(units, view.size(), *language, early ? visible.get() : nullptr,
-                                                      deliver, 4096, stop.get());
+            ScanOutcome outcome =
+                scanWithCheckpoints(text, *language, early ? visible.get() : nullptr, deliver, 4096, stop.get());
             result->tokens = std::move(outcome.tokens);
             result->folds = std::move(outcome.folds);
             if (checkpointed)
                 result->checkpoints = std::move(outcome.checkpoints);
             if (language->indentFolding) {
-                std::vector<FoldRegion> more = indentFolds(units, view.size());
+                std::vector<FoldRegion> more = indentFolds(text);
                 result->folds.insert(result->folds.end(), more.begin(), more.end());
             }
             // Room for the folds later edits add: growing a list of millions on the main thread
@@ -318,9 +384,6 @@ void SyntaxHighlighter::apply(qint64 scannedVersion, Result result)
     if (pending_ || !current) {
         pending_ = false;
         schedule();
-    } else {
-        // Idle: a copy of a large text is not worth keeping until the next pause in typing.
-        copy_->release();
     }
 }
 
@@ -333,24 +396,6 @@ void SyntaxHighlighter::publish()
         if (callback)
             callback();
     Q_EMIT updated();
-}
-
-QStringView SyntaxHighlighter::ScanCopy::units(const TextSnapshot &text)
-{
-    if (const std::optional<QStringView> whole = text.contiguous()) {
-        release();
-        return *whole;
-    }
-    const qsizetype n = text.length();
-    if (capacity_ < n || capacity_ > 2 * n) {
-        // The old buffer goes first, so that two never coexist; a new one has room for typing.
-        release();
-        const qsizetype size = n + n / 16 + 4096;
-        buffer_ = std::make_unique_for_overwrite<char16_t[]>(size_t(size));
-        capacity_ = size;
-    }
-    text.copy(TextRange(0, n), reinterpret_cast<QChar *>(buffer_.get()));
-    return QStringView(buffer_.get(), n);
 }
 
 qint64 SyntaxHighlighter::textLength() const
@@ -493,46 +538,17 @@ std::vector<FoldRegion> SyntaxHighlighter::filterFolds(std::vector<FoldRegion> r
 
 std::vector<FoldRegion> SyntaxHighlighter::indentFolds(const char16_t *units, qsizetype count)
 {
-    struct Line {
-        qsizetype start, end;
-        int width;
-        bool blank;
-    };
-    std::vector<Line> lines;
-    qsizetype start = 0;
-    while (true) {
-        qsizetype end = start;
-        while (end < count && units[end] != u'\n')
-            ++end;
-        int width = 0;
-        qsizetype p = start;
-        for (; p < end && (units[p] == u' ' || units[p] == u'\t'); ++p)
-            width += units[p] == u'\t' ? 4 : 1;
-        lines.push_back({start, end, width, p == end});
-        if (end >= count)
-            break;
-        start = end + 1;
-    }
-    std::vector<FoldRegion> regions;
-    std::vector<size_t> stack;
-    size_t last = 0;
-    const auto emit = [&](size_t t) {
-        if (t < last)
-            regions.push_back({std::int32_t(lines[t].end), std::int32_t(lines[last].end)});
-    };
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].blank)
-            continue;
-        while (!stack.empty() && lines[stack.back()].width >= lines[i].width) {
-            emit(stack.back());
-            stack.pop_back();
-        }
-        stack.push_back(i);
-        last = i;
-    }
-    while (!stack.empty()) {
-        emit(stack.back());
-        stack.pop_back();
-    }
-    return regions;
+    IndentFolder folder;
+    folder.feed(units, count);
+    return folder.finish();
+}
+
+std::vector<FoldRegion> SyntaxHighlighter::indentFolds(const TextSnapshot &text)
+{
+    IndentFolder folder;
+    text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
+        folder.feed(reinterpret_cast<const char16_t *>(chunk.utf16()), chunk.size());
+        return true;
+    });
+    return folder.finish();
 }

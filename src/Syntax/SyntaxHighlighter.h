@@ -10,9 +10,8 @@
 // only from the last checkpoint before them until it meets the previous scan again (see
 // Rescan.h); the result is spliced into the tokens and folds in place, moved by the edits.
 // Other languages, and texts without a previous scan, are scanned whole: a text in one piece
-// (every freshly loaded document) in its own buffer, a text of several pieces copied once per
-// scan into a buffer that scans following each other reuse, let go when the highlighter goes
-// idle. Plain text is not scanned.
+// (every freshly loaded document) in its own buffer, a text of several pieces a window of about
+// a megabyte at a time, never copied whole (see scanWithCheckpoints). Plain text is not scanned.
 //
 // A whole scan hands over the tokens it has found once it has passed the end of what is on
 // screen (`setVisibleEnd`), and again whenever the screen moves past what it handed over, so
@@ -119,29 +118,10 @@ public:
 
     // Fold regions derived from indentation, for languages that fold that way.
     static std::vector<FoldRegion> indentFolds(const char16_t *units, qsizetype count);
+    static std::vector<FoldRegion> indentFolds(const TextSnapshot &text);
     // Keeps regions that hide at least one whole line, one per start line (the longest, the
     // first on a tie), ordered by hideStart; measured against `units`, the text they came from.
     static std::vector<FoldRegion> filterFolds(std::vector<FoldRegion> raw, const char16_t *units, qsizetype count);
-
-    // Where a scan finds the units of a text in several pieces: a buffer kept while scans of
-    // one document follow each other, and reused while the text fits in it.
-    class ScanCopy
-    {
-    public:
-        // The units of `text`: its own buffer when it is one piece (and then the kept buffer is
-        // let go), else a copy in the kept buffer. Valid while `text` and this object live.
-        QStringView units(const TextSnapshot &text);
-        qsizetype capacity() const { return capacity_; }
-        void release()
-        {
-            buffer_.reset();
-            capacity_ = 0;
-        }
-
-    private:
-        std::unique_ptr<char16_t[]> buffer_;
-        qsizetype capacity_ = 0;
-    };
 
 Q_SIGNALS:
     // After each applied result, next to the observer callbacks.
@@ -193,7 +173,4 @@ private:
     bool pending_ = false;
     std::map<QUuid, std::function<void()>> onUpdate_;
     Worker worker_;
-    // Used by one scan at a time: a scan is submitted only after the previous one applied, and
-    // the main thread lets it go only then.
-    std::shared_ptr<ScanCopy> copy_ = std::make_shared<ScanCopy>();
 };

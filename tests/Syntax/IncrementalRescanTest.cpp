@@ -64,6 +64,9 @@ const Family families[] = {
      "# c\nroot:\n  key: value\n  list:\n    - a\n    - 'b'\n  block: |\n    text\n    more\nother: 1\n"},
     {"diff", &Languages::diff,
      "diff --git a/x b/x\n--- a/x\n+++ b/x\n@@ -1,3 +1,3 @@\n context\n-old\n+new\n"},
+    {"python", &Languages::python,
+     "# c\nclass A(B):\n    \"\"\"Doc\n    string\"\"\"\n    def f(self, x):\n        if x:\n"
+     "            return 'a' + r\"\\d\"\n\n        return [\n            1,\n        ]\n"},
 };
 
 // Pieces that open and close what scanners track.
@@ -102,6 +105,33 @@ std::vector<FoldRegion> wholeScanFolds(const QString &text, const Language &lang
         folds.insert(folds.end(), more.begin(), more.end());
     }
     return folds;
+}
+
+// The text as a snapshot of pieces of 1 to 200 units, each in a buffer of its own.
+TextSnapshot inPieces(const QString &text, std::mt19937 &random)
+{
+    TextSnapshot pieces;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype size = std::min(text.size() - at, std::uniform_int_distribution<qsizetype>(1, 200)(random));
+        pieces = pieces.replaced(TextRange(pieces.length(), 0), TextSnapshot(text.mid(at, size)));
+        at += size;
+    }
+    return pieces;
+}
+
+void expectSameCheckpoints(const ScanCheckpoints &a, const ScanCheckpoints &b, const std::string &where)
+{
+    EXPECT_EQ(a.textLength, b.textLength) << where;
+    ASSERT_EQ(a.points.size(), b.points.size()) << where;
+    for (size_t k = 0; k < a.points.size(); ++k) {
+        const ScanCheckpoint &p = a.points[k];
+        const ScanCheckpoint &q = b.points[k];
+        const ScanState s = a.state(p);
+        const ScanState t = b.state(q);
+        ASSERT_TRUE(p.pos == q.pos && p.lookahead == q.lookahead && s.flags == t.flags && s.keyword == t.keyword
+                    && s.open == t.open && s.names == t.names)
+            << where << ": checkpoint " << k << " at " << p.pos << " / " << q.pos;
+    }
 }
 
 // A random edit: a piece inserted, a stretch deleted, or a stretch replaced by a piece.
@@ -246,6 +276,76 @@ TEST(IncrementalRescan, RescanMatchesAWholeScanWithDenseCheckpoints)
     }
 }
 
+// A whole scan of a text in pieces, read a window at a time, finds what a scan of the same text
+// in one buffer finds: tokens, folds in the scanner's order and checkpoints, and hands over the
+// same tokens early. Windows of a few units end inside tokens, strings, comments, embedded
+// blocks, CR LF pairs and surrogate pairs, and before a long comment ends.
+TEST(IncrementalRescan, ScanInWindowsMatchesAScanInOneBuffer)
+{
+    struct Sizes {
+        qsizetype window;
+        qsizetype spacing;
+    };
+    const Sizes sizes[] = {{1, 1}, {16, 7}, {64, 7}, {300, 64}, {50, 4096}};
+    std::mt19937 random(99);
+    for (const Family &family : families) {
+        const Language &language = family.language();
+        const QString fixture = QString::fromUtf8(family.fixture).repeated(4);
+        QString surrogates = fixture;
+        for (qsizetype at = surrogates.size() - 1; at > 0; at -= 23)
+            surrogates.insert(at, QStringLiteral("\U0001F600"));
+        const struct {
+            const char *name;
+            QString text;
+        } texts[] = {
+            {"fixture", fixture},
+            {"CR LF", QString(fixture).replace(QStringLiteral("\n"), QStringLiteral("\r\n"))},
+            {"surrogate pairs", surrogates},
+            {"comment opened near the top", fixture.left(40) + QStringLiteral("/* <!-- \"") + fixture},
+            {"no line feeds", QString(fixture).replace(QLatin1Char('\n'), QLatin1Char(' '))},
+        };
+        for (const auto &[textName, text] : texts) {
+            for (const Sizes &size : sizes) {
+                const std::string where = std::string(family.name) + ", " + textName + ", window "
+                                          + std::to_string(size.window) + ", spacing " + std::to_string(size.spacing);
+                // Early hand-overs whenever the scan passes a third of the text.
+                const std::atomic<qint64> wanted(text.size() / 3);
+                TokenList delivered[2];
+                int deliveries[2] = {0, 0};
+                const auto deliverTo = [&](int k) {
+                    return [&, k](TokenList tokens, qint64) {
+                        delivered[k].append(std::move(tokens));
+                        ++deliveries[k];
+                    };
+                };
+                ScanOutcome flat = scanWithCheckpoints(reinterpret_cast<const char16_t *>(text.utf16()), text.size(),
+                                                       language, &wanted, deliverTo(0), size.spacing);
+                ScanOutcome windowed = scanWithCheckpoints(inPieces(text, random), language, &wanted, deliverTo(1),
+                                                           size.spacing, nullptr, size.window);
+                delivered[0].append(std::move(flat.tokens));
+                delivered[1].append(std::move(windowed.tokens));
+                ASSERT_EQ(delivered[1].toVector(), delivered[0].toVector()) << where;
+                ASSERT_EQ(windowed.folds, flat.folds) << where;
+                expectSameCheckpoints(*windowed.checkpoints, *flat.checkpoints, where);
+                EXPECT_EQ(deliveries[1], deliveries[0]) << where;
+            }
+        }
+    }
+}
+
+// Indentation folds read a piece at a time are those of the text in one buffer.
+TEST(IncrementalRescan, IndentFoldsOfPiecesMatchOneBuffer)
+{
+    std::mt19937 random(5);
+    for (const char *fixture : {families[9].fixture, families[11].fixture}) {
+        for (const QString &text : {QString::fromUtf8(fixture).repeated(5), QString::fromUtf8(fixture).repeated(3) + "\t\n  "}) {
+            EXPECT_EQ(SyntaxHighlighter::indentFolds(inPieces(text, random)),
+                      SyntaxHighlighter::indentFolds(reinterpret_cast<const char16_t *>(text.utf16()), text.size()))
+                << fixture;
+        }
+    }
+}
+
 // Inside a long block of another language at the top of a markup document, the rescan starts at
 // a checkpoint of the block near the edit, not at the block's start.
 TEST(IncrementalRescan, RescanStartsNearAnEditInsideEmbeddedBlocks)
@@ -300,6 +400,9 @@ TEST(IncrementalRescan, AStoppedScanEndsAtOnce)
     const ScanOutcome stopped = scanWithCheckpoints(reinterpret_cast<const char16_t *>(text.utf16()), text.size(),
                                                     language, nullptr, {}, 64, &stop);
     EXPECT_LT(stopped.tokens.size(), base.tokens.size() / 100);
+    std::mt19937 random(3);
+    const ScanOutcome stoppedInWindows = scanWithCheckpoints(inPieces(text, random), language, nullptr, {}, 64, &stop, 1 << 14);
+    EXPECT_LT(stoppedInWindows.tokens.size(), base.tokens.size() / 100);
 }
 
 // A first scan hands over the first screen's tokens before it ends, in every family; a scan

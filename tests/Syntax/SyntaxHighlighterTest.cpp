@@ -64,32 +64,6 @@ TEST(SyntaxHighlighter, EditUndoneDuringAScanStillDiscardsTheResult)
     EXPECT_TRUE(doc.held.jobs.empty());
 }
 
-// A text in one piece is scanned in its own buffer; a text of many pieces is copied into the
-// buffer its scans keep, reused while the text fits, and let go once the text is whole again.
-TEST(SyntaxHighlighter, ScansReadOnePieceInPlaceAndCopyManyPiecesOnce)
-{
-    const QString loaded = QStringLiteral("function f(a) {\n  return a;\n}\n").repeated(200);
-    TextStorage storage(loaded);
-    SyntaxHighlighter::ScanCopy copy;
-    EXPECT_EQ(copy.units(storage.snapshot()).constData(), loaded.constData());
-    EXPECT_EQ(copy.capacity(), 0);
-
-    for (int i = 0; i < 20; ++i)
-        storage.replace(TextRange(i * 301, 1), QStringLiteral("/*x*/"));
-    ASSERT_GT(storage.content().pieceCount(), 1);
-    const QStringView first = copy.units(storage.snapshot());
-    EXPECT_EQ(first, storage.string());
-    const char16_t *buffer = first.utf16();
-    storage.replace(TextRange(7, 0), QStringLiteral("yy"));
-    const QStringView second = copy.units(storage.snapshot());
-    EXPECT_EQ(second, storage.string());
-    EXPECT_EQ(second.utf16(), buffer) << "the kept buffer was not reused";
-
-    storage.setText(loaded);
-    EXPECT_EQ(copy.units(storage.snapshot()).constData(), loaded.constData());
-    EXPECT_EQ(copy.capacity(), 0);
-}
-
 // After edits all over the text, the rescans (their lists sized from the first scan) give the
 // tokens and folds of the same text loaded in one piece.
 TEST(SyntaxHighlighter, ManyPiecesScanLikeTheirFlatText)

@@ -6,6 +6,8 @@
 // Beside it the rescan itself runs with checkpoints a few units apart (byte 1 of piece 0), so
 // that even a short input has edits before, on and after several of them; after every edit
 // its tokens and folds must be those of a whole scan of the same text.
+// Last, the final text is scanned whole in windows of a few units (byte 1 of piece 0) with
+// checkpoints a few units apart (byte 2), against a scan of it in one buffer.
 // Input: piece 0 picks the language (byte 0), the spacing (byte 1) and the end of the screen
 // (bytes 2 and 3), past which scans hand over what they found ahead; piece 1 is the text; every
 // further piece is an edit (location and length to remove in its first four bytes, then the
@@ -70,6 +72,30 @@ void checkAgainstFresh(Document &doc, const Language &language)
     Fuzz::check(fresh.highlighter->tokens().toVector() == tokens, "an edited text scans like the same text new");
     Fuzz::check(fresh.highlighter->rawFolds() == doc.highlighter->rawFolds(), "an edited text finds the folds of the same text new");
     Fuzz::check(fresh.highlighter->folds() == doc.highlighter->folds(), "an edited text folds like the same text new");
+}
+
+// The text in pieces of `window` units scanned whole a window of about that many units at a
+// time, against a scan of it in one buffer.
+void checkWindows(const QString &text, const Language &language, qsizetype window, qsizetype spacing)
+{
+    TextSnapshot pieces;
+    for (qsizetype at = 0; at < text.size(); at += window)
+        pieces = pieces.replaced(TextRange(pieces.length(), 0), TextSnapshot(text.mid(at, window)));
+    const ScanOutcome flat = scanWithCheckpoints(reinterpret_cast<const char16_t *>(text.utf16()), text.size(),
+                                                 language, nullptr, {}, spacing);
+    const ScanOutcome windowed = scanWithCheckpoints(pieces, language, nullptr, {}, spacing, nullptr, window);
+    Fuzz::check(windowed.tokens.toVector() == flat.tokens.toVector(), "a scan in windows finds the tokens of one buffer");
+    Fuzz::check(windowed.folds == flat.folds, "a scan in windows finds the folds of one buffer");
+    const ScanCheckpoints &a = *windowed.checkpoints;
+    const ScanCheckpoints &b = *flat.checkpoints;
+    bool same = a.points.size() == b.points.size();
+    for (size_t k = 0; same && k < a.points.size(); ++k) {
+        const ScanState s = a.state(a.points[k]);
+        const ScanState t = b.state(b.points[k]);
+        same = a.points[k].pos == b.points[k].pos && a.points[k].lookahead == b.points[k].lookahead
+               && s.flags == t.flags && s.keyword == t.keyword && s.open == t.open && s.names == t.names;
+    }
+    Fuzz::check(same, "a scan in windows leaves the checkpoints of one buffer");
 }
 
 // The rescan's own tokens and folds, spliced after each edit, with checkpoints `spacing` apart.
@@ -149,5 +175,6 @@ ZUDEZAR_FUZZ_TARGET(scanners)
     }
     doc.runScans();
     checkAgainstFresh(doc, language);
+    checkWindows(doc.storage.string(), language, 1 + in.byte(0, 1) % 64, 1 + in.byte(0, 2) % 32);
     return 0;
 }
