@@ -162,6 +162,15 @@ private:
         for (size_t k = 0; k < point.openCount; ++k)
             if (moved(old->open[point.openStart + k]) != base + state.open[k])
                 return false;
+        // Whether the innermost brace or element gets a fold depends on whether its close comes
+        // right at its start (`{}`, `<p></p>`) or later: at a place where it could come next, the
+        // edit may have changed that, so the scans go on alike only from a later place.
+        if (point.openCount > 0) {
+            const qint64 innermost = old->open[point.openStart + point.openCount - 1];
+            const auto adjacent = [](qint64 open, qint64 at) { return open == at || open + 1 == at; };
+            if (adjacent(innermost, point.pos) || adjacent(base + state.open.back(), point.pos + delta))
+                return false;
+        }
         return true;
     }
 

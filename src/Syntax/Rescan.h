@@ -13,7 +13,8 @@
 // the edit (decisions that read past their line, such as a code "/" or a style sheet's selector
 // test, raise the scan's lookahead). It scans a window of the new text, copied from the
 // snapshot, until it reaches a place after the edit where the old scan had a checkpoint with
-// the same state (open braces and elements moved by the edit): from there both scans go on
+// the same state (open braces and elements moved by the edit; not right at the innermost one's
+// start, where whether it folds is still open): from there both scans go on
 // alike, so the old tokens, folds and checkpoints after that place stay, moved by the edit. A
 // window ends after a line feed or at the end of the text, so the decisions before a meeting
 // place saw real text; a window without one grows and is scanned again.

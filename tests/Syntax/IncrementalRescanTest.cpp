@@ -346,6 +346,49 @@ TEST(IncrementalRescan, IndentFoldsOfPiecesMatchOneBuffer)
     }
 }
 
+// Whether a brace or element folds depends on how far its close lies from it: an empty pair
+// folds nothing. An edit right between the two, with a checkpoint on either side of it, must
+// give or take the fold as a whole scan does, though the scans' states agree past the edit.
+TEST(IncrementalRescan, AnEditBetweenAnOpenAndItsCloseFoldsLikeAWholeScan)
+{
+    struct Case {
+        const char *name;
+        const Language &(*language)();
+        const char *before;
+        qint64 at;
+        qint64 removed;
+        const char *inserted;
+    };
+    const Case cases[] = {
+        {"style sheet, filled", &Languages::css, "a {}\nb {}\n", 3, 0, "\"x }\n"},
+        {"style sheet, emptied", &Languages::css, "a { \n}\nb {}\n", 3, 2, ""},
+        {"nested style sheet, filled", &Languages::scss, ".a { .b {} }\n", 9, 0, "\n"},
+        {"code, filled", &Languages::javascript, "f() {}\ng() {}\n", 5, 0, "x\n"},
+        {"markup, filled", &Languages::html, "<div></div>\n<p></p>\n", 5, 0, "x\n"},
+    };
+    for (const Case &c : cases) {
+        const Language &language = c.language();
+        // A checkpoint on every unit, so one lies right after the open.
+        const auto whole = [&](const QString &t) {
+            ScanOutcome outcome =
+                scanWithCheckpoints(reinterpret_cast<const char16_t *>(t.utf16()), t.size(), language, nullptr, {}, 1);
+            sortFolds(outcome.folds);
+            return outcome;
+        };
+        QString text = QString::fromUtf8(c.before);
+        ScanOutcome base = whole(text);
+        const qint64 oldLength = text.size();
+        text.replace(c.at, c.removed, QString::fromUtf8(c.inserted));
+        std::optional<Rescan> found =
+            rescan(TextSnapshot(text), *base.checkpoints, TextEdit{c.at, oldLength - c.at - c.removed, oldLength},
+                   language, 1 << 30, 1);
+        ASSERT_TRUE(found) << c.name;
+        std::vector<FoldRegion> folds = std::move(base.folds);
+        spliceFolds(folds, *found);
+        EXPECT_EQ(folds, whole(text).folds) << c.name;
+    }
+}
+
 // Inside a long block of another language at the top of a markup document, the rescan starts at
 // a checkpoint of the block near the edit, not at the block's start.
 TEST(IncrementalRescan, RescanStartsNearAnEditInsideEmbeddedBlocks)
