@@ -2,6 +2,7 @@
 
 #include "Editor/ByteSource.h"
 
+#include "Platform/HugePages.h"
 #include "Platform/Localization.h"
 #include "Platform/RawValue.h"
 #include "Settings/Preferences.h"
@@ -9,8 +10,6 @@
 #include <QHashFunctions>
 #include <QStringDecoder>
 #include <QStringEncoder>
-
-#include <sys/mman.h>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -242,19 +241,6 @@ Converter openConverter(const QByteArray &charset)
     if (U_FAILURE(err))
         return nullptr;
     return c;
-}
-
-// A fresh buffer of a large file's size is backed by huge pages where the system allows it,
-// so filling it costs a few hundred page faults instead of a hundred thousand.
-void adviseHugePages(void *start, qsizetype bytes)
-{
-    constexpr uintptr_t huge = 2u << 20;
-    if (bytes < qsizetype(4 * huge))
-        return;
-    const uintptr_t begin = (reinterpret_cast<uintptr_t>(start) + huge - 1) & ~(huge - 1);
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(start) + uintptr_t(bytes)) & ~(huge - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 bool isUTF8(const QByteArray &charset) { return charset == "UTF-8"; }

@@ -56,15 +56,19 @@ void ByteKeys::sortFrom(Iterator begin, Iterator end, quint32 startDepth)
 void ByteKeys::radixSort(Iterator first, Iterator last, quint32 depth)
 {
     const size_t n = size_t(last - first);
-    if (scratch_.size() < n)
-        scratch_.resize(n);
+    if (scratchSize_ < items_.size()) {
+        // Not cleared: every pass writes what it reads after.
+        scratchSize_ = items_.size();
+        scratch_.reset(new KeyedItem[scratchSize_]);
+        adviseHugePages(scratch_.get(), scratchSize_ * sizeof(KeyedItem));
+    }
     std::array<std::array<quint32, 256>, 9> counts{};
     for (auto it = first; it != last; ++it) {
         ++counts[0][available(*it, depth)];
         for (int b = 0; b < 8; ++b)
             ++counts[size_t(b) + 1][(it->chunk >> (8 * b)) & 0xFF];
     }
-    KeyedItem *from = &*first, *to = scratch_.data();
+    KeyedItem *from = &*first, *to = scratch_.get();
     for (size_t pass = 0; pass < 9; ++pass) {
         auto &count = counts[pass];
         if (std::find(count.begin(), count.end(), quint32(n)) != count.end())

@@ -11,11 +11,17 @@
 #include <memory>
 #include <vector>
 
+#include "Platform/HugePages.h"
+
 // Key bytes of every item in one block, grown without clearing what it hands out.
 class KeyBytes
 {
 public:
-    explicit KeyBytes(size_t capacity) : data_(new unsigned char[std::max<size_t>(capacity, 64)]), capacity_(std::max<size_t>(capacity, 64)) {}
+    // Pages of the block are only taken as they are written, so a generous capacity costs little.
+    explicit KeyBytes(size_t capacity) : data_(new unsigned char[std::max<size_t>(capacity, 64)]), capacity_(std::max<size_t>(capacity, 64))
+    {
+        adviseHugePages(data_.get(), capacity_);
+    }
     size_t size() const { return size_; }
     const unsigned char *data() const { return data_.get(); }
     // Room for `count` more bytes at the end; write there, then call end().
@@ -24,6 +30,7 @@ public:
         if (size_ + count > capacity_) {
             const size_t capacity = std::max(capacity_ * 2, size_ + count);
             std::unique_ptr<unsigned char[]> grown(new unsigned char[capacity]);
+            adviseHugePages(grown.get(), capacity);
             std::memcpy(grown.get(), data_.get(), size_);
             data_ = std::move(grown);
             capacity_ = capacity;
@@ -54,6 +61,8 @@ public:
     {
         items_.reserve(itemCount);
         starts_.reserve(itemCount);
+        adviseHugePages(items_.data(), itemCount * sizeof(KeyedItem));
+        adviseHugePages(starts_.data(), itemCount * sizeof(size_t));
     }
     KeyBytes &buffer() { return bytes_; }
     // Ends the key of the next item, which began at `start` of the buffer.
@@ -94,6 +103,7 @@ private:
     KeyBytes bytes_;
     std::vector<KeyedItem> items_;
     std::vector<size_t> starts_; // of each item's key in the buffer
-    std::vector<KeyedItem> scratch_;
+    std::unique_ptr<KeyedItem[]> scratch_; // as many as items_, made by a radix sort
+    size_t scratchSize_ = 0;
 };
 

@@ -289,8 +289,9 @@ std::vector<quint32> plainOrder(const std::vector<QStringView> &lines)
     size_t units = 0;
     for (const QStringView line : lines)
         units += size_t(line.size());
-    // Most keys take about a byte a unit: one allocation for all of them, as a rule.
-    ByteKeys keys(lines.size(), units + units / 4 + 64);
+    // Most keys take a byte or two a unit: one block for all of them, as a rule, whose pages
+    // are only taken as they are written.
+    ByteKeys keys(lines.size(), units * 2 + 64);
     KeyBytes &bytes = keys.buffer();
     for (size_t i = 0; i < lines.size(); ++i) {
         const QStringView line = lines[i];

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Platform/HugePages.h"
 #include "Text/LineFeeds.h"
 
 namespace TextTransforms::Support {
@@ -25,6 +26,7 @@ inline LineViews splitLines(QStringView text)
     LineViews out;
     // Counted first: growing the list as it fills copies it and touches twice the memory.
     out.lines.reserve(size_t(countLineFeeds(text.utf16(), text.size())) + 1);
+    adviseHugePages(out.lines.data(), out.lines.capacity() * sizeof(QStringView));
     qsizetype start = 0;
     findLineFeeds(text, 0, [&](qint64 at) {
         out.lines.push_back(text.mid(start, at - start));
@@ -50,6 +52,7 @@ QString joinLines(size_t count, LineAt lineAt, bool trailingNewline)
         --size; // no line feed before the first line
     // Written in place: appending line by line checks the room every time.
     QString out(size, Qt::Uninitialized);
+    adviseHugePages(out.data(), size_t(size) * sizeof(QChar));
     QChar *at = out.data();
     for (size_t i = 0; i < count; ++i) {
         if (i > 0)
