@@ -6,9 +6,10 @@
 //    run as a process (median of 3); ratio = ours ÷ GNU diff, lower is better;
 //  - two wholly different 30,000-line texts: time, peak memory, and whether the rows went coarse;
 //  - two texts of 200 MB each in memory (100 M UTF-16 units; 1 % of the lines edited, and 10 %)
-//    compared through the window (model, rows, view shown offscreen, until the rows are painted
-//    and then all laid out): the main thread's longest stall (the longest gap between the ticks
-//    of a 1 ms timer), the times to the rows, the painted rows and the last row laid out, and
+//    compared through the window (model, rows, view shown offscreen, until the rows are painted,
+//    the scroll range reaches the last row, and ten jumps to the next change have scrolled):
+//    the main thread's longest stall (the longest gap between the ticks of a 1 ms timer), the
+//    times to the rows, the painted rows and the last row reachable, and
 //    the growth of the resident peak from before the texts existed, divided by the two texts'
 //    bytes (so the texts themselves count 1). The floor: GNU diff over the same texts as UTF-8
 //    files, its time and its peak divided by the files' bytes; ratios are ours ÷ diff's (lower
@@ -257,20 +258,26 @@ void compareInTheWindow(UserDefaults &store, const QTemporaryDir &dir, int perce
     loop.exec();
     const double rowsMs = double(clock.nsecsElapsed()) / 1e6;
     const double cpuMs = processCpuMs() - cpuStart;
-    // The rows on screen; then every row laid out (the scroll range reaches the last one), and
+    // The rows on screen; then every row reachable (the scroll range reaches the last one), and
     // a moment more for whatever the arrival left to do.
     view->grab();
     const double shownMs = double(clock.nsecsElapsed()) / 1e6;
     DiffList &list = view->list();
-    const qint64 all = qint64(list.model()->rowCount()) * list.rowView().rowHeight() - list.viewport()->height();
+    const qint64 all = qint64(list.rowCount()) * list.rowView().rowHeight() - list.viewport()->height();
     while (list.verticalScrollBar()->maximum() < all - list.rowView().rowHeight())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     const double laidOutMs = double(clock.nsecsElapsed()) / 1e6;
     QTimer::singleShot(300, &loop, &QEventLoop::quit);
     loop.exec();
+    // Scrolling: each jump is animated over 150 ms and paints the rows it passes.
+    for (int jump = 0; jump < 10; ++jump) {
+        model->next(true);
+        QTimer::singleShot(200, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     tick.stop();
     const double peak = residentPeakMb() - before;
-    std::printf("%srows %d coarse %s\n", tag.constData(), list.model()->rowCount(), model->isCoarse() ? "yes" : "no");
+    std::printf("%srows %d coarse %s\n", tag.constData(), list.rowCount(), model->isCoarse() ? "yes" : "no");
     figure("texts-mb", textsMb);
     figure("rows-ms", rowsMs);
     figure("rows-cpu-ms", cpuMs);

@@ -5,11 +5,13 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -38,24 +40,6 @@ std::optional<QColor> background(DiffRow::Kind kind, bool right, const QPalette 
 
 }
 
-DiffRowList::DiffRowList(CompareModel &model, QObject *parent) : QAbstractListModel(parent), model_(model)
-{
-    connect(&model, &CompareModel::rowsChanged, this, [this] {
-        beginResetModel();
-        endResetModel();
-    });
-}
-
-int DiffRowList::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : model_.rows().size();
-}
-
-QVariant DiffRowList::data(const QModelIndex &, int) const
-{
-    return {};
-}
-
 std::optional<std::pair<qsizetype, qsizetype>> DiffSelection::unitsIn(int row, qsizetype length) const
 {
     auto [fromRow, fromUnit, toRow, toUnit] = std::tuple(anchorRow, anchorUnit, headRow, headUnit);
@@ -68,7 +52,7 @@ std::optional<std::pair<qsizetype, qsizetype>> DiffSelection::unitsIn(int row, q
     return std::pair(start, std::max(start, end));
 }
 
-DiffRowView::DiffRowView(CompareModel &model, QObject *parent) : QStyledItemDelegate(parent), model_(model)
+DiffRowView::DiffRowView(CompareModel &model) : model_(model)
 {
     setFontSize(13);
 }
@@ -77,16 +61,12 @@ void DiffRowView::setFontSize(double points)
 {
     font_ = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font_.setPointSizeF(std::max(1.0, points - 1));
+    rowHeight_ = QFontMetrics(font_).height() + 2;
 }
 
 int DiffRowView::rowHeight() const
 {
-    return QFontMetrics(font_).height() + 2;
-}
-
-QSize DiffRowView::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
-{
-    return {1, rowHeight()};
+    return rowHeight_;
 }
 
 QString DiffRowView::displayed(QStringView line)
@@ -126,19 +106,19 @@ qsizetype DiffRowView::unitAt(const QString &line, int x) const
     return low;
 }
 
-void DiffRowView::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void DiffRowView::paint(QPainter &painter, const QRect &rect, int index, const QPalette &palette) const
 {
     const LineDiff::Rows &rows = model_.rows();
-    if (index.row() < 0 || index.row() >= rows.size())
+    if (index < 0 || index >= rows.size())
         return;
-    const DiffRow row = rows.row(index.row());
-    painter->save();
-    painter->setFont(font_);
-    paintSide(*painter, sideRect(option.rect, false), row, false, option.palette);
-    paintSide(*painter, sideRect(option.rect, true), row, true, option.palette);
-    const int middle = option.rect.left() + option.rect.width() / 2;
-    painter->fillRect(QRect(middle, option.rect.top(), 1, option.rect.height()), ViewStyle::separator(option.palette));
-    painter->restore();
+    const DiffRow row = rows.row(index);
+    painter.save();
+    painter.setFont(font_);
+    paintSide(painter, sideRect(rect, false), row, false, palette);
+    paintSide(painter, sideRect(rect, true), row, true, palette);
+    const int middle = rect.left() + rect.width() / 2;
+    painter.fillRect(QRect(middle, rect.top(), 1, rect.height()), ViewStyle::separator(palette));
+    painter.restore();
 }
 
 void DiffRowView::paintSide(QPainter &painter, const QRect &rect, const DiffRow &row, bool right, const QPalette &palette) const
@@ -178,63 +158,102 @@ void DiffRowView::paintSide(QPainter &painter, const QRect &rect, const DiffRow 
     painter.restore();
 }
 
-DiffList::DiffList(CompareModel &model, QWidget *parent) : QListView(parent), model_(model), rowView_(new DiffRowView(model, this))
+DiffList::DiffList(CompareModel &model, QWidget *parent)
+    : QAbstractScrollArea(parent), model_(model), rowView_(std::make_unique<DiffRowView>(model))
 {
-    setModel(new DiffRowList(model, this));
-    setItemDelegate(rowView_);
-    setUniformItemSizes(true);
-    setLayoutMode(QListView::Batched);
-    setBatchSize(layoutBatch);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setFrameShape(QFrame::NoFrame);
-    setMouseTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
     connect(&model, &CompareModel::rowsChanged, this, [this] {
         selection_.reset();
         rowView_->setSelection(std::nullopt);
-        pendingCentre_.reset();
+        updateScrollRange();
+        viewport()->update();
     });
-    // The scroll range grows as the batches are laid out.
-    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
-        if (pendingCentre_ && maximum >= centreTarget(*pendingCentre_))
-            centre(*std::exchange(pendingCentre_, std::nullopt));
-    });
+    updateScrollRange();
+}
+
+int DiffList::rowCount() const
+{
+    return model_.rows().size();
+}
+
+qint64 DiffList::top() const
+{
+    return qint64(verticalScrollBar()->value()) * unit_;
+}
+
+QRect DiffList::rowRect(int row) const
+{
+    const int height = rowView_->rowHeight();
+    // Far rows lie far outside the viewport; their place only has to stay there.
+    constexpr qint64 far = std::numeric_limits<int>::max() / 2;
+    const qint64 y = std::clamp<qint64>(qint64(row) * height - top(), -far, far);
+    return {0, int(y), viewport()->width(), height};
+}
+
+void DiffList::updateScrollRange()
+{
+    const int height = rowView_->rowHeight();
+    const int page = viewport()->height();
+    const qint64 pixels = std::max<qint64>(0, qint64(rowCount()) * height - page);
+    const qint64 shownTop = top();
+    const int unit = pixels <= std::numeric_limits<int>::max() ? 1 : height;
+    QScrollBar *bar = verticalScrollBar();
+    bar->setRange(0, int((pixels + unit - 1) / unit));
+    bar->setSingleStep(unit == 1 ? height : 1);
+    bar->setPageStep(std::max(1, page / unit));
+    if (unit != unit_) {
+        unit_ = unit;
+        bar->setValue(int(std::min<qint64>(shownTop / unit, bar->maximum())));
+    }
 }
 
 void DiffList::setFontSize(double points)
 {
     rowView_->setFontSize(points);
-    // Uniform heights are measured once; a new font needs them measured again.
-    setUniformItemSizes(false);
-    setUniformItemSizes(true);
-    doItemsLayout();
+    updateScrollRange();
     viewport()->update();
 }
 
-int DiffList::centreTarget(int row) const
+void DiffList::resizeEvent(QResizeEvent *event)
 {
-    const int height = rowView_->rowHeight();
-    const qint64 all = qint64(model()->rowCount()) * height - viewport()->height();
-    // Less a row: the laid-out height may differ from the sum of the rows by a few pixels.
-    const qint64 reachable = std::max<qint64>(0, all - height);
-    return int(std::clamp<qint64>(qint64(row) * height - (viewport()->height() - height) / 2, 0, reachable));
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+}
+
+void DiffList::scrollContentsBy(int, int dy)
+{
+    const qint64 pixels = qint64(dy) * unit_;
+    if (std::abs(pixels) < viewport()->height())
+        viewport()->scroll(0, int(pixels));
+    else
+        viewport()->update();
+}
+
+void DiffList::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    const QRect area = event->rect();
+    const int count = rowCount();
+    const qint64 first = std::max<qint64>(0, (top() + area.top()) / rowView_->rowHeight());
+    for (int row = int(std::min<qint64>(first, count)); row < count; ++row) {
+        const QRect rect = rowRect(row);
+        if (rect.top() > area.bottom())
+            break;
+        rowView_->paint(painter, rect, row, palette());
+    }
 }
 
 void DiffList::centre(int row)
 {
-    if (row < 0 || row >= model()->rowCount())
+    if (row < 0 || row >= rowCount())
         return;
-    QScrollBar *bar = verticalScrollBar();
-    if (centreTarget(row) > bar->maximum()) {
-        pendingCentre_ = row;
-        return;
-    }
-    pendingCentre_.reset();
     const int height = rowView_->rowHeight();
-    const int target = std::clamp(row * height - (viewport()->height() - height) / 2, bar->minimum(), bar->maximum());
+    const qint64 pixels = qint64(row) * height - (viewport()->height() - height) / 2;
+    QScrollBar *bar = verticalScrollBar();
+    const int target = int(std::clamp<qint64>(pixels / unit_, bar->minimum(), bar->maximum()));
     auto *animation = new QPropertyAnimation(bar, "value", this);
     animation->setDuration(150);
     animation->setEasingCurve(QEasingCurve::InOutQuad);
@@ -245,23 +264,21 @@ void DiffList::centre(int row)
 
 std::pair<int, qsizetype> DiffList::positionAt(const QPoint &point, bool right) const
 {
-    const int count = model()->rowCount();
-    QModelIndex index = indexAt(point);
-    if (!index.isValid())
-        index = model()->index(point.y() < 0 ? 0 : count - 1, 0);
-    const int row = index.row();
+    // Above the first row: the first; below the last: the last.
+    const qint64 y = top() + point.y();
+    const int row = int(std::clamp<qint64>(y < 0 ? 0 : y / rowView_->rowHeight(), 0, rowCount() - 1));
     const DiffRow diffRow = model_.rows().row(row);
     const std::optional<DiffLine> &line = right ? diffRow.right : diffRow.left;
     if (!line)
         return {row, 0};
-    const QRect side = DiffRowView::sideRect(visualRect(index), right);
+    const QRect side = DiffRowView::sideRect(rowRect(row), right);
     return {row, rowView_->unitAt(DiffRowView::displayed(line->text), point.x() - rowView_->textLeft(side))};
 }
 
 void DiffList::mousePressEvent(QMouseEvent *event)
 {
     setFocus(Qt::MouseFocusReason);
-    if (event->button() != Qt::LeftButton || model()->rowCount() == 0)
+    if (event->button() != Qt::LeftButton || rowCount() == 0)
         return;
     const bool right = event->position().x() >= viewport()->width() / 2;
     const auto [row, unit] = positionAt(event->position().toPoint(), right);
@@ -316,5 +333,11 @@ void DiffList::keyPressEvent(QKeyEvent *event)
             QApplication::clipboard()->setText(text);
         return;
     }
-    QListView::keyPressEvent(event);
+    // The keys of a scroll view: arrows and pages from the base, the ends here.
+    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+        verticalScrollBar()->triggerAction(event->key() == Qt::Key_Home ? QAbstractSlider::SliderToMinimum
+                                                                        : QAbstractSlider::SliderToMaximum);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
 }

@@ -1,28 +1,20 @@
 #pragma once
-// The rows of a comparison window: a list with uniform row heights whose delegate paints both
-// halves of a row (number box, line with tabs shown as four spaces, the kind's background and,
-// in changed rows, the differing part). A drag selects text within one side; Ctrl+C copies it.
-#include <QAbstractListModel>
-#include <QListView>
-#include <QStyledItemDelegate>
+// The rows of a comparison window: a scroll area that paints only the rows on screen, straight
+// from the model's rows by index (uniform heights, so a row's place is its index times the
+// height: millions of rows cost nothing to lay out when they arrive), and the painter of one
+// row (both halves: number box, line with tabs shown as four spaces, the kind's background
+// and, in changed rows, the differing part). A drag selects text within one side; Ctrl+C copies it.
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <QRect>
 
+#include <memory>
 #include <optional>
 
 class CompareModel;
+class QPainter;
+class QPalette;
 struct DiffRow;
-
-// The model's rows as list items (the delegate reads the rows themselves).
-class DiffRowList : public QAbstractListModel
-{
-    Q_OBJECT
-public:
-    explicit DiffRowList(CompareModel &model, QObject *parent = nullptr);
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-
-private:
-    CompareModel &model_;
-};
 
 // A text selection inside one side, in units of the displayed lines.
 struct DiffSelection {
@@ -35,11 +27,10 @@ struct DiffSelection {
     std::optional<std::pair<qsizetype, qsizetype>> unitsIn(int row, qsizetype length) const;
 };
 
-class DiffRowView : public QStyledItemDelegate
+class DiffRowView
 {
-    Q_OBJECT
 public:
-    DiffRowView(CompareModel &model, QObject *parent = nullptr);
+    explicit DiffRowView(CompareModel &model);
 
     // The system fixed font at the preferences' font size less one point.
     void setFontSize(double points);
@@ -47,8 +38,8 @@ public:
     int rowHeight() const;
     void setSelection(const std::optional<DiffSelection> &selection) { selection_ = selection; }
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // Paints row `index` of the model into `rect`.
+    void paint(QPainter &painter, const QRect &rect, int index, const QPalette &palette) const;
 
     // Where a side's text starts within the row, and the unit of the displayed line at x.
     static QRect sideRect(const QRect &row, bool right);
@@ -63,42 +54,48 @@ private:
 
     CompareModel &model_;
     QFont font_;
+    int rowHeight_ = 0;
     std::optional<DiffSelection> selection_;
 };
 
-class DiffList : public QListView
+class DiffList : public QAbstractScrollArea
 {
     Q_OBJECT
 public:
     DiffList(CompareModel &model, QWidget *parent = nullptr);
     DiffRowView &rowView() { return *rowView_; }
+    // The model's rows, all of them in place as soon as they arrive.
+    int rowCount() const;
+    // Where a row lies in the viewport (above or below it when it is off screen).
+    QRect rowRect(int row) const;
     // The selected text of one side, lines joined by line feeds; empty without a selection.
     QString selectedText() const;
     void setFontSize(double points);
-    // Scrolls so the row is centred, animated over 150 ms; a row the layout has not reached
-    // yet is centred once it has.
+    // Scrolls so the row is centred, animated over 150 ms.
     void centre(int row);
-    // Rows laid out per turn of the event loop: a comparison of millions of lines lays out
-    // while the window answers.
-    static constexpr int layoutBatch = 50'000;
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The scroll bar's range and steps for the rows and the viewport. The bar counts pixels,
+    // or rows when the pixels of all the rows pass what it can count.
+    void updateScrollRange();
+    // The content's pixel at the viewport's top.
+    qint64 top() const;
     // The row and displayed unit under a point of the viewport, on the given side.
     std::pair<int, qsizetype> positionAt(const QPoint &point, bool right) const;
 
-    // Where centre() scrolls for the row: its top less half the rest of the viewport, within
-    // the height of all the rows.
-    int centreTarget(int row) const;
-
     CompareModel &model_;
-    DiffRowView *rowView_;
+    std::unique_ptr<DiffRowView> rowView_;
     std::optional<DiffSelection> selection_;
     bool dragging_ = false;
-    std::optional<int> pendingCentre_;
+    // Pixels per unit of the scroll bar.
+    int unit_ = 1;
 };

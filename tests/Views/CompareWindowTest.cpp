@@ -6,6 +6,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
+
 #include <sys/stat.h>
 
 #include "Platform/Beep.h"
@@ -59,6 +62,17 @@ protected:
         return doc;
     }
 
+    // A view of the two texts' rows, shown at the window's size.
+    std::unique_ptr<CompareView> shownView(const QString &left, const QString &right)
+    {
+        auto *model = new CompareModel(left, QStringLiteral("L"), right, QStringLiteral("R"));
+        model->setRows(LineDiff::rows(left, right, false));
+        auto view = std::make_unique<CompareView>(model, prefs);
+        view->resize(1100, 700);
+        view->show();
+        return view;
+    }
+
     CompareController controller;
 };
 
@@ -97,28 +111,123 @@ TEST_F(CompareWindows, AWindowOpensWhenItsRowsArriveWithTitleCountsAndFocus)
     EXPECT_EQ(view->model().focusRow(), 300);
 }
 
-TEST_F(CompareWindows, RowsPastTheFirstLayoutBatchAreReachedAndCentred)
+TEST_F(CompareWindows, EveryRowIsInPlaceWhenTheRowsArriveAndNavigationCentresTheBlocks)
 {
-    // More rows than one batch lays out: the window shows before the last rows are laid out,
-    // and the focus on a block near the end still centres it.
-    const int lines = 2 * DiffList::layoutBatch + 1000;
+    // More rows than a list lays out in one turn: all are placed when the window opens, and
+    // each block, however far down, is centred and shows its own lines.
+    const int lines = 120'000;
+    const std::vector<int> changed = {10, 60'000, 119'500};
     QString left, right;
     for (int i = 0; i < lines; ++i) {
         const QString line = QStringLiteral("line %1\n").arg(i);
         left += line;
-        right += i == lines - 500 ? QStringLiteral("changed\n") : line;
+        right += std::count(changed.begin(), changed.end(), i) ? QStringLiteral("changed %1\n").arg(i) : line;
     }
     controller.compare(left, QStringLiteral("a"), right, QStringLiteral("b"));
     CompareView *view = awaitWindow();
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return view->model().focusRow() == lines - 500; }));
     DiffList &list = view->list();
     const int rowHeight = list.rowView().rowHeight();
     QScrollBar *bar = list.verticalScrollBar();
-    ASSERT_TRUE(waitUntil([&] { return bar->maximum() >= (lines - 1) * rowHeight - list.viewport()->height(); }));
-    const int expected = (lines - 500) * rowHeight - (list.viewport()->height() - rowHeight) / 2;
-    EXPECT_TRUE(waitUntil([&] { return bar->value() == expected; })) << bar->value() << " vs " << expected;
-    EXPECT_NEAR(list.visualRect(list.model()->index(lines - 500, 0)).center().y(), list.viewport()->height() / 2, 1);
+    EXPECT_EQ(list.rowCount(), view->model().rows().size());
+    EXPECT_EQ(bar->maximum(), (list.rowCount() * rowHeight) - list.viewport()->height());
+    ASSERT_TRUE(waitUntil([&] { return view->model().focusRow() == changed[0]; }));
+
+    const struct {
+        bool forward;
+        int row;
+    } steps[] = {{true, changed[1]}, {true, changed[2]}, {true, changed[0]}, {false, changed[2]}, {false, changed[1]}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.row);
+        view->model().next(step.forward);
+        ASSERT_EQ(view->model().focusRow(), step.row);
+        const int expected = std::clamp(step.row * rowHeight - (list.viewport()->height() - rowHeight) / 2, 0, bar->maximum());
+        ASSERT_TRUE(waitUntil([&] { return bar->value() == expected; })) << bar->value() << " vs " << expected;
+        const QRect rect = list.rowRect(step.row);
+        if (expected > 0) {
+            EXPECT_NEAR(rect.center().y(), list.viewport()->height() / 2, rowHeight);
+        }
+        // What is under the pointer there is that row: a drag across its right side takes its line.
+        const QRect side = DiffRowView::sideRect(rect, true);
+        QTest::mousePress(list.viewport(), Qt::LeftButton, {}, QPoint(list.rowView().textLeft(side), rect.center().y()));
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(side.right() - 1, rect.center().y()));
+        EXPECT_EQ(list.selectedText(), QStringLiteral("changed %1").arg(step.row));
+    }
+}
+
+TEST_F(CompareWindows, EmptyAndIdenticalTextsShowTheEmptyStateWithoutRowsToReach)
+{
+    const struct {
+        const char *left;
+        const char *right;
+        bool identical;
+    } cases[] = {{"", "", true}, {"uno\ndos\n", "uno\ndos\n", true}, {"", "uno", false}};
+    size_t windows = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.right);
+        controller.compare(QString::fromUtf8(c.left), QStringLiteral("L"), QString::fromUtf8(c.right), QStringLiteral("R"));
+        CompareView *view = awaitWindow(++windows);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->showsEmptyState(), c.identical);
+        DiffList &list = view->list();
+        EXPECT_EQ(list.rowCount(), view->model().rows().size());
+        view->model().next(true);
+        EXPECT_EQ(view->model().focusRow().has_value(), !c.identical);
+        TestSupport::flushEvents();
+        EXPECT_EQ(list.verticalScrollBar()->value(), 0);
+    }
+}
+
+TEST_F(CompareWindows, KeysScrollTheRowsLikeAScrollView)
+{
+    QString left, right;
+    for (int i = 0; i < 1000; ++i) {
+        left += QStringLiteral("line %1\n").arg(i);
+        right += QStringLiteral("other %1\n").arg(i);
+    }
+    const std::unique_ptr<CompareView> view = shownView(left, right);
+    DiffList &list = view->list();
+    QScrollBar *bar = list.verticalScrollBar();
+    const int rowHeight = list.rowView().rowHeight(), page = list.viewport()->height();
+    const struct {
+        Qt::Key key;
+        int value;
+    } keys[] = {{Qt::Key_Down, rowHeight},           {Qt::Key_PageDown, rowHeight + page}, {Qt::Key_Up, page},
+                {Qt::Key_End, bar->maximum()},       {Qt::Key_PageUp, bar->maximum() - page},
+                {Qt::Key_Home, 0}};
+    for (const auto &k : keys) {
+        QTest::keyClick(&list, k.key);
+        EXPECT_EQ(bar->value(), k.value) << k.key;
+    }
+}
+
+TEST_F(CompareWindows, RowsTallerThanTheScrollBarCountsScrollByRows)
+{
+    // At a large font, half a million rows pass the pixels a scroll bar can count: it counts
+    // rows instead, and the last row is still reached.
+    const int lines = 500'000;
+    QString left, right;
+    left.reserve(2 * lines);
+    for (int i = 0; i < lines; ++i)
+        left += QStringLiteral("x\n");
+    right = left + QStringLiteral("y");
+    const std::unique_ptr<CompareView> view = shownView(left, right);
+    DiffList &list = view->list();
+    list.setFontSize(4000);
+    const int rowHeight = list.rowView().rowHeight();
+    ASSERT_GT(qint64(list.rowCount()) * rowHeight, qint64(std::numeric_limits<int>::max()));
+    QScrollBar *bar = list.verticalScrollBar();
+    EXPECT_EQ(bar->singleStep(), 1);
+    QTest::keyClick(&list, Qt::Key_End);
+    const QRect last = list.rowRect(list.rowCount() - 1);
+    EXPECT_GE(last.bottom(), list.viewport()->height() - rowHeight);
+    EXPECT_LE(last.top(), list.viewport()->height());
+    QTest::keyClick(&list, Qt::Key_Home);
+    EXPECT_EQ(list.rowRect(0).top(), 0);
+    list.setFontSize(13); // back to pixels, the same rows on screen
+    EXPECT_EQ(bar->singleStep(), list.rowView().rowHeight());
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(bar->maximum(), list.rowCount() * list.rowView().rowHeight() - list.viewport()->height());
 }
 
 TEST_F(CompareWindows, EmptyStateAndTheWhitespaceOption)
@@ -171,7 +280,7 @@ TEST_F(CompareWindows, DraggingSelectsTextOnOneSideAndCopyTakesIt)
     CompareView *view = awaitWindow();
     ASSERT_NE(view, nullptr);
     DiffList &list = view->list();
-    const QRect first = list.visualRect(list.model()->index(0, 0)), second = list.visualRect(list.model()->index(1, 0));
+    const QRect first = list.rowRect(0), second = list.rowRect(1);
     const QRect rightSide = DiffRowView::sideRect(first, true);
     const int x0 = list.rowView().textLeft(rightSide);
     const int charWidth = QFontMetrics(list.rowView().font()).horizontalAdvance(u'M');
