@@ -6,7 +6,8 @@
 //    run as a process (median of 3); ratio = ours ÷ GNU diff, lower is better;
 //  - two wholly different 30,000-line texts: time, peak memory, and whether the rows went coarse;
 //  - two texts of 200 MB each in memory (100 M UTF-16 units; 1 % of the lines edited, and 10 %)
-//    compared through the window (model, rows, view shown offscreen, until the rows are painted,
+//    compared through the window (model, rows, view shown offscreen; from the computation's
+//    start, once the window has painted its empty state, until the rows are painted into it,
 //    the scroll range reaches the last row, and ten jumps to the next change have scrolled):
 //    the main thread's longest stall (the longest gap between the ticks of a 1 ms timer), the
 //    times to the rows, the painted rows and the last row reachable, and
@@ -249,18 +250,23 @@ void compareInTheWindow(UserDefaults &store, const QTemporaryDir &dir, int perce
     auto view = std::make_unique<CompareView>(model, prefs);
     view->resize(1100, 700);
     view->show();
+    // The window's own first paint (a new surface) comes before the comparison does.
+    QEventLoop loop;
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+    clock.restart();
     tick.start();
     const double cpuStart = processCpuMs();
     last = clock.nsecsElapsed();
     model->recompute();
-    QEventLoop loop;
     QObject::connect(model, &CompareModel::rowsChanged, &loop, &QEventLoop::quit);
     loop.exec();
     const double rowsMs = double(clock.nsecsElapsed()) / 1e6;
     const double cpuMs = processCpuMs() - cpuStart;
-    // The rows on screen; then every row reachable (the scroll range reaches the last one), and
-    // a moment more for whatever the arrival left to do.
-    view->grab();
+    // The rows on screen, painted into the window as an update paints them; then every row
+    // reachable (the scroll range reaches the last one), and a moment more for whatever the
+    // arrival left to do.
+    view->repaint();
     const double shownMs = double(clock.nsecsElapsed()) / 1e6;
     DiffList &list = view->list();
     const qint64 all = qint64(list.rowCount()) * list.rowView().rowHeight() - list.viewport()->height();
