@@ -16,7 +16,14 @@ void ByteKeys::sortFrom(Iterator begin, Iterator end, quint32 startDepth)
     while (!pending.empty()) {
         const auto [first, last, depth] = pending.back();
         pending.pop_back();
+        // Past the first eight bytes the items are out of their order, and where their keys
+        // start is asked for well before it is read, the key's bytes next.
+        constexpr std::ptrdiff_t startAhead = 32, keyAhead = 16;
         for (auto it = first; it != last; ++it) {
+            if (last - it > startAhead)
+                __builtin_prefetch(&starts_[(it + startAhead)->item]);
+            if (last - it > keyAhead)
+                __builtin_prefetch(bytes + starts_[(it + keyAhead)->item] + depth);
             const quint32 n = available(*it, depth);
             const unsigned char *from = bytes + starts_[it->item] + depth;
             quint64 chunk = 0;

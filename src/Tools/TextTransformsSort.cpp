@@ -430,7 +430,19 @@ std::vector<quint32> numericOrder(const std::vector<QStringView> &lines)
 QString inOrder(const LineViews &split, const std::vector<quint32> &order, bool descending)
 {
     const size_t n = order.size();
-    return joinLines(n, [&](size_t i) { return split.lines[order[descending ? n - 1 - i : i]]; }, split.trailingNewline);
+    const auto lineAt = [&](size_t i) -> const QStringView & { return split.lines[order[descending ? n - 1 - i : i]]; };
+    qsizetype units = 0; // the same in any order
+    for (const QStringView line : split.lines)
+        units += line.size();
+    // The lines lie scattered over the text, and their views over the list: each is asked for
+    // well before it is copied, the view first.
+    constexpr size_t viewAhead = 32, lineAhead = 16;
+    return joinLines(n, lineAt, split.trailingNewline, units, [&](size_t i) {
+        if (i + viewAhead < n)
+            __builtin_prefetch(&lineAt(i + viewAhead));
+        if (i + lineAhead < n)
+            __builtin_prefetch(lineAt(i + lineAhead).data());
+    });
 }
 
 } // namespace

@@ -40,14 +40,13 @@ inline LineViews splitLines(QStringView text)
     return out;
 }
 
-// Lines `lineAt(0)` to `lineAt(count - 1)` joined with one line feed between them, and one after
-// them with `trailingNewline`.
-template <typename LineAt>
-QString joinLines(size_t count, LineAt lineAt, bool trailingNewline)
+// Lines `lineAt(0)` to `lineAt(count - 1)`, of `units` units in all, joined with one line feed
+// between them, and one after them with `trailingNewline`. `ahead(i)` is called before line i is
+// copied, to fetch lines further on where they lie scattered.
+template <typename LineAt, typename Ahead>
+QString joinLines(size_t count, LineAt lineAt, bool trailingNewline, qsizetype units, Ahead ahead)
 {
-    qsizetype size = trailingNewline ? 1 : 0;
-    for (size_t i = 0; i < count; ++i)
-        size += lineAt(i).size() + 1;
+    qsizetype size = units + qsizetype(count) + (trailingNewline ? 1 : 0);
     if (count > 0)
         --size; // no line feed before the first line
     // Written in place: appending line by line checks the room every time.
@@ -55,6 +54,7 @@ QString joinLines(size_t count, LineAt lineAt, bool trailingNewline)
     adviseHugePages(out.data(), size_t(size) * sizeof(QChar));
     QChar *at = out.data();
     for (size_t i = 0; i < count; ++i) {
+        ahead(i);
         if (i > 0)
             *at++ = QLatin1Char('\n');
         const auto &l = lineAt(i);
@@ -66,6 +66,15 @@ QString joinLines(size_t count, LineAt lineAt, bool trailingNewline)
     if (trailingNewline)
         *at++ = QLatin1Char('\n');
     return out;
+}
+
+template <typename LineAt>
+QString joinLines(size_t count, LineAt lineAt, bool trailingNewline)
+{
+    qsizetype units = 0;
+    for (size_t i = 0; i < count; ++i)
+        units += lineAt(i).size();
+    return joinLines(count, lineAt, trailingNewline, units, [](size_t) {});
 }
 
 template <typename Lines>
