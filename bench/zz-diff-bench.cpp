@@ -9,7 +9,9 @@
 //    compared through the window (model, rows, view shown offscreen; from the computation's
 //    start, once the window has painted its empty state, until the rows are painted into it,
 //    the scroll range reaches the last row, and ten jumps to the next change have scrolled):
-//    the main thread's longest stall (the longest gap between the ticks of a 1 ms timer), the
+//    the main thread's longest stall (the longest gap between the ticks of a 1 ms timer; also
+//    apart while the rows are computed, when the main thread has nothing to do and a gap is the
+//    machine's, and from the rows' arrival on), the
 //    times to the rows, the painted rows and the last row reachable, and
 //    the growth of the resident peak from before the texts existed, divided by the two texts'
 //    bytes (so the texts themselves count 1). The floor: GNU diff over the same texts as UTF-8
@@ -237,11 +239,16 @@ void compareInTheWindow(UserDefaults &store, const QTemporaryDir &dir, int perce
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0, longest = 0;
+    // Gaps ending before the rows arrived, and after.
+    qint64 longestComputing = 0, longestArrived = 0;
+    bool arrived = false;
     QTimer tick;
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
         longest = std::max(longest, now - last);
+        qint64 &phase = arrived ? longestArrived : longestComputing;
+        phase = std::max(phase, now - last);
         last = now;
     });
     auto *model = new CompareModel(left, QStringLiteral("a"), right, QStringLiteral("b"));
@@ -259,7 +266,10 @@ void compareInTheWindow(UserDefaults &store, const QTemporaryDir &dir, int perce
     const double cpuStart = processCpuMs();
     last = clock.nsecsElapsed();
     model->recompute();
-    QObject::connect(model, &CompareModel::rowsChanged, &loop, &QEventLoop::quit);
+    QObject::connect(model, &CompareModel::rowsChanged, &loop, [&] {
+        arrived = true;
+        loop.quit();
+    });
     loop.exec();
     const double rowsMs = double(clock.nsecsElapsed()) / 1e6;
     const double cpuMs = processCpuMs() - cpuStart;
@@ -290,6 +300,8 @@ void compareInTheWindow(UserDefaults &store, const QTemporaryDir &dir, int perce
     figure("shown-ms", shownMs);
     figure("laid-out-ms", laidOutMs);
     figure("longest-stall-ms", double(longest) / 1e6);
+    figure("longest-stall-computing-ms", double(longestComputing) / 1e6);
+    figure("longest-stall-arrived-ms", double(longestArrived) / 1e6);
     figure("peak-mb", peak);
     figure("peak-per-text-byte", peak / textsMb);
     figure("gnu-diff-ms", gnu.wallMs);
