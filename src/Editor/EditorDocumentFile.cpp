@@ -28,6 +28,26 @@ constexpr int rearmDelayMs = 300;
     throw std::system_error(error, std::generic_category(), path.toStdString());
 }
 
+// Whether a line of the text ends in a space or a tab, read piece by piece: saving a text with
+// nothing to trim takes no flat copy of it.
+bool hasTrailingBlank(const TextSnapshot &text)
+{
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    bool found = false;
+    QChar last; // the unit before the chunk's first, across piece borders
+    text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
+        for (qsizetype feed = chunk.indexOf(u'\n'); feed >= 0; feed = chunk.indexOf(u'\n', feed + 1))
+            if (blank(feed > 0 ? chunk[feed - 1] : last)) {
+                found = true;
+                return false;
+            }
+        if (!chunk.isEmpty())
+            last = chunk.back();
+        return true;
+    });
+    return found || blank(last);
+}
+
 // Writes the stream's bytes over the file `destination` finally names, keeping its owner and
 // mode (the shared atomic writer), a slice at a time; throws as writeLocal() documents.
 SafeFile::Stamp writeAtomically(const QString &destination, EncodedStream &stream)
@@ -108,7 +128,7 @@ TextSnapshot EditorDocument::textForSaving()
     const Preferences &prefs = Preferences::shared();
     TextSnapshot text = storage_.snapshot();
     if (prefs.trimTrailingOnSave()) {
-        if (const auto &trim = DocumentServices::shared().trimTrailing) {
+        if (const auto &trim = DocumentServices::shared().trimTrailing; trim && hasTrailingBlank(text)) {
             const QString flat = text.toString();
             const QString trimmed = trim(flat);
             if (trimmed != flat) {

@@ -36,6 +36,16 @@ void writeFile(const QString &path, const QByteArray &bytes, bool append = false
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
+// A stand-in for the text tools' transform: the spaces and tabs ending each line removed.
+QString trimLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &l : lines)
+        while (l.endsWith(QLatin1Char(' ')) || l.endsWith(QLatin1Char('\t')))
+            l.chop(1);
+    return lines.join(QLatin1Char('\n'));
+}
+
 mode_t modeOf(const QString &path)
 {
     struct stat st;
@@ -122,14 +132,7 @@ TEST(DocumentFile, TrimmingIsOneUndoableStepAndHappensOnce)
     PreferencesGuard guard;
     Preferences::shared().set_trimTrailingOnSave(true);
     Preferences::shared().set_finalNewlineOnSave(false);
-    // A stand-in for the text tools' transform.
-    DocumentServices::shared().trimTrailing = [](const QString &text) {
-        QStringList lines = text.split(QLatin1Char('\n'));
-        for (QString &l : lines)
-            while (l.endsWith(QLatin1Char(' ')) || l.endsWith(QLatin1Char('\t')))
-                l.chop(1);
-        return lines.join(QLatin1Char('\n'));
-    };
+    DocumentServices::shared().trimTrailing = trimLines;
     Folder folder;
     const QString path = folder.path(QStringLiteral("trim.txt"));
     auto doc = makeDocument(QStringLiteral("a  \nb\t\nc"));
@@ -144,6 +147,45 @@ TEST(DocumentFile, TrimmingIsOneUndoableStepAndHappensOnce)
     EXPECT_EQ(doc->undoManager().undoCount(), steps + 1);
     doc->undoManager().undo();
     EXPECT_EQ(doc->text(), QStringLiteral("a  \nb\t\nc"));
+    DocumentServices::shared().trimTrailing = nullptr;
+}
+
+TEST(DocumentFile, TrimmingFindsBlanksAtLineEndsAcrossPieceBorders)
+{
+    PreferencesGuard guard;
+    Preferences::shared().set_trimTrailingOnSave(true);
+    Preferences::shared().set_finalNewlineOnSave(false);
+    DocumentServices::shared().trimTrailing = trimLines;
+    // Each text is made of pieces by one insertion, so a blank and the line feed after it (or
+    // the text's end) can lie in different pieces.
+    const struct {
+        const char *text;
+        qint64 at;
+        const char *inserted;
+        QByteArray saved;
+    } cases[] = {
+        {"x\ny", 1, " ", "x\ny"},        // a blank piece, the line feed opening the next
+        {"x\ny", 3, "\t", "x\ny"},       // a blank piece ending the text
+        {"a \nc", 2, "b", "a b\nc"},     // no blank before the line feed
+        {"a ", 2, "\nc", "a\nc"},        // the line feed opening an inserted piece
+        {"a b", 3, "\nc", "a b\nc"},     // a blank inside a line only
+        {"a\n", 2, " x", "a\n x"},       // a blank after a line feed
+    };
+    Folder folder;
+    const QString path = folder.path(QStringLiteral("pieces.txt"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.saved.toStdString());
+        auto doc = makeDocument(QString::fromUtf8(c.text));
+        doc->storage().replace(TextRange(c.at, 0), QString::fromUtf8(c.inserted));
+        ASSERT_GT(doc->storage().content().pieceCount(), 1);
+        const QString before = doc->text();
+        doc->writeLocal(path, false);
+        EXPECT_EQ(readFile(path), c.saved);
+        EXPECT_EQ(doc->text().toUtf8(), c.saved);
+        if (before.toUtf8() == c.saved) {
+            EXPECT_GT(doc->storage().content().pieceCount(), 1); // left as it was
+        }
+    }
     DocumentServices::shared().trimTrailing = nullptr;
 }
 
