@@ -5,7 +5,9 @@
 // 1. Saving a 200 MB document (windows-1252, CRLF) with writeLocal, against write(2) of the
 //    same bytes into a new file of the same folder, with and without fsync (writeLocal syncs
 //    the file before it replaces the old one). FOLDER (default: a temporary folder) should be
-//    on the disk where documents live.
+//    on the disk where documents live. Then the same save with "trimTrailingOnSave" on and
+//    nothing to trim, after an edit in the middle (a text of several pieces): its time and how
+//    far the resident peak rises above the document.
 // 2. The symbol list of a 10 MB PHP file, against one line-index pass over the same text.
 // 3. The edit handler on a 200 MB document with 1000 bookmarks and 1000 collapsed folds:
 //    the time of an edit through the document minus the same edit on a bare text storage.
@@ -14,6 +16,7 @@
 #include "Editor/EditorDocument.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
+#include "Tools/TextTransforms.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -107,6 +110,18 @@ void saving(const QString &folder)
     std::printf("  encodedData %.3f s   writeLocal %.3f s   write(2) %.3f s   write(2)+fsync %.3f s\n", encode, save,
                 plain, synced);
     std::printf("  SAVE/WRITE %.2fx   SAVE/WRITE+FSYNC %.2fx   (aim: within 3x)\n", save / plain, save / synced);
+
+    Preferences::shared().set_trimTrailingOnSave(true);
+    DocumentServices::shared().trimTrailing = TextTransforms::trimTrailing;
+    doc->storage().replace(TextRange(doc->storage().length() / 2, 0), QStringLiteral("x"));
+    if (const qint64 end = doc->storage().length(); doc->storage().content().at(end - 1) == QLatin1Char(' '))
+        doc->storage().replace(TextRange(end - 1, 1), QString());
+    double trimming = 0;
+    const double peak = residentGrowthMb([&] { trimming = bestSeconds(3, [&] { doc->writeLocal(path, false); }); });
+    doc->stopWatching();
+    Preferences::shared().set_trimTrailingOnSave(false);
+    std::printf("  with trimming on, nothing to trim, %lld pieces: writeLocal %.3f s (%.2fx without), peak +%.0f MB\n",
+                (long long)doc->storage().content().pieceCount(), trimming, trimming / save, peak);
 }
 
 void symbols()
@@ -194,6 +209,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir temp;
+    // The settings this bench turns on stay in its own folder.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(temp.path() + QStringLiteral("/config")));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
     saving(folder);
     symbols();
