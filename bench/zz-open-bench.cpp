@@ -27,6 +27,11 @@
 //   rescan_ms         after a space typed at 1,000 places, one more to its applied scan
 //   edits_heap_mb     what the heap grew by with those edits (pieces, undo, typed text, index)
 //   rescan_peak_rss_mb, rescan_peak_rss_ratio   peak resident memory during that rescan
+//   whole_rescan_ms, whole_rescan_peak_rss_mb, whole_rescan_peak_rss_ratio   after a brace
+//                     typed near the top, which the rescan gives up on: the whole scan of the
+//                     text in pieces to its applied colours, and the peak resident memory then
+//                     and that peak / bytes; whole_rescan_text_ratio is the floor, the text alone
+//                     (UTF-16) / bytes
 //   save_extra_mb     what saving that edited text under another name holds above the document
 //   start_base_rss_mb, start_peak_rss_mb, start_peak_rss_ratio   the program itself (zudezar,
 //                     window offscreen) started without a file and started with FILE: its peak
@@ -364,6 +369,20 @@ int main(int argc, char **argv)
     print("rescan_peak_rss_mb", rescanPeak);
     print("rescan_peak_rss_ratio", rescanPeak * mb / double(bytes));
     print("rescan_heap_mb", heapMb());
+
+    // A brace left open near the top changes the scan's state for the rest of the text: the
+    // rescan gives up and the text, in pieces, is scanned whole.
+    resetPeak();
+    const auto w0 = std::chrono::steady_clock::now();
+    const qint64 beforeBrace = doc->highlighter().version();
+    storage.replace(TextRange(doc->lines().start(5), 0), QStringLiteral("{"));
+    waitForColours(*doc, beforeBrace + 1);
+    const double wholeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count();
+    const double wholePeak = statusMb("VmHWM");
+    print("whole_rescan_ms", wholeMs);
+    print("whole_rescan_peak_rss_mb", wholePeak);
+    print("whole_rescan_peak_rss_ratio", wholePeak * mb / double(bytes));
+    print("whole_rescan_text_ratio", double(storage.length()) * 2 / double(bytes));
 
     // Saving the edited text (many pieces) under another name: what it holds above the document.
     QCoreApplication::processEvents();
