@@ -231,8 +231,6 @@ ScanState ScanCheckpoints::state(const ScanCheckpoint &point) const
 
 bool hasCheckpoints(const Language &language)
 {
-    if (language.indentFolding)
-        return false;
     switch (language.kind.tag) {
     case LanguageKind::Case::code: return language.kind.code != nullptr;
     case LanguageKind::Case::plain: return false;

@@ -52,7 +52,6 @@ struct ScanCheckpoints {
 };
 
 // Whether the language's scanner reports its state, so that its scans leave checkpoints.
-// Languages that fold by indentation need the whole text for that anyway.
 bool hasCheckpoints(const Language &language);
 
 // What a whole scan found. Folds are as the scanner produced them.

@@ -58,6 +58,9 @@ private:
 class IndentFolder
 {
 public:
+    // `base`: the offset in the text of the first unit fed, the start of a line.
+    explicit IndentFolder(qint64 base = 0) : at_(base) {}
+
     void feed(const char16_t *units, qsizetype count)
     {
         for (qsizetype k = 0; k < count; ++k) {
@@ -114,7 +117,7 @@ private:
 
     std::vector<Open> open_;
     std::vector<FoldRegion> regions_;
-    qint64 at_ = 0;
+    qint64 at_;
     qint64 lastEnd_ = -1; // the end of the last line that is not blank
     int width_ = 0; // of the current line's indentation so far
     bool inIndent_ = true; // nothing but spaces and tabs yet on the current line
@@ -149,13 +152,85 @@ SerialQueue &SyntaxHighlighter::sharedQueue()
     return *queue;
 }
 
+// Indentation folds found again after edits: those starting in [from, oldTo) of the old text
+// give way to `folds`; those after move by `delta`.
+struct IndentSplice {
+    qint64 from = 0;
+    qint64 oldTo = 0;
+    qint64 delta = 0;
+    std::vector<FoldRegion> folds;
+};
+
+namespace {
+
+// Whether a line starting with `u` is indented by nothing and not blank: every indentation fold
+// open before it ends before it.
+bool startsAtMargin(QChar u)
+{
+    return u != u' ' && u != u'\t' && u != u'\n';
+}
+
+// The indentation folds of the lines an edit of `text` can have changed: from the last line
+// before the edit that starts at the margin to the first such line after it, whose own line
+// feed comes after the edit too. Lines before the first keep their folds (the first line ends
+// them all, before itself), and so do lines from the second on, moved (it ends every fold
+// before it, and what follows is the old text).
+IndentSplice indentSpliceAfter(const TextSnapshot &text, qint64 prefix, qint64 suffix, qint64 oldLength)
+{
+    TextReader reader(text);
+    const qint64 length = text.length();
+    qint64 from = 0;
+    for (qint64 p = std::min(prefix, length) - 1; p > 0; --p) {
+        if (reader.at(p - 1) == u'\n' && startsAtMargin(reader.at(p))) {
+            from = p;
+            break;
+        }
+    }
+    qint64 to = length;
+    for (qint64 p = length - suffix; p + 1 < length; ++p) {
+        if (reader.at(p) == u'\n' && startsAtMargin(reader.at(p + 1))) {
+            to = p + 1;
+            break;
+        }
+    }
+    IndentSplice splice;
+    splice.from = from;
+    splice.delta = length - oldLength;
+    splice.oldTo = to - splice.delta;
+    IndentFolder folder(from);
+    text.forEachChunk(TextRange(from, to - from), [&](QStringView chunk) {
+        folder.feed(reinterpret_cast<const char16_t *>(chunk.utf16()), chunk.size());
+        return true;
+    });
+    splice.folds = folder.finish();
+    sortFolds(splice.folds);
+    return splice;
+}
+
+void spliceIndentFolds(std::vector<FoldRegion> &folds, const IndentSplice &splice)
+{
+    const auto startsBefore = [](qint64 at) { return [at](const FoldRegion &f) { return f.hideStart < at; }; };
+    const auto first = std::partition_point(folds.begin(), folds.end(), startsBefore(splice.from)) - folds.begin();
+    const auto last = std::partition_point(folds.begin(), folds.end(), startsBefore(splice.oldTo)) - folds.begin();
+    for (auto f = folds.begin() + last; f != folds.end(); ++f) {
+        f->hideStart = std::int32_t(f->hideStart + splice.delta);
+        f->hideEnd = std::int32_t(f->hideEnd + splice.delta);
+    }
+    folds.erase(folds.begin() + first, folds.begin() + last);
+    folds.insert(folds.begin() + first, splice.folds.begin(), splice.folds.end());
+}
+
+}
+
 struct SyntaxHighlighter::Result {
     // A whole scan: its tokens (those after the last handed over early) and folds.
     TokenList tokens;
     std::vector<FoldRegion> folds;
+    std::vector<FoldRegion> indentFolds;
     std::shared_ptr<const ScanCheckpoints> checkpoints;
     // Or a rescan of the stretch after edits.
     std::optional<Rescan> rescan;
+    std::optional<IndentSplice> indentSplice;
 };
 
 namespace {
@@ -287,6 +362,8 @@ void SyntaxHighlighter::schedule()
             };
             result->rescan = rescan(text, *base, *edit, *language, std::max<qsizetype>(1 << 20, text.length() / 8),
                                     4096, visible.get(), show, stop.get());
+            if (result->rescan && language->indentFolding)
+                result->indentSplice = indentSpliceAfter(text, edit->prefix, edit->suffix, edit->oldLength);
         }
         const bool stopped = stop && stop->load(std::memory_order_relaxed);
         // Plain text has no tokens to find.
@@ -305,13 +382,13 @@ void SyntaxHighlighter::schedule()
             result->folds = std::move(outcome.folds);
             if (checkpointed)
                 result->checkpoints = std::move(outcome.checkpoints);
-            if (language->indentFolding) {
-                std::vector<FoldRegion> more = indentFolds(text);
-                result->folds.insert(result->folds.end(), more.begin(), more.end());
-            }
             // Room for the folds later edits add: growing a list of millions on the main thread
             // in a keystroke costs more than the rescan.
             sortFolds(result->folds, result->folds.size() / 16 + 1024);
+            if (language->indentFolding) {
+                result->indentFolds = indentFolds(text);
+                sortFolds(result->indentFolds, result->indentFolds.size() / 16 + 1024);
+            }
         }
         MainQueue::async([self, scannedVersion, result] {
             if (self)
@@ -358,6 +435,8 @@ void SyntaxHighlighter::apply(qint64 scannedVersion, Result result)
         if (result.rescan) {
             Rescan &r = *result.rescan;
             spliceShown(r);
+            if (result.indentSplice)
+                spliceIndentFolds(indentFolds_, *result.indentSplice);
             checkpoints_ = r.checkpoints;
             forgetShown();
         } else {
@@ -366,6 +445,7 @@ void SyntaxHighlighter::apply(qint64 scannedVersion, Result result)
             else
                 tokens_ = std::move(result.tokens);
             rawFolds_ = std::move(result.folds);
+            indentFolds_ = std::move(result.indentFolds);
             checkpoints_ = std::move(result.checkpoints);
             forgetShown();
         }
@@ -440,17 +520,27 @@ bool SyntaxHighlighter::fits(const FoldRegion &f) const
 
 std::optional<FoldRegion> SyntaxHighlighter::fold(qint64 line) const
 {
-    if (rawFolds_.empty() || lines_.count() == 0 || line < 0 || line >= lines_.count())
+    if ((rawFolds_.empty() && indentFolds_.empty()) || lines_.count() == 0 || line < 0 || line >= lines_.count())
         return std::nullopt;
     const qint64 lineStart = lines_.start(line);
     const qint64 lineEnd = line + 1 < lines_.count() ? lines_.start(line + 1) : textLength() + 1;
-    auto it = std::partition_point(rawFolds_.begin(), rawFolds_.end(),
-                                   [lineStart](const FoldRegion &f) { return f.hideStart < lineStart; });
-    // The longest that fits, the first on a tie.
+    const auto from = [lineStart](const std::vector<FoldRegion> &folds) {
+        return std::partition_point(folds.begin(), folds.end(),
+                                    [lineStart](const FoldRegion &f) { return f.hideStart < lineStart; });
+    };
+    // The longest that fits, the first on a tie, the scanners' before indentation's at one start.
+    auto a = from(rawFolds_);
+    auto b = from(indentFolds_);
     std::optional<FoldRegion> best;
-    for (; it != rawFolds_.end() && it->hideStart < lineEnd; ++it)
-        if (it->hideEnd >= lineEnd && fits(*it) && (!best || it->hideEnd - it->hideStart > best->hideEnd - best->hideStart))
-            best = *it;
+    while (true) {
+        const bool inA = a != rawFolds_.end() && a->hideStart < lineEnd;
+        const bool inB = b != indentFolds_.end() && b->hideStart < lineEnd;
+        if (!inA && !inB)
+            break;
+        const FoldRegion f = inA && (!inB || a->hideStart <= b->hideStart) ? *a++ : *b++;
+        if (f.hideEnd >= lineEnd && fits(f) && (!best || f.hideEnd - f.hideStart > best->hideEnd - best->hideStart))
+            best = f;
+    }
     return best;
 }
 
@@ -460,14 +550,21 @@ const std::vector<FoldRegion> &SyntaxHighlighter::folds() const
         return folds_;
     folds_.clear();
     const qint64 lineCount = lines_.count();
-    for (auto it = rawFolds_.begin(); it != rawFolds_.end();) {
-        const qint64 line = lines_.line(it->hideStart);
+    auto a = rawFolds_.begin();
+    auto b = indentFolds_.begin();
+    while (a != rawFolds_.end() || b != indentFolds_.end()) {
+        const qint64 start = b == indentFolds_.end() || (a != rawFolds_.end() && a->hideStart <= b->hideStart)
+                                 ? a->hideStart
+                                 : b->hideStart;
+        const qint64 line = lines_.line(start);
         if (line >= lineCount)
             break;
         const qint64 next = line + 1 < lineCount ? lines_.start(line + 1) : textLength() + 1;
         if (const std::optional<FoldRegion> f = fold(line))
             folds_.push_back(*f);
-        it = std::partition_point(it, rawFolds_.end(), [next](const FoldRegion &f) { return f.hideStart < next; });
+        const auto before = [next](const FoldRegion &f) { return f.hideStart < next; };
+        a = std::partition_point(a, rawFolds_.end(), before);
+        b = std::partition_point(b, indentFolds_.end(), before);
     }
     foldsFor_ = textVersion_;
     return folds_;

@@ -5,10 +5,12 @@
 // scan are coalesced into exactly one further scan.
 //
 // The text is read through a snapshot of the storage (O(1) on the main thread). For every
-// language whose scanner reports its state (code, markup, style sheets, Markdown, INI, diffs;
-// not those that fold by indentation) a scan leaves checkpoints, and a scan after edits rescans
-// only from the last checkpoint before them until it meets the previous scan again (see
-// Rescan.h); the result is spliced into the tokens and folds in place, moved by the edits.
+// language whose scanner reports its state (code, markup, style sheets, Markdown, INI, YAML,
+// diffs) a scan leaves checkpoints, and a scan after edits rescans only from the last
+// checkpoint before them until it meets the previous scan again (see Rescan.h); the result is
+// spliced into the tokens and folds in place, moved by the edits. Languages that fold by
+// indentation keep those folds in a list of their own: after edits they are found again from
+// the last line before the edits that starts at the margin to the first such line after them.
 // Other languages, and texts without a previous scan, are scanned whole: a text in one piece
 // (every freshly loaded document) in its own buffer, a text of several pieces a window of about
 // a megabyte at a time, never copied whole (see scanWithCheckpoints). Plain text is not scanned.
@@ -26,7 +28,7 @@
 // go on from runs to its end.
 //
 // Folds are kept as the scanners found them, ordered by start; the lookups keep, per line, the
-// longest region that hides at least one whole line of the current text.
+// longest region of both lists that hides at least one whole line of the current text.
 //
 // Between an edit and the next applied result the tokens and folds describe the previous
 // text; every lookup therefore clamps to the current text length and ignores regions that no
@@ -100,6 +102,8 @@ public:
     const std::vector<FoldRegion> &folds() const;
     // The folds as the scanners found them, ordered by hideStart.
     const std::vector<FoldRegion> &rawFolds() const { return rawFolds_; }
+    // For languages that fold by indentation, the folds the indentation gives, ordered by hideStart.
+    const std::vector<FoldRegion> &indentationFolds() const { return indentFolds_; }
     // Results applied so far.
     qint64 version() const { return version_; }
     qint64 textVersion() const { return textVersion_; }
@@ -147,6 +151,7 @@ private:
     const Language *language_;
     TokenList tokens_;
     std::vector<FoldRegion> rawFolds_;
+    std::vector<FoldRegion> indentFolds_;
     mutable std::vector<FoldRegion> folds_;
     mutable qint64 foldsFor_ = -1; // the text version folds_ was worked out for
     // What the last applied scan leaves for the next one to go on from (none: scan whole), and

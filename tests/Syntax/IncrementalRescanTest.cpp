@@ -15,9 +15,11 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <random>
@@ -134,6 +136,16 @@ void expectSameCheckpoints(const ScanCheckpoints &a, const ScanCheckpoints &b, c
     }
 }
 
+// The highlighter's folds of both lists, as a whole scan's sorted list holds them.
+std::vector<FoldRegion> allFolds(const SyntaxHighlighter &highlighter)
+{
+    std::vector<FoldRegion> all;
+    std::merge(highlighter.rawFolds().begin(), highlighter.rawFolds().end(), highlighter.indentationFolds().begin(),
+               highlighter.indentationFolds().end(), std::back_inserter(all),
+               [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; });
+    return all;
+}
+
 // A random edit: a piece inserted, a stretch deleted, or a stretch replaced by a piece.
 struct Edit {
     qint64 at;
@@ -181,7 +193,7 @@ TEST(IncrementalRescan, HighlighterMatchesAWholeScanOverRandomEdits)
             sortFolds(raw);
             const std::string where = std::string(family.name) + " round " + std::to_string(round) + edits.toStdString();
             ASSERT_EQ(doc.highlighter->tokens().toVector(), expected) << where;
-            ASSERT_EQ(doc.highlighter->rawFolds(), raw) << where;
+            ASSERT_EQ(allFolds(*doc.highlighter), raw) << where;
             ASSERT_EQ(doc.highlighter->folds(), kept) << where;
         }
     }
@@ -543,7 +555,7 @@ TEST(IncrementalRescan, ScreenComesAheadOfARescanThatMeetsNothing)
             ASSERT_EQ(doc.highlighter->tokens().toVector(), wholeScanTokens(text, language)) << where;
             std::vector<FoldRegion> raw = wholeScanFolds(text, language);
             sortFolds(raw);
-            EXPECT_EQ(doc.highlighter->rawFolds(), raw) << where;
+            EXPECT_EQ(allFolds(*doc.highlighter), raw) << where;
             EXPECT_EQ(doc.highlighter->folds(),
                       SyntaxHighlighter::filterFolds(raw, reinterpret_cast<const char16_t *>(text.utf16()), text.size()))
                 << where;

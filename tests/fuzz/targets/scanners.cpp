@@ -71,6 +71,8 @@ void checkAgainstFresh(Document &doc, const Language &language)
     fresh.runScans();
     Fuzz::check(fresh.highlighter->tokens().toVector() == tokens, "an edited text scans like the same text new");
     Fuzz::check(fresh.highlighter->rawFolds() == doc.highlighter->rawFolds(), "an edited text finds the folds of the same text new");
+    Fuzz::check(fresh.highlighter->indentationFolds() == doc.highlighter->indentationFolds(),
+                "an edited text folds by indentation like the same text new");
     Fuzz::check(fresh.highlighter->folds() == doc.highlighter->folds(), "an edited text folds like the same text new");
 }
 
