@@ -67,6 +67,17 @@ public:
     // What the scan before this window looked at (text offsets): part of every later checkpoint.
     qint64 lookaheadFloor = -1;
 
+    void wholeScan(ScanCheckpoints &points, TokenList &tokens, const std::atomic<qint64> *want,
+                   const TokenDelivery &delivery, qsizetype every, const std::atomic<bool> *stopFlag)
+    {
+        out = &points;
+        sink = &tokens;
+        wanted = want;
+        deliver = &delivery;
+        spacing = every;
+        stop = stopFlag;
+    }
+
     void start()
     {
         nextRecord = 0;
@@ -257,12 +268,7 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
         frame.n = count;
         frame.tokens.reserve(flushTokens + flushTokens / 2);
         Watcher watcher;
-        watcher.spacing = spacing;
-        watcher.out = checkpoints.get();
-        watcher.sink = &outcome.tokens;
-        watcher.wanted = wanted;
-        watcher.deliver = &deliver;
-        watcher.stop = stop;
+        watcher.wholeScan(*checkpoints, outcome.tokens, wanted, deliver, spacing, stop);
         watcher.start();
         frame.observer = &watcher;
         frame.scan(language, 0, count);
@@ -293,12 +299,7 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
     SyntaxScanner frame;
     frame.tokens.reserve(flushTokens + flushTokens / 2);
     Watcher watcher;
-    watcher.spacing = spacing;
-    watcher.out = checkpoints.get();
-    watcher.sink = &outcome.tokens;
-    watcher.wanted = wanted;
-    watcher.deliver = &deliver;
-    watcher.stop = stop;
+    watcher.wholeScan(*checkpoints, outcome.tokens, wanted, deliver, spacing, stop);
     watcher.windowed = true;
     qint64 from = 0;
     ScanState state;
