@@ -95,3 +95,9 @@ int WorkerPool::threadCount() const
     std::lock_guard lock(state_->mutex);
     return state_->threads;
 }
+
+int WorkerPool::idleCount() const
+{
+    std::lock_guard lock(state_->mutex);
+    return state_->idle;
+}

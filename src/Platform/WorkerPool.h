@@ -21,6 +21,8 @@ public:
     void async(std::function<void()> task);
     // Threads alive now, busy or idle.
     int threadCount() const;
+    // Threads waiting for a task: the next one goes to one of them instead of a new thread.
+    int idleCount() const;
 
     struct State;
 

@@ -43,11 +43,12 @@ TEST(WorkerPool, ATaskThatBlocksStallsNoOther)
 TEST(WorkerPool, IdleThreadsAreReusedAndEnd)
 {
     // Idle long enough that a loaded machine cannot end the first thread before the second task
-    // comes; one ending just then is still counted while a new one starts.
+    // comes; one ending just then is still counted while a new one starts. The second task comes
+    // once the first thread waits: until then it is busy, and a new thread would be right.
     WorkerPool pool(QStringLiteral("zudezar.test"), 3000);
     std::atomic<int> done{0};
     pool.async([&] { ++done; });
-    EXPECT_TRUE(waitUntil([&] { return done.load() == 1 && pool.threadCount() == 1; }));
+    EXPECT_TRUE(waitUntil([&] { return done.load() == 1 && pool.threadCount() == 1 && pool.idleCount() == 1; }));
     pool.async([&] { ++done; });
     EXPECT_TRUE(waitUntil([&] { return done.load() == 2; }));
     EXPECT_LE(pool.threadCount(), 1);
