@@ -199,6 +199,47 @@ TEST(IncrementalRescan, HighlighterMatchesAWholeScanOverRandomEdits)
     }
 }
 
+// Indentation folds after edits that change what starts at the margin: a top-level line
+// indented or brought back, a line feed added before one or taken away, blank lines between
+// blocks, an edit on the first line and on the last, without a final line feed.
+TEST(IncrementalRescan, IndentationFoldsAfterEditsAtTheMargin)
+{
+    const QString block = QStringLiteral("def f%1(x):\n    if x:\n        return 1\n\n    return 2\nv%1 = [\n  1]\n");
+    QString python;
+    for (int i = 0; i < 30; ++i)
+        python += block.arg(i);
+    python += QStringLiteral("end");
+    struct Case {
+        const char *name;
+        qint64 at;
+        qint64 removed;
+        const char *inserted;
+    };
+    const qint64 middle = python.indexOf(QStringLiteral("def f15"));
+    const Case cases[] = {
+        {"a top-level line indented", middle, 0, "    "},
+        {"a line brought to the margin", middle + 12, 4, ""},
+        {"a line feed taken away before one", middle - 1, 1, ""},
+        {"a line feed added inside one", middle + 3, 0, "\n"},
+        {"blank lines between blocks", middle, 0, "\n  \n\t\n"},
+        {"the first line", 0, 0, "  "},
+        {"the last line", python.size(), 0, "\n  x"},
+        {"a margin line made blank", middle, 15, ""},
+    };
+    for (const Case &c : cases) {
+        Doc doc(python, Languages::python());
+        doc.replace(c.at, c.removed, QString::fromUtf8(c.inserted));
+        doc.held.drain();
+        const QString text = doc.storage.string();
+        std::vector<FoldRegion> raw = wholeScanFolds(text, Languages::python());
+        sortFolds(raw);
+        EXPECT_EQ(allFolds(*doc.highlighter), raw) << c.name;
+        EXPECT_EQ(doc.highlighter->folds(),
+                  SyntaxHighlighter::filterFolds(raw, reinterpret_cast<const char16_t *>(text.utf16()), text.size()))
+            << c.name;
+    }
+}
+
 // The rescan itself, with checkpoints every few units so that edits land near them, right on
 // them and between them, against a whole scan, for every scanner that leaves checkpoints;
 // with and without a screen whose part goes ahead of the rescan's end, and now and then a
