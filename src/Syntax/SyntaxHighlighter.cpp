@@ -344,14 +344,15 @@ void SyntaxHighlighter::schedule()
     }
     stop_ = edit ? std::make_shared<std::atomic<bool>>(false) : nullptr;
     // Tokens go ahead of the scan's end only when there are none of this text to show; after
-    // an edit the previous tokens, moved, stand until the scan ends.
+    // an edit the previous tokens, moved, stand until the scan ends, unless its rescan gives up.
     const bool early = wholeChange_ || (checkpointed && !checkpoints_);
     QPointer<SyntaxHighlighter> self(this);
     worker_([text, language, scannedVersion, checkpointed, early, edit, base = checkpoints_, visible = visibleEnd_,
              stop = stop_, self]() {
         auto result = std::make_shared<Result>();
         // A window past an eighth of the text (a comment opened near the top, say) costs more
-        // than a whole scan, whose tokens go to the compact list as it finds them.
+        // than a whole scan, whose tokens go to the compact list as it finds them; and past a few
+        // million units its copy and loose tokens, held beside the old ones, cost more memory.
         if (edit) {
             const RescanDelivery show = [self, scannedVersion](Rescan shown) {
                 auto part = std::make_shared<Rescan>(std::move(shown));
@@ -360,7 +361,7 @@ void SyntaxHighlighter::schedule()
                         self->show(scannedVersion, std::move(*part));
                 });
             };
-            result->rescan = rescan(text, *base, *edit, *language, std::max<qsizetype>(1 << 20, text.length() / 8),
+            result->rescan = rescan(text, *base, *edit, *language, std::clamp<qsizetype>(text.length() / 8, 1 << 20, 1 << 22),
                                     4096, visible.get(), show, stop.get());
             if (result->rescan && language->indentFolding)
                 result->indentSplice = indentSpliceAfter(text, edit->prefix, edit->suffix, edit->oldLength);
@@ -368,6 +369,10 @@ void SyntaxHighlighter::schedule()
         const bool stopped = stop && stop->load(std::memory_order_relaxed);
         // Plain text has no tokens to find.
         const bool plain = language->kind.tag == LanguageKind::Case::plain && !language->indentFolding;
+        // A rescan that gave up leaves tokens past the edit that are wrong (a comment opened) or
+        // about to be replaced: the whole scan hands over the screen's first and the previous
+        // ones go, so that two token lists of the whole text are not held while it runs.
+        const bool gaveUp = edit && !result->rescan && !stopped;
         if (!result->rescan && !plain && !stopped) {
             const TokenDelivery deliver = [self, scannedVersion](TokenList tokens, qint64 covered) {
                 auto part = std::make_shared<TokenList>(std::move(tokens));
@@ -377,7 +382,7 @@ void SyntaxHighlighter::schedule()
                 });
             };
             ScanOutcome outcome =
-                scanWithCheckpoints(text, *language, early ? visible.get() : nullptr, deliver, 4096, stop.get());
+                scanWithCheckpoints(text, *language, early || gaveUp ? visible.get() : nullptr, deliver, 4096, stop.get());
             result->tokens = std::move(outcome.tokens);
             result->folds = std::move(outcome.folds);
             if (checkpointed)

@@ -527,6 +527,34 @@ TEST(IncrementalRescan, FirstScreenComesFirstOnlyWithoutTokensToShow)
     }
 }
 
+// An edit that the rescan gives up on (a brace left open near the top of a long text) is scanned
+// whole: the screen's tokens come first and the previous ones past it go at once, so that two
+// token lists of the whole text are not held while the scan runs; the end equals a whole scan.
+TEST(IncrementalRescan, AWholeScanAfterARescanGivesUpLetsThePreviousTokensGo)
+{
+    const Language &language = families[0].language();
+    const QString fixture = QString::fromUtf8(families[0].fixture);
+    HeldDoc doc(fixture.repeated(int((2 << 20) / fixture.size()) + 1), language);
+    doc.highlighter->setVisibleEnd(doc.lines.start(40));
+    doc.load();
+    const size_t before = doc.highlighter->tokens().size();
+    std::vector<size_t> published;
+    doc.highlighter->addObserver(QUuid::createUuid(), [&] { published.push_back(doc.highlighter->tokens().size()); });
+    doc.replace(doc.lines.start(3), 0, QStringLiteral("{\n"));
+    doc.held.drain();
+    const std::vector<Token> whole = wholeScanTokens(doc.storage.string(), language);
+    // The rescan hands the screen over before it gives up; then the whole scan's screen alone.
+    ASSERT_GE(published.size(), 2u);
+    EXPECT_LT(*std::min_element(published.begin(), published.end()), before / 100);
+    EXPECT_EQ(published.back(), whole.size());
+    EXPECT_EQ(doc.highlighter->tokens().toVector(), whole);
+    EXPECT_EQ(doc.highlighter->rawFolds(), [&] {
+        std::vector<FoldRegion> folds = wholeScanFolds(doc.storage.string(), language);
+        sortFolds(folds);
+        return folds;
+    }());
+}
+
 // An edit that changes the state for the rest of the text (a brace or element left open) is
 // rescanned past the screen without meeting the previous scan: the screen's tokens come ahead
 // of the rescan's end, equal to a whole scan's there, and the end equals a whole scan, also
