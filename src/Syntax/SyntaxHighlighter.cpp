@@ -369,11 +369,11 @@ void SyntaxHighlighter::schedule()
         const bool stopped = stop && stop->load(std::memory_order_relaxed);
         // Plain text has no tokens to find.
         const bool plain = language->kind.tag == LanguageKind::Case::plain && !language->indentFolding;
-        // A rescan that gave up leaves tokens past the edit that are wrong (a comment opened) or
-        // about to be replaced: the whole scan hands over the screen's first and the previous
-        // ones go, so that two token lists of the whole text are not held while it runs.
-        const bool gaveUp = edit && !result->rescan && !stopped;
         if (!result->rescan && !plain && !stopped) {
+            // After an edit here the rescan gave up: the tokens past the edit are wrong (a comment
+            // opened) or about to be replaced, so the screen's go first and the previous ones go,
+            // and two token lists of the whole text are not held while the scan runs.
+            const bool showFirst = early || edit.has_value();
             const TokenDelivery deliver = [self, scannedVersion](TokenList tokens, qint64 covered) {
                 auto part = std::make_shared<TokenList>(std::move(tokens));
                 MainQueue::async([self, scannedVersion, part, covered] {
@@ -382,7 +382,7 @@ void SyntaxHighlighter::schedule()
                 });
             };
             ScanOutcome outcome =
-                scanWithCheckpoints(text, *language, early || gaveUp ? visible.get() : nullptr, deliver, 4096, stop.get());
+                scanWithCheckpoints(text, *language, showFirst ? visible.get() : nullptr, deliver, 4096, stop.get());
             result->tokens = std::move(outcome.tokens);
             result->folds = std::move(outcome.folds);
             if (checkpointed)
