@@ -319,10 +319,8 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
             text.copy(TextRange(from, count), reinterpret_cast<QChar *>(buffer.data()));
             units = buffer.data();
         }
-        const size_t foldsBefore = frame.folds.size();
-        const size_t pointsBefore = checkpoints->points.size();
-        const size_t openBefore = checkpoints->open.size();
-        const size_t namesBefore = checkpoints->names.size();
+        const Watcher::Mark before{0, 0, frame.folds.size(), checkpoints->points.size(), checkpoints->open.size(),
+                                   checkpoints->names.size()};
         frame.s = units;
         frame.n = count;
         frame.tokens.clear();
@@ -336,11 +334,18 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
         watcher.start();
         frame.scan(language, 0, count);
         const auto place = [&](size_t folds) {
-            for (size_t k = foldsBefore; k < folds; ++k) {
+            for (size_t k = before.folds; k < folds; ++k) {
                 frame.folds[k].hideStart = std::int32_t(frame.folds[k].hideStart + from);
                 frame.folds[k].hideEnd = std::int32_t(frame.folds[k].hideEnd + from);
             }
             frame.folds.resize(folds);
+        };
+        // The window's folds up to `mark` placed in the text, its checkpoints from there dropped.
+        const auto backTo = [&](const Watcher::Mark &mark) {
+            place(mark.folds);
+            checkpoints->open.resize(mark.open);
+            checkpoints->names.resize(mark.names);
+            checkpoints->points.resize(mark.points);
         };
         if (watcher.stopped || end == length) {
             watcher.flush(frame);
@@ -351,22 +356,16 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
         if (!sure || sure->pos == 0) {
             // No checkpoint past the start saw only the window's text (a long comment, say): a
             // larger window, scanned again.
-            place(foldsBefore);
-            checkpoints->open.resize(openBefore);
-            checkpoints->names.resize(namesBefore);
-            checkpoints->points.resize(pointsBefore);
+            backTo(before);
             end = nextWindowEnd(reader, end, from + 2 * count);
             continue;
         }
         // On from the last sure checkpoint; what the window found after it is found again.
         frame.tokens.resize(sure->tokens);
         watcher.flush(frame);
-        place(sure->folds);
         const ScanCheckpoint point = checkpoints->points[sure->points];
         state = checkpoints->state(point);
-        checkpoints->open.resize(sure->open);
-        checkpoints->names.resize(sure->names);
-        checkpoints->points.resize(sure->points);
+        backTo(*sure);
         from = point.pos;
         for (qsizetype &b : state.open)
             b -= from;
