@@ -2,8 +2,10 @@
 // makes, refused paths, cancelling and closing during transfers.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -250,19 +252,35 @@ TEST(FTPClientTest, CancellingStopsADownloadAndClosingLetsOneFinish)
 TEST(FTPClientTest, UploadsOverTLSAreNeverTruncatedSilently)
 {
     // Over TLS 1.3 libcurl's close of a data connection may reach the server as a reset that
-    // drops the end of an upload while the server still answers 226.
+    // drops the end of an upload while the server still answers 226. Such an upload fails naming
+    // what the server kept of the temporary file, and the file it was to replace stays whole.
     const QString scratch = FTPTesting::scratchFolder();
     auto c = client(Server::tls13);
     const QByteArray bytes = RemoteTesting::randomBytes(524289, 13);
+    const QRegularExpression shortfall("^Falló la subida: el servidor guardó (\\d+) de 524289 bytes\\. \\((.+)\\)$");
+    QStringList names;
     for (int i = 0; i < 8; ++i) {
         const QString path = scratch + QString("/up%1").arg(i);
+        QFile served(FTPTesting::servedRoot() + path);
+        ASSERT_TRUE(served.open(QIODevice::WriteOnly));
+        served.write("old");
+        served.close();
+        names << path.mid(scratch.size() + 1);
         const QString error = errorOf([&] { c->write(bytes, path); });
-        const qint64 stored = QFileInfo(FTPTesting::servedRoot() + path).size();
-        if (error == "no error")
-            EXPECT_EQ(stored, bytes.size());
-        else
-            EXPECT_EQ(error, QString("Falló la subida: el servidor guardó %1 de 524289 bytes. (%2)").arg(stored).arg(path));
+        ASSERT_TRUE(served.open(QIODevice::ReadOnly));
+        const QByteArray stored = served.readAll();
+        served.close();
+        if (error == "no error") {
+            EXPECT_TRUE(stored == bytes);
+            continue;
+        }
+        const QRegularExpressionMatch m = shortfall.match(error);
+        ASSERT_TRUE(m.hasMatch()) << error.toStdString();
+        EXPECT_LT(m.captured(1).toLongLong(), bytes.size());
+        EXPECT_EQ(m.captured(2), path);
+        EXPECT_EQ(stored, "old");
     }
+    EXPECT_EQ(QDir(FTPTesting::servedRoot() + scratch).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
 }
 
 TEST(FTPClientTest, ImplicitTLSBrowsesAndEdits)

@@ -99,6 +99,8 @@ const char *serverName(Server server)
         return "norename";
     case Server::cutting:
         return "cutting";
+    case Server::shortening:
+        return "shortening";
     }
     return "";
 }

@@ -216,6 +216,8 @@ TEST(FTPTransferTest, AnInterruptedUploadLeavesTheOldFileWholeAndNothingBesideIt
         {Server::plain, false, true, "other exception: cancelled"},
         // The data connection ends with a reset after the first mebibyte, as when the server dies.
         {Server::cutting, false, false, "Se cortó la conexión con 127.0.0.1 mientras se enviaban datos."},
+        // The server keeps the first mebibyte and reports the upload complete.
+        {Server::shortening, false, false, "Falló la subida: el servidor guardó 1048576 de 8388608 bytes. (PATH)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.error.toStdString());
@@ -237,7 +239,7 @@ TEST(FTPTransferTest, AnInterruptedUploadLeavesTheOldFileWholeAndNothingBesideIt
                 },
                 {}, stop.get_token());
         });
-        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(error, QString(c.error).replace("PATH", scratch + "/page.bin"));
         EXPECT_TRUE(served(scratch + "/page.bin") == old);
         EXPECT_EQ(servedNames(scratch), QStringList({"page.bin"}));
     }

@@ -5,13 +5,14 @@
 
 Serves ROOT on free ports: plain FTP with MLSD, plain FTP without MLSD (LIST only), explicit
 FTPS (AUTH TLS) and implicit FTPS (TLS from the first byte), both TLS 1.2 at most, explicit FTPS
-with TLS 1.3 allowed, plain FTP taking at most two connections from one address, and three plain
+with TLS 1.3 allowed, plain FTP taking at most two connections from one address, and four plain
 servers with a fault: one refuses to write names that start with "." (as Pure-FTPd's
 ProhibitDotFilesWrite), one knows no RNFR and RNTO, one cuts an upload's data connection after its
-first mebibyte, as a server that goes away would. Prints one line
+first mebibyte, as a server that goes away would, and one keeps only the first mebibyte of an
+upload yet reports it complete. Prints one line
 
     ready plain=PORT nomlsd=PORT explicit=PORT implicit=PORT tls13=PORT limited=PORT nodot=PORT
-          norename=PORT cutting=PORT
+          norename=PORT cutting=PORT shortening=PORT
 
 and then nothing more on its standard output. Every command a client sends is appended to
 LOGFILE as "SERVER COMMAND ARGUMENT" (passwords left out), so tests can count requests.
@@ -97,6 +98,19 @@ Cutting = logged(FTPHandler, "cutting")
 Cutting.dtp_handler = CuttingData
 
 
+class ShorteningData(DTPHandler):
+    # An upload keeps its first mebibyte and still gets 226, as when the end of a TLS 1.3 upload
+    # is lost to a reset the server takes for the client's close.
+    def close(self):
+        if self.receive and self.file_obj is not None and not self.file_obj.closed:
+            self.file_obj.truncate(min(self.file_obj.tell(), 1024 * 1024))
+        super().close()
+
+
+Shortening = logged(FTPHandler, "shortening")
+Shortening.dtp_handler = ShorteningData
+
+
 class SecureData(TLS_DTPHandler):
     # libcurl starts TLS on a data connection as soon as it is made, before it sends the
     # command; pyftpdlib would take that early traffic for a closed connection.
@@ -155,7 +169,7 @@ ioloop = IOLoop()
 ports = []
 for name, handler in (("plain", Plain), ("nomlsd", NoMLSD), ("explicit", Explicit), ("implicit", Implicit),
                       ("tls13", Explicit13), ("limited", Limited), ("nodot", NoDot), ("norename", NoRename),
-                      ("cutting", Cutting)):
+                      ("cutting", Cutting), ("shortening", Shortening)):
     handler.authorizer = authorizer
     handler.banner = "zudezar test server"
     server = FTPServer(("127.0.0.1", 0), handler, ioloop=ioloop)
