@@ -9,7 +9,11 @@
 //    nothing to trim, after an edit in the middle (a text of several pieces): its time and how
 //    far the resident peak rises above the document.
 // 2. The symbol list of a 10 MB PHP file, against one line-index pass over the same text.
-// 3. The edit handler on a 200 MB document with 1000 bookmarks and 1000 collapsed folds:
+// 3. The symbol list of a 200 MB JavaScript document after an edit in its middle (a text of
+//    several pieces): symbols() as it reads the pieces, against the earlier way (a flat copy of
+//    the text, then the patterns over it) and the flat copy alone, in the same run; time and
+//    the resident peak over the file's bytes.
+// 4. The edit handler on a 200 MB document with 1000 bookmarks and 1000 collapsed folds:
 //    the time of an edit through the document minus the same edit on a bare text storage.
 //    Typing at one place and edits at random places (the line index's worst case) apart.
 #include "BenchSupport.h"
@@ -137,6 +141,45 @@ void symbols()
                 double(text.size()) * 2 / t / 1e6, floor, t / floor);
 }
 
+void symbolsInPieces()
+{
+    QString text;
+    text.reserve((qsizetype(200) << 20) + 4096);
+    for (int i = 0; text.size() < (qsizetype(200) << 20); ++i)
+        text += javaScriptModule(i, i % 1000);
+    const double fileMb = double(text.size()) / 1e6; // ASCII: a byte a unit
+    auto doc = std::make_unique<EditorDocument>(text, DocOrigin::untitled(), Languages::javascript(), std::nullopt,
+                                                std::nullopt, [](std::function<void()>) {});
+    text = QString();
+    doc->storage().replace(TextRange(doc->storage().length() / 2, 0), QStringLiteral("x"));
+    const qint64 pieces = doc->storage().content().pieceCount();
+
+    size_t found = 0;
+    double inPieces = 0;
+    resetResidentPeak();
+    const double growth = residentGrowthMb([&] { inPieces = seconds([&] { found = doc->symbols().size(); }); });
+    const double peak = residentPeakMb();
+
+    size_t foundFlat = 0;
+    double flatTotal = 0;
+    resetResidentPeak();
+    const double flatGrowth = residentGrowthMb([&] {
+        flatTotal = seconds([&] {
+            const QString flat = doc->storage().string();
+            foundFlat = DocSymbol::extract(flat, doc->language(), doc->lines()).size();
+        });
+    });
+    const double flatPeak = residentPeakMb();
+    const double copy = bestSeconds(3, [&] { (void)doc->storage().string(); });
+
+    std::printf("symbols of a %.0f MB JavaScript document in %lld pieces: %zu symbols (%zu from a flat copy)\n", fileMb,
+                (long long)pieces, found, foundFlat);
+    std::printf("  symbols() %.3f s, peak +%.0f MB, peak %.2fx the file   flat copy + extract %.3f s, peak +%.0f MB, "
+                "peak %.2fx the file   flat copy alone %.3f s\n",
+                inPieces, growth, peak / fileMb, flatTotal, flatGrowth, flatPeak / fileMb, copy);
+    std::printf("  SYMBOLS/EARLIER %.2fx   SYMBOLS/COPY %.1fx\n", inPieces / flatTotal, inPieces / copy);
+}
+
 void editHandler()
 {
     const QString text = prose(qsizetype(200) << 20);
@@ -214,6 +257,7 @@ int main(int argc, char **argv)
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temp.path();
     saving(folder);
     symbols();
+    symbolsInPieces();
     editHandler();
     QFile::remove(folder + QStringLiteral("/saved.txt"));
     QFile::remove(folder + QStringLiteral("/floor.txt"));

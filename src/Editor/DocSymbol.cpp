@@ -75,7 +75,7 @@ struct Capture {
 };
 
 // The captures of one pattern's group, in match order; matches without it are left out.
-std::vector<Capture> capturesOf(const SymbolPattern &pattern, const QString &text)
+std::vector<Capture> capturesOf(const SymbolPattern &pattern, const TextSnapshot &text)
 {
     std::vector<Capture> out;
     pattern.forEachMatch(text, [&](const SymbolMatch &match) {
@@ -90,7 +90,7 @@ std::vector<Capture> capturesOf(const SymbolPattern &pattern, const QString &tex
 
 }
 
-std::vector<DocSymbol> DocSymbol::extract(const QString &text, const Language &language, const LineIndex &lines)
+std::vector<DocSymbol> DocSymbol::extract(const TextSnapshot &text, const Language &language, const LineIndex &lines)
 {
     std::vector<DocSymbol> result;
     const std::vector<SymbolPattern> &patterns = language.symbols;
@@ -101,7 +101,7 @@ std::vector<DocSymbol> DocSymbol::extract(const QString &text, const Language &l
     // their captures are then taken in the language's order as before.
     constexpr qsizetype parallelFrom = qsizetype(1) << 18;
     std::vector<std::vector<Capture>> captures(patterns.size());
-    if (patterns.size() > 1 && text.size() >= parallelFrom) {
+    if (patterns.size() > 1 && text.length() >= parallelFrom) {
         std::vector<std::future<std::vector<Capture>>> jobs;
         for (const SymbolPattern &pattern : patterns)
             jobs.push_back(std::async(std::launch::async, [&pattern, &text] { return capturesOf(pattern, text); }));
@@ -114,7 +114,8 @@ std::vector<DocSymbol> DocSymbol::extract(const QString &text, const Language &l
 
     std::unordered_set<qint64> taken;
     NameShortener shorten;
-    const qint64 length = text.size();
+    TextReader reader(text);
+    const qint64 length = text.length();
     const qint64 count = lines.count();
     for (size_t k = 0; k < patterns.size(); ++k) {
         for (const Capture &capture : captures[k]) {
@@ -123,14 +124,15 @@ std::vector<DocSymbol> DocSymbol::extract(const QString &text, const Language &l
             if (!taken.insert(start).second)
                 continue;
             DocSymbol symbol;
-            symbol.name = shorten(trimmedHorizontally(QStringView(text).mid(start, capture.end - start)));
+            const QString captured = text.text(TextRange(start, capture.end - start));
+            symbol.name = shorten(trimmedHorizontally(captured));
             symbol.kind = patterns[k].kind;
             symbol.line = lines.line(start);
             symbol.location = start;
             qint64 offset = count > 0 ? lines.start(std::clamp<qint64>(symbol.line, 0, count - 1)) : 0;
             int indent = 0;
             for (; offset < length && offset < start; ++offset) {
-                const QChar c = text[offset];
+                const QChar c = reader.at(offset);
                 if (c == QLatin1Char('\t'))
                     indent += 4;
                 else if (c == QLatin1Char(' '))
@@ -150,7 +152,7 @@ std::vector<DocSymbol> DocSymbol::extract(const QString &text, const Language &l
 const std::vector<DocSymbol> &EditorDocument::symbols()
 {
     if (symbolsVersion_ != editVersion_) {
-        symbolsCache_ = DocSymbol::extract(storage_.string(), *language_, lines_);
+        symbolsCache_ = DocSymbol::extract(storage_.snapshot(), *language_, lines_);
         symbolsVersion_ = editVersion_;
     }
     return symbolsCache_;

@@ -94,8 +94,12 @@ struct DocSymbol {
     friend bool operator==(const DocSymbol &, const DocSymbol &) = default;
 
     // Every name the language's symbol patterns capture, at most one per offset (the earliest
-    // pattern wins), ordered by location.
-    static std::vector<DocSymbol> extract(const QString &text, const Language &language, const LineIndex &lines);
+    // pattern wins), ordered by location. A text in pieces is read where it lies.
+    static std::vector<DocSymbol> extract(const TextSnapshot &text, const Language &language, const LineIndex &lines);
+    static std::vector<DocSymbol> extract(const QString &text, const Language &language, const LineIndex &lines)
+    {
+        return extract(TextSnapshot(text), language, lines);
+    }
 };
 
 size_t qHash(const DocSymbol &symbol, size_t seed = 0) noexcept;

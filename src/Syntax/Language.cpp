@@ -1,6 +1,7 @@
 #include "Syntax/Language.h"
 
 #include "Platform/Localization.h"
+#include "Text/SnapshotUText.h"
 
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
@@ -64,30 +65,44 @@ std::optional<SymbolPattern> SymbolPattern::compile(const QString &pattern, Symb
     return SymbolPattern{std::shared_ptr<const icu::RegexPattern>(std::move(compiled)), kind, group};
 }
 
-void SymbolPattern::forEachMatch(const QString &text, const std::function<bool(const SymbolMatch &)> &found) const
+void SymbolPattern::forEachMatch(const TextSnapshot &text, const std::function<bool(const SymbolMatch &)> &found) const
 {
-    if (!regex || text.size() > std::numeric_limits<int32_t>::max())
+    if (!regex || text.length() > std::numeric_limits<int32_t>::max())
         return;
-    // A read-only alias: the text is not copied.
-    const icu::UnicodeString input(false, reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
+    // A text in one piece is read in place through ICU's own fast path; one in several pieces
+    // through a UText over them. Neither is copied.
+    icu::UnicodeString whole;
+    std::optional<SnapshotUText> pieces;
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexMatcher> matcher(regex->matcher(input, status));
+    std::unique_ptr<icu::RegexMatcher> matcher(regex->matcher(status));
     if (U_FAILURE(status) || !matcher)
         return;
-    matcher->setTimeLimit(matchTimeLimit(text.size()), status);
+    if (const auto view = text.contiguous()) {
+        whole.setTo(false, reinterpret_cast<const UChar *>(view->utf16()), int32_t(view->size()));
+        matcher->reset(whole);
+    } else {
+        pieces.emplace(text);
+        matcher->reset(pieces->get());
+    }
+    matcher->setTimeLimit(matchTimeLimit(text.length()), status);
     const int32_t groupCount = matcher->groupCount();
     SymbolMatch match;
     while (U_SUCCESS(status) && matcher->find(status)) {
         if (U_FAILURE(status))
             break;
-        match.start = matcher->start(status);
-        match.end = matcher->end(status);
+        match.start = matcher->start64(status);
+        match.end = matcher->end64(status);
         match.groups.clear();
         for (int32_t g = 1; g <= groupCount; ++g)
-            match.groups.emplace_back(matcher->start(g, status), matcher->end(g, status));
+            match.groups.emplace_back(matcher->start64(g, status), matcher->end64(g, status));
         if (U_FAILURE(status) || !found(match))
             break;
     }
+}
+
+void SymbolPattern::forEachMatch(const QString &text, const std::function<bool(const SymbolMatch &)> &found) const
+{
+    forEachMatch(TextSnapshot(text), found);
 }
 
 std::vector<SymbolMatch> SymbolPattern::matches(const QString &text) const

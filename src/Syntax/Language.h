@@ -16,6 +16,8 @@
 #include <vector>
 
 #include <unicode/uversion.h>
+
+class TextSnapshot;
 U_NAMESPACE_BEGIN
 class RegexPattern;
 U_NAMESPACE_END
@@ -109,7 +111,9 @@ struct SymbolPattern {
     static std::optional<SymbolPattern> compile(const QString &pattern, SymbolKind kind, int group);
 
     // Calls `found` for each match in `text`, in order, until it returns false. A search that
-    // runs into the engine's time limit (runaway backtracking) ends the enumeration there.
+    // runs into the engine's time limit (runaway backtracking) ends the enumeration there. A
+    // text in pieces is read where it lies, not copied.
+    void forEachMatch(const TextSnapshot &text, const std::function<bool(const SymbolMatch &)> &found) const;
     void forEachMatch(const QString &text, const std::function<bool(const SymbolMatch &)> &found) const;
     // Convenience for tests and small texts.
     std::vector<SymbolMatch> matches(const QString &text) const;

@@ -280,6 +280,12 @@ QChar TextReader::load(qint64 offset)
     return QChar(chunk_[offset - ps]);
 }
 
+QStringView TextSnapshot::pieceAt(qint64 offset, qint64 *pieceStart) const
+{
+    const Node *n = find(root_.get(), offset, pieceStart);
+    return QStringView(n->piece.data, n->piece.length);
+}
+
 void TextSnapshot::forEachChunk(TextRange range, const std::function<bool(QStringView)> &visit) const
 {
     const TextRange r = range.clamped(length());

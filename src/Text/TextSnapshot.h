@@ -48,6 +48,9 @@ public:
     // piece's buffer, valid while this snapshot lives; none for a text of several pieces. An
     // empty text gives an empty view.
     std::optional<QStringView> contiguous() const;
+    // The piece that holds `offset` (0 <= offset < length()), and in `pieceStart` where it
+    // begins; valid while this snapshot lives.
+    QStringView pieceAt(qint64 offset, qint64 *pieceStart) const;
     // Copies `range` (which must lie inside the text) to `dest`.
     void copy(TextRange range, QChar *dest) const;
     // Visits the units of `range` (clamped) piece by piece, in order, without copying;

@@ -25,11 +25,33 @@ Language languageWith(std::initializer_list<Pattern> patterns)
     return l;
 }
 
+// `text` as pieces of the given sizes in turn, each a buffer of its own.
+TextSnapshot inPieces(const QString &text, const std::vector<int> &sizes)
+{
+    TextSnapshot out;
+    size_t k = 0;
+    for (qsizetype at = 0; at < text.size(); ++k) {
+        const qsizetype n = std::min<qsizetype>(sizes[k % sizes.size()], text.size() - at);
+        out = out.replaced(TextRange(out.length(), 0), TextSnapshot(text.mid(at, n)));
+        at += n;
+    }
+    return out;
+}
+
+// The list of `text` in one piece, checked against the same text in many small pieces (names,
+// matches, surrogate pairs and CR LF split between them) and in a few large ones.
 std::vector<DocSymbol> extract(const QString &text, const Language &language)
 {
     LineIndex lines;
     lines.rebuild(QStringView(text));
-    return DocSymbol::extract(text, language, lines);
+    const std::vector<DocSymbol> whole = DocSymbol::extract(text, language, lines);
+    const std::vector<std::vector<int>> splits =
+        text.size() <= 20000 ? std::vector<std::vector<int>>{{1}, {2, 3}, {5, 1, 7}} : std::vector<std::vector<int>>{{4093, 1, 7}};
+    for (const auto &sizes : splits) {
+        const TextSnapshot pieces = inPieces(text, sizes);
+        EXPECT_EQ(DocSymbol::extract(pieces, language, lines), whole) << testing::PrintToString(sizes);
+    }
+    return whole;
 }
 
 // name, kind, line, indent: the location is checked apart where it matters.
@@ -210,6 +232,28 @@ TEST(DocumentSymbols, PatternRulesAndNames)
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].location, 0);
     EXPECT_EQ(first[0].id(), 0);
+}
+
+TEST(DocumentSymbols, EveryLanguageReadsATextInPiecesAsInOne)
+{
+    // Constructs of many languages, with names beyond the BMP, CR LF and a match over two lines;
+    // extract() holds the list of every split to that of the text in one piece.
+    const QString mixed = QStringLiteral(
+        "<?php\r\nfunction h𝓲lp($x) {}\r\nclass Rep😀o {}\r\n"
+        "export function render𝄞(a) {}\nconst add = (a, b) => a + b;\n"
+        "def 𝓪ain():\n    pass\nclass G(object):\n"
+        "# Título 😀 uno\r\n## Dos\n[section 😀]\nkey: value\n"
+        "CREATE TABLE IF NOT EXISTS t😀 (id int);\n"
+        "func (r *R) Serve😀() {}\nfn main() {}\nsub perl_sub {\n"
+        ".card > h1,\n.card p {\n  color: red;\n}\n"
+        "int main(int argc, char **argv) {\n}\n"
+        "diff --git a/x😀.txt b/x.txt\nbuild: deps\n\t$(CC) -o $@\n");
+    size_t found = 0;
+    for (const Language *language : Languages::all()) {
+        SCOPED_TRACE(language->id.toStdString());
+        found += extract(mixed, *language).size();
+    }
+    EXPECT_GT(found, 30u);
 }
 
 TEST(DocumentSymbols, TheListIsExtractedAgainOnlyAfterAnEditOrANewLanguage)

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <unicode/utext.h>
+
+#include "Text/SnapshotUText.h"
+
+namespace {
+
+// `text` as pieces of the given sizes in turn, each a buffer of its own.
+TextSnapshot inPieces(const QString &text, const std::vector<int> &sizes)
+{
+    TextSnapshot out;
+    size_t k = 0;
+    for (qsizetype at = 0; at < text.size(); ++k) {
+        const qsizetype n = std::min<qsizetype>(sizes[k % sizes.size()], text.size() - at);
+        out = out.replaced(TextRange(out.length(), 0), TextSnapshot(text.mid(at, n)));
+        at += n;
+    }
+    return out;
+}
+
+bool insidePair(const QString &text, qint64 k)
+{
+    return k > 0 && k < text.size() && text[k].isLowSurrogate() && text[k - 1].isHighSurrogate();
+}
+
+// ICU wants no code point across a chunk boundary.
+void expectWholeCodePoints(const UText *ut, const QString &text)
+{
+    EXPECT_FALSE(insidePair(text, ut->chunkNativeStart)) << ut->chunkNativeStart;
+    EXPECT_FALSE(insidePair(text, ut->chunkNativeLimit)) << ut->chunkNativeLimit;
+}
+
+// Everything ICU reads through the UText, compared with ICU's own UText over the flat text.
+void expectReadsAsFlat(UText *pieces, const QString &flat)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UText *reference = utext_openUChars(nullptr, reinterpret_cast<const UChar *>(flat.utf16()), flat.size(), &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    EXPECT_EQ(utext_nativeLength(pieces), flat.size());
+
+    std::vector<UChar32> forward, expected;
+    utext_setNativeIndex(pieces, 0);
+    utext_setNativeIndex(reference, 0);
+    for (UChar32 c; (c = utext_next32(pieces)) != U_SENTINEL;)
+        forward.push_back(c);
+    for (UChar32 c; (c = utext_next32(reference)) != U_SENTINEL;)
+        expected.push_back(c);
+    EXPECT_EQ(forward, expected);
+
+    std::vector<UChar32> backward;
+    utext_setNativeIndex(pieces, flat.size());
+    for (UChar32 c; (c = utext_previous32(pieces)) != U_SENTINEL;)
+        backward.insert(backward.begin(), c);
+    EXPECT_EQ(backward, expected);
+
+    for (qint64 i = 0; i <= flat.size(); ++i) {
+        EXPECT_EQ(utext_char32At(pieces, i), utext_char32At(reference, i)) << i;
+        utext_setNativeIndex(pieces, i);
+        utext_setNativeIndex(reference, i);
+        EXPECT_EQ(utext_getNativeIndex(pieces), utext_getNativeIndex(reference)) << i;
+        expectWholeCodePoints(pieces, flat);
+        EXPECT_EQ(utext_previous32From(pieces, i), utext_previous32From(reference, i)) << i;
+        expectWholeCodePoints(pieces, flat);
+        for (qint64 j = i; j <= flat.size(); j += 3) {
+            UChar got[64], want[64];
+            UErrorCode a = U_ZERO_ERROR, b = U_ZERO_ERROR;
+            const int32_t n = utext_extract(pieces, i, j, got, 64, &a);
+            const int32_t m = utext_extract(reference, i, j, want, 64, &b);
+            ASSERT_EQ(n, m) << i << "-" << j;
+            EXPECT_EQ(a, b) << i << "-" << j;
+            EXPECT_EQ(QStringView(got, std::min(n, 64)), QStringView(want, std::min(m, 64))) << i << "-" << j;
+        }
+    }
+    utext_close(reference);
+}
+
+}
+
+TEST(SnapshotUText, ReadsPiecesAsTheFlatText)
+{
+    // Surrogate pairs split between pieces, line breaks split between CR and LF, pieces of one
+    // unit, and a text of one piece.
+    const QString text = QStringLiteral("a😀b\r\nc😀😀\U0001D11Ed\r\n\U0001F600");
+    const std::vector<std::vector<int>> splits{{1}, {2}, {3}, {2, 1}, {1, 4, 2}, {int(text.size())}};
+    for (const auto &sizes : splits) {
+        SCOPED_TRACE(testing::PrintToString(sizes));
+        const TextSnapshot snapshot = inPieces(text, sizes);
+        SnapshotUText pieces(snapshot);
+        expectReadsAsFlat(pieces.get(), text);
+
+        // A clone reads the same, wherever the original stood (here: inside a split pair).
+        utext_setNativeIndex(pieces.get(), 2);
+        UErrorCode status = U_ZERO_ERROR;
+        UText *clone = utext_clone(nullptr, pieces.get(), false, true, &status);
+        ASSERT_TRUE(U_SUCCESS(status));
+        expectReadsAsFlat(clone, text);
+        utext_close(clone);
+    }
+
+    SnapshotUText empty{TextSnapshot()};
+    expectReadsAsFlat(empty.get(), QString());
+}
