@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "Tools/CompareModel.h"
+#include "Views/DiffListAccessible.h"
 #include "Views/ViewStyle.h"
 
 namespace {
@@ -168,10 +169,20 @@ DiffList::DiffList(CompareModel &model, QWidget *parent)
     connect(&model, &CompareModel::rowsChanged, this, [this] {
         selection_.reset();
         rowView_->setSelection(std::nullopt);
+        ++rowsGeneration_;
         updateScrollRange();
         viewport()->update();
+        DiffListAccessible::rowsReplaced(this);
     });
+    connect(&model, &CompareModel::focusRowChanged, this, [this] { DiffListAccessible::focusRowChanged(this, true); });
+    DiffListAccessible::install();
     updateScrollRange();
+}
+
+void DiffList::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    DiffListAccessible::focusRowChanged(this, false);
 }
 
 int DiffList::rowCount() const
@@ -260,6 +271,14 @@ void DiffList::centre(int row)
     animation->setStartValue(bar->value());
     animation->setEndValue(target);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+int DiffList::rowAt(const QPoint &point) const
+{
+    if (!viewport()->rect().contains(point))
+        return -1;
+    const qint64 row = (top() + point.y()) / rowView_->rowHeight();
+    return row < rowCount() ? int(row) : -1;
 }
 
 std::pair<int, qsizetype> DiffList::positionAt(const QPoint &point, bool right) const

@@ -4,6 +4,7 @@
 // height: millions of rows cost nothing to lay out when they arrive), and the painter of one
 // row (both halves: number box, line with tabs shown as four spaces, the kind's background
 // and, in changed rows, the differing part). A drag selects text within one side; Ctrl+C copies it.
+// Screen readers read the rows as the items of a list (DiffListAccessible).
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QRect>
@@ -64,10 +65,15 @@ class DiffList : public QAbstractScrollArea
 public:
     DiffList(CompareModel &model, QWidget *parent = nullptr);
     DiffRowView &rowView() { return *rowView_; }
+    const CompareModel &model() const { return model_; }
     // The model's rows, all of them in place as soon as they arrive.
     int rowCount() const;
+    // Counts the times the rows were replaced: what was said of the earlier ones no longer holds.
+    quint64 rowsGeneration() const { return rowsGeneration_; }
     // Where a row lies in the viewport (above or below it when it is off screen).
     QRect rowRect(int row) const;
+    // The row at a point of the viewport; -1 where there is none.
+    int rowAt(const QPoint &point) const;
     // The selected text of one side, lines joined by line feeds; empty without a selection.
     QString selectedText() const;
     void setFontSize(double points);
@@ -82,6 +88,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     // The scroll bar's range and steps for the rows and the viewport. The bar counts pixels,
@@ -98,4 +105,5 @@ private:
     bool dragging_ = false;
     // Pixels per unit of the scroll bar.
     int unit_ = 1;
+    quint64 rowsGeneration_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include "Tools/CompareModel.h"
 #include "Views/CompareController.h"
 #include "Views/CompareView.h"
+#include "Views/DiffListAccessible.h"
 #include "Views/DiffRowView.h"
 #include "Workspace/WindowServices.h"
 #include "Git/GitServices.h"
@@ -228,6 +230,149 @@ TEST_F(CompareWindows, RowsTallerThanTheScrollBarCountsScrollByRows)
     EXPECT_EQ(bar->singleStep(), list.rowView().rowHeight());
     EXPECT_EQ(bar->value(), 0);
     EXPECT_EQ(bar->maximum(), list.rowCount() * list.rowView().rowHeight() - list.viewport()->height());
+}
+
+namespace {
+
+// Two texts whose rows are: 0 same, 1 changed (both lines starting with a tab), 2 removed, then
+// `filler` same rows, one added row and the empty line after the last line feed.
+std::pair<QString, QString> rowsOfEveryKind(int filler)
+{
+    QString common;
+    for (int i = 0; i < filler; ++i)
+        common += QStringLiteral("línea %1\n").arg(i);
+    return {QStringLiteral("uno\n\tdos\nsolo izquierda\n") + common,
+            QStringLiteral("uno\n\tDOS\n") + common + QStringLiteral("nueva al final\n")};
+}
+
+// The accessibility events of one object, caught instead of going to Qt while alive.
+class AccessibilityEvents
+{
+public:
+    struct Event {
+        QAccessible::Event type;
+        int child;
+        friend bool operator==(const Event &, const Event &) = default;
+    };
+
+    explicit AccessibilityEvents(QObject *from)
+    {
+        from_ = from;
+        seen_.clear();
+        DiffListAccessible::setEventSink([](QAccessibleEvent *event) {
+            if (event->object() == from_)
+                seen_.push_back({event->type(), event->child()});
+        });
+    }
+    ~AccessibilityEvents() { DiffListAccessible::setEventSink(nullptr); }
+    // The events since the last call.
+    std::vector<Event> take() { return std::exchange(seen_, {}); }
+
+private:
+    static inline QObject *from_ = nullptr;
+    static inline std::vector<Event> seen_;
+};
+
+}
+
+TEST_F(CompareWindows, ScreenReadersReadTheRowsAsItemsMadeWhenAskedFor)
+{
+    const int filler = 100'000;
+    const auto [left, right] = rowsOfEveryKind(filler);
+    const std::unique_ptr<CompareView> view = shownView(left, right);
+    DiffList &list = view->list();
+    QAccessibleInterface *rows = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->role(), QAccessible::List);
+    ASSERT_EQ(rows->childCount(), filler + 5);
+
+    const int added = filler + 3;
+    const struct {
+        int row;
+        const char *name;
+        const char *description;
+    } cases[] = {
+        {0, "1 uno — 1 uno", ""},
+        {1, "2     dos — 2     DOS", "Línea modificada"},
+        {2, "3 solo izquierda", "Línea eliminada"},
+        {3, "4 línea 0 — 3 línea 0", ""},
+        {added, "100003 nueva al final", "Línea añadida"},
+        {added + 1, "100004 — 100004", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        QAccessibleInterface *item = rows->child(c.row);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(item->text(QAccessible::Description), QString::fromUtf8(c.description));
+        EXPECT_EQ(rows->indexOfChild(item), c.row);
+        EXPECT_EQ(item->parent(), rows);
+        EXPECT_EQ(item->state().offscreen, c.row >= added);
+        EXPECT_EQ(rows->child(c.row), item); // asked again: the same item
+    }
+    EXPECT_EQ(rows->child(-1), nullptr);
+    EXPECT_EQ(rows->child(filler + 5), nullptr);
+
+    // The row under a point of the screen, and the row in focus as the selected item.
+    const QRect second = list.rowRect(1);
+    const QPoint point = list.viewport()->mapToGlobal(second.center());
+    EXPECT_EQ(rows->indexOfChild(rows->childAt(point.x(), point.y())), 1);
+    EXPECT_EQ(rows->child(1)->rect(), QRect(list.viewport()->mapToGlobal(second.topLeft()), second.size()));
+    view->model().next(true);
+    EXPECT_TRUE(rows->child(1)->state().selected);
+    EXPECT_FALSE(rows->child(0)->state().selected);
+
+    // Only the newest items live: the oldest have gone, and their ids lead nowhere.
+    const QAccessible::Id first = QAccessible::uniqueId(rows->child(0));
+    for (int row = 10; row < 10 + DiffListAccessible::keptRows; ++row)
+        ASSERT_EQ(rows->indexOfChild(rows->child(row)), row);
+    EXPECT_EQ(QAccessible::accessibleInterface(first), nullptr);
+
+    // New rows make the items of the old ones invalid.
+    QAccessibleInterface *before = rows->child(2);
+    const quint64 generation = list.rowsGeneration();
+    view->whitespaceBox().click();
+    ASSERT_TRUE(waitUntil([&] { return list.rowsGeneration() > generation; }));
+    EXPECT_FALSE(before->isValid());
+    EXPECT_EQ(rows->indexOfChild(before), -1);
+    EXPECT_EQ(rows->child(2)->text(QAccessible::Name), QStringLiteral("3 solo izquierda"));
+}
+
+TEST_F(CompareWindows, ScreenReadersHearOfTheRowInFocusAndOfNewRows)
+{
+    const auto [left, right] = rowsOfEveryKind(1000);
+    const std::unique_ptr<CompareView> view = shownView(left, right);
+    DiffList &list = view->list();
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    list.setFocus();
+    ASSERT_TRUE(list.hasFocus());
+    AccessibilityEvents events(&list);
+    using E = AccessibilityEvents::Event;
+    const struct {
+        bool forward;
+        int row;
+    } steps[] = {{true, 1}, {true, 1003}, {true, 1}, {false, 1003}};
+    ASSERT_TRUE(DiffListAccessible::listening());
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.row);
+        view->model().next(step.forward);
+        EXPECT_EQ(events.take(), (std::vector<E>{{QAccessible::Selection, step.row}, {QAccessible::Focus, step.row}}));
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(&list)->child(step.row)->state().focused);
+    }
+    // Without the focus the row is only selected; taking the focus back says which row has it.
+    view->whitespaceBox().setFocus();
+    events.take();
+    view->model().next(true);
+    EXPECT_EQ(events.take(), (std::vector<E>{{QAccessible::Selection, 1}}));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(&list)->child(1)->state().focused);
+    list.setFocus();
+    const std::vector<E> focusing = events.take();
+    EXPECT_NE(std::find(focusing.begin(), focusing.end(), E{QAccessible::Focus, 1}), focusing.end());
+
+    view->model().setRows(LineDiff::rows(left, right, true));
+    EXPECT_EQ(events.take(), (std::vector<E>{{QAccessible::TableModelChanged, -1}}));
 }
 
 TEST_F(CompareWindows, EmptyStateAndTheWhitespaceOption)
