@@ -14,11 +14,14 @@
 //    machine's, and from the rows' arrival on), the
 //    times to the rows, the painted rows and the last row reachable, and
 //    the growth of the resident peak from before the texts existed, divided by the two texts'
-//    bytes (so the texts themselves count 1). The floor: GNU diff over the same texts as UTF-8
-//    files, its time and its peak divided by the files' bytes; ratios are ours ÷ diff's (lower
-//    is better), the time one on CPU time (all our threads against the child's).
+//    bytes (so the texts themselves count 1); then "Ignorar espacios" turned on and the window
+//    closed: the main thread's longest stall from the new rows' arrival (as the old ones go) and
+//    from the closing, each through 300 ms after. The floor: GNU diff over the same texts as
+//    UTF-8 files, its time and its peak divided by the files' bytes; ratios are ours ÷ diff's
+//    (lower is better), the time one on CPU time (all our threads against the child's).
 // Arguments name the parts to run ("worst", "1", "10", "window", "window-worse"); none runs all.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -239,15 +242,18 @@ void compareInTheWindow(UserDefaults &store, const QTemporaryDir &dir, int perce
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0, longest = 0;
-    // Gaps ending before the rows arrived, and after.
-    qint64 longestComputing = 0, longestArrived = 0;
+    // Gaps ending before the rows arrived, and after; later, after the whitespace option's rows
+    // arrived and after the window closed.
+    qint64 longestComputing = 0, longestArrived = 0, longestToggled = 0, longestClosed = 0, ignored = 0;
+    qint64 *beforeArrival = &longestComputing, *afterArrival = &longestArrived;
     bool arrived = false;
     QTimer tick;
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        longest = std::max(longest, now - last);
-        qint64 &phase = arrived ? longestArrived : longestComputing;
+        if (afterArrival == &longestArrived)
+            longest = std::max(longest, now - last);
+        qint64 &phase = arrived ? *afterArrival : *beforeArrival;
         phase = std::max(phase, now - last);
         last = now;
     });
@@ -291,9 +297,24 @@ void compareInTheWindow(UserDefaults &store, const QTemporaryDir &dir, int perce
         QTimer::singleShot(200, &loop, &QEventLoop::quit);
         loop.exec();
     }
-    tick.stop();
     const double peak = residentPeakMb() - before;
-    std::printf("%srows %d coarse %s\n", tag.constData(), list.rowCount(), model->isCoarse() ? "yes" : "no");
+    const int rowCount = list.rowCount();
+    const bool coarse = model->isCoarse();
+    // "Ignorar espacios" turned on: the new rows take the old ones' place, and those go.
+    arrived = false;
+    beforeArrival = &ignored;
+    afterArrival = &longestToggled;
+    view->whitespaceBox().setChecked(true);
+    loop.exec();
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    // Closing: the window, its model, the texts and the rows go.
+    afterArrival = &longestClosed;
+    view.reset();
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    tick.stop();
+    std::printf("%srows %d coarse %s\n", tag.constData(), rowCount, coarse ? "yes" : "no");
     figure("texts-mb", textsMb);
     figure("rows-ms", rowsMs);
     figure("rows-cpu-ms", cpuMs);
@@ -309,7 +330,8 @@ void compareInTheWindow(UserDefaults &store, const QTemporaryDir &dir, int perce
     figure("gnu-diff-peak-per-file-byte", gnu.peakMb / filesMb);
     figure("cpu-ratio", cpuMs / gnu.cpuMs);
     figure("peak-ratio", (peak / textsMb) / (gnu.peakMb / filesMb));
-    view.reset();
+    figure("toggled-longest-stall-ms", double(longestToggled) / 1e6);
+    figure("closed-longest-stall-ms", double(longestClosed) / 1e6);
 }
 
 }

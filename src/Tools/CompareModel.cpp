@@ -4,8 +4,11 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "Platform/MainQueue.h"
+#include "Platform/PageRelease.h"
 #include "Platform/SerialQueue.h"
 
 CompareModel::CompareModel(const QString &leftText, const QString &leftTitle, const QString &rightText,
@@ -14,10 +17,47 @@ CompareModel::CompareModel(const QString &leftText, const QString &leftTitle, co
 {
 }
 
+namespace {
+
+template <typename T>
+void letGo(T &value)
+{
+    value = T();
+}
+
+// A text's pages go back a slice at a time before the text goes: unmapping hundreds of megabytes
+// at once holds the address space long enough to stall the main thread, a slice only briefly.
+// Only a text nobody else holds.
+void letGo(QString &text)
+{
+    if (text.isDetached()) {
+        constexpr size_t slice = size_t(4) << 20;
+        const char *begin = reinterpret_cast<const char *>(text.constData());
+        const size_t bytes = size_t(text.size()) * sizeof(QChar);
+        PageRelease pages(begin, bytes);
+        for (size_t at = slice; at - slice < bytes; at += slice)
+            pages.upTo(begin + std::min(at, bytes));
+    }
+    text = QString();
+}
+
+// Freeing the texts and rows of a large comparison takes a thread tens of milliseconds: the values
+// go to the comparison queue, which lets them go there in the order given (rows before the texts
+// they share). Nothing else holds them by then.
+template <typename... T>
+void dropOnQueue(T &&...values)
+{
+    auto held = std::make_shared<std::tuple<std::decay_t<T>...>>(std::forward<T>(values)...);
+    CompareModel::queue().async([held = std::move(held)] { std::apply([](auto &...v) { (letGo(v), ...); }, *held); });
+}
+
+}
+
 CompareModel::~CompareModel()
 {
     // Computations still queued for this model are skipped.
     latest_->store(0);
+    dropOnQueue(std::move(rows_), std::move(summary_), std::move(leftText_), std::move(rightText_));
 }
 
 SerialQueue &CompareModel::queue()
@@ -66,8 +106,7 @@ void CompareModel::setRows(LineDiff::Rows rows)
 
 void CompareModel::store(LineDiff::Rows rows, Summary summary)
 {
-    rows_ = std::move(rows);
-    summary_ = std::move(summary);
+    dropOnQueue(std::exchange(rows_, std::move(rows)), std::exchange(summary_, std::move(summary)));
     ++finished_;
     Q_EMIT rowsChanged();
 }

@@ -2,8 +2,9 @@
 // One comparison of two texts: the texts and their titles, the whitespace option, the rows and
 // the row in focus, with the counts and block starts the window shows. Rows are computed on the
 // serial queue "zudezar.compare"; each computation carries a sequence number and only the
-// newest result is kept, so toggling the option quickly never shows a stale answer. Main
-// thread only (the queue is internal).
+// newest result is kept, so toggling the option quickly never shows a stale answer. Rows that
+// are replaced, and the texts and rows when the model goes, are freed on that queue, never on the
+// main thread. Main thread only (the queue is internal).
 #include <QObject>
 #include <QString>
 

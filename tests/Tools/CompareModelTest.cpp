@@ -120,3 +120,23 @@ TEST(CompareModel, AResultForAGoneModelIsDropped)
     CompareModel::queue().drain();
     TestSupport::flushEvents();
 }
+
+TEST(CompareModel, TextsItSharesStayWholeWhenItsRowsAndItGo)
+{
+    // Large enough that the texts' pages would go back in slices were the model their last holder.
+    const QString padding(90, u'x');
+    QString left, right;
+    for (int i = 0; i < 60'000; ++i) {
+        const QString line = QString::number(i) + padding + u'\n';
+        left += line;
+        right += i % 1000 ? line : QStringLiteral("otra\n");
+    }
+    const QString leftCopy(left.constData(), left.size()), rightCopy(right.constData(), right.size());
+    auto *model = new CompareModel(left, {}, right, {});
+    model->setRows(LineDiff::rows(left, right, false));
+    model->setRows(LineDiff::rows(left, right, true)); // the first rows go
+    delete model;
+    CompareModel::queue().drain();
+    EXPECT_TRUE(left == leftCopy);
+    EXPECT_TRUE(right == rightCopy);
+}
