@@ -16,7 +16,12 @@
 // 4. The edit handler on a 200 MB document with 1000 bookmarks and 1000 collapsed folds:
 //    the time of an edit through the document minus the same edit on a bare text storage.
 //    Typing at one place and edits at random places (the line index's worst case) apart.
+// 5. Reloading a 200 MB ASCII file whose document is windows-1252, which keeps windows-1252:
+//    reloadFromDisk, and its decoding against the earlier way (the guess, then the document's
+//    encoding decoding the file again, the two texts compared) and one guessing decode alone,
+//    in the same run; time and how far the resident peak rises.
 #include "BenchSupport.h"
+#include "Editor/DecodedFile.h"
 #include "Editor/EditorDocument.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
@@ -24,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -248,6 +254,62 @@ void editHandler()
 
 }
 
+void reloading(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/reloaded.js");
+    {
+        QByteArray bytes;
+        // 200 MB, within the documents' limit.
+        bytes.reserve(qsizetype(200'000'000) + 4096);
+        for (int i = 0; bytes.size() < qsizetype(200'000'000); ++i)
+            bytes += javaScriptModule(i, i % 1000).toLatin1();
+        writeBytes(QFile::encodeName(path), bytes, false);
+    }
+    const double fileMb = double(QFileInfo(path).size()) / 1e6;
+    const TextEncodingOption latin = TextEncodingOption::byID(QStringLiteral("windows-1252"));
+    const TextCodec::Settings settings = TextCodec::Settings::current();
+
+    // An empty document: the text the reload replaces (kept for undo) adds nothing to the peak.
+    auto doc = std::make_unique<EditorDocument>(QString(), DocOrigin::local(path), Languages::plain(), latin,
+                                                LineEnding::lf, [](std::function<void()>) {});
+    double reload = 0;
+    SafeFile::ReadStatus status = SafeFile::ReadStatus::missing;
+    const double growth = residentGrowthMb([&] { reload = seconds([&] { status = doc->reloadFromDisk(); }); });
+    if (status != SafeFile::ReadStatus::ok) {
+        std::printf("reload failed\n");
+        std::exit(1);
+    }
+    const bool kept = doc->encoding() == latin;
+    doc.reset();
+
+    double now = 0;
+    const double nowGrowth = residentGrowthMb([&] {
+        now = seconds([&] {
+            SafeFile::readPieces(path, [&](SafeFile::Pieces &file) { (void)DecodedFile::decodeKeeping(file, latin, settings); });
+        });
+    });
+    double earlier = 0;
+    const double earlierGrowth = residentGrowthMb([&] {
+        earlier = seconds([&] {
+            SafeFile::readPieces(path, [&](SafeFile::Pieces &file) {
+                DecodedText decoded = DecodedFile::decode(file, std::nullopt, settings);
+                DecodedText own = DecodedFile::decode(file, latin, settings);
+                if (own.encoding == latin && own.text == decoded.text && own.lineEnding == decoded.lineEnding)
+                    decoded = std::move(own);
+            });
+        });
+    });
+    const double once = bestSeconds(3, [&] { (void)DecodedFile::read(path, std::nullopt, settings); });
+    QFile::remove(path);
+
+    std::printf("reload of %.0f MB of ASCII into a windows-1252 document (%s kept)\n", fileMb, kept ? "encoding" : "NOT");
+    std::printf("  reloadFromDisk %.3f s, peak +%.0f MB (%.2fx the file)\n", reload, growth, growth / fileMb);
+    std::printf("  its decoding %.3f s, peak +%.0f MB (%.2fx)   the earlier way %.3f s, peak +%.0f MB (%.2fx)   "
+                "one decode %.3f s\n",
+                now, nowGrowth, nowGrowth / fileMb, earlier, earlierGrowth, earlierGrowth / fileMb, once);
+    std::printf("  DECODING/EARLIER %.2fx   DECODING/DECODE %.2fx\n", now / earlier, now / once);
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -259,6 +321,7 @@ int main(int argc, char **argv)
     symbols();
     symbolsInPieces();
     editHandler();
+    reloading(folder);
     QFile::remove(folder + QStringLiteral("/saved.txt"));
     QFile::remove(folder + QStringLiteral("/floor.txt"));
     return 0;

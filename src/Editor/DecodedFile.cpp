@@ -63,3 +63,25 @@ DecodedText DecodedFile::decode(SafeFile::Pieces &file, const std::optional<Text
     FilePieces source(file, piece);
     return decodeSource(source, forced, settings);
 }
+
+DecodedText DecodedFile::decodeKeeping(SafeFile::Pieces &file, const TextEncodingOption &own,
+                                       const TextCodec::Settings &settings, qint64 piece)
+{
+    DecodedText guessed = decode(file, std::nullopt, settings, piece);
+    if (guessed.encoding == own)
+        return guessed;
+    // UTF-8 read from the first byte (no mark was skipped) into ASCII alone came from ASCII
+    // bytes, which `own` may read as they are.
+    char first = 0; // an empty file reads none: no mark either
+    file.read(0, &first, 1);
+    if (guessed.encoding == TextEncodingOption::utf8() && uchar(first) < 0x80
+        && QtPrivate::isAscii(QStringView(guessed.text)) && TextCodec::readsASCIIAsItself(own)) {
+        guessed.encoding = own;
+        guessed.looksBinary = false; // as for a forced encoding
+        return guessed;
+    }
+    DecodedText kept = decode(file, own, settings, piece);
+    if (kept.encoding == own && kept.text == guessed.text && kept.lineEnding == guessed.lineEnding)
+        return kept;
+    return guessed;
+}

@@ -26,4 +26,9 @@ struct DecodedFile {
     // Decodes a file that SafeFile::readPieces opened; whether the text stands is its answer.
     static DecodedText decode(SafeFile::Pieces &file, const std::optional<TextEncodingOption> &forced,
                               const TextCodec::Settings &settings, qint64 piece = defaultPiece);
+    // The guess, unless `own` reads the bytes the same way (ASCII written over a windows-1252
+    // file): then `own`, so that saving does not change the file's encoding. Bytes that are
+    // all ASCII are decoded once; others are decoded again with `own` and compared.
+    static DecodedText decodeKeeping(SafeFile::Pieces &file, const TextEncodingOption &own,
+                                     const TextCodec::Settings &settings, qint64 piece = defaultPiece);
 };

@@ -343,15 +343,8 @@ SafeFile::ReadStatus EditorDocument::reload(const std::optional<TextEncodingOpti
     const TextCodec::Settings settings = TextCodec::Settings::current();
     DecodedText decoded;
     const SafeFile::ReadResult file = SafeFile::readPieces(*path, [&](SafeFile::Pieces &bytes) {
-        decoded = DecodedFile::decode(bytes, encoding, settings);
-        // Bytes the document's own encoding reads the same way (ASCII written over a
-        // windows-1252 file) keep that encoding, so that the next save does not change the
-        // file's encoding.
-        if (!encoding && decoded.encoding != encoding_) {
-            DecodedText own = DecodedFile::decode(bytes, encoding_, settings);
-            if (own.encoding == encoding_ && own.text == decoded.text && own.lineEnding == decoded.lineEnding)
-                decoded = std::move(own);
-        }
+        decoded = encoding ? DecodedFile::decode(bytes, encoding, settings)
+                           : DecodedFile::decodeKeeping(bytes, encoding_, settings);
     });
     if (file.status == SafeFile::ReadStatus::changing) {
         scheduleQuietReload(encoding, asked);

@@ -571,6 +571,25 @@ std::optional<QString> TextCodec::convert(QByteArrayView bytes, const QByteArray
     return convertFrom(source, 0, charset, fast);
 }
 
+bool TextCodec::readsASCIIAsItself(const TextEncodingOption &option)
+{
+    // The program's encodings keep no state from one byte to the next (no ISO-2022 among
+    // them) and start no multi-byte sequence with an ASCII byte, so the 128 bytes read once
+    // tell for every text of them. A byte-order mark never starts with an ASCII byte.
+    static std::mutex mutex;
+    static std::map<QByteArray, bool> known;
+    std::lock_guard lock(mutex);
+    auto it = known.find(option.encoding);
+    if (it == known.end()) {
+        QByteArray ascii(128, Qt::Uninitialized);
+        for (int b = 0; b < 128; ++b)
+            ascii[b] = char(b);
+        const std::optional<QString> read = convert(ascii, option.encoding, true);
+        it = known.emplace(option.encoding, read && *read == QLatin1StringView(ascii)).first;
+    }
+    return it->second;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Decoding
 

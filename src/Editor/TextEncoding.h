@@ -144,6 +144,10 @@ public:
     // results as the ICU converters; false forces the plain ICU path (tests compare both).
     static std::optional<QString> convert(QByteArrayView bytes, const QByteArray &charset, bool fast = true);
 
+    // Whether `option` reads each ASCII byte as that character wherever it stands, so that it
+    // reads bytes that are all ASCII exactly as UTF-8 does.
+    static bool readsASCIIAsItself(const TextEncodingOption &option);
+
 private:
     static std::optional<TextEncodingOption> guessUTF16(QByteArrayView bytes);
 };

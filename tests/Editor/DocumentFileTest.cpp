@@ -786,26 +786,52 @@ TEST(DocumentFile, APipeInTheFilesPlaceNeverBlocks)
 
 TEST(DocumentFile, AReloadKeepsAnEncodingThatReadsTheNewBytesTheSameWay)
 {
+    PreferencesGuard guard;
     Folder folder;
     const QString path = folder.path(QStringLiteral("latin.txt"));
     struct Case {
         const char *what;
+        const char *own;
         QByteArray bytes;
-        QString text;
         const char *encoding;
+        QString text;
+        LineEnding ending;
+        const char *fallback = "windows-1252";
     };
+    const QByteArray utf16Guess = QByteArray("a\0b\0c\0d\0", 8).repeated(6);
     const Case cases[] = {
-        {"ASCII over windows-1252", "plain ascii\n", QStringLiteral("plain ascii\n"), "windows-1252"},
-        {"UTF-8 that windows-1252 reads otherwise", "a\xc3\xb1o\n", QStringLiteral("año\n"), "utf-8"},
+        {"ASCII over windows-1252", "windows-1252", "plain ascii\n", "windows-1252", "plain ascii\n", LineEnding::lf},
+        {"ASCII with CR LF over ISO-8859-1", "iso-8859-1", "a\r\nb\r\n", "iso-8859-1", "a\nb\n", LineEnding::crlf},
+        {"ASCII over US-ASCII", "ascii", "x = 1;\r", "ascii", "x = 1;\n", LineEnding::cr},
+        {"ASCII over UTF-8 with a mark", "utf-8-bom", "abc\n", "utf-8-bom", "abc\n", LineEnding::lf},
+        {"ASCII with controls and NUL over windows-1252", "windows-1252", QByteArray("a\0\x1b\x7f\n", 5), "windows-1252",
+         QString::fromLatin1("a\0\x1b\x7f\n", 5), LineEnding::lf},
+        {"ASCII over Shift JIS", "shift-jis", "C:\\dir ~x\n", "shift-jis", "C:\\dir ~x\n", LineEnding::lf},
+        {"ASCII over Shift JIS, which swaps control bytes", "shift-jis", "a\x1a\n", "utf-8", "a\x1a\n", LineEnding::lf},
+        {"ASCII over GB18030", "gb18030", "0123 abc\n", "gb18030", "0123 abc\n", LineEnding::lf},
+        {"ASCII over UTF-16, which reads it otherwise", "utf-16le", "abcd\n", "utf-8", "abcd\n", LineEnding::lf},
+        {"an empty file over windows-1252", "windows-1252", "", "windows-1252", "", LineEnding::lf},
+        {"UTF-8 that windows-1252 reads otherwise", "windows-1252", "a\xc3\xb1o\n", "utf-8", "año\n", LineEnding::lf},
+        {"windows-1252 bytes that ISO-8859-1 reads the same", "iso-8859-1", "a\xf1o\n", "iso-8859-1", "año\n",
+         LineEnding::lf},
+        {"windows-1252 bytes that ISO-8859-1 reads otherwise", "iso-8859-1", "a\x80\n", "windows-1252", "a€\n",
+         LineEnding::lf},
+        {"UTF-16 guessed without a mark", "windows-1252", utf16Guess, "utf-16le-nobom", QStringLiteral("abcd").repeated(6),
+         LineEnding::lf},
+        {"a UTF-16 mark that fails, then ASCII read by a UTF-8 fallback", "iso-8859-1", "\xff\xfe" "abc", "utf-8", "abc",
+         LineEnding::lf, "utf-8"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
+        Preferences::shared().set_fallbackEncoding(QString::fromLatin1(c.fallback));
         writeFile(path, "a\xf1o\n");
-        auto doc = openDocument(path);
-        ASSERT_EQ(doc->encoding().id, QStringLiteral("windows-1252"));
+        auto doc = makeDocument(QStringLiteral("año\n"), DocOrigin::local(path), Languages::plain(),
+                                TextEncodingOption::find(QString::fromLatin1(c.own)), LineEnding::lf);
+        ASSERT_EQ(doc->encoding().id, QString::fromLatin1(c.own));
         writeFile(path, c.bytes);
         ASSERT_EQ(doc->reloadFromDisk(), SafeFile::ReadStatus::ok);
         EXPECT_EQ(doc->text(), c.text);
         EXPECT_EQ(doc->encoding().id, QString::fromLatin1(c.encoding));
+        EXPECT_EQ(doc->lineEnding(), c.ending);
     }
 }

@@ -566,6 +566,18 @@ TEST(TextCodec, RoundTripThroughEveryEncoding)
     }
 }
 
+TEST(TextCodec, WhichEncodingsReadASCIIAsItself)
+{
+    // What a reload relies on to keep a document's encoding over ASCII bytes without decoding
+    // them twice. ICU's Shift JIS swaps three control bytes (1A, 1C, 7F).
+    QList<TextEncodingOption> options = TextEncodingOption::all();
+    options << TextEncodingOption::utf16LENoBOM() << TextEncodingOption::utf16BENoBOM();
+    for (const TextEncodingOption &option : options) {
+        const bool expected = !option.id.startsWith(QLatin1String("utf-16")) && option.id != QLatin1String("shift-jis");
+        EXPECT_EQ(TextCodec::readsASCIIAsItself(option), expected) << option.id.toStdString();
+    }
+}
+
 TEST(TextCodec, EncodeBytes)
 {
     const TextEncodingOption &utf8 = TextEncodingOption::utf8();
