@@ -94,6 +94,13 @@ void RegexMatcher::reset(QStringView text, qint64 start, qint64 end)
     match_ = {};
 }
 
+void RegexMatcher::reset(UText *text, qint64 base)
+{
+    matcher_->reset(text);
+    base_ = base;
+    match_ = {};
+}
+
 RegexMatcher::Status RegexMatcher::result(bool found, int error)
 {
     if (error == U_REGEX_TIME_OUT || error == U_REGEX_STACK_OVERFLOW)

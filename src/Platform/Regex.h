@@ -17,6 +17,7 @@
 
 #include <unicode/uversion.h>
 
+struct UText;
 U_NAMESPACE_BEGIN
 class RegexPattern;
 class RegexMatcher;
@@ -75,6 +76,9 @@ public:
     // start, within [start, end) when given: the range's ends act as the text's ends.
     void reset(QStringView text);
     void reset(QStringView text, qint64 start, qint64 end);
+    // Searches an ICU text whole (a text in pieces, say), its matches reported `base` further
+    // on; what it reads must stay alive and unchanged while it is searched.
+    void reset(UText *text, qint64 base);
 
     // The next match after the previous one, left to right without overlap; after an empty
     // match the search goes on one character further.

@@ -8,35 +8,38 @@
 #include "Platform/NotificationCenter.h"
 #include "Platform/Published.h"
 #include "Platform/UserDefaults.h"
+#include "Text/SnapshotUText.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 
 #include <functional>
 
-// The text of one editor and a matcher over it. A text in one piece is searched in place;
-// one of several pieces is copied once.
+// The text of one editor and a matcher over it. A text in one piece is searched in place; one
+// of several pieces where it lies, through a UText over them, never copied.
 class FindController::Search
 {
 public:
     using Status = RegexMatcher::Status;
 
-    Search(const Regex &regex, const TextSnapshot &snapshot) : snapshot_(snapshot), matcher_(regex)
+    Search(const Regex &regex, const TextSnapshot &snapshot)
+        : snapshot_(snapshot), whole_(snapshot_.contiguous()), matcher_(regex)
     {
-        if (const auto whole = snapshot_.contiguous()) {
-            text_ = *whole;
-        } else {
-            flat_ = snapshot_.toString();
-            text_ = flat_;
-        }
     }
 
-    qint64 length() const { return text_.size(); }
+    qint64 length() const { return snapshot_.length(); }
 
     // The matches of `range`, searched as a text of its own, left to right until `visit`
     // answers false. Answers timedOut when the expression took too long.
     Status each(TextRange range, const std::function<bool(TextRange)> &visit)
     {
-        matcher_.reset(text_, range.location, range.end());
+        if (whole_) {
+            matcher_.reset(*whole_, range.location, range.end());
+        } else {
+            // The matcher reads a copy of this UText that holds the slice itself.
+            const TextRange within = range.clamped(snapshot_.length());
+            const SnapshotUText slice(snapshot_.slice(within));
+            matcher_.reset(slice.get(), within.location);
+        }
         for (;;) {
             const Status status = matcher_.findNext();
             if (status != Status::found)
@@ -60,9 +63,8 @@ public:
     }
 
 private:
-    TextSnapshot snapshot_; // keeps the searched piece alive
-    QString flat_;
-    QStringView text_;
+    TextSnapshot snapshot_; // keeps the searched pieces alive
+    std::optional<QStringView> whole_;
     RegexMatcher matcher_;
 };
 

@@ -152,6 +152,50 @@ TEST_F(FindControllerTest, InSelectionScopeIsRememberedUntilItNoLongerFits)
     EXPECT_EQ(editor().selectedRange(), TextRange(1, 3));
 }
 
+TEST_F(FindControllerTest, ATextInPiecesIsSearchedAsInOne)
+{
+    // Matches across the pieces' seams, anchors and word tests at a scope's ends, case folding,
+    // and a character beyond the BMP split between two pieces.
+    const QString text = QStringLiteral("Cat cat\nCAT scat\nca😀t cat\nend cat");
+    struct Case {
+        const char *query;
+        int options;
+        std::optional<TextRange> scope;
+    };
+    const Case cases[] = {
+        {"cat", none, {}},
+        {"cat", word, {}},
+        {"cat", caseOn, {}},
+        {"^c.t", regex, {}},
+        {"c\\S*t", regex, {}},
+        {"(?<=s)cat", regex, {}},
+        {"t\\s+c", regex, {}},
+        {"😀", none, {}},
+        {"cat", word, TextRange(8, 16)},
+        {"^\\w+|\\w+$", regex, TextRange(5, 20)},
+    };
+    auto doc = open(text);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.query);
+        doc->setText(text, true);
+        configure(QString::fromUtf8(c.query), c.options);
+        find.setInSelection(bool(c.scope));
+        if (c.scope)
+            find.setSearchScope(*c.scope);
+        find.liveWork().cancel();
+        find.markAll();
+        const TextRanges inOne = doc->searchHighlights();
+        EXPECT_FALSE(inOne.isEmpty());
+        // The same text again, cut at every other unit.
+        for (qint64 k = 1; k < text.size(); k += 2)
+            doc->storage().replace(TextRange(k, 1), text.mid(k, 1));
+        ASSERT_EQ(doc->text(), text);
+        ASSERT_GT(doc->storage().content().pieceCount(), 10);
+        find.markAll();
+        EXPECT_EQ(doc->searchHighlights(), inOne);
+    }
+}
+
 TEST_F(FindControllerTest, LiveSearchHighlightsAndKeepsThePlace)
 {
     auto doc = open(QStringLiteral("cat cot cat cut"));
