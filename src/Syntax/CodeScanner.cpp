@@ -21,15 +21,20 @@ constexpr bool isBlank(char16_t u) { return u == u' ' || u == u'\t' || u == 0x0C
 
 using U = CodeUnitClasses;
 
-// The end of the here-document opened by the "<<" at `start`, or none.
+// The end of the here-document opened by the "<<" at `start`, or none: then the label read up
+// to `p` (or the end) decided, which goes into the lookahead.
 std::optional<qsizetype> heredocEnd(const SyntaxScanner &f, qsizetype start, qsizetype to, bool php)
 {
     const char16_t *s = f.s;
     to = std::min(to, f.n);
     qsizetype p = start + 2;
+    const auto none = [&]() -> std::optional<qsizetype> {
+        f.readTo(p);
+        return std::nullopt;
+    };
     if (php) {
         if (p >= to || s[p] != u'<')
-            return std::nullopt;
+            return none();
         ++p;
         while (p < to && (s[p] == u' ' || s[p] == u'\t'))
             ++p;
@@ -42,7 +47,7 @@ std::optional<qsizetype> heredocEnd(const SyntaxScanner &f, qsizetype start, qsi
             ++p;
     }
     if (p >= to)
-        return std::nullopt;
+        return none();
     char16_t quote = 0;
     if (s[p] == u'"' || s[p] == u'\'') {
         quote = s[p];
@@ -53,10 +58,10 @@ std::optional<qsizetype> heredocEnd(const SyntaxScanner &f, qsizetype start, qsi
         ++p;
     const qsizetype nameLength = p - nameStart;
     if (nameLength == 0 || (php && isDigit(s[nameStart])))
-        return std::nullopt;
+        return none();
     if (quote != 0) {
         if (p >= to || s[p] != quote)
-            return std::nullopt;
+            return none();
         ++p;
     }
     const std::u16string_view name(s + nameStart, size_t(nameLength));
@@ -135,23 +140,25 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
     const auto callFollows = [&](qsizetype p) {
         while (p < to && (s[p] == u' ' || s[p] == u'\t'))
             ++p;
+        readTo(p);
         return p < to && s[p] == u'(';
     };
     const auto lineMarkerAt = [&](qsizetype p) -> qsizetype {
         for (const std::u16string &m : spec.lineComments) {
             const auto len = qsizetype(m.size());
-            if (len == 0 || p + len > n)
+            if (len == 0)
                 continue;
             qsizetype k = 0;
             if (ci) {
-                while (k < len && lowerASCII(s[p + k]) == lowerASCII(m[size_t(k)]))
+                while (k < len && p + k < n && lowerASCII(s[p + k]) == lowerASCII(m[size_t(k)]))
                     ++k;
             } else {
-                while (k < len && s[p + k] == m[size_t(k)])
+                while (k < len && p + k < n && s[p + k] == m[size_t(k)])
                     ++k;
             }
             if (k == len)
                 return len;
+            readTo(p + k);
         }
         return 0;
     };
@@ -197,6 +204,8 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
         const std::uint8_t k = cls.of(c);
 
         // 3. Attribute: "#[" up to its matching "]".
+        if (c == u'#' && flags.hashAttributes)
+            readTo(i + 1);
         if (c == u'#' && flags.hashAttributes && i + 1 < n && s[i + 1] == u'[') {
             qsizetype p = std::min(i + 2, to);
             int depth = 1;
@@ -291,8 +300,10 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
                 const char16_t u = s[p];
                 if (u == LF)
                     break;
-                if (u == u'/' && p + 1 < n && (s[p + 1] == u'*' || s[p + 1] == u'/'))
+                if (u == u'/' && p + 1 < n && (s[p + 1] == u'*' || s[p + 1] == u'/')) {
+                    readTo(p + 1);
                     break;
+                }
                 if (u == u'\\' && p + 1 < to && s[p + 1] == LF) {
                     p += 2;
                     continue;
@@ -305,7 +316,10 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
             continue;
         }
 
-        // 7. Here-document.
+        // 7. Here-document. (The units read past `i` here and below go into the lookahead even
+        // when `c` becomes an operator: a language may colour none.)
+        if (c == u'<' && flags.heredoc)
+            readTo(i + 1);
         if (c == u'<' && flags.heredoc && i + 1 < n && s[i + 1] == u'<') {
             if (const std::optional<qsizetype> end = heredocEnd(*this, i, to, cls.phpHeredoc)) {
                 append(i, *end, TokenKind::string);
@@ -328,6 +342,7 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
                     qsizetype p = end;
                     while (p < to && (s[p] == u' ' || s[p] == u'\t'))
                         ++p;
+                    readTo(p);
                     if (p < n && s[p] == u':')
                         retag(i, end, TokenKind::property);
                 }
@@ -354,6 +369,7 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
                 i = end;
                 continue;
             }
+            readTo(open);
         }
 
         // 9. Variable.
@@ -385,9 +401,12 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
                 i = end;
                 continue;
             }
+            readTo(i + 1);
         }
 
         // 10. Annotation.
+        if (c == u'@' && flags.annotations)
+            readTo(i + 1);
         if (c == u'@' && flags.annotations && i + 1 < n && cls.isIdentStart(s[i + 1])) {
             qsizetype p = i + 1;
             while (p < to && (cls.isIdentUnit(s[p]) || s[p] == u'.'))
@@ -400,6 +419,8 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
 
         // 11. Number.
         // (A "." whose digit lies past the range end is no number: it would consume nothing.)
+        if (c == u'.')
+            readTo(i + 1);
         if (isDigit(c) || (c == u'.' && i + 1 < to && isDigit(s[i + 1]))) {
             const qsizetype end = scanNumber(i, to);
             append(i, end, TokenKind::number);
@@ -522,6 +543,8 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
             }
         }
         if (flags.arrowMembers) {
+            if (c == u'?' || c == u':' || c == u'-')
+                readTo(c == u'?' && at(i + 1) == u'-' ? i + 2 : i + 1);
             if (c == u'?' && i + 2 < n && s[i + 1] == u'-' && s[i + 2] == u'>' && i + 3 <= to) {
                 append(i, i + 3, TokenKind::operatorSym);
                 lineStart = false;
@@ -641,6 +664,9 @@ qsizetype SyntaxScanner::scanNumber(qsizetype start, qsizetype to)
     if (!radix) {
         while (p < to && (isDigit(s[p]) || s[p] == u'_'))
             ++p;
+        // A "." or an "e" that the number may not take reads the unit after it.
+        if (p < to && s[p] == u'.')
+            readTo(p + 1);
         if (p + 1 < to && s[p] == u'.' && isDigit(s[p + 1])) {
             ++p;
             while (p < to && (isDigit(s[p]) || s[p] == u'_'))
@@ -654,6 +680,8 @@ qsizetype SyntaxScanner::scanNumber(qsizetype start, qsizetype to)
                 while (q < to && isDigit(s[q]))
                     ++q;
                 p = q;
+            } else {
+                readTo(q);
             }
         }
     }
@@ -674,8 +702,10 @@ std::optional<qsizetype> SyntaxScanner::scanRegex(qsizetype start, qsizetype to)
     if (p >= n)
         return std::nullopt;
     const char16_t first = s[p];
-    if (first == LF || first == u' ' || first == u'*' || first == u'/')
+    if (first == LF || first == u' ' || first == u'*' || first == u'/') {
+        readTo(p);
         return std::nullopt;
+    }
     bool inClass = false;
     while (true) {
         if (p >= to || s[p] == LF) {

@@ -49,21 +49,27 @@ constexpr char16_t foldCase(char16_t u)
     return (u >= u'A' && u <= u'Z') ? char16_t(u | 0x20) : u;
 }
 
-// The units from p, ASCII letters folded, equal `lower` (all of it inside the buffer).
+// The units from p, ASCII letters folded, equal `lower` (all of it inside the buffer). What it
+// compared goes into the lookahead.
 bool matchesFolded(const SyntaxScanner &sc, qsizetype p, std::u16string_view lower)
 {
-    if (p < 0 || p + qsizetype(lower.size()) > sc.n)
+    const auto len = qsizetype(lower.size());
+    if (p < 0)
         return false;
-    for (size_t k = 0; k < lower.size(); ++k)
-        if (foldCase(sc.s[p + qsizetype(k)]) != lower[k])
-            return false;
-    return true;
+    qsizetype k = 0;
+    while (k < len && p + k < sc.n && foldCase(sc.s[p + k]) == lower[size_t(k)])
+        ++k;
+    sc.readTo(std::min(k == len ? p + len - 1 : p + k, sc.n));
+    return k == len;
 }
 
 // "<?" that opens a PHP block: anything but an XML declaration.
 bool isPHPOpen(const SyntaxScanner &sc, qsizetype p)
 {
-    return sc.at(p) == u'<' && p + 1 < sc.n && sc.s[p + 1] == u'?' && !matchesFolded(sc, p, u"<?xml");
+    if (sc.at(p) != u'<')
+        return false;
+    sc.readTo(p + 1);
+    return p + 1 < sc.n && sc.s[p + 1] == u'?' && !matchesFolded(sc, p, u"<?xml");
 }
 
 // The end of a construct closed by `closer`, searched from `from`: just after the closer, or `to`
@@ -304,8 +310,10 @@ qsizetype scanTag(SyntaxScanner &sc, qsizetype p, qsizetype to, bool php, bool x
             sc.append(u, std::min(u + 2, to), T::tag);
             return std::min(u + 2, to);
         }
-        if (c == u'<')
+        if (c == u'<') {
+            sc.readTo(u);
             return u; // unterminated tag
+        }
         if (c == u'>') {
             sc.append(u, u + 1, T::tag);
             openEnd = u + 1;
@@ -385,6 +393,8 @@ qsizetype scanEndTag(SyntaxScanner &sc, qsizetype p, qsizetype to, ElementStack 
     const std::u16string name = lowerName(sc, p + 2, u);
     while (u < to && sc.s[u] != u'<' && sc.s[u] != u'>')
         ++u;
+    // A "<" the tag stops at is read but left to the next decision.
+    sc.readTo(u);
     if (u < to && sc.s[u] == u'>') {
         sc.append(u, u + 1, T::tag);
         ++u;
@@ -454,6 +464,7 @@ void SyntaxScanner::scanMarkup(qsizetype from, qsizetype to, bool php, bool xml)
                 append(p, q + 1, T::entity);
                 p = q + 1;
             } else {
+                readTo(q);
                 ++p;
             }
             continue;
@@ -494,6 +505,7 @@ void SyntaxScanner::scanMarkup(qsizetype from, qsizetype to, bool php, bool xml)
             } else if (isNameStart(second)) {
                 p = scanTag(*this, p, to, php, xml, stack, inBlocks);
             } else {
+                readTo(second == u'/' ? p + 2 : p + 1);
                 ++p;
             }
         } else {

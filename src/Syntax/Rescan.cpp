@@ -217,17 +217,50 @@ qint64 lineEndAfter(TextReader &reader, qint64 from)
     return length;
 }
 
+// `end`, or past the low surrogate when `end` would part a surrogate pair.
+qint64 outsidePair(TextReader &reader, qint64 end)
+{
+    if (end > 0 && end < reader.length() && reader.at(end - 1).isHighSurrogate() && reader.at(end).isLowSurrogate())
+        return end + 1;
+    return end;
+}
+
 // Where a window of a whole scan that starts at or before `after` ends: just past the last line
-// feed in [after, end), else past the first one from `end` on, else at the end of the text.
-qint64 nextWindowEnd(TextReader &reader, qint64 after, qint64 end)
+// feed in [after, end), else past the first one from `end` on (at `end` itself when the scanner
+// records what it reads within lines), else at the end of the text.
+qint64 nextWindowEnd(const TextSnapshot &text, TextReader &reader, qint64 after, qint64 end, bool midLine)
 {
     if (end >= reader.length())
         return reader.length();
-    for (qint64 p = end - 1; p >= after; --p)
-        if (reader.at(p) == u'\n')
-            return p + 1;
-    return lineEndAfter(reader, end);
+    // Piece by piece: a window of a text without line feeds is read through whole.
+    qint64 lastFeed = -1;
+    qint64 at = after;
+    text.forEachChunk(TextRange(after, end - after), [&](QStringView chunk) {
+        const qsizetype k = chunk.lastIndexOf(u'\n');
+        if (k >= 0)
+            lastFeed = at + k;
+        at += chunk.size();
+        return true;
+    });
+    if (lastFeed >= 0)
+        return lastFeed + 1;
+    return midLine ? outsidePair(reader, end) : lineEndAfter(reader, end);
 }
+}
+
+bool readsAheadWithinLines(const Language &language)
+{
+    switch (language.kind.tag) {
+    case LanguageKind::Case::code: return language.kind.code != nullptr;
+    case LanguageKind::Case::markup:
+    case LanguageKind::Case::css: return true;
+    case LanguageKind::Case::plain:
+    case LanguageKind::Case::markdown:
+    case LanguageKind::Case::ini:
+    case LanguageKind::Case::yaml:
+    case LanguageKind::Case::diff: return false;
+    }
+    return false;
 }
 
 ScanState ScanCheckpoints::state(const ScanCheckpoint &point) const
@@ -266,7 +299,8 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
         SyntaxScanner frame;
         frame.s = units;
         frame.n = count;
-        frame.tokens.reserve(flushTokens + flushTokens / 2);
+        // A token holds a unit at least: a short text needs no more room than its length.
+        frame.tokens.reserve(size_t(std::min<qsizetype>(flushTokens + flushTokens / 2, count)));
         Watcher watcher;
         watcher.wholeScan(*checkpoints, outcome.tokens, wanted, deliver, spacing, stop);
         watcher.start();
@@ -304,7 +338,8 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
     qint64 from = 0;
     ScanState state;
     qint64 lookahead = -1;
-    qint64 end = nextWindowEnd(reader, 0, std::max<qint64>(window, 1));
+    const bool midLine = readsAheadWithinLines(language);
+    qint64 end = nextWindowEnd(text, reader, 0, std::max<qint64>(window, 1), midLine);
     while (true) {
         const qsizetype count = qsizetype(end - from);
         // The piece itself when the window lies in one.
@@ -357,7 +392,7 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
             // No checkpoint past the start saw only the window's text (a long comment, say): a
             // larger window, scanned again.
             backTo(before);
-            end = nextWindowEnd(reader, end, from + 2 * count);
+            end = nextWindowEnd(text, reader, end, from + 2 * count, midLine);
             continue;
         }
         // On from the last sure checkpoint; what the window found after it is found again.
@@ -370,7 +405,7 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
         for (qsizetype &b : state.open)
             b -= from;
         lookahead = point.lookahead;
-        end = nextWindowEnd(reader, from + 1, from + std::max<qint64>(window, 1));
+        end = nextWindowEnd(text, reader, from + 1, from + std::max<qint64>(window, 1), midLine);
     }
     outcome.folds = std::move(frame.folds);
     return outcome;
@@ -387,16 +422,18 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
     result.editPrefix = edit.prefix;
     TextReader reader(text);
 
-    // The last checkpoint before the line feed that precedes the edit, from which no decision
-    // looked into the edit.
+    // The last checkpoint from which no decision looked into the edit: at or before the edit
+    // when the scanner records what it reads within lines, else before the line feed that
+    // precedes the edit.
+    const bool midLine = readsAheadWithinLines(language);
     qint64 lastFeed = -1;
-    for (qint64 p = std::min(edit.prefix, newLength) - 1; p >= 0; --p) {
+    for (qint64 p = std::min(edit.prefix, newLength) - 1; p >= 0 && !midLine; --p) {
         if (reader.at(p) == u'\n') {
             lastFeed = p;
             break;
         }
     }
-    auto it = std::upper_bound(old.points.begin(), old.points.end(), lastFeed,
+    auto it = std::upper_bound(old.points.begin(), old.points.end(), midLine ? edit.prefix : lastFeed,
                                [](qint64 p, const ScanCheckpoint &c) { return p < c.pos; });
     while (it != old.points.begin() && std::prev(it)->lookahead >= edit.prefix)
         --it;
@@ -415,7 +452,7 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
     SyntaxScanner frame;
     bool shown = false;
     while (true) {
-        windowEnd = lineEndAfter(reader, windowEnd - 1);
+        windowEnd = midLine ? outsidePair(reader, windowEnd) : lineEndAfter(reader, windowEnd - 1);
         if (windowEnd - from > limit)
             return std::nullopt;
         window.resize(size_t(windowEnd - from));
@@ -444,6 +481,7 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
         // What the scan before the start looked at stays part of every later checkpoint.
         if (startPoint && startPoint->lookahead >= 0)
             frame.lookahead = startPoint->lookahead - from;
+        watcher.lookaheadFloor = startPoint ? startPoint->lookahead : -1;
         frame.scan(language, 0, frame.n);
         if (watcher.stopped)
             return std::nullopt;
@@ -460,7 +498,8 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
                                                    [](const ScanCheckpoint &c, qint64 p) { return c.pos < p; });
                 // The old lookaheads in the new text (into the edit: to its end), and at least
                 // the window's own.
-                const qint64 windowLookahead = frame.lookahead < 0 ? -1 : from + frame.lookahead;
+                const qint64 windowLookahead =
+                    std::max(watcher.lookaheadFloor, frame.lookahead < 0 ? -1 : from + frame.lookahead);
                 const auto movedLookahead = [&](qint64 l) -> qint64 {
                     if (l < edit.prefix)
                         return l;

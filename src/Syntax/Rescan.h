@@ -7,17 +7,22 @@
 // or style block at its top level the block's kind and its scanner's state too; Markdown
 // outside fences, INI, YAML and diffs: line starts, no state), outside every token and at least
 // one unit past the end of the last token (so no token merges across it), taken about every
-// `spacing` units.
+// `spacing` units, with the scan's lookahead so far: the farthest unit a decision before it
+// read without making it part of a token it ended (the end of the buffer or range, when a
+// decision met it). The code, style-sheet and markup scanners record every such read, within a
+// line too (`readsAheadWithinLines`); the others only reads past their line, their checkpoints
+// lying at line starts and their decisions reading whole lines.
 // A rescan after an edit starts at the last checkpoint whose state the edit cannot have
-// changed: one before the line feed preceding the edit, from which no scan decision looked past
-// the edit (decisions that read past their line, such as a code "/" or a style sheet's selector
-// test, raise the scan's lookahead). It scans a window of the new text, copied from the
-// snapshot, until it reaches a place after the edit where the old scan had a checkpoint with
-// the same state (open braces and elements moved by the edit; not right at the innermost one's
-// start, where whether it folds is still open): from there both scans go on
-// alike, so the old tokens, folds and checkpoints after that place stay, moved by the edit. A
-// window ends after a line feed or at the end of the text, so the decisions before a meeting
-// place saw real text; a window without one grows and is scanned again.
+// changed: one whose lookahead lies before the edit, at or before the edit when the scanner
+// records reads within lines, else before the line feed preceding the edit. It scans a window
+// of the new text, copied from the snapshot, until it reaches a place after the edit where the
+// old scan had a checkpoint with the same state and where the window's lookahead stayed inside
+// the window (or the window reaches the end of the text): open braces and elements moved by the
+// edit; not right at the innermost one's start, where whether it folds is still open. From
+// there both scans go on alike, so the old tokens, folds and checkpoints after that place stay,
+// moved by the edit. A window ends at the end of the text, after a line feed, or, when the
+// scanner records reads within lines, anywhere but inside a surrogate pair; one without a
+// meeting place grows and is scanned again.
 #include "Syntax/SyntaxScanner.h"
 #include "Syntax/TokenList.h"
 
@@ -53,6 +58,9 @@ struct ScanCheckpoints {
 
 // Whether the language's scanner reports its state, so that its scans leave checkpoints.
 bool hasCheckpoints(const Language &language);
+// Whether its scanner records in the lookahead what its decisions read within a line too (code,
+// style sheets, markup), so that its windows may end inside a line.
+bool readsAheadWithinLines(const Language &language);
 
 // What a whole scan found. Folds are as the scanner produced them.
 struct ScanOutcome {
@@ -74,7 +82,9 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
 
 // The same for a snapshot. A text in one piece is scanned in its buffer; a text in pieces a
 // window of about `window` units at a time (the piece itself when the window lies in one, else
-// a copy in one buffer that every window reuses), each window ending after a line feed. A
+// a copy in one buffer that every window reuses), each window ending after its last line feed,
+// or, without one, at its end when `readsAheadWithinLines` (outside a surrogate pair), else
+// after the next line feed. A
 // window's scan meets the end of the window as if the text ended there, so the next window goes
 // on from the window's last checkpoint whose lookahead stayed inside it, in that checkpoint's
 // state, and what the window found after it is dropped; a window without such a checkpoint past

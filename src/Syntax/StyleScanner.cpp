@@ -127,6 +127,8 @@ CodeScanResult SyntaxScanner::scanCSS(bool scss, qsizetype from, qsizetype to, S
             p = q;
             continue;
         }
+        if (c == u'/')
+            readTo(p + 1);
         if (c == u'/' && at(p + 1) == u'*') {
             const auto close = find(u"*/", p + 2, to, false);
             const qsizetype end = close ? std::min(*close + 2, to) : to;
@@ -169,6 +171,8 @@ CodeScanResult SyntaxScanner::scanCSS(bool scss, qsizetype from, qsizetype to, S
             ++p;
             continue;
         }
+        if (c == u'@' || (scss && c == u'$'))
+            readTo(p + 1);
         if (c == u'@' && isNameStart(at(p + 1))) {
             const qsizetype end = runWhile(*this, p + 1, to, [](char16_t u) {
                 return isIdentChar(u) || u == u'.' || u == u':' || u > 127;
@@ -178,6 +182,7 @@ CodeScanResult SyntaxScanner::scanCSS(bool scss, qsizetype from, qsizetype to, S
                 qsizetype q = end;
                 while (q < n && (s[q] == u' ' || s[q] == u'\t'))
                     ++q;
+                readTo(q);
                 if (at(q) == u':')
                     kind = T::variable;
             }
@@ -229,6 +234,8 @@ CodeScanResult SyntaxScanner::scanCSS(bool scss, qsizetype from, qsizetype to, S
                 ++p;
             }
         } else if (value) {
+            if (c == u'-' || c == u'.')
+                readTo(p + 1);
             if (c == u'#') {
                 const qsizetype end = runWhile(*this, p + 1, to, isHexDigit);
                 append(p, end, T::number);

@@ -179,38 +179,48 @@ void SyntaxScanner::scan(const Language &language, qsizetype from, qsizetype to)
 
 bool SyntaxScanner::matchesAt(qsizetype p, std::u16string_view text) const
 {
-    if (p < 0 || p + qsizetype(text.size()) > n)
+    const qsizetype len = qsizetype(text.size());
+    if (p < 0 || len == 0)
         return false;
-    for (size_t k = 0; k < text.size(); ++k)
-        if (s[p + qsizetype(k)] != text[k])
-            return false;
-    return true;
+    qsizetype k = 0;
+    while (k < len && p + k < n && s[p + k] == text[size_t(k)])
+        ++k;
+    readTo(std::min(k == len ? p + len - 1 : p + k, n));
+    return k == len;
 }
 
 bool SyntaxScanner::stopMatches(qsizetype p, const ScanStop &stop) const
 {
     const qsizetype len = qsizetype(stop.pattern.size());
-    if (len == 0 || p < 0 || p + len > n)
+    if (len == 0 || p < 0 || p >= n)
         return false;
-    for (qsizetype k = 0; k < len; ++k) {
+    // Unit by unit, so that a stop cut by the end of the buffer counts as having read it.
+    const auto equal = [&](qsizetype k, char16_t b) {
         char16_t a = s[p + k];
-        char16_t b = stop.pattern[size_t(k)];
         if (stop.caseInsensitive) {
             a = lowerASCII(a);
             b = lowerASCII(b);
         }
-        if (a != b)
-            return false;
+        return a == b;
+    };
+    if (!equal(0, stop.pattern[0]))
+        return false;
+    qsizetype k = 1;
+    while (k < len && p + k < n && equal(k, stop.pattern[size_t(k)]))
+        ++k;
+    if (k < len) {
+        readTo(p + k);
+        return false;
     }
     // An XML declaration inside a PHP document is not a PHP block.
-    if (stop.pattern == ScanStop::phpOpen.pattern && p + 5 <= n) {
+    if (stop.pattern == ScanStop::phpOpen.pattern) {
         static constexpr char16_t xmlDecl[] = u"<?xml";
-        bool isXml = true;
-        for (qsizetype k = 0; k < 5 && isXml; ++k)
-            isXml = lowerASCII(s[p + k]) == xmlDecl[k];
-        if (isXml)
-            return false;
+        while (k < 5 && p + k < n && lowerASCII(s[p + k]) == xmlDecl[k])
+            ++k;
+        readTo(k == 5 ? p + 4 : p + k);
+        return k < 5;
     }
+    readTo(p + len - 1);
     return true;
 }
 
@@ -238,12 +248,14 @@ std::optional<qsizetype> SyntaxScanner::find(std::u16string_view pattern, qsizet
         return std::nullopt;
     const qsizetype last = std::min(to, n);
     const char16_t first = ci ? lowerASCII(pattern[0]) : pattern[0];
+    // Not found, the search read to the end of its range, and as far as a partial match went.
+    qsizetype far = last;
     for (qsizetype p = std::max<qsizetype>(from, 0); p < last; ++p) {
         const char16_t u = ci ? lowerASCII(s[p]) : s[p];
-        if (u != first || p + len > n)
+        if (u != first)
             continue;
         qsizetype k = 1;
-        for (; k < len; ++k) {
+        for (; k < len && p + k < n; ++k) {
             char16_t a = s[p + k];
             char16_t b = pattern[size_t(k)];
             if (ci) {
@@ -253,8 +265,12 @@ std::optional<qsizetype> SyntaxScanner::find(std::u16string_view pattern, qsizet
             if (a != b)
                 break;
         }
-        if (k == len)
+        if (k == len) {
+            readTo(p + len - 1);
             return p;
+        }
+        far = std::max(far, p + k);
     }
+    readTo(far);
     return std::nullopt;
 }

@@ -222,17 +222,25 @@ public:
     // The same for `folds`, which a whole scan keeps to its end: millions in a large file.
     void growFolds();
 
+    // These four record in `lookahead` the units they compared past the first (and the end of
+    // the buffer or range when they ran into it), so that a test that fails does not go unseen.
     // Index of the first stop matching at p in this context, or none.
     std::optional<int> stopIndex(qsizetype p, ScanStops stops, ScanContext context) const;
     // Whether one stop's pattern matches at p (its case rule and the "<?xml" exception).
     bool stopMatches(qsizetype p, const ScanStop &stop) const;
     // The first position in [from, to) where pattern starts (ASCII case folded with ci).
     std::optional<qsizetype> find(std::u16string_view pattern, qsizetype from, qsizetype to, bool ci) const;
+    // Whether `text` lies inside the buffer at p and equals the units there.
+    bool matchesAt(qsizetype p, std::u16string_view text) const;
 
     // Unit at p, or 0 outside the buffer.
     char16_t at(qsizetype p) const { return p >= 0 && p < n ? s[p] : char16_t(0); }
-    // Whether `text` lies inside the buffer at p and equals the units there.
-    bool matchesAt(qsizetype p, std::u16string_view text) const;
+    // A scan decision read unit p (p == n: it met the end of the buffer).
+    void readTo(qsizetype p) const
+    {
+        if (p > lookahead)
+            lookahead = p;
+    }
 
     // ---- The scanners (each defined in its own file) ----
 
@@ -264,10 +272,12 @@ public:
     // state to start in, and an observer of the scan loop.
     const ScanState *resumeState = nullptr;
     ScanObserver *observer = nullptr;
-    // The farthest unit a scan decision looked at without making it part of a token (a "/"
-    // that opens no regular expression reads on to the end of its line, past escaped line
-    // feeds too); -1 when none did.
-    qsizetype lookahead = -1;
+    // The farthest unit a scan decision read past the position it was taken at without making
+    // it part of a token it ended (a "/" that opens no regular expression reads on to the end
+    // of its line, a word looks past blanks for "("); a decision that met the end of the
+    // buffer or of its range counts as reading that end. -1 when none did. Reads only, so
+    // const tests keep it too.
+    mutable qsizetype lookahead = -1;
 
     // ---- The frame's state ----
     const char16_t *s = nullptr; // the buffer (not owned)

@@ -386,6 +386,112 @@ TEST(IncrementalRescan, ScanInWindowsMatchesAScanInOneBuffer)
     }
 }
 
+// Texts without a line feed (minified code, a JSON dump) of every family whose windows may end
+// inside a line: scanned whole in windows of a few units against one buffer, and rescanned with
+// a checkpoint on every unit after edits at every offset (a unit taken away, or units that
+// decide something when read ahead inserted: a quote, a slash, a dot, a colon, a brace...)
+// against a whole scan. A scan
+// decision that read past its place without recording it shows here as a mismatch.
+TEST(IncrementalRescan, OneLineTextsScanAndRescanInsideTheLine)
+{
+    const Family lines[] = {
+        {"minified javascript", &Languages::javascript,
+         "var a=b/c/d,re=/[/]x\\/y/gi;if(a<b){f(re.test(\"s\\\"q'\"),'t\\\\'+`u ${x+\"}\"+{k:1}.k} \\${y}`)}"
+         "else{g  (a/2,0x1F,1.5e+3,1e+,.5,x.y  (z),n=>n)}/* c */return /r/.test(s);@d class K{#p=1}</scr+1 // tail"},
+        {"one-line json", &Languages::json,
+         "{\"a\":1,\"b\" :[true,false,null,-1.5e3,\"x\\\"y\\\\\"],\"c\"\t: {\"d\":\"e\"},\"f\":{},\"g\":\"h\" ,\"i\"}"},
+        {"minified css", &Languages::css,
+         "@media screen{a:hover,.b>c[x=\"1\"]{color:#fff;margin:-1px .5em -.5em}d::after{content:\"}\";"
+         "background:url(x.png) url()}}/* c */.e{f:g!important;h:i j(k)}@font-face{src:u}l:m"},
+        {"minified scss", &Languages::scss,
+         "$w:10px;.a{.b{width:$w*2}&:hover{color:red}@include m;@v : 1;$ x;a/b{c:d/e}} // c"},
+        {"minified html", &Languages::html,
+         "<!DOCTYPE html><html lang=\"es\"><head><style>a>b{color:red}p:hover{margin:0}</style><script>var "
+         "r=/x<\\/y/g,s=\"</div>\";if(a<b){f(r)}</script><script type=\"application/json\">{\"a\":[1,2]}</script>"
+         "<script type=\"text/template\"><p>{{x}}</p></script></head><body class=x id='y' data-a = \"b\" c/d>"
+         "<!-- c --><p>uno &amp; dos &x y &#123;<br/><![CDATA[ raw ]]>< p</p></ p><a href=u></a x></body></html>"},
+        {"minified php", &Languages::php,
+         "<p><?php $a=\"x $b {$c}\";echo $a?->b::c;/* c */#[A] function f(){return <<<  1;}?> "
+         "<b a=\"<?= $x ?>\" <?php echo 1 ?>>t</b><?xml version=\"1.0\"?><script>var q='</scr'+'ipt>';<?php "
+         "echo 2;?>f()</script><style>a{b:c}<?= $s ?></style><?ph x?><?php if($a){echo 'y';}"},
+        {"one-line xml", &Languages::xml,
+         "<?xml version=\"1.0\"?><root a=\"1\"><item><name>x</name></item><empty/><!-- c -->"
+         "<![CDATA[ <not/> ]]><!DOCTYPE x></root"},
+        {"one-line python", &Languages::python, "x = [1, 2.5e-3]; y = {'a': \"b\\\"\"}; f(x) if x else g(y) @ z # c"},
+        {"one-line c", &Languages::c, "int main(void){char*s=\"a\\n\";/* c */return M(2)+0x1Fu+1.5e-3f+'\\'';}"},
+        {"one-line c#", &Languages::csharp, "var s=@\"a\"\"b\"+$\"c{d}\"+@x+$@\"e\"+@ y;[A] int @if=0;"},
+        {"one-line shell", &Languages::shell, "a=$(b) ${c} $1 $ <<  x; echo \"$d ${e\" 'f' <<<g $ # c"},
+        {"one-line lua", &Languages::lua, "local a = \"b\" .. [[c]] --[[ d ]] f(-1) --[ e"},
+    };
+    const char *const inserted[] = {"x", "/", "'", "\"", ".", "<", ":", "{", "}", "(", "*", " ", "-", ">", "?",
+                                    "&", ";", "$", "@", "#", "[", "=", "`", "\\", "!", "1", "e"};
+    const auto flat = [](const QString &t, const Language &language, qsizetype spacing) {
+        ScanOutcome outcome = scanWithCheckpoints(reinterpret_cast<const char16_t *>(t.utf16()), t.size(), language,
+                                                  nullptr, {}, spacing);
+        sortFolds(outcome.folds);
+        return outcome;
+    };
+    std::mt19937 random(46);
+    for (const Family &line : lines) {
+        const Language &language = line.language();
+        ASSERT_TRUE(readsAheadWithinLines(language)) << line.name;
+        const QString text = QString::fromUtf8(line.fixture);
+        for (const qsizetype window : {1, 2, 5, 16, 64}) {
+            for (const qsizetype spacing : {1, 3, 7}) {
+                const std::string where =
+                    std::string(line.name) + ", window " + std::to_string(window) + ", spacing " + std::to_string(spacing);
+                const QString repeated = text.repeated(3);
+                const ScanOutcome one = scanWithCheckpoints(reinterpret_cast<const char16_t *>(repeated.utf16()),
+                                                            repeated.size(), language, nullptr, {}, spacing);
+                const ScanOutcome windowed =
+                    scanWithCheckpoints(inPieces(repeated, random), language, nullptr, {}, spacing, nullptr, window);
+                ASSERT_EQ(windowed.tokens.toVector(), one.tokens.toVector()) << where;
+                ASSERT_EQ(windowed.folds, one.folds) << where;
+                expectSameCheckpoints(*windowed.checkpoints, *one.checkpoints, where);
+            }
+        }
+        const ScanOutcome base = flat(text, language, 1);
+        const std::vector<Token> baseTokens = base.tokens.toVector();
+        for (qint64 at = 0; at <= text.size(); ++at) {
+            // A unit taken away, or one inserted.
+            const qint64 removed = at % 3 == 0 && at < text.size() ? 1 : 0;
+            const char *piece = inserted[std::uniform_int_distribution<size_t>(0, std::size(inserted) - 1)(random)];
+            const QString added = removed ? QString() : QString::fromUtf8(piece);
+            QString edited = text;
+            edited.replace(at, removed, added);
+            const std::string where = std::string(line.name) + " at " + std::to_string(at) + " -"
+                                      + std::to_string(removed) + " +\"" + added.toStdString() + "\"";
+            const std::optional<Rescan> r =
+                rescan(TextSnapshot(edited), *base.checkpoints,
+                       TextEdit{at, text.size() - at - removed, text.size()}, language, 1 << 30, 1);
+            ASSERT_TRUE(r) << where;
+            TokenList tokens;
+            tokens.append(std::vector<Token>(baseTokens));
+            tokens.splice(r->from, r->oldTo, r->tokens, r->delta);
+            std::vector<FoldRegion> folds = base.folds;
+            spliceFolds(folds, *r);
+            const ScanOutcome whole = flat(edited, language, 1);
+            ASSERT_EQ(tokens.toVector(), whole.tokens.toVector()) << where;
+            ASSERT_EQ(folds, whole.folds) << where;
+            // Checkpoints in the same places and states; a lookahead carried over from the
+            // old scan may only be larger.
+            const ScanCheckpoints &a = *r->checkpoints;
+            const ScanCheckpoints &b = *whole.checkpoints;
+            ASSERT_EQ(a.points.size(), b.points.size()) << where;
+            for (size_t k = 0; k < a.points.size(); ++k) {
+                const ScanState s = a.state(a.points[k]);
+                const ScanState t = b.state(b.points[k]);
+                ASSERT_TRUE(a.points[k].pos == b.points[k].pos && a.points[k].lookahead >= b.points[k].lookahead
+                            && s.flags == t.flags && s.keyword == t.keyword && s.open == t.open
+                            && s.names == t.names)
+                    << where << ": checkpoint " << k << " at " << a.points[k].pos << " / " << b.points[k].pos
+                    << ", lookahead " << a.points[k].lookahead << " / " << b.points[k].lookahead << ", from "
+                    << r->from;
+            }
+        }
+    }
+}
+
 // Indentation folds read a piece at a time are those of the text in one buffer.
 TEST(IncrementalRescan, IndentFoldsOfPiecesMatchOneBuffer)
 {
