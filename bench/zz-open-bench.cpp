@@ -1,7 +1,10 @@
-// zz-open-bench [FILE]: opening one large file the way the program opens it (the workspace's
-// open: read, decode, document with its line index, first scan applied), then rescanning it
-// after edits at 1,000 places, then starting the program itself on it. Without FILE it writes
-// a synthetic JavaScript file of 200 MB to a temporary folder and opens that.
+// zz-open-bench [FILE | --one-line]: opening one large file the way the program opens it (the
+// workspace's open: read, decode, document with its line index, first scan applied), then
+// rescanning it after edits at 1,000 places, then starting the program itself on it. Without
+// FILE it writes a synthetic JavaScript file of 200 MB to a temporary folder and opens that;
+// with --one-line a JSON file of 200 MB without a line feed. In a text of fewer than 1,000
+// lines the edits go after a comma at 1,000 offsets spread over it, and the brace of the whole
+// scan after the first unit.
 //
 // Prints one figure per line, "NAME VALUE":
 //   bytes             the file's size
@@ -221,6 +224,23 @@ QByteArray syntheticJavaScript(qint64 bytes)
     return out;
 }
 
+// One JSON array of records on a single line.
+QByteArray syntheticOneLineJson(qint64 bytes)
+{
+    QByteArray out;
+    out.reserve(bytes + 4096);
+    out += '[';
+    for (int i = 0; out.size() < bytes - 2; ++i)
+        out += QStringLiteral("{\"id\":%1,\"name\":\"item %1\",\"tags\":[\"a\",\"b\\\"c\"],\"value\":%2.5e-3,"
+                              "\"ok\":true,\"next\":null},")
+                   .arg(i)
+                   .arg(i % 977)
+                   .toLatin1();
+    out.truncate(bytes - 2);
+    out += "0]";
+    return out;
+}
+
 // Runs the main queue until the document's highlighter has applied `version` results.
 void waitForColours(EditorDocument &doc, qint64 version)
 {
@@ -243,7 +263,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
 
     QString path;
-    if (argc > 1) {
+    if (argc > 1 && qstrcmp(argv[1], "--one-line") == 0) {
+        path = home.filePath(QStringLiteral("big.json"));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(syntheticOneLineJson(200LL * 1024 * 1024)) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    } else if (argc > 1) {
         path = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     } else {
         path = home.filePath(QStringLiteral("big.js"));
@@ -347,8 +374,17 @@ int main(int argc, char **argv)
     // many pieces, and its tokens stay what they were.
     TextStorage &storage = doc->storage();
     const double heapBeforeEdits = heapMb();
+    // Few lines (a minified or one-line file): after a comma near each of 1,000 offsets.
+    const bool fewLines = doc->lines().count() < 1000;
+    const auto editPlace = [&](int i) -> qint64 {
+        if (!fewLines)
+            return doc->lines().start(doc->lines().count() / 1000 * i);
+        const qint64 at = storage.length() / 1000 * i;
+        const qsizetype comma = storage.text(TextRange(at, std::min<qint64>(256, storage.length() - at))).indexOf(u',');
+        return comma < 0 ? at : at + comma + 1;
+    };
     for (int i = 0; i < 1000; ++i)
-        storage.replace(TextRange(doc->lines().start(doc->lines().count() / 1000 * i), 0), QStringLiteral(" "));
+        storage.replace(TextRange(editPlace(i), 0), QStringLiteral(" "));
     waitForColours(*doc, doc->highlighter().version() + 1);
     QCoreApplication::processEvents();
     malloc_trim(0);
@@ -375,7 +411,7 @@ int main(int argc, char **argv)
     resetPeak();
     const auto w0 = std::chrono::steady_clock::now();
     const qint64 beforeBrace = doc->highlighter().version();
-    storage.replace(TextRange(doc->lines().start(5), 0), QStringLiteral("{"));
+    storage.replace(TextRange(fewLines ? 1 : doc->lines().start(5), 0), QStringLiteral("{"));
     waitForColours(*doc, beforeBrace + 1);
     const double wholeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count();
     const double wholePeak = statusMb("VmHWM");
