@@ -15,15 +15,20 @@
 #include <functional>
 
 // The text of one editor and a matcher over it. A text in one piece is searched in place; one
-// of several pieces where it lies, through a UText over them, never copied.
+// of several pieces is copied flat up to `flatCopyLimit` units, and past it searched where it
+// lies, through a UText over them.
 class FindController::Search
 {
 public:
     using Status = RegexMatcher::Status;
 
-    Search(const Regex &regex, const TextSnapshot &snapshot)
+    Search(const Regex &regex, const TextSnapshot &snapshot, qint64 flatCopyLimit)
         : snapshot_(snapshot), whole_(snapshot_.contiguous()), matcher_(regex)
     {
+        if (!whole_ && snapshot_.length() <= flatCopyLimit) {
+            flat_ = snapshot_.toString();
+            whole_ = flat_;
+        }
     }
 
     qint64 length() const { return snapshot_.length(); }
@@ -64,6 +69,7 @@ public:
 
 private:
     TextSnapshot snapshot_; // keeps the searched pieces alive
+    QString flat_;
     std::optional<QStringView> whole_;
     RegexMatcher matcher_;
 };
@@ -233,7 +239,7 @@ void FindController::updateCount(const std::optional<TextRange> &current)
     const TextStorage &storage = editor->document()->storage();
     if (storage.length() > maxCountedLength)
         return;
-    Search search(*compiled, storage.snapshot());
+    Search search(*compiled, storage.snapshot(), flatCopyLimit_);
     qint64 count = 0, position = 0;
     const auto status = search.each(scope(*editor), [&](TextRange m) {
         ++count;
@@ -273,7 +279,7 @@ bool FindController::find(bool forward, bool fromStart)
     const TextRanges selected = editor->selectedRanges();
     const TextRange selection = selected.isEmpty() ? TextRange() : selected.front();
     const qint64 s = selection.location, sl = selection.length;
-    Search search(*compiled, editor->document()->storage().snapshot());
+    Search search(*compiled, editor->document()->storage().snapshot(), flatCopyLimit_);
 
     // An empty match equal to the empty selection is where the last find stopped: the search
     // goes on past it, so that "^" or "x*" do not find the same place forever.
@@ -352,7 +358,7 @@ void FindController::runLiveSearch()
         setCurrentMatch(0);
         return;
     }
-    Search search(*compiled, document.storage().snapshot());
+    Search search(*compiled, document.storage().snapshot(), flatCopyLimit_);
     TextRanges ranges;
     if (search.collect(scope(*editor), maxHighlights, false, &ranges) == Search::Status::timedOut) {
         setError(L("La expresión regular tarda demasiado"));
@@ -379,7 +385,7 @@ std::optional<TextRanges> FindController::collectInScope(PaneEditor *editor, int
     const auto compiled = editor ? regex() : std::nullopt;
     if (!compiled)
         return std::nullopt;
-    Search search(*compiled, editor->document()->storage().snapshot());
+    Search search(*compiled, editor->document()->storage().snapshot(), flatCopyLimit_);
     TextRanges ranges;
     if (search.collect(scope(*editor), limit, false, &ranges) == Search::Status::timedOut) {
         reportTimeout();

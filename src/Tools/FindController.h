@@ -37,10 +37,15 @@ public:
     // Longer texts are not counted after a find (the counts keep their values).
     static constexpr qint64 maxCountedLength = 5000000;
     static inline const QString historyKey = QStringLiteral("findHistory");
+    // A text in pieces up to this many units is searched in a flat copy, which ICU reads
+    // faster; a longer one where it lies, without a copy of its size.
+    static constexpr qint64 flatCopyLimit = qint64(8) << 20;
 
     // The program's controller over the shared workspace and the standard defaults.
     static FindController &shared();
     FindController(Workspace &workspace, UserDefaults &store, QObject *parent = nullptr);
+    // Another limit for the flat copy (tests read every text in place).
+    void setFlatCopyLimit(qint64 units) { flatCopyLimit_ = units; }
 
     // ---- Published properties. Storing an option schedules the live search even when the
     // value stays; storing a different query schedules it; the rest schedule nothing.
@@ -141,5 +146,6 @@ private:
     std::optional<QString> error_;
     QStringList history_;
     std::optional<TextRange> searchScope_;
+    qint64 flatCopyLimit_ = flatCopyLimit;
     DelayedCall liveWork_;
 };

@@ -175,6 +175,7 @@ TEST_F(FindControllerTest, ATextInPiecesIsSearchedAsInOne)
         {"^\\w+|\\w+$", regex, TextRange(5, 20)},
     };
     auto doc = open(text);
+    find.setFlatCopyLimit(0);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.query);
         doc->setText(text, true);
