@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "DocumentTestSupport.h"
+#include "support/TextPieces.h"
 
 using namespace DocTest;
+
+using TestSupport::inPieces;
 
 namespace {
 
@@ -23,19 +26,6 @@ Language languageWith(std::initializer_list<Pattern> patterns)
             l.symbols.push_back(*compiled);
     }
     return l;
-}
-
-// `text` as pieces of the given sizes in turn, each a buffer of its own.
-TextSnapshot inPieces(const QString &text, const std::vector<int> &sizes)
-{
-    TextSnapshot out;
-    size_t k = 0;
-    for (qsizetype at = 0; at < text.size(); ++k) {
-        const qsizetype n = std::min<qsizetype>(sizes[k % sizes.size()], text.size() - at);
-        out = out.replaced(TextRange(out.length(), 0), TextSnapshot(text.mid(at, n)));
-        at += n;
-    }
-    return out;
 }
 
 // The list of `text` in one piece, checked against the same text in many small pieces (names,

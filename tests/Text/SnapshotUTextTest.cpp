@@ -3,21 +3,11 @@
 #include <unicode/utext.h>
 
 #include "Text/SnapshotUText.h"
+#include "support/TextPieces.h"
+
+using TestSupport::inPieces;
 
 namespace {
-
-// `text` as pieces of the given sizes in turn, each a buffer of its own.
-TextSnapshot inPieces(const QString &text, const std::vector<int> &sizes)
-{
-    TextSnapshot out;
-    size_t k = 0;
-    for (qsizetype at = 0; at < text.size(); ++k) {
-        const qsizetype n = std::min<qsizetype>(sizes[k % sizes.size()], text.size() - at);
-        out = out.replaced(TextRange(out.length(), 0), TextSnapshot(text.mid(at, n)));
-        at += n;
-    }
-    return out;
-}
 
 bool insidePair(const QString &text, qint64 k)
 {
