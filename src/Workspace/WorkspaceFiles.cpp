@@ -56,6 +56,20 @@ QString firstNonEmptyLine(QStringView text)
     return {};
 }
 
+// The same for a document, read a line at a time instead of from a flat copy of its text.
+QString firstNonEmptyLine(const EditorDocument &doc)
+{
+    const LineIndex &lines = doc.lines();
+    const qint64 count = lines.count();
+    for (qint64 line = 0; line < count; ++line) {
+        const qint64 start = lines.start(line);
+        const qint64 end = line + 1 < count ? lines.start(line + 1) - 1 : doc.storage().length();
+        if (end > start)
+            return doc.storage().text(TextRange(start, end - start));
+    }
+    return {};
+}
+
 // A warning-style question; true when the first button was pressed.
 bool confirm(const QString &title, const QString &message, const QString &yes)
 {
@@ -79,7 +93,7 @@ QString suggestedName(const EditorDocument &doc)
     const Language &language = doc.language();
     const QString extension = language.extensions.isEmpty() ? QStringLiteral("txt") : language.extensions.first();
     static const QRegularExpression unwanted(QStringLiteral("[^A-Za-z0-9áéíóúñÁÉÍÓÚÑ _-]"));
-    QString line = firstNonEmptyLine(doc.text()).trimmed();
+    QString line = firstNonEmptyLine(doc).trimmed();
     line.remove(unwanted);
     const bool usable = !line.isEmpty() && line.size() <= 40 && language.id == QLatin1String("plain");
     return (usable ? line : QStringLiteral("sin-titulo")) + QLatin1Char('.') + extension;
@@ -344,7 +358,7 @@ bool Workspace::saveAs(EditorDocument &doc)
     if (!writeLocal(doc, path))
         return false;
     if (doc.language().id == QLatin1String("plain"))
-        doc.setLanguage(Languages::detect(fileName(path), doc.text().left(120)));
+        doc.setLanguage(Languages::detect(fileName(path), doc.storage().text(TextRange(0, 120))));
     doc.startWatching();
     return true;
 }
@@ -490,7 +504,7 @@ void Workspace::renameFile(EditorDocument &doc)
         return;
     }
     doc.setOrigin(DocOrigin::local(target));
-    doc.setLanguage(Languages::detect(*name, doc.text().left(120)));
+    doc.setLanguage(Languages::detect(*name, doc.storage().text(TextRange(0, 120))));
     doc.startWatching();
 }
 

@@ -234,6 +234,8 @@ TEST_F(OpenSave, SaveAsProposesANameFromTheText)
         {"1234567890123456789012345678901234567890", "plain", "1234567890123456789012345678901234567890.txt"},
         {"!!!", "plain", "sin-titulo.txt"},
         {"", "plain", "sin-titulo.txt"},
+        {" \t\nabc", "plain", "sin-titulo.txt"},
+        {"\n\n", "plain", "sin-titulo.txt"},
         {"hola mundo", "php", "sin-titulo.php"},
     };
     for (const Case &c : cases) {
