@@ -2084,6 +2084,18 @@ UTF-8-Größe: </translation>
             <translation>Zeile (1–</translation>
         </message>
         <message>
+            <source>Línea añadida</source>
+            <translation>Zeile hinzugefügt</translation>
+        </message>
+        <message>
+            <source>Línea eliminada</source>
+            <translation>Zeile gelöscht</translation>
+        </message>
+        <message>
+            <source>Línea modificada</source>
+            <translation>Zeile geändert</translation>
+        </message>
+        <message>
             <source>MAYÚSCULAS</source>
             <translation>GROSSBUCHSTABEN</translation>
         </message>

@@ -2084,6 +2084,18 @@ UTF-8 size: </translation>
             <translation>Line (1–</translation>
         </message>
         <message>
+            <source>Línea añadida</source>
+            <translation>Line added</translation>
+        </message>
+        <message>
+            <source>Línea eliminada</source>
+            <translation>Line deleted</translation>
+        </message>
+        <message>
+            <source>Línea modificada</source>
+            <translation>Line modified</translation>
+        </message>
+        <message>
             <source>MAYÚSCULAS</source>
             <translation>UPPERCASE</translation>
         </message>

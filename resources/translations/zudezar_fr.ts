@@ -2084,6 +2084,18 @@ Taille UTF-8 : </translation>
             <translation>Ligne (1–</translation>
         </message>
         <message>
+            <source>Línea añadida</source>
+            <translation>Ligne ajoutée</translation>
+        </message>
+        <message>
+            <source>Línea eliminada</source>
+            <translation>Ligne supprimée</translation>
+        </message>
+        <message>
+            <source>Línea modificada</source>
+            <translation>Ligne modifiée</translation>
+        </message>
+        <message>
             <source>MAYÚSCULAS</source>
             <translation>MAJUSCULES</translation>
         </message>

@@ -2084,6 +2084,18 @@ Dimensione UTF-8: </translation>
             <translation>Riga (1–</translation>
         </message>
         <message>
+            <source>Línea añadida</source>
+            <translation>Riga aggiunta</translation>
+        </message>
+        <message>
+            <source>Línea eliminada</source>
+            <translation>Riga eliminata</translation>
+        </message>
+        <message>
+            <source>Línea modificada</source>
+            <translation>Riga modificata</translation>
+        </message>
+        <message>
             <source>MAYÚSCULAS</source>
             <translation>MAIUSCOLO</translation>
         </message>

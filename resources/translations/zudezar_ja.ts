@@ -2084,6 +2084,18 @@ UTF-8 サイズ: </translation>
             <translation>行 (1–</translation>
         </message>
         <message>
+            <source>Línea añadida</source>
+            <translation>追加された行</translation>
+        </message>
+        <message>
+            <source>Línea eliminada</source>
+            <translation>削除された行</translation>
+        </message>
+        <message>
+            <source>Línea modificada</source>
+            <translation>変更された行</translation>
+        </message>
+        <message>
             <source>MAYÚSCULAS</source>
             <translation>大文字</translation>
         </message>

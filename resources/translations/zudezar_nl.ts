@@ -2084,6 +2084,18 @@ UTF-8-grootte: </translation>
             <translation>Regel (1–</translation>
         </message>
         <message>
+            <source>Línea añadida</source>
+            <translation>Regel toegevoegd</translation>
+        </message>
+        <message>
+            <source>Línea eliminada</source>
+            <translation>Regel verwijderd</translation>
+        </message>
+        <message>
+            <source>Línea modificada</source>
+            <translation>Regel gewijzigd</translation>
+        </message>
+        <message>
             <source>MAYÚSCULAS</source>
             <translation>HOOFDLETTERS</translation>
         </message>

@@ -2084,6 +2084,18 @@ Tamanho UTF-8: </translation>
             <translation>Linha (1–</translation>
         </message>
         <message>
+            <source>Línea añadida</source>
+            <translation>Linha adicionada</translation>
+        </message>
+        <message>
+            <source>Línea eliminada</source>
+            <translation>Linha removida</translation>
+        </message>
+        <message>
+            <source>Línea modificada</source>
+            <translation>Linha modificada</translation>
+        </message>
+        <message>
             <source>MAYÚSCULAS</source>
             <translation>MAIÚSCULAS</translation>
         </message>

@@ -2084,6 +2084,18 @@ Tamaño UTF-8: </source>
             <translation>Строка (1–</translation>
         </message>
         <message>
+            <source>Línea añadida</source>
+            <translation>Строка добавлена</translation>
+        </message>
+        <message>
+            <source>Línea eliminada</source>
+            <translation>Строка удалена</translation>
+        </message>
+        <message>
+            <source>Línea modificada</source>
+            <translation>Строка изменена</translation>
+        </message>
+        <message>
             <source>MAYÚSCULAS</source>
             <translation>ПРОПИСНЫЕ</translation>
         </message>

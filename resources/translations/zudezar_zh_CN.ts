@@ -2084,6 +2084,18 @@ UTF-8 大小：</translation>
             <translation>行 (1–</translation>
         </message>
         <message>
+            <source>Línea añadida</source>
+            <translation>已添加的行</translation>
+        </message>
+        <message>
+            <source>Línea eliminada</source>
+            <translation>已删除的行</translation>
+        </message>
+        <message>
+            <source>Línea modificada</source>
+            <translation>已修改的行</translation>
+        </message>
+        <message>
             <source>MAYÚSCULAS</source>
             <translation>大写</translation>
         </message>
