@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <future>
 #include <memory>
-#include <unordered_set>
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
@@ -112,40 +111,57 @@ std::vector<DocSymbol> DocSymbol::extract(const TextSnapshot &text, const Langua
             captures[k] = capturesOf(patterns[k], text);
     }
 
-    std::unordered_set<qint64> taken;
+    // The lists merge by start; an offset names one symbol: that of the earliest pattern
+    // capturing there, and of its first match there. A merge rather than a set of taken offsets
+    // and a sort afterwards, which held as much again as the list for a million symbols.
+    const auto byStart = [](const Capture &a, const Capture &b) { return a.start < b.start; };
+    size_t total = 0;
+    for (std::vector<Capture> &list : captures) {
+        // Matches come in order; a group in a look-behind may not.
+        if (!std::is_sorted(list.begin(), list.end(), byStart))
+            std::stable_sort(list.begin(), list.end(), byStart);
+        total += list.size();
+    }
+    result.reserve(total);
+    std::vector<size_t> next(patterns.size(), 0);
     NameShortener shorten;
     TextReader reader(text);
     const qint64 length = text.length();
     const qint64 count = lines.count();
-    for (size_t k = 0; k < patterns.size(); ++k) {
-        for (const Capture &capture : captures[k]) {
-            const qint64 start = capture.start;
-            // An offset names one symbol: that of the earliest pattern capturing there.
-            if (!taken.insert(start).second)
-                continue;
-            DocSymbol symbol;
-            const QString captured = text.text(TextRange(start, capture.end - start));
-            symbol.name = shorten(trimmedHorizontally(captured));
-            symbol.kind = patterns[k].kind;
-            symbol.line = lines.line(start);
-            symbol.location = start;
-            qint64 offset = count > 0 ? lines.start(std::clamp<qint64>(symbol.line, 0, count - 1)) : 0;
-            int indent = 0;
-            for (; offset < length && offset < start; ++offset) {
-                const QChar c = reader.at(offset);
-                if (c == QLatin1Char('\t'))
-                    indent += 4;
-                else if (c == QLatin1Char(' '))
-                    indent += 1;
-                else
-                    break;
-            }
-            symbol.indent = indent;
-            result.push_back(std::move(symbol));
+    qint64 last = -1;
+    while (true) {
+        size_t k = patterns.size();
+        for (size_t j = 0; j < patterns.size(); ++j)
+            if (next[j] < captures[j].size()
+                && (k == patterns.size() || captures[j][next[j]].start < captures[k][next[k]].start))
+                k = j;
+        if (k == patterns.size())
+            break;
+        const Capture capture = captures[k][next[k]++];
+        const qint64 start = capture.start;
+        if (start == last)
+            continue;
+        last = start;
+        DocSymbol symbol;
+        const QString captured = text.text(TextRange(start, capture.end - start));
+        symbol.name = shorten(trimmedHorizontally(captured));
+        symbol.kind = patterns[k].kind;
+        symbol.line = lines.line(start);
+        symbol.location = start;
+        qint64 offset = count > 0 ? lines.start(std::clamp<qint64>(symbol.line, 0, count - 1)) : 0;
+        int indent = 0;
+        for (; offset < length && offset < start; ++offset) {
+            const QChar c = reader.at(offset);
+            if (c == QLatin1Char('\t'))
+                indent += 4;
+            else if (c == QLatin1Char(' '))
+                indent += 1;
+            else
+                break;
         }
+        symbol.indent = indent;
+        result.push_back(std::move(symbol));
     }
-    std::stable_sort(result.begin(), result.end(),
-                     [](const DocSymbol &a, const DocSymbol &b) { return a.location < b.location; });
     return result;
 }
 

@@ -209,6 +209,12 @@ TEST(DocumentSymbols, PatternRulesAndNames)
         {"horizontal space trimmed, line breaks kept", languageWith({{R"(\[([^\]]*)\])", SymbolKind::section, 1}}),
          QStringLiteral("[ \u2003name\t\u00a0]\n[\nnext ]"),
          {{"name", SymbolKind::section, 0, 0}, {"\nnext", SymbolKind::section, 1, 0}}},
+        // Groups in a look-behind come out of match order, and two matches may capture at one
+        // offset: the list is still by position, and the first match there names it.
+        {"a look-behind group before an earlier match's", languageWith({{R"((?<=(#|.....))X)", SymbolKind::function, 1}}),
+         QStringLiteral("abcd#XeX"), {{"cd#Xe", SymbolKind::function, 0, 0}, {"#", SymbolKind::function, 0, 0}}},
+        {"two matches capturing at one offset", languageWith({{R"((?<=(a.?))[XY])", SymbolKind::function, 1}}),
+         QStringLiteral("aXY"), {{"a", SymbolKind::function, 0, 0}}},
         {"indent counts tabs as 4 and stops at other characters",
          languageWith({{R"((\w+)\()", SymbolKind::function, 1}}), QStringLiteral("\t  f(\n  x g("),
          {{"f", SymbolKind::function, 0, 6}, {"g", SymbolKind::function, 1, 2}}},
