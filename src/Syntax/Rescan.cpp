@@ -588,24 +588,40 @@ void spliceFolds(std::vector<FoldRegion> &folds, const Rescan &rescan)
                && folds[head].hideStart + rescan.delta <= rescan.folds.back().hideStart)
             ++head;
     }
-    size_t kept = 0;
-    for (size_t i = 0; i < head; ++i) {
-        const FoldRegion f = folds[i];
-        if (f.hideEnd >= rescan.from && (rescan.toEnd || f.hideEnd < rescan.oldTo))
-            continue;
-        folds[kept++] = moved(f);
-    }
-    // The tail moves to its place after the kept folds and the rescan's, shifted on the way.
+    const auto replaced = [&](const FoldRegion &f) {
+        return f.hideEnd >= rescan.from && (rescan.toEnd || f.hideEnd < rescan.oldTo);
+    };
+    // Up to the first fold that goes, folds stay in their places: read, and written only where
+    // they move (those around the edit), since most lie wholly before it.
+    size_t p = 0;
+    for (; p < head && !replaced(folds[p]); ++p)
+        if (folds[p].hideStart > rescan.editPrefix || folds[p].hideEnd >= rescan.oldTo)
+            folds[p] = moved(folds[p]);
+    size_t kept = p;
+    for (; p < head; ++p)
+        if (!replaced(folds[p]))
+            folds[kept++] = moved(folds[p]);
+    // The tail moves to its place after the kept folds and the rescan's. Every fold there starts
+    // and ends past the stretch, so both ends move by the delta: one plain pass, in place when as
+    // many folds came as went (a keystroke, mostly).
     const size_t added = rescan.folds.size();
     const size_t to = kept + added;
     const size_t tail = count - head;
+    const std::int32_t delta = std::int32_t(rescan.delta);
+    const auto shifted = [delta](FoldRegion f) {
+        f.hideStart += delta;
+        f.hideEnd += delta;
+        return f;
+    };
     if (to > head) {
         folds.resize(to + tail);
-        for (size_t i = tail; i-- > 0;)
-            folds[to + i] = moved(folds[head + i]);
-    } else {
-        for (size_t i = 0; i < tail; ++i)
-            folds[to + i] = moved(folds[head + i]);
+        for (size_t k = tail; k-- > 0;)
+            folds[to + k] = shifted(folds[head + k]);
+    } else if (to < head || delta != 0) {
+        FoldRegion *const out = folds.data() + to;
+        const FoldRegion *const in = folds.data() + head;
+        for (size_t k = 0; k < tail; ++k)
+            out[k] = shifted(in[k]);
         folds.resize(to + tail);
     }
     // The rescan's folds merge in from the back, after kept ones that start where they do.
