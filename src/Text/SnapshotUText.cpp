@@ -11,10 +11,18 @@ namespace {
 // Room for the longest chunk: far below ICU's 32-bit chunk lengths.
 constexpr qint64 maxChunk = qint64(1) << 30;
 
-// What the UText keeps beside itself: the snapshot it reads and a split surrogate pair.
+// Pieces shorter than this (a text after many small edits) are read from a copy of the window
+// of `gathered` units around them: ICU pays for every chunk it asks for, and a backtracking
+// pattern over pieces of a few units each ran ten times as long as over one piece.
+constexpr qint64 smallPiece = 256;
+constexpr qint64 gathered = 4096;
+
+// What the UText keeps beside itself: the snapshot it reads, a split surrogate pair, and the
+// window of small pieces.
 struct Extra {
     TextSnapshot text;
     UChar pair[2] = {0, 0};
+    UChar window[gathered] = {};
 };
 
 Extra *extraOf(const UText *ut) { return static_cast<Extra *>(ut->pExtra); }
@@ -37,6 +45,19 @@ void loadChunk(UText *ut, qint64 unit)
     const qint64 length = text.length();
     qint64 pieceStart = 0;
     const QStringView piece = text.pieceAt(unit, &pieceStart);
+    if (piece.size() < smallPiece && length > piece.size()) {
+        // `unit` lies at least a unit inside the window unless the window starts or ends with
+        // the text, so dropping a split pair's half at either end keeps it.
+        qint64 start = std::max<qint64>(0, std::min(unit - gathered / 2, length - gathered));
+        qint64 end = std::min(length, start + gathered);
+        if (start > 0 && U16_IS_TRAIL(text.at(start).unicode()) && U16_IS_LEAD(text.at(start - 1).unicode()))
+            ++start;
+        if (end < length && U16_IS_LEAD(text.at(end - 1).unicode()) && U16_IS_TRAIL(text.at(end).unicode()))
+            --end;
+        text.copy(TextRange(start, end - start), reinterpret_cast<QChar *>(x->window));
+        setChunk(ut, x->window, start, end - start, unit);
+        return;
+    }
     qint64 start = pieceStart;
     qint64 end = pieceStart + piece.size();
     if (end - start > maxChunk) {
@@ -158,11 +179,16 @@ UText *clone(UText *dest, const UText *src, UBool deep, UErrorCode *status)
     if (U_FAILURE(*status))
         return dest;
     Extra *to = extraOf(dest);
-    const bool inPair = src->chunkContents == from->pair;
-    to->pair[0] = from->pair[0];
-    to->pair[1] = from->pair[1];
-    setChunk(dest, inPair ? to->pair : src->chunkContents, src->chunkNativeStart,
-             src->chunkNativeLimit - src->chunkNativeStart, src->chunkNativeStart + src->chunkOffset);
+    const UChar *contents = src->chunkContents;
+    if (contents == from->pair) {
+        std::copy(std::begin(from->pair), std::end(from->pair), to->pair);
+        contents = to->pair;
+    } else if (contents == from->window) {
+        std::copy(from->window, from->window + src->chunkLength, to->window);
+        contents = to->window;
+    }
+    setChunk(dest, contents, src->chunkNativeStart, src->chunkNativeLimit - src->chunkNativeStart,
+             src->chunkNativeStart + src->chunkOffset);
     return dest;
 }
 

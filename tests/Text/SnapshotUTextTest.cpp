@@ -91,3 +91,47 @@ TEST(SnapshotUText, ReadsPiecesAsTheFlatText)
     SnapshotUText empty{TextSnapshot()};
     expectReadsAsFlat(empty.get(), QString());
 }
+
+TEST(SnapshotUText, ReadsManySmallPiecesThroughCopiedWindows)
+{
+    // Small pieces are read from a copy of a few thousand units around the index asked for: its
+    // ends never part a surrogate pair, wherever the window falls, and big pieces between small
+    // ones are read in place.
+    QString text;
+    for (int i = 0; text.size() < 12000; ++i)
+        text += i % 7 == 0 ? QStringLiteral("a\r\n") : QStringLiteral("b😀");
+    UErrorCode status = U_ZERO_ERROR;
+    UText *reference = utext_openUChars(nullptr, reinterpret_cast<const UChar *>(text.utf16()), text.size(), &status);
+    ASSERT_TRUE(U_SUCCESS(status));
+    for (const std::vector<int> &sizes : {std::vector<int>{1}, std::vector<int>{3, 1, 2}, std::vector<int>{5000, 1, 7}}) {
+        SCOPED_TRACE(testing::PrintToString(sizes));
+        SnapshotUText pieces(inPieces(text, sizes));
+        UText *ut = pieces.get();
+        std::vector<UChar32> forward, backward, expected;
+        utext_setNativeIndex(ut, 0);
+        utext_setNativeIndex(reference, 0);
+        for (UChar32 c; (c = utext_next32(ut)) != U_SENTINEL;)
+            forward.push_back(c);
+        for (UChar32 c; (c = utext_next32(reference)) != U_SENTINEL;)
+            expected.push_back(c);
+        EXPECT_EQ(forward, expected);
+        utext_setNativeIndex(ut, text.size());
+        for (UChar32 c; (c = utext_previous32(ut)) != U_SENTINEL;)
+            backward.insert(backward.begin(), c);
+        EXPECT_EQ(backward, expected);
+        for (qint64 i = 0; i <= text.size(); ++i) {
+            ASSERT_EQ(utext_char32At(ut, i), utext_char32At(reference, i)) << i;
+            expectWholeCodePoints(ut, text);
+            ASSERT_EQ(utext_previous32From(ut, i), utext_previous32From(reference, i)) << i;
+            expectWholeCodePoints(ut, text);
+        }
+        // A clone taken inside a copied window reads the same.
+        utext_setNativeIndex(ut, 6001);
+        UText *clone = utext_clone(nullptr, ut, false, true, &status);
+        ASSERT_TRUE(U_SUCCESS(status));
+        for (qint64 i : {qint64(6001), qint64(6000), qint64(0), qint64(text.size() - 1)})
+            EXPECT_EQ(utext_char32At(clone, i), utext_char32At(reference, i)) << i;
+        utext_close(clone);
+    }
+    utext_close(reference);
+}
