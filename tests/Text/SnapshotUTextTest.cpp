@@ -21,6 +21,19 @@ void expectWholeCodePoints(const UText *ut, const QString &text)
     EXPECT_FALSE(insidePair(text, ut->chunkNativeLimit)) << ut->chunkNativeLimit;
 }
 
+// Every code point read from the start forward, and from the end backward (put back in order).
+std::pair<std::vector<UChar32>, std::vector<UChar32>> walks(UText *ut, qint64 length)
+{
+    std::vector<UChar32> forward, backward;
+    utext_setNativeIndex(ut, 0);
+    for (UChar32 c; (c = utext_next32(ut)) != U_SENTINEL;)
+        forward.push_back(c);
+    utext_setNativeIndex(ut, length);
+    for (UChar32 c; (c = utext_previous32(ut)) != U_SENTINEL;)
+        backward.insert(backward.begin(), c);
+    return {forward, backward};
+}
+
 // Everything ICU reads through the UText, compared with ICU's own UText over the flat text.
 void expectReadsAsFlat(UText *pieces, const QString &flat)
 {
@@ -29,20 +42,8 @@ void expectReadsAsFlat(UText *pieces, const QString &flat)
     ASSERT_TRUE(U_SUCCESS(status));
     EXPECT_EQ(utext_nativeLength(pieces), flat.size());
 
-    std::vector<UChar32> forward, expected;
-    utext_setNativeIndex(pieces, 0);
-    utext_setNativeIndex(reference, 0);
-    for (UChar32 c; (c = utext_next32(pieces)) != U_SENTINEL;)
-        forward.push_back(c);
-    for (UChar32 c; (c = utext_next32(reference)) != U_SENTINEL;)
-        expected.push_back(c);
-    EXPECT_EQ(forward, expected);
-
-    std::vector<UChar32> backward;
-    utext_setNativeIndex(pieces, flat.size());
-    for (UChar32 c; (c = utext_previous32(pieces)) != U_SENTINEL;)
-        backward.insert(backward.begin(), c);
-    EXPECT_EQ(backward, expected);
+    const auto expected = walks(reference, flat.size());
+    EXPECT_EQ(walks(pieces, flat.size()), expected);
 
     for (qint64 i = 0; i <= flat.size(); ++i) {
         EXPECT_EQ(utext_char32At(pieces, i), utext_char32At(reference, i)) << i;
@@ -107,18 +108,7 @@ TEST(SnapshotUText, ReadsManySmallPiecesThroughCopiedWindows)
         SCOPED_TRACE(testing::PrintToString(sizes));
         SnapshotUText pieces(inPieces(text, sizes));
         UText *ut = pieces.get();
-        std::vector<UChar32> forward, backward, expected;
-        utext_setNativeIndex(ut, 0);
-        utext_setNativeIndex(reference, 0);
-        for (UChar32 c; (c = utext_next32(ut)) != U_SENTINEL;)
-            forward.push_back(c);
-        for (UChar32 c; (c = utext_next32(reference)) != U_SENTINEL;)
-            expected.push_back(c);
-        EXPECT_EQ(forward, expected);
-        utext_setNativeIndex(ut, text.size());
-        for (UChar32 c; (c = utext_previous32(ut)) != U_SENTINEL;)
-            backward.insert(backward.begin(), c);
-        EXPECT_EQ(backward, expected);
+        EXPECT_EQ(walks(ut, text.size()), walks(reference, text.size()));
         for (qint64 i = 0; i <= text.size(); ++i) {
             ASSERT_EQ(utext_char32At(ut, i), utext_char32At(reference, i)) << i;
             expectWholeCodePoints(ut, text);
