@@ -232,18 +232,17 @@ qint64 nextWindowEnd(const TextSnapshot &text, TextReader &reader, qint64 after,
 {
     if (end >= reader.length())
         return reader.length();
-    // Piece by piece: a window of a text without line feeds is read through whole.
-    qint64 lastFeed = -1;
-    qint64 at = after;
-    text.forEachChunk(TextRange(after, end - after), [&](QStringView chunk) {
-        const qsizetype k = chunk.lastIndexOf(u'\n');
+    // Back from `end` a piece at a time: a window usually ends a line or so after its last line
+    // feed, and one of a text without line feeds is read through whole.
+    for (qint64 at = end; at > after;) {
+        qint64 pieceStart = 0;
+        const QStringView piece = text.pieceAt(at - 1, &pieceStart);
+        const qint64 from = std::max(after, pieceStart);
+        const qsizetype k = piece.sliced(from - pieceStart, at - from).lastIndexOf(u'\n');
         if (k >= 0)
-            lastFeed = at + k;
-        at += chunk.size();
-        return true;
-    });
-    if (lastFeed >= 0)
-        return lastFeed + 1;
+            return from + k + 1;
+        at = from;
+    }
     return midLine ? outsidePair(reader, end) : lineEndAfter(reader, end);
 }
 }
