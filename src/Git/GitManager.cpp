@@ -10,6 +10,7 @@
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 GitManager &GitManager::shared()

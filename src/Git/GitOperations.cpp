@@ -9,6 +9,7 @@
 #include "Workspace/Workspace.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QLocale>
 
 namespace {

@@ -9,6 +9,8 @@
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 
+#include <QFile>
+
 #include <mutex>
 
 namespace {

@@ -8,6 +8,7 @@
 // Linux mapping: command becomes Ctrl, option Alt, shift Shift and control Meta (the Super key).
 // Control never becomes Ctrl: several chords differ from another one only in that flag.
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 
 namespace KeyEquivalent {

@@ -1,4 +1,5 @@
 // Set-up of the one program that hosts the web engine.
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace {

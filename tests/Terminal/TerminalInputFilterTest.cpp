@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QList>
 
 #include "Platform/TerminalInputFilter.h"
 

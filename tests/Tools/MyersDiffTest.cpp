@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <random>
 
 #include "Tools/MyersDiff.h"
