@@ -107,6 +107,7 @@ void FTPClient::cleanupLater(std::vector<void *> handles)
 
 void FTPClient::close()
 {
+    listings_.stopAll();
     std::vector<void *> idle;
     {
         std::lock_guard lock(poolLock_);

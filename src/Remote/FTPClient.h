@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Platform/SerialQueue.h"
+#include "Remote/ListingBounds.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSite.h"
 
@@ -38,12 +39,14 @@ public:
 
     // The password to log in with from now on, instead of the keyring's.
     void setPassword(const QString &password);
+    // Listings stop past these (tests make them small); set before the first listing.
+    void setListingLimits(const ListingLimits &limits) { listingLimits_ = limits; }
     const RemoteSite &site() const { return site_; }
 
     bool isConnected() const override { return connected_.load(); }
     void connect() override;
     QString home() override;
-    std::vector<RemoteFileInfo> list(const QString &path) override;
+    std::vector<RemoteFileInfo> list(const QString &path, std::stop_token stop = {}) override;
     QByteArray read(const QString &path, const RemoteProgress &progress = {}, std::stop_token stop = {}) override;
     void write(const QByteArray &data, const QString &path, const RemoteProgress &progress = {},
                std::stop_token stop = {}) override;
@@ -142,6 +145,9 @@ private:
     // Folders whose server refused to rename a temporary file over its target.
     QSet<QString> inPlaceFolders_;
     std::atomic<bool> mlsdSupported_{true};
+    ListingLimits listingLimits_;
+    // close() ends the listings in progress; transfers go on to their end.
+    ListingStops listings_;
     std::atomic<bool> connected_{false};
     // Last, so it has freed every handle before the fields above go away.
     std::unique_ptr<SerialQueue> closing_;

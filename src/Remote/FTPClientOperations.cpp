@@ -128,31 +128,44 @@ std::optional<QString> FTPClient::untransferable(const QString &path) const
     return std::nullopt;
 }
 
-std::vector<RemoteFileInfo> FTPClient::list(const QString &path)
+std::vector<RemoteFileInfo> FTPClient::list(const QString &path, std::stop_token stop)
 {
     checkPath(path);
     if (const auto why = untransferable(path))
         throw RemoteError(*why + about(path));
+    ListingStops::Scope running(listings_, std::move(stop));
     Options options;
     options.url = url(site_, path, true);
     options.subject = path;
-    // MLSD first; any failure means LIST from now on.
+    // The text is counted as it arrives, so an endless listing stops at a cap.
+    const auto fetch = [&](const QString &command) {
+        QByteArray text;
+        ListingBudget budget(listingLimits_, path);
+        const Sink sink = [&](const char *data, qsizetype size) {
+            budget.text(data, size);
+            text.append(data, size);
+        };
+        options.customRequest = command;
+        options.sink = &sink;
+        perform(options, {}, running.token());
+        return text;
+    };
+    // MLSD first; any failure of the server's means LIST from now on.
     std::optional<QByteArray> mlsd;
     if (mlsdSupported_.load()) {
-        options.customRequest = QStringLiteral("MLSD");
         try {
-            mlsd = perform(options).data;
+            mlsd = fetch(QStringLiteral("MLSD"));
+        } catch (const ListingTooLarge &) {
+            throw;
         } catch (const RemoteError &) {
             mlsdSupported_ = false;
         }
     }
     std::vector<RemoteFileInfo> entries;
-    if (mlsd) {
+    if (mlsd)
         entries = parseMLSD(RemotePath::fromBytes(*mlsd), path);
-    } else {
-        options.customRequest = QStringLiteral("LIST -a");
-        entries = parseLIST(RemotePath::fromBytes(perform(options).data), path);
-    }
+    else
+        entries = parseLIST(RemotePath::fromBytes(fetch(QStringLiteral("LIST -a"))), path);
     filterAndSort(entries);
     return entries;
 }

@@ -14,6 +14,11 @@ RemoteNode::RemoteNode(RemoteFileInfo info, RemoteNode *parent, int depth)
 {
 }
 
+RemoteNode::~RemoteNode()
+{
+    listingStop.request_stop();
+}
+
 RemoteBrowser &RemoteBrowser::shared()
 {
     static auto *browser = new RemoteBrowser(RemoteManager::shared(), RemoteSiteStore::shared(), Workspace::shared(),
@@ -170,6 +175,13 @@ void RemoteBrowser::toggle(RemoteNode &node)
         return;
     const bool wasExpanded = node.expanded;
     node.expanded = !wasExpanded;
+    if (wasExpanded && node.loading) {
+        // Collapsing ends the folder's listing: a server that sends it slowly, or never ends
+        // it, holds nothing.
+        node.listingStop.request_stop();
+        node.listingStop = {};
+        node.loading = false;
+    }
     // Collapsing never lists; a folder listed before shows what it remembers.
     if (wasExpanded || node.children) {
         rebuild();
@@ -237,15 +249,17 @@ void RemoteBrowser::load(RemoteNode &node, const RemoteSite &site, std::function
     // children to show yet.
     Q_EMIT rowsUpdated();
     auto entries = std::make_shared<std::vector<RemoteFileInfo>>();
+    const std::stop_token stop = node.listingStop.get_token();
     manager_.run(
-        site, [entries, path = node.info.path](RemoteFileSystem &client) { *entries = client.list(path); },
-        [self = QPointer<RemoteBrowser>(this), token = node.token(), target = &node, entries, listing,
+        site, [entries, path = node.info.path, stop](RemoteFileSystem &client) { *entries = client.list(path, stop); },
+        [self = QPointer<RemoteBrowser>(this), token = node.token(), target = &node, entries, listing, stop,
          done = std::move(done)](const std::optional<QString> &error) {
             // The node left the tree meanwhile (a new root, or its folder listed without it).
             if (self && !token.expired()) {
                 bool rowsKept = true;
-                // A listing asked before the one shown saw an older folder.
-                if (listing > target->listingShown) {
+                // A listing stopped by a collapse shows nothing, not even its end; one asked
+                // before the one shown saw an older folder.
+                if (!(error && stop.stop_requested()) && listing > target->listingShown) {
                     target->listingShown = listing;
                     if (error) {
                         target->error = *error;

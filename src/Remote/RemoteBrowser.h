@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 #include "Remote/RemoteFileSystem.h"
@@ -30,6 +31,8 @@ class RemoteNode
 {
 public:
     RemoteNode(RemoteFileInfo info, RemoteNode *parent, int depth);
+    // Stops the node's listings in progress: nobody is left to show them.
+    ~RemoteNode();
     RemoteNode(const RemoteNode &) = delete;
     RemoteNode &operator=(const RemoteNode &) = delete;
 
@@ -44,6 +47,8 @@ public:
     // Listings of one folder can run at once and answer in any order: the newest asked wins.
     unsigned listingsAsked = 0;
     unsigned listingShown = 0;
+    // Stops the listings in progress (collapsing the folder pulls it); a new one after each use.
+    std::stop_source listingStop;
 
     const QString &id() const { return info.path; }
     // Expires with the node: later work checks it before touching the node.

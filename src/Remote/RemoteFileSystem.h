@@ -91,8 +91,9 @@ public:
     virtual void connect() = 0;
     // The absolute path of the folder the login starts in.
     virtual QString home() = 0;
-    // The folder's entries without "." and "..", in ListingOrder.
-    virtual std::vector<RemoteFileInfo> list(const QString &path) = 0;
+    // The folder's entries without "." and "..", in ListingOrder. Stopping, or close(), ends a
+    // listing in progress with RemoteCancelled or the error of the closed connection.
+    virtual std::vector<RemoteFileInfo> list(const QString &path, std::stop_token stop = {}) = 0;
     // The whole file. Stopping throws RemoteCancelled.
     virtual QByteArray read(const QString &path, const RemoteProgress &progress = {}, std::stop_token stop = {}) = 0;
     // Creates or replaces the file with exactly `data`. Stopping throws RemoteCancelled.

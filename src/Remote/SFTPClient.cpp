@@ -84,6 +84,7 @@ void SFTPClient::connect()
 
 void SFTPClient::close()
 {
+    listings_.stopAll();
     QSet<QString> temporaries;
     {
         QMutexLocker lock(&temporariesLock_);
@@ -95,10 +96,10 @@ void SFTPClient::close()
     session_.close(temporaries.isEmpty() ? std::chrono::milliseconds(0) : std::chrono::seconds(5));
 }
 
-Packet SFTPClient::request(T type, const SFTPSession::Build &build)
+Packet SFTPClient::request(T type, const SFTPSession::Build &build, std::stop_token stop)
 {
     Q_ASSERT(!MainQueue::isMainThread());
-    return session_.request(type, build);
+    return session_.request(type, build, std::move(stop));
 }
 
 void SFTPClient::statusOnly(T type, const SFTPSession::Build &build, const QString &path)
@@ -160,14 +161,19 @@ bool usableName(const QByteArray &name)
 
 } // namespace
 
-std::vector<RemoteFileInfo> SFTPClient::list(const QString &path)
+std::vector<RemoteFileInfo> SFTPClient::list(const QString &path, std::stop_token stop)
 {
-    const QByteArray handle = SFTPWire::handle(request(T::opendir, [&](Writer &w) { w.str(path); }), path);
+    ListingStops::Scope running(listings_, std::move(stop));
+    const std::stop_token token = running.token();
+    const QByteArray handle =
+        SFTPWire::handle(request(T::opendir, [&](Writer &w) { w.str(path); }, token), path);
+    ListingBudget budget(listingLimits_, path);
     std::vector<RemoteFileInfo> entries;
     std::vector<size_t> links;
     try {
         for (;;) {
-            const Packet p = request(T::readdir, [&](Writer &w) { w.bytes(handle); });
+            const Packet p = request(T::readdir, [&](Writer &w) { w.bytes(handle); }, token);
+            budget.received(p.body.size());
             if (p.is(T::status)) {
                 if (p.body.size() >= 4 && Reader(p.body).u32() == Status::eof)
                     break;
@@ -184,6 +190,7 @@ std::vector<RemoteFileInfo> SFTPClient::list(const QString &path)
                 const QByteArray name = r.bytes();
                 const QByteArray longName = r.bytes();
                 const Attrs attrs = readAttrs(r);
+                budget.entry(name.size() + longName.size());
                 if (!usableName(name))
                     continue;
                 RemoteFileInfo info =
@@ -199,6 +206,10 @@ std::vector<RemoteFileInfo> SFTPClient::list(const QString &path)
                 entries.push_back(std::move(info));
             }
         }
+    } catch (const RemoteCancelled &) {
+        // The server may not answer soon, if ever: nobody waits for the close.
+        closeHandleLater(handle);
+        throw;
     } catch (...) {
         closeHandle(handle);
         throw;
@@ -209,7 +220,7 @@ std::vector<RemoteFileInfo> SFTPClient::list(const QString &path)
     for (size_t i = 0; i < links.size() && i < 200; ++i) {
         RemoteFileInfo &link = entries[links[i]];
         try {
-            if (auto target = stat(link.path))
+            if (auto target = statFollow(link.path, token))
                 link.isDirectory = target->isDirectory;
         } catch (const RemoteError &) {
         }
@@ -221,7 +232,12 @@ std::vector<RemoteFileInfo> SFTPClient::list(const QString &path)
 
 std::optional<RemoteFileInfo> SFTPClient::stat(const QString &path)
 {
-    const Packet p = request(T::stat, [&](Writer &w) { w.str(path); });
+    return statFollow(path, {});
+}
+
+std::optional<RemoteFileInfo> SFTPClient::statFollow(const QString &path, std::stop_token stop)
+{
+    const Packet p = request(T::stat, [&](Writer &w) { w.str(path); }, std::move(stop));
     if (p.is(T::status))
         return std::nullopt;
     if (!p.is(T::attrs))

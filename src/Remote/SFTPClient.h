@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "Remote/ListingBounds.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSite.h"
 #include "Remote/SFTPSession.h"
@@ -33,11 +34,13 @@ public:
     void setPassword(const QString &password);
     // The site's ssh arguments (SSHCommand::arguments).
     QStringList sshArguments(bool subsystem) const { return SSHCommand::arguments(site_, subsystem); }
+    // Listings stop past these (tests make them small); set before the first listing.
+    void setListingLimits(const ListingLimits &limits) { listingLimits_ = limits; }
 
     bool isConnected() const override;
     void connect() override;
     QString home() override;
-    std::vector<RemoteFileInfo> list(const QString &path) override;
+    std::vector<RemoteFileInfo> list(const QString &path, std::stop_token stop = {}) override;
     QByteArray read(const QString &path, const RemoteProgress &progress = {}, std::stop_token stop = {}) override;
     void write(const QByteArray &data, const QString &path, const RemoteProgress &progress = {},
                std::stop_token stop = {}) override;
@@ -63,7 +66,8 @@ public:
     static constexpr quint64 progressStep = 512 * 1024;
 
 private:
-    SFTPWire::Packet request(SFTPWire::T type, const SFTPSession::Build &build = {});
+    SFTPWire::Packet request(SFTPWire::T type, const SFTPSession::Build &build = {}, std::stop_token stop = {});
+    std::optional<RemoteFileInfo> statFollow(const QString &path, std::stop_token stop);
     void statusOnly(SFTPWire::T type, const SFTPSession::Build &build, const QString &path);
     void closeHandle(const QByteArray &handle);
     void closeHandleLater(const QByteArray &handle);
@@ -78,6 +82,8 @@ private:
                                         const RemoteProgress &progress, std::stop_token stop);
 
     RemoteSite site_;
+    ListingLimits listingLimits_;
+    ListingStops listings_;
     // Temporary files of uploads under way: close() has the server delete them.
     QMutex temporariesLock_;
     QSet<QString> temporaries_;

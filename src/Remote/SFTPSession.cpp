@@ -445,11 +445,11 @@ void SFTPSession::Batch::send()
     data_.clear();
 }
 
-Packet SFTPSession::request(T type, const Build &build)
+Packet SFTPSession::request(T type, const Build &build, std::stop_token stop)
 {
     struct Wait {
         std::mutex m;
-        std::condition_variable cv;
+        std::condition_variable_any cv;
         std::optional<Reply> reply;
     };
     auto wait = std::make_shared<Wait>();
@@ -459,7 +459,8 @@ Packet SFTPSession::request(T type, const Build &build)
         wait->cv.notify_all();
     });
     std::unique_lock lock(wait->m);
-    wait->cv.wait(lock, [&] { return wait->reply.has_value(); });
+    if (!wait->cv.wait(lock, stop, [&] { return wait->reply.has_value(); }))
+        throw RemoteCancelled();
     if (wait->reply->error)
         throw RemoteError(*wait->reply->error);
     return std::move(wait->reply->packet);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 #include "Platform/ChildProcess.h"
 #include "Remote/SFTPWire.h"
@@ -72,8 +73,9 @@ public:
         std::shared_ptr<Connection> conn_;
         QByteArray data_;
     };
-    // Sends a request and waits for its reply; throws RemoteError when none comes.
-    SFTPWire::Packet request(SFTPWire::T type, const Build &build = {});
+    // Sends a request and waits for its reply; throws RemoteError when none comes, and
+    // RemoteCancelled when `stop` ends the wait first (the reply is then dropped).
+    SFTPWire::Packet request(SFTPWire::T type, const Build &build = {}, std::stop_token stop = {});
 
     // An extension the server announced in its VERSION reply (none before open()).
     std::optional<QByteArray> extension(const QByteArray &name) const;

@@ -1,11 +1,14 @@
 // The client against real servers: logins, modes, messages of real failures, the requests it
-// makes, refused paths, cancelling and closing during transfers.
+// makes, refused paths, cancelling and closing during transfers, listings that never end.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
+
+#include <thread>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -15,6 +18,7 @@
 #include "FTPServer.h"
 #include "Platform/Keychain.h"
 #include "Remote/FTPClient.h"
+#include "Remote/ListingBounds.h"
 #include "Remote/RemoteTesting.h"
 
 namespace {
@@ -247,6 +251,64 @@ TEST(FTPClientTest, CancellingStopsADownloadAndClosingLetsOneFinish)
     reading.join();
     EXPECT_TRUE(got == big);
     EXPECT_EQ(offMain([&] { return c->stat(scratch + "/big"); })->size, quint64(big.size()));
+}
+
+TEST(FTPClientTest, ListingsThatNeverEndStopAtACapOrWhenStopped)
+{
+    const QString scratch = FTPTesting::scratchFolder();
+    for (const char *name : {"endless-line", "endless-lines", "stalling"})
+        ASSERT_TRUE(QDir().mkpath(FTPTesting::servedRoot() + scratch + '/' + name));
+    const QStringList folders{"endless-line", "endless-lines", "stalling"};
+
+    // Past a cap the listing ends with its message, and MLSD stays in use.
+    ListingLimits fewEntries;
+    fewEntries.entries = 1000;
+    ListingLimits fewBytes;
+    fewBytes.bytes = 1 << 20;
+    const struct {
+        const char *folder;
+        ListingLimits limits;
+        QString why;
+    } cases[] = {
+        {"endless-line", {}, "el servidor envió una entrada de más de 64 KiB."},
+        {"endless-lines", fewEntries, QString("tiene más de %1 elementos.").arg(QLocale().toString(1000))},
+        {"endless-lines", fewBytes, "supera los 1 MB."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.folder);
+        auto ftp = client(Server::hostile);
+        ftp->setListingLimits(c.limits);
+        FTPTesting::CommandLog log;
+        const QString path = scratch + '/' + c.folder;
+        EXPECT_EQ(errorOf([&] { ftp->list(path); }), "El listado de " + path + " se detuvo: " + c.why);
+        EXPECT_EQ(RemoteTesting::names(offMain([&] { return ftp->list(scratch); })), folders);
+        EXPECT_EQ(log.commands("hostile", {"MLSD", "LIST"}), QStringList({"MLSD", "MLSD"}));
+    }
+
+    // A listing the server stops sending ends when its caller stops it, or at close().
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing);
+        auto ftp = client(Server::hostile);
+        FTPTesting::CommandLog log;
+        std::stop_source stop;
+        std::exception_ptr thrown;
+        std::thread listing([&] {
+            try {
+                ftp->list(scratch + "/stalling", stop.get_token());
+            } catch (...) {
+                thrown = std::current_exception();
+            }
+        });
+        for (int i = 0; i < 4000 && log.commands("hostile", {"MLSD"}).isEmpty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (closing)
+            ftp->close();
+        else
+            stop.request_stop();
+        listing.join();
+        EXPECT_THROW(std::rethrow_exception(thrown), RemoteCancelled);
+        EXPECT_EQ(RemoteTesting::names(offMain([&] { return ftp->list(scratch); })), folders);
+    }
 }
 
 TEST(FTPClientTest, UploadsOverTLSAreNeverTruncatedSilently)

@@ -101,6 +101,8 @@ const char *serverName(Server server)
         return "cutting";
     case Server::shortening:
         return "shortening";
+    case Server::hostile:
+        return "hostile";
     }
     return "";
 }

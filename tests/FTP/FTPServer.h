@@ -3,7 +3,8 @@
 // plain FTP, FTP without MLSD, explicit and implicit FTPS with a certificate made for the run,
 // plain FTP that takes at most two connections from one address, and plain FTP with a fault:
 // names starting with "." refused for writing, no RNFR/RNTO, uploads cut after their first MiB,
-// uploads that keep only their first MiB yet end with 226.
+// uploads that keep only their first MiB yet end with 226, MLSD of folders named endless-line,
+// endless-lines or stalling that never ends.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -13,7 +14,7 @@
 namespace FTPTesting {
 
 // explicitTLS and implicitTLS speak TLS 1.2 at most; tls13 is explicit TLS with TLS 1.3.
-enum class Server { plain, noMLSD, explicitTLS, implicitTLS, tls13, limited, noDotFiles, noRename, cutting, shortening };
+enum class Server { plain, noMLSD, explicitTLS, implicitTLS, tls13, limited, noDotFiles, noRename, cutting, shortening, hostile };
 
 inline const QString password = QStringLiteral("s3creta ñ");
 inline const QString readerPassword = QStringLiteral("lectura");

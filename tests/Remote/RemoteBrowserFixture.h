@@ -45,14 +45,20 @@ public:
             throw RemoteError(*homeError);
         return homeFolder;
     }
-    std::vector<RemoteFileInfo> list(const QString &path) override
+    std::vector<RemoteFileInfo> list(const QString &path, std::stop_token stop = {}) override
     {
         ++listings;
         if (failingPaths.contains(path))
             throw RemoteError(QStringLiteral("Permiso denegado (") + path + u')');
-        auto entries = MemoryFileSystem::list(path);
-        if (listingHold && listingHold->next.exchange(false))
-            listingHold->gate.acquire();
+        auto entries = MemoryFileSystem::list(path, stop);
+        if (listingHold && listingHold->next.exchange(false)) {
+            // Held like a server that stopped answering: only the gate or a stop ends it.
+            while (!listingHold->gate.try_acquire_for(std::chrono::milliseconds(5)))
+                if (stop.stop_requested()) {
+                    ++listingsStopped;
+                    throw RemoteCancelled();
+                }
+        }
         return entries;
     }
 
@@ -60,6 +66,7 @@ public:
     std::counting_semaphore<8> homeGate{0};
     std::atomic<bool> homeReturned = false;
     std::atomic<int> listings = 0;
+    std::atomic<int> listingsStopped = 0;
     // Set before the client is made.
     QString homeFolder = QStringLiteral("/");
     std::optional<QString> homeError;

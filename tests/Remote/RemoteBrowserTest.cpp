@@ -354,4 +354,32 @@ TEST_F(RemoteBrowserTest, AListingThatAnswersLateNeverHidesANewerOne)
     EXPECT_FALSE(row("/www")->loading);
 }
 
+TEST_F(RemoteBrowserTest, CollapsingAFolderStopsItsListingAndLeavingTheTreeStopsEveryOne)
+{
+    openAndWait(site);
+    // The folder's listing never answers: collapsing it ends the listing, with no error and no
+    // rows, and opening it again lists it anew.
+    listingHold->next = true;
+    browser.toggle(*row("/www"));
+    ASSERT_TRUE(waitUntil([&] { return !listingHold->next; }));
+    EXPECT_TRUE(row("/www")->loading);
+    browser.toggle(*row("/www"));
+    EXPECT_FALSE(row("/www")->loading);
+    ASSERT_TRUE(waitUntil([&] { return made.back()->listingsStopped == 1; }));
+    TestSupport::flushEvents();
+    EXPECT_FALSE(row("/www")->error);
+    EXPECT_FALSE(row("/www")->children);
+    EXPECT_EQ(shownRows(), (QStringList{"www", "notes.txt"}));
+    browser.toggle(*row("/www"));
+    settle();
+    EXPECT_EQ(shownRows(), (QStringList{"www", "  css", "  img", "  index.php", "notes.txt"}));
+
+    // Going back to the site list drops the tree, and with it the listings still running.
+    listingHold->next = true;
+    browser.toggle(*row("/www/css"));
+    ASSERT_TRUE(waitUntil([&] { return !listingHold->next; }));
+    browser.close();
+    ASSERT_TRUE(waitUntil([&] { return made.back()->listingsStopped == 2; }));
+}
+
 }

@@ -42,11 +42,11 @@ public:
             holdUntilStopped(progress, stop);
         return MemoryFileSystem::download(path, sink, progress, stop);
     }
-    std::vector<RemoteFileInfo> list(const QString &path) override
+    std::vector<RemoteFileInfo> list(const QString &path, std::stop_token stop = {}) override
     {
         if (const auto it = listed.find(path); it != listed.end())
             return it->second;
-        return MemoryFileSystem::list(path);
+        return MemoryFileSystem::list(path, stop);
     }
 
     QString holdPath;

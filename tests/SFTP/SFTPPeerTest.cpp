@@ -1,9 +1,14 @@
 // The client against a scripted SFTP peer put in ssh's place: replies out of order, short
-// replies, a frame too large, a peer that dies mid-transfer, an old ssh that ends late.
+// replies, a frame too large, a peer that dies mid-transfer, an old ssh that ends late,
+// listings that never end or stop answering.
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QTemporaryDir>
 
+#include <thread>
+
+#include "Remote/ListingBounds.h"
 #include "Remote/RemoteContract.h"
 #include "Remote/SFTPClient.h"
 
@@ -97,6 +102,67 @@ TEST(SFTPPeer, ListingsDropNamesThatWouldLeaveTheFolder)
     EXPECT_EQ(entries[0].name, QStringLiteral("café")) << "a Latin-1 name is shown as Latin-1";
     EXPECT_EQ(RemotePath::toBytes(entries[0].path), QByteArray("/d/caf\xe9")) << "and keeps its byte";
     EXPECT_EQ(entries[1].path, QStringLiteral("/d/ok.txt"));
+}
+
+TEST(SFTPPeer, ListingsPastACapEndWithTheirMessageAndTheConnectionGoesOn)
+{
+    ListingLimits fewEntries;
+    fewEntries.entries = 1000;
+    ListingLimits fewBytes;
+    fewBytes.bytes = 1 << 20;
+    const struct {
+        const char *folder;
+        ListingLimits limits;
+        QString message;
+    } cases[] = {
+        {"/endless", fewEntries,
+         QString("El listado de /endless se detuvo: tiene más de %1 elementos.").arg(QLocale().toString(1000))},
+        {"/endless", fewBytes, "El listado de /endless se detuvo: supera los 1 MB."},
+        {"/long-name", {}, "El listado de /long-name se detuvo: el servidor envió una entrada de más de 64 KiB."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.folder);
+        auto client = peer(QStringLiteral("hostile"), 10);
+        client->setListingLimits(c.limits);
+        offMain([&] { client->connect(); });
+        EXPECT_EQ(errorOf([&] { client->list(QString::fromLatin1(c.folder)); }), c.message);
+        EXPECT_TRUE(client->isConnected());
+        EXPECT_EQ(offMain([&] { return client->home(); }), QStringLiteral("/"));
+    }
+}
+
+TEST(SFTPPeer, AListingTheServerHoldsEndsWhenStoppedOrClosed)
+{
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing);
+        QTemporaryDir dir;
+        const QString held = dir.filePath(QStringLiteral("held"));
+        auto client = peer(QStringLiteral("hostile"), 10, {held});
+        offMain([&] { client->connect(); });
+        std::stop_source stop;
+        std::exception_ptr thrown;
+        std::thread listing([&] {
+            try {
+                client->list(QStringLiteral("/stalling"), stop.get_token());
+            } catch (...) {
+                thrown = std::current_exception();
+            }
+        });
+        for (int i = 0; i < 4000 && !QFile::exists(held); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_TRUE(QFile::exists(held));
+        if (closing)
+            client->close();
+        else
+            stop.request_stop();
+        listing.join();
+        EXPECT_THROW(std::rethrow_exception(thrown), RemoteCancelled);
+        // A stop leaves the connection to the other requests.
+        EXPECT_EQ(client->isConnected(), !closing);
+        if (!closing) {
+            EXPECT_EQ(offMain([&] { return client->home(); }), QStringLiteral("/"));
+        }
+    }
 }
 
 TEST(SFTPPeer, RepliesOfTheWrongKindAreRefused)

@@ -110,9 +110,11 @@ QString MemoryFileSystem::home()
     return QStringLiteral("/");
 }
 
-std::vector<RemoteFileInfo> MemoryFileSystem::list(const QString &path)
+std::vector<RemoteFileInfo> MemoryFileSystem::list(const QString &path, std::stop_token stop)
 {
     count();
+    if (stop.stop_requested())
+        throw RemoteCancelled();
     QMutexLocker lock(&tree_->lock);
     const Node *folder = resolved(path);
     if (!folder || folder->kind != Node::folder)

@@ -42,7 +42,7 @@ public:
     bool isConnected() const override;
     void connect() override;
     QString home() override;
-    std::vector<RemoteFileInfo> list(const QString &path) override;
+    std::vector<RemoteFileInfo> list(const QString &path, std::stop_token stop = {}) override;
     QByteArray read(const QString &path, const RemoteProgress &progress = {}, std::stop_token stop = {}) override;
     void write(const QByteArray &data, const QString &path, const RemoteProgress &progress = {},
                std::stop_token stop = {}) override;

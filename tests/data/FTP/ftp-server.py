@@ -5,14 +5,15 @@
 
 Serves ROOT on free ports: plain FTP with MLSD, plain FTP without MLSD (LIST only), explicit
 FTPS (AUTH TLS) and implicit FTPS (TLS from the first byte), both TLS 1.2 at most, explicit FTPS
-with TLS 1.3 allowed, plain FTP taking at most two connections from one address, and four plain
+with TLS 1.3 allowed, plain FTP taking at most two connections from one address, and five plain
 servers with a fault: one refuses to write names that start with "." (as Pure-FTPd's
 ProhibitDotFilesWrite), one knows no RNFR and RNTO, one cuts an upload's data connection after its
-first mebibyte, as a server that goes away would, and one keeps only the first mebibyte of an
-upload yet reports it complete. Prints one line
+first mebibyte, as a server that goes away would, one keeps only the first mebibyte of an
+upload yet reports it complete, and one whose listings of a few folder names never end. Prints
+one line
 
     ready plain=PORT nomlsd=PORT explicit=PORT implicit=PORT tls13=PORT limited=PORT nodot=PORT
-          norename=PORT cutting=PORT shortening=PORT
+          norename=PORT cutting=PORT shortening=PORT hostile=PORT
 
 and then nothing more on its standard output. Every command a client sends is appended to
 LOGFILE as "SERVER COMMAND ARGUMENT" (passwords left out), so tests can count requests.
@@ -111,6 +112,58 @@ Shortening = logged(FTPHandler, "shortening")
 Shortening.dtp_handler = ShorteningData
 
 
+class Endless:
+    # A listing that never ends: the same bytes again and again, as fast as the client reads.
+    def __init__(self, chunk):
+        self.chunk = chunk
+
+    def more(self):
+        return self.chunk
+
+
+class Stalling:
+    # A listing that sends its first bytes and then nothing, never ending.
+    stall = True
+
+    def __init__(self, data):
+        self.data = data
+
+    def more(self):
+        data, self.data = self.data, b""
+        return data
+
+
+class HeldData(DTPHandler):
+    # Keeps the data connection of a stalling listing open once it has sent what it had.
+    stall = False
+
+    def push_with_producer(self, producer):
+        self.stall = getattr(producer, "stall", False)
+        super().push_with_producer(producer)
+
+    def close_when_done(self):
+        if not self.stall:
+            super().close_when_done()
+
+
+class Hostile(logged(FTPHandler, "hostile")):
+    # MLSD of a folder named endless-line, endless-lines or stalling misbehaves as its name says.
+    dtp_handler = HeldData
+
+    def ftp_MLSD(self, path):
+        name = os.path.basename(path.rstrip("/"))
+        if name == "endless-line":
+            producer = Endless(b"x" * 65536)
+        elif name == "endless-lines":
+            producer = Endless(b"".join(b"type=file;size=1; f%d\r\n" % i for i in range(64)))
+        elif name == "stalling":
+            producer = Stalling(b"type=file;size=1; first\r\n")
+        else:
+            return super().ftp_MLSD(path)
+        self.push_dtp_data(producer, isproducer=True, cmd="MLSD")
+        return path
+
+
 class SecureData(TLS_DTPHandler):
     # libcurl starts TLS on a data connection as soon as it is made, before it sends the
     # command; pyftpdlib would take that early traffic for a closed connection.
@@ -169,7 +222,7 @@ ioloop = IOLoop()
 ports = []
 for name, handler in (("plain", Plain), ("nomlsd", NoMLSD), ("explicit", Explicit), ("implicit", Implicit),
                       ("tls13", Explicit13), ("limited", Limited), ("nodot", NoDot), ("norename", NoRename),
-                      ("cutting", Cutting), ("shortening", Shortening)):
+                      ("cutting", Cutting), ("shortening", Shortening), ("hostile", Hostile)):
     handler.authorizer = authorizer
     handler.banner = "zudezar test server"
     server = FTPServer(("127.0.0.1", 0), handler, ioloop=ioloop)

@@ -2,6 +2,9 @@
 # A stand-in for "ssh ... sftp" that speaks just enough SFTP version 3 for the client's tests,
 # with a fault chosen by the first argument. Every file reads as the same pattern of bytes;
 # writes are acknowledged and dropped. The client's own ssh arguments follow and are ignored.
+# In the mode "hostile" a folder's listing misbehaves as its name says: "/endless" never ends,
+# "/long-name" holds a name of 70,000 bytes, "/stalling" answers its first READDIR and then no
+# more, creating the file named by the third argument when it holds a reply back.
 import os, select, struct, sys, time
 
 mode = sys.argv[1]
@@ -56,6 +59,7 @@ elif mode == 'stale':
 
 answered = 0
 listed = False
+endless = 0
 pending = []
 for payload in frames():
     if payload is None:
@@ -101,6 +105,28 @@ for payload in frames():
         reply = bytes([105]) + struct.pack('>IIQ', rid, 1, size)
     elif kind == 7 or kind == 17:  # LSTAT, STAT
         reply = status(rid, 2, b'No such file')
+    elif kind == 11 and mode == 'hostile':  # OPENDIR: the handle is the folder's path
+        reply = bytes([102]) + struct.pack('>I', rid) + string(body[4:4 + struct.unpack('>I', body[:4])[0]])
+    elif kind == 12 and mode == 'hostile':  # READDIR
+        folder = body[4:4 + struct.unpack('>I', body[:4])[0]]
+        names = []
+        if folder == b'/endless':
+            names = [b'f%d' % (endless + i) for i in range(100)]
+            endless += 100
+        elif folder == b'/long-name':
+            names = [b'n' * 70000]
+        elif folder == b'/stalling' and not listed:
+            listed = True
+            names = [b'first']
+        elif folder == b'/stalling':
+            open(sys.argv[3], 'w').close()
+            continue
+        if not names:
+            reply = status(rid, 1, b'EOF')
+        else:
+            reply = bytes([104]) + struct.pack('>II', rid, len(names))
+            for n in names:
+                reply += string(n) + string(b'-rw-r--r-- 1 u g 0 Jan 1 00:00 ' + n) + struct.pack('>I', 0)
     elif kind == 11:  # OPENDIR
         reply = bytes([102]) + struct.pack('>I', rid) + string(b'd')
     elif kind == 12 and not listed:  # READDIR: names a careless client would follow out of the folder

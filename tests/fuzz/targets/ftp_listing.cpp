@@ -1,5 +1,6 @@
 // What an FTP server sends back: the reply lines (the home folder, the failure message) and
-// the LIST and MLSD listings, read and then filtered and sorted as a folder listing is.
+// the LIST and MLSD listings, counted against caps as they arrive, read and then filtered and
+// sorted as a folder listing is.
 // Input: the first byte picks the listing's kind; the rest is what the server sent, read as
 // the client reads it (UTF-8, other bytes kept as escapes).
 #include "fuzz/FuzzTarget.h"
@@ -7,6 +8,7 @@
 #include <QTimeZone>
 
 #include "Remote/FTPClient.h"
+#include "Remote/ListingBounds.h"
 
 ZUDEZAR_FUZZ_TARGET(ftp_listing)
 {
@@ -25,8 +27,26 @@ ZUDEZAR_FUZZ_TARGET(ftp_listing)
     site.host = QStringLiteral("ftp.example.com");
     (void)FTPClient::message(data[0], headers, site);
 
+    // The listing counted as it arrives, in two pieces, against small caps.
+    ListingLimits limits;
+    limits.entries = 50;
+    limits.entryBytes = 200;
+    ListingBudget budget(limits, dir);
+    bool withinCaps = true;
+    try {
+        budget.text(bytes.constData(), bytes.size() / 2);
+        budget.text(bytes.constData() + bytes.size() / 2, bytes.size() - bytes.size() / 2);
+    } catch (const ListingTooLarge &) {
+        withinCaps = false;
+    }
+
     const QDateTime now(QDate(2026, 6, 15), QTime(12, 0), Qt::UTC);
     std::vector<RemoteFileInfo> entries = data[0] % 2 ? FTPClient::parseMLSD(text, dir) : FTPClient::parseLIST(text, dir, now);
+    if (withinCaps) {
+        Fuzz::check(entries.size() <= size_t(limits.entries), "a listing within the caps has no more entries");
+        for (const RemoteFileInfo &entry : entries)
+            Fuzz::check(entry.name.size() <= limits.entryBytes, "a listing within the caps has no longer line");
+    }
     FTPClient::filterAndSort(entries);
     for (const RemoteFileInfo &entry : entries) {
         Fuzz::check(!entry.name.isEmpty() && entry.name != u"." && entry.name != u".." && !entry.name.contains(u'/'),
