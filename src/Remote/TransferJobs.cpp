@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -424,39 +425,73 @@ QString printable(const QString &name)
 }
 
 // The entries a folder job leaves out, each with its reason, and everything below a folder
-// left out. The job goes on with the rest and then fails, naming them.
+// left out. The job goes on with the rest and then fails, naming them in listing order
+// (`order`: the entry's place in the listing), whichever lane found them.
 class Skipped
 {
 public:
-    void add(const QString &relative, const QString &why, bool folder)
+    void add(size_t order, const QString &relative, const QString &why, bool folder)
     {
-        lines_ << QStringLiteral("«%1»: %2").arg(printable(relative), why);
+        std::lock_guard lock(lock_);
+        lines_.emplace_back(order, QStringLiteral("«%1»: %2").arg(printable(relative), why));
         if (folder)
             folders_ << relative + QLatin1Char('/');
     }
     bool below(const QString &relative) const
     {
+        std::lock_guard lock(lock_);
         for (const QString &folder : folders_)
             if (relative.startsWith(folder))
                 return true;
         return false;
     }
-    void report() const
+    void report()
     {
-        if (lines_.isEmpty())
+        std::lock_guard lock(lock_);
+        if (lines_.empty())
             return;
-        constexpr int shown = 10;
+        std::sort(lines_.begin(), lines_.end());
+        constexpr size_t shown = 10;
+        QStringList named;
+        for (size_t i = 0; i < lines_.size() && i < shown; ++i)
+            named << lines_[i].second;
         QString text = L("Algunos elementos no se transfirieron; el resto sí:") + QLatin1Char(' ')
-                       + lines_.mid(0, shown).join(QLatin1Char(' '));
+                       + named.join(QLatin1Char(' '));
         if (lines_.size() > shown)
             text += QLatin1Char(' ') + L("(y %1 más)").arg(lines_.size() - shown);
         throw RemoteError(text);
     }
 
 private:
-    QStringList lines_;
+    mutable std::mutex lock_;
+    std::vector<std::pair<size_t, QString>> lines_;
     QStringList folders_;
 };
+
+// Downloads a link that is not known to lead to a folder. One that leads nowhere (its target
+// missing, or links that lead to each other) cannot be transferred and is skipped; one whose
+// target turns out to be a folder is passed over like every link to a folder. Any other
+// failure, and one of a connection that no longer answers, stays the job's.
+void receiveLink(RemoteFileSystem &client, const RemoteFileInfo &link, size_t order, const QString &relative,
+                 Skipped &skipped, const std::function<void()> &receive)
+{
+    try {
+        receive();
+    } catch (const RemoteError &) {
+        const std::exception_ptr failure = std::current_exception();
+        std::optional<RemoteFileInfo> target;
+        try {
+            target = client.stat(link.path);
+        } catch (const RemoteError &) {
+            std::rethrow_exception(failure);
+        }
+        if (target && !target->isDirectory)
+            throw;
+        if (!target)
+            skipped.add(order, relative,
+                        L("El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo."), false);
+    }
+}
 
 // The longest name the local folder takes, in bytes.
 qsizetype nameLimit(int folder)
@@ -498,13 +533,14 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
 
     Lanes lanes(TransferJobs::lanes, stop);
     Skipped skipped;
-    for (const LocalEntry &entry : entries) {
+    for (size_t order = 0; order < entries.size(); ++order) {
+        const LocalEntry &entry = entries[order];
         checkStop(stop);
         if (skipped.below(entry.relative))
             continue;
         const QString remote = RemotePath::join(remoteRoot, entry.relative);
         if (const auto why = client.untransferable(remote)) {
-            skipped.add(entry.relative, *why, entry.folder);
+            skipped.add(order, entry.relative, *why, entry.folder);
             continue;
         }
         if (entry.folder) {
@@ -573,7 +609,8 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
     const qsizetype longestName = nameLimit(root);
     Lanes lanes(TransferJobs::lanes, stop);
     Skipped skipped;
-    for (const RemoteFileInfo &below : entries) {
+    for (size_t order = 0; order < entries.size(); ++order) {
+        const RemoteFileInfo &below = entries[order];
         checkStop(stop);
         if (!below.path.startsWith(prefix) || !isSafeName(below.name))
             throw RemoteError(unsafeNameMessage(below.name));
@@ -592,7 +629,7 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
         if (!why && QFile::encodeName(parts.last()).size() > longestName)
             why = nameTooLong();
         if (why) {
-            skipped.add(relative, *why, below.isDirectory);
+            skipped.add(order, relative, *why, below.isDirectory);
             continue;
         }
         if (below.isDirectory) {
@@ -601,11 +638,15 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
         }
         const int folder = tree.folder(parts.size() > 1 ? relative.left(relative.size() - parts.last().size() - 1)
                                                         : QString());
-        const bool started = lanes.run([&client, &progress, below, relative, folder, name = parts.last(),
-                                        token = lanes.token()] {
+        const bool started = lanes.run([&client, &progress, &skipped, below, order, relative, folder,
+                                        name = parts.last(), token = lanes.token()] {
             progress.setDetail(relative);
             FileCount count{progress};
-            receiveFile(client, below.path, folder, name, count, token);
+            const auto receive = [&] { receiveFile(client, below.path, folder, name, count, token); };
+            if (below.isSymlink)
+                receiveLink(client, below, order, relative, skipped, receive);
+            else
+                receive();
         });
         if (!started)
             break;

@@ -6,8 +6,8 @@
 // are entered without following links, and each file is written to a new file beside its target
 // and renamed over it, so a link in the way is replaced, not followed, and a failed download
 // never replaces a good file. Links to folders are skipped in both directions. Entries whose
-// names the client cannot carry, or (downloading) the local disk cannot hold, are left out and
-// the rest goes on; the job then fails naming them.
+// names the client cannot carry, or (downloading) the local disk cannot hold, and links that
+// lead nowhere are left out and the rest goes on; the job then fails naming them.
 //
 // Failures throw RemoteError (worded for the user); a stop throws RemoteCancelled.
 #include <QString>

@@ -1,6 +1,6 @@
 // The transfer queue over in-memory clients: uploads and downloads of files and folders, their
-// records and states, cancelling, clearing, names the local disk cannot hold, and server names or
-// local links that would lead a download out of its folder.
+// records and states, cancelling, clearing, names the local disk cannot hold, links that lead
+// nowhere, and server names or local links that would lead a download out of its folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -22,7 +22,8 @@ using TestSupport::waitUntil;
 
 namespace {
 
-// A client that can hold its transfers until they are stopped, and list made-up entries.
+// A client that can hold its transfers until they are stopped, refuse one download, and list
+// made-up entries.
 class HoldingClient : public MemoryFileSystem
 {
 public:
@@ -40,7 +41,15 @@ public:
     {
         if (holdPath == path)
             holdUntilStopped(progress, stop);
+        if (refusedPath == path)
+            throw RemoteError("Permiso denegado (" + path + ')');
         return MemoryFileSystem::download(path, sink, progress, stop);
+    }
+    std::optional<RemoteFileInfo> stat(const QString &path) override
+    {
+        if (statCut && refusedPath == path)
+            throw RemoteError("Se cortó la conexión.");
+        return MemoryFileSystem::stat(path);
     }
     std::vector<RemoteFileInfo> list(const QString &path, std::stop_token stop = {}) override
     {
@@ -50,6 +59,9 @@ public:
     }
 
     QString holdPath;
+    // Its download is refused; with `statCut` asking about it finds the connection gone.
+    QString refusedPath;
+    bool statCut = false;
     std::atomic<int> holding = 0;
     std::map<QString, std::vector<RemoteFileInfo>> listed;
 
@@ -348,6 +360,29 @@ TEST_F(TransferQueueTest, Downloads)
     EXPECT_TRUE(QFileInfo(down("new/deep/site/empty")).isDir());
     EXPECT_FALSE(QFileInfo::exists(down("new/deep/site/up")));
     EXPECT_EQ(t->bytes(), t->total());
+}
+
+TEST_F(TransferQueueTest, AFolderDownloadSkipsALinkOnlyWhenItLeadsNowhere)
+{
+    memory->addFolder("/srv/links");
+    memory->addFile("/srv/links/a.txt", "a");
+    memory->addLink("/srv/links/alias", "/srv/links/a.txt");
+    memory->addLink("/srv/links/broken", "/srv/nowhere");
+    auto t = downloadOne(remoteEntry("/srv/links"), down("1"));
+    EXPECT_EQ(t->failure(), "Algunos elementos no se transfirieron; el resto sí: «broken»: El enlace no lleva a "
+                            "ningún archivo: su destino no existe o forma un ciclo.");
+    EXPECT_EQ(QDir(down("1/links")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"a.txt", "alias"}));
+
+    // A link to a file that cannot be read, and a link nobody can look at any more, fail the
+    // job with their own error.
+    for (const bool statCut : {false, true}) {
+        client->refusedPath = statCut ? "/srv/links/broken" : "/srv/links/alias";
+        client->statCut = statCut;
+        t = downloadOne(remoteEntry("/srv/links"), down(statCut ? "3" : "2"));
+        EXPECT_EQ(t->state(), Transfer::State::failed);
+        EXPECT_EQ(t->failure(), "Permiso denegado (" + client->refusedPath + ')');
+    }
 }
 
 TEST_F(TransferQueueTest, NamesTooLongForTheLocalDiskAreSkippedAndNamed)

@@ -1,6 +1,6 @@
 // The SFTP client against a real OpenSSH server on 127.0.0.1: logins through the askpass helper
-// and the keyring, ssh's own failures, links, cancelled or cut transfers and whole-file
-// replacement.
+// and the keyring, ssh's own failures, links (in folder downloads too), cancelled or cut
+// transfers and whole-file replacement.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +14,7 @@
 
 #include "Platform/Keychain.h"
 #include "Remote/RemoteContract.h"
+#include "Remote/TransferJobs.h"
 #include "SSHServer.h"
 
 namespace {
@@ -117,6 +118,46 @@ TEST_F(SFTPServer, LinksAreListedAsTheKindTheyPointTo)
     // A link to a folder is removed as a link: the folder stays.
     offMain([&] { client->remove(root + QStringLiteral("/zlink"), false); });
     EXPECT_TRUE(QFileInfo(root + QStringLiteral("/target")).isDir());
+}
+
+TEST_F(SFTPServer, FolderDownloadsSkipLinksThatLeadNowhereAndTakeTheRest)
+{
+    const QString root = dir.filePath(QStringLiteral("site"));
+    QDir(root).mkpath(QStringLiteral("sub"));
+    writeLocal(root + QStringLiteral("/a.txt"), "a");
+    writeLocal(root + QStringLiteral("/z.txt"), "z");
+    writeLocal(root + QStringLiteral("/sub/b.txt"), "b");
+    const auto link = [&](const char *target, const QString &name) {
+        ASSERT_EQ(::symlink(target, QFile::encodeName(root + u'/' + name).constData()), 0);
+    };
+    link("nowhere", QStringLiteral("broken"));
+    link("self", QStringLiteral("self"));
+    link("pong", QStringLiteral("ping"));
+    link("ping", QStringLiteral("pong"));
+    link("sub/missing", QStringLiteral("sub/gone"));
+    link("a.txt", QStringLiteral("alias"));
+    link("sub", QStringLiteral("folder-link"));
+    auto client = connected(server.port());
+
+    QTemporaryDir local;
+    RemoteFileInfo folder;
+    folder.name = QStringLiteral("site");
+    folder.path = root;
+    folder.isDirectory = true;
+    TransferJobs::Progress progress([](quint64, quint64, const QString &) {});
+    const QString why = QStringLiteral("El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.");
+    EXPECT_EQ(errorOf([&] { TransferJobs::downloadFolder(*client, folder, local.path(), progress, {}); }),
+              QStringLiteral("Algunos elementos no se transfirieron; el resto sí: «sub/gone»: %1 «broken»: %1 "
+                             "«ping»: %1 «pong»: %1 «self»: %1")
+                  .arg(why));
+    const QString copy = local.filePath(QStringLiteral("site"));
+    EXPECT_EQ(QDir(copy).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              QStringList({"a.txt", "alias", "sub", "z.txt"}));
+    EXPECT_EQ(QDir(copy + QStringLiteral("/sub")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"b.txt"}));
+    EXPECT_EQ(readLocal(copy + QStringLiteral("/alias")), QByteArray("a"));
+    EXPECT_EQ(readLocal(copy + QStringLiteral("/z.txt")), QByteArray("z"));
+    EXPECT_TRUE(client->isConnected());
 }
 
 TEST_F(SFTPServer, CancellingOrClosingMidTransferKeepsTheOldFileAndNothingBesideIt)
