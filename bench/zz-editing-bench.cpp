@@ -1,0 +1,683 @@
+// zz-editing-bench [FILE] [STEP...]: editing a 200 MB document in the real window, offscreen:
+// the program's start-up (AppDelegate: menus, window, views, command table), the file opened
+// through the workspace and shown in its editor, each operation reached as a user reaches it
+// (the find bar's fields and buttons, the command table's menu items, keys typed into the
+// editor). Without FILE the text is synthetic JavaScript of 200 MB (about 3.7 M "return");
+// with FILE it is that file repeated to 200 MB.
+//
+// Steps (all, in this order, without STEP arguments):
+//   replace    the find bar: "return" typed in the search field, "retorno" in the replacement
+//              field, then "Reemplazar todo" clicked
+//   undo       Ctrl+Z after that replace all
+//   redo       Ctrl+Shift+Z after that undo
+//   sort       "Ordenar líneas (A→Z)" from its menu item, nothing selected (the whole text)
+//   copy       Ctrl+A, then Ctrl+C, in the editor, on the file as opened
+//   copy-edited  the same after an edit (the text in pieces, as in any edited document)
+//   delete     Ctrl+A, then Delete
+//   paste      "Nuevo" from its menu item, then Ctrl+V of what "copy" put on the clipboard (the
+//              document copied from stays open)
+//   paste-edited  the same with what "copy-edited" put there
+// A step that needs an earlier one's state (undo needs a replace all) makes it first, unmeasured.
+//
+// For each step, "STEP.NAME VALUE" lines:
+//   stall_ms      the main thread's longest stall: the largest gap between the ticks of a 1 ms
+//                 timer, from the operation's start until everything it set off has settled
+//                 (its result, the rescan of the colours, work on workers) and 0.3 s after
+//   result_s      from the start until the operation's result is in place
+//   settled_s     from the start until nothing it set off is running any more
+//   peak_x        the process's resident peak during the step (VmHWM, reset just before) ÷ the
+//                 file's bytes
+//   before_x, after_x   the resident size before the step and once it has settled ÷ the bytes
+//   ok            1 when the result is right (checked after measuring), 0 otherwise
+// and a table of them at the end. Other work on the machine lengthens stalls and times; the
+// memory figures do not depend on it.
+//
+// Further steps go into `steps()`: a name, what it prepares unmeasured, how it starts, when its
+// result is in place and how it is checked.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unistd.h>
+
+#include "App/Actions.h"
+#include "App/AppDelegate.h"
+#include "App/MainMenu.h"
+#include "App/MainWindow.h"
+#include "BenchSupport.h"
+#include "Editor/CodeTextView.h"
+#include "Editor/EditorDocument.h"
+#include "Settings/Preferences.h"
+#include "Syntax/LineIndex.h"
+#include "Syntax/SyntaxHighlighter.h"
+#include "Text/TextStorage.h"
+#include "Text/UndoManager.h"
+#include "Tools/FindController.h"
+#include "Views/FindBar.h"
+#include "Workspace/Alerts.h"
+#include "Workspace/Workspace.h"
+
+namespace {
+
+constexpr qint64 targetBytes = 200LL * 1024 * 1024;
+constexpr double mb = 1024.0 * 1024.0;
+
+// JavaScript with a "return" about every 55 bytes, as in the text the figures were first taken on.
+QByteArray syntheticJavaScript(qint64 bytes)
+{
+    QByteArray out;
+    out.reserve(bytes + 4096);
+    for (int i = 100000; out.size() < bytes; ++i) {
+        const QByteArray n = QByteArray::number(i), a = QByteArray::number(i % 1000);
+        out += "export const get" + n + " = (o) => { return o.value + " + a + "; };\n"
+               "function sum" + n + "(a, b) {\n"
+               "  if (a > b) return a - b;\n"
+               "  const label = \"sum-" + n + "\", pattern = /^[a-z_]+\\d*$/i;\n"
+               "  return pattern.test(label) ? a + b : " + a + ";\n"
+               "}\n"
+               "class Item" + n + " extends Base {\n"
+               "  get id() { return " + n + "; }\n"
+               "  get ok() { return true; }\n"
+               "  valueOf() { return this.id * 2; }\n"
+               "  toString() { return `item ${this.id} of " + a + "`; }\n"
+               "}\n\n";
+    }
+    // Whole lines only.
+    out.truncate(out.lastIndexOf('\n', bytes - 1) + 1);
+    return out;
+}
+
+// `file`'s bytes repeated to about `bytes`, each copy starting on a line of its own.
+QByteArray repeated(const QByteArray &file, qint64 bytes)
+{
+    QByteArray unit = file;
+    if (!unit.endsWith('\n'))
+        unit += '\n';
+    QByteArray out;
+    out.reserve(bytes + unit.size());
+    while (out.size() < bytes)
+        out += unit;
+    return out;
+}
+
+// A 64-bit FNV-1a of the text's units, read where they lie.
+quint64 fingerprint(const TextSnapshot &text)
+{
+    quint64 h = 1469598103934665603ULL;
+    text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
+        for (const QChar c : chunk) {
+            h ^= c.unicode();
+            h *= 1099511628211ULL;
+        }
+        return true;
+    });
+    return h;
+}
+
+// The largest gap between the ticks of a 1 ms timer on the main thread.
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+    }
+    void start()
+    {
+        longest_ = 0;
+        clock_.start();
+        last_ = 0;
+        timer_.start();
+    }
+    double stop()
+    {
+        tick();
+        timer_.stop();
+        return longest_;
+    }
+
+private:
+    void tick()
+    {
+        const double now = double(clock_.nsecsElapsed()) / 1e6;
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+    }
+    QTimer timer_;
+    QElapsedTimer clock_;
+    double last_ = 0, longest_ = 0;
+};
+
+struct Figures {
+    double stallMs = 0, resultS = 0, settledS = 0, peakX = 0, beforeX = 0, afterX = 0;
+    bool ok = false;
+};
+
+class Bench;
+
+// One named operation. `prepare` runs unmeasured and puts in place what the operation needs;
+// `start` is what the user does; `done` answers once its result is in place; `check` (run
+// after measuring) answers whether the result is right.
+struct Step {
+    const char *name;
+    std::function<void(Bench &)> prepare;
+    std::function<void(Bench &)> start;
+    std::function<bool(Bench &)> done;
+    std::function<bool(Bench &)> check;
+};
+
+class Bench
+{
+public:
+    Bench(QString path, qint64 bytes) : path_(std::move(path)), bytes_(bytes) {}
+
+    qint64 bytes() const { return bytes_; }
+    Workspace &workspace() { return AppDelegate::shared()->workspace(); }
+    MainWindow &window() { return *AppDelegate::shared()->window(); }
+    std::shared_ptr<EditorDocument> document() { return workspace().activeDocument(); }
+    CodeTextView *view() { return Actions::activeCodeView(workspace()); }
+    // What the file's text looked like when opened.
+    quint64 originalFingerprint() const { return original_; }
+    qint64 originalLength() const { return originalLength_; }
+    qint64 originalLines() const { return originalLines_; }
+    // How many times "return" occurs in the file's text (case ignored, as the find bar's default).
+    qint64 returns() const { return returns_; }
+
+    // The last toast shown (toasts go after 2.5 s, often before a step has settled).
+    const QString &lastToast() const { return lastToast_; }
+    void watchToasts()
+    {
+        QObject::connect(&workspace(), &Workspace::toastChanged, [this] {
+            if (workspace().toast())
+                lastToast_ = *workspace().toast();
+        });
+    }
+
+    // Runs the event loop until `condition` holds or `seconds` pass; false on the time-out.
+    // Objects let go with deleteLater() go too, as the program's own loop deletes them (events
+    // processed from here, outside any loop, leave them alone otherwise).
+    bool waitUntil(const std::function<bool()> &condition, double seconds = 600)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!condition()) {
+            if (clock.elapsed() > qint64(seconds * 1000))
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return true;
+    }
+    void spin(double seconds)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        waitUntil([&] { return clock.elapsed() >= qint64(seconds * 1000); });
+    }
+
+    // Nothing of the active document is scanning or busy.
+    bool quiet()
+    {
+        const auto doc = document();
+        return !doc || (!doc->highlighter().isScanning() && !doc->highlighter().isScanOwed() && !doc->statusBusy());
+    }
+
+    // The file opened afresh in the active pane, every other document closed unsaved and the
+    // clipboard emptied, its colours applied; remembers what its text looks like.
+    void openFresh()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("-"));
+        std::vector<std::weak_ptr<EditorDocument>> closed;
+        for (const auto &doc : workspace().documents()) {
+            closed.push_back(doc);
+            workspace().close(doc, nullptr, true);
+        }
+        // Their views go on a later turn, and the documents with them.
+        if (!waitUntil([&] { return std::all_of(closed.begin(), closed.end(), [](const auto &d) { return d.expired(); }); }, 600))
+            fail("a closed document stays in memory");
+        const auto doc = workspace().open(path_);
+        if (!doc)
+            fail("the workspace did not open the file");
+        waitUntil([&] { return view() && view()->document() == doc.get(); }, 30);
+        focusEditor();
+        waitUntil([&] { return doc->highlighter().version() > 0 && quiet(); });
+        if (original_ == 0) {
+            original_ = fingerprint(doc->storage().snapshot());
+            originalLength_ = doc->storage().length();
+            originalLines_ = doc->lines().count();
+            returns_ = countReturns(doc->storage().snapshot());
+        }
+        fresh_ = true;
+        spin(0.3);
+    }
+    // The file as opened, unless a step has changed it since.
+    void ensureFresh()
+    {
+        const auto changed = [&] {
+            const auto doc = document(); // let go before the document is closed
+            return !fresh_ || !doc || doc->storage().length() != originalLength_ || doc->undoManager().canUndo();
+        };
+        if (changed())
+            openFresh();
+    }
+    void changed() { fresh_ = false; }
+    // The names of the active document's next undo and redo steps.
+    QString undoName()
+    {
+        const auto doc = document();
+        return doc ? doc->undoManager().undoActionName() : QString();
+    }
+    QString redoName()
+    {
+        const auto doc = document();
+        return doc ? doc->undoManager().redoActionName() : QString();
+    }
+
+    // The keyboard focus in the active editor, where the workspace puts it one turn after
+    // showing it (given there at once when the offscreen window does not pass it on).
+    void focusEditor()
+    {
+        const auto inEditor = [&] {
+            QWidget *focus = QApplication::focusWidget();
+            return view() && focus && (focus == view() || view()->isAncestorOf(focus));
+        };
+        if (!waitUntil(inEditor, 5) && view())
+            view()->setFocus();
+    }
+
+    // A key typed into the widget with the keyboard focus (the editor, after openFresh).
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
+    {
+        QWidget *target = QApplication::focusWidget();
+        if (!target)
+            target = view();
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QCoreApplication::sendEvent(target, &release);
+    }
+    // The menu item of a command, triggered.
+    void menu(const char *id)
+    {
+        QAction *action = MainMenu::shared().commandAction(QString::fromLatin1(id));
+        if (!action) {
+            std::fprintf(stderr, "no menu item for %s\n", id);
+            _exit(1);
+        }
+        action->trigger();
+    }
+
+    // The find bar of the active pane, shown by "Reemplazar…" (its replace row open).
+    FindBar *findBar()
+    {
+        menu("find.replace");
+        FindBar *bar = nullptr;
+        waitUntil([&] {
+            for (FindBar *b : window().findChildren<FindBar *>())
+                if (b->isVisible())
+                    bar = b;
+            return bar != nullptr;
+        }, 10);
+        return bar;
+    }
+    // `text` typed into `field` (replacing what it held), as keys.
+    void type(QLineEdit *field, const QString &text)
+    {
+        field->setFocus();
+        field->selectAll();
+        key(Qt::Key_Backspace);
+        for (const QChar c : text)
+            key(0, Qt::NoModifier, QString(c));
+    }
+    // The find bar with "return" and "retorno" typed and its live search done.
+    FindBar *findBarReady()
+    {
+        FindBar *bar = findBar();
+        if (!bar)
+            return nullptr;
+        type(bar->findField(), QStringLiteral("return"));
+        type(bar->replaceField(), QStringLiteral("retorno"));
+        spin(0.2 + FindController::liveDelayMs / 1000.0);
+        return bar;
+    }
+    QAbstractButton *button(QWidget *in, const QString &text)
+    {
+        for (QAbstractButton *b : in->findChildren<QAbstractButton *>())
+            if (b->text() == text && b->isVisible())
+                return b;
+        return nullptr;
+    }
+
+    // The replace all of step "replace", set off: the find bar ready, the button clicked.
+    bool startReplaceAll()
+    {
+        FindBar *bar = findBarReady();
+        QAbstractButton *all = bar ? button(bar, QStringLiteral("Reemplazar todo")) : nullptr;
+        if (!all)
+            return false;
+        replaceStart_ = document()->editVersion();
+        all->click();
+        changed();
+        return true;
+    }
+    bool replaceAllDone()
+    {
+        const auto doc = document();
+        return doc && doc->editVersion() != replaceStart_ && doc->storage().length() == replacedLength() && !doc->statusBusy();
+    }
+    // "retorno" is one unit longer than "return".
+    qint64 replacedLength() const { return originalLength_ + returns_; }
+    // The same unmeasured, with the find bar closed again.
+    void replaceAllNow()
+    {
+        ensureFresh();
+        if (!startReplaceAll() || !waitUntil([&] { return replaceAllDone(); }))
+            fail("replace all did not end");
+        closeFindBar();
+        waitUntil([&] { return quiet(); });
+    }
+    void closeFindBar()
+    {
+        workspace().setFindVisible(false);
+        spin(0.2);
+        focusEditor();
+    }
+
+    // The file as opened, or the same text in pieces (its first unit replaced by itself), with
+    // nothing on the clipboard.
+    void prepareCopy(bool edited)
+    {
+        ensureFresh();
+        if (edited) {
+            TextStorage &storage = document()->storage();
+            storage.replace(TextRange(0, 1), storage.text(TextRange(0, 1)));
+            changed();
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("-"));
+        clipboardChanges_ = 0;
+    }
+    // Whether something was put on the clipboard since prepareCopy() (read without converting
+    // what it holds).
+    bool clipboardChanged() const { return clipboardChanges_ > 0; }
+    void watchClipboard()
+    {
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [this] { ++clipboardChanges_; });
+    }
+    // Whether the clipboard's text is the file's (read whole: after measuring only).
+    bool clipboardHoldsFile()
+    {
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        return data && data->hasText() && fingerprint(TextSnapshot(data->text())) == original_;
+    }
+
+    void fail(const char *what)
+    {
+        std::fprintf(stderr, "%s\n", what);
+        std::fflush(stderr);
+        _exit(1);
+    }
+
+    Figures run(const Step &step)
+    {
+        if (step.prepare)
+            step.prepare(*this);
+        waitUntil([&] { return quiet(); });
+        spin(0.3);
+        Figures f;
+        f.beforeX = residentMb() * mb / double(bytes_);
+        StallMeter stalls;
+        QElapsedTimer clock;
+        resetResidentPeak();
+        stalls.start();
+        clock.start();
+        step.start(*this);
+        if (!waitUntil([&] { return step.done(*this); }))
+            std::fprintf(stderr, "%s: no result after 600 s\n", step.name);
+        f.resultS = double(clock.nsecsElapsed()) / 1e9;
+        waitUntil([&] { return quiet(); });
+        f.settledS = double(clock.nsecsElapsed()) / 1e9;
+        spin(0.3);
+        f.stallMs = stalls.stop();
+        f.peakX = residentPeakMb() * mb / double(bytes_);
+        f.afterX = residentMb() * mb / double(bytes_);
+        f.ok = !step.check || step.check(*this);
+        return f;
+    }
+
+private:
+    static qint64 countReturns(const TextSnapshot &text)
+    {
+        // Pieces of a freshly opened file: the whole text is one.
+        const auto whole = text.contiguous();
+        return whole ? whole->count(QLatin1String("return"), Qt::CaseInsensitive) : 0;
+    }
+
+    QString path_;
+    qint64 bytes_;
+    quint64 original_ = 0;
+    qint64 originalLength_ = 0, originalLines_ = 0, returns_ = 0;
+    bool fresh_ = false;
+    int clipboardChanges_ = 0;
+    qint64 replaceStart_ = 0;
+    QString lastToast_;
+};
+
+std::vector<Step> steps()
+{
+    std::vector<Step> all;
+    all.push_back({"replace", [](Bench &b) { b.ensureFresh(); },
+                   [](Bench &b) {
+                       if (!b.startReplaceAll())
+                           b.fail("the find bar has no \"Reemplazar todo\"");
+                   },
+                   [](Bench &b) { return b.replaceAllDone(); },
+                   [](Bench &b) {
+                       const bool ok = b.lastToast() == QString::number(b.returns()) + QStringLiteral(" reemplazos")
+                                       && b.undoName() == QStringLiteral("Reemplazar todo");
+                       b.closeFindBar();
+                       return ok;
+                   }});
+    all.push_back({"undo",
+                   [](Bench &b) {
+                       if (b.undoName() != QStringLiteral("Reemplazar todo"))
+                           b.replaceAllNow();
+                   },
+                   [](Bench &b) { b.key(Qt::Key_Z, Qt::ControlModifier); },
+                   [](Bench &b) { return b.document()->storage().length() == b.originalLength(); },
+                   [](Bench &b) { return fingerprint(b.document()->storage().snapshot()) == b.originalFingerprint(); }});
+    all.push_back({"redo",
+                   [](Bench &b) {
+                       if (b.redoName() != QStringLiteral("Reemplazar todo")) {
+                           b.replaceAllNow();
+                           b.key(Qt::Key_Z, Qt::ControlModifier);
+                           b.waitUntil([&] { return b.quiet(); });
+                       }
+                   },
+                   [](Bench &b) { b.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
+                   [](Bench &b) { return b.document()->storage().length() == b.replacedLength(); },
+                   [](Bench &b) {
+                       b.changed();
+                       return b.undoName() == QStringLiteral("Reemplazar todo");
+                   }});
+    all.push_back({"sort", [](Bench &b) { b.ensureFresh(); },
+                   [](Bench &b) {
+                       b.changed();
+                       b.menu("text.sortAsc");
+                   },
+                   [](Bench &b) { return b.undoName() == QStringLiteral("Ordenar"); },
+                   [](Bench &b) {
+                       const auto doc = b.document();
+                       const LineIndex &lines = doc->lines();
+                       // Same length and lines; the first line no greater than the last (in the
+                       // synthetic text, blank lines first, then "  ...", then letters).
+                       const QString first = doc->storage().text(TextRange(0, lines.start(1)));
+                       const QString last = doc->storage().text(TextRange::fromBounds(lines.start(lines.count() - 2), lines.start(lines.count() - 1)));
+                       return doc->storage().length() == b.originalLength() && lines.count() == b.originalLines() && first <= last;
+                   }});
+    // Select all and copy: of the file as opened, and of the same text after an edit (so in
+    // pieces, as any edited document is).
+    for (const bool edited : {false, true})
+        all.push_back({edited ? "copy-edited" : "copy", [edited](Bench &b) { b.prepareCopy(edited); },
+                       [](Bench &b) {
+                           b.key(Qt::Key_A, Qt::ControlModifier);
+                           b.key(Qt::Key_C, Qt::ControlModifier);
+                       },
+                       [](Bench &b) { return b.clipboardChanged(); }, [](Bench &b) { return b.clipboardHoldsFile(); }});
+    all.push_back({"delete", [](Bench &b) { b.ensureFresh(); },
+                   [](Bench &b) {
+                       b.changed();
+                       b.key(Qt::Key_A, Qt::ControlModifier);
+                       b.key(Qt::Key_Delete);
+                   },
+                   [](Bench &b) { return b.document()->storage().length() == 0; },
+                   [](Bench &b) { return b.document()->undoManager().canUndo(); }});
+    // "Nuevo", then paste what select all and copy put on the clipboard, from the file as opened
+    // and from the file after an edit; the document copied from stays open.
+    for (const bool edited : {false, true})
+        all.push_back({edited ? "paste-edited" : "paste",
+                       [edited](Bench &b) {
+                           b.prepareCopy(edited);
+                           b.key(Qt::Key_A, Qt::ControlModifier);
+                           b.key(Qt::Key_C, Qt::ControlModifier);
+                           if (!b.waitUntil([&] { return b.clipboardChanged() && b.quiet(); }) || !b.clipboardHoldsFile())
+                               b.fail("copy did not fill the clipboard");
+                           b.menu("file.new");
+                           b.waitUntil([&] { return b.view() && b.document()->storage().length() == 0; }, 30);
+                           b.focusEditor();
+                           b.changed();
+                       },
+                       [](Bench &b) { b.key(Qt::Key_V, Qt::ControlModifier); },
+                       [](Bench &b) { return b.document()->storage().length() == b.originalLength(); },
+                       [](Bench &b) { return fingerprint(b.document()->storage().snapshot()) == b.originalFingerprint(); }});
+    return all;
+}
+
+void print(const char *step, const char *name, double value)
+{
+    std::printf("%s.%s %.3f\n", step, name, value);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A private home: settings, session and backups of this run only.
+    QTemporaryDir home;
+    for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QString folder = home.path() + u'/' + QString::fromLatin1(name);
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(name, folder.toLocal8Bit());
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("ZudeZAR"));
+    QApplication::setApplicationName(QStringLiteral("ZudeZAR"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QString source;
+    QStringList chosen;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (QFileInfo(arg).isFile())
+            source = QFileInfo(arg).absoluteFilePath();
+        else
+            chosen << arg;
+    }
+    const std::vector<Step> all = steps();
+    for (const QString &name : chosen)
+        if (std::none_of(all.begin(), all.end(), [&](const Step &s) { return name == QLatin1String(s.name); })) {
+            std::fprintf(stderr, "no step \"%s\"; the steps:", qPrintable(name));
+            for (const Step &s : all)
+                std::fprintf(stderr, " %s", s.name);
+            std::fprintf(stderr, "\n");
+            return 2;
+        }
+
+    const QString path = home.filePath(source.isEmpty() ? QStringLiteral("big.js") : QStringLiteral("big.") + QFileInfo(source).suffix());
+    {
+        QByteArray bytes;
+        if (source.isEmpty()) {
+            bytes = syntheticJavaScript(targetBytes);
+        } else {
+            QFile in(source);
+            if (!in.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "cannot read %s\n", qPrintable(source));
+                return 1;
+            }
+            bytes = repeated(in.readAll(), targetBytes);
+        }
+        if (!writeBytes(path, bytes)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    const qint64 bytes = QFileInfo(path).size();
+
+    // Every dialog is answered with its last (cancelling) button and reported: none is expected.
+    Alerts::setResponder([](const Alerts::Request &request) {
+        std::fprintf(stderr, "unexpected dialog: %s / %s\n", qPrintable(request.title), qPrintable(request.message));
+        return Alerts::Response{int(std::max<qsizetype>(0, request.buttons.size() - 1)), {}};
+    });
+
+    AppDelegate delegate;
+    delegate.willFinishLaunching();
+    // Backups and autosave belong to steps of their own; here they would write 200 MB in the
+    // middle of other steps.
+    Preferences::shared().set_backupUnsaved(false);
+    Preferences::shared().set_autoSave(false);
+    delegate.didFinishLaunching();
+    Bench bench(path, bytes);
+    bench.watchToasts();
+    bench.watchClipboard();
+    if (!bench.waitUntil([&] { return delegate.launched(); }, 60))
+        bench.fail("the program did not finish launching");
+    bench.openFresh();
+    print("file", "bytes", double(bytes));
+    print("file", "lines", double(bench.originalLines()));
+    print("file", "returns", double(bench.returns()));
+    print("file", "open_rss_x", residentMb() * mb / double(bytes));
+
+    std::vector<std::pair<const char *, Figures>> results;
+    for (const Step &step : all) {
+        if (!chosen.isEmpty() && !chosen.contains(QLatin1String(step.name)))
+            continue;
+        const Figures f = bench.run(step);
+        print(step.name, "stall_ms", f.stallMs);
+        print(step.name, "result_s", f.resultS);
+        print(step.name, "settled_s", f.settledS);
+        print(step.name, "peak_x", f.peakX);
+        print(step.name, "before_x", f.beforeX);
+        print(step.name, "after_x", f.afterX);
+        print(step.name, "ok", f.ok ? 1 : 0);
+        results.emplace_back(step.name, f);
+    }
+
+    std::printf("\n| step | stall ms | result s | settled s | peak × | before × | after × | ok |\n|---|---|---|---|---|---|---|---|\n");
+    for (const auto &[name, f] : results)
+        std::printf("| %s | %.0f | %.2f | %.2f | %.2f | %.2f | %.2f | %s |\n", name, f.stallMs, f.resultS, f.settledS, f.peakX,
+                    f.beforeX, f.afterX, f.ok ? "yes" : "NO");
+    std::fflush(stdout);
+    // The documents and the window are not torn down one by one: the process ends here.
+    _exit(std::all_of(results.begin(), results.end(), [](const auto &r) { return r.second.ok; }) ? 0 : 1);
+}
