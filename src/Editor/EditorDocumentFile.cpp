@@ -52,10 +52,7 @@ bool hasTrailingBlank(const TextSnapshot &text)
 // mode (the shared atomic writer), a slice at a time; throws as writeLocal() documents.
 SafeFile::Stamp writeAtomically(const QString &destination, EncodedStream &stream)
 {
-    const SafeFile::Replaced written = SafeFile::replaceContents(destination, [&stream](QByteArray &bytes) {
-        bytes = stream.read(std::numeric_limits<qsizetype>::max());
-        return !bytes.isEmpty();
-    });
+    const SafeFile::Replaced written = SafeFile::replaceContents(destination, stream.pieces());
     if (written.notRegular)
         throw EditorDocument::NotRegularFile(written.target);
     if (written.error)

@@ -1,6 +1,7 @@
 #include "Editor/EncodedStream.h"
 
 #include <algorithm>
+#include <limits>
 
 EncodedStream::EncodedStream(TextSnapshot text, TextEncodingOption option, LineEnding lineEnding, bool allowLossy)
     : text_(std::move(text)), option_(std::move(option)), lineEnding_(lineEnding), allowLossy_(allowLossy)
@@ -63,6 +64,14 @@ QByteArray EncodedStream::read(qsizetype max)
     QByteArray piece = taken_ == 0 && n == pending_.size() ? pending_ : pending_.sliced(taken_, n);
     taken_ += n;
     return piece;
+}
+
+SafeFile::PieceSource EncodedStream::pieces()
+{
+    return [this](QByteArray &bytes) {
+        bytes = read(std::numeric_limits<qsizetype>::max());
+        return !bytes.isEmpty();
+    };
 }
 
 void EncodedStream::rewind()

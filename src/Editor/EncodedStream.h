@@ -12,6 +12,7 @@
 #include <future>
 
 #include "Editor/TextEncoding.h"
+#include "Platform/SafeFile.h"
 #include "Text/TextSnapshot.h"
 
 class EncodedStream
@@ -27,6 +28,8 @@ public:
     QByteArray read(qsizetype max);
     // Back to the first byte.
     void rewind();
+    // The rest as the atomic writers take it, a slice at a time; the stream must outlive it.
+    SafeFile::PieceSource pieces();
 
     // Throws TextCodec::EncodeError when the encoding cannot hold the text; keeps none of the
     // bytes, one slice at a time.

@@ -303,7 +303,12 @@ int writeBeside(const QByteArray &target, const PieceSource &next, mode_t mode, 
 
 int writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode)
 {
-    return writeBeside(PathBytes::toBytes(path), piecesOf({QByteArrayView(bytes)}), mode, nullptr, nullptr);
+    return writeAtomically(path, piecesOf({QByteArrayView(bytes)}), mode);
+}
+
+int writeAtomically(const QString &path, const PieceSource &next, mode_t mode)
+{
+    return writeBeside(PathBytes::toBytes(path), next, mode, nullptr, nullptr);
 }
 
 Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces)

@@ -81,5 +81,8 @@ Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> 
 using PieceSource = std::function<bool(QByteArray &bytes)>;
 // The same with pieces made as they are written, so they need not all be held at once.
 Replaced replaceContents(const QString &path, const PieceSource &next);
+// writeAtomically() with pieces made as they are written; a source that throws leaves the
+// target untouched and nothing beside it, and the exception goes on.
+int writeAtomically(const QString &path, const PieceSource &next, mode_t mode);
 
 }

@@ -3,9 +3,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <future>
 
-#include "Editor/TextEncoding.h"
+#include "Editor/EncodedStream.h"
 #include "Platform/MainQueue.h"
 #include "Platform/SafeFile.h"
 
@@ -67,16 +68,16 @@ SessionWriter::Result SessionWriter::write(const std::vector<Backup> &backups, S
 {
     Result result;
     for (const Backup &backup : backups) {
-        const QString path = backupPath(backup.id);
-        QByteArray bytes;
-        bool encoded = true;
+        // Encoded from the text's pieces a slice at a time as the file takes them: no flat copy
+        // of the text and never all of its bytes at once.
+        EncodedStream stream(backup.text, TextEncodingOption::utf8(), LineEnding::lf);
+        int error = 0;
         try {
-            // Text UTF-8 cannot hold (a lone surrogate) leaves the old backup in place.
-            bytes = TextCodec::encode(backup.text.toString(), TextEncodingOption::utf8(), LineEnding::lf, false, false);
+            error = SafeFile::writeAtomically(backupPath(backup.id), stream.pieces(), privateMode);
         } catch (const TextCodec::EncodeError &) {
-            encoded = false;
+            error = EILSEQ; // text UTF-8 cannot hold (a lone surrogate): the old backup stays
         }
-        if (encoded && SafeFile::writeAtomically(path, bytes, privateMode) == 0)
+        if (error == 0)
             owned_.insert(backup.id);
         else
             result.failed.insert(backup.id);
