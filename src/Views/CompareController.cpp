@@ -6,6 +6,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <utility>
+
+#include "Editor/DecodedFile.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/PaneEditor.h"
 #include "Git/GitManager.h"
@@ -13,7 +17,6 @@
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
-#include "Platform/SafeFile.h"
 #include "Platform/WorkerPool.h"
 #include "Remote/RemoteDocumentTransfer.h"
 #include "Remote/RemoteFileSystem.h"
@@ -140,12 +143,21 @@ void CompareController::compareWithSaved()
         return;
     const QString title = doc->title();
     if (const auto path = doc->fileURL()) {
+        // The saved file is read and decoded a piece at a time, and the document's text laid
+        // flat, on a worker: the window opens when its rows arrive, the editor never waits.
         // Only a regular file within the size limit: a pipe in its place must not block.
-        const SafeFile::ReadResult read = SafeFile::read(*path);
-        if (!read.ok())
-            return;
-        const QString saved = TextCodec::decode(read.bytes, doc->encoding()).text;
-        open(saved, title + L(" (en disco)"), doc->text(), title + L(" (editor)"));
+        downloads().async([self = QPointer<CompareController>(this), path = *path, encoding = doc->encoding(),
+                           text = doc->storage().snapshot(), title, settings = TextCodec::Settings::current()] {
+            DecodedFile saved = DecodedFile::read(path, encoding, settings);
+            if (!saved.file.ok())
+                return;
+            auto texts = std::make_shared<std::pair<QString, QString>>(std::move(saved.decoded.text), text.toString());
+            MainQueue::async([self, texts, title] {
+                if (self)
+                    self->open(std::exchange(texts->first, {}), title + L(" (en disco)"), std::exchange(texts->second, {}),
+                               title + L(" (editor)"));
+            });
+        });
         return;
     }
     const auto ref = doc->remote();
@@ -158,8 +170,8 @@ void CompareController::compareWithSaved()
         return;
     const TextEncodingOption encoding = doc->encoding();
     downloads().async([self = QPointer<CompareController>(this), client = remoteClient, site = *site, path = ref->path,
-                       encoding, document = std::weak_ptr<EditorDocument>(doc), title,
-                       settings = TextCodec::Settings::current()] {
+                       encoding, document = std::weak_ptr<EditorDocument>(doc), current = doc->storage().snapshot(),
+                       title, settings = TextCodec::Settings::current()] {
         std::optional<QString> text;
         QString error;
         try {
@@ -172,7 +184,9 @@ void CompareController::compareWithSaved()
         } catch (const std::exception &e) {
             error = QString::fromUtf8(e.what());
         }
-        MainQueue::async([self, text = std::move(text), error, document, title] {
+        // The editor's side, laid flat here rather than on the main thread.
+        const QString editor = text ? current.toString() : QString();
+        MainQueue::async([self, text = std::move(text), editor, error, document, title] {
             if (!self)
                 return;
             if (!text) {
@@ -182,7 +196,7 @@ void CompareController::compareWithSaved()
             const std::shared_ptr<EditorDocument> doc = document.lock();
             if (!doc)
                 return;
-            self->open(*text, title + L(" (servidor)"), doc->text(), title + L(" (editor)"));
+            self->open(*text, title + L(" (servidor)"), editor, title + L(" (editor)"));
         });
     });
 }

@@ -460,6 +460,25 @@ TEST_F(CompareWindows, SavedCopyIsDecodedWithTheDocumentsEncoding)
     EXPECT_EQ(controller.windows().front()->windowTitle(), QStringLiteral("Comparar: latin.txt (en disco) ↔ latin.txt (editor)"));
 }
 
+// The file is read and the editor's text taken on a worker: the command returns at once, and the
+// comparison is of the text as it stood when asked, in pieces after edits, whatever is typed
+// while the file is read.
+TEST_F(CompareWindows, SavedCopyIsComparedWithTheTextAsItStoodWhenAsked)
+{
+    auto doc = withFile(QStringLiteral("a.txt"), "uno\ndos\ntres\n", QStringLiteral("uno\ndos\ntres\n"));
+    doc->storage().replace(TextRange(4, 3), QStringLiteral("DOS"));
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("cero\n"));
+    const QString asked = doc->text();
+    controller.compareWithSaved();
+    EXPECT_TRUE(controller.windows().empty());
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("tecleado después\n"));
+    CompareView *view = awaitWindow();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->model().leftText(), QStringLiteral("uno\ndos\ntres\n"));
+    EXPECT_EQ(view->model().rightText(), asked);
+    EXPECT_EQ(view->countsText(), QStringLiteral("1 añadidas, 0 eliminadas, 1 modificadas"));
+}
+
 TEST_F(CompareWindows, SavedCopyTakesOnlyARegularFile)
 {
     const QString path = dir.filePath(QStringLiteral("pipe"));
