@@ -138,10 +138,9 @@ void symbols()
 {
     const QString text = php(qsizetype(10) << 20);
     LineIndex lines;
-    lines.rebuild(QStringView(text));
     const double floor = bestSeconds(3, [&] { lines.rebuild(QStringView(text)); });
     std::vector<DocSymbol> found;
-    const double t = bestSeconds(3, [&] { found = DocSymbol::extract(text, Languages::php(), lines); });
+    const double t = bestSeconds(3, [&] { found = DocSymbol::extract(text, Languages::php()); });
     std::printf("symbols of %lld units of PHP: %zu symbols\n", (long long)text.size(), found.size());
     std::printf("  extract %.3f s (%.1f MB/s of text)   line-index pass %.4f s   EXTRACT/INDEX %.1fx\n", t,
                 double(text.size()) * 2 / t / 1e6, floor, t / floor);
@@ -172,7 +171,7 @@ void symbolsInPieces()
     const double flatGrowth = residentGrowthMb([&] {
         flatTotal = seconds([&] {
             const QString flat = doc->storage().string();
-            foundFlat = DocSymbol::extract(flat, doc->language(), doc->lines()).size();
+            foundFlat = DocSymbol::extract(flat, doc->language()).size();
         });
     });
     const double flatPeak = residentPeakMb();

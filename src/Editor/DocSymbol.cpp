@@ -89,10 +89,9 @@ std::vector<Capture> capturesOf(const SymbolPattern &pattern, const TextSnapshot
 
 }
 
-std::vector<DocSymbol> DocSymbol::extract(const TextSnapshot &text, const Language &language, const LineIndex &lines)
+std::vector<DocSymbol> DocSymbol::extract(const TextSnapshot &text, const std::vector<SymbolPattern> &patterns)
 {
     std::vector<DocSymbol> result;
-    const std::vector<SymbolPattern> &patterns = language.symbols;
     if (patterns.empty())
         return result;
 
@@ -126,8 +125,9 @@ std::vector<DocSymbol> DocSymbol::extract(const TextSnapshot &text, const Langua
     std::vector<size_t> next(patterns.size(), 0);
     NameShortener shorten;
     TextReader reader(text);
-    const qint64 length = text.length();
-    const qint64 count = lines.count();
+    // Lines are counted on the way, the captures coming in order of their starts, so that any
+    // thread may read them: the line feeds before `counted`, and the start of the last line.
+    qint64 counted = 0, line = 0, lineStart = 0;
     qint64 last = -1;
     while (true) {
         size_t k = patterns.size();
@@ -146,11 +146,19 @@ std::vector<DocSymbol> DocSymbol::extract(const TextSnapshot &text, const Langua
         const QString captured = text.text(TextRange(start, capture.end - start));
         symbol.name = shorten(trimmedHorizontally(captured));
         symbol.kind = patterns[k].kind;
-        symbol.line = lines.line(start);
+        text.forEachChunk(TextRange(counted, start - counted), [&](QStringView chunk) {
+            for (qsizetype feed = chunk.indexOf(u'\n'); feed >= 0; feed = chunk.indexOf(u'\n', feed + 1)) {
+                ++line;
+                lineStart = counted + feed + 1;
+            }
+            counted += chunk.size();
+            return true;
+        });
+        counted = start;
+        symbol.line = line;
         symbol.location = start;
-        qint64 offset = count > 0 ? lines.start(std::clamp<qint64>(symbol.line, 0, count - 1)) : 0;
         int indent = 0;
-        for (; offset < length && offset < start; ++offset) {
+        for (qint64 offset = lineStart; offset < start; ++offset) {
             const QChar c = reader.at(offset);
             if (c == QLatin1Char('\t'))
                 indent += 4;
@@ -165,11 +173,25 @@ std::vector<DocSymbol> DocSymbol::extract(const TextSnapshot &text, const Langua
     return result;
 }
 
+std::shared_ptr<const std::vector<DocSymbol>> EditorDocument::currentSymbols() const
+{
+    return symbolsVersion_ == editVersion_ ? symbolsCache_ : nullptr;
+}
+
+void EditorDocument::adoptSymbols(std::shared_ptr<const std::vector<DocSymbol>> symbols, qint64 version,
+                                  const Language &language)
+{
+    if (symbols && version == editVersion_ && &language == language_) {
+        symbolsCache_ = std::move(symbols);
+        symbolsVersion_ = version;
+    }
+}
+
 const std::vector<DocSymbol> &EditorDocument::symbols()
 {
-    if (symbolsVersion_ != editVersion_) {
-        symbolsCache_ = DocSymbol::extract(storage_.snapshot(), *language_, lines_);
+    if (symbolsVersion_ != editVersion_ || !symbolsCache_) {
+        symbolsCache_ = std::make_shared<const std::vector<DocSymbol>>(DocSymbol::extract(storage_.snapshot(), *language_));
         symbolsVersion_ = editVersion_;
     }
-    return symbolsCache_;
+    return *symbolsCache_;
 }

@@ -93,12 +93,16 @@ struct DocSymbol {
     qint64 id() const { return location; }
     friend bool operator==(const DocSymbol &, const DocSymbol &) = default;
 
-    // Every name the language's symbol patterns capture, at most one per offset (the earliest
-    // pattern wins), ordered by location. A text in pieces is read where it lies.
-    static std::vector<DocSymbol> extract(const TextSnapshot &text, const Language &language, const LineIndex &lines);
-    static std::vector<DocSymbol> extract(const QString &text, const Language &language, const LineIndex &lines)
+    // Every name the patterns capture, at most one per offset (the earliest pattern wins),
+    // ordered by location. A text in pieces is read where it lies; any thread.
+    static std::vector<DocSymbol> extract(const TextSnapshot &text, const std::vector<SymbolPattern> &patterns);
+    static std::vector<DocSymbol> extract(const TextSnapshot &text, const Language &language)
     {
-        return extract(TextSnapshot(text), language, lines);
+        return extract(text, language.symbols);
+    }
+    static std::vector<DocSymbol> extract(const QString &text, const Language &language)
+    {
+        return extract(TextSnapshot(text), language.symbols);
     }
 };
 
@@ -240,6 +244,11 @@ public:
 
     // ---- The symbol list, extracted again only after an edit or a change of language.
     const std::vector<DocSymbol> &symbols();
+    // The list of the current text when one is kept; none otherwise (nothing is read).
+    std::shared_ptr<const std::vector<DocSymbol>> currentSymbols() const;
+    // Keeps a list read elsewhere (on a worker) from the text of edit version `version` in
+    // `language`, when that is still the current text and language.
+    void adoptSymbols(std::shared_ptr<const std::vector<DocSymbol>> symbols, qint64 version, const Language &language);
 
     // ---- The local file.
     // The bytes to save. With "trimTrailingOnSave" and "finalNewlineOnSave" on it may edit the
@@ -365,7 +374,7 @@ private:
     quint64 watchedInode_ = 0;
     unsigned pendingWatchKinds_ = 0;
     DelayedCall rearm_;
-    std::vector<DocSymbol> symbolsCache_;
+    std::shared_ptr<const std::vector<DocSymbol>> symbolsCache_;
     qint64 symbolsVersion_ = -1;
     QPointer<DocumentTextView> lastTextView_;
     bool dirtyCheckQueued_ = false;

@@ -154,20 +154,25 @@ std::vector<PaletteItem> symbolRows(const Fuzzy::Prepared &query, bool byScore, 
 {
     if (!source.symbols)
         return {};
-    std::vector<std::pair<qint64, const DocSymbol *>> scored;
-    for (const DocSymbol &symbol : *source.symbols) {
-        if (const auto s = Fuzzy::score(query, Fuzzy::prepare(symbol.name)))
-            scored.emplace_back(byScore ? *s : -symbol.location, &symbol);
-    }
-    if (byScore) {
-        orderByKey(scored);
-    } else {
-        std::stable_sort(scored.begin(), scored.end(),
-                         [](const auto &a, const auto &b) { return a.second->location < b.second->location; });
-    }
+    const PaletteSymbols &symbols = *source.symbols;
+    const std::vector<DocSymbol> &all = symbols.symbols();
+    struct Scored {
+        qint64 key;
+        size_t index;
+    };
+    std::vector<Scored> scored;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (const auto s = Fuzzy::score(query, symbols.name(i)))
+            scored.push_back({byScore ? *s : -all[i].location, i});
+    // Highest key first (without a query: the first location), equal keys in list order, so the
+    // kept rows are picked without sorting the rest.
+    const size_t kept = std::min(scored.size(), size_t(PaletteItems::maxSymbols));
+    std::partial_sort(scored.begin(), scored.begin() + std::ptrdiff_t(kept), scored.end(),
+                      [](const Scored &a, const Scored &b) { return a.key != b.key ? a.key > b.key : a.index < b.index; });
     std::vector<PaletteItem> rows;
-    for (size_t i = 0; i < scored.size() && i < size_t(PaletteItems::maxSymbols); ++i) {
-        const DocSymbol &symbol = *scored[i].second;
+    rows.reserve(kept);
+    for (size_t k = 0; k < kept; ++k) {
+        const DocSymbol &symbol = all[scored[k].index];
         PaletteItem row{QStringLiteral("sym-") + QString::number(symbol.location), symbol.name,
                         L("línea %1").arg(symbol.line + 1), SymbolKinds::imageName(symbol.kind), {}, {}};
         row.run = [reveal = source.reveal, location = symbol.location, length = qint64(symbol.name.size())] {
@@ -224,6 +229,29 @@ PaletteFiles::PaletteFiles(const QStringList &folders, const QStringList &paths)
         files_.push_back(std::move(f));
     }
     pool_.shrink_to_fit();
+}
+
+PaletteSymbols::PaletteSymbols(std::shared_ptr<const std::vector<DocSymbol>> symbols) : symbols_(std::move(symbols))
+{
+    const std::vector<DocSymbol> &all = this->symbols();
+    starts_.reserve(all.size() + 1);
+    starts_.push_back(0);
+    // A unit a character at most (ASCII exactly): the pool never grows by doubling.
+    size_t units = 0;
+    for (const DocSymbol &symbol : all)
+        units += size_t(symbol.name.size());
+    pool_.reserve(units);
+    for (const DocSymbol &symbol : all) {
+        Fuzzy::prepareInto(symbol.name, pool_);
+        starts_.push_back(pool_.size());
+    }
+    pool_.shrink_to_fit();
+}
+
+const std::vector<DocSymbol> &PaletteSymbols::symbols() const
+{
+    static const std::vector<DocSymbol> none;
+    return symbols_ ? *symbols_ : none;
 }
 
 PaletteFiles PaletteFiles::load(const QStringList &folders, int limit)

@@ -8,6 +8,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,28 @@ private:
     std::vector<Fuzzy::Cluster> pool_;
 };
 
+// A document's symbols with their names folded once, on the thread that read them, so that a
+// keystroke over a million of them compares integers only. Shares the list, never copies it.
+class PaletteSymbols
+{
+public:
+    PaletteSymbols() = default;
+    explicit PaletteSymbols(std::shared_ptr<const std::vector<DocSymbol>> symbols);
+
+    const std::shared_ptr<const std::vector<DocSymbol>> &list() const { return symbols_; }
+    const std::vector<DocSymbol> &symbols() const;
+    // The folded name of symbol `index`.
+    std::span<const Fuzzy::Cluster> name(size_t index) const
+    {
+        return {pool_.data() + starts_[index], starts_[index + 1] - starts_[index]};
+    }
+
+private:
+    std::shared_ptr<const std::vector<DocSymbol>> symbols_;
+    std::vector<size_t> starts_; // one more than there are symbols
+    std::vector<Fuzzy::Cluster> pool_;
+};
+
 // What the palette reads of the program and what its rows do.
 struct PaletteSource {
     struct Document {
@@ -65,8 +88,8 @@ struct PaletteSource {
     };
     std::vector<Document> documents;
     QStringList projectFolders;
-    // The active document's symbols; none without an active document.
-    std::optional<std::vector<DocSymbol>> symbols;
+    // The active document's symbols; none without an active document or before they are read.
+    std::shared_ptr<const PaletteSymbols> symbols;
     const std::vector<AppCommand> *commands = nullptr;
     // The symbol name of a file's icon.
     std::function<QString(const QString &fileName)> fileIcon;

@@ -307,14 +307,10 @@ PaletteSource CommandPalette::source() const
     for (const auto &doc : workspace_.documents())
         s.documents.push_back({doc->id(), doc->title(), doc->pathDescription(), doc->fileURL()});
     s.projectFolders = workspace_.projectFolders();
-    // Symbols are read only when the list can show them.
-    const QString text = field_->text();
-    const bool symbols = mode_ == PaletteMode::symbols
-                         || (mode_ == PaletteMode::files
-                             && (text.startsWith(QLatin1Char('@')) || text.startsWith(QLatin1String(">@"))));
-    if (symbols) {
-        if (const auto active = workspace_.activeDocument())
-            s.symbols = active->symbols();
+    if (wantsSymbols()) {
+        const auto active = workspace_.activeDocument();
+        if (active && symbolsKey_ == SymbolsKey{active->id(), active->editVersion(), &active->language()})
+            s.symbols = symbols_;
     }
     s.commands = &commands_;
     s.fileIcon = [](const QString &name) { return FileIcon::symbol(name, false).symbol; };
@@ -340,8 +336,52 @@ PaletteSource CommandPalette::source() const
     return s;
 }
 
+bool CommandPalette::wantsSymbols() const
+{
+    // Symbols are read only when the list can show them.
+    const QString text = field_->text();
+    return mode_ == PaletteMode::symbols
+           || (mode_ == PaletteMode::files && (text.startsWith(QLatin1Char('@')) || text.startsWith(QLatin1String(">@"))));
+}
+
+void CommandPalette::loadSymbols()
+{
+    const auto doc = workspace_.activeDocument();
+    if (!doc)
+        return;
+    const SymbolsKey key{doc->id(), doc->editVersion(), &doc->language()};
+    if (key == symbolsKey_)
+        return; // shown, or on its way
+    symbolsKey_ = key;
+    symbols_.reset();
+    // The worker gets a snapshot of the text and the patterns, or the document's current list;
+    // it touches nothing shared.
+    QThreadPool::globalInstance()->start([self = QPointer<CommandPalette>(this), key, list = doc->currentSymbols(),
+                                          text = doc->storage().snapshot(), patterns = doc->language().symbols]() mutable {
+        if (!list)
+            list = std::make_shared<const std::vector<DocSymbol>>(DocSymbol::extract(text, patterns));
+        auto symbols = std::make_shared<const PaletteSymbols>(std::move(list));
+        MainQueue::async([self, key, symbols = std::move(symbols)]() mutable {
+            if (self)
+                self->deliverSymbols(key, std::move(symbols));
+        });
+    });
+}
+
+void CommandPalette::deliverSymbols(const SymbolsKey &key, std::shared_ptr<const PaletteSymbols> symbols)
+{
+    if (key != symbolsKey_)
+        return; // another document or an older text: its own read is on its way
+    if (const auto doc = workspace_.document(key.document))
+        doc->adoptSymbols(symbols->list(), key.version, *key.language);
+    symbols_ = std::move(symbols);
+    rebuild();
+}
+
 void CommandPalette::rebuild()
 {
+    if (wantsSymbols())
+        loadSymbols();
     rows_ = PaletteItems::items(mode_, field_->text(), files_, source());
     model_->reset();
     const bool empty = rows_.empty();

@@ -3,12 +3,15 @@
 // rows that PaletteItems computes for its mode and the field's text. Up and Down move the
 // highlight, Return or a click runs a row, Escape closes. Running closes the panel first, gives
 // the keyboard back to the active editor and runs the row's action on a later turn. In the
-// files mode the project's files are listed and folded on a worker while the panel shows.
+// files mode the project's files are listed and folded on a worker while the panel shows; the
+// active document's symbols are read (unless its list is current) and folded on a worker when
+// the list can show them, and kept for that document's text only.
 //
 // Main thread only; one panel per opening (the window makes a new one each time).
 #include <QFrame>
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
 #include "Tools/PaletteItems.h"
@@ -49,6 +52,8 @@ public:
     bool filesLoaded() const { return filesLoaded_; }
     // Stores the file list of a load; ignored when it belongs to another opening.
     void deliverFiles(quint64 opening, PaletteFiles files);
+    // The symbols shown, once read; none while they are read.
+    const std::shared_ptr<const PaletteSymbols> &symbols() const { return symbols_; }
 
     // Runs the highlighted row: closes, then runs its action on a later turn. Nothing
     // happens when no row is highlighted.
@@ -67,6 +72,18 @@ private:
     void updateSizes();
     PaletteSource source() const;
     void startLoad();
+    // Whether the field asks for the active document's symbols.
+    bool wantsSymbols() const;
+    // What a symbol list was read from: a document's text in one language.
+    struct SymbolsKey {
+        QUuid document;
+        qint64 version = -1;
+        const Language *language = nullptr;
+        friend bool operator==(const SymbolsKey &, const SymbolsKey &) = default;
+    };
+    // Starts reading the active document's symbols unless they are shown or being read.
+    void loadSymbols();
+    void deliverSymbols(const SymbolsKey &key, std::shared_ptr<const PaletteSymbols> symbols);
 
     Workspace &workspace_;
     PaletteMode mode_;
@@ -82,5 +99,7 @@ private:
     PaletteFiles files_;
     bool filesLoaded_ = false;
     bool loadStarted_ = false;
+    std::shared_ptr<const PaletteSymbols> symbols_;
+    SymbolsKey symbolsKey_; // of the list shown or being read
     quint64 opening_;
 };

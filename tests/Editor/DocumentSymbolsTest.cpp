@@ -32,14 +32,12 @@ Language languageWith(std::initializer_list<Pattern> patterns)
 // matches, surrogate pairs and CR LF split between them) and in a few large ones.
 std::vector<DocSymbol> extract(const QString &text, const Language &language)
 {
-    LineIndex lines;
-    lines.rebuild(QStringView(text));
-    const std::vector<DocSymbol> whole = DocSymbol::extract(text, language, lines);
+    const std::vector<DocSymbol> whole = DocSymbol::extract(text, language);
     const std::vector<std::vector<int>> splits =
         text.size() <= 20000 ? std::vector<std::vector<int>>{{1}, {2, 3}, {5, 1, 7}} : std::vector<std::vector<int>>{{4093, 1, 7}};
     for (const auto &sizes : splits) {
         const TextSnapshot pieces = inPieces(text, sizes);
-        EXPECT_EQ(DocSymbol::extract(pieces, language, lines), whole) << testing::PrintToString(sizes);
+        EXPECT_EQ(DocSymbol::extract(pieces, language), whole) << testing::PrintToString(sizes);
     }
     return whole;
 }

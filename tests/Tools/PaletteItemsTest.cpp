@@ -36,6 +36,11 @@ QStringList ids(const std::vector<PaletteItem> &rows)
     return out;
 }
 
+std::shared_ptr<const PaletteSymbols> folded(std::vector<DocSymbol> symbols)
+{
+    return std::make_shared<const PaletteSymbols>(std::make_shared<const std::vector<DocSymbol>>(std::move(symbols)));
+}
+
 // A workspace with one project folder, two open documents (one of them a project file), a
 // few files, commands and symbols; the actions record what they were asked to do.
 struct Fixture {
@@ -53,8 +58,8 @@ struct Fixture {
                             {QUuid("{00000000-0000-0000-0000-0000000000ab}"), "view.cpp", "~/p/src/view.cpp", QString("/p/src/view.cpp")}};
         source.projectFolders = folders;
         source.commands = &commands;
-        source.symbols = std::vector<DocSymbol>{symbol("zeta", 9, 300), symbol("main", 0, 5, SymbolKind::method),
-                                                symbol("mainView", 4, 120, SymbolKind::type)};
+        source.symbols = folded({symbol("zeta", 9, 300), symbol("main", 0, 5, SymbolKind::method),
+                                 symbol("mainView", 4, 120, SymbolKind::type)});
         source.fileIcon = [](const QString &name) { return "icon:" + name; };
         source.activate = [this](const QUuid &id) { calls << "activate " + id.toString(QUuid::WithoutBraces); };
         source.open = [this](const QString &path) { calls << "open " + path; };
@@ -242,7 +247,7 @@ TEST(PaletteItems, SymbolsByLocationOrScore)
     std::vector<DocSymbol> many;
     for (int i = 400; i > 0; --i)
         many.push_back(symbol(QString("s%1").arg(i), i, i));
-    f.source.symbols = many;
+    f.source.symbols = folded(std::move(many));
     const auto rows = f.items(PaletteMode::symbols, "");
     ASSERT_EQ(rows.size(), size_t(PaletteItems::maxSymbols));
     EXPECT_EQ(rows.front().id, "sym-1");

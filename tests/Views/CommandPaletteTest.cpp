@@ -228,4 +228,50 @@ TEST_F(PaletteView, ProjectFilesJoinWhenTheirListArrivesAndOldListsAreDropped)
     TestSupport::settle(50);
 }
 
+// The symbols are read on a worker: the panel opens at once and fills when they arrive, keeps the
+// list for the document (the function list finds it current), and never shows a list read from
+// an older text.
+TEST_F(PaletteView, SymbolsArriveFromAWorkerForTheCurrentTextOnly)
+{
+    auto view = showView();
+    auto doc = std::make_shared<EditorDocument>(QStringLiteral("function uno() {}\nfunction dos() {}\n"),
+                                                DocOrigin::local(dir.filePath("app.js")), Languages::javascript(),
+                                                std::nullopt, std::nullopt, [](std::function<void()>) {});
+    ws->add(doc, nullptr, true);
+    flushEvents();
+    const auto titles = [](const CommandPalette &palette) {
+        QStringList out;
+        for (const PaletteItem &row : palette.rows())
+            out << row.title + "@" + row.id;
+        return out;
+    };
+
+    CommandPalette *palette = openPalette(*view, PaletteMode::symbols);
+    ASSERT_TRUE(palette);
+    ASSERT_TRUE(waitUntil([&] { return palette->symbols() != nullptr; }));
+    EXPECT_EQ(titles(*palette), QStringList({"uno@sym-9", "dos@sym-27"}));
+    EXPECT_EQ(doc->currentSymbols(), palette->symbols()->list());
+    QTest::keyClicks(palette->field(), "do");
+    EXPECT_EQ(titles(*palette), QStringList({"dos@sym-27"}));
+    ws->setShowCommandPalette(false);
+    flushEvents();
+
+    // The text changed under the list shown: the next keystroke shows nothing of the old list
+    // (its offsets no longer hold) until the new text's list arrives.
+    palette = openPalette(*view, PaletteMode::symbols);
+    ASSERT_TRUE(palette);
+    ASSERT_TRUE(waitUntil([&] { return titles(*palette).size() == 2; }));
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("function cero() {}\n"));
+    QTest::keyClicks(palette->field(), "o");
+    EXPECT_TRUE(palette->rows().empty());
+    ASSERT_TRUE(waitUntil([&] { return titles(*palette).size() == 3; }));
+    QStringList shown = titles(*palette);
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({"cero@sym-9", "dos@sym-46", "uno@sym-28"}));
+    EXPECT_EQ(doc->currentSymbols(), palette->symbols()->list());
+    ws->setShowCommandPalette(false);
+    flushEvents();
+    TestSupport::settle(50);
+}
+
 }

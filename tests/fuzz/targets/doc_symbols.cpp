@@ -18,7 +18,7 @@ ZUDEZAR_FUZZ_TARGET(doc_symbols)
     LineIndex lines;
     lines.rebuild(QStringView(text));
     qint64 last = -1;
-    const std::vector<DocSymbol> symbols = DocSymbol::extract(text, language, lines);
+    const std::vector<DocSymbol> symbols = DocSymbol::extract(text, language);
     for (const DocSymbol &symbol : symbols) {
         Fuzz::check(symbol.location > last && symbol.location <= text.size(), "symbols in order inside the text");
         Fuzz::check(symbol.line == lines.line(symbol.location), "a symbol's line holds it");
@@ -27,6 +27,6 @@ ZUDEZAR_FUZZ_TARGET(doc_symbols)
     TextSnapshot pieces;
     for (qsizetype at = 0; at < text.size(); at += pieceSize)
         pieces = pieces.replaced(TextRange(pieces.length(), 0), TextSnapshot(text.mid(at, pieceSize)));
-    Fuzz::check(DocSymbol::extract(pieces, language, lines) == symbols, "a text in pieces gives the same list");
+    Fuzz::check(DocSymbol::extract(pieces, language) == symbols, "a text in pieces gives the same list");
     return 0;
 }
