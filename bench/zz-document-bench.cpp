@@ -25,7 +25,6 @@
 #include "Editor/EditorDocument.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
-#include "Tools/TextTransforms.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -122,7 +121,6 @@ void saving(const QString &folder)
     std::printf("  SAVE/WRITE %.2fx   SAVE/WRITE+FSYNC %.2fx   (aim: within 3x)\n", save / plain, save / synced);
 
     Preferences::shared().set_trimTrailingOnSave(true);
-    DocumentServices::shared().trimTrailing = TextTransforms::trimTrailing;
     doc->storage().replace(TextRange(doc->storage().length() / 2, 0), QStringLiteral("x"));
     if (const qint64 end = doc->storage().length(); doc->storage().content().at(end - 1) == QLatin1Char(' '))
         doc->storage().replace(TextRange(end - 1, 1), QString());

@@ -27,7 +27,6 @@
 #include "Git/GitManager.h"
 #include "Git/GitServices.h"
 #include "Tools/TerminalManager.h"
-#include "Tools/TextTransforms.h"
 #include "Platform/Appearance.h"
 #include "Platform/MainQueue.h"
 #include "Platform/ProblemReports.h"
@@ -149,8 +148,6 @@ void AppDelegate::willFinishLaunching()
     // The PHP interpreter for running files, the local server and the settings' placeholder.
     RunServices::shared().phpPath = [] { return Linter::phpPath(); };
     SettingsTabs::phpFinder() = [] { return Linter::phpPath().value_or(QString()); };
-    // Saving with "trimTrailingOnSave" trims as the text tools do.
-    DocumentServices::shared().trimTrailing = TextTransforms::trimTrailing;
     FindServices::install(CommandServices::shared(), workspace(), FindController::shared(), FindInFiles::shared());
     ServerSearch::shared().install();
     FindServices::installViews(WindowServices::shared(), FindController::shared(), FindInFiles::shared());

@@ -344,17 +344,31 @@ void EditorDocument::setText(const QString &text, bool resetUndo)
 
 void EditorDocument::replaceAllPreservingUndo(const QString &text, const QString &actionName)
 {
-    const TextRange all(0, storage_.length());
+    changePreservingUndo(TextRange(0, storage_.length()), text, actionName,
+                         [&] { storage_.replace(TextRange(0, storage_.length()), text); });
+}
+
+void EditorDocument::removeAllPreservingUndo(const TextRanges &ranges, const QString &actionName)
+{
+    if (ranges.isEmpty())
+        return;
+    const TextRange covered(ranges.front().location, ranges.back().end() - ranges.front().location);
+    changePreservingUndo(covered, QString(), actionName, [&] { storage_.replace(ranges, QStringList()); });
+}
+
+void EditorDocument::changePreservingUndo(TextRange range, const QString &replacement, const QString &actionName,
+                                          const std::function<void()> &edit)
+{
     DocumentTextView *view = lastTextView_;
-    if (view && view->textStorage() == &storage_ && view->shouldChangeText(all, text)) {
-        storage_.replace(all, text);
+    if (view && view->textStorage() == &storage_ && view->shouldChangeText(range, replacement)) {
+        edit();
         view->didChangeText();
         undo_.setActionName(actionName);
         return;
     }
     storage_.beginEditing();
     undo_.disableUndoRegistration();
-    storage_.replace(all, text);
+    edit();
     undo_.enableUndoRegistration();
     storage_.endEditing();
     // The earlier steps describe a text that is gone; undoing them would corrupt this one.

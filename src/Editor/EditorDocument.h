@@ -112,8 +112,6 @@ size_t qHash(const DocSymbol &symbol, size_t seed = 0) noexcept;
 struct DocumentServices {
     // The display name of the remote site with this identifier, or none (the site store).
     std::function<std::optional<QString>(const QUuid &siteID)> remoteSiteName;
-    // The text with the spaces and tabs at the end of every line removed (the text tools).
-    std::function<QString(const QString &text)> trimTrailing;
 
     static DocumentServices &shared();
 };
@@ -234,6 +232,8 @@ public:
     // Replaces the whole text as one named undo step through the last text view when it still
     // exists and agrees; otherwise directly, and then the undo history is emptied.
     void replaceAllPreservingUndo(const QString &text, const QString &actionName);
+    // The same for removing `ranges` (ascending, apart) in one storage step.
+    void removeAllPreservingUndo(const TextRanges &ranges, const QString &actionName);
     // Takes the indentation the codec finds in `text`, when the preference asks for it.
     void detectIndentation(QStringView text);
 
@@ -333,6 +333,11 @@ private:
     SafeFile::ReadStatus reload(const std::optional<TextEncodingOption> &encoding, bool asked);
     void scheduleQuietReload(const std::optional<TextEncodingOption> &encoding, bool asked);
     // The text to encode, after the trimming and final-newline edits the preferences ask for.
+    // Applies `edit` to the storage as one named undo step through the last text view when it
+    // still exists and agrees to change `range` into `replacement`; otherwise directly, without
+    // an undo step, and then the undo history is emptied.
+    void changePreservingUndo(TextRange range, const QString &replacement, const QString &actionName,
+                              const std::function<void()> &edit);
     TextSnapshot textForSaving();
 
     QUuid id_;

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QDateTime>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
@@ -252,21 +253,38 @@ TEST_F(TextCommandsTest, WithoutAnEditorTheActionsDoNothing)
     EXPECT_TRUE(ws->output().empty());
 }
 
-TEST(TextCommands, SavingTrimsTrailingSpaceThroughTheTextTools)
+// Saving with trimming removes what the text tool "Quitar espacios finales" removes, wherever
+// the text's pieces are cut: blanks split over pieces, a line feed opening a piece, blanks that
+// end the text, CR and no-break spaces kept.
+TEST(TextCommands, SavingTrimsAsTheTextToolDoes)
 {
-    AppDelegate d;
-    d.willFinishLaunching();
     Preferences &prefs = Preferences::shared();
     const bool trim = prefs.trimTrailingOnSave(), newline = prefs.finalNewlineOnSave();
     prefs.set_trimTrailingOnSave(true);
     prefs.set_finalNewlineOnSave(false);
     QTemporaryDir dir;
     const QString path = dir.filePath("t.txt");
-    EditorDocument doc(QStringLiteral("a \t\nb\u00A0 \nc  "), DocOrigin::local(path), Languages::plain(), std::nullopt,
-                       std::nullopt, [](std::function<void()>) {});
-    doc.writeLocal(path, false);
-    EXPECT_EQ(doc.text(), QStringLiteral("a\nb\u00A0\nc"));
+    const QString texts[] = {
+        QStringLiteral("a \t\nb\u00A0 \nc  "), QStringLiteral("  \n\t\n \t \n"), QStringLiteral("x \r\ny\t\r\n"),
+        QStringLiteral("sin nada\nque quitar"), QStringLiteral("   "), QStringLiteral("\n\n  x  \n  "),
+    };
+    for (const QString &text : texts) {
+        for (qsizetype piece : {1, 2, 3, 1000}) {
+            SCOPED_TRACE(text.toStdString() + " in pieces of " + std::to_string(piece));
+            EditorDocument doc(QString(), DocOrigin::local(path), Languages::plain(), std::nullopt, std::nullopt,
+                               [](std::function<void()>) {});
+            // Put in from the last piece to the first, so no piece grows into the next.
+            for (qsizetype at = (text.size() - 1) / piece * piece; at >= 0; at -= piece)
+                doc.storage().replace(TextRange(0, 0), text.mid(at, piece));
+            ASSERT_EQ(doc.storage().content().pieceCount(), (text.size() + piece - 1) / piece);
+            doc.writeLocal(path, false);
+            const QString expected = TextTransforms::trimTrailing(text);
+            EXPECT_EQ(doc.text(), expected);
+            QFile saved(path);
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+            EXPECT_EQ(saved.readAll(), expected.toUtf8());
+        }
+    }
     prefs.set_trimTrailingOnSave(trim);
     prefs.set_finalNewlineOnSave(newline);
-    DocumentServices::shared().trimTrailing = nullptr;
 }

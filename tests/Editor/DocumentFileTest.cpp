@@ -36,16 +36,6 @@ void writeFile(const QString &path, const QByteArray &bytes, bool append = false
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
-// A stand-in for the text tools' transform: the spaces and tabs ending each line removed.
-QString trimLines(const QString &text)
-{
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &l : lines)
-        while (l.endsWith(QLatin1Char(' ')) || l.endsWith(QLatin1Char('\t')))
-            l.chop(1);
-    return lines.join(QLatin1Char('\n'));
-}
-
 mode_t modeOf(const QString &path)
 {
     struct stat st;
@@ -132,22 +122,23 @@ TEST(DocumentFile, TrimmingIsOneUndoableStepAndHappensOnce)
     PreferencesGuard guard;
     Preferences::shared().set_trimTrailingOnSave(true);
     Preferences::shared().set_finalNewlineOnSave(false);
-    DocumentServices::shared().trimTrailing = trimLines;
     Folder folder;
     const QString path = folder.path(QStringLiteral("trim.txt"));
     auto doc = makeDocument(QStringLiteral("a  \nb\t\nc"));
     View v(*doc);
+    v.view.setSelectedRange(TextRange(7, 1)); // "c"
     const int steps = doc->undoManager().undoCount();
     doc->writeLocal(path, false);
     EXPECT_EQ(readFile(path), QByteArray("a\nb\nc"));
     EXPECT_EQ(doc->text(), QStringLiteral("a\nb\nc"));
+    // Only the blanks went: the selection follows its text.
+    EXPECT_EQ(v.view.selectedRange(), TextRange(4, 1));
     EXPECT_EQ(doc->undoManager().undoCount(), steps + 1);
     EXPECT_EQ(doc->undoManager().undoActionName(), L("Quitar espacios finales"));
     doc->writeLocal(path, false);
     EXPECT_EQ(doc->undoManager().undoCount(), steps + 1);
     doc->undoManager().undo();
     EXPECT_EQ(doc->text(), QStringLiteral("a  \nb\t\nc"));
-    DocumentServices::shared().trimTrailing = nullptr;
 }
 
 TEST(DocumentFile, TrimmingFindsBlanksAtLineEndsAcrossPieceBorders)
@@ -155,7 +146,6 @@ TEST(DocumentFile, TrimmingFindsBlanksAtLineEndsAcrossPieceBorders)
     PreferencesGuard guard;
     Preferences::shared().set_trimTrailingOnSave(true);
     Preferences::shared().set_finalNewlineOnSave(false);
-    DocumentServices::shared().trimTrailing = trimLines;
     // Each text is made of pieces by one insertion, so a blank and the line feed after it (or
     // the text's end) can lie in different pieces.
     const struct {
@@ -186,7 +176,6 @@ TEST(DocumentFile, TrimmingFindsBlanksAtLineEndsAcrossPieceBorders)
             EXPECT_GT(doc->storage().content().pieceCount(), 1); // left as it was
         }
     }
-    DocumentServices::shared().trimTrailing = nullptr;
 }
 
 TEST(DocumentFile, FinalNewline)
