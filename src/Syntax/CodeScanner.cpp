@@ -85,12 +85,10 @@ std::optional<qsizetype> heredocEnd(const SyntaxScanner &f, qsizetype start, qsi
 
 enum : std::uint8_t { lineStartFlag = 1, regexFlag = 2, memberFlag = 4 };
 
-void pack(const CodeScanState &state, ScanState &out)
+std::uint8_t packedFlags(const CodeScanState &state)
 {
-    out.flags = std::uint8_t((state.lineStart ? lineStartFlag : 0) | (state.regexAllowed ? regexFlag : 0)
-                             | (state.afterMember ? memberFlag : 0));
-    out.keyword = state.previousKeyword;
-    out.open = state.braceStack;
+    return std::uint8_t((state.lineStart ? lineStartFlag : 0) | (state.regexAllowed ? regexFlag : 0)
+                        | (state.afterMember ? memberFlag : 0));
 }
 
 CodeScanState unpack(const ScanState &state)
@@ -120,7 +118,7 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
     if (const ScanState *resume = std::exchange(resumeState, nullptr))
         state = unpack(*resume);
     ScanObserver *const watcher = std::exchange(observer, nullptr);
-    ScanState packed;
+    const OffsetStack open(state.braceStack);
     bool &lineStart = state.lineStart;
     bool &regexAllowed = state.regexAllowed;
     std::uint8_t &previousKeyword = state.previousKeyword;
@@ -181,8 +179,7 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
 
     while (i < to) {
         if (watcher && i >= watcher->next) {
-            pack(state, packed);
-            if (watcher->reached(*this, i, packed))
+            if (watcher->reached(*this, i, ScanView{packedFlags(state), state.previousKeyword, open}))
                 return {i, std::nullopt, std::nullopt};
         }
         // 1. Stop.

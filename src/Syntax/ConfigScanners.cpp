@@ -275,9 +275,8 @@ void scanLines(SyntaxScanner &sc, qsizetype from, qsizetype to, void (*scanLine)
 {
     sc.resumeState = nullptr;
     ScanObserver *const watcher = std::exchange(sc.observer, nullptr);
-    const ScanState none;
     for (qsizetype a = from; a < to;) {
-        if (watcher && a >= watcher->next && watcher->reached(sc, a, none))
+        if (watcher && a >= watcher->next && watcher->reached(sc, a, nothingOpen()))
             return;
         const qsizetype e = lineEnd(sc, a, to);
         scanLine(sc, a, e);

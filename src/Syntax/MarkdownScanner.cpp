@@ -171,10 +171,9 @@ void SyntaxScanner::scanMarkdown(qsizetype from, qsizetype to)
     // at the closing line.
     resumeState = nullptr;
     ScanObserver *const watcher = std::exchange(observer, nullptr);
-    const ScanState none;
     qsizetype a = from;
     while (a < to) {
-        if (watcher && !fence && a >= watcher->next && watcher->reached(*this, a, none))
+        if (watcher && !fence && a >= watcher->next && watcher->reached(*this, a, nothingOpen()))
             return;
         qsizetype g = firstOf(*this, u'\n', a, to);
         if (g < 0)

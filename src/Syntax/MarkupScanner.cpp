@@ -115,6 +115,31 @@ bool isVoidElement(std::u16string_view name)
 // The blocks of another language at the top level of the outermost markup scan.
 enum class Block : std::uint8_t { none, php, javascript, json, style };
 
+// The open elements, then what a block at their top level holds open.
+class ElementsOpen final : public OpenStack
+{
+public:
+    explicit ElementsOpen(const ElementStack &elements, const OpenStack *inner = nullptr)
+        : elements_(elements), inner_(inner)
+    {
+    }
+    size_t size() const override { return elements_.size() + (inner_ ? inner_->size() : 0); }
+    qsizetype offset(size_t depth) const override
+    {
+        return depth < elements_.size() ? elements_[depth].openEnd : inner_->offset(depth - elements_.size());
+    }
+    std::optional<std::u16string_view> name(size_t depth) const override
+    {
+        if (depth < elements_.size())
+            return std::u16string_view(elements_[depth].name);
+        return std::nullopt;
+    }
+
+private:
+    const ElementStack &elements_;
+    const OpenStack *inner_;
+};
+
 // Carries the outermost markup scan's observer into a block at its top level: the block's
 // scanner reports its state, to which the open elements and the kind of block are added
 // (flags above the block scanner's own, offsets after the elements').
@@ -122,16 +147,6 @@ class Embedded final : public ScanObserver
 {
 public:
     Embedded(ScanObserver &outer, const ElementStack &stack) : outer_(outer), stack_(stack) {}
-
-    static void pack(const ElementStack &stack, ScanState &out)
-    {
-        out.open.clear();
-        out.names.clear();
-        for (const OpenElement &e : stack) {
-            out.open.push_back(e.openEnd);
-            out.names.append(e.name).push_back(u'\0');
-        }
-    }
 
     // Hands the observer to the next scan of a block of this kind.
     void enter(SyntaxScanner &sc, Block block)
@@ -141,13 +156,10 @@ public:
         sc.observer = this;
     }
 
-    bool reached(SyntaxScanner &frame, qsizetype pos, const ScanState &inner) override
+    bool reached(SyntaxScanner &frame, qsizetype pos, const ScanView &inner) override
     {
-        pack(stack_, packed_);
-        packed_.flags = std::uint8_t(inner.flags | std::uint8_t(block_) << 4);
-        packed_.keyword = inner.keyword;
-        packed_.open.insert(packed_.open.end(), inner.open.begin(), inner.open.end());
-        ended = outer_.reached(frame, pos, packed_);
+        const ElementsOpen open(stack_, &inner.open);
+        ended = outer_.reached(frame, pos, ScanView{std::uint8_t(inner.flags | std::uint8_t(block_) << 4), inner.keyword, open});
         next = outer_.next;
         return ended;
     }
@@ -158,7 +170,6 @@ private:
     ScanObserver &outer_;
     const ElementStack &stack_;
     Block block_ = Block::none;
-    ScanState packed_;
 };
 
 // A PHP block's code from `codeStart`, in `resume` when given, and its "?>".
@@ -445,15 +456,12 @@ void SyntaxScanner::scanMarkup(qsizetype from, qsizetype to, bool php, bool xml)
         case Block::style: p = scanStyleContent(*this, p, to, php, &inner, inBlocks); break;
         }
     }
-    ScanState packed;
+    const ElementsOpen open(stack);
     while (p < to) {
         if (embedded && embedded->ended)
             return;
-        if (watcher && p >= watcher->next) {
-            Embedded::pack(stack, packed);
-            if (watcher->reached(*this, p, packed))
-                return;
-        }
+        if (watcher && p >= watcher->next && watcher->reached(*this, p, ScanView{0, 0, open}))
+            return;
         const char16_t c = s[p];
         if (c == u'&') {
             const qsizetype limit = std::min(p + 32, to);

@@ -10,23 +10,93 @@
 #include <utility>
 
 namespace {
-// Deeper nesting takes no checkpoint: a rescan there starts further back.
-constexpr size_t maxOpen = 64;
 // Tokens kept by a whole scan before they go to the compact list.
 constexpr size_t flushTokens = 8192;
 
-// Appends `point`, whose open offsets and names lie in `from`, to `to`, its offsets moved by `move`.
-template <typename Move>
-void addPoint(ScanCheckpoints &to, ScanCheckpoint point, const ScanCheckpoints &from, Move move)
+// How far a scan had come at a checkpoint, to go back to: a window of a whole scan goes on from
+// there, and a stopped scan ends there. `points` is the checkpoint's index; `nodes` counts its
+// own.
+struct Mark {
+    qsizetype pos = 0;
+    size_t tokens = 0;
+    size_t folds = 0;
+    size_t points = 0;
+    size_t nodes = 0;
+};
+
+// How many entries of `offsets` (text offsets, outermost first) `open` still holds where they
+// were, `base` being the text offset of its unit 0. Offsets ascend and none is pushed twice, so
+// an entry that agrees means every one below it does: a binary search.
+size_t agreeing(const std::vector<qint64> &offsets, const OpenStack &open, qsizetype base)
 {
-    const auto open = from.open.begin() + point.openStart;
-    point.openStart = std::uint32_t(to.open.size());
-    for (auto p = open; p != open + point.openCount; ++p)
-        to.open.push_back(std::int32_t(move(*p)));
-    const std::uint32_t names = point.namesStart;
-    point.namesStart = std::uint32_t(to.names.size());
-    to.names.append(from.names, names, point.namesLength);
-    to.points.push_back(point);
+    size_t lo = 0;
+    size_t hi = std::min(offsets.size(), open.size());
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo + 1) / 2;
+        if (offsets[mid - 1] == base + open.offset(mid - 1))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
+
+// The nodes of what was open at a scan's last checkpoint, by depth, and their offsets.
+class OpenChain
+{
+public:
+    void clear()
+    {
+        ids_.clear();
+        offsets_.clear();
+    }
+    void assign(const ScanCheckpoints &checkpoints, const ScanCheckpoint &point)
+    {
+        ids_ = checkpoints.chain(point);
+        offsets_.clear();
+        for (const std::uint32_t id : ids_)
+            offsets_.push_back(checkpoints.nodes[id].offset);
+    }
+    // Brings the chain to `open`: the entries still open keep their nodes, those opened since
+    // get new ones in `out`.
+    void follow(ScanCheckpoints &out, const OpenStack &open, qsizetype base)
+    {
+        const size_t kept = agreeing(offsets_, open, base);
+        ids_.resize(kept);
+        offsets_.resize(kept);
+        for (size_t depth = kept; depth < open.size(); ++depth) {
+            const qint64 offset = base + open.offset(depth);
+            ids_.push_back(out.addNode(offset, depth == 0 ? 0 : ids_[depth - 1] + 1, open.name(depth)));
+            offsets_.push_back(offset);
+        }
+    }
+    std::uint32_t top() const { return ids_.empty() ? 0 : ids_.back() + 1; }
+    const std::vector<std::uint32_t> &ids() const { return ids_; }
+    const std::vector<qint64> &offsets() const { return offsets_; }
+
+private:
+    std::vector<std::uint32_t> ids_;
+    std::vector<qint64> offsets_;
+};
+
+// Appends to `to` (empty) the first `points` checkpoints of `from` and its first `nodes` nodes.
+void copyPrefix(ScanCheckpoints &to, const ScanCheckpoints &from, size_t points, size_t nodes)
+{
+    to.points.assign(from.points.begin(), from.points.begin() + std::ptrdiff_t(points));
+    to.nodes.assign(from.nodes.begin(), from.nodes.begin() + std::ptrdiff_t(nodes));
+    if (!from.nodeNames.empty()) {
+        to.nodeNames.assign(from.nodeNames.begin(), from.nodeNames.begin() + std::ptrdiff_t(nodes));
+        to.names = from.names;
+        to.keepNodes(nodes);
+    }
+}
+
+// The first node opened at or after `offset`.
+size_t nodesBefore(const ScanCheckpoints &checkpoints, qint64 offset)
+{
+    return size_t(std::partition_point(checkpoints.nodes.begin(), checkpoints.nodes.end(),
+                                       [offset](const OpenNode &n) { return n.offset < offset; })
+                  - checkpoints.nodes.begin());
 }
 
 // Follows one outermost scan over a buffer whose unit 0 is the text's unit `base`.
@@ -36,35 +106,33 @@ public:
     qsizetype base = 0;
     qsizetype spacing = 4096;
     ScanCheckpoints *out = nullptr;
+    // What was open at the last checkpoint recorded in `out`.
+    OpenChain chain;
     // Whole scans: the compact list the tokens move to, and deliveries of the first screen.
     TokenList *sink = nullptr;
     const std::atomic<qint64> *wanted = nullptr;
     const TokenDelivery *deliver = nullptr;
-    // Rescans: the old checkpoints and the edit; set `met` on meeting one of them.
+    // Rescans: the old checkpoints and the edit; set `met` on meeting one of them. `start` is
+    // what was open where the rescan started, as old's nodes and as text offsets.
     const ScanCheckpoints *old = nullptr;
     TextEdit edit;
     qint64 delta = 0;
+    std::vector<std::uint32_t> startIds;
+    std::vector<qint64> startOffsets;
     bool windowAtEnd = false;
     size_t oldIndex = 0;
     bool met = false;
     qsizetype meetAt = 0;
-    // Set from outside: the scan is no longer wanted.
+    // Set from outside: the scan is no longer wanted. It ends only once it has handed over what
+    // is on screen: stopped before, the next scan would start over and be stopped in turn.
     const std::atomic<bool> *stop = nullptr;
+    bool handedOver = false;
     bool stopped = false;
     // Whole scans in windows of a text that goes on past the window: only checkpoints whose
-    // lookahead stayed inside it are sure. `sure` is the last of them that was recorded: how
-    // far the window's tokens, folds and checkpoints stood there.
+    // lookahead stayed inside it are sure. `sure` is the last sure one recorded.
     bool windowed = false;
-    struct Mark {
-        qsizetype pos = 0;
-        size_t tokens = 0;
-        size_t folds = 0;
-        size_t points = 0; // the checkpoint recorded there is the next window's first
-        size_t open = 0;
-        size_t names = 0;
-    };
     std::optional<Mark> sure;
-    // What the scan before this window looked at (text offsets): part of every later checkpoint.
+    // What the scan before this buffer looked at (text offsets): part of every later checkpoint.
     qint64 lookaheadFloor = -1;
 
     void wholeScan(ScanCheckpoints &points, TokenList &tokens, const std::atomic<qint64> *want,
@@ -78,17 +146,21 @@ public:
         stop = stopFlag;
     }
 
-    void start()
+    // Before a buffer is scanned. `resumed`: it goes on from the last checkpoint in `out`, at its
+    // unit `at`, which is not recorded again.
+    void start(std::optional<qsizetype> resumed = std::nullopt, size_t folds = 0, size_t tokens = 0)
     {
-        nextRecord = 0;
+        nextRecord = resumed ? *resumed + spacing : 0;
         lastEnd = -1;
         sure.reset();
+        if (resumed)
+            sure = Mark{*resumed, tokens, folds, out->points.size() - 1, out->nodes.size()};
         updateNext();
     }
 
-    bool reached(SyntaxScanner &frame, qsizetype pos, const ScanState &state) override
+    bool reached(SyntaxScanner &frame, qsizetype pos, const ScanView &state) override
     {
-        if (stop && stop->load(std::memory_order_relaxed)) {
+        if (stop && handedOver && stop->load(std::memory_order_relaxed)) {
             stopped = true;
             return true;
         }
@@ -100,15 +172,15 @@ public:
                 if (gap && (windowAtEnd || frame.lookahead < frame.n) && sameState(state, old->points[oldIndex])) {
                     met = true;
                     meetAt = pos;
+                    // The meeting place's entries get nodes: the old checkpoints after it take them.
+                    chain.follow(*out, state.open, base);
                     return true;
                 }
                 ++oldIndex;
             }
         }
         if (pos >= nextRecord && gap) {
-            const bool recordable = state.open.size() <= maxOpen
-                                    && state.names.size() <= std::numeric_limits<std::uint16_t>::max()
-                                    && base + pos <= std::numeric_limits<std::int32_t>::max();
+            const bool recordable = base + pos <= std::numeric_limits<std::int32_t>::max();
             // In a window, tokens leave only at a sure checkpoint that a next window can go on from.
             const bool settled = !windowed || (recordable && (windowAtEnd || frame.lookahead < frame.n));
             if (sink && settled && frame.tokens.size() >= flushTokens)
@@ -119,13 +191,14 @@ public:
                     flush(frame);
                     (*deliver)(std::exchange(*sink, TokenList()), base + pos);
                     delivered = base + pos;
+                    handedOver = true;
                 }
             }
-            if (windowed && settled)
-                sure = Mark{pos, frame.tokens.size(), frame.folds.size(), out->points.size(), out->open.size(),
-                            out->names.size()};
-            if (recordable)
+            if (recordable) {
                 record(frame, pos, state);
+                if (settled)
+                    sure = Mark{pos, frame.tokens.size(), frame.folds.size(), out->points.size() - 1, out->nodes.size()};
+            }
             nextRecord = pos + spacing;
         }
         updateNext();
@@ -164,41 +237,48 @@ private:
         return -1;
     }
 
-    bool sameState(const ScanState &state, const ScanCheckpoint &point) const
+    bool sameState(const ScanView &state, const ScanCheckpoint &point) const
     {
-        if (state.flags != point.flags || state.keyword != point.keyword || state.open.size() != point.openCount
-            || std::u16string_view(state.names)
-                   != std::u16string_view(old->names).substr(point.namesStart, point.namesLength))
+        const size_t depth = state.open.size();
+        if (state.flags != point.flags || state.keyword != point.keyword || depth != point.depth)
             return false;
-        for (size_t k = 0; k < point.openCount; ++k)
-            if (moved(old->open[point.openStart + k]) != base + state.open[k])
+        // Below the lowest depth this scan went down to, it holds what was open at its start; the
+        // old scan held the same there when it kept the start's node at that depth. Above it,
+        // entries are compared one by one.
+        const size_t low = agreeing(startOffsets, state.open, base);
+        std::uint32_t node = point.top;
+        for (size_t d = depth; d-- > low;) {
+            if (node == 0)
                 return false;
+            const OpenNode &n = old->nodes[node - 1];
+            if (moved(n.offset) != base + state.open.offset(d) || old->name(node - 1) != state.open.name(d))
+                return false;
+            node = n.below;
+        }
+        if (low > 0 ? node != startIds[low - 1] + 1 : node != 0)
+            return false;
         // Whether the innermost brace or element gets a fold depends on whether its close comes
         // right at its start (`{}`, `<p></p>`) or later: at a place where it could come next, the
         // edit may have changed that, so the scans go on alike only from a later place.
-        if (point.openCount > 0) {
-            const qint64 innermost = old->open[point.openStart + point.openCount - 1];
+        if (depth > 0) {
+            const qint64 innermost = old->nodes[point.top - 1].offset;
             const auto adjacent = [](qint64 open, qint64 at) { return open == at || open + 1 == at; };
-            if (adjacent(innermost, point.pos) || adjacent(base + state.open.back(), point.pos + delta))
+            if (adjacent(innermost, point.pos) || adjacent(base + state.open.offset(depth - 1), point.pos + delta))
                 return false;
         }
         return true;
     }
 
-    void record(const SyntaxScanner &frame, qsizetype pos, const ScanState &state)
+    void record(const SyntaxScanner &frame, qsizetype pos, const ScanView &state)
     {
+        chain.follow(*out, state.open, base);
         ScanCheckpoint point;
         point.pos = std::int32_t(base + pos);
         point.lookahead = std::int32_t(std::max(lookaheadFloor, frame.lookahead < 0 ? -1 : base + frame.lookahead));
-        point.openStart = std::uint32_t(out->open.size());
-        point.openCount = std::uint16_t(state.open.size());
-        point.namesStart = std::uint32_t(out->names.size());
-        point.namesLength = std::uint16_t(state.names.size());
+        point.top = chain.top();
+        point.depth = std::uint32_t(state.open.size());
         point.keyword = state.keyword;
         point.flags = state.flags;
-        for (const qsizetype b : state.open)
-            out->open.push_back(std::int32_t(base + b));
-        out->names += state.names;
         out->points.push_back(point);
     }
 
@@ -262,13 +342,63 @@ bool readsAheadWithinLines(const Language &language)
     return false;
 }
 
+std::vector<std::uint32_t> ScanCheckpoints::chain(const ScanCheckpoint &point) const
+{
+    std::vector<std::uint32_t> ids(point.depth);
+    std::uint32_t node = point.top;
+    for (size_t d = ids.size(); d-- > 0 && node != 0; node = nodes[node - 1].below)
+        ids[d] = node - 1;
+    return ids;
+}
+
+std::optional<std::u16string_view> ScanCheckpoints::name(std::uint32_t node) const
+{
+    if (node >= nodeNames.size() || nodeNames[node].length == noName)
+        return std::nullopt;
+    return std::u16string_view(names).substr(nodeNames[node].start, nodeNames[node].length);
+}
+
+std::uint32_t ScanCheckpoints::addNode(qint64 offset, std::uint32_t below, std::optional<std::u16string_view> name)
+{
+    const auto id = std::uint32_t(nodes.size());
+    nodes.push_back(OpenNode{std::int32_t(offset), below});
+    if (name && nodeNames.size() < id)
+        nodeNames.resize(id, NodeName{0, noName});
+    if (name) {
+        nodeNames.push_back(NodeName{std::uint32_t(names.size()), std::uint32_t(name->size())});
+        names.append(*name);
+    } else if (!nodeNames.empty()) {
+        nodeNames.push_back(NodeName{0, noName});
+    }
+    return id;
+}
+
+void ScanCheckpoints::keepNodes(size_t count)
+{
+    nodes.resize(std::min(nodes.size(), count));
+    if (nodeNames.empty())
+        return;
+    nodeNames.resize(std::min(nodeNames.size(), count));
+    size_t end = 0;
+    for (size_t k = nodeNames.size(); k-- > 0;) {
+        if (nodeNames[k].length != noName) {
+            end = nodeNames[k].start + nodeNames[k].length;
+            break;
+        }
+    }
+    names.resize(end);
+}
+
 ScanState ScanCheckpoints::state(const ScanCheckpoint &point) const
 {
     ScanState state;
     state.flags = point.flags;
     state.keyword = point.keyword;
-    state.open.assign(open.begin() + point.openStart, open.begin() + point.openStart + point.openCount);
-    state.names = names.substr(point.namesStart, point.namesLength);
+    for (const std::uint32_t id : chain(point)) {
+        state.open.push_back(nodes[id].offset);
+        if (const std::optional<std::u16string_view> n = name(id))
+            state.names.append(*n).push_back(u'\0');
+    }
     return state;
 }
 
@@ -287,14 +417,31 @@ bool hasCheckpoints(const Language &language)
     return false;
 }
 
+namespace {
+// The first `points` checkpoints of `base` with their nodes, the last of them the one a scan
+// goes on from; its state, offsets relative to `base`.
+ScanState prefixOf(ScanCheckpoints &to, const ScanStart &start, qint64 relativeTo)
+{
+    const ScanCheckpoint &point = *start.point;
+    copyPrefix(to, *start.base, size_t(&point - start.base->points.data()) + 1, nodesBefore(*start.base, point.pos));
+    ScanState state = start.base->state(point);
+    for (qsizetype &b : state.open)
+        b -= relativeTo;
+    return state;
+}
+}
+
 ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const Language &language,
                                 const std::atomic<qint64> *wanted, const TokenDelivery &deliver, qsizetype spacing,
-                                const std::atomic<bool> *stop)
+                                const std::atomic<bool> *stop, ScanStart start)
 {
     ScanOutcome outcome;
     auto checkpoints = std::make_shared<ScanCheckpoints>();
     checkpoints->textLength = count;
-    if (units != nullptr && count > 0 && count <= std::numeric_limits<std::int32_t>::max()) {
+    const qsizetype from = start.point ? start.point->pos : 0;
+    outcome.from = from;
+    outcome.coveredTo = count;
+    if (units != nullptr && count > 0 && count <= std::numeric_limits<std::int32_t>::max() && from <= count) {
         SyntaxScanner frame;
         frame.s = units;
         frame.n = count;
@@ -302,9 +449,30 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
         frame.tokens.reserve(size_t(std::min<qsizetype>(flushTokens + flushTokens / 2, count)));
         Watcher watcher;
         watcher.wholeScan(*checkpoints, outcome.tokens, wanted, deliver, spacing, stop);
-        watcher.start();
+        ScanState state;
+        if (start.point) {
+            state = prefixOf(*checkpoints, start, 0);
+            watcher.chain.assign(*checkpoints, checkpoints->points.back());
+            frame.resumeState = &state;
+            frame.lookahead = start.point->lookahead;
+            watcher.lookaheadFloor = start.point->lookahead;
+            watcher.start(from);
+        } else {
+            watcher.start();
+        }
         frame.observer = &watcher;
-        frame.scan(language, 0, count);
+        frame.scan(language, from, count);
+        if (watcher.stopped) {
+            // Up to the last checkpoint (none before the first: nothing); what was found after it
+            // is found again.
+            const std::optional<Mark> &end = watcher.sure;
+            frame.tokens.resize(end ? end->tokens : 0);
+            frame.folds.resize(end ? end->folds : 0);
+            checkpoints->points.resize(end ? end->points + 1 : 0);
+            checkpoints->keepNodes(end ? end->nodes : 0);
+            outcome.coveredTo = end ? end->pos : 0;
+            outcome.complete = false;
+        }
         watcher.flush(frame);
         outcome.folds = std::move(frame.folds);
     }
@@ -314,17 +482,20 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
 
 ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &language, const std::atomic<qint64> *wanted,
                                 const TokenDelivery &deliver, qsizetype spacing, const std::atomic<bool> *stop,
-                                qsizetype window)
+                                qsizetype window, ScanStart start)
 {
     if (const std::optional<QStringView> whole = text.contiguous())
         return scanWithCheckpoints(reinterpret_cast<const char16_t *>(whole->utf16()), whole->size(), language, wanted,
-                                   deliver, spacing, stop);
+                                   deliver, spacing, stop, start);
     const qint64 length = text.length();
     ScanOutcome outcome;
     auto checkpoints = std::make_shared<ScanCheckpoints>();
     checkpoints->textLength = length;
     outcome.checkpoints = checkpoints;
-    if (length <= 0 || length > std::numeric_limits<std::int32_t>::max())
+    qint64 from = start.point ? start.point->pos : 0;
+    outcome.from = from;
+    outcome.coveredTo = length;
+    if (length <= 0 || length > std::numeric_limits<std::int32_t>::max() || from > length)
         return outcome;
     TextReader reader(text);
     std::vector<char16_t> buffer;
@@ -334,11 +505,16 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
     Watcher watcher;
     watcher.wholeScan(*checkpoints, outcome.tokens, wanted, deliver, spacing, stop);
     watcher.windowed = true;
-    qint64 from = 0;
+    // Every window but a first one from the start goes on from the last checkpoint kept.
+    bool resumed = start.point != nullptr;
     ScanState state;
     qint64 lookahead = -1;
+    if (resumed) {
+        state = prefixOf(*checkpoints, start, from);
+        lookahead = start.point->lookahead;
+    }
     const bool midLine = readsAheadWithinLines(language);
-    qint64 end = nextWindowEnd(text, reader, 0, std::max<qint64>(window, 1), midLine);
+    qint64 end = nextWindowEnd(text, reader, from, from + std::max<qint64>(window, 1), midLine);
     while (true) {
         const qsizetype count = qsizetype(end - from);
         // The piece itself when the window lies in one.
@@ -353,19 +529,22 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
             text.copy(TextRange(from, count), reinterpret_cast<QChar *>(buffer.data()));
             units = buffer.data();
         }
-        const Watcher::Mark before{0, 0, frame.folds.size(), checkpoints->points.size(), checkpoints->open.size(),
-                                   checkpoints->names.size()};
+        const Mark before{0, 0, frame.folds.size(), checkpoints->points.size(), checkpoints->nodes.size()};
         frame.s = units;
         frame.n = count;
         frame.tokens.clear();
         frame.nesting = 0;
         frame.lookahead = lookahead < 0 ? -1 : lookahead - from;
-        frame.resumeState = from > 0 ? &state : nullptr;
+        frame.resumeState = resumed ? &state : nullptr;
         frame.observer = &watcher;
         watcher.base = from;
         watcher.windowAtEnd = end == length;
         watcher.lookaheadFloor = lookahead;
-        watcher.start();
+        if (resumed)
+            watcher.chain.assign(*checkpoints, checkpoints->points.back());
+        else
+            watcher.chain.clear();
+        watcher.start(resumed ? std::optional<qsizetype>(0) : std::nullopt, frame.folds.size());
         frame.scan(language, 0, count);
         const auto place = [&](size_t folds) {
             for (size_t k = before.folds; k < folds; ++k) {
@@ -374,40 +553,131 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
             }
             frame.folds.resize(folds);
         };
-        // The window's folds up to `mark` placed in the text, its checkpoints from there dropped.
-        const auto backTo = [&](const Watcher::Mark &mark) {
+        // The window's folds up to `mark` placed in the text, its tokens and checkpoints after
+        // it dropped; `keep`: the checkpoint at the mark stays.
+        const auto backTo = [&](const Mark &mark, bool keep) {
+            frame.tokens.resize(std::min(frame.tokens.size(), mark.tokens));
+            watcher.flush(frame);
             place(mark.folds);
-            checkpoints->open.resize(mark.open);
-            checkpoints->names.resize(mark.names);
-            checkpoints->points.resize(mark.points);
+            checkpoints->points.resize(mark.points + (keep ? 1 : 0));
+            checkpoints->keepNodes(mark.nodes);
         };
-        if (watcher.stopped || end == length) {
+        if (watcher.stopped) {
+            if (watcher.sure) {
+                backTo(*watcher.sure, true);
+                outcome.coveredTo = from + watcher.sure->pos;
+            } else {
+                frame.tokens.clear();
+                backTo(before, false);
+                outcome.coveredTo = from;
+            }
+            outcome.complete = false;
+            break;
+        }
+        if (end == length) {
             watcher.flush(frame);
             place(frame.folds.size());
             break;
         }
-        const std::optional<Watcher::Mark> sure = watcher.sure;
+        const std::optional<Mark> sure = watcher.sure;
         if (!sure || sure->pos == 0) {
             // No checkpoint past the start saw only the window's text (a long comment, say): a
             // larger window, scanned again.
-            backTo(before);
+            frame.tokens.clear();
+            backTo(before, false);
             end = nextWindowEnd(text, reader, end, from + 2 * count, midLine);
             continue;
         }
         // On from the last sure checkpoint; what the window found after it is found again.
-        frame.tokens.resize(sure->tokens);
-        watcher.flush(frame);
-        const ScanCheckpoint point = checkpoints->points[sure->points];
+        backTo(*sure, true);
+        const ScanCheckpoint point = checkpoints->points.back();
         state = checkpoints->state(point);
-        backTo(*sure);
         from = point.pos;
         for (qsizetype &b : state.open)
             b -= from;
         lookahead = point.lookahead;
+        resumed = true;
         end = nextWindowEnd(text, reader, from + 1, from + std::max<qint64>(window, 1), midLine);
     }
     outcome.folds = std::move(frame.folds);
     return outcome;
+}
+
+const ScanCheckpoint *startBefore(const TextSnapshot &text, const ScanCheckpoints &old, qint64 prefix,
+                                  const Language &language)
+{
+    TextReader reader(text);
+    // At or before the edit when the scanner records what it reads within lines, else before
+    // the line feed that precedes the edit.
+    const bool midLine = readsAheadWithinLines(language);
+    qint64 lastFeed = -1;
+    for (qint64 p = std::min(prefix, text.length()) - 1; p >= 0 && !midLine; --p) {
+        if (reader.at(p) == u'\n') {
+            lastFeed = p;
+            break;
+        }
+    }
+    auto it = std::upper_bound(old.points.begin(), old.points.end(), midLine ? prefix : lastFeed,
+                               [](qint64 p, const ScanCheckpoint &c) { return p < c.pos; });
+    while (it != old.points.begin() && std::prev(it)->lookahead >= prefix)
+        --it;
+    return it == old.points.begin() ? nullptr : &*std::prev(it);
+}
+
+namespace {
+// Appends the old checkpoints from `meet` on to `to`, moved by the edit: what they hold open
+// is the meeting place's nest (whose nodes `to` has, as `meetIds` by depth) and what opened
+// after it.
+bool appendFromMeeting(ScanCheckpoints &to, const std::vector<std::uint32_t> &meetIds, const ScanCheckpoints &old,
+                       std::vector<ScanCheckpoint>::const_iterator meet, size_t prefixNodes, const TextEdit &edit,
+                       qint64 delta, qint64 windowLookahead, qint64 editEnd)
+{
+    // The old nodes of the meeting place's nest, and the new ones for them; the nodes from
+    // before the rescan's start are both scans' own.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> nest;
+    std::uint32_t node = meet->top;
+    for (size_t d = meet->depth; d-- > 0 && node != 0; node = old.nodes[node - 1].below) {
+        if (node - 1 < prefixNodes)
+            break;
+        nest.emplace_back(node - 1, meetIds[d]);
+    }
+    std::reverse(nest.begin(), nest.end());
+    // Nodes opened from the meeting place on are copied, moved; those before it and no longer
+    // open there are of no later checkpoint.
+    const size_t after = nodesBefore(old, meet->pos);
+    const auto copied = std::uint32_t(to.nodes.size());
+    bool whole = true;
+    const auto translated = [&](std::uint32_t ref) -> std::uint32_t {
+        if (ref == 0 || ref - 1 < prefixNodes)
+            return ref;
+        if (ref - 1 >= after)
+            return copied + (ref - 1 - std::uint32_t(after)) + 1;
+        const auto found = std::lower_bound(nest.begin(), nest.end(), ref - 1,
+                                            [](const auto &e, std::uint32_t id) { return e.first < id; });
+        if (found != nest.end() && found->first == ref - 1)
+            return found->second + 1;
+        whole = false;
+        return 0;
+    };
+    for (size_t k = after; k < old.nodes.size(); ++k) {
+        const OpenNode &n = old.nodes[k];
+        to.addNode(n.offset + delta, translated(n.below), old.name(std::uint32_t(k)));
+    }
+    // The old lookaheads in the new text (into the edit: to its end), and at least the window's own.
+    const auto movedLookahead = [&](qint64 l) -> qint64 {
+        if (l < edit.prefix)
+            return l;
+        return l >= edit.oldLength - edit.suffix ? l + delta : editEnd;
+    };
+    for (auto p = meet; p != old.points.end(); ++p) {
+        ScanCheckpoint c = *p;
+        c.pos = std::int32_t(c.pos + delta);
+        c.lookahead = std::int32_t(std::max(windowLookahead, movedLookahead(c.lookahead)));
+        c.top = translated(c.top);
+        to.points.push_back(c);
+    }
+    return whole;
+}
 }
 
 std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &old, const TextEdit &edit,
@@ -420,31 +690,25 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
     result.delta = newLength - edit.oldLength;
     result.editPrefix = edit.prefix;
     TextReader reader(text);
-
-    // The last checkpoint from which no decision looked into the edit: at or before the edit
-    // when the scanner records what it reads within lines, else before the line feed that
-    // precedes the edit.
     const bool midLine = readsAheadWithinLines(language);
-    qint64 lastFeed = -1;
-    for (qint64 p = std::min(edit.prefix, newLength) - 1; p >= 0 && !midLine; --p) {
-        if (reader.at(p) == u'\n') {
-            lastFeed = p;
-            break;
-        }
-    }
-    auto it = std::upper_bound(old.points.begin(), old.points.end(), midLine ? edit.prefix : lastFeed,
-                               [](qint64 p, const ScanCheckpoint &c) { return p < c.pos; });
-    while (it != old.points.begin() && std::prev(it)->lookahead >= edit.prefix)
-        --it;
-    const ScanCheckpoint *startPoint = it == old.points.begin() ? nullptr : &*std::prev(it);
+
+    const ScanCheckpoint *startPoint = startBefore(text, old, edit.prefix, language);
     const qint64 from = startPoint ? startPoint->pos : 0;
     ScanState startState = startPoint ? old.state(*startPoint) : ScanState();
     for (qsizetype &b : startState.open)
         b -= from;
     result.from = from;
+    // The checkpoints before the start and what they hold open stay as they were.
+    const size_t prefixPoints = startPoint ? size_t(startPoint - old.points.data()) : 0;
+    const size_t prefixNodes = nodesBefore(old, from);
+    std::vector<std::uint32_t> startIds = startPoint ? old.chain(*startPoint) : std::vector<std::uint32_t>();
+    std::vector<qint64> startOffsets;
+    for (const std::uint32_t id : startIds)
+        startOffsets.push_back(old.nodes[id].offset);
 
     auto checkpoints = std::make_shared<ScanCheckpoints>();
     checkpoints->textLength = newLength;
+    copyPrefix(*checkpoints, old, prefixPoints, prefixNodes);
     const qint64 editEnd = newLength - edit.suffix;
     qint64 windowEnd = std::min(newLength, std::max(editEnd, from) + 2 * spacing);
     std::vector<char16_t> window;
@@ -459,20 +723,26 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
         frame = SyntaxScanner();
         frame.s = window.data();
         frame.n = qsizetype(window.size());
-        ScanCheckpoints found;
+        checkpoints->points.resize(prefixPoints);
+        checkpoints->keepNodes(prefixNodes);
         Watcher watcher;
         watcher.base = from;
         watcher.spacing = spacing;
-        watcher.out = &found;
+        watcher.out = checkpoints.get();
+        if (startPoint)
+            watcher.chain.assign(old, *startPoint);
         watcher.old = &old;
         watcher.edit = edit;
         watcher.delta = result.delta;
+        watcher.startIds = startIds;
+        watcher.startOffsets = startOffsets;
         watcher.windowAtEnd = windowEnd == newLength;
         watcher.oldIndex = size_t(std::lower_bound(old.points.begin(), old.points.end(),
                                                    std::max(edit.oldLength - edit.suffix, edit.meetFrom),
                                                    [](const ScanCheckpoint &c, qint64 p) { return c.pos < p; })
                                   - old.points.begin());
         watcher.stop = stop;
+        watcher.handedOver = shown;
         watcher.start();
         // A whole scan starts in the scanner's own first state.
         frame.resumeState = startPoint ? &startState : nullptr;
@@ -484,47 +754,34 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
         frame.scan(language, 0, frame.n);
         if (watcher.stopped)
             return std::nullopt;
-        if (watcher.met || windowEnd == newLength) {
-            // The points before the start, the window's, then the old ones from the meeting place.
-            const auto same = [](qint64 p) { return p; };
-            for (auto p = old.points.begin(); p != old.points.end() && p->pos < from; ++p)
-                addPoint(*checkpoints, *p, old, same);
-            for (const ScanCheckpoint &c : found.points)
-                addPoint(*checkpoints, c, found, same);
-            if (watcher.met) {
-                result.oldTo = from + watcher.meetAt - result.delta;
-                const auto meet = std::lower_bound(old.points.begin(), old.points.end(), result.oldTo,
-                                                   [](const ScanCheckpoint &c, qint64 p) { return c.pos < p; });
-                // The old lookaheads in the new text (into the edit: to its end), and at least
-                // the window's own.
-                const qint64 windowLookahead =
-                    std::max(watcher.lookaheadFloor, frame.lookahead < 0 ? -1 : from + frame.lookahead);
-                const auto movedLookahead = [&](qint64 l) -> qint64 {
-                    if (l < edit.prefix)
-                        return l;
-                    return l >= edit.oldLength - edit.suffix ? l + result.delta : editEnd;
-                };
-                for (auto p = meet; p != old.points.end(); ++p) {
-                    ScanCheckpoint c = *p;
-                    c.pos = std::int32_t(c.pos + result.delta);
-                    c.lookahead = std::int32_t(std::max(windowLookahead, movedLookahead(c.lookahead)));
-                    addPoint(*checkpoints, c, old,
-                             [&](qint64 b) { return b < edit.prefix ? b : b + result.delta; });
-                }
-            } else {
-                result.oldTo = edit.oldLength;
-                result.toEnd = true;
-            }
+        if (watcher.met) {
+            result.oldTo = from + watcher.meetAt - result.delta;
+            const auto meet = std::lower_bound(old.points.begin(), old.points.end(), result.oldTo,
+                                               [](const ScanCheckpoint &c, qint64 p) { return c.pos < p; });
+            const qint64 windowLookahead =
+                std::max(watcher.lookaheadFloor, frame.lookahead < 0 ? -1 : from + frame.lookahead);
+            // A nest the old checkpoints do not share with the meeting place cannot be followed:
+            // the rescan leaves it to a whole scan.
+            if (!appendFromMeeting(*checkpoints, watcher.chain.ids(), old, meet, prefixNodes, edit, result.delta,
+                                   windowLookahead, editEnd))
+                return std::nullopt;
+            break;
+        }
+        if (windowEnd == newLength) {
+            result.oldTo = edit.oldLength;
+            result.toEnd = true;
             break;
         }
         if (show && visible && !shown) {
             // The screen's part of the window goes ahead, cut where the window's scan stood
             // outside every token, had decided from real text only and had passed the edit.
             const qint64 want = visible->load(std::memory_order_relaxed);
-            const auto cut = std::find_if(found.points.begin(), found.points.end(), [&](const ScanCheckpoint &c) {
-                return c.pos >= std::max({want, editEnd, edit.meetFrom + result.delta}) && c.lookahead < windowEnd;
-            });
-            if (want > from && cut != found.points.end()) {
+            const auto cut = std::find_if(checkpoints->points.begin() + std::ptrdiff_t(prefixPoints),
+                                          checkpoints->points.end(), [&](const ScanCheckpoint &c) {
+                                              return c.pos >= std::max({want, editEnd, edit.meetFrom + result.delta})
+                                                     && c.lookahead < windowEnd;
+                                          });
+            if (want > from && cut != checkpoints->points.end()) {
                 Rescan part;
                 part.from = from;
                 part.oldTo = cut->pos - result.delta;

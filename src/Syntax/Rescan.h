@@ -12,6 +12,9 @@
 // decision met it). The code, style-sheet and markup scanners record every such read, within a
 // line too (`readsAheadWithinLines`); the others only reads past their line, their checkpoints
 // lying at line starts and their decisions reading whole lines.
+// What is open at a checkpoint is a chain of nodes, innermost first, that checkpoints share
+// where their nests agree: a checkpoint costs the entries opened since the one before it, at
+// any depth, and its state is read back only where a scan resumes from it.
 // A rescan after an edit starts at the last checkpoint whose state the edit cannot have
 // changed: one whose lookahead lies before the edit, at or before the edit when the scanner
 // records reads within lines, else before the line feed preceding the edit. It scans a window
@@ -22,15 +25,19 @@
 // there both scans go on alike, so the old tokens, folds and checkpoints after that place stay,
 // moved by the edit. A window ends at the end of the text, after a line feed, or, when the
 // scanner records reads within lines, anywhere but inside a surrogate pair; one without a
-// meeting place grows and is scanned again.
+// meeting place grows and is scanned again. Comparing states costs the entries opened since
+// the rescan's start: below the lowest depth its scan went down to, both nests are the start's,
+// which the old one shows by sharing the start's node there.
 #include "Syntax/SyntaxScanner.h"
 #include "Syntax/TokenList.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Language;
@@ -39,21 +46,39 @@ class TextSnapshot;
 struct ScanCheckpoint {
     std::int32_t pos = 0;
     std::int32_t lookahead = -1; // the scan's lookahead so far
-    std::uint32_t openStart = 0; // the open offsets in ScanCheckpoints::open
-    std::uint32_t namesStart = 0; // the names in ScanCheckpoints::names
-    std::uint16_t openCount = 0;
-    std::uint16_t namesLength = 0;
+    std::uint32_t top = 0;       // the innermost open entry's node, plus one; 0: nothing open
+    std::uint32_t depth = 0;     // entries open
     std::uint8_t keyword = 0;
     std::uint8_t flags = 0;
 };
 
+// An entry open at a checkpoint (where its brace or element opened), linked to the one below it.
+struct OpenNode {
+    std::int32_t offset = 0;
+    std::uint32_t below = 0; // node plus one; 0: the outermost
+};
+
 struct ScanCheckpoints {
     std::vector<ScanCheckpoint> points; // ascending by pos
-    std::vector<std::int32_t> open;
+    std::vector<OpenNode> nodes;        // ascending by offset: made as the scan passes them
+    // Element names: one per node once a node has one, [start, start + length) of `names`, or
+    // `noName` for a brace.
+    struct NodeName {
+        std::uint32_t start = 0;
+        std::uint32_t length = 0;
+    };
+    static constexpr std::uint32_t noName = 0xFFFFFFFF;
+    std::vector<NodeName> nodeNames;
     std::u16string names;
     qint64 textLength = 0;
 
     ScanState state(const ScanCheckpoint &point) const;
+    // The nodes open at `point`, outermost first.
+    std::vector<std::uint32_t> chain(const ScanCheckpoint &point) const;
+    std::optional<std::u16string_view> name(std::uint32_t node) const;
+    std::uint32_t addNode(qint64 offset, std::uint32_t below, std::optional<std::u16string_view> name);
+    // Keeps the first `count` nodes and their names.
+    void keepNodes(size_t count);
 };
 
 // Whether the language's scanner reports its state, so that its scans leave checkpoints.
@@ -62,23 +87,45 @@ bool hasCheckpoints(const Language &language);
 // style sheets, markup), so that its windows may end inside a line.
 bool readsAheadWithinLines(const Language &language);
 
-// What a whole scan found. Folds are as the scanner produced them.
+// What a whole scan found, from `from` (the start of the text, or the checkpoint it went on
+// from) to `coveredTo`: all of the text when `complete`, else the last checkpoint it passed
+// before it was stopped. Folds are as the scanner produced them, those that close before
+// `coveredTo`; the checkpoints are those of the text up to `coveredTo`, the last one there.
 struct ScanOutcome {
     TokenList tokens;
     std::vector<FoldRegion> folds;
     std::shared_ptr<const ScanCheckpoints> checkpoints;
+    qint64 from = 0;
+    qint64 coveredTo = 0;
+    bool complete = true;
 };
+
+// Where a scan goes on from: a checkpoint of an earlier scan of a text that agrees with this one
+// up to that checkpoint's lookahead. None: the start of the text.
+struct ScanStart {
+    const ScanCheckpoints *base = nullptr;
+    const ScanCheckpoint *point = nullptr;
+};
+
+// The checkpoint of `old` that a scan of a text that agrees with old's up to `prefix` starts
+// from: the last one from which no decision looked at or past the first unit that changed (at
+// or before it when the scanner records what it reads within lines, else before the line feed
+// preceding it). None: the start.
+const ScanCheckpoint *startBefore(const TextSnapshot &text, const ScanCheckpoints &old, qint64 prefix,
+                                  const Language &language);
 
 // Hands over the tokens found so far (all ending before `covered`) while a scan goes on.
 using TokenDelivery = std::function<void(TokenList tokens, qint64 covered)>;
 
-// Scans `units` whole, taking checkpoints when the language has them. Whenever the scan passes
-// `wanted` (read as it goes; negative: never) beyond what it delivered, it delivers its tokens
-// so far; `outcome.tokens` then holds only those found after the last delivery. Once `stop` is
-// set the scan ends within a few thousand units, its outcome incomplete.
+// Scans `units` whole, taking checkpoints when the language has them, from the start or from
+// `start`. Whenever the scan passes `wanted` (read as it goes; negative: never) beyond what it
+// delivered, it delivers its tokens so far; `outcome.tokens` then holds only those found after
+// the last delivery. Once `stop` is set, and the scan has delivered, it ends within a few
+// thousand units, its outcome covering the text up to its last checkpoint.
 ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const Language &language,
                                 const std::atomic<qint64> *wanted = nullptr, const TokenDelivery &deliver = {},
-                                qsizetype spacing = 4096, const std::atomic<bool> *stop = nullptr);
+                                qsizetype spacing = 4096, const std::atomic<bool> *stop = nullptr,
+                                ScanStart start = {});
 
 // The same for a snapshot. A text in one piece is scanned in its buffer; a text in pieces a
 // window of about `window` units at a time (the piece itself when the window lies in one, else
@@ -93,7 +140,7 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
 ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &language,
                                 const std::atomic<qint64> *wanted = nullptr, const TokenDelivery &deliver = {},
                                 qsizetype spacing = 4096, const std::atomic<bool> *stop = nullptr,
-                                qsizetype window = qsizetype(1) << 20);
+                                qsizetype window = qsizetype(1) << 20, ScanStart start = {});
 
 // An edit as the rescan sees it: the first `prefix` and the last `suffix` units are those of the
 // scanned text, whose length was `oldLength`. The rescan meets no old checkpoint before
@@ -123,7 +170,8 @@ struct Rescan {
 using RescanDelivery = std::function<void(Rescan shown)>;
 
 // None when the window would grow past `limit` units: a whole scan is then cheaper, and keeps
-// its tokens compact as it goes. None as well soon after `stop` is set.
+// its tokens compact as it goes. None as well soon after `stop` is set, once the rescan has
+// shown what is on screen (before that it goes on: stopped, the next would start over).
 // When a window meets no old checkpoint although it passed `visible` (read as it goes; the end
 // of the screen), which lies past the rescan's start, the stretch up to a checkpoint of the
 // window past the screen, the edit and `edit.meetFrom` goes to `show` once, as a Rescan

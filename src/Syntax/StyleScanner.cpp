@@ -88,13 +88,14 @@ CodeScanResult SyntaxScanner::scanCSS(bool scss, qsizetype from, qsizetype to, S
     bool selector = state.flags & selectorFlag;
     bool value = state.flags & valueFlag;
     std::vector<qsizetype> &braces = state.open;
+    const OffsetStack open(braces);
 
     qsizetype p = from;
     while (p < to) {
         if (watcher && p >= watcher->next) {
-            state.flags = std::uint8_t((statementStart ? statementFlag : 0) | (selector ? selectorFlag : 0)
-                                       | (value ? valueFlag : 0));
-            if (watcher->reached(*this, p, state))
+            const auto flags = std::uint8_t((statementStart ? statementFlag : 0) | (selector ? selectorFlag : 0)
+                                            | (value ? valueFlag : 0));
+            if (watcher->reached(*this, p, ScanView{flags, state.keyword, open}))
                 return CodeScanResult{p, std::nullopt, std::nullopt};
         }
         if (!stops.empty())

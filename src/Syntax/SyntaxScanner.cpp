@@ -52,6 +52,14 @@ void UnitSet::insert(char16_t u)
     ++count_;
 }
 
+const ScanView &nothingOpen()
+{
+    static const std::vector<qsizetype> none;
+    static const OffsetStack open(none);
+    static const ScanView state{0, 0, open};
+    return state;
+}
+
 // ---- CompiledSpec ----
 
 CompiledSpec::CompiledSpec(const CodeSpec &source)

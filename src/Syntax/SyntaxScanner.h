@@ -144,8 +144,8 @@ struct CodeScanState {
     std::vector<qsizetype> braceStack; // positions of the open braces, outermost first
 };
 
-// Any scanner's state at the top of its outermost loop, as checkpoints keep it: its flags, the
-// offsets of what it holds open (braces, elements), outermost first, and the names of open
+// Any scanner's state at the top of its outermost loop, as a scan resumes from it: its flags,
+// the offsets of what it holds open (braces, elements), outermost first, and the names of open
 // elements, each followed by a 0 unit. Line scanners need none of it.
 struct ScanState {
     std::uint8_t flags = 0;
@@ -153,6 +153,41 @@ struct ScanState {
     std::vector<qsizetype> open;
     std::u16string names;
 };
+
+// What a scanner holds open, read where the scanner keeps it, so that looking at a deep nest
+// copies nothing. Entries are outermost first; each is where its brace or element opened, so
+// offsets ascend and an offset is never pushed twice in one scan: an entry found at the same
+// depth at two moments of a scan was open all along, and so were those below it.
+class OpenStack {
+public:
+    virtual ~OpenStack() = default;
+    virtual size_t size() const = 0;
+    virtual qsizetype offset(size_t depth) const = 0;
+    // An element's name; none for a brace.
+    virtual std::optional<std::u16string_view> name(size_t depth) const = 0;
+};
+
+// Braces: offsets only.
+class OffsetStack final : public OpenStack {
+public:
+    explicit OffsetStack(const std::vector<qsizetype> &offsets) : offsets_(offsets) {}
+    size_t size() const override { return offsets_.size(); }
+    qsizetype offset(size_t depth) const override { return offsets_[depth]; }
+    std::optional<std::u16string_view> name(size_t) const override { return std::nullopt; }
+
+private:
+    const std::vector<qsizetype> &offsets_;
+};
+
+// The state as an observer sees it.
+struct ScanView {
+    std::uint8_t flags = 0;
+    std::uint8_t keyword = 0;
+    const OpenStack &open;
+};
+
+// The state of a scanner that holds nothing open (the line scanners).
+const ScanView &nothingOpen();
 
 class SyntaxScanner;
 
@@ -162,7 +197,7 @@ class ScanObserver {
 public:
     virtual ~ScanObserver() = default;
     // True ends the scan at `pos`, as if the range ended there.
-    virtual bool reached(SyntaxScanner &frame, qsizetype pos, const ScanState &state) = 0;
+    virtual bool reached(SyntaxScanner &frame, qsizetype pos, const ScanView &state) = 0;
     qsizetype next = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "Syntax/Rescan.h"
 #include "Syntax/SyntaxHighlighter.h"
 #include "Syntax/SyntaxScanner.h"
+#include "EditedTexts.h"
 #include "HeldHighlighter.h"
 
 #include <QCoreApplication>
@@ -24,60 +25,9 @@
 #include <memory>
 #include <random>
 
+using namespace EditedTexts;
+
 namespace {
-
-struct Family {
-    const char *name;
-    const Language &(*language)();
-    const char *fixture;
-};
-
-const Family families[] = {
-    {"javascript", &Languages::javascript,
-     "/* header\n * of the file */\nimport x from 'y';\nconst re = /a[/]b\\/c/g, t = `tpl ${v}\n`;\n"
-     "function f(a, b) {\n  if (a) { return \"s\\\"q\"; }\n  // line { comment\n  return a / b;\n}\n"
-     "class K extends B {\n  m() { return this.p?.q; }\n}\n"},
-    {"c", &Languages::c,
-     "#include <stdio.h>\n#define M(x) \\\n  ((x) + 1)\nint main(void) {\n  char *s = \"a\\n\";\n"
-     "  /* c */ return M(2);\n}\n"},
-    {"php", &Languages::php,
-     "<!doctype html>\n<html>\n<head><style>\nbody { color: red; }\n</style></head>\n<body>\n"
-     "<?php\n$a = \"x $b\";\necho <<<EOT\nhere $c\nEOT;\n?>\n<script>\nlet q = '</scr' + 'ipt>';\n"
-     "if (q) { f(); }\n</script>\n<!-- note -->\n<p class=\"c\">text &amp; more</p>\n</body>\n</html>\n"},
-    {"html", &Languages::html,
-     "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<style type=\"text/css\">\n.a > b { color: #fff; }\n"
-     "@media print {\n  p { margin: 0 }\n}\n</style>\n</head>\n<body class=x>\n<div id='d'>\n<!-- a\n comment -->\n"
-     "<ul>\n<li>uno &amp; dos\n<li>tres</li>\n</ul>\n<script type=\"module\">\nconst s = `</div>`;\n"
-     "if (a < b) { f(/re/g); }\n</script>\n<script type=\"text/template\"><p>{{x}}</p>\n</script>\n"
-     "<![CDATA[ raw ]]>\n<br/>\n</div>\n</body>\n</html>\n"},
-    {"xml", &Languages::xml,
-     "<?xml version=\"1.0\"?>\n<root a=\"1\">\n  <item>\n    <name>x</name>\n  </item>\n  <empty/>\n"
-     "  <!-- c -->\n  <![CDATA[ <not/> ]]>\n</root>\n"},
-    {"css", &Languages::css,
-     "@media screen {\n  a:hover, .b > c { color: #fff; margin: 0 1px; }\n}\n/* c */\n"
-     "d::after { content: \"}\"; background: url(x.png); }\n"},
-    {"scss", &Languages::scss,
-     "$w: 10px;\n.a {\n  .b { width: $w * 2; }\n  // line\n  &:hover { color: red; }\n}\n"},
-    {"markdown", &Languages::markdown,
-     "# Title\n\nSome *emphasis* and `code` and [a link](http://x).\n\n```js\nlet a = {\n  b: 1\n};\n```\n"
-     "> quote\n- item\n- item **b**\n\n    indented\n"},
-    {"ini", &Languages::ini, "; comment\n[section]\nkey = value ; trailing\nother=\"q\"\n[two]\na=1\n"},
-    {"yaml", &Languages::yaml,
-     "# c\nroot:\n  key: value\n  list:\n    - a\n    - 'b'\n  block: |\n    text\n    more\nother: 1\n"},
-    {"diff", &Languages::diff,
-     "diff --git a/x b/x\n--- a/x\n+++ b/x\n@@ -1,3 +1,3 @@\n context\n-old\n+new\n"},
-    {"python", &Languages::python,
-     "# c\nclass A(B):\n    \"\"\"Doc\n    string\"\"\"\n    def f(self, x):\n        if x:\n"
-     "            return 'a' + r\"\\d\"\n\n        return [\n            1,\n        ]\n"},
-};
-
-// Pieces that open and close what scanners track.
-const char *const pieces[] = {"/*", "*/", "\"", "'", "`", "{", "}", "\n", "\n\n", "<?php ", "?>", "<script>",
-                              "</script>", "<style>", "</style>", "```", "#", "//", "/", "\\", "<!--", "-->",
-                              "x", "word ", "  ", "(", ")", "[", "]", "$v", "<<<EOT\n", "EOT;\n", "- ", ": ",
-                              "@@ -1 +1 @@\n", "+", "-", "*", "<p>", "</p>", "&", ";", "<div>", "</div>",
-                              "<li>", "<x a=\"", ">", "<", "<![CDATA[", "]]>", ":", "~~~\n", "[s]\n", "key=",
-                              "\n```\n"};
 
 // Loaded and scanned before the test edits it.
 struct Doc : HeldDoc {
@@ -87,27 +37,6 @@ struct Doc : HeldDoc {
         held.drain();
     }
 };
-
-// A whole scan's tokens as a token list keeps them: without the plain ones.
-std::vector<Token> wholeScanTokens(const QString &text, const Language &language)
-{
-    SyntaxScanner scanner;
-    std::vector<Token> tokens = scanner.run(text, language).tokens;
-    std::erase_if(tokens, [](const Token &t) { return t.kind == TokenKind::plain; });
-    return tokens;
-}
-
-std::vector<FoldRegion> wholeScanFolds(const QString &text, const Language &language)
-{
-    SyntaxScanner scanner;
-    std::vector<FoldRegion> folds = scanner.run(text, language).folds;
-    if (language.indentFolding) {
-        const std::vector<FoldRegion> more =
-            SyntaxHighlighter::indentFolds(reinterpret_cast<const char16_t *>(text.utf16()), text.size());
-        folds.insert(folds.end(), more.begin(), more.end());
-    }
-    return folds;
-}
 
 // The text as a snapshot of pieces of 1 to 200 units, each in a buffer of its own.
 TextSnapshot inPieces(const QString &text, std::mt19937 &random)
@@ -144,24 +73,6 @@ std::vector<FoldRegion> allFolds(const SyntaxHighlighter &highlighter)
                highlighter.indentationFolds().end(), std::back_inserter(all),
                [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; });
     return all;
-}
-
-// A random edit: a piece inserted, a stretch deleted, or a stretch replaced by a piece.
-struct Edit {
-    qint64 at;
-    qint64 removed;
-    QString inserted;
-};
-
-Edit randomEdit(std::mt19937 &random, qint64 length)
-{
-    const qint64 at = std::uniform_int_distribution<qint64>(0, length)(random);
-    const int what = std::uniform_int_distribution<int>(0, 2)(random);
-    const qint64 removed = what == 0 ? 0 : std::uniform_int_distribution<qint64>(0, std::min<qint64>(12, length - at))(random);
-    QString inserted;
-    if (what != 1)
-        inserted = QString::fromUtf8(pieces[std::uniform_int_distribution<size_t>(0, std::size(pieces) - 1)(random)]);
-    return {at, removed, inserted};
 }
 
 } // namespace
@@ -582,9 +493,11 @@ TEST(IncrementalRescan, RescanStartsNearAnEditInsideEmbeddedBlocks)
     }
 }
 
-// A scan told to stop ends within a few thousand units: a rescan then gives nothing, and a
-// whole scan little of the text, so that a scan an edit made useless does not hold the next.
-TEST(IncrementalRescan, AStoppedScanEndsAtOnce)
+// A scan told to stop ends within a few thousand units once it has handed over what is on
+// screen: a rescan then gives nothing, and a whole scan little of the text, so that a scan an
+// edit made useless does not hold the next. Before that it goes on: stopped, the next scan would
+// start over and be stopped in turn, and the screen would wait for the edits to stop.
+TEST(IncrementalRescan, AStoppedScanEndsOnceItHandedOverTheScreen)
 {
     QString text = QString::fromUtf8(families[3].fixture).repeated(400);
     const Language &language = Languages::html();
@@ -595,16 +508,156 @@ TEST(IncrementalRescan, AStoppedScanEndsAtOnce)
     // An element left open: the rescan runs to the end of the text.
     text.insert(at, QStringLiteral("<div>"));
     const TextEdit edit{at, oldLength - at, oldLength};
-    std::atomic<bool> stop(false);
-    EXPECT_TRUE(rescan(TextSnapshot(text), *base.checkpoints, edit, language, 1 << 30, 64, nullptr, {}, &stop));
-    stop = true;
-    EXPECT_FALSE(rescan(TextSnapshot(text), *base.checkpoints, edit, language, 1 << 30, 64, nullptr, {}, &stop));
+    std::atomic<bool> stop(true);
+    EXPECT_TRUE(rescan(TextSnapshot(text), *base.checkpoints, edit, language, 1 << 30, 64, nullptr, {}, &stop))
+        << "no screen to hand over: to its end";
+    const std::atomic<qint64> screen(at + 20);
+    int shown = 0;
+    EXPECT_FALSE(rescan(TextSnapshot(text), *base.checkpoints, edit, language, 1 << 30, 64, &screen,
+                        [&](Rescan) { ++shown; }, &stop));
+    EXPECT_EQ(shown, 1);
+    const std::atomic<qint64> top(0);
+    size_t delivered = 0;
+    const TokenDelivery count = [&](TokenList tokens, qint64) { delivered += tokens.size(); };
     const ScanOutcome stopped = scanWithCheckpoints(reinterpret_cast<const char16_t *>(text.utf16()), text.size(),
-                                                    language, nullptr, {}, 64, &stop);
-    EXPECT_LT(stopped.tokens.size(), base.tokens.size() / 100);
+                                                    language, &top, count, 64, &stop);
+    EXPECT_LT(delivered + stopped.tokens.size(), base.tokens.size() / 100);
     std::mt19937 random(3);
-    const ScanOutcome stoppedInWindows = scanWithCheckpoints(inPieces(text, random), language, nullptr, {}, 64, &stop, 1 << 14);
-    EXPECT_LT(stoppedInWindows.tokens.size(), base.tokens.size() / 100);
+    delivered = 0;
+    const ScanOutcome stoppedInWindows =
+        scanWithCheckpoints(inPieces(text, random), language, &top, count, 64, &stop, 1 << 14);
+    EXPECT_LT(delivered + stoppedInWindows.tokens.size(), base.tokens.size() / 100);
+}
+
+// A scan to the end that is stopped ends at its last checkpoint with what it found before it,
+// and a scan that goes on from that checkpoint finds the rest: the two together are a whole
+// scan. In one buffer and a window at a time.
+TEST(IncrementalRescan, AStoppedScanKeepsWhatItFoundAndAnotherGoesOnFromThere)
+{
+    for (const Family &family : families) {
+        const Language &language = family.language();
+        if (!hasCheckpoints(language))
+            continue;
+        const QString text = QString::fromUtf8(family.fixture).repeated(40);
+        const ScanOutcome whole =
+            scanWithCheckpoints(reinterpret_cast<const char16_t *>(text.utf16()), text.size(), language, nullptr, {}, 64);
+        const std::vector<Token> wholeTokens = whole.tokens.toVector();
+        std::mt19937 random(5);
+        for (const bool windows : {false, true}) {
+            const std::string where = std::string(family.name) + (windows ? " in windows" : " in one buffer");
+            const TextSnapshot snapshot = windows ? inPieces(text, random) : TextSnapshot(text);
+            // Stopped as it hands over the tokens up to a third of the text.
+            std::atomic<bool> stop(false);
+            const std::atomic<qint64> wanted(text.size() / 3);
+            TokenList found;
+            const TokenDelivery deliver = [&](TokenList tokens, qint64) {
+                found.append(std::move(tokens));
+                stop = true;
+            };
+            ScanOutcome first = scanWithCheckpoints(snapshot, language, &wanted, deliver, 64, &stop, 256);
+            ASSERT_FALSE(first.complete) << where;
+            const qint64 end = first.coveredTo;
+            ASSERT_GE(end, wanted) << where;
+            ASSERT_LT(end, text.size()) << where;
+            ASSERT_EQ(first.checkpoints->points.back().pos, end) << where;
+            found.append(std::move(first.tokens));
+            std::vector<Token> before;
+            std::copy_if(wholeTokens.begin(), wholeTokens.end(), std::back_inserter(before),
+                         [end](const Token &t) { return t.start < end; });
+            EXPECT_EQ(found.toVector(), before) << where;
+            const auto closing = [&](bool beforeEnd) {
+                std::vector<FoldRegion> folds;
+                std::copy_if(whole.folds.begin(), whole.folds.end(), std::back_inserter(folds),
+                             [&](const FoldRegion &f) { return (f.hideEnd < end) == beforeEnd; });
+                return folds;
+            };
+            EXPECT_EQ(first.folds, closing(true)) << where;
+            for (size_t k = 0; k < first.checkpoints->points.size(); ++k) {
+                const ScanCheckpoint &p = first.checkpoints->points[k];
+                const ScanCheckpoint &q = whole.checkpoints->points[k];
+                ASSERT_TRUE(p.pos == q.pos && p.lookahead == q.lookahead
+                            && first.checkpoints->state(p).open == whole.checkpoints->state(q).open
+                            && first.checkpoints->state(p).names == whole.checkpoints->state(q).names)
+                    << where << ": checkpoint " << k;
+            }
+
+            ScanOutcome rest = scanWithCheckpoints(snapshot, language, nullptr, {}, 64, nullptr, 256,
+                                                   ScanStart{first.checkpoints.get(), &first.checkpoints->points.back()});
+            EXPECT_TRUE(rest.complete) << where;
+            EXPECT_EQ(rest.from, end) << where;
+            found.append(std::move(rest.tokens));
+            EXPECT_EQ(found.toVector(), wholeTokens) << where;
+            EXPECT_EQ(rest.folds, closing(false)) << where;
+            expectSameCheckpoints(*rest.checkpoints, *whole.checkpoints, where);
+        }
+    }
+}
+
+// Nests thousands deep (a sorted file: every function opened before the first one closes) keep
+// a checkpoint every few units, each holding only the entries opened since the one before, and
+// rescans there meet the previous scan as anywhere else; a scan in windows leaves the same
+// checkpoints as one in one buffer.
+TEST(IncrementalRescan, DeepNestsKeepCheckpointsAndRescanLikeAWholeScan)
+{
+    const Language &language = Languages::javascript();
+    const int depth = 1500;
+    QString text;
+    for (int k = 0; k < depth; ++k)
+        text += QStringLiteral("function f%1(a, b) {\n").arg(k);
+    text += QStringLiteral("}\n").repeated(depth);
+    const auto whole = [&](const QString &t) {
+        return scanWithCheckpoints(reinterpret_cast<const char16_t *>(t.utf16()), t.size(), language, nullptr, {}, 64);
+    };
+    ScanOutcome base = whole(text);
+    ASSERT_GT(base.checkpoints->points.size(), size_t(text.size() / 128));
+    EXPECT_LE(base.checkpoints->nodes.size(), size_t(depth)) << "one node per brace, shared by every checkpoint it is open at";
+    std::uint32_t deepest = 0;
+    for (const ScanCheckpoint &p : base.checkpoints->points)
+        deepest = std::max(deepest, p.depth);
+    EXPECT_GT(deepest, std::uint32_t(depth - 10));
+    std::mt19937 random(9);
+    const ScanOutcome windowed = scanWithCheckpoints(inPieces(text, random), language, nullptr, {}, 64, nullptr, 1024);
+    EXPECT_EQ(windowed.tokens.toVector(), base.tokens.toVector());
+    EXPECT_EQ(windowed.folds, base.folds);
+    expectSameCheckpoints(*windowed.checkpoints, *base.checkpoints, "in windows");
+
+    TokenList tokens = std::move(base.tokens);
+    std::vector<FoldRegion> folds = std::move(base.folds);
+    sortFolds(folds);
+    std::shared_ptr<const ScanCheckpoints> checkpoints = base.checkpoints;
+    for (int round = 0; round < 25; ++round) {
+        const Edit e = randomEdit(random, text.size());
+        const qint64 oldLength = text.size();
+        text.replace(e.at, e.removed, e.inserted);
+        const std::string where = "round " + std::to_string(round) + " at " + std::to_string(e.at) + " -"
+                                  + std::to_string(e.removed) + " +\"" + e.inserted.toStdString() + "\"";
+        std::optional<Rescan> found = rescan(TextSnapshot(text), *checkpoints,
+                                             TextEdit{e.at, oldLength - e.at - e.removed, oldLength}, language, 1 << 30, 64);
+        ASSERT_TRUE(found) << where;
+        tokens.splice(found->from, found->oldTo, found->tokens, found->delta);
+        spliceFolds(folds, *found);
+        checkpoints = found->checkpoints;
+        ScanOutcome fresh = whole(text);
+        sortFolds(fresh.folds);
+        ASSERT_EQ(tokens.toVector(), fresh.tokens.toVector()) << where;
+        ASSERT_EQ(folds, fresh.folds) << where;
+        // The rescan's checkpoints lie where the old scan's did past it; where a fresh scan has
+        // one too, both hold the same open braces.
+        size_t same = 0;
+        for (size_t a = 0, b = 0; a < checkpoints->points.size() && b < fresh.checkpoints->points.size();) {
+            const ScanCheckpoint &p = checkpoints->points[a];
+            const ScanCheckpoint &q = fresh.checkpoints->points[b];
+            if (p.pos != q.pos) {
+                (p.pos < q.pos ? a : b) += 1;
+                continue;
+            }
+            ASSERT_EQ(checkpoints->state(p).open, fresh.checkpoints->state(q).open) << where << ": at " << p.pos;
+            ++same;
+            ++a;
+            ++b;
+        }
+        EXPECT_GT(same, fresh.checkpoints->points.size() / 2) << where;
+    }
 }
 
 // A first scan hands over the first screen's tokens before it ends, in every family; a scan
@@ -721,11 +774,13 @@ TEST(IncrementalRescan, ScreenComesAheadOfARescanThatMeetsNothing)
             });
             doc.replace(at, 0, opener);
             doc.held.drain();
-            // No whole scan follows, whose first screen would hold only the tokens up to it.
+            // No whole scan follows, whose first screen would hold only the tokens up to it. A
+            // further edit lands after the first rescan ran: that rescan's end lands all the same,
+            // read through the edit, then the next one's, its screen perhaps first.
             if (editAgain == Again::none)
                 EXPECT_EQ(published, 2) << where;
             else
-                EXPECT_TRUE(published == 2 || published == 3) << where << ": " << published;
+                EXPECT_TRUE(published >= 2 && published <= 4) << where << ": " << published;
             EXPECT_GT(fewest, expected.size() * 3 / 4) << where;
             ASSERT_EQ(doc.highlighter->tokens().toVector(), wholeScanTokens(text, language)) << where;
             std::vector<FoldRegion> raw = wholeScanFolds(text, language);
