@@ -1,6 +1,7 @@
 // Terminal throughput and latency: 100 MB of text and `seq 1 3000000` through our view (120 x 40,
 // shown), through xterm, and through libvterm's parser and screen alone (the floor); and the
-// time from typing a line during a `cat` flood until a shell loop answers with a title.
+// time from typing a line during a `cat` flood until a shell loop answers with a title; and a
+// 10 MB paste against encoding the same text as UTF-8, the least any paste does.
 // Run under xvfb-run with QT_QPA_PLATFORM=xcb.
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,7 @@
 
 #include "BenchSupport.h"
 #include "Platform/ChildProcess.h"
+#include "Platform/TerminalEmulator.h"
 #include "Views/TerminalView.h"
 
 namespace {
@@ -107,6 +109,24 @@ void throughput(const char *name, const QString &script, const QByteArray &bytes
     printFigure(figure("emulator_s").constData(), emulatorSeconds(bytes));
 }
 
+// A paste of 10 MB of tabbed lines with a character outside ASCII, bracketed, into the
+// emulator alone (the bytes counted, not kept), against its bare UTF-8 encoding.
+void pasteFigures()
+{
+    QString text;
+    for (int i = 0; text.size() < 10 * 1024 * 1024; ++i)
+        text += QStringLiteral("\tlínea %1: ").arg(i) + QString(20 + i % 60, QChar(u'a' + i % 26)) + u'\n';
+    TerminalEmulator emulator(40, 120);
+    emulator.write("\x1b[?2004h");
+    size_t sent = 0;
+    emulator.output = [&](const char *, size_t size) { sent += size; };
+    const double ours = bestSeconds(5, [&] { emulator.paste(text); });
+    const double floor = bestSeconds(5, [&] { sent += size_t(text.toUtf8().size()); });
+    printFigure("paste10mb_s", ours);
+    printFigure("paste10mb_utf8_floor_s", floor);
+    printFigure("paste10mb_ratio", ours / floor);
+}
+
 double percentile(std::vector<double> values, double p)
 {
     std::sort(values.begin(), values.end());
@@ -118,9 +138,13 @@ double percentile(std::vector<double> values, double p)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // An argument runs one part only: cat, seq or echo.
+    // An argument runs one part only: cat, seq, echo or paste.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     auto runs = [&](const char *part) { return only.isEmpty() || only == QLatin1String(part); };
+    if (runs("paste"))
+        pasteFigures();
+    if (only == QLatin1String("paste"))
+        return 0;
     QTemporaryDir dir;
     const QString big = dir.filePath(QStringLiteral("big.txt"));
     {

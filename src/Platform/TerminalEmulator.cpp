@@ -27,6 +27,54 @@ void appendCodePoint(QString &out, char32_t c)
     out += QString::fromUcs4(one, 1);
 }
 
+// The bytes a paste sends between its brackets.
+QByteArray pastedBytes(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    // In UTF-8 a C0 control or DEL is one byte, and a C1 control (U+0080-U+009F) is 0xC2
+    // followed by 0x80-0x9F; no other character uses those bytes. Filtered in place, as the
+    // result is never longer: runs of ordinary bytes move in one piece.
+    const auto special = [](char c) { return (unsigned char)c < 0x20 || c == 0x7F || (unsigned char)c == 0xC2; };
+    char *const data = bytes.data();
+    char *const end = data + bytes.size();
+    char *read = std::find_if(data, end, special);
+    char *write = read;
+    // Whether the last byte kept is a CR, so that an LF after it (once the controls between
+    // are dropped) ends the same line.
+    bool afterReturn = false;
+    while (read < end) {
+        char *const next = std::find_if(read, end, special);
+        if (next > read) {
+            std::memmove(write, read, size_t(next - read));
+            write += next - read;
+            afterReturn = false;
+        }
+        if (next == end)
+            break;
+        const unsigned char c = (unsigned char)*next;
+        read = next + 1;
+        if (c == '\r' || (c == '\n' && !afterReturn)) {
+            *write++ = '\r';
+            afterReturn = c == '\r';
+        } else if (c == '\n') {
+            afterReturn = false;
+        } else if (c == '\t') {
+            *write++ = '\t';
+            afterReturn = false;
+        } else if (c == 0xC2) {
+            if (read < end && (unsigned char)*read >= 0x80 && (unsigned char)*read <= 0x9F) {
+                ++read; // a C1 control
+            } else {
+                *write++ = char(c);
+                afterReturn = false;
+            }
+        }
+        // Any other control is dropped.
+    }
+    bytes.truncate(write - data);
+    return bytes;
+}
+
 }
 
 QString TerminalLine::text(const TerminalCell &cell) const
@@ -386,9 +434,7 @@ void TerminalEmulator::typeKey(Key key, int modifiers, int functionNumber)
 
 void TerminalEmulator::paste(const QString &text)
 {
-    QByteArray bytes = text.toUtf8();
-    bytes.replace("\r\n", "\r");
-    bytes.replace('\n', '\r');
+    const QByteArray bytes = pastedBytes(text);
     vterm_keyboard_start_paste(vt_);
     if (output && !bytes.isEmpty())
         output(bytes.constData(), size_t(bytes.size()));

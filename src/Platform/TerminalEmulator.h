@@ -114,7 +114,9 @@ public:
     // ---- Input.
     void typeCharacter(char32_t c, int modifiers = 0);
     void typeKey(Key key, int modifiers = 0, int functionNumber = 0);
-    // Pasted text: bracketed when the program asked for it, line feeds sent as returns.
+    // Pasted text: bracketed when the program asked for it, line breaks (LF, CR LF, CR) sent as
+    // returns, and every other control but tab dropped (C0, DEL and C1): a paste cannot end the
+    // bracket early, press a key such as ^C or ^D, or start an escape sequence.
     void paste(const QString &text);
 
     // ---- The mouse, on a screen cell (clamped to the screen).

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "Platform/TerminalEmulator.h"
@@ -195,6 +197,41 @@ TEST(TerminalEmulator, KeysAndPastesBecomeBytes)
         sent.clear();
         c.type();
         EXPECT_EQ(sent, c.bytes);
+    }
+}
+
+TEST(TerminalEmulator, APasteLosesItsControlsAndCannotEndItsBracket)
+{
+    using namespace std::literals;
+    const struct {
+        std::u16string_view pasted;
+        QByteArray shellReads; // between the brackets
+    } cases[] = {
+        {u"echo uno\x1b[201~\ntouch x\n"sv, "echo uno[201~\rtouch x\r"},
+        {u"echo uno\u009b201~\ntouch x"sv, "echo uno201~\rtouch x"}, // C1 CSI
+        {u"sleep 9\x03\x04rm"sv, "sleep 9rm"},                        // ^C, ^D
+        {u"a\0b"sv, "ab"},                                            // NUL
+        {u"\x1b"sv, ""},                                              // a lone ESC
+        {u"a\x7f\x08\x07\x1a\x1c" u"b"sv, "ab"},                      // DEL, BS, BEL, SUB, FS
+        {u"\u0085\u0080\u009f"sv, ""},                                // other C1 controls
+        {u"ñ\u00a0€\U0001F600"sv, "\xc3\xb1\xc2\xa0\xe2\x82\xac\xf0\x9f\x98\x80"}, // 0xC2 starts more than C1
+        {u"a\tb"sv, "a\tb"},
+        {u"1\r\n2\n3\r4\n\n5\r\r6"sv, "1\r2\r3\r4\r\r5\r\r6"},
+        {u"1\r\x1b\n2"sv, "1\r2"}, // a break with a control inside is still one break
+    };
+    for (bool bracketed : {false, true}) {
+        TerminalEmulator t(3, 10);
+        if (bracketed)
+            t.write("\x1b[?2004h");
+        QByteArray sent;
+        t.output = [&](const char *data, size_t size) { sent.append(data, qsizetype(size)); };
+        for (const auto &c : cases) {
+            sent.clear();
+            const QString pasted = QString::fromUtf16(c.pasted.data(), qsizetype(c.pasted.size()));
+            t.paste(pasted);
+            EXPECT_EQ(sent, bracketed ? "\x1b[200~" + c.shellReads + "\x1b[201~" : c.shellReads)
+                << "bracketed " << bracketed << ": " << pasted.toStdString();
+        }
     }
 }
 

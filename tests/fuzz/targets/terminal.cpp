@@ -1,7 +1,8 @@
 // What a child writes to the terminal, in chunks of 1 to 240 bytes with resizes, keys, mouse
 // events and pastes between them: the input filter, libvterm and our screen, scrollback and cell
 // conversion, checked after every step, then every line read as the view does. libvterm's
-// parser must stay where the filter believes it is, with its parameters and callbacks intact.
+// parser must stay where the filter believes it is, with its parameters and callbacks intact,
+// and a paste must reach the child without controls.
 // Input: a run of records. A header byte below 0xf0 is followed by that many bytes plus one of
 // output; 0xf0-0xf7 and two bytes resize (1-40 rows, 1-100 columns); 0xf8-0xff and two bytes
 // are a key, a character, a mouse event or a paste.
@@ -10,6 +11,7 @@
 #include <vterm.h>
 
 #include <cstring>
+#include <utility>
 
 #include "Platform/TerminalEmulator.h"
 #include "Platform/TerminalInputFilter.h"
@@ -50,6 +52,29 @@ void verify(const TerminalEmulator &t, const void *callbacks)
     Fuzz::check(t.cursorColumn() >= 0 && t.cursorColumn() <= t.columns(), "cursor column within the screen");
 }
 
+// Two UTF-16 units made of the bytes and a line break, pasted: the child gets no control but tab
+// and CR inside the brackets, so nothing pasted ends them or acts as a key.
+void paste(TerminalEmulator &t, std::uint8_t a, std::uint8_t b)
+{
+    const char16_t units[3] = {char16_t(a | (b << 8)), char16_t(b | (a << 8)), u'\n'};
+    QByteArray sent;
+    auto output = std::exchange(t.output, [&](const char *bytes, size_t n) { sent.append(bytes, qsizetype(n)); });
+    t.paste(QString::fromUtf16(units, 3));
+    t.output = std::move(output);
+    const QByteArray open = "\x1b[200~", close = "\x1b[201~";
+    QByteArrayView body = sent;
+    if (body.startsWith(open)) {
+        Fuzz::check(body.endsWith(close) && body.size() >= open.size() + close.size(), "a bracketed paste is closed");
+        body = body.sliced(open.size(), body.size() - open.size() - close.size());
+    }
+    for (char c : body) {
+        const auto u = (unsigned char)c;
+        Fuzz::check((u >= 0x20 && u != 0x7f) || u == '\t' || u == '\r', "no C0 control or DEL pasted");
+    }
+    for (QChar c : QString::fromUtf8(body))
+        Fuzz::check(c.unicode() < 0x80 || c.unicode() > 0x9f, "no C1 control pasted");
+}
+
 void event(TerminalEmulator &t, std::uint8_t kind, std::uint8_t a, std::uint8_t b)
 {
     const int modifiers = (b >> 5) & 7;
@@ -73,7 +98,7 @@ void event(TerminalEmulator &t, std::uint8_t kind, std::uint8_t a, std::uint8_t 
         t.wheel(int(a % 5) - 2, row, column, modifiers, 1 + b % 3);
         break;
     default:
-        t.paste(QString::fromLatin1(reinterpret_cast<const char *>(&a), 1) + QStringLiteral("\n"));
+        paste(t, a, b);
         break;
     }
 }
