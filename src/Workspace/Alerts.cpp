@@ -55,6 +55,10 @@ Response runDialog(const Request &r)
         if (i == 0)
             box.setDefaultButton(b);
     }
+    // Escape and the window's close button answer the last button, the cancelling one. Qt
+    // picks none by itself once two buttons share the reject role, and then ignores both.
+    if (!buttons.isEmpty())
+        box.setEscapeButton(buttons.last());
     QLineEdit *field = nullptr;
     if (asksText) {
         field = new QLineEdit(&box);
@@ -86,7 +90,7 @@ Response runDialog(const Request &r)
     Response out;
     out.button = std::max(0, int(buttons.indexOf(box.clickedButton())));
     if (!box.clickedButton())
-        out.button = int(r.buttons.size()) - 1; // closed by Escape: the last (cancelling) button
+        out.button = int(r.buttons.size()) - 1; // closed some other way: the cancelling button
     if (field)
         out.field = field->text();
     return out;

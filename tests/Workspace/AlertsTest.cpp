@@ -5,7 +5,12 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include "support/TestEnvironment.h"
 #include "Workspace/Alerts.h"
@@ -120,5 +125,37 @@ TEST(Alerts, APromptShowsItsFieldAboveTheButtonsAndNoWarning)
     EXPECT_LE(field.bottom(), buttons.top());
     EXPECT_EQ(field.size(), QSize(320, 24));
     EXPECT_NE(icon, QMessageBox::Warning);
+    TestSupport::installFailingAlertResponder();
+}
+
+TEST(Alerts, EscapeAndTheCloseButtonAnswerTheCancellingButton)
+{
+    // The real dialogs, including those whose middle buttons share the reject role with the last.
+    Alerts::setResponder(nullptr);
+    const std::pair<const char *, std::function<void(QMessageBox *)>> dismissals[] = {
+        {"Escape", [](QMessageBox *box) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape); }},
+        {"close", [](QMessageBox *box) { box->close(); }},
+    };
+    const std::pair<const char *, std::function<bool()>> questions[] = {
+        {"askSave", [] { return Alerts::askSave("sin título") == Alerts::SaveChoice::cancel; }},
+        {"choose", [] { return Alerts::choose("¿A qué servidor?", "M", {"uno", "dos", "tres", "Cancelar"}) == 3; }},
+        {"prompt", [] { return !Alerts::prompt("Nuevo archivo", "Nombre:", "x"); }},
+    };
+    for (const auto &[how, dismiss] : dismissals) {
+        for (const auto &[question, cancelled] : questions) {
+            QTimer::singleShot(0, [&, dismiss = dismiss] {
+                QPointer<QMessageBox> box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                dismiss(box);
+                // A dialog that stayed open is answered with its first button, so the case fails
+                // instead of waiting.
+                QTimer::singleShot(0, [box] {
+                    if (box && box->isVisible())
+                        box->defaultButton()->click();
+                });
+            });
+            EXPECT_TRUE(cancelled()) << how << " on " << question;
+        }
+    }
     TestSupport::installFailingAlertResponder();
 }
