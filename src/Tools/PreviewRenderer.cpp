@@ -395,7 +395,12 @@ QString PreviewRenderer::markdownUpdateScript(const QString &text)
 
 QString PreviewRenderer::cssPage(const QString &text)
 {
-    return QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><style>") + text
+    // "</style" in the sheet would end the element and run what follows as markup. "<\/" reads
+    // the same in CSS strings, comments and url(), and is no valid CSS anywhere else.
+    static const QRegularExpression end(QStringLiteral("</(?=style)"), QRegularExpression::CaseInsensitiveOption);
+    QString sheet = text;
+    sheet.replace(end, QStringLiteral("<\\/"));
+    return QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\"><style>") + sheet
            + QStringLiteral(
                "</style></head><body><h1>Título</h1><h2>Subtítulo</h2><p>Párrafo de ejemplo con <a href='#'>un "
                "enlace</a>, <strong>negrita</strong> y <em>cursiva</em>.</p><button>Botón</button> <input "

@@ -7,6 +7,7 @@
 #include <QUrlQuery>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -50,6 +51,7 @@ PreviewModel::PreviewModel(Workspace &workspace, PreviewRenderer &renderer, QObj
 {
     profile_->installUrlSchemeHandler(PreviewScheme::name, handler_);
     profile_->setUrlRequestInterceptor(new PreviewRequestFilter(*handler_, this));
+    profile_->scripts()->insert(PreviewScheme::withoutPeerConnections());
     connect(&workspace_, &Workspace::documentsChanged, this, &PreviewModel::observeDocuments);
     observeDocuments();
 }

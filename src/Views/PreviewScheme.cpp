@@ -18,11 +18,31 @@ void registerBeforeApplication()
 {
     QWebEngineUrlScheme scheme(name);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
+    // No access: every document gets an opaque origin of its own, so no page script reads
+    // another file, while elements still load them by relative path.
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::NoAccessAllowed);
     QWebEngineUrlScheme::registerScheme(scheme);
+    // WebRTC's packets pass no request filter; without UDP it sends no STUN anywhere, even
+    // from a frame that kept its constructor (see withoutPeerConnections). Opaque origins are
+    // never the same site, so every page would start a renderer process of its own: the pages
+    // of a site (all of ours) share one.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")
+                                              + " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
+                                                " --process-per-site");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+QWebEngineScript withoutPeerConnections()
+{
+    QWebEngineScript script;
+    script.setName(QStringLiteral("zudezar-no-webrtc"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode(QStringLiteral("delete window.RTCPeerConnection; delete window.webkitRTCPeerConnection;"));
+    return script;
 }
 
 QUrl pageURL(const std::optional<QString> &folder, const QString &fileName, quint64 generation)
@@ -55,9 +75,19 @@ bool PreviewSchemeHandler::admits(const QUrl &url, QWebEngineUrlRequestInfo::Res
 {
     using Info = QWebEngineUrlRequestInfo;
     const QString scheme = url.scheme();
-    if (scheme == QLatin1String(PreviewScheme::name))
-        return !sealed || type == Info::ResourceTypeImage
-               || (type == Info::ResourceTypeMainFrame && url.path(QUrl::FullyDecoded) == pagePath);
+    if (scheme == QLatin1String(PreviewScheme::name)) {
+        if (sealed)
+            return type == Info::ResourceTypeImage
+                   || (type == Info::ResourceTypeMainFrame && url.path(QUrl::FullyDecoded) == pagePath);
+        if (type != Info::ResourceTypeScript)
+            return true;
+        // A file run as a script leaves its names and values to the page: only scripts run
+        // (JSON is a kind of JavaScript to the MIME database; not here).
+        static const QMimeDatabase mimes;
+        static const QString javaScript = QStringLiteral("application/javascript");
+        const QMimeType mime = mimes.mimeTypeForFile(url.path(QUrl::FullyDecoded), QMimeDatabase::MatchExtension);
+        return mime.name() == javaScript || mime.aliases().contains(javaScript);
+    }
     // What the page holds itself.
     if (scheme == QLatin1String("data") || scheme == QLatin1String("blob"))
         return true;

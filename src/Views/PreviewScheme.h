@@ -4,12 +4,19 @@
 // images resolve there. Besides the page, only regular files below the folder the page may
 // read are served; anything else answers "not found".
 //
+// Every document of the scheme has an opaque origin of its own, as a browser gives local files:
+// a page loads images, styles, scripts and frames by relative path, but no script reads another
+// file's content (no XMLHttpRequest or fetch of it, no look into a frame of it), and of our
+// files only scripts run as scripts.
+//
 // The preview's profile lets a page fetch nothing but our scheme and https images, so no page
-// sends anything to another machine except by asking for a picture. A sealed page (Markdown)
+// sends anything to another machine except by asking for a picture; WebRTC, whose packets pass
+// no request filter, sends no UDP and has no constructor in the pages. A sealed page (Markdown)
 // gets from our scheme only itself and images: no other page, frame or file it could read.
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
+#include <QWebEngineScript>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlSchemeHandler>
@@ -23,6 +30,10 @@ inline constexpr const char *name = PreviewRenderer::scheme;
 // Registers the scheme (before QApplication exists) and prepares the web engine: shared
 // OpenGL contexts and, as root, no sandbox (Chromium refuses to run sandboxed as root).
 void registerBeforeApplication();
+// Removes WebRTC's constructors from every document, frames' included, before its own scripts
+// run. The engine runs it once a document is committed: a frame a script makes and uses at once
+// keeps them (the engine's policy leaves that frame no UDP).
+QWebEngineScript withoutPeerConnections();
 // The address of a page named `fileName` in `folder` (none: a folderless page).
 QUrl pageURL(const std::optional<QString> &folder, const QString &fileName, quint64 generation);
 }

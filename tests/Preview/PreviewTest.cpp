@@ -9,9 +9,11 @@
 #include <QJsonArray>
 #include <QHostAddress>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -267,10 +269,17 @@ TEST_F(PreviewViewTest, PagesByLanguage)
     EXPECT_EQ(js("document.querySelector('pre code').textContent").toString(), "</script><b>no</b>\n");
     EXPECT_TRUE(bodyText().contains("fin"));
 
-    auto css = open(DocOrigin::untitled(), "css", "h1 { color: red }");
+    // The sheet applies as written, and nothing in it ends the page's style element.
+    auto css = open(DocOrigin::untitled(), "css",
+                    "h1 { color: red } /* </style><script>document.title = 'corrió'</script> */\n"
+                    "h2::after { content: \"</STYLE >\" } li { background: url(a</style.png) }");
     renderNow();
     EXPECT_EQ(js("getComputedStyle(document.querySelector('h1')).color").toString(), "rgb(255, 0, 0)");
     EXPECT_EQ(js("document.querySelector('h1').textContent").toString(), "Título");
+    EXPECT_EQ(js("getComputedStyle(document.querySelector('h2'), '::after').content").toString(), "\"</STYLE >\"");
+    EXPECT_TRUE(js("getComputedStyle(document.querySelector('li')).backgroundImage").toString().endsWith("/a%3C/style.png\")"))
+        << js("getComputedStyle(document.querySelector('li')).backgroundImage").toString().toStdString();
+    EXPECT_NE(js("document.title").toString(), "corrió");
 
     auto plain = open(DocOrigin::untitled(), Languages::plain().id.toLatin1().constData(), "x");
     const auto rendered = model.lastDocument();
@@ -517,6 +526,9 @@ TEST(PreviewScheme, TheProfileAdmitsOurSchemeAndHttpsImagesOnly)
         {"zudezar-preview://page/p/.env", Info::ResourceTypeSubFrame, true, false},
         {"zudezar-preview://page/p/.env", Info::ResourceTypeXhr, true, false},
         {"zudezar-preview://page/p/x.js", Info::ResourceTypeScript, true, false},
+        {"zudezar-preview://page/p/x.mjs", Info::ResourceTypeScript, true, false},
+        {"zudezar-preview://page/p/.env", Info::ResourceTypeScript, false, false},
+        {"zudezar-preview://page/p/data.json", Info::ResourceTypeScript, false, false},
         {"https://example.org/a.png", Info::ResourceTypeImage, true, true},
         {"https://example.org/", Info::ResourceTypeMainFrame, false, false},
         {"https://example.org/x.js", Info::ResourceTypeScript, false, false},
@@ -607,11 +619,12 @@ TEST_F(PreviewViewTest, AnHtmlPageRunsButReachesNoOtherMachine)
 {
     const QString project = dir.filePath("project");
     ws->addProjectFolder(project);
-    Listener listener;
+    Listener listener, images;
     const QString to = listener.address();
     const QString text = "<!doctype html><body><script>document.title = 'corrió';"
                          "new Image().src = '" + to + "/image'; fetch('" + to + "/fetch').catch(() => {});"
                          "try { new WebSocket('" + QString(to).replace("http", "ws") + "/socket'); } catch (e) {}"
+                         "onload = () => { new Image().src = '" + images.address().replace("http:", "https:") + "/cdn.png'; };"
                          "</script><iframe src='" + to + "/frame'></iframe>";
     const QString path = write("project/page.html", text.toUtf8());
     open(DocOrigin::local(path), "html", text);
@@ -619,4 +632,84 @@ TEST_F(PreviewViewTest, AnHtmlPageRunsButReachesNoOtherMachine)
     EXPECT_EQ(js("document.title").toString(), "corrió") << "the page's own scripts run";
     TestSupport::settle(1500);
     EXPECT_FALSE(listener.called());
+    EXPECT_TRUE(images.called()) << "an https image is asked for";
 }
+
+TEST_F(PreviewViewTest, AnHtmlPageReadsNoOtherFileOfTheProject)
+{
+    const QString project = dir.filePath("project");
+    ws->addProjectFolder(project);
+    write("project/.env", "SECRET = \"hunter2\";\n");
+    write("project/app.js", "window.fromScript = 'corrió';\n");
+    write("project/style.css", "h1 { color: rgb(255, 0, 0) }\n");
+    write("project/other.html", "<script>fetch('.env').then((r) => r.text()).then((t) => parent.postMessage(t, '*'), "
+                                "() => parent.postMessage('rechazado', '*'));</script>");
+    QImage pixel(3, 2, QImage::Format_RGB32);
+    pixel.fill(Qt::red);
+    ASSERT_TRUE(pixel.save(project + "/dot.png"));
+    // Every way a script could read .env; each notes what it got.
+    const QString text = R"HTML(<!doctype html><head><link rel=stylesheet href="style.css"><script src="app.js"></script>
+<script>window.results = {}; const note = (k, v) => { results[k] = String(v); };</script>
+<script src=".env" onerror="note('script', 'rechazado')"></script></head>
+<body><h1>Título</h1><img id=dot src="dot.png">
+<iframe id=frame src=".env"></iframe><object id=object data=".env" type="text/plain"></object>
+<iframe src="other.html"></iframe>
+<script>
+if (typeof SECRET !== 'undefined') note('script', SECRET);
+fetch('.env').then((r) => r.text()).then((t) => note('fetch', t), () => note('fetch', 'rechazado'));
+const x = new XMLHttpRequest(); x.open('GET', '.env');
+x.onload = () => note('xhr', x.responseText); x.onerror = () => note('xhr', 'rechazado'); x.send();
+addEventListener('message', (e) => note('frame page', e.data));
+onload = () => { for (const id of ['frame', 'object']) {
+  try { note(id, document.getElementById(id).contentDocument.body.innerText); } catch (e) { note(id, 'rechazado'); } } };
+if (!navigator.serviceWorker) note('worker', 'rechazado');
+else navigator.serviceWorker.register('app.js').then(() => note('worker', 'registrado'), () => note('worker', 'rechazado'));
+</script>)HTML";
+    const QString path = write("project/page.html", text.toUtf8());
+    open(DocOrigin::local(path), "html", text);
+    renderNow();
+    const QStringList ways = {"script", "fetch", "xhr", "frame", "object", "frame page", "worker"};
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return js("Object.keys(results).length").toInt() >= ways.size(); }, 20000))
+        << js("JSON.stringify(results)").toString().toStdString();
+    const QJsonObject results = QJsonDocument::fromJson(js("JSON.stringify(results)").toString().toUtf8()).object();
+    for (const QString &way : ways)
+        EXPECT_EQ(results[way].toString().toStdString(), "rechazado") << way.toStdString();
+    // What the page is made of still loads by relative path.
+    EXPECT_EQ(js("window.fromScript").toString(), "corrió");
+    EXPECT_EQ(js("getComputedStyle(document.querySelector('h1')).color").toString(), "rgb(255, 0, 0)");
+    EXPECT_EQ(js("document.getElementById('dot').naturalWidth").toInt(), 3);
+}
+
+TEST_F(PreviewViewTest, WebRtcIsOff)
+{
+    QUdpSocket udp;
+    ASSERT_TRUE(udp.bind(QHostAddress::LocalHost));
+    Listener tcp;
+    const QString servers = QStringLiteral("[{urls: 'stun:127.0.0.1:%1'}, {urls: 'turn:127.0.0.1:%2?transport=tcp', "
+                                           "username: 'u', credential: 'c'}]")
+                                .arg(udp.localPort())
+                                .arg(tcp.server.serverPort());
+    // The page's constructors, and those of frames with documents of their own. A frame made and
+    // used in one go has its own still (no script of ours ran in it yet): it sends no UDP.
+    const QString text = "<!doctype html><body><script>window.made = [];"
+                         "const call = (Peer, name, servers) => { try { const pc = new Peer({iceServers: servers});"
+                         "pc.createDataChannel('x'); pc.createOffer().then((o) => pc.setLocalDescription(o));"
+                         "made.push(name); } catch (e) { } };"
+                         "call(window.RTCPeerConnection, 'page', " + servers + ");"
+                         "call(window.webkitRTCPeerConnection, 'webkit', " + servers + ");"
+                         "const f = document.body.appendChild(document.createElement('iframe'));"
+                         "call(f.contentWindow.RTCPeerConnection, 'blank frame', " + servers.section(u',', 0, 0) + "]);"
+                         "const report = \"<script>parent.postMessage(typeof RTCPeerConnection, '*')</\" + \"script>\";"
+                         "document.body.appendChild(document.createElement('iframe')).srcdoc = report;"
+                         "document.body.appendChild(document.createElement('iframe')).src = 'data:text/html,' + report;"
+                         "addEventListener('message', (e) => made.push(e.data));"
+                         "</script>";
+    open(DocOrigin::untitled(), "html", text);
+    renderNow();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return js("made.length").toInt() >= 3; }, 20000)) << js("made.join()").toString().toStdString();
+    EXPECT_EQ(js("made.filter((m) => m !== 'blank frame').join()").toString().toStdString(), "undefined,undefined");
+    TestSupport::settle(2000);
+    EXPECT_FALSE(udp.hasPendingDatagrams()) << "a STUN request went out";
+    EXPECT_FALSE(tcp.called()) << "a TURN connection went out";
+}
+
