@@ -75,9 +75,11 @@ void PreviewModel::observeDocuments()
         connect(&doc->storage(), &TextStorage::edited, this, &PreviewModel::textEdited, Qt::UniqueConnection);
 }
 
-void PreviewModel::textEdited()
+void PreviewModel::textEdited(int editedMask)
 {
-    schedule(false);
+    // Colours the highlighter lays on the text change no page.
+    if (editedMask & TextStorage::EditedCharacters)
+        schedule(false);
 }
 
 QWebEngineView *PreviewModel::makeWebView(QWidget *parent)

@@ -58,7 +58,7 @@ public:
 
 private:
     void observeDocuments();
-    void textEdited();
+    void textEdited(int editedMask);
     bool updateInPlace(const EditorDocument &doc);
     void load(const PreviewPage &page, const QString &fileName, const std::optional<QString> &readable,
               std::optional<PreviewPlace> place, std::optional<QUuid> markdownDoc, quint64 version = 0);

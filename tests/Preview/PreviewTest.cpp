@@ -322,6 +322,9 @@ TEST_F(PreviewViewTest, TypingRendersOnceAfterAPauseAndOnlyWhileShown)
     auto doc = open(DocOrigin::untitled(), "html", "<p>a</p>");
     renderNow();
     const int before = loads;
+    doc->storage().noteAttributesChanged(TextRange(0, 3));
+    TestSupport::settle(PreviewModel::typingDelayMs + 200);
+    EXPECT_EQ(loads, before) << "colours are no edit of the text";
     for (int i = 0; i < 5; ++i)
         doc->storage().replace(TextRange(doc->storage().length(), 0), QStringLiteral("<p>%1</p>").arg(i));
     TestSupport::settle(200);
