@@ -1,9 +1,11 @@
 #include "Views/PreviewModel.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <QUrlQuery>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -12,8 +14,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <signal.h>
+#include <utility>
 
 #include "Editor/EditorDocument.h"
+#include "Platform/Localization.h"
 #include "Text/TextStorage.h"
 #include "Tools/PreviewRenderer.h"
 #include "Views/PreviewScheme.h"
@@ -24,14 +29,18 @@ namespace {
 const QString folderlessPage = QStringLiteral("preview.html");
 
 // Stays on its page when the page asks to go where the profile would refuse to fetch (a link
-// or a refresh of a Markdown page), rather than showing the refusal as an error page.
+// or a refresh of a Markdown page), rather than showing the refusal as an error page. Answers
+// the page's dialogs itself: a modal one per alert() would hold the whole window.
 class PreviewWebPage : public QWebEnginePage
 {
 public:
-    PreviewWebPage(const PreviewSchemeHandler &handler, QWebEngineProfile *profile, QObject *parent)
-        : QWebEnginePage(profile, parent), handler_(handler)
+    PreviewWebPage(const PreviewSchemeHandler &handler, QWebEngineProfile *profile, QObject *parent,
+                   std::function<void(const QString &dialog)> asked, std::function<void(QWebEnginePage *)> gone)
+        : QWebEnginePage(profile, parent), handler_(handler), asked_(std::move(asked)), gone_(std::move(gone))
     {
     }
+    // Before the engine's page goes, which answers the calls still waiting (its view is going).
+    ~PreviewWebPage() override { gone_(this); }
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
@@ -39,8 +48,32 @@ protected:
         return !isMainFrame || handler_.admits(url, QWebEngineUrlRequestInfo::ResourceTypeMainFrame);
     }
 
+    void javaScriptAlert(const QUrl &, const QString &) override { asked_(QStringLiteral("alert()")); }
+
+    bool javaScriptConfirm(const QUrl &, const QString &message) override
+    {
+        // The question on leaving a page comes here too, in the engine's own words: the preview
+        // leaves its page with every new render.
+        static const QString leaving = QCoreApplication::translate(
+            "QWebEnginePage", "Are you sure you want to leave this page? Changes that you made may not be saved.");
+        if (message == leaving) {
+            asked_(L("salir de la página"));
+            return true;
+        }
+        asked_(QStringLiteral("confirm()"));
+        return false;
+    }
+
+    bool javaScriptPrompt(const QUrl &, const QString &, const QString &, QString *) override
+    {
+        asked_(QStringLiteral("prompt()"));
+        return false;
+    }
+
 private:
     const PreviewSchemeHandler &handler_;
+    std::function<void(const QString &)> asked_;
+    std::function<void(QWebEnginePage *)> gone_;
 };
 
 }
@@ -85,11 +118,26 @@ void PreviewModel::textEdited(int editedMask)
 QWebEngineView *PreviewModel::makeWebView(QWidget *parent)
 {
     auto *view = new QWebEngineView(parent);
-    auto *page = new PreviewWebPage(*handler_, profile_, view);
+    auto *page = new PreviewWebPage(
+        *handler_, profile_, view, [this](const QString &dialog) { pageAsked(dialog); },
+        [this](QWebEnginePage *gone) {
+            if (gone != page_)
+                return;
+            page_ = nullptr;
+            webView_ = nullptr;
+            ++rendererRun_;
+        });
     page->setBackgroundColor(Qt::transparent);
     view->setPage(page);
+    connect(page, &QWebEnginePage::renderProcessTerminated, this, [this, page] {
+        if (!replacing_ || page_ != page)
+            return;
+        replacing_ = false;
+        freshRenderer_ = true;
+        render();
+    });
     connect(page, &QWebEnginePage::loadFinished, this, [this, page](bool ok) {
-        const bool ours = webView_ && webView_->page() == page;
+        const bool ours = page_ == page;
         if (ours && pendingScroll_) {
             page->runJavaScript(*pendingScroll_);
             pendingScroll_.reset();
@@ -107,9 +155,11 @@ QWebEngineView *PreviewModel::makeWebView(QWidget *parent)
         Q_EMIT pageLoaded(page->url(), ok);
     });
     webView_ = view;
+    page_ = page;
     markdownDoc_.reset();
     loadingURL_.clear();
-    updating_ = editWaiting_ = false;
+    updating_ = editWaiting_ = replacing_ = freshRenderer_ = false;
+    ++rendererRun_;
     MainQueue::async([self = QPointer<PreviewModel>(this)] {
         if (self)
             self->schedule(true);
@@ -153,49 +203,100 @@ bool PreviewModel::updateInPlace(const EditorDocument &doc)
     }
     const quint64 generation = ++generation_;
     updating_ = true;
-    QWebEnginePage *page = webView_->page();
-    page->runJavaScript(PreviewRenderer::markdownUpdateScript(doc.text()), [self = QPointer<PreviewModel>(this), page,
-                                                                            generation, version](const QVariant &done) {
-        if (!self || !self->webView_ || self->webView_->page() != page)
-            return;
-        self->updating_ = false;
-        if (generation == self->generation_) {
+    ask(PreviewRenderer::markdownUpdateScript(doc.text()), [this, generation, version](const QVariant &done) {
+        updating_ = false;
+        if (generation == generation_) {
             if (done.toBool())
-                self->markdownVersion_ = version;
+                markdownVersion_ = version;
             if (!done.toBool()) {
                 // Not our Markdown page after all (a script of the document replaced it): a new page.
-                self->markdownDoc_.reset();
-                self->render();
+                markdownDoc_.reset();
+                render();
                 return;
             }
-            Q_EMIT self->pageUpdated();
+            Q_EMIT pageUpdated();
         }
-        if (self->editWaiting_) {
-            self->editWaiting_ = false;
-            self->render(true);
+        if (editWaiting_) {
+            editWaiting_ = false;
+            render(true);
         }
     });
     return true;
 }
 
+void PreviewModel::ask(const QString &script, std::function<void(const QVariant &)> answer)
+{
+    // No renderer: nothing would answer, and no script runs.
+    const qint64 pid = page_->renderProcessPid();
+    if (pid <= 0) {
+        answer(QVariant());
+        return;
+    }
+    auto pending = std::make_shared<std::function<void(const QVariant &)>>(std::move(answer));
+    page_->runJavaScript(script, [self = QPointer<PreviewModel>(this), run = rendererRun_, pending](const QVariant &value) {
+        if (self && run == self->rendererRun_ && *pending)
+            std::exchange(*pending, {})(value);
+    });
+    QTimer::singleShot(unresponsiveMs, this, [this, run = rendererRun_, pending, pid] {
+        if (!*pending || run != rendererRun_)
+            return;
+        // The call went with a renderer the engine has let go: the page moved on.
+        if (!page_ || page_->renderProcessPid() != pid)
+            std::exchange(*pending, {})(QVariant());
+        else
+            replaceRenderer();
+    });
+}
+
+void PreviewModel::replaceRenderer()
+{
+    const qint64 pid = page_->renderProcessPid();
+    ++rendererRun_;
+    updating_ = editWaiting_ = false;
+    markdownDoc_.reset();
+    loadingURL_.clear();
+    pendingScroll_.reset();
+    // The engine has no call that stops a script; it starts a new renderer for the next load
+    // once it has seen this one end.
+    replacing_ = pid > 0 && ::kill(pid_t(pid), SIGKILL) == 0;
+    if (!replacing_) {
+        freshRenderer_ = true;
+        render();
+    }
+}
+
+void PreviewModel::pageAsked(const QString &dialog)
+{
+    // Once per render: a page that asks in a loop must not flood the panel.
+    if (std::exchange(dialogNoted_, true))
+        return;
+    workspace_.log(L("Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.").arg(dialog));
+}
+
 void PreviewModel::render(bool afterEdit)
 {
     const std::shared_ptr<EditorDocument> doc = workspace_.activeDocument();
-    if (!webView_ || !doc)
+    // While a stuck renderer ends, the render that follows its end shows the document then active.
+    if (!page_ || !doc || replacing_)
         return;
     // This render reads the text as it is now: a render still planned for an earlier edit would
     // show the same.
     work_.cancel();
-    if (afterEdit && updateInPlace(*doc))
+    // A new renderer has no page to ask anything.
+    const bool fresh = std::exchange(freshRenderer_, false);
+    if (!fresh && afterEdit && updateInPlace(*doc))
         return;
     editWaiting_ = false;
     const quint64 generation = ++generation_;
+    // The page on show must take the new one: a script of its own that never ends would hold it.
+    if (!fresh && lastDoc_ != doc->id())
+        ask(QStringLiteral("0"), [](const QVariant &) {});
     if (!PreviewRenderer::supports(doc.get())) {
         load({PreviewRenderer::noPreviewPage(doc->language().displayName()), std::nullopt}, folderlessPage, std::nullopt,
              std::nullopt, std::nullopt);
         return;
     }
-    const bool same = lastDoc_ == doc->id();
+    const bool same = !fresh && lastDoc_ == doc->id();
     lastDoc_ = doc->id();
     QString fileName = folderlessPage;
     std::optional<QString> readable;
@@ -212,19 +313,17 @@ void PreviewModel::render(bool afterEdit)
     renderer_.html(*doc, [self = QPointer<PreviewModel>(this), generation, same, fileName, readable, markdownDoc,
                           version](PreviewPage page) {
         // A newer render was asked for meanwhile (a slow PHP run): its page wins.
-        if (!self || generation != self->generation_ || !self->webView_)
+        if (!self || generation != self->generation_ || !self->page_)
             return;
         if (!same) {
             self->load(page, fileName, readable, std::nullopt, markdownDoc, version);
             return;
         }
-        self->webView_->page()->runJavaScript(
-            QStringLiteral("JSON.stringify(window.zudezarPage ? zudezarPage.anchor() : window.scrollY)"),
-            [self, generation, page, fileName, readable, markdownDoc, version](const QVariant &answer) {
-                if (!self || generation != self->generation_ || !self->webView_)
-                    return;
-                self->load(page, fileName, readable, readerPlace(answer), markdownDoc, version);
-            });
+        self->ask(QStringLiteral("JSON.stringify(window.zudezarPage ? zudezarPage.anchor() : window.scrollY)"),
+                  [self, generation, page, fileName, readable, markdownDoc, version](const QVariant &answer) {
+                      if (generation == self->generation_)
+                          self->load(page, fileName, readable, readerPlace(answer), markdownDoc, version);
+                  });
     });
 }
 
@@ -245,9 +344,10 @@ void PreviewModel::load(const PreviewPage &page, const QString &fileName, const 
         pendingScroll_ = QStringLiteral("window.scrollTo(0, %1)").arg(QString::number(place->y, 'f', 1));
     }
     handler_->setPage(url, page.html, page.folder ? readable : std::nullopt, page.sealed);
+    dialogNoted_ = false;
     markdownDoc_ = markdownDoc;
     markdownVersion_ = version;
     loadingURL_ = url;
     updating_ = false;
-    webView_->load(url);
+    page_->load(url);
 }

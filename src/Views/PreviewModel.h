@@ -3,13 +3,19 @@
 // the last edit in any document, at once on request; the same document keeps its scroll
 // position across renders. Only the newest render loads (a slow PHP run never replaces a
 // later page). Nothing renders while the preview column is hidden. An edit of the Markdown
-// document on show reaches its page in place rather than through a new page. Main thread only.
+// document on show reaches its page in place rather than through a new page.
+//
+// A page never raises a dialog (alert answers at once, confirm no, prompt nothing, a question
+// on leaving the page yes); the output panel says so once per render. A page whose renderer
+// leaves a call unanswered for unresponsiveMs runs a script that does not end: the renderer
+// is killed and the render goes to a new one. Main thread only.
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
 #include <QUuid>
 #include <QWebEngineView>
 
+#include <functional>
 #include <optional>
 
 #include "Platform/MainQueue.h"
@@ -17,6 +23,7 @@
 class PreviewRenderer;
 class EditorDocument;
 class PreviewSchemeHandler;
+class QWebEnginePage;
 class QWebEngineProfile;
 class Workspace;
 struct PreviewPage;
@@ -33,6 +40,7 @@ class PreviewModel : public QObject
     Q_OBJECT
 public:
     static constexpr int typingDelayMs = 500;
+    static constexpr int defaultUnresponsiveMs = 5000;
 
     PreviewModel(Workspace &workspace, PreviewRenderer &renderer, QObject *parent = nullptr);
     ~PreviewModel() override;
@@ -51,6 +59,8 @@ public:
     void render(bool afterEdit = false);
 
     std::optional<QUuid> lastDocument() const { return lastDoc_; }
+    // How long a page may leave a call unanswered before its renderer is taken as stuck.
+    int unresponsiveMs = defaultUnresponsiveMs;
     // Delivered with every page loaded (tests and benchmarks wait for it).
     Q_SIGNAL void pageLoaded(const QUrl &url, bool ok);
     // Delivered when the page on show took a document's new text in place.
@@ -60,6 +70,11 @@ private:
     void observeDocuments();
     void textEdited(int editedMask);
     bool updateInPlace(const EditorDocument &doc);
+    // Runs `script` in the page on show; `answer` comes unless the renderer is replaced first
+    // (no answer within unresponsiveMs replaces it).
+    void ask(const QString &script, std::function<void(const QVariant &)> answer);
+    void replaceRenderer();
+    void pageAsked(const QString &dialog);
     void load(const PreviewPage &page, const QString &fileName, const std::optional<QString> &readable,
               std::optional<PreviewPlace> place, std::optional<QUuid> markdownDoc, quint64 version = 0);
 
@@ -68,6 +83,8 @@ private:
     QWebEngineProfile *profile_;
     PreviewSchemeHandler *handler_;
     QPointer<QWebEngineView> webView_;
+    // The page of that view while it lives.
+    QWebEnginePage *page_ = nullptr;
     DelayedCall work_;
     std::optional<QUuid> lastDoc_;
     quint64 generation_ = 0;
@@ -81,4 +98,11 @@ private:
     QUrl loadingURL_;
     bool updating_ = false;
     bool editWaiting_ = false;
+    // Counts the renderers the page had: an answer or a silence of an earlier one counts no more.
+    quint64 rendererRun_ = 0;
+    // A stuck renderer was killed and its end is awaited; then the page renders in a new one.
+    bool replacing_ = false;
+    bool freshRenderer_ = false;
+    // The output panel heard of a dialog the page on show asked for.
+    bool dialogNoted_ = false;
 };

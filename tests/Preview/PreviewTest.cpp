@@ -13,10 +13,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUdpSocket>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <memory>
 #include <sys/stat.h>
 
@@ -716,3 +718,87 @@ TEST_F(PreviewViewTest, WebRtcIsOff)
     EXPECT_FALSE(tcp.called()) << "a TURN connection went out";
 }
 
+// ---- Pages that would hold the window
+
+namespace {
+
+// Lines of the output panel that tell of a page's dialog.
+qsizetype dialogLines(const Workspace &ws)
+{
+    return std::count_if(ws.output().begin(), ws.output().end(),
+                         [](const OutputLine &line) { return line.text.contains("pidió un diálogo"); });
+}
+
+}
+
+TEST_F(PreviewViewTest, PageDialogsAreAnsweredWithoutShowingAndToldOncePerRender)
+{
+    const QString text = "<!doctype html><body><script>window.answers = [alert('a'), confirm('b'), prompt('c', 'd')];"
+                         "for (let i = 0; i < 500; ++i) alert(i);"
+                         "onbeforeunload = (e) => { e.preventDefault(); return e.returnValue = 'no te vayas'; };"
+                         "document.title = 'listo';</script>";
+    open(DocOrigin::untitled(), "html", text);
+    renderNow();
+    EXPECT_EQ(js("JSON.stringify(answers)").toString().toStdString(), "[null,false,null]");
+    EXPECT_EQ(js("document.title").toString().toStdString(), "listo");
+    EXPECT_EQ(dialogLines(*ws), 1);
+    renderNow();
+    EXPECT_EQ(dialogLines(*ws), 2) << "one line per render";
+
+    // With the reader's click the page may ask before it is left: the next render leaves it.
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return js("navigator.userActivation.hasBeenActive").toBool(); }, 10000));
+    open(DocOrigin::untitled(), "html", "<p>otra</p>");
+    renderNow();
+    EXPECT_EQ(bodyText().toStdString(), "otra");
+    EXPECT_EQ(dialogLines(*ws), 3) << "the question on leaving was asked, and told";
+    EXPECT_TRUE(ws->output().back().text.contains("(salir de la página)")) << ws->output().back().text.toStdString();
+}
+
+TEST_F(PreviewViewTest, APageThatNeverEndsGoesWithTheNextRender)
+{
+    model.unresponsiveMs = 1500;
+    refusalsExpected = true; // the load a stuck renderer held fails with it
+    // Renders without waiting for a load (a page that never ends never finishes loading), then
+    // waits for the page of the active document to show `shown`.
+    const auto renders = [&](const QString &shown) {
+        const int before = loads;
+        model.render();
+        return TestSupport::waitUntil([&] { return loads > before && bodyText() == shown; }, 30000);
+    };
+    // Renders a page that never ends, once the page on show is its own (a new renderer starts
+    // first, which takes a while on a busy machine).
+    const auto stuckRenderer = [&](const char *script) {
+        const auto doc = open(DocOrigin::untitled(), "html", QString::fromUtf8(script));
+        const QUrl before = view->page()->url();
+        model.render();
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return view->page()->url() != before; }, 20000));
+        TestSupport::settle(300);
+        return std::pair(doc, view->page()->renderProcessPid());
+    };
+    const auto ended = [](qint64 pid) {
+        return TestSupport::waitUntil([&] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }, 10000);
+    };
+    struct Case {
+        const char *name, *script;
+    };
+    const Case cases[] = {
+        {"loop", "<p>antes</p><script>while (true) {}</script>"},
+        {"alert in a loop", "<p>antes</p><script>while (true) alert('otra vez');</script>"},
+    };
+    for (const Case &c : cases) {
+        // Another document made active and edited.
+        auto [stuck, pid] = stuckRenderer(c.script);
+        ASSERT_GT(pid, 0) << c.name;
+        open(DocOrigin::untitled(), "html", "<p>otra</p>");
+        EXPECT_TRUE(renders("otra")) << c.name;
+        EXPECT_TRUE(ended(pid)) << c.name << ": the stuck renderer lives on";
+
+        // The same document, mended and refreshed.
+        std::tie(stuck, pid) = stuckRenderer(c.script);
+        stuck->storage().replace(TextRange(0, stuck->storage().length()), QStringLiteral("<p>arreglado</p>"));
+        EXPECT_TRUE(renders("arreglado")) << c.name;
+        EXPECT_TRUE(ended(pid)) << c.name << ": the stuck renderer lives on";
+    }
+    EXPECT_LT(dialogLines(*ws), 10) << "a line a render at most, not one an alert";
+}
