@@ -1,6 +1,8 @@
 #include "Platform/FileWalk.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -200,6 +202,67 @@ ReadStatus readOpened(int fd, qint64 maxSize, std::vector<char> &buffer, QByteAr
         return ReadStatus::tooLarge;
     *bytes = QByteArrayView(buffer.data(), qsizetype(done));
     return ReadStatus::ok;
+}
+
+std::vector<std::string> realRoots(const std::vector<std::string> &roots)
+{
+    std::vector<std::string> out;
+    for (const std::string &root : roots) {
+        char *resolved = ::realpath(root.c_str(), nullptr);
+        if (!resolved)
+            continue;
+        out.emplace_back(resolved);
+        std::free(resolved);
+    }
+    return out;
+}
+
+std::optional<std::string> realPath(int fd)
+{
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    std::string path(PATH_MAX, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(link.c_str(), path.data(), path.size());
+        if (n < 0)
+            return std::nullopt;
+        if (size_t(n) < path.size()) {
+            path.resize(size_t(n));
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    // The kernel's name for a file that was renamed or deleted since may be stale or carry a
+    // note: the name counts only if it still leads to the open file.
+    struct stat open, named;
+    if (path.empty() || path.front() != '/' || ::fstat(fd, &open) != 0 || ::stat(path.c_str(), &named) != 0
+        || open.st_dev != named.st_dev || open.st_ino != named.st_ino)
+        return std::nullopt;
+    return path;
+}
+
+std::optional<std::string_view> below(std::string_view realPath, const std::vector<std::string> &realRoots)
+{
+    for (const std::string &root : realRoots) {
+        const size_t prefix = root == "/" ? 1 : root.size() + 1;
+        if (realPath.size() > prefix && realPath.substr(0, root.size()) == root && realPath[prefix - 1] == '/')
+            return realPath.substr(prefix);
+    }
+    return std::nullopt;
+}
+
+bool reaches(std::string_view relative, const Options &options)
+{
+    for (;;) {
+        const size_t slash = relative.find('/');
+        const std::string_view name = relative.substr(0, slash);
+        if (name.empty() || (!options.hidden && name.front() == '.'))
+            return false;
+        if (slash == std::string_view::npos)
+            return true;
+        if (options.skipFolder && options.skipFolder(name))
+            return false;
+        relative.remove_prefix(slash + 1);
+    }
 }
 
 }

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,5 +56,23 @@ ReadStatus read(const Entry &entry, qint64 maxSize, std::vector<char> &buffer, Q
 // with `status` set; readOpened() reads it as read() does, on any thread, and closes it.
 int open(const Entry &entry, ReadStatus *status);
 ReadStatus readOpened(int fd, qint64 maxSize, std::vector<char> &buffer, QByteArrayView *bytes);
+
+// ---- Where a file reached through a link lies. A link is judged by the file it opened, so a
+// link changed between the check and the read cannot lead elsewhere.
+
+// The roots as the file system resolves them (every link, "." and ".." gone); a root that
+// does not exist is left out.
+std::vector<std::string> realRoots(const std::vector<std::string> &roots);
+
+// The path of the file open on `fd`, every link resolved, and checked to name that very file
+// (not one renamed or put in its place meanwhile); none when that cannot be told.
+std::optional<std::string> realPath(int fd);
+
+// What follows "ROOT/" in `realPath` for the first of `realRoots` that holds it, or none.
+std::optional<std::string_view> below(std::string_view realPath, const std::vector<std::string> &realRoots);
+
+// Whether walk() with `options` meets the entry at `relative` below its root on its own: no
+// component hidden while hidden names are passed over, and no folder on the way skipped.
+bool reaches(std::string_view relative, const Options &options);
 
 }

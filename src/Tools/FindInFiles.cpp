@@ -157,6 +157,7 @@ void FindInFiles::run()
     }
     currentRun_ = ++lastRun_;
     resultsQuery_ = wanted;
+    resultsRoots_.reset();
     setResults({});
     setRunning(true);
     setSummary(L("Buscando…"));

@@ -222,6 +222,8 @@ private:
     QString summary_;
 
     std::optional<SearchQuery> resultsQuery_;
+    // The folders the listed results were searched in; replacing writes inside them only.
+    std::optional<QStringList> resultsRoots_;
     quint64 lastRun_ = 0;
     quint64 currentRun_ = 0;
     std::shared_ptr<std::atomic<bool>> cancelled_;

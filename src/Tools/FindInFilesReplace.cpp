@@ -4,6 +4,7 @@
 #include "Editor/PaneEditor.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/FileOperations.h"
+#include "Platform/FileWalk.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/PathBytes.h"
@@ -16,6 +17,9 @@
 #include "Workspace/WorkspaceFiles.h"
 
 #include <QPointer>
+
+#include <cerrno>
+#include <cstdlib>
 
 namespace {
 
@@ -36,21 +40,40 @@ struct FileOutcome {
     std::optional<QString> failure; // why it was left as it was
 };
 
+// Where the file at `path` lies now, every link resolved, when that is below one of `inside`
+// (real paths); otherwise none, with the reason to leave it in `why`.
+std::optional<QString> targetInside(const QString &path, const std::vector<std::string> &inside, QString *why)
+{
+    char *resolved = ::realpath(PathBytes::toBytes(path).constData(), nullptr);
+    if (!resolved) {
+        *why = FileOperations::errorText(errno);
+        return std::nullopt;
+    }
+    const std::string real(resolved);
+    std::free(resolved);
+    if (!FileWalk::below(real, inside)) {
+        *why = L("lleva fuera de las carpetas de la búsqueda");
+        return std::nullopt;
+    }
+    return PathBytes::fromBytes(real);
+}
+
 // Replaces every match in the file at `path`, keeping its encoding, byte-order mark and line
-// ending. A file whose bytes would not come back the same from its decoded text (mixed line
-// endings, invalid sequences) is left alone: rewriting it would change lines nobody matched. So
-// is a file the user may not write (`writeError` answers why): the writer renames a new file
-// over the old one, which the folder's permissions allow whatever the file's say.
-FileOutcome replaceInFile(const QString &path, RegexMatcher &matcher, const QString &templ,
+// ending; `target` is where it is read and written (the path with its links resolved). A file
+// whose bytes would not come back the same from its decoded text (mixed line endings, invalid
+// sequences) is left alone: rewriting it would change lines nobody matched. So is a file the
+// user may not write (`writeError` answers why): the writer renames a new file over the old
+// one, which the folder's permissions allow whatever the file's say.
+FileOutcome replaceInFile(const QString &path, const QString &target, RegexMatcher &matcher, const QString &templ,
                           const TextCodec::Settings &codec, const std::function<int(const QString &)> &writeError)
 {
-    const SafeFile::ReadResult read = SafeFile::read(path);
+    const SafeFile::ReadResult read = SafeFile::read(target);
     if (!read.ok()) {
         const QString why = read.status == SafeFile::ReadStatus::unreadable ? FileOperations::errorText(read.error)
                                                                           : L("no se pudo leer");
         return {false, failure(path, why)};
     }
-    if (const int error = writeError(path))
+    if (const int error = writeError(target))
         return {false, failure(path, FileOperations::errorText(error))};
     const DecodedText decoded = TextCodec::decode(read.bytes, std::nullopt, codec);
     matcher.reset(decoded.text);
@@ -70,7 +93,7 @@ FileOutcome replaceInFile(const QString &path, RegexMatcher &matcher, const QStr
     } catch (const TextCodec::EncodeError &error) {
         return {false, failure(path, error.errorDescription())};
     }
-    const SafeFile::Replaced written = SafeFile::replaceContents(path, {QByteArrayView(bytes)});
+    const SafeFile::Replaced written = SafeFile::replaceContents(target, {QByteArrayView(bytes)});
     if (written.notRegular)
         return {false, failure(path, L("no es un archivo común"))};
     if (written.error)
@@ -161,14 +184,32 @@ void FindInFiles::replaceOnDisk(const Regex &regex, const QString &templ, const 
     replacePool().async([model = QPointer<FindInFiles>(this), run = currentRun_, pattern = regex.pattern(),
                          caseSensitive = regex.caseSensitive(), templ, paths, changed, failures,
                          codec = TextCodec::Settings::from(preferences_), cancelled = cancelled_,
-                         writeError = writeError]() mutable {
+                         writeError = writeError, roots = resultsRoots_]() mutable {
         const auto compiled = Regex::compile(pattern, caseSensitive);
         RegexMatcher matcher(*compiled);
+        // Files are written only inside the folders searched: a link may lead elsewhere now.
+        std::optional<std::vector<std::string>> inside;
+        if (roots) {
+            std::vector<std::string> tops;
+            for (const QString &root : *roots)
+                tops.push_back(PathBytes::toBytes(root).toStdString());
+            inside = FileWalk::realRoots(tops);
+        }
         QStringList written;
         for (const QString &path : paths) {
             if (*cancelled)
                 break;
-            const FileOutcome outcome = replaceInFile(path, matcher, templ, codec, writeError);
+            QString target = path;
+            if (inside) {
+                QString why;
+                const std::optional<QString> found = targetInside(path, *inside, &why);
+                if (!found) {
+                    failures << failure(path, why);
+                    continue;
+                }
+                target = *found;
+            }
+            const FileOutcome outcome = replaceInFile(path, target, matcher, templ, codec, writeError);
             if (outcome.written) {
                 ++changed;
                 written << path;

@@ -20,12 +20,15 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <dirent.h>
 #include <mutex>
 #include <pthread.h>
+#include <set>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
+#include <utility>
 
 // Everything a walk reads, copied on the main thread before it starts.
 struct FindInFiles::Walk {
@@ -77,6 +80,7 @@ bool anyMatches(std::vector<FindInFilesSupport::NamePattern> &patterns, std::str
 
 void FindInFiles::startWalk(const QStringList &roots, const Regex &regex)
 {
+    resultsRoots_ = roots;
     Walk walk;
     walk.run = currentRun_;
     walk.model = this;
@@ -325,27 +329,60 @@ void FindInFiles::Walk::operator()()
     options.hidden = hidden;
     options.cancelled = cancelled.get();
     options.skipFolder = [&](std::string_view name) { return anyMatches(excludes, name); };
+    const auto searched = [&](std::string_view name) {
+        return !anyMatches(excludes, name) && (includes.empty() || anyMatches(includes, name));
+    };
 
+    std::vector<std::string> tops;
     for (const QString &root : roots) {
-        std::string top = PathBytes::toBytes(root).toStdString();
-        while (top.size() > 1 && top.back() == '/')
-            top.pop_back();
+        tops.push_back(PathBytes::toBytes(root).toStdString());
+        while (tops.back().size() > 1 && tops.back().back() == '/')
+            tops.back().pop_back();
+    }
+    // A link to a file is searched only when it leads to a regular file inside the searched
+    // folders that the walk does not meet by its own path, and once: a link out of them is
+    // passed over like a link to a folder (replacing would write outside them), and a file met
+    // anyway would be searched and replaced twice. Judged by the file the link opened.
+    const std::vector<std::string> inside = FileWalk::realRoots(tops);
+    std::set<std::string> linkedTargets;
+    const auto openLinked = [&](const FileWalk::Entry &entry) {
+        FileWalk::ReadStatus status;
+        const int fd = FileWalk::open(entry, &status);
+        if (fd < 0)
+            return -1;
+        struct stat st;
+        const std::optional<std::string> target =
+            ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? FileWalk::realPath(fd) : std::nullopt;
+        const std::optional<std::string_view> relative = target ? FileWalk::below(*target, inside) : std::nullopt;
+        const bool met = relative && searched(relative->substr(relative->rfind('/') + 1)) && FileWalk::reaches(*relative, options);
+        if (!relative || met || !linkedTargets.insert(*target).second) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    };
+
+    for (qsizetype r = 0; r < roots.size(); ++r) {
+        const std::string &top = tops[size_t(r)];
         const size_t prefix = top == "/" ? 1 : top.size() + 1;
-        const QString shownRoot = QFileInfo(root).fileName();
+        const QString shownRoot = QFileInfo(roots[r]).fileName();
         const bool whole = FileWalk::walk(top, options, [&](const FileWalk::Entry &entry) {
-            if (anyMatches(excludes, entry.name))
+            if (!searched(entry.name))
                 return true;
-            if (!includes.empty() && !anyMatches(includes, entry.name))
+            int linked = -1;
+            if (entry.type == DT_LNK && (linked = openLinked(entry)) < 0)
                 return true;
-            Job job{entry.path, prefix, shownRoot, -1, std::nullopt};
+            Job job{entry.path, prefix, shownRoot, linked, std::nullopt};
             if (const auto it = openTexts.find(entry.path); it != openTexts.end()) {
                 struct stat st;
                 const int found = entry.folder >= 0 ? ::fstatat(entry.folder, std::string(entry.name).c_str(), &st, 0)
                                                     : ::stat(entry.path.c_str(), &st);
+                if (job.fd >= 0)
+                    ::close(std::exchange(job.fd, -1));
                 if (found == 0 && st.st_size > maxFileSize)
                     return true;
                 job.open = it->second;
-            } else {
+            } else if (job.fd < 0) {
                 FileWalk::ReadStatus status;
                 job.fd = FileWalk::open(entry, &status);
                 if (job.fd < 0)

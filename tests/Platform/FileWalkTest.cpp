@@ -2,9 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,6 +138,60 @@ TEST_F(FileWalkTest, DeepTreesAreWalkedToTheBottom)
     write(QString::fromStdString(relative) + QStringLiteral("bottom.txt"), "z");
     const Walked w = walk({});
     EXPECT_TRUE(w.files.count(relative + "bottom.txt"));
+}
+
+}
+
+namespace {
+
+TEST_F(FileWalkTest, AnOpenedFileIsPlacedByWhatWasOpened)
+{
+    // Through a chain of links the file is where its last link leads.
+    ASSERT_EQ(::symlink("link.txt", (root + "/chain.txt").c_str()), 0);
+    const std::vector<std::string> inside = FileWalk::realRoots({root + "/sub/..", root + "/missing"});
+    ASSERT_EQ(inside.size(), 1u);
+    const int fd = ::open((root + "/chain.txt").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const std::optional<std::string> real = FileWalk::realPath(fd);
+    ASSERT_TRUE(real);
+    EXPECT_EQ(FileWalk::below(*real, inside), std::optional<std::string_view>("sub/b.txt"));
+
+    // A file removed since it was opened has no place to judge by.
+    ASSERT_EQ(::unlink((root + "/sub/b.txt").c_str()), 0);
+    EXPECT_EQ(FileWalk::realPath(fd), std::nullopt);
+    ::close(fd);
+}
+
+TEST(FileWalk, BelowAndReaches)
+{
+    const std::vector<std::string> roots{"/p/proj", "/"};
+    const std::vector<std::string> projOnly{"/p/proj"};
+    const std::pair<const char *, std::optional<std::string_view>> placed[] = {
+        {"/p/proj/a.txt", "a.txt"},
+        {"/p/proj/sub/b.txt", "sub/b.txt"},
+        {"/p/project/a.txt", std::nullopt}, // a longer name, not the folder
+        {"/p/proj", std::nullopt},          // the root itself
+        {"/etc/passwd", std::nullopt},
+    };
+    for (const auto &[path, expected] : placed)
+        EXPECT_EQ(FileWalk::below(path, projOnly), expected) << path;
+    EXPECT_EQ(FileWalk::below("/etc/passwd", roots), std::optional<std::string_view>("etc/passwd"));
+
+    FileWalk::Options options;
+    options.skipFolder = [](std::string_view name) { return name == "node_modules"; };
+    const std::pair<const char *, bool> walked[] = {
+        {"a.txt", true},
+        {"sub/deep/c.txt", true},
+        {".dot.txt", false},
+        {".hidden/x.txt", false},
+        {"node_modules/y.txt", false},
+        {"sub/node_modules/y.txt", false},
+        {"node_modules", true}, // a file of that name is no folder
+    };
+    for (const auto &[relative, expected] : walked)
+        EXPECT_EQ(FileWalk::reaches(relative, options), expected) << relative;
+    options.hidden = true;
+    EXPECT_TRUE(FileWalk::reaches(".hidden/x.txt", options));
 }
 
 }

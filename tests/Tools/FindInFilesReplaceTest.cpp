@@ -214,6 +214,38 @@ TEST_F(ReplaceInFilesTest, FilesTheUserMayNotWriteAreLeftAndListed)
     EXPECT_EQ(errorLines(), QStringList{root + QStringLiteral("/locked.txt: Permiso denegado.")});
 }
 
+TEST_F(ReplaceInFilesTest, NothingOutsideTheSearchedFoldersIsWritten)
+{
+    const QString outside = dir.filePath(QStringLiteral("outside.txt"));
+    QFile x(outside);
+    ASSERT_TRUE(x.open(QIODevice::WriteOnly));
+    x.write("foo");
+    x.close();
+    write("a.txt", "foo");
+    write(".hidden/h.txt", "foo");
+    const auto link = [&](const QString &target, const char *at) {
+        const QByteArray path = QFile::encodeName(root + '/' + QLatin1String(at));
+        ::unlink(path.constData());
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), path.constData()), 0);
+    };
+    link(outside, "out.txt");
+    link(QStringLiteral(".hidden/h.txt"), "late.txt");
+    search(QStringLiteral("foo"));
+    EXPECT_EQ(shown(), (std::set<QString>{"proj/a.txt", "proj/late.txt"}));
+
+    // The listed link leads out of the folder by the time the replacement runs.
+    link(outside, "late.txt");
+    model.setReplacement(QStringLiteral("bar"));
+    replaceAll();
+    EXPECT_EQ(read("a.txt"), "bar");
+    EXPECT_EQ(read(".hidden/h.txt"), "foo");
+    QFile check(outside);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), "foo");
+    EXPECT_EQ(ws->toast(), QStringLiteral("Reemplazado en 1 archivos; 1 sin cambiar"));
+    EXPECT_EQ(errorLines(), QStringList{root + QStringLiteral("/late.txt: lleva fuera de las carpetas de la búsqueda")});
+}
+
 TEST_F(ReplaceInFilesTest, UntitledDocumentsChangeAndServerResultsAreOnlyCounted)
 {
     auto untitled = open(QStringLiteral("foo"));

@@ -129,9 +129,10 @@ TEST_F(FindInFilesTest, TheWalkSkipsWhatItShould)
     ws->setProjectFolders({root});
 
     search(QStringLiteral("foo"));
-    EXPECT_EQ(shown(), (std::set<QString>{"proj/a.txt", "proj/builds/b.txt", "proj/exact.txt", "proj/link.txt"}));
-    EXPECT_EQ(examined(), 4);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^4 coincidencias en 4 archivos \\(4 revisados, \\d+\\.\\d s\\)$"))
+    // The link leads to a file the walk meets itself.
+    EXPECT_EQ(shown(), (std::set<QString>{"proj/a.txt", "proj/builds/b.txt", "proj/exact.txt"}));
+    EXPECT_EQ(examined(), 3);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^3 coincidencias en 3 archivos \\(3 revisados, \\d+\\.\\d s\\)$"))
                     .match(model.summary())
                     .hasMatch())
         << model.summary().toStdString();
@@ -139,8 +140,55 @@ TEST_F(FindInFilesTest, TheWalkSkipsWhatItShould)
     prefs.set_showHiddenFiles(true);
     model.setInclude(QStringLiteral("*.TXT"));
     search(QStringLiteral("foo"));
-    EXPECT_EQ(shown(), (std::set<QString>{"proj/a.txt", "proj/builds/b.txt", "proj/exact.txt", "proj/link.txt",
-                                          "proj/.hidden/h.txt", "proj/.dot.txt"}));
+    EXPECT_EQ(shown(), (std::set<QString>{"proj/a.txt", "proj/builds/b.txt", "proj/exact.txt", "proj/.hidden/h.txt",
+                                          "proj/.dot.txt"}));
+}
+
+TEST_F(FindInFilesTest, LinksToFilesAreSearchedOnlyInsideTheFoldersAndOnce)
+{
+    const auto link = [&](const QString &target, const QString &at) {
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(root + '/' + at).constData()), 0) << at.toStdString();
+    };
+    write("a.txt", "foo");
+    write(".hidden/h.txt", "foo");
+    write("node_modules/m.txt", "foo");
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    QDir().mkpath(outside);
+    QFile x(outside + QStringLiteral("/x.txt"));
+    ASSERT_TRUE(x.open(QIODevice::WriteOnly));
+    x.write("foo");
+    x.close();
+    link(QStringLiteral("../outside/x.txt"), QStringLiteral("relative.txt"));     // out, relative to the link
+    link(outside + QStringLiteral("/x.txt"), QStringLiteral("absolute.txt"));     // out, absolute
+    link(QStringLiteral("relative.txt"), QStringLiteral("chain.txt"));            // out, through another link
+    link(QStringLiteral("../outside"), QStringLiteral("away"));                   // a folder link out
+    link(QStringLiteral("away/x.txt"), QStringLiteral("through.txt"));            // looks inside, is not
+    link(QStringLiteral("a.txt"), QStringLiteral("same.txt"));                    // met by the walk anyway
+    link(QStringLiteral("../proj/./a.txt"), QStringLiteral("roundabout.txt"));    // the same, the long way
+    link(QStringLiteral(".hidden/h.txt"), QStringLiteral("one.txt"));             // inside, not walked
+    link(QStringLiteral(".hidden/h.txt"), QStringLiteral("two.txt"));             // the same file again
+    link(QStringLiteral("node_modules/m.txt"), QStringLiteral("module.txt"));     // inside a skipped folder
+    link(QStringLiteral("missing.txt"), QStringLiteral("dangling.txt"));
+    const std::set<QString> once{"a.txt", "module.txt"};
+
+    // The project folder by its own path and through a link to it.
+    const QString viaLink = dir.filePath(QStringLiteral("projlink"));
+    ASSERT_EQ(::symlink(QFile::encodeName(root).constData(), QFile::encodeName(viaLink).constData()), 0);
+    for (const QString &folder : {root, viaLink}) {
+        ws->setProjectFolders({folder});
+        search(QStringLiteral("foo"));
+        std::set<QString> names;
+        int hidden = 0;
+        for (const QString &shownPath : shown()) {
+            const QString name = shownPath.section(QLatin1Char('/'), -1);
+            if (name == QStringLiteral("one.txt") || name == QStringLiteral("two.txt"))
+                ++hidden;
+            else
+                names.insert(name);
+        }
+        EXPECT_EQ(names, once) << folder.toStdString();
+        EXPECT_EQ(hidden, 1) << "one of the two links to the same file";
+    }
 }
 
 TEST_F(FindInFilesTest, OpenDocumentsAreSearchedAsEdited)
