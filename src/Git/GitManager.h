@@ -198,13 +198,20 @@ private:
     void detectNext(std::shared_ptr<QStringList> candidates, quint64 generation, std::function<void()> done);
     void computeMarks(const QPointer<EditorDocument> &document, const QString &path);
     // ---- Reads the program starts by itself (GitReads.cpp): they start no program the
-    // repository's own configuration names.
-    // The clean and process filter drivers defined by the repository's configuration, and the
-    // files it includes, on the calling thread.
-    static QList<QByteArray> repositoryFilters(const QString &program, const QString &root, const ChildEnvironment &env);
+    // configuration of the repository or of its submodules names.
+    // The clean and process filter drivers defined by the repository's configuration and the
+    // files it includes and, with `submodules`, by those of its checked-out submodules, nested
+    // ones too (a status looks into them); on the calling thread.
+    static QList<QByteArray> repositoryFilters(const QString &program, const QString &root, const ChildEnvironment &env,
+                                               bool submodules);
+    // One read with `filters` emptied, `input` on its standard input, on the calling thread.
     static GitResult readNow(const QString &program, const QStringList &args, const QString &folder,
-                             ChildEnvironment env, const QList<QByteArray> &filters);
-    // The same on the pool, results on the main thread.
+                             ChildEnvironment env, const QList<QByteArray> &filters, const QByteArray &input = {});
+    // The same with the repository's own drivers emptied (not its submodules': the read does
+    // not look into them).
+    static GitResult readInRepository(const QString &program, const QStringList &args, const QString &root,
+                                      const ChildEnvironment &env, const QByteArray &input = {});
+    // The same on the pool, results on the main thread; the drivers include the submodules'.
     void readFilters(const QString &root, std::function<void(QList<QByteArray>)> done);
     void read(const QStringList &args, const QString &folder, QList<QByteArray> filters, ResultHandler done);
     // "git show OBJECT" in the root, decoded with `encoding` or as UTF-8; none when git fails.

@@ -233,8 +233,7 @@ void GitManager::showText(const QString &object, const std::optional<TextEncodin
     std::function<std::optional<QString>()> read = [program = gitPath(), root = *root_, object, env = environment(),
                                                      encoding, settings = TextCodec::Settings::current()]()
         -> std::optional<QString> {
-        const GitResult result =
-            readNow(program, {QStringLiteral("show"), object}, root, env, repositoryFilters(program, root, env));
+        const GitResult result = readInRepository(program, {QStringLiteral("show"), object}, root, env);
         if (result.status != 0)
             return std::nullopt;
         // The bytes are in the file's own encoding; decoding also turns line breaks into "\n".
@@ -265,13 +264,18 @@ void GitManager::blame(const QString &path, qint64 line, const std::optional<QBy
         return;
     }
     const qint64 number = line + 1;
+    // Without textconv the lines are the file's own, as the editor shows them.
     QStringList args{QStringLiteral("blame"), QStringLiteral("-L"), QStringLiteral("%1,%1").arg(number),
-                     QStringLiteral("--porcelain")};
+                     QStringLiteral("--porcelain"), QStringLiteral("--no-textconv")};
     // The editor's text, so the line asked about is the line the user sees.
     if (contents)
         args << QStringLiteral("--contents") << QStringLiteral("-");
     args << QStringLiteral("--") << *relative;
-    run(args, *root_, contents.value_or(QByteArray()), {}, this, [number, done](const GitResult &result) {
+    std::function<GitResult()> work = [program = gitPath(), args, root = *root_, env = environment(),
+                                       input = contents.value_or(QByteArray())] {
+        return readInRepository(program, args, root, env, input);
+    };
+    GitPool::async<GitResult>(this, std::move(work), [number, done](const GitResult &result) {
         if (result.status != 0) {
             done(std::nullopt);
             return;

@@ -129,4 +129,46 @@ std::vector<GitCommit> parseLog(QStringView output)
     return commits;
 }
 
+QList<QByteArray> parseFilterDrivers(QByteArrayView output)
+{
+    // "SCOPE\0KEY\nVALUE\0" per entry; a key without a value has no "\nVALUE".
+    QList<QByteArray> drivers;
+    const QList<QByteArray> fields = output.toByteArray().split('\0');
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        const QByteArray &scope = fields[i];
+        if (scope != "local" && scope != "worktree")
+            continue;
+        QByteArrayView key = fields[i + 1];
+        if (const qsizetype end = key.indexOf('\n'); end >= 0)
+            key.truncate(end);
+        const qsizetype dot = key.lastIndexOf('.');
+        if (!key.startsWith("filter.") || dot < 7)
+            continue;
+        const QByteArray name = key.sliced(7, dot - 7).toByteArray();
+        if (!drivers.contains(name))
+            drivers << name;
+    }
+    return drivers;
+}
+
+QStringList parseGitlinks(QByteArrayView output)
+{
+    // "MODE OBJECT STAGE\tPATH\0" per entry.
+    QStringList paths;
+    for (qsizetype start = 0; start < output.size();) {
+        qsizetype end = output.indexOf('\0', start);
+        if (end < 0)
+            end = output.size();
+        const QByteArrayView entry = output.sliced(start, end - start);
+        const qsizetype tab = entry.indexOf('\t');
+        if (entry.startsWith("160000 ") && tab > 0 && tab + 1 < entry.size()) {
+            const QString path = QFile::decodeName(entry.sliced(tab + 1).toByteArray());
+            if (!paths.contains(path))
+                paths << path;
+        }
+        start = end + 1;
+    }
+    return paths;
+}
+
 }

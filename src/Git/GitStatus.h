@@ -1,7 +1,10 @@
 #pragma once
-// Reading git's answers: the porcelain status with its branch header, the branch list and the
-// history lines. Pure functions; any thread.
+// Reading git's answers: the porcelain status with its branch header, the branch list, the
+// history lines, and what the reads learn of a repository's configuration and submodules first.
+// Pure functions; any thread.
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -47,5 +50,12 @@ QStringList parseBranches(QStringView output);
 // "log --pretty=format:%h%x09%an%x09%ar%x09%s": lines of four tab-separated fields (the
 // subject keeps any further tabs); other lines are dropped.
 std::vector<GitCommit> parseLog(QStringView output);
+// "config --show-scope --null --get-regexp" over "filter.NAME.KEY" keys: the driver names
+// (bytes, as the configuration holds them) of the local and worktree scopes, each once, in
+// order; the user's global and system drivers are left out.
+QList<QByteArray> parseFilterDrivers(QByteArrayView output);
+// "ls-files --stage -z": the paths of the submodules (gitlinks, mode 160000), each once (a
+// conflicted one has an entry per stage), decoded as file names.
+QStringList parseGitlinks(QByteArrayView output);
 
 }

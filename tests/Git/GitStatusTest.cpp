@@ -61,6 +61,24 @@ TEST(GitStatus, BranchListAndHistory)
     EXPECT_EQ(log[1].subject, QString());
 }
 
+TEST(GitStatus, RepositoryDriversAndSubmodules)
+{
+    // Only the repository's own scopes; a name may hold dots and "=", and a key may have no value.
+    const QByteArray config = z({"global", "filter.lfs.process\ngit-lfs filter-process", "local",
+                                 "filter.a.b=c.clean\ncat", "worktree", "filter.w.process", "local", "filter.a.b=c.process\nx",
+                                 "command", "filter.cmd.clean\ncat", "local"});
+    EXPECT_EQ(GitStatus::parseFilterDrivers(config), (QList<QByteArray>{"a.b=c", "w"}));
+    EXPECT_EQ(GitStatus::parseFilterDrivers(""), QList<QByteArray>());
+
+    const QByteArray index = z({"100644 0123456789abcdef0123456789abcdef01234567 0\ta.txt",
+                                "160000 89abcdef0123456789abcdef0123456789abcdef 0\tlibs/sub module",
+                                "160000 89abcdef0123456789abcdef0123456789abcdef 1\tboth",
+                                "160000 89abcdef0123456789abcdef0123456789abcdef 3\tboth",
+                                "160000 89abcdef0123456789abcdef0123456789abcdef 0\t", "160000 no tab"});
+    EXPECT_EQ(GitStatus::parseGitlinks(index), (QStringList{"libs/sub module", "both"}));
+    EXPECT_EQ(GitStatus::parseGitlinks(index.chopped(1)), (QStringList{"libs/sub module", "both"}));
+}
+
 TEST(GitStatus, ChangeLabels)
 {
     const std::pair<char16_t, const char *> rows[] = {{u'M', "Modificado"}, {u'A', "Añadido"},    {u'D', "Eliminado"},

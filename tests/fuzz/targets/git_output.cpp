@@ -1,9 +1,11 @@
 // What git prints, as the Git model reads it: the porcelain status with its branch header, the
-// branch list and the history.
+// branch list, the history, the filter drivers of a configuration and the submodules of an index.
 // Input: the first byte picks which; the rest is git's output.
 #include "fuzz/FuzzTarget.h"
 
 #include "Git/GitStatus.h"
+
+#include <QSet>
 
 ZUDEZAR_FUZZ_TARGET(git_output)
 {
@@ -11,7 +13,7 @@ ZUDEZAR_FUZZ_TARGET(git_output)
         return 0;
     const QByteArrayView bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     const QString text = QString::fromUtf8(bytes);
-    switch (data[0] % 4) {
+    switch (data[0] % 6) {
     case 0: {
         const GitStatus::Parsed parsed = GitStatus::parseStatus(bytes);
         if (parsed.header)
@@ -27,8 +29,17 @@ ZUDEZAR_FUZZ_TARGET(git_output)
         for (const QString &branch : GitStatus::parseBranches(text))
             Fuzz::check(!branch.isEmpty(), "no empty branch name");
         break;
-    default:
+    case 3:
         (void)GitStatus::parseLog(text);
+        break;
+    case 4: {
+        const QList<QByteArray> drivers = GitStatus::parseFilterDrivers(bytes);
+        Fuzz::check(QSet<QByteArray>(drivers.begin(), drivers.end()).size() == drivers.size(), "each driver once");
+        break;
+    }
+    default:
+        for (const QString &path : GitStatus::parseGitlinks(bytes))
+            Fuzz::check(!path.isEmpty(), "no empty submodule path");
     }
     return 0;
 }
