@@ -257,6 +257,7 @@ private:
     void mapChanges(const std::vector<TextChange> &changes);
     void onBatchEnded();
     void onEdited(int mask, TextRange range, qint64 delta);
+    void announceSelection(const TextRanges &ranges);
     void closePendingSelection();
     std::function<void()> selectionMarker(const TextRanges &ranges, bool apply);
     void deleteInDirection(bool forward, bool byWord);

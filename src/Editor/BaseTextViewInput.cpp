@@ -283,6 +283,9 @@ void BaseTextView::undo()
     storage_->beginEditing();
     undo_->undo();
     storage_->endEditing();
+    // The carets may have moved with the text and not by a selection of this view's (a step
+    // made in another view, or in one gone since): the selection is told as it now is.
+    announceSelection(selectedRanges());
     Q_EMIT textDidChange();
     ensureCaretVisible();
 }
@@ -302,6 +305,7 @@ void BaseTextView::redo()
     storage_->beginEditing();
     undo_->redo();
     storage_->endEditing();
+    announceSelection(selectedRanges());
     Q_EMIT textDidChange();
     ensureCaretVisible();
 }

@@ -140,10 +140,15 @@ void BaseTextView::setSelectedRanges(const TextRanges &ranges, bool stillSelecti
     if (!preedit_.isEmpty())
         invalidateLayout();
     viewport()->update();
-    if (norm != announced_) {
-        announced_ = norm;
-        Q_EMIT selectionChanged();
-    }
+    announceSelection(norm);
+}
+
+void BaseTextView::announceSelection(const TextRanges &ranges)
+{
+    if (ranges == announced_)
+        return;
+    announced_ = ranges;
+    Q_EMIT selectionChanged();
 }
 
 void BaseTextView::releaseScrolling()

@@ -225,6 +225,30 @@ TEST(BaseTextView, TwoViewsEditOneTextWithTheirOwnSelectionColoursAndFolds)
     EXPECT_EQ(f.view->hiddenRanges(), TextRanges{TextRange(9, 7)});                          // and so do folds
 }
 
+TEST(BaseTextView, UndoAndRedoAnnounceCaretsTheyMoveWithoutASelectionStep)
+{
+    // A step made in another view (here one that is gone since, as when a tab moves to the other
+    // pane) holds no selection of this view: undoing it here moves the caret with the text.
+    Fixture f(QStringLiteral("uno\ndos\ntres"));
+    {
+        RecordingView gone(&f.storage, nullptr, &f.undo);
+        gone.setSelectedRange(TextRange(0, 4));
+        gone.doCommand(QStringLiteral("deleteBackward:"));
+    }
+    f.view->setSelectedRange(TextRange(4, 0)); // «tres»
+    std::vector<TextRange> heard;
+    QObject::connect(f.view.get(), &BaseTextView::selectionChanged, [&] { heard.push_back(f.view->selectedRange()); });
+    const std::pair<const char *, TextRange> steps[] = {
+        {"undo:", TextRange(8, 0)},
+        {"redo:", TextRange(4, 0)},
+    };
+    for (const auto &[command, caret] : steps) {
+        heard.clear();
+        f.view->doCommand(QString::fromLatin1(command));
+        EXPECT_EQ(heard, std::vector<TextRange>{caret}) << command;
+    }
+}
+
 TEST(BaseTextView, HiddenRangesTakeTheirLinesOutOfTheLayout)
 {
     QString text;

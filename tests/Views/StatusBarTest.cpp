@@ -220,6 +220,46 @@ TEST_F(StatusBarTest, CaretMovesTouchOnlyTheCaretSummary)
     EXPECT_EQ(right->lineCountLabel()->text(), QStringLiteral("4 líneas"));
 }
 
+TEST_F(StatusBarTest, TheCaretSummaryFollowsUndoAndRedo)
+{
+    open(QStringLiteral("a.txt"), nullptr, QStringLiteral("uno\ndos\ntres"));
+    flushEvents();
+    auto *host = dynamic_cast<EditorView *>(ws->activeEditor()->widget());
+    ASSERT_NE(host, nullptr);
+    CodeTextView *editor = host->textView();
+    const struct {
+        const char *command;
+        const char *caret;
+    } steps[] = {
+        {"selectAll:", "Lín 1, Col 1 (12 sel., 3 lín.)"},
+        {"deleteBackward:", "Lín 1, Col 1"},
+        {"undo:", "Lín 1, Col 1 (12 sel., 3 lín.)"},
+        {"redo:", "Lín 1, Col 1"},
+        {"undo:", "Lín 1, Col 1 (12 sel., 3 lín.)"},
+        {"moveToEndOfDocument:", "Lín 3, Col 5"},
+        {"insertNewline:", "Lín 4, Col 1"},
+        {"undo:", "Lín 3, Col 5"},
+        {"redo:", "Lín 4, Col 1"},
+    };
+    for (const auto &step : steps) {
+        editor->doCommand(QString::fromLatin1(step.command));
+        EXPECT_EQ(bar->right()->caretButton()->label(), QString::fromUtf8(step.caret)) << step.command;
+    }
+
+    // The tab moves to the other pane, whose new editor made none of the steps: undoing there
+    // moves its caret with the text, and the summary follows it.
+    editor->doCommand(QStringLiteral("selectAll:"));
+    editor->doCommand(QStringLiteral("deleteBackward:"));
+    ws->moveToOtherPane();
+    flushEvents();
+    auto *moved = dynamic_cast<EditorView *>(ws->activeEditor()->widget());
+    ASSERT_TRUE(moved && moved != host);
+    EXPECT_EQ(bar->right()->caretButton()->label(), QStringLiteral("Lín 1, Col 1"));
+    moved->textView()->doCommand(QStringLiteral("undo:"));
+    EXPECT_EQ(moved->textView()->selectedRange(), TextRange(13, 0));
+    EXPECT_EQ(bar->right()->caretButton()->label(), QStringLiteral("Lín 4, Col 1"));
+}
+
 TEST_F(StatusBarTest, DocumentMenus)
 {
     auto doc = open(QStringLiteral("a.txt"), nullptr, QStringLiteral("x"));
