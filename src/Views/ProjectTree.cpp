@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 #include "Views/FileRowMenu.h"
 #include "Views/LoadURLs.h"
 #include "Views/ProjectTreeModel.h"
+#include "Views/TreeKeys.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
@@ -157,6 +159,40 @@ void ProjectTree::mouseDoubleClickEvent(QMouseEvent *event)
         explorer_->setSelection(node->path());
     if (!node->isDirectory())
         workspace_.open(node->path(), std::nullopt, 0, nullptr, true);
+}
+
+void ProjectTree::keyPressEvent(QKeyEvent *event)
+{
+    const int row = currentIndex().row();
+    const FileNodePtr node = model_->node(row);
+    const FileNodePtr next = node ? model_->node(row + 1) : nullptr;
+    const FileNodePtr parent = node ? node->parent() : nullptr;
+    const auto action = node && explorer_ ? TreeKeys::actionFor(*event, {node->isDirectory(), node->expanded(),
+                                                                         next && next->parent() == node, parent != nullptr})
+                                          : std::nullopt;
+    if (!action) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    pendingClick_.cancel();
+    switch (*action) {
+    case TreeKeys::Action::expand:
+    case TreeKeys::Action::collapse:
+        explorer_->toggle(node);
+        break;
+    case TreeKeys::Action::firstChild:
+        explorer_->setSelection(next->path());
+        break;
+    case TreeKeys::Action::parent:
+        explorer_->setSelection(parent->path());
+        break;
+    case TreeKeys::Action::activate:
+        singleClick(node);
+        break;
+    case TreeKeys::Action::none:
+        break;
+    }
 }
 
 void ProjectTree::singleClick(const FileNodePtr &node)

@@ -3,9 +3,10 @@
 // no widget per row. The selection is the explorer's, both ways; a selection made elsewhere
 // scrolls its row into view. The selection moves when the button goes down; the single-click
 // action (toggle a folder, open a file) waits for the double-click interval and is dropped
-// when a second click comes (a double click opens a file and does nothing on a folder). A row
-// drags its file; files dropped on a row are copied into its folder, elsewhere into the first
-// project folder, after the drop has returned.
+// when a second click comes (a double click opens a file and does nothing on a folder). The keys
+// are an outline's (TreeKeys), Return and Space acting at once as a click does. A row drags its
+// file; files dropped on a row are copied into its folder, elsewhere into the first project
+// folder, after the drop has returned.
 #include <QListView>
 #include <QPointer>
 
@@ -40,6 +41,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;

@@ -34,6 +34,7 @@
 #include "Views/SidebarHeader.h"
 #include "Views/SymbolButton.h"
 #include "Views/SymbolImage.h"
+#include "Views/TreeKeys.h"
 #include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
 #include "Views/ViewText.h"
@@ -148,6 +149,7 @@ class RemoteList : public QListView
 public:
     std::function<void(const QPoint &global, const QModelIndex &index)> menuAt;
     std::function<bool(const QStringList &paths, const QModelIndex &index)> dropped;
+    std::function<bool(const QKeyEvent &event)> key;
 
     static QStringList localFiles(const QMimeData *mime)
     {
@@ -163,6 +165,13 @@ public:
     }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (key && key(*event))
+            event->accept();
+        else
+            QListView::keyPressEvent(event);
+    }
     void contextMenuEvent(QContextMenuEvent *event) override
     {
         const QModelIndex index = indexAt(event->pos());
@@ -364,15 +373,10 @@ RemoteBrowserView::RemoteBrowserView(RemoteBrowser &browser, const RemoteSite &s
         }
     };
     list->dropped = [this](const QStringList &paths, const QModelIndex &index) { return dropFiles(paths, model_->node(index)); };
+    list->key = [this](const QKeyEvent &event) { return rowKey(event); };
     connect(list_, &QListView::clicked, this, [this](const QModelIndex &index) {
-        const RemoteNode *node = model_->node(index);
-        if (!node)
-            return;
-        const QString path = node->info.path;
-        later(path, [this, path](RemoteNode &n) {
-            browser_.setSelection(path);
-            browser_.activate(n);
-        });
+        if (const RemoteNode *node = model_->node(index))
+            activateLater(node->info.path);
     });
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
         if (const RemoteNode *node = model_->node(current))
@@ -480,6 +484,47 @@ bool RemoteBrowserView::dropFiles(const QStringList &localPaths, const RemoteNod
     const QString path = row->info.path;
     later(path, [this, localPaths, site = *site](RemoteNode &node) { browser_.upload(localPaths, &node, site); });
     return true;
+}
+
+bool RemoteBrowserView::rowKey(const QKeyEvent &event)
+{
+    const int row = list_->currentIndex().row();
+    const RemoteNode *node = model_->node(model_->index(row));
+    if (!node)
+        return false;
+    const RemoteNode *next = model_->node(model_->index(row + 1));
+    // The root is no row: a node at depth 0 has no parent to go to.
+    const RemoteNode *parent = node->depth > 0 ? node->parent : nullptr;
+    const auto action = TreeKeys::actionFor(event, {node->info.isDirectory, node->expanded, next && next->parent == node, parent != nullptr});
+    if (!action)
+        return false;
+    switch (*action) {
+    case TreeKeys::Action::expand:
+    case TreeKeys::Action::collapse:
+        later(node->info.path, [this](RemoteNode &n) { browser_.toggle(n); });
+        break;
+    case TreeKeys::Action::firstChild:
+        list_->setCurrentIndex(model_->index(row + 1));
+        break;
+    case TreeKeys::Action::parent:
+        list_->setCurrentIndex(model_->indexOf(parent->info.path));
+        break;
+    case TreeKeys::Action::activate:
+        activateLater(node->info.path);
+        break;
+    case TreeKeys::Action::none:
+        break;
+    }
+    return true;
+}
+
+void RemoteBrowserView::activateLater(const QString &path)
+{
+    // As a click: selected, then a folder toggles and a file opens.
+    later(path, [this, path](RemoteNode &n) {
+        browser_.setSelection(path);
+        browser_.activate(n);
+    });
 }
 
 void RemoteBrowserView::later(const QString &path, std::function<void(RemoteNode &)> action)

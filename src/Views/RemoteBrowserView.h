@@ -1,11 +1,13 @@
 #pragma once
 // The tree pane of the open site: a title bar with the site's menu, a path bar (up, the top
 // folder's path or a field to type one, refresh), then the browser's status or its rows.
-// Rows open on a click, have their menu, and take dropped local files as uploads.
+// Rows open on a click, take an outline's keys (TreeKeys), have their menu, and take dropped
+// local files as uploads.
 #include <QWidget>
 
 #include "Remote/RemoteSite.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -61,6 +63,10 @@ public:
 private:
     void showState();
     void restoreSelection();
+    // A key on the current row; false when it is the list's.
+    bool rowKey(const QKeyEvent &event);
+    // What a click on the row at `path` does, on the next turn.
+    void activateLater(const QString &path);
     // Runs `action` on the row at `path` on the next turn, if it is still a row then.
     void later(const QString &path, std::function<void(RemoteNode &)> action);
 

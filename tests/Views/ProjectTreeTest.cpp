@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 
 #include "SidebarFixture.h"
@@ -269,6 +270,59 @@ TEST_F(ProjectTreeTest, ClickSelectsAtPressActsAfterTheIntervalAndDoubleClickOpe
     click(viewport(), QPoint(5, viewport()->height() - 2));
     EXPECT_FALSE(tree->hasPendingClick());
     EXPECT_EQ(explorer->selection(), path("src/main.js"));
+}
+
+TEST_F(ProjectTreeTest, TheKeyboardWalksOpensAndClosesFoldersAndOpensFiles)
+{
+    const auto selected = [&] {
+        const QString at = explorer->selection().value_or(QString());
+        return at == project.path() ? QStringLiteral("<project>") : at.mid(project.path().size() + 1);
+    };
+    explorer->setSelection(path("src"));
+    tree->setFocus();
+    const struct {
+        Qt::Key key;
+        const char *selected;
+        bool srcOpen, innerOpen;
+    } steps[] = {
+        {Qt::Key_Right, "src", true, false},               // opens
+        {Qt::Key_Right, "src/inner", true, false},         // then goes to the first child
+        {Qt::Key_Right, "src/inner", true, true},
+        {Qt::Key_Right, "src/inner/deep.txt", true, true},
+        {Qt::Key_Right, "src/inner/deep.txt", true, true}, // nothing on a file
+        {Qt::Key_Left, "src/inner", true, true},           // a file goes to its parent
+        {Qt::Key_Left, "src/inner", true, false},          // an open folder closes
+        {Qt::Key_Left, "src", true, false},                // a closed one goes to its parent
+        {Qt::Key_Return, "src", false, false},             // Return and Space toggle a folder
+        {Qt::Key_Space, "src", true, false},
+        {Qt::Key_Enter, "src", false, false},
+        {Qt::Key_Left, "<project>", false, false},
+        {Qt::Key_Down, "src", false, false},               // the list's own keys still move
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(tree.get(), step.key);
+        EXPECT_EQ(selected(), QString::fromUtf8(step.selected)) << step.selected;
+        EXPECT_EQ(expanded("src"), step.srcOpen) << step.selected;
+        if (step.srcOpen) {
+            EXPECT_EQ(expanded("src/inner"), step.innerOpen) << step.selected;
+        }
+    }
+    EXPECT_FALSE(tree->hasPendingClick());
+
+    // Return and Space open a file at once.
+    explorer->setSelection(path("a.txt"));
+    QTest::keyClick(tree.get(), Qt::Key_Return);
+    ASSERT_TRUE(ws->activeDocument());
+    EXPECT_EQ(ws->activeDocument()->fileURL(), path("a.txt"));
+    explorer->toggle(tree->treeModel()->node(rowOf("src")));
+    explorer->setSelection(path("src/main.js"));
+    QTest::keyClick(tree.get(), Qt::Key_Space);
+    EXPECT_EQ(ws->activeDocument()->fileURL(), path("src/main.js"));
+
+    // With a modifier the keys are the list's: nothing opens or closes.
+    explorer->setSelection(path("src"));
+    QTest::keyClick(tree.get(), Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_TRUE(expanded("src"));
 }
 
 TEST_F(ProjectTreeTest, SelectionFollowsTheExplorerAndScrollsOnlyForAPath)

@@ -223,6 +223,55 @@ TEST_F(RemoteSidebarTest, ThePathBarNavigatesOnReturnAndGivesUpOnEscape)
     EXPECT_TRUE(pane->upButton()->isEnabled());
 }
 
+TEST_F(RemoteSidebarTest, TheKeyboardWalksOpensAndClosesFoldersAndOpensFiles)
+{
+    server().addFolder("/www/css");
+    server().addFile("/www/css/site.css", "");
+    auto sidebar = makeSidebar();
+    RemoteBrowserView *pane = openPane(*sidebar);
+    ASSERT_TRUE(pane);
+    QListView *list = pane->list();
+    list->setCurrentIndex(indexOf(*pane, "/www"));
+    const auto expanded = [&](const QString &path) { return row(path) && row(path)->expanded; };
+    const struct {
+        Qt::Key key;
+        const char *selected;
+        bool wwwOpen, cssOpen;
+    } steps[] = {
+        {Qt::Key_Right, "/www", true, false},     // opens (listed the first time)
+        {Qt::Key_Right, "/www/css", true, false}, // then goes to the first child
+        {Qt::Key_Right, "/www/css", true, true},
+        {Qt::Key_Right, "/www/css/site.css", true, true},
+        {Qt::Key_Right, "/www/css/site.css", true, true}, // nothing on a file
+        {Qt::Key_Left, "/www/css", true, true},           // a file goes to its parent
+        {Qt::Key_Left, "/www/css", true, false},          // an open folder closes
+        {Qt::Key_Left, "/www", true, false},
+        {Qt::Key_Return, "/www", false, false},           // Return and Space toggle a folder
+        {Qt::Key_Space, "/www", true, false},
+        {Qt::Key_Left, "/www", false, false},
+        {Qt::Key_Left, "/www", false, false},             // the top folder is no row to go to
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(list, step.key);
+        TestSupport::flushEvents(); // a row acts on the next turn, then a folder may be listed
+        settle();
+        EXPECT_EQ(browser.selection(), std::optional<QString>(step.selected)) << step.selected;
+        EXPECT_EQ(list->currentIndex(), indexOf(*pane, step.selected)) << step.selected;
+        EXPECT_EQ(expanded("/www"), step.wwwOpen) << step.selected;
+        EXPECT_EQ(expanded("/www/css"), step.cssOpen) << step.selected;
+    }
+
+    // Return opens a file as a click does.
+    list->setCurrentIndex(indexOf(*pane, "/leeme.txt"));
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] {
+        for (const auto &doc : ws->documents())
+            if (doc->remote() && doc->remote()->path == "/leeme.txt")
+                return true;
+        return false;
+    }));
+}
+
 TEST_F(RemoteSidebarTest, TheStatusShowsASpinnerWhileConnectingAndRetryAfterAFailure)
 {
     auto sidebar = makeSidebar();
