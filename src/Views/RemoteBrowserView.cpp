@@ -501,7 +501,12 @@ bool RemoteBrowserView::rowKey(const QKeyEvent &event)
     switch (*action) {
     case TreeKeys::Action::expand:
     case TreeKeys::Action::collapse:
-        later(node->info.path, [this](RemoteNode &n) { browser_.toggle(n); });
+        // Said as the state wanted, not as a toggle: a second key before the first has acted
+        // (a held key) must not undo it.
+        later(node->info.path, [this, open = *action == TreeKeys::Action::expand](RemoteNode &n) {
+            if (n.expanded != open)
+                browser_.toggle(n);
+        });
         break;
     case TreeKeys::Action::firstChild:
         list_->setCurrentIndex(model_->index(row + 1));

@@ -261,6 +261,15 @@ TEST_F(RemoteSidebarTest, TheKeyboardWalksOpensAndClosesFoldersAndOpensFiles)
         EXPECT_EQ(expanded("/www/css"), step.cssOpen) << step.selected;
     }
 
+    // Keys that come before the first has acted (a held key) do not undo it.
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+        QTest::keyClick(list, key);
+        QTest::keyClick(list, key);
+        TestSupport::flushEvents();
+        settle();
+        EXPECT_EQ(expanded("/www"), key == Qt::Key_Right);
+    }
+
     // Return opens a file as a click does.
     list->setCurrentIndex(indexOf(*pane, "/leeme.txt"));
     QTest::keyClick(list, Qt::Key_Return);
