@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +36,14 @@ inline void awaitCompletion(const std::function<void(std::function<void()>)> &st
     });
     if (!done)
         loop.exec();
+}
+
+// Whether the case `name` runs: all do when the program got no names, else those whose names
+// start with one of them.
+inline bool picked(const QStringList &names, const char *name)
+{
+    return names.isEmpty()
+           || std::any_of(names.cbegin(), names.cend(), [&](const QString &n) { return QLatin1String(name).startsWith(n); });
 }
 
 // How long `work` takes, in seconds.

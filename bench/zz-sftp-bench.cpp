@@ -5,6 +5,7 @@
 // against OpenSSH's get and put of the same file, with the resident peak's growth during
 // each over the file's bytes (the text itself is UTF-16: two bytes a character).
 // Prints NAME OURS_S OPENSSH_S RATIO (ours / OpenSSH, lower is better) and NAME VALUE lines.
+// Arguments, when given, pick the comparisons whose names start with one of them.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -103,9 +104,13 @@ void upload(SFTPClient &client, const QString &local, const QString &remote)
 // The best of `runs` timings of each, taken in turns so both meet the same load. Before each,
 // untimed, `reset` removes what the runs wrote and the disk catches up, so neither pays for
 // the other's files.
+QStringList names;
+
 void compare(const char *name, int runs, const std::function<void()> &reset, const std::function<void()> &ours,
              const std::function<void()> &peer)
 {
+    if (!picked(names, name))
+        return;
     double bestOurs = 1e300, bestPeer = 1e300;
     for (int i = 0; i < runs; ++i) {
         for (auto [side, best] : {std::pair{&ours, &bestOurs}, std::pair{&peer, &bestPeer}}) {
@@ -123,6 +128,7 @@ void compare(const char *name, int runs, const std::function<void()> &reset, con
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    names = app.arguments().mid(1);
     SSHServer &server = SSHServer::shared();
     QTemporaryDir work(server.folder() + QStringLiteral("/bench-XXXXXX"));
     const QString w = work.path();
@@ -185,8 +191,10 @@ int main(int argc, char **argv)
     });
     removeCopies();
     text = {};
-    printFigure("sftp-document-open-peak-x", residentGrowthMb(open) * 1024 * 1024 / double(textBytes));
-    printFigure("sftp-document-save-peak-x", residentGrowthMb(save) * 1024 * 1024 / double(textBytes));
+    if (picked(names, "sftp-document-open-peak-x"))
+        printFigure("sftp-document-open-peak-x", residentGrowthMb(open) * 1024 * 1024 / double(textBytes));
+    if (picked(names, "sftp-document-save-peak-x"))
+        printFigure("sftp-document-save-peak-x", residentGrowthMb(save) * 1024 * 1024 / double(textBytes));
     text = {};
     removeCopies();
     QFile::remove(page);

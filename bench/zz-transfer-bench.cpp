@@ -3,8 +3,11 @@
 // with the tests' code) and FTP (pyftpdlib). Ours goes through the connection manager's
 // transfers, connecting each time as the peers do; the best of a few runs of each, taken in
 // turns. Prints, per case, "<case>_ours_s", "<case>_peer_s" and "<case>_ratio" (ours ÷ peer,
-// lower is better), then "peak_rss_delta_mb": how far the resident memory rose above what it
-// was before the first transfer.
+// lower is better), for FTP also the processor time the server spent on each side's best run
+// ("<case>_server_cpu_ours_s", "_peer_s", "_ratio": the server's share, which waits and load
+// on the client side do not change), then "peak_rss_delta_mb": how far the resident memory
+// rose above what it was before the first transfer. Arguments, when given, pick the cases whose
+// names start with one of them ("ftp_up" runs both FTP uploads).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <tuple>
 #include <poll.h>
 #include <unistd.h>
 
@@ -92,18 +96,43 @@ void check(const ChildResult &r, const char *what)
         qFatal("%s failed (%d): %s", what, r.status, r.err.constData());
 }
 
-void compare(const char *name, int runs, const std::function<void()> &reset, const std::function<void()> &ours,
-             const std::function<void()> &peer)
+// The processor time a process has used so far, in seconds.
+double processSeconds(pid_t pid)
 {
-    double bestOurs = 1e300, bestPeer = 1e300;
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    // The fields after the command name's closing parenthesis; utime and stime are 14 and 15.
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) / double(::sysconf(_SC_CLK_TCK));
+}
+
+QStringList names;
+
+// `server`, when given, is the process whose processor time each side's best run also reports.
+void compare(const char *name, int runs, const std::function<void()> &reset, const std::function<void()> &ours,
+             const std::function<void()> &peer, pid_t server = 0)
+{
+    if (!picked(names, name))
+        return;
+    double bestOurs = 1e300, bestPeer = 1e300, cpuOurs = 0, cpuPeer = 0;
     for (int i = 0; i < runs; ++i)
-        for (auto [side, best] : {std::pair{&ours, &bestOurs}, std::pair{&peer, &bestPeer}}) {
+        for (auto [side, best, cpu] : {std::tuple{&ours, &bestOurs, &cpuOurs}, std::tuple{&peer, &bestPeer, &cpuPeer}}) {
             reset();
             ::sync();
-            *best = std::min(*best, seconds(*side));
+            const double before = server ? processSeconds(server) : 0;
+            const double took = seconds(*side);
+            if (took < *best) {
+                *best = took;
+                *cpu = server ? processSeconds(server) - before : 0;
+            }
         }
     std::printf("%s_ours_s %.3f\n%s_peer_s %.3f\n%s_ratio %.2f\n", name, bestOurs, name, bestPeer, name,
                 bestOurs / bestPeer);
+    if (server)
+        std::printf("%s_server_cpu_ours_s %.2f\n%s_server_cpu_peer_s %.2f\n%s_server_cpu_ratio %.2f\n", name, cpuOurs,
+                    name, cpuPeer, name, cpuOurs / std::max(cpuPeer, 0.01));
     std::fflush(stdout);
 }
 
@@ -155,6 +184,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    names = app.arguments().mid(1);
     FTPClient::initializeLibrary();
     SSHServer &ssh = SSHServer::shared();
     QTemporaryDir work(ssh.folder() + QStringLiteral("/transfer-bench-XXXXXX"));
@@ -263,6 +293,7 @@ int main(int argc, char **argv)
 
     // FTP: the server's copies are made by the upload runs.
     const QByteArray base = "ftp://127.0.0.1:" + QByteArray::number(ftp.port);
+    const pid_t ftpPid = ftp.process->pid();
     QFile::copy(local + QStringLiteral("/big.bin"), ftpRoot + QStringLiteral("/big.bin"));
     QDir().mkpath(ftpRoot + QStringLiteral("/small"));
     for (const QString &name : QDir(local + QStringLiteral("/small")).entryList(QDir::Files))
@@ -271,14 +302,14 @@ int main(int argc, char **argv)
 
     compare("ftp_up_200mb", runs, reset,
             [&] { transfer(manager, [&] { manager.upload({local + QStringLiteral("/big.bin")}, ftpSite, "/up"); }); },
-            [&] { curl("upload-file = \"" + l + "/big.bin\"\nurl = \"" + base + "/up/big.bin\"\n"); });
+            [&] { curl("upload-file = \"" + l + "/big.bin\"\nurl = \"" + base + "/up/big.bin\"\n"); }, ftpPid);
     compare("ftp_down_200mb", runs, reset,
             [&] {
                 transfer(manager, [&] {
                     manager.download({entry("big.bin", "/big.bin", false, 200000000)}, ftpSite, down);
                 });
             },
-            [&] { curl("url = \"" + base + "/big.bin\"\noutput = \"" + down.toUtf8() + "/big.bin\"\n"); });
+            [&] { curl("url = \"" + base + "/big.bin\"\noutput = \"" + down.toUtf8() + "/big.bin\"\n"); }, ftpPid);
     QByteArray putAll = "ftp-create-dirs\n", getAll = "create-dirs\n";
     for (const QString &name : smallNames) {
         putAll += "upload-file = \"" + l + "/small/" + name.toUtf8() + "\"\nurl = \"" + base + "/up/small/" + name.toUtf8() + "\"\n";
@@ -286,10 +317,10 @@ int main(int argc, char **argv)
     }
     compare("ftp_up_5000x4k", runs, reset,
             [&] { transfer(manager, [&] { manager.upload({local + QStringLiteral("/small")}, ftpSite, "/up"); }); },
-            [&] { curl(putAll); });
+            [&] { curl(putAll); }, ftpPid);
     compare("ftp_down_5000x4k", runs, reset,
             [&] { transfer(manager, [&] { manager.download({entry("small", "/small", true, 0)}, ftpSite, down); }); },
-            [&] { curl(getAll); });
+            [&] { curl(getAll); }, ftpPid);
 
     std::printf("peak_rss_delta_mb %.1f\n", double(statusKb("VmHWM:") - baseKb) / 1024.0);
     ftp.process->closeStdin();

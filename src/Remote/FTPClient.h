@@ -8,8 +8,9 @@
 //
 // An upload goes to a hidden temporary file beside its target and, once the server reports the
 // whole size stored, is renamed over the target (with the old file's mode), so an interrupted
-// upload leaves the old file whole. Where the server refuses the temporary file or the rename,
-// and for links, the file is stored in place.
+// upload leaves the old file whole, or no file where there was none. Where the server refuses
+// the temporary file or the rename, and for links, the file is stored in place, and a file that
+// was not there before goes again when its upload fails.
 #include <QDateTime>
 #include <QSet>
 #include <QStringList>
@@ -107,14 +108,20 @@ private:
     QString loginPassword();
     // The request for a file's transfer; refuses a path that would break the command line.
     Options fileRequest(const QString &path) const;
-    // Raw commands after login; `path` is the one they act on, named in a failure.
-    void quote(const QList<QByteArray> &commands, const QString &path);
+    // Raw commands after login, sent from `folder` (which must exist: the connection goes there
+    // after them); `path` is the one they act on, named in a failure.
+    void quote(const QList<QByteArray> &commands, const QString &path, const QString &folder = QStringLiteral("/"));
+    // What stands at `path` (its line of a "STAT path" reply), an empty entry when nothing
+    // does; none when the server does not say.
+    std::optional<std::optional<RemoteFileInfo>> standing(const QString &path);
     // The upload through a temporary file; none when the file is to be stored in place instead,
     // with the source back at its start.
     std::optional<quint64> uploadBeside(const QString &path, const Source &source, const RemoteProgress &progress,
                                         std::stop_token stop);
+    // `target`: what stood at the path, when known (asked when not); a file the upload made
+    // goes when it fails.
     quint64 uploadInPlace(const QString &path, const Source &source, const RemoteProgress &progress,
-                          std::stop_token stop);
+                          std::stop_token stop, std::optional<std::optional<RemoteFileInfo>> target);
     // Deletes a temporary file, as far as the server can still be reached.
     void discard(const QString &temporary);
     static QString rootURL(const RemoteSite &site);

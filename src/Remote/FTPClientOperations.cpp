@@ -4,8 +4,6 @@
 
 #include "Platform/Localization.h"
 
-#include <QRandomGenerator>
-
 #include <curl/curl.h>
 
 namespace {
@@ -26,12 +24,6 @@ QByteArray command(const char *verb, const QString &path)
 QString about(const QString &path)
 {
     return QStringLiteral(" (%1)").arg(RemotePath::displayName(RemotePath::toBytes(path)));
-}
-
-QString temporaryBeside(const QString &path)
-{
-    return RemotePath::join(RemotePath::parent(path), u'.' + RemotePath::lastComponent(path) + QStringLiteral(".zudezar-")
-                                                          + QString::number(QRandomGenerator::global()->generate64(), 36));
 }
 
 // The size a SIZE reply gave ("213 1234"), among a request's reply lines.
@@ -213,13 +205,31 @@ quint64 FTPClient::upload(const QString &path, const Source &source, const Remot
     if (!inPlace)
         if (const auto sent = uploadBeside(path, source, progress, stop))
             return *sent;
-    return uploadInPlace(path, source, progress, std::move(stop));
+    return uploadInPlace(path, source, progress, std::move(stop), std::nullopt);
+}
+
+std::optional<std::optional<RemoteFileInfo>> FTPClient::standing(const QString &path)
+{
+    Options options;
+    options.url = url(site_, RemotePath::parent(path), true);
+    options.quote = {'*' + command("STAT", path)};
+    options.noBody = true;
+    const QStringList headers = perform(options).headers;
+    if (auto entry = statReply(headers, path))
+        return entry;
+    // Only a server that answered the STAT (a status listing without the file, or "no such
+    // file") says nothing is there; one that knows no STAT says nothing at all.
+    for (const QString &line : headers)
+        if (line.startsWith(QLatin1String("211")) || line.startsWith(QLatin1String("213"))
+            || line.startsWith(QLatin1String("550")))
+            return std::optional<RemoteFileInfo>();
+    return std::nullopt;
 }
 
 std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source &source,
                                                const RemoteProgress &progress, std::stop_token stop)
 {
-    const QString temporary = temporaryBeside(path);
+    const QString temporary = RemotePath::temporaryBeside(path);
     Options store = fileRequest(temporary);
     // What stands at the target now (STAT lists it on the control connection), and what the
     // server stored, in the same request; a server that knows neither command just says less.
@@ -256,7 +266,8 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
     if (target && target->isSymlink) {
         // A rename would put a file where the link was; in place, the link's target gets it.
         discard(temporary);
-        return startOver();
+        startOver();
+        return uploadInPlace(path, source, progress, std::move(stop), target);
     }
     if (const auto error = shortfall(stored.headers, stored.transferred, path)) {
         discard(temporary);
@@ -268,7 +279,9 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
                         RemotePath::toBytes(temporary);
     commands << command("RNFR", temporary) << command("RNTO", path);
     try {
-        quote(commands, path);
+        // In the file's folder, where the connection already is: no change of folder before
+        // or after.
+        quote(commands, path, RemotePath::parent(path));
     } catch (const CodedError &e) {
         discard(temporary);
         if (e.code != CURLE_QUOTE_ERROR)
@@ -282,24 +295,33 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
 }
 
 quint64 FTPClient::uploadInPlace(const QString &path, const Source &source, const RemoteProgress &progress,
-                                 std::stop_token stop)
+                                 std::stop_token stop, std::optional<std::optional<RemoteFileInfo>> target)
 {
     Options options = fileRequest(path);
+    if (!target)
+        target = standing(path);
     options.source = &source;
     // libcurl can report success for an upload over TLS that the server stored only in part
     // (its close of a TLS 1.3 data connection may reach the server as a reset, which drops what
     // the server had not read yet); the stored size tells. A server that gives no size passes.
     options.postQuote = {'*' + command("SIZE", path)};
-    const Result stored = perform(options, progress, std::move(stop));
-    if (const auto error = shortfall(stored.headers, stored.transferred, path))
-        throw RemoteError(*error);
-    return stored.transferred;
+    try {
+        const Result stored = perform(options, progress, std::move(stop));
+        if (const auto error = shortfall(stored.headers, stored.transferred, path))
+            throw RemoteError(*error);
+        return stored.transferred;
+    } catch (...) {
+        // A file this upload made holds only part of what it was to hold: it goes.
+        if (target && !*target)
+            discard(path);
+        throw;
+    }
 }
 
 void FTPClient::discard(const QString &temporary)
 {
     Options options;
-    options.url = url(site_, QStringLiteral("/"), true);
+    options.url = url(site_, RemotePath::parent(temporary), true);
     options.quote = {command("DELE", temporary)};
     options.noBody = true;
     options.brief = true;
@@ -348,10 +370,10 @@ std::optional<RemoteFileInfo> FTPClient::stat(const QString &path)
     return info;
 }
 
-void FTPClient::quote(const QList<QByteArray> &commands, const QString &path)
+void FTPClient::quote(const QList<QByteArray> &commands, const QString &path, const QString &folder)
 {
     Options options;
-    options.url = url(site_, QStringLiteral("/"), true);
+    options.url = url(site_, folder, true);
     options.quote = commands;
     options.noBody = true;
     options.subject = path;

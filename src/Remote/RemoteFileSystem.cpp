@@ -4,6 +4,7 @@
 #include "Platform/PathBytes.h"
 
 #include <QHash>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 
 #include <memory>
@@ -69,6 +70,12 @@ QString lastComponent(const QString &path)
     if (p == QStringLiteral("/"))
         return p;
     return p.mid(p.lastIndexOf(u'/') + 1);
+}
+
+QString temporaryBeside(const QString &path)
+{
+    return join(parent(path), u'.' + lastComponent(path) + QStringLiteral(".zudezar-")
+                                  + QString::number(QRandomGenerator::global()->generate64(), 36));
 }
 
 QString fromBytes(const QByteArray &bytes)

@@ -65,6 +65,9 @@ QString join(const QString &dir, const QString &name);
 QString parent(const QString &path);
 // The last component, trailing slashes ignored; "/" for the root, "" for "".
 QString lastComponent(const QString &path);
+// A hidden name beside `path`, new each time, for a file written whole before it takes the
+// path's place (".name.zudezar-" and a random suffix).
+QString temporaryBeside(const QString &path);
 
 // Names on the wire are bytes. A path keeps every byte through PathBytes, the one mapping that
 // local paths use too: valid UTF-8 is decoded, each byte of an invalid sequence becomes a lone

@@ -173,8 +173,9 @@ struct FileCount {
     }
 };
 
-// Runs tasks on up to `count` threads of its own, in the order given; after the first failure
-// the other tasks are asked to stop and no new one starts.
+// Runs tasks on up to `count` threads of its own, in the order given, with as many more waiting
+// so a thread that ends a task starts the next at once; after the first failure the other
+// tasks are asked to stop and no new one starts.
 class Lanes
 {
 public:
@@ -197,11 +198,11 @@ public:
 
     std::stop_token token() const { return abort_.get_token(); }
 
-    // Waits for a free lane; false once a task failed.
+    // Waits for room in the queue; false once a task failed.
     bool run(std::function<void()> task)
     {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return failure_ || int(queue_.size()) + busy_ < count_; });
+        changed_.wait(lock, [&] { return failure_ || int(queue_.size()) < count_; });
         if (failure_)
             return false;
         queue_.push_back(std::move(task));

@@ -95,6 +95,8 @@ const char *serverName(Server server)
         return "limited";
     case Server::noDotFiles:
         return "nodot";
+    case Server::noDotFilesNoStat:
+        return "nodotnostat";
     case Server::noRename:
         return "norename";
     case Server::cutting:

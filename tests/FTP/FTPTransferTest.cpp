@@ -202,7 +202,7 @@ QStringList servedNames(const QString &remoteFolder)
                                                                   QDir::NoDotAndDotDot);
 }
 
-TEST(FTPTransferTest, AnInterruptedUploadLeavesTheOldFileWholeAndNothingBesideIt)
+TEST(FTPTransferTest, AnInterruptedUploadLeavesTheOldFileWholeOrNoFileAndNothingBesideIt)
 {
     const QByteArray old = RemoteTesting::randomBytes(3 * 1024 * 1024, 7);
     const QByteArray bytes = RemoteTesting::randomBytes(8 * 1024 * 1024, 8);
@@ -220,28 +220,67 @@ TEST(FTPTransferTest, AnInterruptedUploadLeavesTheOldFileWholeAndNothingBesideIt
         {Server::shortening, false, false, "Falló la subida: el servidor guardó 1048576 de 8388608 bytes. (PATH)"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.error.toStdString());
+        for (const bool existing : {true, false}) {
+            SCOPED_TRACE(c.error.toStdString() + (existing ? " replacing" : " new"));
+            const QString scratch = FTPTesting::scratchFolder();
+            if (existing)
+                putLocal(scratch + "/page.bin", old);
+            auto ftp = client(c.server);
+            std::stop_source stop;
+            int calls = 0;
+            const auto source = sourceOf(bytes, 65536);
+            const QString error = errorOf([&] {
+                ftp->upload(
+                    scratch + "/page.bin",
+                    [&](qsizetype max) {
+                        if (++calls == 2 && c.failSource)
+                            throw RemoteError("Error de lectura.");
+                        if (calls == 2 && c.stop)
+                            stop.request_stop();
+                        return source(max);
+                    },
+                    {}, stop.get_token());
+            });
+            EXPECT_EQ(error, QString(c.error).replace("PATH", scratch + "/page.bin"));
+            if (existing) {
+                EXPECT_TRUE(served(scratch + "/page.bin") == old);
+            }
+            EXPECT_EQ(servedNames(scratch), existing ? QStringList({"page.bin"}) : QStringList());
+        }
+    }
+}
+
+TEST(FTPTransferTest, AFileStoredInPlaceThatFailsIsRemovedOnlyWhenItWasNew)
+{
+    // These servers take no temporary name, so the file goes straight to its own; only one
+    // that says nothing stood there lets the upload remove what it left.
+    const struct {
+        Server server;
+        bool existing;
+        bool kept;
+    } cases[] = {
+        {Server::noDotFiles, false, false},
+        {Server::noDotFiles, true, true},
+        {Server::noDotFilesNoStat, false, true},
+        {Server::noDotFilesNoStat, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.server)) + (c.existing ? " replacing" : " new"));
         const QString scratch = FTPTesting::scratchFolder();
-        putLocal(scratch + "/page.bin", old);
+        if (c.existing)
+            putLocal(scratch + "/new.bin", "old");
         auto ftp = client(c.server);
-        std::stop_source stop;
         int calls = 0;
-        const auto source = sourceOf(bytes, 65536);
-        const QString error = errorOf([&] {
-            ftp->upload(
-                scratch + "/page.bin",
-                [&](qsizetype max) {
-                    if (++calls == 2 && c.failSource)
-                        throw RemoteError("Error de lectura.");
-                    if (calls == 2 && c.stop)
-                        stop.request_stop();
-                    return source(max);
-                },
-                {}, stop.get_token());
-        });
-        EXPECT_EQ(error, QString(c.error).replace("PATH", scratch + "/page.bin"));
-        EXPECT_TRUE(served(scratch + "/page.bin") == old);
-        EXPECT_EQ(servedNames(scratch), QStringList({"page.bin"}));
+        const auto source = sourceOf(RemoteTesting::randomBytes(1024 * 1024, 9), 65536, &calls);
+        EXPECT_EQ(errorOf([&] {
+                      ftp->upload(scratch + "/new.bin", [&](qsizetype max) {
+                          if (calls == 3)
+                              throw RemoteError("Error de lectura.");
+                          return source(max);
+                      });
+                  }),
+                  "Error de lectura.");
+        EXPECT_EQ(servedNames(scratch), c.kept ? QStringList({"new.bin"}) : QStringList());
     }
 }
 

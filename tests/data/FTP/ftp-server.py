@@ -7,13 +7,13 @@ Serves ROOT on free ports: plain FTP with MLSD, plain FTP without MLSD (LIST onl
 FTPS (AUTH TLS) and implicit FTPS (TLS from the first byte), both TLS 1.2 at most, explicit FTPS
 with TLS 1.3 allowed, plain FTP taking at most two connections from one address, and five plain
 servers with a fault: one refuses to write names that start with "." (as Pure-FTPd's
-ProhibitDotFilesWrite), one knows no RNFR and RNTO, one cuts an upload's data connection after its
+ProhibitDotFilesWrite), another does too and knows no STAT, one knows no RNFR and RNTO, one cuts an upload's data connection after its
 first mebibyte, as a server that goes away would, one keeps only the first mebibyte of an
 upload yet reports it complete, and one whose listings of a few folder names never end. Prints
 one line
 
     ready plain=PORT nomlsd=PORT explicit=PORT implicit=PORT tls13=PORT limited=PORT nodot=PORT
-          norename=PORT cutting=PORT shortening=PORT hostile=PORT
+          nodotnostat=PORT norename=PORT cutting=PORT shortening=PORT hostile=PORT
 
 and then nothing more on its standard output. Every command a client sends is appended to
 LOGFILE as "SERVER COMMAND ARGUMENT" (passwords left out), so tests can count requests.
@@ -63,7 +63,7 @@ NoMLSD = logged(FTPHandler, "nomlsd")
 NoMLSD.proto_cmds = {k: v for k, v in FTPHandler.proto_cmds.items() if k not in ("MLSD", "MLST")}
 
 
-class NoDot(logged(FTPHandler, "nodot")):
+class RefusingDots:
     def refuse_dot(self, path):
         if os.path.basename(path.rstrip("/")).startswith("."):
             self.respond("550 Prohibited file name.")
@@ -77,6 +77,16 @@ class NoDot(logged(FTPHandler, "nodot")):
     def ftp_RNTO(self, path):
         if not self.refuse_dot(path):
             return super().ftp_RNTO(path)
+
+
+class NoDot(RefusingDots, logged(FTPHandler, "nodot")):
+    pass
+
+
+# Never says what stands at a path.
+class NoDotNoStat(RefusingDots, logged(FTPHandler, "nodotnostat")):
+    def ftp_STAT(self, path):
+        self.respond("502 Command not implemented.")
 
 
 NoRename = logged(FTPHandler, "norename")
@@ -221,7 +231,8 @@ logging.basicConfig(filename=os.environ.get("FTPLOG", os.devnull), level=logging
 ioloop = IOLoop()
 ports = []
 for name, handler in (("plain", Plain), ("nomlsd", NoMLSD), ("explicit", Explicit), ("implicit", Implicit),
-                      ("tls13", Explicit13), ("limited", Limited), ("nodot", NoDot), ("norename", NoRename),
+                      ("tls13", Explicit13), ("limited", Limited), ("nodot", NoDot), ("nodotnostat", NoDotNoStat),
+                      ("norename", NoRename),
                       ("cutting", Cutting), ("shortening", Shortening), ("hostile", Hostile)):
     handler.authorizer = authorizer
     handler.banner = "zudezar test server"
