@@ -54,10 +54,11 @@ public:
     // The file's bytes into `sink`; answers how many. Stopping throws RemoteCancelled.
     quint64 download(const QString &path, const Sink &sink, const RemoteProgress &progress = {},
                      std::stop_token stop = {}) override;
-    // Creates or replaces the file with the source's bytes. An existing regular file is replaced
-    // in one step when the server can (a temporary file beside it, given the file's owner and
-    // mode, renamed over it), so a failed upload leaves the old file whole, and the temporary
-    // file goes too, also when close() interrupts the upload.
+    // Creates or replaces the file with the source's bytes, written whole to a temporary file
+    // beside it and renamed over it (an existing regular file's owner and mode given to it first),
+    // so a failed upload leaves the old file whole, or no file where there was none; the
+    // temporary file goes too, also when close() interrupts the upload. A link, and a file the
+    // server cannot replace in one step, are written in place.
     quint64 upload(const QString &path, const Source &source, const RemoteProgress &progress = {},
                    std::stop_token stop = {}) override;
 
@@ -74,12 +75,21 @@ private:
     // The window over one open handle.
     quint64 readWindow(const QByteArray &handle, const QString &path, const Sink &sink, const RemoteProgress &progress,
                        std::stop_token stop);
+    // With `closed`, the close follows the last write and `afterClose` may add requests behind it.
     quint64 writeWindow(const QByteArray &handle, const QString &path, const Source &source,
-                        const RemoteProgress &progress, std::stop_token stop, bool *closed);
+                        const RemoteProgress &progress, std::stop_token stop, bool *closed,
+                        const std::function<void(SFTPSession::Batch &)> &afterClose = {});
+    // `created`: the upload made the file, which a failure removes.
     quint64 uploadInPlace(const QByteArray &handle, const QString &path, const Source &source,
-                          const RemoteProgress &progress, std::stop_token stop);
-    std::optional<quint64> uploadBeside(const QString &path, const SFTPWire::Attrs &target, const Source &source,
+                          const RemoteProgress &progress, std::stop_token stop, bool created);
+    // Through the temporary file `temp`, open as `handle`, which the server `made` so; with a
+    // `target` to replace, the new file gets its owner and mode. None (the temporary file gone,
+    // the source untouched) when the owner cannot be given.
+    std::optional<quint64> uploadBeside(const QString &path, const QString &temp, const QByteArray &handle,
+                                        const std::optional<SFTPWire::Attrs> &made,
+                                        const std::optional<SFTPWire::Attrs> &target, const Source &source,
                                         const RemoteProgress &progress, std::stop_token stop);
+    void removeQuietly(const QString &path);
 
     RemoteSite site_;
     ListingLimits listingLimits_;

@@ -3,7 +3,6 @@
 
 #include "Platform/MainQueue.h"
 
-#include <QRandomGenerator>
 #include <QScopeGuard>
 
 #include <condition_variable>
@@ -223,7 +222,8 @@ QByteArray SFTPClient::read(const QString &path, const RemoteProgress &progress,
 }
 
 quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, const Source &source,
-                                const RemoteProgress &progress, std::stop_token stop, bool *closed)
+                                const RemoteProgress &progress, std::stop_token stop, bool *closed,
+                                const std::function<void(SFTPSession::Batch &)> &afterClose)
 {
     // With `closed`, the close follows the last write at once: the server answers requests on
     // one handle in order, so the file is whole when the close is answered.
@@ -257,6 +257,8 @@ quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, c
                     if (closed) {
                         batch.submit(T::close, [&](Writer &w) { w.bytes(handle); }, box->collect(closeTag));
                         *closed = closing = true;
+                        if (afterClose)
+                            afterClose(batch);
                     }
                 }
             }
@@ -307,7 +309,7 @@ quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, c
 }
 
 quint64 SFTPClient::uploadInPlace(const QByteArray &handle, const QString &path, const Source &source,
-                                  const RemoteProgress &progress, std::stop_token stop)
+                                  const RemoteProgress &progress, std::stop_token stop, bool created)
 {
     bool closed = false;
     try {
@@ -315,90 +317,137 @@ quint64 SFTPClient::uploadInPlace(const QByteArray &handle, const QString &path,
     } catch (...) {
         if (!closed)
             closeHandle(handle);
+        // A file this upload made holds only part of what it was to hold: it goes.
+        if (created)
+            removeQuietly(path);
         throw;
     }
 }
 
-std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const Attrs &target, const Source &source,
-                                                const RemoteProgress &progress, std::stop_token stop)
+void SFTPClient::removeQuietly(const QString &path)
 {
-    const QString name = RemotePath::lastComponent(path);
-    const QString temp = RemotePath::join(RemotePath::parent(path),
-                                          u'.' + name + QStringLiteral(".zudezar-")
-                                              + QString::number(QRandomGenerator::global()->generate64(), 36));
-    QByteArray handle;
     try {
-        handle = SFTPWire::handle(request(T::open,
-                                          [&](Writer &w) {
-                                              w.str(temp), w.u32(Open::write | Open::create | Open::exclusive);
-                                              w.u32(Flag::permissions), w.u32(0600);
-                                          }),
-                                  temp);
+        request(T::remove, [&](Writer &w) { w.str(path); });
     } catch (const RemoteError &) {
-        return std::nullopt; // no room beside it (a folder we may not write): write in place
+        // Gone with the connection: close() deletes what it still knows of.
     }
-    {
-        QMutexLocker lock(&temporariesLock_);
-        temporaries_.insert(temp);
-    }
-    const auto forget = qScopeGuard([&] {
-        QMutexLocker lock(&temporariesLock_);
-        temporaries_.remove(temp);
-    });
-    auto discard = [&] {
-        try {
-            request(T::remove, [&](Writer &w) { w.str(temp); });
-        } catch (const RemoteError &) {
-        }
-    };
-    // The new file must end up with the old one's owner, or we keep the old file's inode.
+}
+
+namespace {
+
+// The attributes of an ATTRS reply; none for anything else.
+std::optional<Attrs> attrsOf(const SFTPSession::Reply &reply)
+{
+    if (reply.error || !reply.packet.is(T::attrs))
+        return std::nullopt;
     try {
-        const Packet p = request(T::fstat, [&](Writer &w) { w.bytes(handle); });
-        if (!p.is(T::attrs))
-            unexpected();
-        Reader r(p.body);
-        const Attrs created = readAttrs(r);
-        if (created.uid != target.uid || created.gid != target.gid)
-            expectOK(request(T::setstat,
-                             [&](Writer &w) {
-                                 w.str(temp), w.u32(Flag::uidgid), w.u32(*target.uid), w.u32(*target.gid);
-                             }),
-                     temp);
+        Reader r(reply.packet.body);
+        return readAttrs(r);
     } catch (const RemoteError &) {
-        closeHandle(handle);
-        discard();
         return std::nullopt;
     }
-    quint64 total = 0;
+}
+
+bool saysMissing(const SFTPSession::Reply &reply)
+{
+    return !reply.error && reply.packet.is(T::status) && reply.packet.body.size() >= 4
+           && Reader(reply.packet.body).u32() == Status::noSuchFile;
+}
+
+} // namespace
+
+std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const QString &temp, const QByteArray &handle,
+                                                const std::optional<Attrs> &made, const std::optional<Attrs> &target,
+                                                const Source &source, const RemoteProgress &progress,
+                                                std::stop_token stop)
+{
+    // The target's mode, which the temporary file takes; first of all when the temporary file
+    // would show more than the target does, so no byte is ever readable beyond it.
+    std::optional<quint32> mode;
+    bool modeFirst = false;
+    if (target) {
+        // The new file must end up with the old one's owner, or we keep the old file's inode.
+        if (!made || made->uid != target->uid || made->gid != target->gid) {
+            try {
+                expectOK(request(T::setstat,
+                                 [&](Writer &w) {
+                                     w.str(temp), w.u32(Flag::uidgid), w.u32(*target->uid), w.u32(*target->gid);
+                                 }),
+                         temp);
+            } catch (const RemoteError &) {
+                closeHandle(handle);
+                removeQuietly(temp);
+                return std::nullopt;
+            }
+        }
+        const quint32 wanted = *target->permissions & 07777;
+        const quint32 has = made && made->permissions ? *made->permissions & 07777 : 07777;
+        if (has != wanted)
+            mode = wanted;
+        modeFirst = (has & ~wanted) != 0;
+    }
+    auto modeReply = std::make_shared<Mailbox>();
+    bool closed = false;
     try {
-        total = writeWindow(handle, path, source, progress, stop, nullptr);
-        // Mode, close and rename travel together; the mode goes by handle and a rename of an
-        // open file is fine, so their order on the server does not matter.
-        auto box = std::make_shared<Mailbox>();
-        {
+        if (mode) {
+            // On the server it comes before every write of the handle.
             SFTPSession::Batch batch(session_);
-            batch.submit(T::fsetstat,
-                         [&](Writer &w) { w.bytes(handle), w.u32(Flag::permissions), w.u32(*target.permissions & 07777); },
-                         box->collect(0));
-            batch.submit(T::close, [&](Writer &w) { w.bytes(handle); }, box->collect(1));
-            batch.submit(T::extended,
-                         [&](Writer &w) { w.str(QStringLiteral("posix-rename@openssh.com")), w.str(temp), w.str(path); },
-                         box->collect(2));
+            batch.submit(T::fsetstat, [&](Writer &w) { w.bytes(handle), w.u32(Flag::permissions), w.u32(*mode); },
+                         modeReply->collect(0));
         }
-        const auto replies = box->takeAll(3);
-        handle.clear();
-        for (size_t tag : {0, 2}) {
-            if (replies[tag].error)
-                throw RemoteError(*replies[tag].error);
-            expectOK(replies[tag].packet, tag == 2 ? path : temp);
+        const auto modeSet = [&] {
+            if (!std::exchange(mode, std::nullopt))
+                return;
+            const SFTPSession::Reply r = modeReply->take().second;
+            if (r.error)
+                throw RemoteError(*r.error);
+            expectOK(r.packet, temp);
+        };
+        if (modeFirst)
+            modeSet();
+        if (!target) {
+            // A new file: the rename goes right behind the close. It never replaces a file (a
+            // plain rename refuses to), so a write that failed on the way leaves a file that is
+            // ours alone at the path, which then goes.
+            auto renamed = std::make_shared<Mailbox>();
+            bool renaming = false;
+            const auto rename = [&](SFTPSession::Batch &batch) {
+                batch.submit(T::rename, [&](Writer &w) { w.str(temp), w.str(path); }, renamed->collect(0));
+                renaming = true;
+            };
+            quint64 total = 0;
+            try {
+                total = writeWindow(handle, path, source, progress, stop, &closed, rename);
+            } catch (...) {
+                if (renaming) {
+                    const SFTPSession::Reply r = renamed->take().second;
+                    if (!r.error && r.packet.is(T::status) && !statusError(r.packet, path))
+                        removeQuietly(path);
+                }
+                throw;
+            }
+            const SFTPSession::Reply r = renamed->take().second;
+            if (r.error)
+                throw RemoteError(*r.error);
+            expectOK(r.packet, path);
+            return total;
         }
+        const quint64 total = writeWindow(handle, path, source, progress, stop, &closed);
+        modeSet();
+        // Whole on the server and closed: it takes the target's place.
+        if (session_.extension("posix-rename@openssh.com"))
+            expectOK(request(T::extended,
+                             [&](Writer &w) { w.str(QStringLiteral("posix-rename@openssh.com")), w.str(temp), w.str(path); }),
+                     path);
+        else
+            expectOK(request(T::rename, [&](Writer &w) { w.str(temp), w.str(path); }), path);
+        return total;
     } catch (...) {
-        if (!handle.isEmpty())
+        if (!closed)
             closeHandle(handle);
-        discard();
+        removeQuietly(temp);
         throw;
     }
-    return total;
 }
 
 quint64 SFTPClient::upload(const QString &path, const Source &source, const RemoteProgress &progress,
@@ -407,36 +456,57 @@ quint64 SFTPClient::upload(const QString &path, const Source &source, const Remo
     Q_ASSERT(!MainQueue::isMainThread());
     if (stop.stop_requested())
         throw RemoteCancelled();
-    // What is there now, and a new file created only if nothing is: one round trip for both.
+    // The bytes go to a temporary file beside the target, renamed over it once whole, so a
+    // failed, stopped or cut upload never leaves the target cut short, whether or not there was
+    // one. What stands at the target, the temporary file and what the server made of it: one
+    // round trip for the three.
+    const QString temp = RemotePath::temporaryBeside(path);
+    {
+        QMutexLocker lock(&temporariesLock_);
+        temporaries_.insert(temp);
+    }
+    const auto forget = qScopeGuard([&] {
+        QMutexLocker lock(&temporariesLock_);
+        temporaries_.remove(temp);
+    });
     auto box = std::make_shared<Mailbox>();
     {
         SFTPSession::Batch batch(session_);
         batch.submit(T::lstat, [&](Writer &w) { w.str(path); }, box->collect(0));
-        batch.submit(T::open, [&](Writer &w) { w.str(path), w.u32(Open::write | Open::create | Open::exclusive), w.u32(0); },
+        batch.submit(T::open, [&](Writer &w) { w.str(temp), w.u32(Open::write | Open::create | Open::exclusive), w.u32(0); },
                      box->collect(1));
+        batch.submit(T::lstat, [&](Writer &w) { w.str(temp); }, box->collect(2));
     }
-    const auto replies = box->takeAll(2);
+    const auto replies = box->takeAll(3);
     for (const auto &r : replies)
         if (r.error)
             throw RemoteError(*r.error);
-    if (replies[1].packet.is(T::handle)) // it was new: ours alone
-        return uploadInPlace(SFTPWire::handle(replies[1].packet, path), path, source, progress, stop);
-
-    const Packet &existing = replies[0].packet;
-    if (existing.is(T::attrs) && session_.extension("posix-rename@openssh.com")) {
-        Reader r(existing.body);
-        const Attrs attrs = readAttrs(r);
-        const bool regular = attrs.permissions && (*attrs.permissions & fileTypeMask) == typeRegular;
-        if (regular && attrs.uid && attrs.gid)
-            if (auto total = uploadBeside(path, attrs, source, progress, stop))
+    const std::optional<Attrs> target = attrsOf(replies[0]);
+    const bool missing = saysMissing(replies[0]);
+    // Replacing whole takes the rename that may overwrite, and the owner to give the new file.
+    const bool replaceable = target && target->permissions && (*target->permissions & fileTypeMask) == typeRegular
+                             && target->uid && target->gid && session_.extension("posix-rename@openssh.com");
+    if (replies[1].packet.is(T::handle)) {
+        const QByteArray handle = SFTPWire::handle(replies[1].packet, temp);
+        if (missing || replaceable) {
+            if (auto total = uploadBeside(path, temp, handle, attrsOf(replies[2]), replaceable ? target : std::nullopt,
+                                          source, progress, stop))
                 return *total;
+        } else {
+            closeHandleLater(handle);
+            session_.submit(T::remove, [&](Writer &w) { w.str(temp); }, [](SFTPSession::Reply &&) {});
+        }
     }
-    // A link, a file we cannot replace whole, a server without the rename: write in place,
-    // which keeps the file's owner, mode and links.
+    // A link, a file we cannot replace whole, a server without the rename, a folder with no
+    // room beside the file: write in place, which keeps the file's owner, mode and links. A new
+    // file is made only if still nothing is there, so a failure can remove it.
     const QByteArray handle = SFTPWire::handle(
-        request(T::open, [&](Writer &w) { w.str(path), w.u32(Open::write | Open::create | Open::truncate), w.u32(0); }),
+        request(T::open,
+                [&](Writer &w) {
+                    w.str(path), w.u32(Open::write | Open::create | (missing ? Open::exclusive : Open::truncate)), w.u32(0);
+                }),
         path);
-    return uploadInPlace(handle, path, source, progress, stop);
+    return uploadInPlace(handle, path, source, progress, stop, missing);
 }
 
 void SFTPClient::write(const QByteArray &data, const QString &path, const RemoteProgress &progress,

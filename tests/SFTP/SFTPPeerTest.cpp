@@ -1,8 +1,9 @@
 // The client against a scripted SFTP peer put in ssh's place: replies out of order, short
 // replies, a frame too large, a peer that dies mid-transfer, an old ssh that ends late,
-// listings that never end or stop answering.
+// listings that never end or stop answering, new files whose writes or rename are refused.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -137,7 +138,7 @@ TEST(SFTPPeer, AListingTheServerHoldsEndsWhenStoppedOrClosed)
         SCOPED_TRACE(closing);
         QTemporaryDir dir;
         const QString held = dir.filePath(QStringLiteral("held"));
-        auto client = peer(QStringLiteral("hostile"), 10, {held});
+        auto client = peer(QStringLiteral("hostile"), 10, {dir.path()});
         offMain([&] { client->connect(); });
         std::stop_source stop;
         std::exception_ptr thrown;
@@ -162,6 +163,58 @@ TEST(SFTPPeer, AListingTheServerHoldsEndsWhenStoppedOrClosed)
         if (!closing) {
             EXPECT_EQ(offMain([&] { return client->home(); }), QStringLiteral("/"));
         }
+    }
+}
+
+TEST(SFTPPeer, ANewFileThatFailsOnItsWayNeverTakesItsName)
+{
+    // The bytes go to a temporary file whose rename follows the close: a refused write or
+    // rename leaves nothing, the temporary file deleted, and a file the rename put in place
+    // before its write failed too ("REMOVE target").
+    const struct {
+        const char *path;
+        qsizetype size;
+        QString error;
+        QStringList requests; // beyond the OPEN and WRITE of the temporary file
+    } cases[] = {
+        {"/d/write-fails.txt", 3 * 32768 + 5, "disk full (/d/write-fails.txt)", {"CLOSE", "REMOVE"}},
+        {"/d/write-fails-small.txt", 100, "disk full (/d/write-fails-small.txt)",
+         {"CLOSE", "RENAME", "REMOVE target", "REMOVE"}},
+        {"/d/rename-fails.txt", 3 * 32768 + 5, "rename refused (/d/rename-fails.txt)", {"CLOSE", "RENAME", "REMOVE"}},
+        {"/d/fine.txt", 3 * 32768 + 5, "no error", {"CLOSE", "RENAME"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        QTemporaryDir dir;
+        auto client = peer(QStringLiteral("hostile"), 10, {dir.path()});
+        offMain([&] { client->connect(); });
+        const QByteArray bytes = pattern(c.size);
+        EXPECT_EQ(errorOf([&] { client->write(bytes, QString::fromLatin1(c.path)); }), c.error);
+        QFile log(dir.filePath(QStringLiteral("requests")));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        QStringList requests = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        // "OPEN /d/.name.zudezar-…": the target's own name is never opened.
+        ASSERT_FALSE(requests.isEmpty());
+        const QString temp = requests.takeFirst().section(u' ', 1);
+        EXPECT_TRUE(temp.startsWith(QStringLiteral("/d/.") + RemotePath::lastComponent(QString::fromLatin1(c.path))
+                                    + QStringLiteral(".zudezar-")))
+            << temp.toStdString();
+        QStringList kinds;
+        for (const QString &line : std::as_const(requests)) {
+            QString kind = line.section(u' ', 0, 0);
+            if (kind == QStringLiteral("WRITE")) {
+                EXPECT_EQ(line, QStringLiteral("WRITE ") + temp);
+                continue;
+            }
+            if (kind == QStringLiteral("RENAME"))
+                EXPECT_EQ(line, QStringLiteral("RENAME %1 %2").arg(temp, QString::fromLatin1(c.path)));
+            else if (line.section(u' ', 1) == QString::fromLatin1(c.path))
+                kind += QStringLiteral(" target");
+            else
+                EXPECT_EQ(line.section(u' ', 1), temp);
+            kinds << kind;
+        }
+        EXPECT_EQ(kinds, c.requests);
     }
 }
 

@@ -205,6 +205,21 @@ TEST_F(SFTPServer, CancellingOrClosingMidTransferKeepsTheOldFileAndNothingBeside
     EXPECT_TRUE(readLocal(path) == big);
 }
 
+TEST_F(SFTPServer, ANewFileArrivesWholeOrNotAtAll)
+{
+    const QByteArray bytes = RemoteTesting::randomBytes(6 * 1024 * 1024, 11);
+    const QString path = dir.filePath(QStringLiteral("fresh.bin"));
+    auto client = connected(server.port());
+    std::stop_source stop;
+    EXPECT_THROW(offMain([&] { client->write(bytes, path, [&](quint64) { stop.request_stop(); }, stop.get_token()); }),
+                 RemoteCancelled);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+
+    offMain([&] { client->write(bytes, path); });
+    EXPECT_TRUE(readLocal(path) == bytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({"fresh.bin"}));
+}
+
 TEST_F(SFTPServer, ReplacingAFileKeepsItsModeAndWritesThroughLinks)
 {
     const QString path = dir.filePath(QStringLiteral("page.php"));

@@ -4,7 +4,10 @@
 # writes are acknowledged and dropped. The client's own ssh arguments follow and are ignored.
 # In the mode "hostile" a folder's listing misbehaves as its name says: "/endless" never ends,
 # "/long-name" holds a name of 70,000 bytes, "/stalling" answers its first READDIR and then no
-# more, creating the file named by the third argument when it holds a reply back.
+# more, creating the file "held" in the folder named by the third argument when it holds a reply
+# back; writes to a file whose path holds "write-fails" and renames to a path holding
+# "rename-fails" are refused; each OPEN, WRITE, CLOSE, RENAME and REMOVE is logged to the file
+# "requests" in that folder as its type and path.
 import os, select, struct, sys, time
 
 mode = sys.argv[1]
@@ -60,6 +63,22 @@ elif mode == 'stale':
 answered = 0
 listed = False
 endless = 0
+opened = {}  # handle -> path, in the mode "hostile"
+
+
+def log(kind, path):
+    if len(sys.argv) > 3 and os.path.isdir(sys.argv[3]):
+        with open(os.path.join(sys.argv[3], 'requests'), 'ab') as f:
+            f.write(kind + b' ' + path + b'\n')
+
+
+def strings(body, count):
+    out = []
+    for _ in range(count):
+        n = struct.unpack('>I', body[:4])[0]
+        out.append(body[4:4 + n])
+        body = body[4 + n:]
+    return out
 pending = []
 for payload in frames():
     if payload is None:
@@ -78,7 +97,7 @@ for payload in frames():
         out.write(struct.pack('>I', 0xFFFFFFF0) + b'x' * 64)
         out.flush()
         continue
-    if kind == 3:  # OPEN
+    if kind == 3 and mode != 'hostile':  # OPEN
         reply = bytes([102]) + struct.pack('>I', rid) + string(b'h')
     elif kind == 5 and mode == 'wrongtype':  # READ answered with attributes
         reply = bytes([105]) + struct.pack('>II', rid, 0)
@@ -105,6 +124,24 @@ for payload in frames():
         reply = bytes([105]) + struct.pack('>IIQ', rid, 1, size)
     elif kind == 7 or kind == 17:  # LSTAT, STAT
         reply = status(rid, 2, b'No such file')
+    elif kind == 3 and mode == 'hostile':  # OPEN: a handle of its own for each path
+        path = strings(body, 1)[0]
+        handle = b'F%d' % len(opened)
+        opened[handle] = path
+        log(b'OPEN', path)
+        reply = bytes([102]) + struct.pack('>I', rid) + string(handle)
+    elif kind in (4, 6) and mode == 'hostile':  # CLOSE, WRITE
+        path = opened.get(strings(body, 1)[0], b'?')
+        log(b'CLOSE' if kind == 4 else b'WRITE', path)
+        refused = kind == 6 and b'write-fails' in path
+        reply = status(rid, 4, b'disk full') if refused else status(rid, 0)
+    elif kind == 18 and mode == 'hostile':  # RENAME
+        old, new = strings(body, 2)
+        log(b'RENAME', old + b' ' + new)
+        reply = status(rid, 4, b'rename refused') if b'rename-fails' in new else status(rid, 0)
+    elif kind == 13 and mode == 'hostile':  # REMOVE
+        log(b'REMOVE', strings(body, 1)[0])
+        reply = status(rid, 0)
     elif kind == 11 and mode == 'hostile':  # OPENDIR: the handle is the folder's path
         reply = bytes([102]) + struct.pack('>I', rid) + string(body[4:4 + struct.unpack('>I', body[:4])[0]])
     elif kind == 12 and mode == 'hostile':  # READDIR
@@ -119,7 +156,7 @@ for payload in frames():
             listed = True
             names = [b'first']
         elif folder == b'/stalling':
-            open(sys.argv[3], 'w').close()
+            open(os.path.join(sys.argv[3], 'held'), 'w').close()
             continue
         if not names:
             reply = status(rid, 1, b'EOF')
