@@ -20,6 +20,7 @@
 #include "App/FormatCommands.h"
 #include "Tools/Linter.h"
 #include "App/WelcomeState.h"
+#include "Editor/DocumentJob.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/MacroRecorder.h"
 #include "App/GitCommands.h"
@@ -326,7 +327,8 @@ bool AppDelegate::shouldTerminate()
     }
     quitSkipped_.clear();
     for (const auto &doc : ws.documents()) {
-        if (!doc->statusBusy())
+        // A job on the document's own text (a sort, a replace all) just ends with the program.
+        if (!doc->statusBusy() || DocumentJob::isRunning(*doc))
             continue;
         const Alerts::Response answer = Alerts::run({Alerts::Kind::choose, Alerts::Style::warning,
                                                      L("Hay archivos subiéndose a un servidor"),

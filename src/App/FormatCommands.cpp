@@ -7,6 +7,7 @@
 #include "App/Actions.h"
 #include "App/CommandServices.h"
 #include "Editor/CodeTextView.h"
+#include "Editor/DocumentJob.h"
 #include "Editor/EditorActions.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/PaneEditor.h"
@@ -15,6 +16,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/WorkerPool.h"
 #include "Syntax/Language.h"
+#include "Text/TextSnapshot.h"
 #include "Text/TextStorage.h"
 #include "Tools/CodeFormatter.h"
 #include "Tools/Linter.h"
@@ -36,17 +38,9 @@ using Outcome = std::variant<QString, FormatError>;
 // and its text is the one formatted.
 using Apply = std::function<void(Workspace &, CodeTextView &, const QString &original, Outcome)>;
 
-WorkerPool &formatPool()
-{
-    static WorkerPool pool(QStringLiteral("zudezar.format"));
-    return pool;
-}
-
-// Formats on the worker under way; while any runs, the engine may be busy with it, so every
-// other format goes there too rather than wait for it on the main thread.
+// Formats on a worker under way; while any runs, the engine may be busy with it, so every
+// other format goes to a worker too rather than wait for it on the main thread.
 int formatsRunning = 0;
-
-QString formattingStatus() { return L("Formateando…"); }
 
 PaneEditor *editorShowing(Workspace &ws, const EditorDocument *document)
 {
@@ -68,51 +62,30 @@ void formatThenApply(Workspace &ws, CodeTextView &view, TextRange range, std::fu
             return e;
         }
     };
-    if (range.length < Actions::backgroundFormatUnits && formatsRunning == 0) {
+    if (range.length < DocumentJob::backgroundUnits && formatsRunning == 0) {
         const QString original = document.storage().text(range);
         apply(ws, view, original, outcomeOf(original));
         return;
     }
-    if (document.statusBusy() && document.status() == formattingStatus()) {
-        Beep::play(); // one format of a document at a time
-        return;
-    }
-    const std::shared_ptr<EditorDocument> held = ws.document(document.id());
-    if (!held)
-        return;
-    // The status the document had before, given back at the end unless someone changed it.
-    struct Status {
-        std::optional<QString> text;
-        bool busy, error;
-    } before{document.status(), document.statusBusy(), document.statusIsError()};
-    document.setStatus(formattingStatus());
-    document.setStatusBusy(true);
-    document.setStatusIsError(false);
-    ++formatsRunning;
-    formatPool().async([ws = QPointer<Workspace>(&ws), view = QPointer<CodeTextView>(&view),
-                        weak = std::weak_ptr<EditorDocument>(held), snapshot = document.storage().snapshot(),
-                        version = document.editVersion(), range, outcomeOf, apply = std::move(apply), before] {
-        const QString original = snapshot.text(range);
+    const QPointer<Workspace> workspace(&ws);
+    const QPointer<CodeTextView> target(&view);
+    DocumentJob::Job job;
+    job.status = L("Formateando…");
+    job.work = [workspace, target, range, outcomeOf, apply](const TextSnapshot &text, const DocumentJob::Stop &) -> DocumentJob::Landing {
+        const QString original = text.text(range);
         Outcome outcome = outcomeOf(original);
-        MainQueue::async([=]() mutable {
-            --formatsRunning;
-            const std::shared_ptr<EditorDocument> document = weak.lock();
-            if (!document)
-                return;
-            if (document->statusBusy() && document->status() == formattingStatus()) {
-                document->setStatus(before.text);
-                document->setStatusBusy(before.busy);
-                document->setStatusIsError(before.error);
-            }
-            if (!ws || !view || view->document() != document.get())
-                return;
-            if (document->editVersion() != version) {
-                ws->showToast(L("No se aplicó el formato: el documento cambió mientras se formateaba."));
-                return;
-            }
-            apply(*ws, *view, original, std::move(outcome));
-        });
-    });
+        return [workspace, target, original, outcome, apply] {
+            if (workspace && target)
+                apply(*workspace, *target, original, outcome);
+        };
+    };
+    job.textChanged = [workspace] {
+        if (workspace)
+            workspace->showToast(L("No se aplicó el formato: el documento cambió mientras se formateaba."));
+    };
+    job.finished = [] { --formatsRunning; };
+    if (DocumentJob::start(document, std::move(job)))
+        ++formatsRunning;
 }
 
 // The view's whole text replaced by `compute`'s result as one named undo step (made even when

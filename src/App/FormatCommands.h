@@ -1,7 +1,9 @@
 #pragma once
 // The "Formato" rows: format, compact, sort JSON keys, check syntax, and the indentation and
 // trailing-space conversions. Each acts on the active editor or document and does nothing
-// without one.
+// without one. A text of DocumentJob::backgroundUnits or more is formatted, compacted or sorted
+// on a worker with the document's status busy ("Formateando…"); the result replaces the text
+// only if it did not change meanwhile.
 #include <QtGlobal>
 
 struct CommandServices;
@@ -12,11 +14,6 @@ namespace Actions {
 // Gives the rows "format.*" their actions over `workspace`, and the editor's "Formatear
 // documento" its hook.
 void installFormatCommands(CommandServices &services, Workspace &workspace);
-
-// Texts of this many UTF-16 units or more are formatted, compacted or sorted on a worker, with
-// the document's status busy ("Formateando…"); the result replaces the text only if it did not
-// change meanwhile. Tests lower it.
-inline qsizetype backgroundFormatUnits = 256 * 1024;
 
 // Formats the whole document, or the whole lines of a non-empty selection.
 void format(Workspace &workspace, bool selectionOnly);

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
@@ -173,6 +174,24 @@ void EditorDocument::setStatusBusy(bool busy)
 {
     if (assignIfChanged(statusBusy_, busy))
         Q_EMIT statusChanged();
+}
+
+void EditorDocument::setStatusStop(std::function<void()> stop)
+{
+    const bool had = bool(statusStop_);
+    statusStop_ = std::move(stop);
+    if (had != bool(statusStop_))
+        Q_EMIT statusChanged();
+}
+
+void EditorDocument::stopStatus()
+{
+    // Taken out first: the stop may clear it, and it must not be destroyed while it runs.
+    const std::function<void()> stop = std::exchange(statusStop_, {});
+    if (!stop)
+        return;
+    Q_EMIT statusChanged();
+    stop();
 }
 
 void EditorDocument::setExternalChange(bool changed)

@@ -181,6 +181,11 @@ public:
     void setStatusIsError(bool error);
     bool statusBusy() const { return statusBusy_; }
     void setStatusBusy(bool busy);
+    // The stop of a long job on the text while one runs (DocumentJob); the status bar offers it.
+    bool canStopStatus() const { return bool(statusStop_); }
+    void setStatusStop(std::function<void()> stop);
+    // Runs that stop, once.
+    void stopStatus();
     bool externalChange() const { return externalChange_; }
     void setExternalChange(bool changed);
     const QSet<qint64> &bookmarks() const { return bookmarks_; }
@@ -358,6 +363,7 @@ private:
     std::optional<QString> status_;
     bool statusIsError_ = false;
     bool statusBusy_ = false;
+    std::function<void()> statusStop_;
     bool externalChange_ = false;
     QSet<qint64> bookmarks_;
     bool indentWithTabs_ = false;

@@ -27,6 +27,15 @@ DocStatusLeft::DocStatusLeft(const std::shared_ptr<EditorDocument> &document, QW
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     spinner_ = new BusySpinner(10, this);
+    // A long job on the text (a replace all, a sort) can be stopped from here.
+    stop_ = new StatusButton(this);
+    stop_->setSymbol(QStringLiteral("stop.circle"));
+    stop_->setToolTip(L("Detener"));
+    stop_->setAccessibleName(L("Detener"));
+    connect(stop_, &QAbstractButton::clicked, this, [this] {
+        if (const auto doc = document_.lock())
+            doc->stopStatus();
+    });
     status_ = new QLabel(this);
     status_->setTextFormat(Qt::PlainText);
     status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -34,6 +43,7 @@ DocStatusLeft::DocStatusLeft(const std::shared_ptr<EditorDocument> &document, QW
     icon_->setFixedSize(12, 12);
     path_ = new ElidedLabel(Qt::ElideLeft, this);
     row->addWidget(spinner_);
+    row->addWidget(stop_);
     row->addWidget(status_, 1);
     row->addWidget(icon_);
     row->addWidget(path_, 1);
@@ -53,6 +63,7 @@ void DocStatusLeft::refresh()
     const QPalette &pal = palette();
     const bool hasStatus = doc->status().has_value();
     spinner_->setVisible(hasStatus && doc->statusBusy());
+    stop_->setVisible(hasStatus && doc->statusBusy() && doc->canStopStatus());
     status_->setVisible(hasStatus);
     icon_->setVisible(!hasStatus);
     path_->setVisible(!hasStatus);

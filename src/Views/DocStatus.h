@@ -1,6 +1,7 @@
 #pragma once
 // The two halves of the status bar that follow the active document: on the left what it is
-// doing (its status line, with a spinner while busy) or where it lives; on the right the
+// doing (its status line, with a spinner while busy and a stop while its long job can be
+// stopped) or where it lives; on the right the
 // caret summary, the line count and the indentation, encoding, line-ending and language menus.
 #include <QUuid>
 #include <QWidget>
@@ -23,6 +24,8 @@ public:
     DocStatusLeft(const std::shared_ptr<EditorDocument> &document, QWidget *parent = nullptr);
 
     BusySpinner *spinner() const { return spinner_; }
+    // Shown beside the spinner while the document's long job can be stopped.
+    StatusButton *stopButton() const { return stop_; }
     QLabel *statusLabel() const { return status_; }
     QLabel *iconLabel() const { return icon_; }
     QString symbol() const { return symbol_; }
@@ -36,6 +39,7 @@ private:
 
     std::weak_ptr<EditorDocument> document_;
     BusySpinner *spinner_;
+    StatusButton *stop_;
     QLabel *status_;
     QLabel *icon_;
     QString symbol_;

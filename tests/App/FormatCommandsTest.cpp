@@ -12,6 +12,7 @@
 #include "Platform/Beep.h"
 #include "Syntax/Languages.h"
 #include "support/EventLoop.h"
+#include "support/LongJobs.h"
 #include "support/TestEnvironment.h"
 
 using namespace CommandTesting;
@@ -81,10 +82,7 @@ TEST_F(FormatCommandsTest, SelectedLinesKeepTheirLineBreakAndTheContextMenuHookF
 
 TEST_F(FormatCommandsTest, LongTextsFormatOnAWorkerIntoTheTextTheyCameFrom)
 {
-    struct Lowered {
-        qsizetype was = std::exchange(Actions::backgroundFormatUnits, 4);
-        ~Lowered() { Actions::backgroundFormatUnits = was; }
-    } lowered;
+    const TestSupport::JobsOnWorkers onWorkers;
     editorWith("a.json", "json", QStringLiteral("[1,2]"));
     auto doc = ws->activeDocument();
     doc->setStatus(QStringLiteral("Solo lectura")); // what the document showed before is given back

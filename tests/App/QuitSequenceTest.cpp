@@ -176,6 +176,18 @@ TEST_F(QuitSequence, EachDirtyDocumentIsAskedAboutUntilCancel)
 
 TEST_F(QuitSequence, UploadsInProgressWarnOnce)
 {
+    // A document busy with a job on its own text (a sort, a replace all) is no upload: its
+    // job is simply dropped.
+    auto sorting = std::make_shared<EditorDocument>("x", DocOrigin::untitled(), Languages::plain());
+    sorting->setStatus(QStringLiteral("Ordenando…"));
+    sorting->setStatusBusy(true);
+    sorting->setStatusStop([] {});
+    ws->add(sorting, nullptr, false);
+    {
+        ScriptedAlerts script;
+        EXPECT_TRUE(delegate.shouldTerminate());
+        EXPECT_TRUE(script.asked().empty());
+    }
     for (const char *name : {"a.txt", "b.txt"}) {
         auto doc = std::make_shared<EditorDocument>("x", DocOrigin::remote({QUuid::createUuid(), QString("/") + name}),
                                                     Languages::plain());

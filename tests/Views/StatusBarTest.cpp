@@ -169,6 +169,14 @@ TEST_F(StatusBarTest, FollowsTheActiveDocument)
     EXPECT_TRUE(bar->left()->statusLabel()->isVisible());
     EXPECT_TRUE(bar->left()->spinner()->isVisible());
     EXPECT_FALSE(bar->left()->pathLabel()->isVisible());
+    EXPECT_FALSE(bar->left()->stopButton()->isVisible());
+    // A job that can be stopped offers its stop beside the spinner; the button runs it.
+    int stops = 0;
+    doc->setStatusStop([&] { ++stops; });
+    EXPECT_TRUE(bar->left()->stopButton()->isVisible());
+    bar->left()->stopButton()->click();
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(bar->left()->stopButton()->isVisible());
     doc->setStatusBusy(false);
     doc->setStatusIsError(true);
     EXPECT_FALSE(bar->left()->spinner()->isVisible());

@@ -1,0 +1,105 @@
+#include "Editor/DocumentJob.h"
+
+#include <QPointer>
+
+#include <optional>
+
+#include "Editor/EditorDocument.h"
+#include "Platform/Beep.h"
+#include "Platform/MainQueue.h"
+#include "Platform/WorkerPool.h"
+#include "Text/TextStorage.h"
+
+namespace {
+
+WorkerPool &pool()
+{
+    static WorkerPool workers(QStringLiteral("zudezar.document"));
+    return workers;
+}
+
+// The document's status while the job holds it, and what it showed before.
+class StatusHold
+{
+public:
+    StatusHold(EditorDocument &document, QString status)
+        : document_(&document), status_(std::move(status)),
+          before_{document.status(), document.statusBusy(), document.statusIsError()}
+    {
+        document.setStatus(status_);
+        document.setStatusBusy(true);
+        document.setStatusIsError(false);
+    }
+    // Gives the status back, once; unless someone has shown another since.
+    void release()
+    {
+        if (released_ || !document_)
+            return;
+        released_ = true;
+        document_->setStatusStop({});
+        if (document_->statusBusy() && document_->status() == status_) {
+            document_->setStatus(before_.text);
+            document_->setStatusBusy(before_.busy);
+            document_->setStatusIsError(before_.error);
+        }
+    }
+
+private:
+    QPointer<EditorDocument> document_;
+    QString status_;
+    struct {
+        std::optional<QString> text;
+        bool busy, error;
+    } before_;
+    bool released_ = false;
+};
+
+}
+
+namespace DocumentJob {
+
+bool isRunning(const EditorDocument &document)
+{
+    return document.canStopStatus();
+}
+
+bool start(EditorDocument &document, Job job)
+{
+    if (isRunning(document)) {
+        Beep::play();
+        return false;
+    }
+    const auto hold = std::make_shared<StatusHold>(document, job.status);
+    const Stop stop;
+    document.setStatusStop([stop, hold] {
+        stop.request();
+        hold->release();
+    });
+    auto work = std::move(job.work);
+    pool().async([document = QPointer<EditorDocument>(&document), text = document.storage().snapshot(),
+                  version = document.editVersion(), work = std::move(work), stop, hold, job = std::move(job)]() mutable {
+        Landing landing = stop.requested() ? Landing() : work(text, stop);
+        text = TextSnapshot(); // the text it read goes as soon as it is read
+        MainQueue::async([document, version, stop, hold, job = std::move(job), landing = std::move(landing)]() mutable {
+            hold->release();
+            if (job.finished)
+                job.finished();
+            if (!document || stop.requested() || !landing)
+                return;
+            if (job.needsSameText && document->editVersion() != version) {
+                if (job.textChanged)
+                    job.textChanged();
+                return;
+            }
+            landing();
+        });
+    });
+    return true;
+}
+
+void stop(EditorDocument &document)
+{
+    document.stopStatus();
+}
+
+}
