@@ -34,7 +34,11 @@ struct FrameRow {
     const char *name;
     bool localizedName; // technical names stand as written
     QString (*transform)(const QString &);
+    // The document's busy status while a long text is transformed on a worker.
+    const char *busy = QT_TRANSLATE_NOOP("ZudeZAR", "Convirtiendo…");
 };
+
+const char *const sorting = QT_TRANSLATE_NOOP("ZudeZAR", "Ordenando…");
 
 QString sortAscending(const QString &t) { return TT::sortLines(t); }
 QString sortDescending(const QString &t) { return TT::sortLines(t, true); }
@@ -43,19 +47,19 @@ QString sortNumeric(const QString &t) { return TT::sortLines(t, false, false, tr
 QString shuffle(const QString &t) { return TT::shuffleLines(t); }
 
 const FrameRow frameRows[] = {
-    {"text.sortAsc", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortAscending},
-    {"text.sortDesc", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortDescending},
-    {"text.sortCI", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortCaseInsensitive},
-    {"text.sortNum", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortNumeric},
-    {"text.sortLen", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, TT::sortByLength},
-    {"text.reverse", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Invertir"), true, TT::reverseLines},
-    {"text.shuffle", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Mezclar"), true, shuffle},
-    {"text.unique", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar duplicadas"), true, TT::uniqueLines},
-    {"text.uniqueConsecutive", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar duplicadas"), true, TT::removeConsecutiveDuplicates},
-    {"text.removeEmpty", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar vacías"), true, TT::removeEmptyLines},
-    {"text.trimLeading", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar espacios"), true, TT::trimLeading},
-    {"text.trimBoth", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar espacios"), true, TT::trimBoth},
-    {"text.number", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Numerar"), true, TT::numberLines},
+    {"text.sortAsc", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortAscending, sorting},
+    {"text.sortDesc", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortDescending, sorting},
+    {"text.sortCI", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortCaseInsensitive, sorting},
+    {"text.sortNum", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortNumeric, sorting},
+    {"text.sortLen", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, TT::sortByLength, sorting},
+    {"text.reverse", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Invertir"), true, TT::reverseLines, QT_TRANSLATE_NOOP("ZudeZAR", "Invirtiendo…")},
+    {"text.shuffle", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Mezclar"), true, shuffle, QT_TRANSLATE_NOOP("ZudeZAR", "Mezclando…")},
+    {"text.unique", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar duplicadas"), true, TT::uniqueLines, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando duplicadas…")},
+    {"text.uniqueConsecutive", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar duplicadas"), true, TT::removeConsecutiveDuplicates, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando duplicadas…")},
+    {"text.removeEmpty", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar vacías"), true, TT::removeEmptyLines, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando vacías…")},
+    {"text.trimLeading", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar espacios"), true, TT::trimLeading, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando espacios…")},
+    {"text.trimBoth", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar espacios"), true, TT::trimBoth, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando espacios…")},
+    {"text.number", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Numerar"), true, TT::numberLines, QT_TRANSLATE_NOOP("ZudeZAR", "Numerando…")},
     {"text.title", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Tipo título"), true, TT::title},
     {"text.sentence", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Tipo oración"), true, TT::sentence},
     {"text.invert", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Invertir mayúsculas"), true, TT::invert},
@@ -138,7 +142,8 @@ void installTextCommands(CommandServices &services, Workspace &workspace)
         services.actions[QString::fromLatin1(row.id)] = [ws, row] {
             if (CodeTextView *view = activeCodeView(*ws))
                 view->transformSelection(row.wholeDocumentIfEmpty, row.linesMode,
-                                         row.localizedName ? L(row.name) : QString::fromLatin1(row.name), row.transform);
+                                         row.localizedName ? L(row.name) : QString::fromLatin1(row.name), row.transform,
+                                         L(row.busy));
         };
     }
     services.actions[QStringLiteral("enc.b64d")] = [ws] { decode(*ws, QStringLiteral("Base64"), TT::base64Decode); };

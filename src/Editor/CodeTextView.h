@@ -108,8 +108,14 @@ public:
     static QString normalizedLineBreaks(QString text);
 
     // ---- Line and caret commands (EditorCommands.cpp). Each edit is one named undo step.
+    // Replaces each target (the non-empty selections; in lines mode the lines of the first;
+    // with nothing selected the whole text, or else the word at the caret) by `transform` of its
+    // text, as one undo step named `name`, the new texts selected. Given a `busyStatus`, targets
+    // of DocumentJob::backgroundUnits or more are transformed on a worker (so `transform` must be
+    // safe on any thread) while the document shows that status, and land only on the text they
+    // were read from.
     void transformSelection(bool wholeDocumentIfEmpty, bool linesMode, const QString &name,
-                            const std::function<QString(const QString &)> &transform);
+                            const std::function<QString(const QString &)> &transform, const QString &busyStatus = {});
     void insertAtCaret(const QString &text);
     void duplicateSelectionOrLine();
     void deleteLines();
@@ -174,6 +180,8 @@ protected:
 
 private:
     void drawIndentGuides(QPainter &painter, const QRect &clip);
+    // The edit of transformSelection: every target by its replacement, the new texts selected.
+    void replaceTargets(const TextRanges &targets, const QStringList &replacements, const QString &name);
     void recordInsert(const QString &text) const;
     void recordCommand(const QString &selector) const;
     // insertText without the macro recording (Tab's own indentation).

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Editor/DocumentJob.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/Emmet.h"
 #include "Editor/Snippets.h"
@@ -13,6 +14,7 @@
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Syntax/Language.h"
+#include "Text/TextSnapshot.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ constexpr qint64 expansionWindow = 100000;
 // Transforms and insertion
 
 void CodeTextView::transformSelection(bool wholeDocumentIfEmpty, bool linesMode, const QString &name,
-                                      const std::function<QString(const QString &)> &transform)
+                                      const std::function<QString(const QString &)> &transform, const QString &busyStatus)
 {
     TextRanges targets;
     for (const TextRange &r : selectedRanges())
@@ -58,11 +60,45 @@ void CodeTextView::transformSelection(bool wholeDocumentIfEmpty, bool linesMode,
         targets = {word};
     }
     std::stable_sort(targets.begin(), targets.end(), [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
-    // Every replacement is computed from the text as it stands before anything changes.
-    QStringList replacements;
-    replacements.reserve(targets.size());
+    qint64 units = 0;
     for (const TextRange &t : targets)
-        replacements << transform(textStorage()->text(t));
+        units += t.length;
+    if (busyStatus.isEmpty() || !document_ || units < DocumentJob::backgroundUnits) {
+        // Every replacement is computed from the text as it stands before anything changes.
+        QStringList replacements;
+        replacements.reserve(targets.size());
+        for (const TextRange &t : targets)
+            replacements << transform(textStorage()->text(t));
+        replaceTargets(targets, replacements, name);
+        return;
+    }
+    // A long text is transformed on a worker, from the text as it stands now; the result lands
+    // only on that text.
+    const QPointer<CodeTextView> self(this);
+    DocumentJob::Job job;
+    job.status = busyStatus;
+    job.work = [self, targets, transform, name](const TextSnapshot &text, const DocumentJob::Stop &stop) -> DocumentJob::Landing {
+        QStringList replacements;
+        replacements.reserve(targets.size());
+        for (const TextRange &t : targets) {
+            if (stop.requested())
+                return {};
+            replacements << transform(text.text(t));
+        }
+        return [self, targets, replacements, name] {
+            if (self)
+                self->replaceTargets(targets, replacements, name);
+        };
+    };
+    job.textChanged = [self, name] {
+        if (self && self->showMessage)
+            self->showMessage(L("No se aplicó «%1»: el documento cambió mientras tanto.").arg(name));
+    };
+    DocumentJob::start(*document_, std::move(job));
+}
+
+void CodeTextView::replaceTargets(const TextRanges &targets, const QStringList &replacements, const QString &name)
+{
     // Each new text ends up selected, also one equal to what it replaced.
     TextRanges after;
     after.reserve(targets.size());

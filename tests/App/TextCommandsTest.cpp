@@ -10,9 +10,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include "App/AppDelegate.h"
 #include "App/CommandTesting.h"
 #include "App/TextCommands.h"
+#include "Editor/DocumentJob.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/Beep.h"
 #include "Settings/Preferences.h"
@@ -20,6 +23,7 @@
 #include "Tools/TextTransforms.h"
 #include "support/DefaultLocale.h"
 #include "support/EventLoop.h"
+#include "support/LongJobs.h"
 #include "support/TestEnvironment.h"
 
 using namespace CommandTesting;
@@ -90,16 +94,56 @@ TEST_F(TextCommandsTest, EveryTextAndEncodingRowEditsAsOneNamedStep)
         {"enc.hexd", "61 62 63", {0, 0}, "abc", "hexadecimal"},
         {"enc.rot13", "abc", {0, 0}, "nop", "ROT13"},
     };
+    // Here, and again with every text long enough for a worker: the same edits.
+    for (const bool onWorkers : {false, true}) {
+        SCOPED_TRACE(onWorkers ? "on workers" : "here");
+        std::optional<TestSupport::JobsOnWorkers> jobs;
+        if (onWorkers)
+            jobs.emplace();
+        for (const auto &r : rows) {
+            const QString id = QString::fromLatin1(r.id);
+            editorWith(r.text, {r.selection});
+            EXPECT_TRUE(enabled(id)) << r.id;
+            run(id);
+            const auto doc = ws->activeDocument();
+            EXPECT_TRUE(TestSupport::waitUntil([&] { return !DocumentJob::isRunning(*doc); })) << r.id;
+            EXPECT_EQ(text(), r.after) << r.id;
+            EXPECT_EQ(undoCount(), 1) << r.id;
+            EXPECT_EQ(undoName(), QString::fromUtf8(r.undoName)) << r.id;
+            closeActive();
+        }
+    }
+}
+
+TEST_F(TextCommandsTest, ALongTextIsTransformedOnAWorkerWithItsBusyStatus)
+{
+    const TestSupport::JobsOnWorkers onWorkers;
+    const struct {
+        const char *id;
+        const char *busy;
+    } rows[] = {{"text.sortAsc", "Ordenando…"}, {"text.unique", "Quitando duplicadas…"}, {"enc.b64e", "Convirtiendo…"}};
     for (const auto &r : rows) {
-        const QString id = QString::fromLatin1(r.id);
-        editorWith(r.text, {r.selection});
-        EXPECT_TRUE(enabled(id)) << r.id;
-        run(id);
-        EXPECT_EQ(text(), r.after) << r.id;
-        EXPECT_EQ(undoCount(), 1) << r.id;
-        EXPECT_EQ(undoName(), QString::fromUtf8(r.undoName)) << r.id;
+        CodeTextView &view = editorWith("b\na\nb\n");
+        const auto doc = ws->activeDocument();
+        run(QString::fromLatin1(r.id));
+        EXPECT_EQ(doc->status(), QString::fromUtf8(r.busy)) << r.id;
+        EXPECT_TRUE(doc->statusBusy()) << r.id;
+        EXPECT_EQ(text(), "b\na\nb\n") << "nothing changes until the result lands";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); })) << r.id;
+        EXPECT_EQ(doc->status(), std::nullopt);
+        EXPECT_EQ(undoCount(), 1);
+        EXPECT_EQ(view.selectedRanges(), (TextRanges{TextRange(0, text().size())})) << r.id;
         closeActive();
     }
+    // Stopped, nothing lands.
+    editorWith("b\na\n");
+    const auto doc = ws->activeDocument();
+    run("text.sortAsc");
+    doc->stopStatus();
+    EXPECT_FALSE(doc->statusBusy());
+    TestSupport::settle(200);
+    EXPECT_EQ(text(), "b\na\n");
+    EXPECT_EQ(undoCount(), 0);
 }
 
 TEST_F(TextCommandsTest, CaseRowsOfTheEditMenuGoThroughTheSameTransform)

@@ -2,9 +2,14 @@
 // named undo step for all of them, the new selection, and refusals.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 #include "CodeViewFixture.h"
+#include "Editor/DocumentJob.h"
 #include "Text/TextStorage.h"
 #include "Tools/TextTransforms.h"
+#include "support/LongJobs.h"
 
 using namespace CodeTest;
 
@@ -70,6 +75,38 @@ INSTANTIATE_TEST_SUITE_P(Targets, Frame, ::testing::Values(
     FrameCase{"lines mode without a selection", false, true, sortLines, "b\na|\n", "«a\nb\n»"},
     FrameCase{"lines mode in an empty document", false, true, numberLines, "|", "«1. »"},
     FrameCase{"an unchanged result is still an edit", true, false, same, "«ab»", "«ab»"}));
+
+TEST_P(Frame, OnAWorkerEndsAsItDoesHere)
+{
+    const FrameCase &c = GetParam();
+    const auto transform = [&](bool onWorkers) {
+        std::optional<TestSupport::JobsOnWorkers> jobs;
+        if (onWorkers)
+            jobs.emplace();
+        CodeView v(QString::fromUtf8(c.before));
+        const int beeps = Beep::count();
+        v.view->transformSelection(c.wholeDocumentIfEmpty, c.linesMode, QStringLiteral("Paso"), c.transform, QStringLiteral("Pasando…"));
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return !DocumentJob::isRunning(*v.doc); }));
+        return std::tuple(v.state(), Beep::count() - beeps, v.doc->undoManager().undoCount());
+    };
+    EXPECT_EQ(transform(true), transform(false));
+}
+
+TEST(TransformFrame, OnAWorkerATextChangedMeanwhileKeepsTheEditAndSaysSo)
+{
+    PreferencesGuard guard;
+    const TestSupport::JobsOnWorkers jobs;
+    CodeView v(QStringLiteral("b\na\n|"));
+    QStringList messages;
+    v.view->showMessage = [&](const QString &message) { messages << message; };
+    v.view->transformSelection(true, true, QStringLiteral("Ordenar"), sortLines, QStringLiteral("Ordenando…"));
+    EXPECT_EQ(v.doc->status(), QStringLiteral("Ordenando…"));
+    EXPECT_EQ(v.text(), QStringLiteral("b\na\n"));
+    v.type(QStringLiteral("c"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !v.doc->statusBusy(); }));
+    EXPECT_EQ(v.text(), QStringLiteral("b\na\nc"));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("No se aplicó «Ordenar»: el documento cambió mientras tanto.")});
+}
 
 TEST(TransformFrame, EveryTransformSeesTheTextBeforeTheCommand)
 {
