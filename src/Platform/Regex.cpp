@@ -101,6 +101,17 @@ void RegexMatcher::reset(UText *text, qint64 base)
     match_ = {};
 }
 
+void RegexMatcher::setStop(const std::atomic<bool> *stop)
+{
+    stop_ = stop;
+    // ICU asks after every place where no match was found; answering false ends the search.
+    const auto going = [](const void *context, int64_t) -> UBool {
+        return !static_cast<const std::atomic<bool> *>(context)->load(std::memory_order_relaxed);
+    };
+    UErrorCode status = U_ZERO_ERROR;
+    matcher_->setFindProgressCallback(stop ? +going : nullptr, stop, status);
+}
+
 RegexMatcher::Status RegexMatcher::result(bool found, int error)
 {
     if (error == U_REGEX_TIME_OUT || error == U_REGEX_STACK_OVERFLOW)
@@ -116,6 +127,9 @@ RegexMatcher::Status RegexMatcher::result(bool found, int error)
 
 RegexMatcher::Status RegexMatcher::findNext()
 {
+    // ICU asks the stop only where a match was not found: a text dense with matches is asked here.
+    if (stop_ && stop_->load(std::memory_order_relaxed))
+        return Status::none;
     UErrorCode status = U_ZERO_ERROR;
     const bool found = matcher_->find(status);
     return result(found, status);
@@ -131,7 +145,15 @@ RegexMatcher::Status RegexMatcher::lookingAt()
 std::optional<QString> RegexMatcher::replaceAll(const QString &replacementTemplate, qint64 *count, Status *status)
 {
     const icu::UnicodeString replacement(units(replacementTemplate), int32_t(replacementTemplate.size()));
-    icu::UnicodeString out;
+    // ICU writes the text before each match and its replacement here; it moves on to `out`,
+    // which grows where it lies (its pages remapped, not copied), so the new text is never in
+    // memory twice.
+    icu::UnicodeString piece;
+    QString out;
+    const auto moveOn = [&] {
+        out.append(QStringView(reinterpret_cast<const char16_t *>(piece.getBuffer()), piece.length()));
+        piece.truncate(0);
+    };
     qint64 n = 0;
     for (;;) {
         const Status found = findNext();
@@ -143,16 +165,24 @@ std::optional<QString> RegexMatcher::replaceAll(const QString &replacementTempla
             break;
         ++n;
         UErrorCode error = U_ZERO_ERROR;
-        matcher_->appendReplacement(out, replacement, error);
+        matcher_->appendReplacement(piece, replacement, error);
         if (U_FAILURE(error)) {
             *status = Status::found;
             return std::nullopt;
         }
+        moveOn();
     }
-    matcher_->appendTail(out);
     *count = n;
+    if (stop_ && stop_->load(std::memory_order_relaxed)) {
+        *status = Status::none;
+        return std::nullopt;
+    }
     *status = n > 0 ? Status::found : Status::none;
-    return QString(reinterpret_cast<const QChar *>(out.getBuffer()), out.length());
+    if (n == 0)
+        return QString(); // nothing to replace: the text is not copied for nothing
+    matcher_->appendTail(piece);
+    moveOn();
+    return out;
 }
 
 std::optional<QString> RegexMatcher::expandAtStart(const QString &replacementTemplate)

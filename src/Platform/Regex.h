@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -88,10 +89,17 @@ public:
     // The last match found.
     RegexMatch match() const { return match_; }
 
+    // A flag that ends the search under way and every later one once it is set (they answer
+    // none): work nobody waits for any more stops at the next place a match is tried. The
+    // flag must outlive the matcher's searches.
+    void setStop(const std::atomic<bool> *stop);
+
     // Every match of the whole text (after reset(text)) replaced by `replacementTemplate`
     // ("$n" is group n, a backslash makes the next character literal). `count` receives the
     // number of matches, empty ones included. None when the search timed out or the template
-    // is not valid (`status` tells which: timedOut, or found for a bad template).
+    // is not valid (`status` tells which: timedOut, or found for a bad template), or was
+    // stopped (status none). Without a match the text is empty (there is nothing to put in
+    // place). The new text grows in place as it is written, never held twice.
     std::optional<QString> replaceAll(const QString &replacementTemplate, qint64 *count, Status *status);
     // The template expanded for the last match, which must begin at the start of the text
     // searched. None when the template is not valid.
@@ -104,4 +112,5 @@ private:
     std::unique_ptr<icu::UnicodeString> input_;
     RegexMatch match_;
     qint64 base_ = 0; // where the text searched begins in the caller's text
+    const std::atomic<bool> *stop_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "Tools/FindController.h"
 
+#include "Editor/DocumentJob.h"
 #include "Editor/DocumentTextView.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/PaneEditor.h"
@@ -7,12 +8,17 @@
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/Published.h"
+#include "Platform/SerialQueue.h"
 #include "Platform/UserDefaults.h"
 #include "Text/SnapshotUText.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 
+#include <QPointer>
+
+#include <atomic>
 #include <functional>
+#include <memory>
 
 // The text of one editor and a matcher over it. A text in one piece is searched in place; one
 // of several pieces is copied flat up to `flatCopyLimit` units, and past it searched where it
@@ -37,14 +43,7 @@ public:
     // answers false. Answers timedOut when the expression took too long.
     Status each(TextRange range, const std::function<bool(TextRange)> &visit)
     {
-        if (whole_) {
-            matcher_.reset(*whole_, range.location, range.end());
-        } else {
-            // The matcher reads a copy of this UText that holds the slice itself.
-            const TextRange within = range.clamped(snapshot_.length());
-            const SnapshotUText slice(snapshot_.slice(within));
-            matcher_.reset(slice.get(), within.location);
-        }
+        searchIn(range);
         for (;;) {
             const Status status = matcher_.findNext();
             if (status != Status::found)
@@ -67,7 +66,29 @@ public:
         });
     }
 
+    // `range`, as a text of its own, with every match replaced by `templ`: see
+    // RegexMatcher::replaceAll.
+    std::optional<QString> replaceAll(TextRange range, const QString &templ, qint64 *count, Status *status)
+    {
+        searchIn(range);
+        return matcher_.replaceAll(templ, count, status);
+    }
+    // Searches end early once `stop` is set.
+    void setStop(const std::atomic<bool> *stop) { matcher_.setStop(stop); }
+
 private:
+    void searchIn(TextRange range)
+    {
+        if (whole_) {
+            matcher_.reset(*whole_, range.location, range.end());
+            return;
+        }
+        // The matcher reads a copy of this UText that holds the slice itself.
+        const TextRange within = range.clamped(snapshot_.length());
+        const SnapshotUText slice(snapshot_.slice(within));
+        matcher_.reset(slice.get(), within.location);
+    }
+
     TextSnapshot snapshot_; // keeps the searched pieces alive
     QString flat_;
     std::optional<QStringView> whole_;
@@ -347,6 +368,7 @@ void FindController::liveUpdate()
 
 void FindController::runLiveSearch()
 {
+    stopLiveSearch();
     PaneEditor *editor = workspace_.activeEditor();
     if (!workspace_.findVisible() || !editor)
         return;
@@ -358,15 +380,57 @@ void FindController::runLiveSearch()
         setCurrentMatch(0);
         return;
     }
-    Search search(*compiled, document.storage().snapshot(), flatCopyLimit_);
-    TextRanges ranges;
-    if (search.collect(scope(*editor), maxHighlights, false, &ranges) == Search::Status::timedOut) {
+    const TextRange within = scope(*editor);
+    if (within.length < DocumentJob::backgroundUnits) {
+        Search search(*compiled, document.storage().snapshot(), flatCopyLimit_);
+        TextRanges ranges;
+        const bool timedOut = search.collect(within, maxHighlights, false, &ranges) == Search::Status::timedOut;
+        showLiveResult(document, std::move(ranges), timedOut);
+        return;
+    }
+    // A long text is searched on a worker; its matches are shown only if neither the text nor
+    // the search changed meanwhile (a newer search stops this one).
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    liveStop_ = stop;
+    liveQueue().async([self = QPointer<FindController>(this), target = QPointer<EditorDocument>(&document),
+                       text = document.storage().snapshot(), regex = *compiled, within, limit = flatCopyLimit_,
+                       version = document.editVersion(), stop] {
+        Search search(regex, text, limit);
+        search.setStop(stop.get());
+        TextRanges ranges;
+        const bool timedOut = search.collect(within, maxHighlights, false, &ranges) == Search::Status::timedOut;
+        MainQueue::async([self, target, version, stop, ranges = std::move(ranges), timedOut]() mutable {
+            if (!self || !target || stop->load() || target->editVersion() != version || !self->workspace_.findVisible())
+                return;
+            self->liveStop_.reset();
+            self->showLiveResult(*target, std::move(ranges), timedOut);
+        });
+    });
+}
+
+void FindController::stopLiveSearch()
+{
+    if (liveStop_)
+        liveStop_->store(true);
+    liveStop_.reset();
+}
+
+SerialQueue &FindController::liveQueue()
+{
+    static SerialQueue queue(QStringLiteral("zudezar.find"));
+    return queue;
+}
+
+void FindController::showLiveResult(EditorDocument &document, TextRanges ranges, bool timedOut)
+{
+    if (timedOut) {
         setError(L("La expresión regular tarda demasiado"));
         ranges.clear();
     }
     setHighlights(document, ranges);
     setMatchCount(ranges.size());
-    if (ranges.isEmpty()) {
+    PaneEditor *editor = workspace_.activeEditor();
+    if (ranges.isEmpty() || !editor || editor->document() != &document) {
         setCurrentMatch(0);
         return;
     }
@@ -424,6 +488,7 @@ void FindController::selectAll()
 
 void FindController::clearHighlights()
 {
+    stopLiveSearch();
     for (const auto &document : workspace_.documents())
         if (!document->searchHighlights().isEmpty())
             setHighlights(*document, {});
@@ -435,16 +500,14 @@ namespace {
 
 // Runs the change protocol of the document's text view: one named undo step. False when the
 // view refused (it beeps itself) or there is none.
-bool change(PaneEditor &editor, TextRange range, const QString &text, const QString &actionName)
+bool change(DocumentTextView *link, EditorDocument &document, TextRange range, const QString &text, const QString &actionName)
 {
-    DocumentTextView *link = editor.textLink();
-    if (!link) {
+    if (!link || link->textStorage() != &document.storage()) {
         Beep::play();
         return false;
     }
     if (!link->shouldChangeText(range, text))
         return false;
-    EditorDocument &document = *editor.document();
     document.storage().replace(range, text);
     link->didChangeText();
     document.undoManager().setActionName(actionName);
@@ -452,6 +515,13 @@ bool change(PaneEditor &editor, TextRange range, const QString &text, const QStr
 }
 
 }
+
+// What replace all found in its scope.
+struct FindController::Replacement {
+    std::optional<QString> text; // none after a time-out or for a template naming no group
+    qint64 count = 0;
+    RegexMatcher::Status status = RegexMatcher::Status::none;
+};
 
 void FindController::replace()
 {
@@ -477,7 +547,7 @@ void FindController::replace()
                                                            : (extended_ ? unescapeExtended(replacement_) : replacement_);
             if (!replacement)
                 Beep::play(); // a template that names no group of the expression
-            else if (change(*editor, selection, *replacement, L("Reemplazar")))
+            else if (change(editor->textLink(), *editor->document(), selection, *replacement, L("Reemplazar")))
                 editor->textLink()->setSelectedRange(TextRange(selection.location + replacement->size(), 0));
         }
     }
@@ -492,31 +562,60 @@ qint64 FindController::replaceAll()
         return 0;
     EditorDocument &document = *editor->document();
     const TextRange within = scope(*editor);
-    const QString text = document.storage().text(within);
-    RegexMatcher matcher(*compiled);
-    matcher.reset(text);
     const QString templ = useRegex_ ? replacement_ : Regex::escapedTemplate(extended_ ? unescapeExtended(replacement_) : replacement_);
-    qint64 count = 0;
-    auto status = RegexMatcher::Status::none;
-    const std::optional<QString> replaced = matcher.replaceAll(templ, &count, &status);
-    if (status == RegexMatcher::Status::timedOut) {
+    const auto replaceIn = [regex = *compiled, within, templ, limit = flatCopyLimit_](const TextSnapshot &text,
+                                                                                      const std::atomic<bool> *stop) {
+        Search search(regex, text, limit);
+        search.setStop(stop);
+        Replacement found;
+        found.text = search.replaceAll(within, templ, &found.count, &found.status);
+        return found;
+    };
+    if (within.length < DocumentJob::backgroundUnits)
+        return applyReplacement(editor->textLink(), document, within, replaceIn(document.storage().snapshot(), nullptr));
+
+    // A long text is searched and rewritten on a worker; the result replaces the scope only if
+    // the text is still the one searched.
+    const QPointer<FindController> self(this);
+    const QPointer<DocumentTextView> link(editor->textLink());
+    const QPointer<EditorDocument> target(&document);
+    DocumentJob::Job job;
+    job.status = L("Reemplazando…");
+    job.work = [replaceIn, self, link, target, within](const TextSnapshot &text, const DocumentJob::Stop &stop) -> DocumentJob::Landing {
+        Replacement found = replaceIn(text, stop.flag());
+        return [self, link, target, within, found] {
+            if (self && target)
+                self->applyReplacement(link, *target, within, found);
+        };
+    };
+    job.textChanged = [self] {
+        if (self)
+            self->workspace_.showToast(L("No se reemplazó nada: el documento cambió mientras se buscaba."));
+    };
+    return DocumentJob::start(document, std::move(job)) ? -1 : 0;
+}
+
+qint64 FindController::applyReplacement(DocumentTextView *link, EditorDocument &document, TextRange within, const Replacement &found)
+{
+    if (found.status == RegexMatcher::Status::timedOut) {
         reportTimeout();
         return 0;
     }
-    if (!replaced) {
+    if (!found.text) {
         Beep::play(); // a template that names no group of the expression
         return 0;
     }
+    const qint64 count = found.count;
     if (count == 0) {
         Beep::play();
         workspace_.showToast(L("Sin coincidencias"));
         return 0;
     }
     // A read-only document refuses: nothing changed, so nothing is reported as replaced.
-    if (!change(*editor, within, *replaced, L("Reemplazar todo")))
+    if (!change(link, document, within, *found.text, L("Reemplazar todo")))
         return 0;
     if (inSelection_)
-        searchScope_ = TextRange(within.location, replaced->size());
+        searchScope_ = TextRange(within.location, found.text->size());
     workspace_.showToast(QString::number(count) + QStringLiteral(" reemplazo") + (count == 1 ? QString() : QStringLiteral("s")));
     liveUpdate();
     return count;

@@ -7,21 +7,26 @@
 //
 // Searches run on the text as it is (an O(1) snapshot, flattened only when it is in several
 // pieces) through the one regular-expression wrapper; a search range is searched as a text of
-// its own, so its ends act as the text's ends for anchors and word tests.
+// its own, so its ends act as the text's ends for anchors and word tests. Over a long range
+// the live search and replace all run on workers and land only on the text they searched.
 //
 // A model: main thread only; published properties announce changes through the signals below.
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 #include "Platform/MainQueue.h"
 #include "Platform/Regex.h"
 #include "Text/TextRange.h"
 
+class DocumentTextView;
 class EditorDocument;
 class PaneEditor;
+class SerialQueue;
 class UserDefaults;
 class Workspace;
 
@@ -84,7 +89,10 @@ public:
     void selectAll();
     // Replaces the selection when it is exactly one match, then finds the next match.
     void replace();
-    // Replaces every match in the scope as one edit; the number of matches replaced.
+    // Replaces every match in the scope as one edit; the number of matches replaced. A scope
+    // of DocumentJob::backgroundUnits or more is searched and rewritten on a worker while the
+    // document shows "Reemplazando…": the answer is then -1, and the edit, its toast and the
+    // next live search come when the work lands, only if the text did not change meanwhile.
     qint64 replaceAll();
     // Empties the search highlights of every open document.
     void clearHighlights();
@@ -118,7 +126,17 @@ Q_SIGNALS:
 
 private:
     class Search;
+    struct Replacement;
+    // What replace all does with what it found in `within`: the edit through `link`, the
+    // toast, the scope, the live search; or the beep and message of a failure.
+    qint64 applyReplacement(DocumentTextView *link, EditorDocument &document, TextRange within, const Replacement &found);
     void runLiveSearch();
+    // Ends the live search running on a worker, if any: its matches are not shown.
+    void stopLiveSearch();
+    static SerialQueue &liveQueue();
+    // The live search's matches in `document`: its highlights, the counts, and in the active
+    // editor the first match at or after the selection selected.
+    void showLiveResult(EditorDocument &document, TextRanges ranges, bool timedOut);
     void setMatchCount(qint64 count);
     void setCurrentMatch(qint64 index);
     void setError(const std::optional<QString> &error);
@@ -148,4 +166,5 @@ private:
     std::optional<TextRange> searchScope_;
     qint64 flatCopyLimit_ = flatCopyLimit;
     DelayedCall liveWork_;
+    std::shared_ptr<std::atomic<bool>> liveStop_; // the live search on a worker, if one runs
 };

@@ -2,6 +2,7 @@
 
 #include "Platform/Regex.h"
 
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -75,6 +76,36 @@ TEST(Regex, TemplatesExpandGroupsUnlessEscaped)
     Status status;
     EXPECT_EQ(matcher.replaceAll(Regex::escapedTemplate(u"$1\\n"), &count, &status), QStringLiteral("a$1\\nc"));
     EXPECT_EQ(count, 1);
+}
+
+TEST(Regex, ReplaceAllWithoutAMatchCopiesNothingAndAStopEndsIt)
+{
+    const auto regex = Regex::compile(QStringLiteral("zz"), true);
+    RegexMatcher matcher(*regex);
+    const QString text = QStringLiteral("abc");
+    matcher.reset(text);
+    qint64 count = -1;
+    Status status = Status::found;
+    EXPECT_EQ(matcher.replaceAll(QStringLiteral("y"), &count, &status), QString());
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(status, Status::none);
+
+    // A stop set before or during a search ends it: no match, no text.
+    const auto a = Regex::compile(QStringLiteral("a"), true);
+    RegexMatcher stopped(*a);
+    std::atomic<bool> stop{false};
+    stopped.setStop(&stop);
+    const QString as(1000, QLatin1Char('a'));
+    stopped.reset(as);
+    EXPECT_EQ(stopped.findNext(), Status::found);
+    stop = true;
+    EXPECT_EQ(stopped.findNext(), Status::none);
+    stopped.reset(as);
+    EXPECT_FALSE(stopped.replaceAll(QStringLiteral("b"), &count, &status));
+    EXPECT_EQ(status, Status::none);
+    stopped.setStop(nullptr);
+    stopped.reset(as);
+    EXPECT_EQ(stopped.replaceAll(QStringLiteral("b"), &count, &status), QString(1000, QLatin1Char('b')));
 }
 
 TEST(Regex, AnInvalidTemplateReplacesNothing)

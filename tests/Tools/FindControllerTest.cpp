@@ -1,7 +1,9 @@
 #include "FindFixture.h"
 
+#include "Editor/DocumentJob.h"
 #include "Platform/NotificationCenter.h"
 #include "Tools/FindController.h"
+#include "support/LongJobs.h"
 
 namespace {
 
@@ -244,6 +246,44 @@ TEST_F(FindControllerTest, LiveSearchHighlightsAndKeepsThePlace)
     EXPECT_EQ(find.matchCount(), 0);
 }
 
+TEST_F(FindControllerTest, ALongLiveSearchRunsOnAWorkerAndShowsOnlyWhatStillHolds)
+{
+    const TestSupport::JobsOnWorkers onWorkers;
+    auto doc = open(QStringLiteral("cat cot cat cut"));
+    ws->setFindVisible(true);
+    editor().setSelectedRange(TextRange(5, 0));
+    find.setQuery(QStringLiteral("ca"));
+    find.liveWork().fire();
+    EXPECT_TRUE(doc->searchHighlights().isEmpty()) << "nothing shown until the worker answers";
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return find.matchCount() == 2; }));
+    EXPECT_EQ(doc->searchHighlights(), (TextRanges{{0, 2}, {8, 2}}));
+    EXPECT_EQ(find.currentMatch(), 2);
+    EXPECT_EQ(editor().selectedRange(), TextRange(8, 2));
+
+    // A newer search stops the one under way: only its matches show.
+    find.setQuery(QStringLiteral("cot"));
+    find.liveWork().fire();
+    find.setQuery(QStringLiteral("cut"));
+    find.liveWork().fire();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return doc->searchHighlights() == TextRanges{{12, 3}}; }));
+    TestSupport::settle(100);
+    EXPECT_EQ(doc->searchHighlights(), (TextRanges{{12, 3}}));
+    EXPECT_EQ(find.matchCount(), 1);
+
+    // Matches of a text edited meanwhile, or found after the bar closed, are not shown.
+    find.setQuery(QStringLiteral("c"));
+    find.liveWork().fire();
+    editor().replaceText({TextRange(0, 0)}, {QStringLiteral("x")});
+    TestSupport::settle(200);
+    EXPECT_TRUE(doc->searchHighlights().isEmpty());
+    find.setQuery(QStringLiteral("t"));
+    find.liveWork().fire();
+    ws->setFindVisible(false);
+    find.clearHighlights();
+    TestSupport::settle(200);
+    EXPECT_TRUE(doc->searchHighlights().isEmpty());
+}
+
 TEST_F(FindControllerTest, HighlightAndCountLimits)
 {
     QString text;
@@ -407,6 +447,138 @@ TEST_F(FindControllerTest, ReplaceAllInAReadOnlyDocumentChangesAndReportsNothing
     find.replace();
     EXPECT_EQ(doc->text(), QStringLiteral("a a a"));
     EXPECT_EQ(editor().selectedRange(), TextRange(2, 1));
+}
+
+// Everything a replace all leaves that a user sees or the next command reads.
+struct ReplaceAllOutcome {
+    QString text;
+    std::optional<QString> toast;
+    QString undoName;
+    int undoSteps = 0;
+    TextRange selection;
+    std::optional<TextRange> scope;
+    int beeps = 0;
+    bool liveSearch = false;
+    friend bool operator==(const ReplaceAllOutcome &, const ReplaceAllOutcome &) = default;
+};
+
+void PrintTo(const ReplaceAllOutcome &o, std::ostream *os)
+{
+    *os << o.text.toStdString() << " | " << o.toast.value_or(QStringLiteral("-")).toStdString() << " | "
+        << o.undoName.toStdString() << " x" << o.undoSteps << " | " << o.selection.location << "+" << o.selection.length
+        << " | beeps " << o.beeps;
+}
+
+TEST_F(FindControllerTest, ReplaceAllOnAWorkerEndsAsItDoesHere)
+{
+    struct Case {
+        const char *what;
+        const char16_t *text;
+        const char16_t *query;
+        int options;
+        const char16_t *replacement;
+        TextRange selection;
+        bool inSelection;
+        bool inPieces; // the text cut at every other unit
+        const char16_t *expected;
+    };
+    const Case cases[] = {
+        {"groups", u"nombre:Ana x:y", u"(\\w+):(\\w+)", regex, u"$2=$1", {}, false, false, u"Ana=nombre y=x"},
+        {"case ignored", u"Return RETURN return", u"return", none, u"retorno", {}, false, false, u"retorno retorno retorno"},
+        {"case kept, in pieces", u"Return RETURN return", u"return", caseOn, u"retorno", {}, false, true, u"Return RETURN retorno"},
+        {"whole words", u"return returns areturn return", u"return", word, u"ret", {16, 0}, false, false, u"ret returns areturn ret"},
+        {"in the selection", u"a1\na2\na3\na4\n", u"a", none, u"bbb", {3, 6}, true, false, u"a1\nbbb2\nbbb3\na4\n"},
+        {"extended escapes", u"a\tb a\tb", u"a\\tb", ext, u"x\\ny", {}, false, false, u"x\ny x\ny"},
+        {"a literal $ and backslash", u"b b", u"b", none, u"$1\\", {}, false, false, u"$1\\ $1\\"},
+        {"empty matches", u"yyy", u"x*", regex, u"-", {}, false, false, u"-y-y-y-"},
+        {"a group the expression lacks", u"12px 3px", u"(\\d+)px", regex, u"$9", {}, false, false, u"12px 3px"},
+        {"no match", u"abc", u"zzz", none, u"q", {}, false, false, u"abc"},
+        {"in pieces, a pair split", u"Cat cat\nca😀t cat", u"c(\\S*)t", regex, u"<$1>", {}, false, true, u"<a> <a>\n<a😀> <a>"},
+    };
+    find.setFlatCopyLimit(0);
+    const auto replaceAll = [&](const Case &c) {
+        // Closed unasked: the last case's edit may have marked its document as changed by now.
+        for (const auto &d : ws->documents())
+            ws->close(d, nullptr, true);
+        const QString text = QString::fromUtf16(c.text);
+        auto doc = open(text);
+        if (c.inPieces)
+            for (qint64 k = 1; k < text.size(); k += 2)
+                doc->storage().replace(TextRange(k, 1), text.mid(k, 1));
+        editor().setSelectedRange(c.selection);
+        configure(QString::fromUtf16(c.query), c.options);
+        find.setReplacement(QString::fromUtf16(c.replacement));
+        find.setInSelection(c.inSelection);
+        find.setSearchScope(std::nullopt);
+        find.liveWork().cancel();
+        ws->setToast(std::nullopt);
+        const int stepsBefore = doc->undoManager().undoCount();
+        const BeepCounter beeps;
+        find.replaceAll();
+        if (DocumentJob::isRunning(*doc)) {
+            EXPECT_EQ(doc->status(), QStringLiteral("Reemplazando…"));
+            EXPECT_TRUE(doc->statusBusy());
+            EXPECT_TRUE(TestSupport::waitUntil([&] { return !DocumentJob::isRunning(*doc); }));
+            EXPECT_EQ(doc->status(), std::nullopt);
+        }
+        EXPECT_EQ(doc->text(), QString::fromUtf16(c.expected));
+        ReplaceAllOutcome o{doc->text(), ws->toast(), doc->undoManager().undoActionName(),
+                            doc->undoManager().undoCount() - stepsBefore, editor().selectedRange(), find.searchScope(),
+                            beeps.count(), find.liveWork().isPending()};
+        find.liveWork().cancel();
+        return o;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReplaceAllOutcome here = replaceAll(c);
+        const TestSupport::JobsOnWorkers onWorkers;
+        EXPECT_EQ(replaceAll(c), here);
+    }
+}
+
+TEST_F(FindControllerTest, ReplaceAllOnAWorkerLandsOnlyOnTheTextItSearched)
+{
+    const TestSupport::JobsOnWorkers onWorkers;
+    auto doc = open(QStringLiteral("a a a"));
+    configure(QStringLiteral("a"), none);
+    find.setReplacement(QStringLiteral("b"));
+    EXPECT_EQ(find.replaceAll(), -1);
+    EXPECT_EQ(doc->status(), QStringLiteral("Reemplazando…"));
+    EXPECT_TRUE(doc->statusBusy());
+    EXPECT_TRUE(doc->canStopStatus());
+    // One replace all of a document at a time.
+    {
+        const BeepCounter beeps;
+        EXPECT_EQ(find.replaceAll(), 0);
+        EXPECT_EQ(beeps.count(), 1);
+    }
+    // Typed into meanwhile: the text stays as typed, and the user is told.
+    editor().replaceText({TextRange(5, 0)}, {QStringLiteral("!")});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
+    EXPECT_EQ(doc->text(), QStringLiteral("a a a!"));
+    EXPECT_EQ(ws->toast(), QStringLiteral("No se reemplazó nada: el documento cambió mientras se buscaba."));
+    EXPECT_EQ(doc->undoManager().undoCount(), 1);
+    EXPECT_EQ(doc->status(), std::nullopt);
+
+    // Stopped: the status goes at once, and nothing is replaced or said.
+    ws->setToast(std::nullopt);
+    EXPECT_EQ(find.replaceAll(), -1);
+    doc->stopStatus();
+    EXPECT_EQ(doc->status(), std::nullopt);
+    EXPECT_FALSE(doc->statusBusy());
+    TestSupport::settle(200);
+    EXPECT_EQ(doc->text(), QStringLiteral("a a a!"));
+    EXPECT_EQ(ws->toast(), std::nullopt);
+    EXPECT_EQ(doc->undoManager().undoCount(), 1);
+
+    // Left alone, it lands as one step that undo takes back whole.
+    EXPECT_EQ(find.replaceAll(), -1);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
+    EXPECT_EQ(doc->text(), QStringLiteral("b b b!"));
+    EXPECT_EQ(ws->toast(), QStringLiteral("3 reemplazos"));
+    EXPECT_EQ(doc->undoManager().undoActionName(), QStringLiteral("Reemplazar todo"));
+    doc->undoManager().undo();
+    EXPECT_EQ(doc->text(), QStringLiteral("a a a!"));
 }
 
 TEST_F(FindControllerTest, UnescapeExtended)
