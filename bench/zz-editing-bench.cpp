@@ -23,6 +23,8 @@
 //   stall_ms      the main thread's longest stall: the largest gap between the ticks of a 1 ms
 //                 timer, from the operation's start until everything it set off has settled
 //                 (its result, the rescan of the colours, work on workers) and 0.3 s after
+//   main_cpu_ms   the main thread's processor time over the same span, which other work on
+//                 the machine does not inflate (a stall on a loaded machine is mostly waiting)
 //   result_s      from the start until the operation's result is in place
 //   settled_s     from the start until nothing it set off is running any more
 //   peak_x        the process's resident peak during the step (VmHWM, reset just before) ÷ the
@@ -167,7 +169,7 @@ private:
 };
 
 struct Figures {
-    double stallMs = 0, resultS = 0, settledS = 0, peakX = 0, beforeX = 0, afterX = 0;
+    double stallMs = 0, cpuMs = 0, resultS = 0, settledS = 0, peakX = 0, beforeX = 0, afterX = 0;
     bool ok = false;
 };
 
@@ -448,6 +450,7 @@ public:
         resetResidentPeak();
         stalls.start();
         clock.start();
+        const double cpu0 = threadCpuMs();
         step.start(*this);
         if (!waitUntil([&] { return step.done(*this); }))
             std::fprintf(stderr, "%s: no result after 600 s\n", step.name);
@@ -456,6 +459,7 @@ public:
         f.settledS = double(clock.nsecsElapsed()) / 1e9;
         spin(0.3);
         f.stallMs = stalls.stop();
+        f.cpuMs = threadCpuMs() - cpu0;
         f.peakX = residentPeakMb() * mb / double(bytes_);
         f.afterX = residentMb() * mb / double(bytes_);
         f.ok = !step.check || step.check(*this);
@@ -664,6 +668,7 @@ int main(int argc, char **argv)
             continue;
         const Figures f = bench.run(step);
         print(step.name, "stall_ms", f.stallMs);
+        print(step.name, "main_cpu_ms", f.cpuMs);
         print(step.name, "result_s", f.resultS);
         print(step.name, "settled_s", f.settledS);
         print(step.name, "peak_x", f.peakX);
@@ -673,10 +678,11 @@ int main(int argc, char **argv)
         results.emplace_back(step.name, f);
     }
 
-    std::printf("\n| step | stall ms | result s | settled s | peak × | before × | after × | ok |\n|---|---|---|---|---|---|---|---|\n");
+    std::printf("\n| step | stall ms | main CPU ms | result s | settled s | peak × | before × | after × | ok |\n"
+                "|---|---|---|---|---|---|---|---|---|\n");
     for (const auto &[name, f] : results)
-        std::printf("| %s | %.0f | %.2f | %.2f | %.2f | %.2f | %.2f | %s |\n", name, f.stallMs, f.resultS, f.settledS, f.peakX,
-                    f.beforeX, f.afterX, f.ok ? "yes" : "NO");
+        std::printf("| %s | %.0f | %.0f | %.2f | %.2f | %.2f | %.2f | %.2f | %s |\n", name, f.stallMs, f.cpuMs, f.resultS,
+                    f.settledS, f.peakX, f.beforeX, f.afterX, f.ok ? "yes" : "NO");
     std::fflush(stdout);
     // The documents and the window are not torn down one by one: the process ends here.
     _exit(std::all_of(results.begin(), results.end(), [](const auto &r) { return r.second.ok; }) ? 0 : 1);
