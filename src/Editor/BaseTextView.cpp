@@ -258,8 +258,12 @@ void BaseTextView::mapChange(const TextChange &change)
         s.anchor = mapOffset(s.anchor, location, removed, inserted);
         s.head = mapOffset(s.head, location, removed, inserted);
     }
-    for (RunList &runs : runs_)
-        shiftRuns(runs, location, removed, inserted);
+    for (int k = 0; k < 3; ++k) {
+        if (k == int(TemporaryAttribute::Foreground))
+            cutRuns(runs_[k], {change}, {0, inserted - removed});
+        else
+            shiftRuns(runs_[k], location, removed, inserted);
+    }
     topOffset_ = mapOffset(topOffset_, location, removed, inserted);
     if (!hidden_.isEmpty()) {
         // A hidden range that the edit touches is shown again; later ones move with the text.
@@ -358,7 +362,11 @@ void BaseTextView::mapChanges(const std::vector<TextChange> &sequence)
         s.anchor = point(s.anchor);
         s.head = point(s.head);
     }
-    for (RunList &runs : runs_) {
+    cutRuns(runs_[int(TemporaryAttribute::Foreground)], changes, before);
+    for (int k = 0; k < 3; ++k) {
+        if (k == int(TemporaryAttribute::Foreground))
+            continue;
+        RunList &runs = runs_[k];
         RunList mapped;
         for (const auto &[start, run] : runs) {
             const qint64 a = point(start), b = runEnd(run.end);

@@ -328,6 +328,10 @@ private:
     qreal contentX(const LineLayout &l, qint64 offset) const;
     void applyRun(RunList &runs, TextRange range, const std::optional<QColor> &value);
     static void shiftRuns(RunList &runs, qint64 location, qint64 removed, qint64 inserted);
+    // Syntax colours: text typed into a run is not the run's (it may end a string or make a
+    // keyword a name); the run keeps its parts outside every replaced range, moved. `changes`
+    // are simultaneous, ascending, `before[j]` their change in length before change j.
+    static void cutRuns(RunList &runs, const std::vector<TextChange> &changes, const std::vector<qint64> &before);
 
     // Mouse.
     void extendDragTo(const QPointF &point);

@@ -86,6 +86,36 @@ void BaseTextView::shiftRuns(RunList &runs, qint64 location, qint64 removed, qin
         runs[start] = run;
 }
 
+void BaseTextView::cutRuns(RunList &runs, const std::vector<TextChange> &changes, const std::vector<qint64> &before)
+{
+    if (runs.empty() || changes.empty())
+        return;
+    // Runs before the first change stay as they are.
+    auto it = runs.upper_bound(changes.front().location);
+    if (it != runs.begin() && std::prev(it)->second.end > changes.front().location)
+        --it;
+    RunList moved;
+    auto hint = moved.end();
+    // The first change that ends after `p` (an insertion at p lies before it).
+    size_t j = 0;
+    for (; it != runs.end(); it = runs.erase(it)) {
+        const qint64 end = it->second.end;
+        qint64 at = it->first;
+        while (j < changes.size() && changes[j].location + changes[j].removed <= at)
+            ++j;
+        size_t k = j;
+        for (; k < changes.size() && changes[k].location < end; ++k) {
+            const TextChange &c = changes[k];
+            if (c.location > at)
+                hint = std::next(moved.emplace_hint(hint, at + before[k], Run{c.location + before[k], it->second.value}));
+            at = std::max(at, c.location + c.removed);
+        }
+        if (at < end)
+            hint = std::next(moved.emplace_hint(hint, at + before[k], Run{end + before[k], it->second.value}));
+    }
+    runs.merge(moved);
+}
+
 void BaseTextView::addTemporaryAttribute(TemporaryAttribute kind, const QColor &value, TextRange range)
 {
     onBatchEnded(); // ranges are in the current text

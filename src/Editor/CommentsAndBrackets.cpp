@@ -168,10 +168,10 @@ std::optional<qint64> CodeTextView::matchingBracket(qint64 i) const
     // The walk goes from one literal token to the next, looking at the units between them:
     // units inside strings, comments and regular expressions are never looked at.
     static const TokenList noTokens;
-    const TokenList &tokens = highlighter ? highlighter->tokens() : noTokens;
+    static const EditMap noEdits;
     qint64 depth = 0;
     if (forward) {
-        TokenList::Cursor k = tokens.firstEndingAfter(i);
+        TokenCursor k = highlighter ? highlighter->tokensFrom(i) : TokenCursor::endingAfter(noTokens, noEdits, i);
         qint64 pos = i;
         const qint64 end = window.end();
         while (pos < end) {
@@ -191,7 +191,7 @@ std::optional<qint64> CodeTextView::matchingBracket(qint64 i) const
         }
     } else {
         // The last token starting at or before i, then backwards.
-        TokenList::Cursor k = tokens.lastStartingAtOrBefore(i);
+        TokenCursor k = highlighter ? highlighter->tokensBefore(i) : TokenCursor::startingAtOrBefore(noTokens, noEdits, i);
         qint64 pos = i; // units [window.location, pos] are still to look at
         const qint64 begin = window.location;
         while (pos >= begin) {

@@ -518,7 +518,7 @@ void EditorView::refreshVisible()
         // start inside the current text, and cut at its end.
         const EditorTheme &theme = textView_->theme();
         std::vector<std::pair<TextRange, QColor>> runs;
-        for (TokenList::Cursor c = highlighter.tokensFrom(x.location); c && c->start < x.end(); ++c) {
+        for (TokenCursor c = highlighter.tokensFrom(x.location); c && c->start < x.end(); ++c) {
             const Token &t = *c;
             if (t.kind == TokenKind::plain)
                 continue;

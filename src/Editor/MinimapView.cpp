@@ -146,7 +146,7 @@ void MinimapView::paintEvent(QPaintEvent *event)
             continue;
         const qreal y = j * lineHeight - offset;
         const QString units = storage.text(TextRange(line.location, std::min<qint64>(line.length, 2 * qint64(maxCols))));
-        TokenList::Cursor t = highlighter.tokensFrom(line.location);
+        TokenCursor t = highlighter.tokensFrom(line.location);
         int col = 0;
         std::optional<std::pair<int, QRgb>> run; // start column and colour
         const auto close = [&] {

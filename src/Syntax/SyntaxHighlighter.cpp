@@ -131,6 +131,7 @@ SyntaxHighlighter::SyntaxHighlighter(TextStorage *storage, LineIndex &lines, con
     , language_(&language)
     , worker_(std::move(worker))
 {
+    length_ = tokensLength_ = textLength();
     if (!worker_)
         worker_ = [](std::function<void()> job) { sharedQueue().async(std::move(job)); };
 }
@@ -222,19 +223,53 @@ void spliceIndentFolds(std::vector<FoldRegion> &folds, const IndentSplice &splic
 
 }
 
+struct SyntaxHighlighter::Tail {
+    // A scan from a checkpoint (or the start) to the end of the text, or to where it was stopped,
+    // and, when it reached the end, the indentation folds from the last line at the margin
+    // before its start.
+    ScanOutcome outcome;
+    std::optional<IndentSplice> indent;
+};
+
 struct SyntaxHighlighter::Result {
-    // A whole scan: its tokens (those after the last handed over early) and folds.
+    const Language *language = nullptr;
+    // What a rescan went on from.
+    std::shared_ptr<const ScanCheckpoints> base;
+    // A whole scan of a language without checkpoints: its tokens (those after the last handed
+    // over early) and folds;
+    bool whole = false;
     TokenList tokens;
     std::vector<FoldRegion> folds;
     std::vector<FoldRegion> indentFolds;
-    std::shared_ptr<const ScanCheckpoints> checkpoints;
-    // Or a rescan of the stretch after edits.
+    // or a rescan of the stretch after edits;
     std::optional<Rescan> rescan;
     std::optional<IndentSplice> indentSplice;
+    // or a scan from a checkpoint to the end.
+    std::optional<Tail> tail;
 };
 
 namespace {
 constexpr qint64 allKept = std::numeric_limits<qint64>::max();
+
+// Folds of one text in another, those whose ends were replaced left out; the order stays.
+void moveFolds(std::vector<FoldRegion> &folds, const EditMap &edits)
+{
+    if (edits.empty())
+        return;
+    size_t kept = 0;
+    for (const FoldRegion &f : folds)
+        if (const std::optional<FoldRegion> moved = edits.fold(f))
+            folds[kept++] = *moved;
+    folds.resize(kept);
+}
+}
+
+void SyntaxHighlighter::record(qint64 location, qint64 removed, qint64 inserted)
+{
+    ++textVersion_;
+    length_ += inserted - removed;
+    edits_.push_back(LoggedEdit{textVersion_, location, removed, inserted, length_});
+    sinceTokens_.add(location, removed, inserted);
 }
 
 void SyntaxHighlighter::invalidate()
@@ -242,16 +277,15 @@ void SyntaxHighlighter::invalidate()
     keptPrefix_ = 0;
     keptSuffix_ = 0;
     wholeChange_ = true;
-    ++textVersion_;
+    record(0, length_, textLength());
     schedule();
 }
 
 void SyntaxHighlighter::invalidate(TextRange edited, qint64 changeInLength)
 {
-    Q_UNUSED(changeInLength);
     keptPrefix_ = std::min(keptPrefix_, edited.location);
     keptSuffix_ = std::min(keptSuffix_, std::max<qint64>(0, textLength() - edited.end()));
-    ++textVersion_;
+    record(edited.location, edited.length - changeInLength, edited.length);
     schedule();
 }
 
@@ -260,7 +294,7 @@ void SyntaxHighlighter::noteTextChanged()
     keptPrefix_ = 0;
     keptSuffix_ = 0;
     wholeChange_ = true;
-    ++textVersion_;
+    record(0, length_, textLength());
 }
 
 void SyntaxHighlighter::setVisibleEnd(qint64 offset)
@@ -275,7 +309,8 @@ void SyntaxHighlighter::setLanguage(const Language &language)
     if (changed) {
         forgetBase();
         wholeChange_ = true;
-        ++textVersion_;
+        // The colours of another language say nothing of this text.
+        record(0, length_, length_);
         schedule();
     }
 }
@@ -283,6 +318,7 @@ void SyntaxHighlighter::setLanguage(const Language &language)
 void SyntaxHighlighter::forgetBase()
 {
     checkpoints_.reset();
+    baseTo_ = 0;
     forgetShown();
 }
 
@@ -290,14 +326,60 @@ void SyntaxHighlighter::forgetShown()
 {
     shownFrom_ = allKept;
     shownTo_ = 0;
-    shownDelta_ = 0;
 }
 
-void SyntaxHighlighter::spliceShown(Rescan &r)
+qint64 SyntaxHighlighter::lengthAt(qint64 version) const
 {
-    // Tokens and folds from the stretch shown ahead on stand moved by its delta already.
-    r.oldTo += shownDelta_;
-    r.delta -= shownDelta_;
+    qint64 length = tokensLength_;
+    for (const LoggedEdit &e : edits_) {
+        if (e.version > version)
+            break;
+        length = e.lengthAfter;
+    }
+    return length;
+}
+
+EditMap SyntaxHighlighter::editsUpTo(qint64 version) const
+{
+    EditMap edits;
+    for (const LoggedEdit &e : edits_) {
+        if (e.version > version)
+            break;
+        edits.add(e.location, e.removed, e.inserted);
+    }
+    return edits;
+}
+
+std::pair<qint64, qint64> SyntaxHighlighter::keptSince(qint64 version) const
+{
+    qint64 prefix = allKept;
+    qint64 suffix = allKept;
+    for (const LoggedEdit &e : edits_) {
+        if (e.version <= version)
+            continue;
+        prefix = std::min(prefix, e.location);
+        suffix = std::min(suffix, std::max<qint64>(0, e.lengthAfter - e.location - e.inserted));
+    }
+    return {prefix, suffix};
+}
+
+void SyntaxHighlighter::advanceTo(qint64 version)
+{
+    tokensLength_ = lengthAt(version);
+    tokensVersion_ = version;
+    std::erase_if(edits_, [version](const LoggedEdit &e) { return e.version <= version; });
+    sinceTokens_.clear();
+    for (const LoggedEdit &e : edits_)
+        sinceTokens_.add(e.location, e.removed, e.inserted);
+}
+
+void SyntaxHighlighter::spliceRescan(Rescan &r, qint64 scannedVersion)
+{
+    // The tokens and folds describe a text between the checkpoints' and the scanned one: their
+    // stretch ends as far from the end as it does in the checkpoints' text, and what follows
+    // moves to where the scanned text has it.
+    r.oldTo += tokensLength_ - checkpoints_->textLength;
+    r.delta = lengthAt(scannedVersion) - tokensLength_;
     tokens_.splice(r.from, r.oldTo, r.tokens, r.delta);
     spliceFolds(rawFolds_, r);
 }
@@ -318,8 +400,8 @@ void SyntaxHighlighter::schedule()
         return;
     if (scanning_) {
         pending_ = true;
-        // A rescan, or the whole scan after one, is of no use now: the next one goes on from
-        // the same checkpoints with this change too.
+        // The running scan is of an older text: a rescan goes again from the same checkpoints
+        // with this change too; a scan to the end hands in what it has and goes on from there.
         if (stop_)
             stop_->store(true, std::memory_order_relaxed);
         return;
@@ -329,64 +411,54 @@ void SyntaxHighlighter::schedule()
     const TextSnapshot text = storage_->snapshot();
     const Language *language = language_;
     const qint64 scannedVersion = textVersion_;
-    // Languages whose scanners report their state are scanned with checkpoints, and rescanned
-    // from them after edits.
+    const Tuning tuning = tuning_;
+    // Languages whose scanners report their state go on from the last scan's checkpoints: a
+    // rescan of what the edits changed when they hold for the whole text, else a scan from
+    // before the edits to the end.
     const bool checkpointed = hasCheckpoints(*language);
+    std::shared_ptr<const ScanCheckpoints> base;
+    qint64 prefix = 0;
     std::optional<TextEdit> edit;
     if (checkpointed && checkpoints_) {
         const qint64 oldLength = checkpoints_->textLength;
         // After a stretch shown ahead the edit reaches back to its start: what that splice moved
         // and what it left cannot be told apart by offset there.
-        const qint64 prefix = std::min({keptPrefix_, oldLength, text.length(), shownFrom_});
+        prefix = std::min({keptPrefix_, oldLength, text.length(), shownFrom_, baseTo_});
         const qint64 suffix = std::min({keptSuffix_, oldLength - prefix, text.length() - prefix});
-        if (prefix > 0)
-            edit = TextEdit{prefix, suffix, oldLength, shownTo_};
+        if (prefix > 0) {
+            base = checkpoints_;
+            if (baseTo_ >= oldLength)
+                edit = TextEdit{prefix, suffix, oldLength, shownTo_};
+        }
     }
-    stop_ = edit ? std::make_shared<std::atomic<bool>>(false) : nullptr;
-    // Tokens go ahead of the scan's end only when there are none of this text to show; after
-    // an edit the previous tokens, moved, stand until the scan ends, unless its rescan gives up.
-    const bool early = wholeChange_ || (checkpointed && !checkpoints_);
+    stop_ = checkpointed ? std::make_shared<std::atomic<bool>>(false) : nullptr;
+    // Without checkpoints, tokens go ahead of the scan's end only when there are none of this
+    // text to show.
+    const bool early = wholeChange_;
     QPointer<SyntaxHighlighter> self(this);
-    worker_([text, language, scannedVersion, checkpointed, early, edit, base = checkpoints_, visible = visibleEnd_,
+    worker_([text, language, scannedVersion, tuning, checkpointed, early, base, prefix, edit, visible = visibleEnd_,
              stop = stop_, self]() {
         auto result = std::make_shared<Result>();
-        // A window past an eighth of the text (a comment opened near the top, say) costs more
-        // than a whole scan, whose tokens go to the compact list as it finds them; and past a few
-        // million units its copy and loose tokens, held beside the old ones, cost more memory.
-        if (edit) {
-            const RescanDelivery show = [self, scannedVersion](Rescan shown) {
-                auto part = std::make_shared<Rescan>(std::move(shown));
-                MainQueue::async([self, scannedVersion, part] {
-                    if (self)
-                        self->show(scannedVersion, std::move(*part));
-                });
-            };
-            result->rescan = rescan(text, *base, *edit, *language, std::clamp<qsizetype>(text.length() / 8, 1 << 20, 1 << 22),
-                                    4096, visible.get(), show, stop.get());
-            if (result->rescan && language->indentFolding)
-                result->indentSplice = indentSpliceAfter(text, edit->prefix, edit->suffix, edit->oldLength);
-        }
-        const bool stopped = stop && stop->load(std::memory_order_relaxed);
+        result->language = language;
+        result->base = base;
         // Plain text has no tokens to find.
         const bool plain = language->kind.tag == LanguageKind::Case::plain && !language->indentFolding;
-        if (!result->rescan && !plain && !stopped) {
-            // After an edit here the rescan gave up: the tokens past the edit are wrong (a comment
-            // opened) or about to be replaced, so the screen's go first and the previous ones go,
-            // and two token lists of the whole text are not held while the scan runs.
-            const bool showFirst = early || edit.has_value();
-            const TokenDelivery deliver = [self, scannedVersion](TokenList tokens, qint64 covered) {
+        const auto handOver = [self, scannedVersion](qint64 from) -> TokenDelivery {
+            return [self, scannedVersion, from](TokenList tokens, qint64) {
                 auto part = std::make_shared<TokenList>(std::move(tokens));
-                MainQueue::async([self, scannedVersion, part, covered] {
+                MainQueue::async([self, scannedVersion, from, part] {
                     if (self)
-                        self->deliver(scannedVersion, std::move(*part), covered);
+                        self->deliver(scannedVersion, from, std::move(*part));
                 });
             };
-            ScanOutcome outcome =
-                scanWithCheckpoints(text, *language, showFirst ? visible.get() : nullptr, deliver, 4096, stop.get());
+        };
+        if (plain) {
+            result->whole = true;
+        } else if (!checkpointed) {
+            ScanOutcome outcome = scanWithCheckpoints(text, *language, early ? visible.get() : nullptr, handOver(0));
+            result->whole = true;
             result->tokens = std::move(outcome.tokens);
             result->folds = std::move(outcome.folds);
-            if (checkpointed)
-                result->checkpoints = std::move(outcome.checkpoints);
             // Room for the folds later edits add: growing a list of millions on the main thread
             // in a keystroke costs more than the rescan.
             sortFolds(result->folds, result->folds.size() / 16 + 1024);
@@ -394,79 +466,172 @@ void SyntaxHighlighter::schedule()
                 result->indentFolds = indentFolds(text);
                 sortFolds(result->indentFolds, result->indentFolds.size() / 16 + 1024);
             }
+        } else {
+            // A window past an eighth of the text (a comment opened near the top, say) costs more
+            // than a scan to the end, whose tokens go to the compact list as it finds them; and
+            // past a few million units its copy and loose tokens, held beside the old ones, cost
+            // more memory.
+            // A rescan stops only after it has shown the screen: it gave nothing then, and the
+            // next one goes on, so no scan to the end follows it.
+            bool shown = false;
+            if (edit) {
+                const RescanDelivery show = [self, scannedVersion, base, &shown](Rescan part) {
+                    shown = true;
+                    auto stretch = std::make_shared<Rescan>(std::move(part));
+                    MainQueue::async([self, scannedVersion, base, stretch] {
+                        if (self)
+                            self->show(scannedVersion, base, std::move(*stretch));
+                    });
+                };
+                const qsizetype limit =
+                    std::clamp<qsizetype>(text.length() / 8, tuning.minLimit, std::max(tuning.minLimit, qsizetype(1) << 22));
+                result->rescan = rescan(text, *base, *edit, *language, limit, tuning.spacing, visible.get(), show, stop.get());
+                if (result->rescan && language->indentFolding)
+                    result->indentSplice = indentSpliceAfter(text, edit->prefix, edit->suffix, edit->oldLength);
+            }
+            if (!result->rescan && !(shown && stop->load(std::memory_order_relaxed))) {
+                // From the checkpoint before the edits to the end: the screen's tokens go first, and
+                // the previous ones past the start go with them, so that two token lists of the
+                // rest of the text are not held while the scan runs.
+                const ScanCheckpoint *point = base ? startBefore(text, *base, prefix, *language) : nullptr;
+                Tail tail;
+                tail.outcome = scanWithCheckpoints(text, *language, visible.get(), handOver(point ? point->pos : 0),
+                                                   tuning.spacing, stop.get(), tuning.window,
+                                                   ScanStart{base.get(), point});
+                sortFolds(tail.outcome.folds, tail.outcome.folds.size() / 16 + 1024);
+                if (tail.outcome.complete && language->indentFolding)
+                    tail.indent = indentSpliceAfter(text, tail.outcome.from, 0, text.length());
+                result->tail = std::move(tail);
+            }
         }
         MainQueue::async([self, scannedVersion, result] {
             if (self)
                 self->apply(scannedVersion, std::move(*result));
         });
     });
-}void SyntaxHighlighter::deliver(qint64 scannedVersion, TokenList tokens, qint64 covered)
+}
+
+void SyntaxHighlighter::deliver(qint64 scannedVersion, qint64 from, TokenList tokens)
 {
-    Q_UNUSED(covered);
-    if (scannedVersion != textVersion_)
-        return;
     if (deliveredVersion_ == scannedVersion) {
         tokens_.append(std::move(tokens));
     } else {
-        // The tokens no longer match the checkpoints: until this scan ends, nothing to go on from.
-        tokens_ = std::move(tokens);
+        // The tokens from the scan's start on give way to those it hands over; those before lie
+        // before every edit it saw. The folds stand, moved, until it ends.
+        const EditMap edits = editsUpTo(scannedVersion);
+        moveFolds(rawFolds_, edits);
+        moveFolds(indentFolds_, edits);
+        tokens_.truncate(from);
+        tokens_.append(std::move(tokens));
+        advanceTo(scannedVersion);
         deliveredVersion_ = scannedVersion;
-        forgetBase();
+        // Past the start the checkpoints no longer have their tokens.
+        baseTo_ = std::min(baseTo_, from);
     }
     ++version_;
     publish();
 }
 
-void SyntaxHighlighter::show(qint64 scannedVersion, Rescan shown)
+void SyntaxHighlighter::show(qint64 scannedVersion, const std::shared_ptr<const ScanCheckpoints> &base, Rescan shown)
 {
-    if (scannedVersion != textVersion_)
+    if (base != checkpoints_ || scannedVersion < tokensVersion_)
         return;
     const qint64 from = shown.from;
     const qint64 oldTo = shown.oldTo;
-    const qint64 delta = shown.delta;
-    spliceShown(shown);
+    moveFolds(indentFolds_, editsUpTo(scannedVersion));
+    spliceRescan(shown, scannedVersion);
     shownFrom_ = std::min(shownFrom_, from);
     shownTo_ = oldTo;
-    shownDelta_ = delta;
+    advanceTo(scannedVersion);
     ++version_;
     publish();
+}
+
+bool SyntaxHighlighter::applyTail(qint64 scannedVersion, Tail &tail)
+{
+    ScanOutcome &o = tail.outcome;
+    const qint64 length = lengthAt(scannedVersion);
+    const EditMap edits = editsUpTo(scannedVersion);
+    if (deliveredVersion_ == scannedVersion) {
+        // Its tokens from its start up to what it handed over are in place already.
+        tokens_.append(std::move(o.tokens));
+    } else {
+        // What a stopped scan found is worth keeping only past the edits it saw: before them it
+        // found what the tokens hold.
+        if (!o.complete && !edits.empty() && o.coveredTo < edits.stretches().back().newTo)
+            return false;
+        if (o.complete) {
+            tokens_.truncate(o.from);
+            tokens_.append(std::move(o.tokens));
+        } else {
+            const qint64 delta = length - tokensLength_;
+            tokens_.replace(o.from, o.coveredTo - delta, std::move(o.tokens), delta);
+        }
+        moveFolds(rawFolds_, edits);
+        moveFolds(indentFolds_, edits);
+    }
+    Rescan folds;
+    folds.from = o.from;
+    folds.oldTo = o.complete ? length : o.coveredTo;
+    folds.toEnd = o.complete;
+    folds.editPrefix = o.from;
+    folds.folds = std::move(o.folds);
+    spliceFolds(rawFolds_, folds);
+    if (tail.indent) {
+        tail.indent->oldTo = length + 1;
+        spliceIndentFolds(indentFolds_, *tail.indent);
+    }
+    checkpoints_ = std::move(o.checkpoints);
+    baseTo_ = o.complete ? length : o.coveredTo;
+    advanceTo(scannedVersion);
+    return true;
 }
 
 void SyntaxHighlighter::apply(qint64 scannedVersion, Result result)
 {
     scanning_ = false;
-    const bool current = scannedVersion == textVersion_;
-    if (current) {
-        if (result.rescan) {
+    bool applied = false;
+    // A result of another language, or of checkpoints since forgotten, says nothing now.
+    const bool usable = result.language == language_ && scannedVersion >= tokensVersion_;
+    if (usable && result.rescan) {
+        if (result.base == checkpoints_) {
             Rescan &r = *result.rescan;
-            spliceShown(r);
-            if (result.indentSplice)
+            if (result.indentSplice) {
+                result.indentSplice->oldTo += tokensLength_ - checkpoints_->textLength;
+                result.indentSplice->delta = lengthAt(scannedVersion) - tokensLength_;
                 spliceIndentFolds(indentFolds_, *result.indentSplice);
+            }
+            spliceRescan(r, scannedVersion);
             checkpoints_ = r.checkpoints;
-            forgetShown();
-        } else {
-            if (deliveredVersion_ == scannedVersion)
-                tokens_.append(std::move(result.tokens));
-            else
-                tokens_ = std::move(result.tokens);
-            rawFolds_ = std::move(result.folds);
-            indentFolds_ = std::move(result.indentFolds);
-            checkpoints_ = std::move(result.checkpoints);
-            forgetShown();
+            baseTo_ = checkpoints_->textLength;
+            advanceTo(scannedVersion);
+            applied = true;
         }
-        keptPrefix_ = allKept;
-        keptSuffix_ = allKept;
-        wholeChange_ = false;
+    } else if (usable && result.tail) {
+        applied = applyTail(scannedVersion, *result.tail);
+    } else if (usable && result.whole) {
+        if (deliveredVersion_ == scannedVersion)
+            tokens_.append(std::move(result.tokens));
+        else
+            tokens_ = std::move(result.tokens);
+        rawFolds_ = std::move(result.folds);
+        indentFolds_ = std::move(result.indentFolds);
+        checkpoints_.reset();
+        baseTo_ = 0;
+        advanceTo(scannedVersion);
+        applied = true;
+    }
+    if (applied) {
+        std::tie(keptPrefix_, keptSuffix_) = keptSince(scannedVersion);
+        forgetShown();
+        wholeChange_ = wholeChange_ && !edits_.empty() && keptPrefix_ == 0;
         ++version_;
         publish();
-    } else if (deliveredVersion_ == scannedVersion) {
-        // Part of this scan's tokens stand in for the whole: the next scan starts afresh.
-        forgetBase();
     }
     deliveredVersion_ = -1;
-    // A stale result's memory goes back before the next scan needs some.
+    // The result's memory goes back before the next scan needs some.
     result = Result();
-    if (pending_ || !current) {
+    if (pending_ || scannedVersion != textVersion_) {
         pending_ = false;
         schedule();
     }
@@ -493,9 +658,11 @@ std::optional<Token> SyntaxHighlighter::token(qint64 offset) const
     const qint64 length = textLength();
     if (offset < 0 || offset >= length)
         return std::nullopt;
-    std::optional<Token> t = tokens_.covering(offset);
-    if (t)
-        t->length = std::int32_t(std::min<qint64>(t->end(), length) - t->start);
+    const TokenCursor c = tokensFrom(offset);
+    if (!c || c->start > offset)
+        return std::nullopt;
+    Token t = *c;
+    t.length = std::int32_t(std::min<qint64>(t.end(), length) - t.start);
     return t;
 }
 
@@ -503,6 +670,11 @@ bool SyntaxHighlighter::isInsideLiteral(qint64 offset) const
 {
     const std::optional<Token> t = token(offset);
     return t && TokenKinds::isLiteral(t->kind);
+}
+
+std::optional<FoldRegion> SyntaxHighlighter::current(const FoldRegion &f) const
+{
+    return sinceTokens_.empty() ? std::optional<FoldRegion>(f) : sinceTokens_.fold(f);
 }
 
 bool SyntaxHighlighter::fits(const FoldRegion &f) const
@@ -529,21 +701,27 @@ std::optional<FoldRegion> SyntaxHighlighter::fold(qint64 line) const
         return std::nullopt;
     const qint64 lineStart = lines_.start(line);
     const qint64 lineEnd = line + 1 < lines_.count() ? lines_.start(line + 1) : textLength() + 1;
-    const auto from = [lineStart](const std::vector<FoldRegion> &folds) {
-        return std::partition_point(folds.begin(), folds.end(),
-                                    [lineStart](const FoldRegion &f) { return f.hideStart < lineStart; });
+    // The folds found in the text of the tokens whose starts lie on the line in the current one.
+    const qint64 from = sinceTokens_.toOld(lineStart);
+    const auto first = [from](const std::vector<FoldRegion> &folds) {
+        return std::partition_point(folds.begin(), folds.end(), [from](const FoldRegion &f) { return f.hideStart < from; });
     };
     // The longest that fits, the first on a tie, the scanners' before indentation's at one start.
-    auto a = from(rawFolds_);
-    auto b = from(indentFolds_);
+    auto a = first(rawFolds_);
+    auto b = first(indentFolds_);
     std::optional<FoldRegion> best;
     while (true) {
-        const bool inA = a != rawFolds_.end() && a->hideStart < lineEnd;
-        const bool inB = b != indentFolds_.end() && b->hideStart < lineEnd;
+        const bool inA = a != rawFolds_.end();
+        const bool inB = b != indentFolds_.end();
         if (!inA && !inB)
             break;
-        const FoldRegion f = inA && (!inB || a->hideStart <= b->hideStart) ? *a++ : *b++;
-        if (f.hideEnd >= lineEnd && fits(f) && (!best || f.hideEnd - f.hideStart > best->hideEnd - best->hideStart))
+        const FoldRegion found = inA && (!inB || a->hideStart <= b->hideStart) ? *a++ : *b++;
+        const std::optional<FoldRegion> f = current(found);
+        if (!f || f->hideStart < lineStart)
+            continue;
+        if (f->hideStart >= lineEnd)
+            break;
+        if (f->hideEnd >= lineEnd && fits(*f) && (!best || f->hideEnd - f->hideStart > best->hideEnd - best->hideStart))
             best = f;
     }
     return best;
@@ -555,19 +733,19 @@ const std::vector<FoldRegion> &SyntaxHighlighter::folds() const
         return folds_;
     folds_.clear();
     const qint64 lineCount = lines_.count();
+    const auto start = [this](const FoldRegion &f) { return sinceTokens_.empty() ? f.hideStart : sinceTokens_.moved(f.hideStart); };
     auto a = rawFolds_.begin();
     auto b = indentFolds_.begin();
     while (a != rawFolds_.end() || b != indentFolds_.end()) {
-        const qint64 start = b == indentFolds_.end() || (a != rawFolds_.end() && a->hideStart <= b->hideStart)
-                                 ? a->hideStart
-                                 : b->hideStart;
-        const qint64 line = lines_.line(start);
+        const bool takeA = b == indentFolds_.end() || (a != rawFolds_.end() && a->hideStart <= b->hideStart);
+        const qint64 line = lines_.line(start(takeA ? *a : *b));
         if (line >= lineCount)
             break;
         const qint64 next = line + 1 < lineCount ? lines_.start(line + 1) : textLength() + 1;
         if (const std::optional<FoldRegion> f = fold(line))
             folds_.push_back(*f);
-        const auto before = [next](const FoldRegion &f) { return f.hideStart < next; };
+        // Past every fold that starts on this line; where the text moved, starts only grow.
+        const auto before = [&](const FoldRegion &f) { return start(f) < next; };
         a = std::partition_point(a, rawFolds_.end(), before);
         b = std::partition_point(b, indentFolds_.end(), before);
     }

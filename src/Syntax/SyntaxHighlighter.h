@@ -1,8 +1,7 @@
 #pragma once
 // The background highlighter of one document. After every change of the text or of the
 // language it scans off the main thread and publishes the tokens and fold regions on the main
-// thread, but only when the text has not changed again meanwhile. Changes that arrive during a
-// scan are coalesced into exactly one further scan.
+// thread. Changes that arrive during a scan are coalesced into exactly one further scan.
 //
 // The text is read through a snapshot of the storage (O(1) on the main thread). For every
 // language whose scanner reports its state (code, markup, style sheets, Markdown, INI, YAML,
@@ -11,29 +10,37 @@
 // spliced into the tokens and folds in place, moved by the edits. Languages that fold by
 // indentation keep those folds in a list of their own: after edits they are found again from
 // the last line before the edits that starts at the margin to the first such line after them.
-// Other languages, and texts without a previous scan, are scanned whole: a text in one piece
-// (every freshly loaded document) in its own buffer, a text of several pieces a window of about
-// a megabyte at a time, never copied whole (see scanWithCheckpoints). Plain text is not scanned.
+// A rescan that would run too far without meeting the previous scan (a comment opened near the
+// top) gives way to a scan from its start to the end of the text, read a window at a time
+// (see scanWithCheckpoints); so does every scan without a previous one. Plain text is not
+// scanned.
 //
-// A whole scan hands over the tokens it has found once it has passed the end of what is on
-// screen (`setVisibleEnd`), and again whenever the screen moves past what it handed over, so
-// the top of a large file is coloured long before the scan ends; until then the text past the
-// tokens handed over is plain. It does so only when the highlighter has no tokens of the text
-// to show: a new document, a text or language replaced whole, or a scan that lost its base.
-// A rescan after an edit that runs past the screen without meeting the previous scan (an
-// element or comment left open) splices in its stretch up to the end of the screen as soon as
-// it has passed it; the previous tokens after that stand, moved, until the rescan ends.
-// A change during a rescan (or the whole scan that follows one) stops it: the next rescan goes
-// on from the same checkpoints, past what was shown ahead. A whole scan without checkpoints to
-// go on from runs to its end.
+// Tokens and folds always say which text they describe: the version they were found in. The
+// edits made since are kept (an EditMap), and every lookup reads the tokens and folds through
+// them: what lies after an edit moves with it, what was typed stays plain, and a fold whose
+// ends were replaced is gone, until a scan of the new text lands. A result lands when its scan
+// ends, also when the text has moved on meanwhile: it describes the text the scan read, and is
+// read through the edits made since like the rest. So typing never starves the colours of the
+// lines it types, and no colour is ever read at an offset of another text.
+//
+// A scan from a checkpoint to the end hands over its tokens once it has passed the end of what is
+// on screen (`setVisibleEnd`), and again whenever the screen moves past what it handed over;
+// the previous tokens past its start go then, and the text past the tokens handed over is
+// plain until the scan reaches it. A rescan that runs past the screen without meeting the
+// previous scan (an element or comment left open) splices in its stretch up to the end of the
+// screen as soon as it has passed it; the previous tokens after that stand, moved, until the
+// rescan ends.
+// A change during a scan stops it once it has handed over what is on screen (stopped before,
+// the next scan would start over and be stopped in turn). A stopped rescan gives nothing: the
+// next goes on from the same checkpoints, past what was shown ahead. A stopped scan to the end
+// keeps what it found up to its last checkpoint, and the next goes on from there, or from before
+// the change.
 //
 // Folds are kept as the scanners found them, ordered by start; the lookups keep, per line, the
 // longest region of both lists that hides at least one whole line of the current text.
-//
-// Between an edit and the next applied result the tokens and folds describe the previous
-// text; every lookup therefore clamps to the current text length and ignores regions that no
-// longer fit.
+#include "Syntax/EditMap.h"
 #include "Syntax/Token.h"
+#include "Syntax/TokenCursor.h"
 #include "Syntax/TokenList.h"
 
 #include "Text/TextRange.h"
@@ -88,6 +95,16 @@ public:
     // The end of what the views show: a whole scan hands over its tokens once it passes it.
     void setVisibleEnd(qint64 offset);
 
+    // How scans are cut up: checkpoints every `spacing` units, a scan of a text in pieces read
+    // `window` units at a time, a rescan given up past an eighth of the text or `minLimit` units,
+    // whichever is more. Tests make them small, so that short texts have many of each.
+    struct Tuning {
+        qsizetype spacing = 4096;
+        qsizetype window = qsizetype(1) << 20;
+        qsizetype minLimit = qsizetype(1) << 20;
+    };
+    void setTuning(Tuning tuning) { tuning_ = tuning; }
+
     const Language &language() const { return *language_; }
     // A language with another id raises the text version and rescans; the same id changes nothing.
     void setLanguage(const Language &language);
@@ -95,12 +112,14 @@ public:
     void addObserver(const QUuid &id, std::function<void()> callback);
     void removeObserver(const QUuid &id);
 
-    // The last applied result, as published (it may describe an older text; see the lookups).
+    // The tokens as found, in the text of `tokensVersion()` (the lookups read them in the
+    // current text).
     const TokenList &tokens() const { return tokens_; }
+    qint64 tokensVersion() const { return tokensVersion_; }
     // The fold regions that fit the current text: one per line, ordered by hideStart (worked
     // out on first use after each change).
     const std::vector<FoldRegion> &folds() const;
-    // The folds as the scanners found them, ordered by hideStart.
+    // The folds as the scanners found them, ordered by hideStart, in the text of `tokensVersion()`.
     const std::vector<FoldRegion> &rawFolds() const { return rawFolds_; }
     // For languages that fold by indentation, the folds the indentation gives, ordered by hideStart.
     const std::vector<FoldRegion> &indentationFolds() const { return indentFolds_; }
@@ -110,11 +129,16 @@ public:
     bool isScanning() const { return scanning_; }
     bool isScanOwed() const { return pending_; }
 
-    // The token covering `offset`, cut at the current end of the text; none past the end.
+    // The token covering `offset` of the current text, cut at its end; none past the end.
     std::optional<Token> token(qint64 offset) const;
-    // The first token ending after `offset`; callers walk on while tokens start inside the
-    // current text and cut the last at its end.
-    TokenList::Cursor tokensFrom(qint64 offset) const { return tokens_.firstEndingAfter(offset); }
+    // The first token ending after `offset` of the current text; callers walk on while tokens
+    // start inside the current text and cut the last at its end.
+    TokenCursor tokensFrom(qint64 offset) const { return TokenCursor::endingAfter(tokens_, sinceTokens_, offset); }
+    // The last token starting at or before `offset`, to walk back from.
+    TokenCursor tokensBefore(qint64 offset) const
+    {
+        return TokenCursor::startingAtOrBefore(tokens_, sinceTokens_, offset);
+    }
     // Whether the token covering `offset` is a string, comment or regular expression.
     bool isInsideLiteral(qint64 offset) const;
     // The fold region whose hideStart lies on the 0-based line, if it still fits the text.
@@ -133,30 +157,60 @@ Q_SIGNALS:
 
 private:
     struct Result;
+    struct Tail;
+    // An edit as the highlighter logged it: the text version it made and the length after it.
+    struct LoggedEdit {
+        qint64 version;
+        qint64 location;
+        qint64 removed;
+        qint64 inserted;
+        qint64 lengthAfter;
+    };
+    void record(qint64 location, qint64 removed, qint64 inserted);
     void schedule();
-    void deliver(qint64 scannedVersion, TokenList tokens, qint64 covered);
-    void show(qint64 scannedVersion, Rescan shown);
+    void deliver(qint64 scannedVersion, qint64 from, TokenList tokens);
+    void show(qint64 scannedVersion, const std::shared_ptr<const ScanCheckpoints> &base, Rescan shown);
     void apply(qint64 scannedVersion, Result result);
-    // Splices a rescan from checkpoints_ over what was shown ahead of it.
-    void spliceShown(Rescan &r);
+    bool applyTail(qint64 scannedVersion, Tail &tail);
+    // Splices a rescan from checkpoints_, or a stretch of it, into the tokens and folds.
+    void spliceRescan(Rescan &r, qint64 scannedVersion);
+    // The tokens, folds and their edits now describe `version`, a text at or after theirs.
+    void advanceTo(qint64 version);
+    // The edits between the tokens' text and `version`, one stretch each.
+    EditMap editsUpTo(qint64 version) const;
+    // The units kept at both ends since `version`'s text.
+    std::pair<qint64, qint64> keptSince(qint64 version) const;
+    // The text's length at `version`, one the tokens describe or later.
+    qint64 lengthAt(qint64 version) const;
+    std::optional<FoldRegion> current(const FoldRegion &f) const;
     void publish();
     void forgetBase();
     void forgetShown();
     qint64 textLength() const;
-    // Whether a raw fold hides at least one whole line of the current text.
+    // Whether a fold of the current text hides at least one whole line.
     bool fits(const FoldRegion &f) const;
 
     QPointer<TextStorage> storage_;
     LineIndex &lines_;
     const Language *language_;
+    Tuning tuning_;
+    // The last results applied, as found in the text of tokensVersion_ (tokensLength_ units),
+    // and the edits made since, logged and as one map.
     TokenList tokens_;
     std::vector<FoldRegion> rawFolds_;
     std::vector<FoldRegion> indentFolds_;
+    qint64 tokensVersion_ = 0;
+    qint64 tokensLength_ = 0;
+    std::vector<LoggedEdit> edits_;
+    EditMap sinceTokens_;
+    qint64 length_ = 0; // the current text's, as the edits tell it
     mutable std::vector<FoldRegion> folds_;
     mutable qint64 foldsFor_ = -1; // the text version folds_ was worked out for
-    // What the last applied scan leaves for the next one to go on from (none: scan whole), and
-    // the edits since, as the units kept at both ends of that scan's text.
+    // What the last applied scan leaves for the next one to go on from (none: scan whole): its
+    // checkpoints up to baseTo_ (its text's length: all of them), and the edits since, as the
+    // units kept at both ends of that scan's text. The tokens before baseTo_ are that scan's.
     std::shared_ptr<const ScanCheckpoints> checkpoints_;
+    qint64 baseTo_ = 0;
     qint64 keptPrefix_ = 0;
     qint64 keptSuffix_ = 0;
     // Whether the text or language changed whole since the last applied result: its tokens
@@ -164,12 +218,11 @@ private:
     bool wholeChange_ = true;
     // The scan whose tokens were handed over early, in part.
     qint64 deliveredVersion_ = -1;
-    // What rescans from checkpoints_ showed ahead ([shownFrom_, shownTo_) of that scan's text,
-    // what follows moved by shownDelta_); a later rescan from them meets nothing before it.
+    // What rescans from checkpoints_ showed ahead ([shownFrom_, shownTo_) of that scan's text);
+    // a later rescan from them meets nothing before it.
     qint64 shownFrom_ = std::numeric_limits<qint64>::max();
     qint64 shownTo_ = 0;
-    qint64 shownDelta_ = 0;
-    // Set to stop the running rescan.
+    // Set to stop the running scan.
     std::shared_ptr<std::atomic<bool>> stop_;
     std::shared_ptr<std::atomic<qint64>> visibleEnd_ = std::make_shared<std::atomic<qint64>>(-1);
     qint64 version_ = 0;

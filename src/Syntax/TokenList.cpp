@@ -219,6 +219,63 @@ void TokenList::splice(qint64 from, qint64 to, const std::vector<Token> &tokens,
     count_ = count_ - removed + merged.size();
 }
 
+void TokenList::truncate(qint64 from)
+{
+    const size_t first = blockAfter(from);
+    if (first == blocks_.size())
+        return;
+    std::array<Token, blockTokens> decoded;
+    const int n = decode(blocks_[first], decoded.data());
+    int kept = 0;
+    while (kept < n && decoded[size_t(kept)].start < from)
+        ++kept;
+    // A token reaching past `from` ends there.
+    if (kept > 0 && decoded[size_t(kept - 1)].end() > from)
+        decoded[size_t(kept - 1)].length = std::int32_t(from - decoded[size_t(kept - 1)].start);
+    for (size_t b = first; b < blocks_.size(); ++b)
+        count_ -= blocks_[b].count;
+    blocks_.resize(first);
+    if (kept > 0) {
+        blocks_.push_back(encode(decoded.data(), kept));
+        count_ += size_t(kept);
+    }
+}
+
+TokenList TokenList::splitOff(qint64 from)
+{
+    TokenList rest;
+    const size_t first = blockAfter(from);
+    if (first == blocks_.size())
+        return rest;
+    std::array<Token, blockTokens> decoded;
+    const int n = decode(blocks_[first], decoded.data());
+    int kept = 0;
+    while (kept < n && decoded[size_t(kept)].start < from)
+        ++kept;
+    if (kept < n) {
+        rest.blocks_.push_back(encode(decoded.data() + kept, n - kept));
+        rest.count_ += size_t(n - kept);
+    }
+    for (size_t b = first + 1; b < blocks_.size(); ++b) {
+        rest.count_ += blocks_[b].count;
+        rest.blocks_.push_back(std::move(blocks_[b]));
+    }
+    truncate(from);
+    return rest;
+}
+
+void TokenList::replace(qint64 from, qint64 to, TokenList &&middle, qint64 delta)
+{
+    TokenList rest = splitOff(to);
+    truncate(from);
+    append(std::move(middle));
+    for (Block &b : rest.blocks_) {
+        b.start = std::int32_t(b.start + delta);
+        b.end = std::int32_t(b.end + delta);
+    }
+    append(std::move(rest));
+}
+
 std::optional<Token> TokenList::covering(qint64 offset) const
 {
     const Cursor c = firstEndingAfter(offset);

@@ -39,6 +39,13 @@ public:
     // Appends the blocks of `tail`, whose first token starts at or after the end of the last one.
     void append(TokenList &&tail);
 
+    // Removes the tokens starting at or after `from`; one reaching past it ends there.
+    void truncate(qint64 from);
+    // Puts the tokens of `middle` (inside [from, to + delta)) in place of those starting in
+    // [from, to), and moves those from `to` on by `delta`: block by block, never a list of
+    // loose tokens. A token reaching past `from` ends there; one reaching past `to` is replaced.
+    void replace(qint64 from, qint64 to, TokenList &&middle, qint64 delta);
+
     // Removes the tokens starting in [from, to), puts `tokens` (sorted, inside [from, to + delta))
     // in their place (but the plain ones) and moves the tokens from `to` on by `delta`. No token
     // may straddle `from` or `to`.
@@ -82,6 +89,8 @@ private:
         std::uint16_t count = 0; // tokens
     };
     static Block encode(const Token *tokens, int count);
+    // Takes out the tokens starting at or after `from`.
+    TokenList splitOff(qint64 from);
     static int decode(const Block &block, Token *out);
     // Index of the first block ending after `offset`.
     size_t blockAfter(qint64 offset) const;

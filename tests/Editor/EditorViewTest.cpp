@@ -4,7 +4,11 @@
 
 #include <QScrollBar>
 
+#include <random>
+
 #include "EditorViewFixture.h"
+#include "Syntax/EditedTexts.h"
+#include "Syntax/HeldHighlighter.h"
 
 using namespace EditorViewTest;
 
@@ -156,6 +160,82 @@ TEST(EditorView, TokensOfAnOlderTextNeverPaintPastItsEnd)
     e.view->minimap()->repaint();
     runScans();
     EXPECT_FALSE(foreground(e, 0).has_value()) << "the new scan: plain text";
+}
+
+// What the view draws between an edit and the scan of it, read on screen as the painter reads
+// it, over random typing in several languages, with scans run now and then, one at a time (their results
+// land after further edits) or all: each character is drawn plain or in a colour that a whole
+// scan of a text holding it gave it, never one taken from another place; once every scan has
+// run, the screen has a whole scan's colours.
+TEST(EditorView, ColoursOnScreenAlwaysBelongToTheirCharacters)
+{
+    using namespace EditedTexts;
+    for (const Family &family : families) {
+        const std::string name = family.name;
+        if (name != "javascript" && name != "html" && name != "php" && name != "css" && name != "python"
+            && name != "markdown")
+            continue;
+        const Language &language = family.language();
+        auto held = std::make_shared<HeldWorker>();
+        auto doc = makeDocument(QString::fromUtf8(family.fixture).repeated(12), language, held->worker());
+        doc->highlighter().setTuning(SyntaxHighlighter::Tuning{64, 512, 256});
+        Editor e(doc, QSize(800, 600));
+        held->drain();
+        flushEvents();
+        const EditorTheme &theme = e.text().theme();
+        KindsSeen seen;
+        seen.reset(doc->text(), language);
+        std::mt19937 random(77);
+        std::string log;
+        for (int step = 0; step < 120; ++step) {
+            const int what = std::uniform_int_distribution<int>(0, 9)(random);
+            if (what < 6) {
+                // Typed where the screen shows it, mostly.
+                const qint64 shown = std::min<qint64>(doc->storage().length(), doc->lines().start(std::min<qint64>(25, doc->lines().count() - 1)));
+                Edit edit = randomEdit(random, what < 5 ? shown : doc->storage().length());
+                // Straight into the text: typing aids would add to it.
+                doc->storage().replace(TextRange(edit.at, edit.removed), edit.inserted);
+                seen.edit(edit.at, edit.removed, edit.inserted.size());
+                seen.add(doc->text(), language);
+                log += " [" + std::to_string(edit.at) + " -" + std::to_string(edit.removed) + " +\""
+                       + edit.inserted.toStdString() + "\"]";
+            } else if (what < 9) {
+                if (!held->jobs.empty()) {
+                    held->finishOne();
+                    log += " scan";
+                }
+            } else {
+                held->drain();
+                log += " all";
+            }
+            flushEvents();
+            const QString text = doc->text();
+            const std::string where = name + " step " + std::to_string(step) + ":" + log;
+            // Off screen the view keeps what it drew there, moved, and reads the tokens again
+            // before it draws there.
+            const TextRange screen = e.view->visibleCharRange(0);
+            for (qint64 p = screen.location; p < screen.end(); ++p) {
+                const std::optional<QColor> drawn = foreground(e, p);
+                if (!drawn)
+                    continue;
+                bool allowed = false;
+                for (int k = 1; k < TokenKinds::count && !allowed; ++k)
+                    allowed = seen.allows(p, TokenKind(k)) && seen.kinds(p) != 0 && theme.color(TokenKind(k)) == drawn;
+                ASSERT_TRUE(allowed) << where << ": character " << p << " drawn in " << drawn->name().toStdString()
+                                     << ", scans gave kinds " << seen.kinds(p);
+            }
+            if (!doc->highlighter().isScanning()) {
+                std::vector<std::optional<QColor>> wanted(size_t(text.size()));
+                for (const Token &t : wholeScanTokens(text, language))
+                    for (qint64 p = t.start; p < t.end(); ++p)
+                        wanted[size_t(p)] = theme.color(t.kind);
+                for (qint64 p = screen.location; p < screen.end(); ++p)
+                    ASSERT_EQ(foreground(e, p), wanted[size_t(p)]) << where << ": character " << p;
+                seen.reset(text, language);
+                log.clear();
+            }
+        }
+    }
 }
 
 TEST(EditorView, GoingToALineClampsAndRevealsFoldedText)

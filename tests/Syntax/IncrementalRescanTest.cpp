@@ -756,7 +756,7 @@ TEST(IncrementalRescan, ScreenComesAheadOfARescanThatMeetsNothing)
                 if (++published != 1)
                     return;
                 std::vector<Token> screen;
-                for (TokenList::Cursor t = doc.highlighter->tokensFrom(0); t && t->start < screenEnd; ++t)
+                for (TokenCursor t = doc.highlighter->tokensFrom(0); t && t->start < screenEnd; ++t)
                     screen.push_back(*t);
                 std::vector<Token> wanted;
                 for (const Token &t : expected)

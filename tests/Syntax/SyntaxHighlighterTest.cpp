@@ -34,33 +34,37 @@ TEST(SyntaxHighlighter, TenEditsDuringOneScanGiveExactlyOneMoreScan)
     EXPECT_EQ(doc.held.submitted, 1);
     EXPECT_TRUE(doc.highlighter->isScanOwed());
 
-    doc.held.finishOne(); // the stale result is discarded and one new scan starts
-    EXPECT_EQ(doc.highlighter->version(), 0);
-    EXPECT_TRUE(doc.highlighter->tokens().empty());
-    EXPECT_EQ(updates, 0);
+    // The result of the text the scan read lands, read through the edits since; one new scan
+    // starts.
+    doc.held.finishOne();
+    EXPECT_EQ(doc.highlighter->version(), 1);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(doc.highlighter->tokensVersion(), 1);
+    EXPECT_EQ(doc.highlighter->token(8), (Token{8, 1, T::number}));
+    EXPECT_FALSE(doc.highlighter->token(12)) << "typed since: plain until its scan lands";
     EXPECT_EQ(doc.held.submitted, 2);
     EXPECT_FALSE(doc.highlighter->isScanOwed());
 
     doc.held.finishOne();
-    EXPECT_EQ(doc.highlighter->version(), 1);
-    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(doc.highlighter->version(), 2);
+    EXPECT_EQ(updates, 2);
     EXPECT_EQ(doc.held.submitted, 2);
     EXPECT_FALSE(doc.highlighter->isScanning());
     ASSERT_FALSE(doc.highlighter->tokens().empty());
     EXPECT_EQ(doc.highlighter->tokens().toVector().back(), (Token{11, 10, T::number})); // the ten digits
 }
 
-TEST(SyntaxHighlighter, EditUndoneDuringAScanStillDiscardsTheResult)
+TEST(SyntaxHighlighter, EditUndoneDuringAScanStillGivesOneMoreScan)
 {
     Doc doc("a");
     doc.highlighter->invalidate();
     doc.replace(1, 0, "b");
     doc.replace(1, 1, "");
     doc.held.finishOne();
-    EXPECT_EQ(doc.highlighter->version(), 0);
+    EXPECT_EQ(doc.highlighter->version(), 1);
     EXPECT_EQ(doc.held.submitted, 2);
     doc.held.finishOne();
-    EXPECT_EQ(doc.highlighter->version(), 1);
+    EXPECT_EQ(doc.highlighter->version(), 2);
     EXPECT_TRUE(doc.held.jobs.empty());
 }
 
@@ -169,9 +173,10 @@ TEST(SyntaxHighlighter, LiteralLookups)
     EXPECT_FALSE(doc.highlighter->tokensFrom(100));
 }
 
-TEST(SyntaxHighlighter, LookupsClampToTheCurrentText)
+TEST(SyntaxHighlighter, LookupsReadTheLastScanInTheCurrentText)
 {
-    // Tokens and folds of the last scan, then the text shrinks before the next result.
+    // Tokens and folds of the last scan, then the text shrinks before the next result: what
+    // is left of a token stays, nothing is read past the text.
     Doc doc("function f() {\n  a\n}\n");
     doc.load();
     ASSERT_EQ(doc.highlighter->folds(), (std::vector<FoldRegion>{{14, 19}}));
@@ -182,9 +187,7 @@ TEST(SyntaxHighlighter, LookupsClampToTheCurrentText)
     EXPECT_FALSE(doc.highlighter->token(5));
     EXPECT_FALSE(doc.highlighter->token(9));
     EXPECT_FALSE(doc.highlighter->isInsideLiteral(17));
-    const TokenList::Cursor past = doc.highlighter->tokensFrom(8); // callers stop there
-    ASSERT_TRUE(past);
-    EXPECT_GE(past->start, doc.storage.length());
+    EXPECT_FALSE(doc.highlighter->tokensFrom(5));
     EXPECT_FALSE(doc.highlighter->fold(0));
 
     doc.held.finishOne();

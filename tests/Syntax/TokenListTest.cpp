@@ -164,6 +164,33 @@ TEST(TokenList, SplicesReplaceAStretchAndMoveWhatFollows)
         if (!expected.empty()) {
             EXPECT_EQ(list.covering(expected.back().start), expected.back()) << c.name;
         }
+        // The same with the new tokens in a list of their own, block by block.
+        TokenList replaced(base);
+        replaced.replace(c.from, c.to, TokenList(c.inserted), c.delta);
+        EXPECT_EQ(replaced.toVector(), expected) << c.name << ", block by block";
+        EXPECT_EQ(replaced.size(), expected.size()) << c.name << ", block by block";
+    }
+}
+
+TEST(TokenList, TruncatesAtAnOffsetEndingATokenThatReachesPastIt)
+{
+    // Tokens of 2 units every 3 units, over blocks of 256.
+    std::vector<Token> base;
+    for (int k = 0; k < 1000; ++k)
+        base.push_back(Token{3 * k, 2, T::keyword});
+    for (const qint64 at : {0, 1, 2, 3, 767, 768, 769, 1500, 2998, 2999, 3000, 4000}) {
+        std::vector<Token> expected;
+        for (Token t : base) {
+            if (t.start >= at)
+                break;
+            t.length = std::int32_t(std::min<qint64>(t.end(), at) - t.start);
+            expected.push_back(t);
+        }
+        TokenList list(base);
+        list.truncate(at);
+        EXPECT_EQ(list.toVector(), expected) << at;
+        EXPECT_EQ(list.size(), expected.size()) << at;
+        EXPECT_FALSE(list.firstEndingAfter(at)) << at;
     }
 }
 

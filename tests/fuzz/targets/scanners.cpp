@@ -2,7 +2,8 @@
 // then edited (its storage now in pieces) with scans between edits or held back so that edits
 // meet a scan under way. After every scan that ran to the end (most of them rescans from a
 // checkpoint), and at the end, the tokens and folds must be those of a fresh scan of the same
-// text, in order and inside it.
+// text, in order and inside it. After every edit, before its scan, every unit must look plain
+// or of a kind that a scan of a text holding it gave it: never a colour read at another place.
 // Beside it the rescan itself runs with checkpoints a few units apart (byte 1 of piece 0), so
 // that even a short input has edits before, on and after several of them; after every edit
 // its tokens and folds must be those of a whole scan of the same text.
@@ -13,6 +14,7 @@
 // further piece is an edit (location and length to remove in its first four bytes, then the
 // text to insert; bit 0 of its fifth byte holds the scan back).
 #include "fuzz/FuzzTarget.h"
+#include "Syntax/EditedTexts.h"
 
 #include <atomic>
 #include <deque>
@@ -74,6 +76,22 @@ void checkAgainstFresh(Document &doc, const Language &language)
     Fuzz::check(fresh.highlighter->indentationFolds() == doc.highlighter->indentationFolds(),
                 "an edited text folds by indentation like the same text new");
     Fuzz::check(fresh.highlighter->folds() == doc.highlighter->folds(), "an edited text folds like the same text new");
+}
+
+// What the lookups show between an edit and its scan: tokens in order, inside the text, each
+// unit of a kind `seen` allows.
+void checkShown(const Document &doc, const EditedTexts::KindsSeen &seen)
+{
+    const qint64 length = doc.storage.length();
+    qint64 end = 0;
+    bool allowed = true;
+    for (TokenCursor c = doc.highlighter->tokensFrom(0); c; ++c) {
+        Fuzz::check(c->start >= end && c->end() <= length, "tokens read through edits lie in order inside the text");
+        end = c->end();
+        for (qint64 p = c->start; p < end; ++p)
+            allowed = allowed && seen.allows(p, c->kind);
+    }
+    Fuzz::check(allowed, "a unit shows a kind that a scan of a text holding it gave it");
 }
 
 // The text in pieces of `window` units scanned whole a window of about that many units at a
@@ -159,6 +177,8 @@ ZUDEZAR_FUZZ_TARGET(scanners)
     Document doc(in.text(1), language);
     doc.highlighter->setVisibleEnd(in.number(0, 2));
     doc.runScans();
+    EditedTexts::KindsSeen seen;
+    seen.reset(doc.storage.string(), language);
     std::optional<DenseRescan> dense;
     if (hasCheckpoints(language))
         dense.emplace(in.text(1), language, 1 + in.byte(0, 1) % 32);
@@ -168,11 +188,15 @@ ZUDEZAR_FUZZ_TARGET(scanners)
         const qint64 removed = in.number(i, 2) % (length - at + 1);
         const QString inserted = QString::fromUtf8(in.bytes(i).mid(5));
         doc.replace(at, removed, inserted);
+        seen.edit(at, removed, inserted.size());
+        seen.add(doc.storage.string(), language);
+        checkShown(doc, seen);
         if (dense)
             dense->edited(doc.storage.string(), at, removed, inserted.size());
         if (!(in.byte(i, 4) & 1)) {
             doc.runScans();
             checkAgainstFresh(doc, language);
+            seen.reset(doc.storage.string(), language);
         }
     }
     doc.runScans();

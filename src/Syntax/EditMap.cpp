@@ -1,0 +1,92 @@
+#include "Syntax/EditMap.h"
+
+void EditMap::add(qint64 location, qint64 removed, qint64 inserted)
+{
+    if (removed == 0 && inserted == 0)
+        return;
+    const qint64 end = location + removed;
+    // The stretches the edit meets or touches, in current offsets, become one with it.
+    const auto first = size_t(std::partition_point(stretches_.begin(), stretches_.end(),
+                                                   [location](const Stretch &s) { return s.newTo < location; })
+                              - stretches_.begin());
+    size_t last = first;
+    while (last < stretches_.size() && stretches_[last].newFrom <= end)
+        ++last;
+    Stretch merged;
+    if (first < last) {
+        const Stretch &a = stretches_[first];
+        const Stretch &b = stretches_[last - 1];
+        merged.oldFrom = location < a.newFrom ? location - deltaBefore(first) : a.oldFrom;
+        merged.newFrom = std::min(location, a.newFrom);
+        merged.oldTo = end > b.newTo ? end - (b.newTo - b.oldTo) : b.oldTo;
+        merged.newTo = std::max(end, b.newTo);
+    } else {
+        merged.oldFrom = location - deltaBefore(first);
+        merged.oldTo = end - deltaBefore(first);
+        merged.newFrom = location;
+        merged.newTo = end;
+    }
+    const qint64 delta = inserted - removed;
+    merged.newTo += delta;
+    stretches_.erase(stretches_.begin() + std::ptrdiff_t(first), stretches_.begin() + std::ptrdiff_t(last));
+    stretches_.insert(stretches_.begin() + std::ptrdiff_t(first), merged);
+    for (size_t k = first + 1; k < stretches_.size(); ++k) {
+        stretches_[k].newFrom += delta;
+        stretches_[k].newTo += delta;
+    }
+    if (stretches_.size() > maxStretches) {
+        const Stretch all{stretches_.front().oldFrom, stretches_.back().oldTo, stretches_.front().newFrom,
+                          stretches_.back().newTo};
+        stretches_.assign(1, all);
+    }
+}
+
+qint64 EditMap::toOld(qint64 offset, bool after) const
+{
+    const auto j = size_t(std::partition_point(stretches_.begin(), stretches_.end(),
+                                               [offset](const Stretch &s) { return s.newTo <= offset; })
+                          - stretches_.begin());
+    if (j < stretches_.size() && stretches_[j].newFrom <= offset)
+        return after ? stretches_[j].oldTo : stretches_[j].oldFrom;
+    return offset - deltaBefore(j);
+}
+
+size_t EditMap::firstEndingAfter(qint64 offset) const
+{
+    return size_t(std::partition_point(stretches_.begin(), stretches_.end(),
+                                       [offset](const Stretch &s) { return s.oldTo <= offset; })
+                  - stretches_.begin());
+}
+
+std::optional<qint64> EditMap::toNew(qint64 offset, bool after) const
+{
+    const auto j = size_t(std::partition_point(stretches_.begin(), stretches_.end(),
+                                               [offset](const Stretch &s) { return s.oldTo < offset; })
+                          - stretches_.begin());
+    if (j == stretches_.size() || stretches_[j].oldFrom > offset)
+        return offset + deltaBefore(j);
+    const Stretch &s = stretches_[j];
+    if (s.oldFrom == s.oldTo)
+        return after ? s.newTo : s.newFrom;
+    if (offset == s.oldFrom)
+        return s.newFrom;
+    if (offset == s.oldTo)
+        return s.newTo;
+    return std::nullopt;
+}
+
+qint64 EditMap::moved(qint64 offset) const
+{
+    if (const std::optional<qint64> at = toNew(offset, false))
+        return *at;
+    return stretches_[firstEndingAfter(offset)].newFrom;
+}
+
+std::optional<FoldRegion> EditMap::fold(FoldRegion f) const
+{
+    const std::optional<qint64> start = toNew(f.hideStart, false);
+    const std::optional<qint64> end = toNew(f.hideEnd, true);
+    if (!start || !end || *start >= *end)
+        return std::nullopt;
+    return FoldRegion{std::int32_t(*start), std::int32_t(*end)};
+}

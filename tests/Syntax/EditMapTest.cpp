@@ -1,0 +1,135 @@
+// The edits since a text version, as the highlighter reads tokens and folds through them:
+// against a model that follows every unit of the old text through the same edits.
+#include <gtest/gtest.h>
+
+#include "Syntax/EditMap.h"
+
+#include <random>
+#include <vector>
+
+namespace {
+
+// Each unit of the current text: the old offset it came from, or -1 when it was typed since.
+struct Model {
+    std::vector<qint64> origin;
+
+    explicit Model(qint64 length)
+    {
+        for (qint64 k = 0; k < length; ++k)
+            origin.push_back(k);
+    }
+    void replace(qint64 location, qint64 removed, qint64 inserted)
+    {
+        origin.erase(origin.begin() + location, origin.begin() + location + removed);
+        origin.insert(origin.begin() + location, size_t(inserted), -1);
+    }
+    // The runs of the current text whose units came, in order and without a gap, from [start, end).
+    std::vector<std::pair<qint64, qint64>> pieces(qint64 start, qint64 end) const
+    {
+        std::vector<std::pair<qint64, qint64>> out;
+        for (qint64 p = 0; p < qint64(origin.size()); ++p) {
+            const qint64 o = origin[size_t(p)];
+            if (o < start || o >= end)
+                continue;
+            if (!out.empty() && out.back().second == p && origin[size_t(p - 1)] == o - 1)
+                ++out.back().second;
+            else
+                out.emplace_back(p, p + 1);
+        }
+        return out;
+    }
+};
+
+std::vector<std::pair<qint64, qint64>> piecesOf(const EditMap &map, qint64 start, qint64 end)
+{
+    std::vector<std::pair<qint64, qint64>> out;
+    map.pieces(start, end, [&](qint64 from, qint64 to) { out.emplace_back(from, to); });
+    return out;
+}
+
+} // namespace
+
+// Random edits, a few or many, with tokens of every size read through them: the parts kept and
+// where they lie are those of the model.
+TEST(EditMap, TokensReadThroughEditsKeepTheirUnitsThatSurvive)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 300; ++round) {
+        const qint64 oldLength = 200;
+        Model model(oldLength);
+        EditMap map;
+        const int edits = std::uniform_int_distribution<int>(1, 30)(random);
+        std::string log;
+        for (int k = 0; k < edits; ++k) {
+            const qint64 length = qint64(model.origin.size());
+            const qint64 at = std::uniform_int_distribution<qint64>(0, length)(random);
+            const qint64 removed = std::uniform_int_distribution<qint64>(0, std::min<qint64>(6, length - at))(random);
+            const qint64 inserted = std::uniform_int_distribution<qint64>(0, 4)(random);
+            model.replace(at, removed, inserted);
+            map.add(at, removed, inserted);
+            log += " [" + std::to_string(at) + " -" + std::to_string(removed) + " +" + std::to_string(inserted) + "]";
+        }
+        ASSERT_LE(map.stretches().size(), EditMap::maxStretches);
+        for (qint64 start = 0; start < oldLength; start += 7) {
+            for (const qint64 size : {1, 3, 9, 40}) {
+                const qint64 end = std::min(oldLength, start + size);
+                ASSERT_EQ(piecesOf(map, start, end), model.pieces(start, end))
+                    << "token [" << start << ", " << end << ") after" << log;
+            }
+        }
+        // A kept unit is found where it lies; an old offset moves there too, or, with text
+        // typed right before the unit, to the start of that text.
+        qint64 previous = -1;
+        for (qint64 p = 0; p < qint64(model.origin.size()); ++p) {
+            const qint64 o = model.origin[size_t(p)];
+            if (o < 0)
+                continue;
+            ASSERT_EQ(map.toOld(p), o) << "offset " << p << " after" << log;
+            ASSERT_LE(map.moved(o), p) << "unit " << o << " after" << log;
+            ASSERT_GT(map.moved(o), previous) << "unit " << o << " after" << log;
+            previous = p;
+        }
+    }
+}
+
+// Past the cap the stretches merge into one: what lay between them goes, nothing else.
+TEST(EditMap, ManyEditsMergeIntoOneStretch)
+{
+    EditMap map;
+    for (qint64 k = 0; k <= qint64(EditMap::maxStretches); ++k)
+        map.add(10 * k + k, 0, 1); // one unit typed every ten old units
+    ASSERT_EQ(map.stretches().size(), 1u);
+    const EditMap::Stretch s = map.stretches().front();
+    EXPECT_EQ(s, (EditMap::Stretch{0, 10 * qint64(EditMap::maxStretches), 0, 11 * qint64(EditMap::maxStretches) + 1}));
+    EXPECT_TRUE(piecesOf(map, 5, 15).empty());
+    EXPECT_EQ(piecesOf(map, s.oldTo, s.oldTo + 3), (std::vector<std::pair<qint64, qint64>>{{s.newTo, s.newTo + 3}}));
+}
+
+// A fold takes in what is typed at its ends, moves with what is typed before it, and is gone
+// when its start or its end was replaced.
+TEST(EditMap, FoldsFollowTheirEnds)
+{
+    struct Case {
+        const char *name;
+        qint64 at, removed, inserted;
+        std::optional<FoldRegion> fold; // of {10, 20}
+    };
+    const Case cases[] = {
+        {"typed before", 3, 0, 2, FoldRegion{12, 22}},
+        {"typed at its start", 10, 0, 2, FoldRegion{10, 22}},
+        {"typed inside", 15, 0, 2, FoldRegion{10, 22}},
+        {"typed at its end", 20, 0, 2, FoldRegion{10, 22}},
+        {"typed after", 21, 0, 2, FoldRegion{10, 20}},
+        {"its start removed", 8, 4, 0, std::nullopt},
+        {"its end removed", 19, 3, 1, std::nullopt},
+        {"removed up to its start", 5, 5, 0, FoldRegion{5, 15}},
+        {"removed from its end", 20, 5, 0, FoldRegion{10, 20}},
+        {"replaced whole", 10, 10, 3, FoldRegion{10, 13}},
+        {"all of the text replaced", 0, 30, 30, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        EditMap map;
+        map.add(c.at, c.removed, c.inserted);
+        EXPECT_EQ(map.fold(FoldRegion{10, 20}), c.fold) << c.name;
+    }
+}
