@@ -10,14 +10,22 @@
 //                           shows (and to the scan's end) against a whole scan of each, the
 //                           same while typing (each keystroke once the previous one's colours
 //                           are on the screen, some leaving an element open), and the token
-//                           list's bytes
+//                           list's bytes; then a 200 MB file whose lines were sorted (every
+//                           function opened before the first closes) scanned whole against the
+//                           same lines as opened, and a line typed at the top of 200 MB of
+//                           JavaScript at a steady pace, each key timed to its line's final
+//                           colours
+//   zz-scan-bench sorted [MB]   only the sorted file, of MB megabytes (200)
+//   zz-scan-bench typing [MS]   only the typing, a key every MS milliseconds (100)
 //
 // Throughput is the best of several runs; memcpy over the same buffer is the floor.
 #include "BenchSupport.h"
+#include "Text/TextSnapshot.h"
 #include "Text/TextStorage.h"
 #include "Text/UndoManager.h"
 #include "Syntax/Languages.h"
 #include "Syntax/LineIndex.h"
+#include "Syntax/Rescan.h"
 #include "Syntax/SyntaxHighlighter.h"
 #include "Syntax/SyntaxScanner.h"
 
@@ -288,11 +296,148 @@ void measureKeystrokes(const char *name, const Language &language,
                 double(tokens) * sizeof(Token) / 1e6, double(highlighter.tokens().memoryBytes()) / double(tokens * sizeof(Token)),
                 double(highlighter.tokens().memoryBytes()) / double(units));
 }
+
+// The lines of a file of functions sorted: every "function fN(a, b) {" comes before every "}",
+// so the nest is as deep as the file has functions. Its whole scan with checkpoints, as the
+// highlighter makes it (in one buffer, as loaded, and in two pieces, as after an edit), against
+// the same lines as opened, each function closed right after it opens; best of two.
+void measureSortedNest(qsizetype bytes)
+{
+    QString opened;
+    QString sorted;
+    opened.reserve(bytes + 64);
+    qsizetype functions = 0;
+    for (; opened.size() < bytes; ++functions)
+        opened += QStringLiteral("function f%1(a, b) {\n}\n").arg(functions);
+    sorted.reserve(opened.size());
+    for (qsizetype k = 0; k < functions; ++k)
+        sorted += QStringLiteral("function f%1(a, b) {\n").arg(k);
+    sorted += QStringLiteral("}\n").repeated(int(functions));
+    const Language &language = Languages::javascript();
+    const auto whole = [&](const QString &text) {
+        return best(2, [&] {
+            const ScanOutcome o = scanWithCheckpoints(reinterpret_cast<const char16_t *>(text.utf16()), text.size(), language);
+            asm volatile("" : : "r"(&o) : "memory");
+        });
+    };
+    const auto inPieces = [&](const QString &text) {
+        const qsizetype half = text.size() / 2;
+        const TextSnapshot two = TextSnapshot(text.left(half)).replaced(TextRange(half, 0), TextSnapshot(text.mid(half)));
+        return best(2, [&] {
+            const ScanOutcome o = scanWithCheckpoints(two, language);
+            asm volatile("" : : "r"(&o) : "memory");
+        });
+    };
+    const double a = whole(opened);
+    const double b = whole(sorted);
+    std::printf("sorted-nest whole scan %6.1f MB (%lld functions, nest %lld deep)  as opened %8.1f ms  sorted %8.1f ms  "
+                "sorted/opened %.2f\n",
+                double(opened.size()) / 1e6, qlonglong(functions), qlonglong(functions), a * 1000, b * 1000, b / a);
+    std::fflush(stdout);
+    const double c = inPieces(opened);
+    const double d = inPieces(sorted);
+    std::printf("sorted-nest in two pieces  %6.1f MB  as opened %8.1f ms  sorted %8.1f ms  sorted/opened %.2f\n",
+                double(opened.size()) / 1e6, c * 1000, d * 1000, d / c);
+    std::fflush(stdout);
+}
+
+// Lines of JavaScript typed at the top of a 200 MB file, a key every `intervalMs` whether or not
+// the last one's colours came (a line a second or faster), among them braces left open until
+// the line that closes them, a string and a comment. Each key is timed from the edit to the
+// moment the highlighter's lookups (what the view draws) give the typed line a whole scan's
+// colours of the text then; a key whose line is not right before the next key comes counts as
+// missed. Median, 95th percentile and worst of those that came in time, against the interval.
+void measureTypingAtTheTop(qsizetype units, int intervalMs)
+{
+    const Language &language = Languages::javascript();
+    TextStorage storage(generate(units, jsPiece));
+    LineIndex lines;
+    lines.rebuild(storage.content());
+    SyntaxHighlighter highlighter(&storage, lines, language);
+    const auto spin = [] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QCoreApplication::sendPostedEvents();
+    };
+    highlighter.setVisibleEnd(lines.start(60));
+    highlighter.invalidate();
+    while (highlighter.isScanning() || highlighter.version() == 0) {
+        spin();
+        QThread::usleep(200);
+    }
+    const QString typed = QStringLiteral("function typed(a, b) {\n  const s = 'text'; // note\n  if (a) {\n"
+                                         "    return a / b;\n  }\n  return `${a}`;\n}\n");
+    // The colours of the line holding `at`, as a whole scan of the text's first units gives them.
+    const auto wanted = [&](const QString &prefix, qint64 lineStart, qint64 lineEnd) {
+        SyntaxScanner scanner;
+        std::vector<Token> out;
+        for (const Token &t : scanner.run(prefix, language).tokens)
+            if (t.kind != TokenKind::plain && t.end() > lineStart && t.start < lineEnd)
+                out.push_back(Token{std::int32_t(std::max<qint64>(t.start, lineStart)),
+                                    std::int32_t(std::min<qint64>(t.end(), lineEnd) - std::max<qint64>(t.start, lineStart)), t.kind});
+        return out;
+    };
+    const auto shown = [&](qint64 lineStart, qint64 lineEnd) {
+        std::vector<Token> out;
+        for (auto c = highlighter.tokensFrom(lineStart); c && c->start < lineEnd; ++c)
+            out.push_back(Token{std::int32_t(std::max<qint64>(c->start, lineStart)),
+                                std::int32_t(std::min<qint64>(c->end(), lineEnd) - std::max<qint64>(c->start, lineStart)), c->kind});
+        return out;
+    };
+    std::vector<double> ms;
+    int missed = 0;
+    const auto interval = std::chrono::milliseconds(intervalMs);
+    auto next = Clock::now();
+    for (qsizetype k = 0; k < typed.size(); ++k) {
+        // The text after the key, its first units: what the typed line's colours depend on.
+        QString prefix = storage.text(TextRange(0, std::min<qint64>(storage.length(), 1 << 20)));
+        prefix.insert(k, typed.at(k));
+        const qint64 lineStart = prefix.lastIndexOf(QLatin1Char('\n'), k - 1 < 0 ? 0 : k - 1) + 1;
+        const qint64 lineEnd = std::max<qint64>(prefix.indexOf(QLatin1Char('\n'), k), k + 1);
+        const std::vector<Token> want = wanted(prefix, k == 0 ? 0 : lineStart, lineEnd);
+        while (Clock::now() < next)
+            spin();
+        const auto t0 = Clock::now();
+        next = t0 + interval;
+        storage.replace(TextRange(k, 0), typed.mid(k, 1));
+        lines.update(TextRange(k, 1), 1, storage.content());
+        highlighter.invalidate(TextRange(k, 1), 1);
+        bool done = false;
+        while (Clock::now() < next) {
+            spin();
+            if (shown(k == 0 ? 0 : lineStart, lineEnd) == want) {
+                ms.push_back(seconds(t0, Clock::now()) * 1000);
+                done = true;
+                break;
+            }
+            QThread::usleep(100);
+        }
+        if (!done)
+            ++missed;
+    }
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double q) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(q * double(ms.size())))]; };
+    std::printf("typing-at-the-top javascript %6.1f MB  a key every %d ms  %lld keys: final colours of the typed line "
+                "median %7.2f ms  p95 %7.2f ms  worst %7.2f ms  (worst/interval %.2f); %d keys missed the next key\n",
+                double(units) / 1e6, intervalMs, qlonglong(typed.size()), at(0.5), at(0.95), ms.empty() ? 0.0 : ms.back(),
+                (ms.empty() ? 0.0 : ms.back()) / intervalMs, missed);
+    std::fflush(stdout);
+    while (highlighter.isScanning())
+        spin();
+}
 }
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("sorted")) {
+        measureSortedNest(qsizetype((argc > 2 ? std::atof(argv[2]) : 200) * 1000 * 1000));
+        return 0;
+    }
+    if (mode == QLatin1String("typing")) {
+        measureTypingAtTheTop(200000000, argc > 2 ? std::atoi(argv[2]) : 100);
+        return 0;
+    }
     if (argc > 1)
         return scanFiles(argc, argv);
 
@@ -307,5 +452,7 @@ int main(int argc, char **argv)
         measureKeystrokes(name, *language, piece, 5000000, 15);    // 10 MB
         measureKeystrokes(name, *language, piece, 200000000, 101); // a 200 MB file (400 MB of UTF-16)
     }
+    measureSortedNest(200000000);
+    measureTypingAtTheTop(200000000, 100);
     return 0;
 }
