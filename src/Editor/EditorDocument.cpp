@@ -230,9 +230,15 @@ void EditorDocument::noteUnsavedChange()
     setDirty(true);
 }
 
+bool EditorDocument::fileGoneUnedited() const
+{
+    return isDirty_ && goneAtChange_ >= 0 && goneAtChange_ == changeCount_;
+}
+
 void EditorDocument::markSaved()
 {
     savedChangeCount_ = changeCount_;
+    goneAtChange_ = -1;
     setDirty(false);
 }
 
@@ -356,6 +362,7 @@ void EditorDocument::setText(const QString &text, bool resetUndo)
         undo_.removeAllActions();
     changeCount_ = 0;
     savedChangeCount_ = 0;
+    goneAtChange_ = -1;
     setDirty(false);
     folded_.clear();
     highlighter_->invalidate();

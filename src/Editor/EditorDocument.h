@@ -280,7 +280,9 @@ public:
         explicit NotRegularFile(const QString &path) : std::runtime_error("not a regular file"), path(path) {}
         QString path;
     };
-    // (Re)starts watching the local file; stops watching for other origins.
+    // (Re)starts watching the local file; stops watching for other origins. While there is no
+    // file at the path, the nearest folder above it that exists is watched instead, so that a
+    // file appearing there is compared (checkExternalChange) and watched.
     void startWatching();
     // The same for a document whose text was read from the file as `read`: that is the
     // baseline, so a change made since the read is noticed at once.
@@ -290,7 +292,12 @@ public:
     // Reacts to a file whose size, date or inode moved from the baseline: reloads a clean
     // document when the preference "reloadChangedFiles" is on, else raises externalChange. A
     // clean document whose file is gone becomes unsaved: its text now exists nowhere else.
+    // While it stays unedited, a file that appears at its path again and holds its text makes
+    // it clean again.
     void checkExternalChange();
+    // Unsaved only because its file went away: not edited since. A save the user did not ask
+    // for (autosave, before a commit or a checkout) leaves it alone, so the file stays removed.
+    bool fileGoneUnedited() const;
     // Reads the local file again, forcing `encoding` or guessing one (a guess the document's
     // own encoding reads the same way keeps it); one undo step "Recargar". Only a regular file
     // within the opening limit is read. A file another program is writing meanwhile is not
@@ -334,6 +341,12 @@ private:
     void handleWatchEvents();
     // Whether the path still names the file the watch was put on.
     bool pathNamesWatchedFile() const;
+    // Watches the nearest existing folder above the missing file for the entry on its way.
+    void watchForFile(const QString &path);
+    // Compares and watches what is at the path 0.3 s from now.
+    void lookAgainSoon();
+    // Whether the file now at the path decodes to the document's text, encoding and line ending.
+    bool fileHoldsText(const QString &path) const;
     // `asked`: the user's reload (it happens); else the watcher's (it is decided again).
     SafeFile::ReadStatus reload(const std::optional<TextEncodingOption> &encoding, bool asked);
     void scheduleQuietReload(const std::optional<TextEncodingOption> &encoding, bool asked);
@@ -380,6 +393,8 @@ private:
     std::function<void()> quietReloadWork_;
     std::optional<RemoteStamp> remoteStamp_;
     int watchId_ = -1;
+    int folderWatchId_ = -1; // while the file is missing
+    qint64 goneAtChange_ = -1; // changeCount when the file of the clean text went away
     // Device and inode of the watched file.
     quint64 watchedDevice_ = 0;
     quint64 watchedInode_ = 0;

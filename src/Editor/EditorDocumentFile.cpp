@@ -8,6 +8,9 @@
 #include <system_error>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "Editor/DecodedFile.h"
 #include "Editor/EncodedStream.h"
 #include "Platform/DirectoryWatcher.h"
@@ -202,6 +205,9 @@ void EditorDocument::stopWatching()
     if (watchId_ >= 0)
         InotifyWatcher::shared().removeWatch(watchId_);
     watchId_ = -1;
+    if (folderWatchId_ >= 0)
+        InotifyWatcher::shared().removeWatch(folderWatchId_);
+    folderWatchId_ = -1;
     pendingWatchKinds_ = 0;
     quietReload_.cancel();
 }
@@ -242,6 +248,54 @@ void EditorDocument::startWatching()
     } else {
         watchedDevice_ = watchedInode_ = 0;
     }
+    if (watchId_ < 0 && !FileOperations::exists(*path))
+        watchForFile(*path);
+}
+
+void EditorDocument::watchForFile(const QString &path)
+{
+    // A checkout may have removed the folders on the way too: the nearest one left is watched
+    // for the next entry on the way, and each one that appears moves the watch down.
+    QString below = QDir::cleanPath(path);
+    QString folder = QFileInfo(below).path();
+    while (!QFileInfo(folder).isDir() && folder != QFileInfo(folder).path()) {
+        below = folder;
+        folder = QFileInfo(folder).path();
+    }
+    const QString entry = QFileInfo(below).fileName();
+    QPointer<EditorDocument> self(this);
+    constexpr unsigned kinds = InotifyWatcher::entryCreated | InotifyWatcher::entryMovedIn;
+    folderWatchId_ = InotifyWatcher::shared().addWatch(folder, kinds, [self, entry](const InotifyWatcher::Event &event) {
+        if (!self || event.watchId != self->folderWatchId_)
+            return;
+        if (event.kinds & InotifyWatcher::gone)
+            self->folderWatchId_ = -1; // the folder went too: the watch starts again above it
+        if (event.entryName == entry || (event.kinds & (InotifyWatcher::gone | InotifyWatcher::overflow)))
+            self->lookAgainSoon();
+    });
+    // Made between the look and the watch: the watch saw nothing of it.
+    if (folderWatchId_ >= 0 && FileOperations::exists(below))
+        lookAgainSoon();
+}
+
+void EditorDocument::lookAgainSoon()
+{
+    // Whatever has the path in a moment (a new file saved over it, one being written, a folder
+    // on the way, or nothing) is what gets compared and watched.
+    rearm_.schedule(rearmDelayMs, [this] {
+        checkExternalChange();
+        startWatching();
+    });
+}
+
+bool EditorDocument::fileHoldsText(const QString &path) const
+{
+    DecodedText decoded;
+    const SafeFile::ReadResult file = SafeFile::readPieces(path, [&](SafeFile::Pieces &bytes) {
+        decoded = DecodedFile::decodeKeeping(bytes, encoding_, TextCodec::Settings::current());
+    });
+    return file.ok() && decoded.encoding.id == encoding_.id && decoded.lineEnding == lineEnding_
+        && storage_.snapshot().toString() == decoded.text;
 }
 
 bool EditorDocument::pathNamesWatchedFile() const
@@ -286,12 +340,7 @@ void EditorDocument::handleWatchEvents()
         return;
     }
     if ((kinds & movedKinds) || unlinked) {
-        // Whatever has the path in a moment (a new file saved over it, or nothing) is what
-        // gets compared and watched.
-        rearm_.schedule(rearmDelayMs, [this] {
-            checkExternalChange();
-            startWatching();
-        });
+        lookAgainSoon();
         return;
     }
     checkExternalChange();
@@ -308,12 +357,21 @@ void EditorDocument::checkExternalChange()
     if (!now) {
         // Gone: the text in memory is the only copy left, so it must be kept like unsaved
         // text (backed up, asked about at quit).
-        if (!unsaved && !FileOperations::exists(*path))
+        if (!unsaved && !FileOperations::exists(*path)) {
             noteUnsavedChange();
+            goneAtChange_ = changeCount_;
+        }
         return;
     }
     if (!movedFrom(fileStamp_, *now))
         return;
+    // Back again, holding the text (a checkout back to the branch that has it).
+    if (fileGoneUnedited() && fileHoldsText(*path)) {
+        markSaved();
+        fileStamp_ = now;
+        setExternalChange(false);
+        return;
+    }
     if (unsaved || !Preferences::shared().reloadChangedFiles()) {
         setExternalChange(true);
         return;

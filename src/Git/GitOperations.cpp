@@ -56,7 +56,7 @@ void GitManager::commit(bool amend, std::function<void(bool)> done)
         done(false);
         return;
     }
-    workspace_.saveAll();
+    workspace_.saveAllImplicitly();
     QStringList args{QStringLiteral("commit")};
     if (amend)
         args << QStringLiteral("--amend");
@@ -102,7 +102,7 @@ void GitManager::performCommit(const QStringList &args, const QByteArray &input,
 void GitManager::checkout(const QString &branch, std::function<void(bool)> done)
 {
     done = orNothing(std::move(done));
-    workspace_.saveAll();
+    workspace_.saveAllImplicitly();
     // "--" keeps a branch name from being read as a path, and a path from being checked out.
     perform(L("Git: no se pudo cambiar de rama"), {QStringLiteral("checkout"), branch, QStringLiteral("--")}, false, {},
             [this, done](bool ok) {

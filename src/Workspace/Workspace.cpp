@@ -715,8 +715,8 @@ void Workspace::documentDidEdit(EditorDocument &doc)
         if (!d || document(d->id()) != d)
             return;
         // A file another program changed is the user's to decide about (the banner asks),
-        // never one to write over unasked.
-        if (d->isDirty() && d->fileURL() && !d->fileChangedElsewhere())
+        // never one to write over unasked; one another program removed stays removed.
+        if (d->isDirty() && d->fileURL() && !d->fileChangedElsewhere() && !d->fileGoneUnedited())
             save(*d);
     });
 }

@@ -262,7 +262,13 @@ public:
     // The project folder holding `path`, none when no folder does (a folder is not in itself).
     std::optional<QString> projectRoot(const QString &path) const;
     bool saveAs(EditorDocument &document);
+    // Saves every document with unsaved changes: local files written, remote ones uploaded,
+    // untitled ones where the user chooses.
     void saveAll();
+    // The same before an operation that needs the files current (a commit, a checkout), except
+    // a document whose file went away and that was not edited since: writing it would put back
+    // a file Git or another program removed. Its text stays, unsaved.
+    void saveAllImplicitly();
     // Writes the document to `path`, asking or reporting when that fails. The document's own
     // file, when another program changed it since it was read, is replaced only after asking.
     bool writeLocal(EditorDocument &document, const QString &path);
@@ -290,6 +296,8 @@ public:
 
 private:
     bool saveByOrigin(EditorDocument &document);
+    // saveAll(), or saveAllImplicitly() when `implicitly`.
+    void saveDirty(bool implicitly);
     // writeLocal() once the user agreed to replace a file changed elsewhere.
     bool writeLocalFile(EditorDocument &document, const QString &path);
     bool closeAfterUpload(const std::shared_ptr<EditorDocument> &document, const QUuid &paneID);

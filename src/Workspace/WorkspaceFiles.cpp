@@ -365,9 +365,19 @@ bool Workspace::saveAs(EditorDocument &doc)
 
 void Workspace::saveAll()
 {
+    saveDirty(false);
+}
+
+void Workspace::saveAllImplicitly()
+{
+    saveDirty(true);
+}
+
+void Workspace::saveDirty(bool implicitly)
+{
     const auto documents = documents_; // a save may add or close nothing, but stay safe
     for (const auto &doc : documents) {
-        if (!doc->isDirty())
+        if (!doc->isDirty() || (implicitly && doc->fileGoneUnedited()))
             continue;
         if (const auto path = doc->fileURL()) {
             writeLocal(*doc, *path);

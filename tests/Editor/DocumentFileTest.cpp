@@ -583,6 +583,63 @@ TEST(DocumentFile, DeletingTheFileStopsTheWatchAndARecreatedFileIsWatched)
     }
 }
 
+TEST(DocumentFile, AFileBackAtItsPathIsComparedWithTheKeptText)
+{
+    struct Case {
+        const char *what;
+        bool folderToo;     // the file's folder is removed with it, and made again
+        QByteArray back;    // what appears at the path
+        bool editedMeanwhile;
+        bool clean;         // the document is clean again, watching the file
+    };
+    const Case cases[] = {
+        {"same text", false, "kept\n", false, true},
+        {"same text, folder made again", true, "kept\n", false, true},
+        {"other text", false, "other\n", false, false},
+        {"same line feeds, other encoding's mark", false, "\xef\xbb\xbfkept\n", false, false},
+        {"edited since", false, "kept\n", true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder;
+        const QString sub = folder.path(QStringLiteral("sub"));
+        ASSERT_TRUE(QDir().mkpath(sub));
+        const QString path = sub + QStringLiteral("/kept.txt");
+        writeFile(path, "kept\n");
+        auto doc = openDocument(path);
+        ASSERT_TRUE(c.folderToo ? QDir(sub).removeRecursively() : QFile::remove(path));
+        ASSERT_TRUE(waitUntil([&] { return doc->isDirty() && !doc->isWatching(); }));
+        EXPECT_TRUE(doc->fileGoneUnedited());
+        if (c.editedMeanwhile) {
+            doc->storage().replace(TextRange(0, 4), QStringLiteral("edit"));
+            doc->storage().replace(TextRange(0, 4), QStringLiteral("kept"));
+            EXPECT_FALSE(doc->fileGoneUnedited());
+        }
+
+        // Still away a while later: nothing changes.
+        settle(400);
+        EXPECT_TRUE(doc->isDirty());
+        EXPECT_FALSE(doc->externalChange());
+
+        ASSERT_TRUE(QDir().mkpath(sub));
+        writeFile(path, c.back);
+        if (c.clean) {
+            ASSERT_TRUE(waitUntil([&] { return !doc->isDirty(); }));
+            EXPECT_FALSE(doc->externalChange());
+            EXPECT_TRUE(waitUntil([&] { return doc->isWatching(); }));
+            // The file is watched again: a change of it reloads the clean text.
+            nextTick();
+            writeFile(path, "more\n", true);
+            EXPECT_TRUE(waitUntil([&] { return doc->text() == QStringLiteral("kept\nmore\n"); }));
+        } else {
+            // The text is the only copy of what it holds: kept, the banner tells of the file.
+            ASSERT_TRUE(waitUntil([&] { return doc->externalChange(); }));
+            EXPECT_TRUE(doc->isDirty());
+            EXPECT_EQ(doc->text(), QStringLiteral("kept\n"));
+        }
+    }
+}
+
 TEST(DocumentFile, AfterLostEventsTheFileNowAtThePathIsWatched)
 {
     QFile limitFile(QStringLiteral("/proc/sys/fs/inotify/max_queued_events"));

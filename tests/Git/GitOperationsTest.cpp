@@ -161,6 +161,43 @@ TEST_F(GitOperations, CheckoutSavesThenReloadsCleanLocalDocuments)
     EXPECT_FALSE(alerts.asked().at(1).message.isEmpty());
 }
 
+// An open file that Git removes stays removed: its text is kept unsaved, and is not written back
+// before the next checkout or commit.
+TEST_F(GitOperations, CheckoutAndCommitLeaveAFileGitRemovedRemoved)
+{
+    sh(root, {"checkout", "-q", "-b", "without"});
+    sh(root, {"rm", "-q", "b.txt"});
+    sh(root, {"commit", "-q", "-m", "sin b"});
+    sh(root, {"checkout", "-q", "main"});
+    refresh();
+    auto doc = openDocument(root + "/b.txt", "bee\n");
+    doc->startWatching();
+    const auto keptWithoutFile = [&] { return waitUntil([&] { return doc->isDirty() && !doc->isWatching(); }); };
+
+    // To a branch without the file and back: the file comes back with the branch, holding the
+    // text, and the document is clean again.
+    EXPECT_EQ(await([&](auto done) { git->checkout("without", done); }), true);
+    EXPECT_FALSE(QFile::exists(root + "/b.txt"));
+    ASSERT_TRUE(keptWithoutFile());
+    EXPECT_EQ(await([&](auto done) { git->checkout("main", done); }), true);
+    EXPECT_EQ(git->branch(), QStringLiteral("main"));
+    EXPECT_TRUE(waitUntil([&] { return !doc->isDirty() && doc->isWatching(); }));
+    EXPECT_EQ(readFile(root + "/b.txt"), QByteArray("bee\n"));
+
+    // Removed with git, then committed from the sidebar: the commit records the removal and the
+    // file stays away.
+    sh(root, {"rm", "-q", "b.txt"});
+    ASSERT_TRUE(keptWithoutFile());
+    refresh();
+    git->setMessage("quitar b");
+    EXPECT_EQ(await([&](auto done) { git->commit(false, done); }), true);
+    EXPECT_FALSE(QFile::exists(root + "/b.txt"));
+    EXPECT_EQ(sh(root, {"status", "--porcelain"}), QByteArray());
+    EXPECT_EQ(sh(root, {"ls-tree", "--name-only", "HEAD"}), QByteArray("a.txt\n"));
+    EXPECT_TRUE(doc->isDirty());
+    EXPECT_EQ(doc->text(), QStringLiteral("bee\n"));
+}
+
 TEST_F(GitOperations, CreateBranchAsksForATrimmedName)
 {
     TestSupport::ScriptedAlerts alerts;

@@ -536,3 +536,39 @@ TEST_F(OpenSave, AFileChangedElsewhereIsNeverWrittenUnasked)
         ws->close(doc, nullptr, true);
     }
 }
+
+// A file another program removed stays removed until the user saves its kept text: autosave and
+// the saves before Git operations leave it alone, "Guardar todo" writes it. Once edited, the
+// document is an ordinary unsaved one.
+TEST_F(OpenSave, AFileRemovedElsewhereIsNotPutBackUnasked)
+{
+    prefs.set_autoSave(true);
+    const QString file = write("gone.txt", "texto");
+    const auto doc = ws->open(file);
+    ASSERT_NE(doc, nullptr);
+    const auto removed = [&] {
+        EXPECT_TRUE(QFile::remove(file));
+        return TestSupport::waitUntil([&] { return doc->isDirty() && !doc->isWatching(); });
+    };
+
+    type(*doc, "!");
+    ws->documentDidEdit(*doc); // the autosave is pending when the user saves
+    ASSERT_TRUE(ws->save(*doc));
+    ASSERT_TRUE(removed());
+    ws->autosaveWork().fire();
+    ws->saveAllImplicitly();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(doc->isDirty());
+    EXPECT_EQ(doc->text(), QStringLiteral("texto!"));
+
+    type(*doc, "?");
+    ws->documentDidEdit(*doc);
+    ws->autosaveWork().fire();
+    EXPECT_EQ(read(file), QByteArray("texto!?"));
+    EXPECT_FALSE(doc->isDirty());
+
+    ASSERT_TRUE(removed());
+    ws->saveAll();
+    EXPECT_EQ(read(file), QByteArray("texto!?"));
+    EXPECT_FALSE(doc->isDirty());
+}
