@@ -1,5 +1,6 @@
 # make run   - install what is missing, build and start the editor (ARGS="file-or-folder ...")
-# make test  - install what is missing, build with sanitizers and run every test
+# make test  - install what is missing, build with sanitizers (sources compiled eight to a unit)
+#   and run every test
 # make bench - build the benchmarks (run them from build/bench/bench/)
 # make fuzz  - build the fuzz targets with clang and libFuzzer into build/fuzz/ and run each over
 #   its corpus for FUZZ_SECONDS (default 60) on FUZZ_JOBS processes (default all cores);
@@ -26,7 +27,7 @@ run: build
 	./build/release/src/zudezar $(ARGS)
 
 test: deps
-	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUDEZAR_SANITIZE=ON >/dev/null
+	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZUDEZAR_SANITIZE=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
 	@tools/run-tests build/test
 

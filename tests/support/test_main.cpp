@@ -18,10 +18,15 @@
 #include "Platform/Keychain.h"
 #include "Views/PreviewScheme.h"
 #include "support/TestEnvironment.h"
+#include "support/TestGroups.h"
 
 int main(int argc, char **argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    if (!TestSupport::selectTestGroup(argc, argv))
+        return 2;
+    if (TestSupport::runningAGroup())
+        TestSupport::installProcessStateGuard();
     // As in the program: a child that stops reading its input gives EPIPE, not a dead process.
     std::signal(SIGPIPE, SIG_IGN);
 
@@ -57,5 +62,11 @@ int main(int argc, char **argv)
 
     const int rc = RUN_ALL_TESTS();
     TestSupport::removeAlertResponder();
+    const QString changed = TestSupport::processStateChanges();
+    if (!changed.isEmpty()) {
+        fprintf(stderr, "These tests changed state the whole process shares; run them in a process of their own "
+                        "(tests/CMakeLists.txt):\n%s\n", qPrintable(changed));
+        return 1;
+    }
     return rc;
 }
