@@ -488,6 +488,10 @@ UTF-8-Größe: </translation>
             <translation>Neue Dateien</translation>
         </message>
         <message>
+            <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+            <translation>Möchtest du diese Seite wirklich verlassen? Deine Änderungen werden möglicherweise nicht gespeichert.</translation>
+        </message>
+        <message>
             <source>Atajos de teclado y comandos…</source>
             <translation>Tastenkürzel und Befehle…</translation>
         </message>
@@ -956,6 +960,10 @@ UTF-8-Größe: </translation>
             <translation>Trotzdem umwandeln</translation>
         </message>
         <message>
+            <source>Convirtiendo…</source>
+            <translation>Wird umgewandelt…</translation>
+        </message>
+        <message>
             <source>Copia de %1</source>
             <translation>Kopie von %1</translation>
         </message>
@@ -1232,12 +1240,28 @@ UTF-8-Größe: </translation>
             <translation>Der Datenträger ist schreibgeschützt.</translation>
         </message>
         <message>
+            <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
+            <translation>Der Link führt zu keiner Datei: Sein Ziel existiert nicht oder bildet eine Schleife.</translation>
+        </message>
+        <message>
             <source>El formateador no devolvió nada.</source>
             <translation>Der Formatierer hat nichts zurückgegeben.</translation>
         </message>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>Der Formatierer war nach %1 s nicht fertig und wurde angehalten.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
+            <translation>Die Auflistung von %1 wurde angehalten: Der Server hat einen Eintrag von mehr als %2 KiB gesendet.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
+            <translation>Die Auflistung von %1 wurde angehalten: Sie ist größer als %2 MB.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
+            <translation>Die Auflistung von %1 wurde angehalten: Sie enthält mehr als %2 Einträge.</translation>
         </message>
         <message>
             <source>El llavero del sistema no está disponible</source>
@@ -1892,6 +1916,10 @@ UTF-8-Größe: </translation>
             <translation>Groß-/Kleinschreibung umkehren</translation>
         </message>
         <message>
+            <source>Invirtiendo…</source>
+            <translation>Wird umgekehrt…</translation>
+        </message>
+        <message>
             <source>Invisibles</source>
             <translation>Unsichtbare Zeichen</translation>
         </message>
@@ -2160,6 +2188,10 @@ UTF-8-Größe: </translation>
             <translation>Commit-Nachricht (Ctrl+↩ zum Committen)</translation>
         </message>
         <message>
+            <source>Mezclando…</source>
+            <translation>Wird gemischt…</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>Mischen</translation>
         </message>
@@ -2354,6 +2386,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
             <translation>Die Formatierung wurde nicht übernommen: Das Dokument hat sich während der Formatierung geändert.</translation>
+        </message>
+        <message>
+            <source>No se aplicó «%1»: el documento cambió mientras tanto.</source>
+            <translation>„%1“ wurde nicht übernommen: Das Dokument hat sich inzwischen geändert.</translation>
         </message>
         <message>
             <source>No se encontraron funciones.</source>
@@ -2604,6 +2640,10 @@ UTF-8-Größe: </translation>
             <translation>Verschieben zwischen verschiedenen Datenträgern nicht möglich.</translation>
         </message>
         <message>
+            <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
+            <translation>Nichts wurde ersetzt: Das Dokument hat sich während der Suche geändert.</translation>
+        </message>
+        <message>
             <source>No sé cómo ejecutar </source>
             <translation>Keine Ausführung bekannt für </translation>
         </message>
@@ -2692,6 +2732,10 @@ UTF-8-Größe: </translation>
             <translation>Neuer Server</translation>
         </message>
         <message>
+            <source>Numerando…</source>
+            <translation>Wird nummeriert…</translation>
+        </message>
+        <message>
             <source>Numerar</source>
             <translation>Nummerieren</translation>
         </message>
@@ -2706,6 +2750,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Ocultar ZudeZAR</source>
             <translation>ZudeZAR ausblenden</translation>
+        </message>
+        <message>
+            <source>Ordenando…</source>
+            <translation>Wird sortiert…</translation>
         </message>
         <message>
             <source>Ordenar</source>
@@ -2946,6 +2994,18 @@ UTF-8-Größe: </translation>
         <message>
             <source>Público</source>
             <translation>Öffentlich</translation>
+        </message>
+        <message>
+            <source>Quitando duplicadas…</source>
+            <translation>Duplikate werden entfernt…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios…</source>
+            <translation>Leerzeichen werden entfernt…</translation>
+        </message>
+        <message>
+            <source>Quitando vacías…</source>
+            <translation>Leere Zeilen werden entfernt…</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -3680,6 +3740,10 @@ UTF-8-Größe: </translation>
             <translation>Vorschau (HTML / Markdown / PHP)</translation>
         </message>
         <message>
+            <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
+            <translation>Vorschau: Die Seite hat einen Dialog angefordert (%1); die Vorschau zeigt keine Dialoge.</translation>
+        </message>
+        <message>
             <source>Volver a abrir</source>
             <translation>Erneut öffnen</translation>
         </message>
@@ -3800,6 +3864,10 @@ UTF-8-Größe: </translation>
             <translation>der Auswahl</translation>
         </message>
         <message>
+            <source>lleva fuera de las carpetas de la búsqueda</source>
+            <translation>führt aus den Ordnern der Suche hinaus</translation>
+        </message>
+        <message>
             <source>línea %1</source>
             <translation>Zeile %1</translation>
         </message>
@@ -3822,6 +3890,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>remoto</source>
             <translation>Remote</translation>
+        </message>
+        <message>
+            <source>salir de la página</source>
+            <translation>Seite verlassen</translation>
         </message>
         <message>
             <source>saludar</source>

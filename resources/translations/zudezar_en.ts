@@ -488,6 +488,10 @@ UTF-8 size: </translation>
             <translation>New files</translation>
         </message>
         <message>
+            <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+            <translation>Are you sure you want to leave this page? Changes that you made may not be saved.</translation>
+        </message>
+        <message>
             <source>Atajos de teclado y comandos…</source>
             <translation>Keyboard shortcuts and commands…</translation>
         </message>
@@ -956,6 +960,10 @@ UTF-8 size: </translation>
             <translation>Convert anyway</translation>
         </message>
         <message>
+            <source>Convirtiendo…</source>
+            <translation>Converting…</translation>
+        </message>
+        <message>
             <source>Copia de %1</source>
             <translation>Copy of %1</translation>
         </message>
@@ -1232,12 +1240,28 @@ UTF-8 size: </translation>
             <translation>The disk is read-only.</translation>
         </message>
         <message>
+            <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
+            <translation>The link does not lead to any file: its target does not exist or forms a loop.</translation>
+        </message>
+        <message>
             <source>El formateador no devolvió nada.</source>
             <translation>The formatter returned nothing.</translation>
         </message>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>The formatter did not finish within %1 s and was stopped.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
+            <translation>The listing of %1 was stopped: the server sent an entry of more than %2 KiB.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
+            <translation>The listing of %1 was stopped: it exceeds %2 MB.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
+            <translation>The listing of %1 was stopped: it has more than %2 items.</translation>
         </message>
         <message>
             <source>El llavero del sistema no está disponible</source>
@@ -1892,6 +1916,10 @@ UTF-8 size: </translation>
             <translation>Invert Case</translation>
         </message>
         <message>
+            <source>Invirtiendo…</source>
+            <translation>Reversing…</translation>
+        </message>
+        <message>
             <source>Invisibles</source>
             <translation>Invisibles</translation>
         </message>
@@ -2160,6 +2188,10 @@ UTF-8 size: </translation>
             <translation>Commit message (Ctrl+↩ to commit)</translation>
         </message>
         <message>
+            <source>Mezclando…</source>
+            <translation>Shuffling…</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>Shuffle</translation>
         </message>
@@ -2354,6 +2386,10 @@ UTF-8 size: </translation>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
             <translation>The formatting was not applied: the document changed while it was being formatted.</translation>
+        </message>
+        <message>
+            <source>No se aplicó «%1»: el documento cambió mientras tanto.</source>
+            <translation>“%1” was not applied: the document changed in the meantime.</translation>
         </message>
         <message>
             <source>No se encontraron funciones.</source>
@@ -2604,6 +2640,10 @@ UTF-8 size: </translation>
             <translation>Cannot move between different disks.</translation>
         </message>
         <message>
+            <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
+            <translation>Nothing was replaced: the document changed during the search.</translation>
+        </message>
+        <message>
             <source>No sé cómo ejecutar </source>
             <translation>I don’t know how to run </translation>
         </message>
@@ -2692,6 +2732,10 @@ UTF-8 size: </translation>
             <translation>New server</translation>
         </message>
         <message>
+            <source>Numerando…</source>
+            <translation>Numbering…</translation>
+        </message>
+        <message>
             <source>Numerar</source>
             <translation>Number Lines</translation>
         </message>
@@ -2706,6 +2750,10 @@ UTF-8 size: </translation>
         <message>
             <source>Ocultar ZudeZAR</source>
             <translation>Hide ZudeZAR</translation>
+        </message>
+        <message>
+            <source>Ordenando…</source>
+            <translation>Sorting…</translation>
         </message>
         <message>
             <source>Ordenar</source>
@@ -2946,6 +2994,18 @@ UTF-8 size: </translation>
         <message>
             <source>Público</source>
             <translation>Public</translation>
+        </message>
+        <message>
+            <source>Quitando duplicadas…</source>
+            <translation>Removing duplicates…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios…</source>
+            <translation>Trimming spaces…</translation>
+        </message>
+        <message>
+            <source>Quitando vacías…</source>
+            <translation>Removing empty lines…</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -3680,6 +3740,10 @@ UTF-8 size: </translation>
             <translation>Preview (HTML / Markdown / PHP)</translation>
         </message>
         <message>
+            <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
+            <translation>Preview: the page asked for a dialog (%1); the preview does not show dialogs.</translation>
+        </message>
+        <message>
             <source>Volver a abrir</source>
             <translation>Reopen</translation>
         </message>
@@ -3800,6 +3864,10 @@ UTF-8 size: </translation>
             <translation>the selection</translation>
         </message>
         <message>
+            <source>lleva fuera de las carpetas de la búsqueda</source>
+            <translation>leads outside the search folders</translation>
+        </message>
+        <message>
             <source>línea %1</source>
             <translation>line %1</translation>
         </message>
@@ -3822,6 +3890,10 @@ UTF-8 size: </translation>
         <message>
             <source>remoto</source>
             <translation>remote</translation>
+        </message>
+        <message>
+            <source>salir de la página</source>
+            <translation>leaving the page</translation>
         </message>
         <message>
             <source>saludar</source>

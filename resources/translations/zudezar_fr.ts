@@ -488,6 +488,10 @@ Taille UTF-8 : </translation>
             <translation>Nouveaux fichiers</translation>
         </message>
         <message>
+            <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+            <translation>Veux-tu vraiment quitter cette page ? Les modifications que tu as faites pourraient ne pas être enregistrées.</translation>
+        </message>
+        <message>
             <source>Atajos de teclado y comandos…</source>
             <translation>Raccourcis clavier et commandes…</translation>
         </message>
@@ -956,6 +960,10 @@ Taille UTF-8 : </translation>
             <translation>Convertir quand même</translation>
         </message>
         <message>
+            <source>Convirtiendo…</source>
+            <translation>Conversion…</translation>
+        </message>
+        <message>
             <source>Copia de %1</source>
             <translation>Copie de %1</translation>
         </message>
@@ -1232,12 +1240,28 @@ Taille UTF-8 : </translation>
             <translation>Le disque est en lecture seule.</translation>
         </message>
         <message>
+            <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
+            <translation>Le lien ne mène à aucun fichier : sa cible n’existe pas ou forme une boucle.</translation>
+        </message>
+        <message>
             <source>El formateador no devolvió nada.</source>
             <translation>Le formateur n’a rien renvoyé.</translation>
         </message>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>Le formateur n’a pas terminé en %1 s et a été arrêté.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
+            <translation>Le listage de %1 a été arrêté : le serveur a envoyé une entrée de plus de %2 Kio.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
+            <translation>Le listage de %1 a été arrêté : il dépasse %2 Mo.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
+            <translation>Le listage de %1 a été arrêté : il contient plus de %2 éléments.</translation>
         </message>
         <message>
             <source>El llavero del sistema no está disponible</source>
@@ -1892,6 +1916,10 @@ Taille UTF-8 : </translation>
             <translation>Inverser la casse</translation>
         </message>
         <message>
+            <source>Invirtiendo…</source>
+            <translation>Inversion…</translation>
+        </message>
+        <message>
             <source>Invisibles</source>
             <translation>Caractères invisibles</translation>
         </message>
@@ -2160,6 +2188,10 @@ Taille UTF-8 : </translation>
             <translation>Message du commit (Ctrl+↩ pour valider)</translation>
         </message>
         <message>
+            <source>Mezclando…</source>
+            <translation>Mélange…</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>Mélanger</translation>
         </message>
@@ -2354,6 +2386,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
             <translation>La mise en forme n’a pas été appliquée : le document a changé pendant la mise en forme.</translation>
+        </message>
+        <message>
+            <source>No se aplicó «%1»: el documento cambió mientras tanto.</source>
+            <translation>« %1 » n’a pas été appliqué : le document a changé entre-temps.</translation>
         </message>
         <message>
             <source>No se encontraron funciones.</source>
@@ -2604,6 +2640,10 @@ Taille UTF-8 : </translation>
             <translation>Impossible de déplacer entre des disques différents.</translation>
         </message>
         <message>
+            <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
+            <translation>Rien n’a été remplacé : le document a changé pendant la recherche.</translation>
+        </message>
+        <message>
             <source>No sé cómo ejecutar </source>
             <translation>Je ne sais pas exécuter </translation>
         </message>
@@ -2692,6 +2732,10 @@ Taille UTF-8 : </translation>
             <translation>Nouveau serveur</translation>
         </message>
         <message>
+            <source>Numerando…</source>
+            <translation>Numérotation…</translation>
+        </message>
+        <message>
             <source>Numerar</source>
             <translation>Numéroter</translation>
         </message>
@@ -2706,6 +2750,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Ocultar ZudeZAR</source>
             <translation>Masquer ZudeZAR</translation>
+        </message>
+        <message>
+            <source>Ordenando…</source>
+            <translation>Tri…</translation>
         </message>
         <message>
             <source>Ordenar</source>
@@ -2946,6 +2994,18 @@ Taille UTF-8 : </translation>
         <message>
             <source>Público</source>
             <translation>Public</translation>
+        </message>
+        <message>
+            <source>Quitando duplicadas…</source>
+            <translation>Suppression des doublons…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios…</source>
+            <translation>Suppression des espaces…</translation>
+        </message>
+        <message>
+            <source>Quitando vacías…</source>
+            <translation>Suppression des lignes vides…</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -3680,6 +3740,10 @@ Taille UTF-8 : </translation>
             <translation>Aperçu (HTML / Markdown / PHP)</translation>
         </message>
         <message>
+            <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
+            <translation>Aperçu : la page a demandé une boîte de dialogue (%1) ; l’aperçu n’affiche pas de boîtes de dialogue.</translation>
+        </message>
+        <message>
             <source>Volver a abrir</source>
             <translation>Rouvrir</translation>
         </message>
@@ -3800,6 +3864,10 @@ Taille UTF-8 : </translation>
             <translation>la sélection</translation>
         </message>
         <message>
+            <source>lleva fuera de las carpetas de la búsqueda</source>
+            <translation>mène hors des dossiers de la recherche</translation>
+        </message>
+        <message>
             <source>línea %1</source>
             <translation>ligne %1</translation>
         </message>
@@ -3822,6 +3890,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>remoto</source>
             <translation>distant</translation>
+        </message>
+        <message>
+            <source>salir de la página</source>
+            <translation>quitter la page</translation>
         </message>
         <message>
             <source>saludar</source>

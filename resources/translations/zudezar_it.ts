@@ -488,6 +488,10 @@ Dimensione UTF-8: </translation>
             <translation>Nuovi file</translation>
         </message>
         <message>
+            <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+            <translation>Vuoi davvero lasciare questa pagina? Le modifiche apportate potrebbero non essere salvate.</translation>
+        </message>
+        <message>
             <source>Atajos de teclado y comandos…</source>
             <translation>Scorciatoie da tastiera e comandi…</translation>
         </message>
@@ -956,6 +960,10 @@ Dimensione UTF-8: </translation>
             <translation>Converti comunque</translation>
         </message>
         <message>
+            <source>Convirtiendo…</source>
+            <translation>Conversione in corso…</translation>
+        </message>
+        <message>
             <source>Copia de %1</source>
             <translation>Copia di %1</translation>
         </message>
@@ -1232,12 +1240,28 @@ Dimensione UTF-8: </translation>
             <translation>Il disco è di sola lettura.</translation>
         </message>
         <message>
+            <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
+            <translation>Il collegamento non porta a nessun file: la sua destinazione non esiste o forma un ciclo.</translation>
+        </message>
+        <message>
             <source>El formateador no devolvió nada.</source>
             <translation>Il formattatore non ha restituito nulla.</translation>
         </message>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>Il formattatore non ha terminato entro %1 s ed è stato fermato.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
+            <translation>L’elenco di %1 è stato fermato: il server ha inviato una voce di oltre %2 KiB.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
+            <translation>L’elenco di %1 è stato fermato: supera i %2 MB.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
+            <translation>L’elenco di %1 è stato fermato: contiene più di %2 elementi.</translation>
         </message>
         <message>
             <source>El llavero del sistema no está disponible</source>
@@ -1892,6 +1916,10 @@ Dimensione UTF-8: </translation>
             <translation>Inverti maiuscole</translation>
         </message>
         <message>
+            <source>Invirtiendo…</source>
+            <translation>Inversione in corso…</translation>
+        </message>
+        <message>
             <source>Invisibles</source>
             <translation>Invisibili</translation>
         </message>
@@ -2160,6 +2188,10 @@ Dimensione UTF-8: </translation>
             <translation>Messaggio del commit (Ctrl+↩ per confermare)</translation>
         </message>
         <message>
+            <source>Mezclando…</source>
+            <translation>Mescolamento in corso…</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>Mescola</translation>
         </message>
@@ -2354,6 +2386,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
             <translation>La formattazione non è stata applicata: il documento è cambiato durante la formattazione.</translation>
+        </message>
+        <message>
+            <source>No se aplicó «%1»: el documento cambió mientras tanto.</source>
+            <translation>«%1» non è stato applicato: il documento è cambiato nel frattempo.</translation>
         </message>
         <message>
             <source>No se encontraron funciones.</source>
@@ -2604,6 +2640,10 @@ Dimensione UTF-8: </translation>
             <translation>Impossibile spostare tra dischi diversi.</translation>
         </message>
         <message>
+            <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
+            <translation>Non è stato sostituito nulla: il documento è cambiato durante la ricerca.</translation>
+        </message>
+        <message>
             <source>No sé cómo ejecutar </source>
             <translation>Non so come eseguire </translation>
         </message>
@@ -2692,6 +2732,10 @@ Dimensione UTF-8: </translation>
             <translation>Nuovo server</translation>
         </message>
         <message>
+            <source>Numerando…</source>
+            <translation>Numerazione in corso…</translation>
+        </message>
+        <message>
             <source>Numerar</source>
             <translation>Numera</translation>
         </message>
@@ -2706,6 +2750,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Ocultar ZudeZAR</source>
             <translation>Nascondi ZudeZAR</translation>
+        </message>
+        <message>
+            <source>Ordenando…</source>
+            <translation>Ordinamento in corso…</translation>
         </message>
         <message>
             <source>Ordenar</source>
@@ -2946,6 +2994,18 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Público</source>
             <translation>Pubblico</translation>
+        </message>
+        <message>
+            <source>Quitando duplicadas…</source>
+            <translation>Rimozione dei duplicati…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios…</source>
+            <translation>Rimozione degli spazi…</translation>
+        </message>
+        <message>
+            <source>Quitando vacías…</source>
+            <translation>Rimozione delle righe vuote…</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -3680,6 +3740,10 @@ Dimensione UTF-8: </translation>
             <translation>Anteprima (HTML / Markdown / PHP)</translation>
         </message>
         <message>
+            <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
+            <translation>Anteprima: la pagina ha chiesto una finestra di dialogo (%1); l’anteprima non mostra finestre di dialogo.</translation>
+        </message>
+        <message>
             <source>Volver a abrir</source>
             <translation>Riapri</translation>
         </message>
@@ -3800,6 +3864,10 @@ Dimensione UTF-8: </translation>
             <translation>la selezione</translation>
         </message>
         <message>
+            <source>lleva fuera de las carpetas de la búsqueda</source>
+            <translation>porta fuori dalle cartelle della ricerca</translation>
+        </message>
+        <message>
             <source>línea %1</source>
             <translation>riga %1</translation>
         </message>
@@ -3822,6 +3890,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>remoto</source>
             <translation>remoto</translation>
+        </message>
+        <message>
+            <source>salir de la página</source>
+            <translation>lasciare la pagina</translation>
         </message>
         <message>
             <source>saludar</source>

@@ -488,6 +488,10 @@ UTF-8 サイズ: </translation>
             <translation>新規ファイル</translation>
         </message>
         <message>
+            <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+            <translation>このページから移動してもよろしいですか？行った変更は保存されない可能性があります。</translation>
+        </message>
+        <message>
             <source>Atajos de teclado y comandos…</source>
             <translation>キーボードショートカットとコマンド…</translation>
         </message>
@@ -956,6 +960,10 @@ UTF-8 サイズ: </translation>
             <translation>それでも変換</translation>
         </message>
         <message>
+            <source>Convirtiendo…</source>
+            <translation>変換中…</translation>
+        </message>
+        <message>
             <source>Copia de %1</source>
             <translation>%1 のコピー</translation>
         </message>
@@ -1232,12 +1240,28 @@ UTF-8 サイズ: </translation>
             <translation>ディスクは読み取り専用です。</translation>
         </message>
         <message>
+            <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
+            <translation>リンクの先にファイルがありません。リンク先が存在しないか、循環しています。</translation>
+        </message>
+        <message>
             <source>El formateador no devolvió nada.</source>
             <translation>整形ツールは何も返しませんでした。</translation>
         </message>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>整形ツールが %1 秒以内に終わらなかったため停止しました。</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
+            <translation>%1 の一覧取得を停止しました: サーバーが %2 KiB を超えるエントリを送ってきました。</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
+            <translation>%1 の一覧取得を停止しました: %2 MB を超えています。</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
+            <translation>%1 の一覧取得を停止しました: 項目が %2 個を超えています。</translation>
         </message>
         <message>
             <source>El llavero del sistema no está disponible</source>
@@ -1892,6 +1916,10 @@ UTF-8 サイズ: </translation>
             <translation>大文字小文字を反転</translation>
         </message>
         <message>
+            <source>Invirtiendo…</source>
+            <translation>反転中…</translation>
+        </message>
+        <message>
             <source>Invisibles</source>
             <translation>不可視文字</translation>
         </message>
@@ -2160,6 +2188,10 @@ UTF-8 サイズ: </translation>
             <translation>コミットメッセージ（Ctrl+↩ でコミット）</translation>
         </message>
         <message>
+            <source>Mezclando…</source>
+            <translation>シャッフル中…</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>シャッフル</translation>
         </message>
@@ -2354,6 +2386,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
             <translation>整形は適用されませんでした: 整形中にドキュメントが変更されました。</translation>
+        </message>
+        <message>
+            <source>No se aplicó «%1»: el documento cambió mientras tanto.</source>
+            <translation>「%1」は適用されませんでした: その間にドキュメントが変更されました。</translation>
         </message>
         <message>
             <source>No se encontraron funciones.</source>
@@ -2604,6 +2640,10 @@ UTF-8 サイズ: </translation>
             <translation>異なるディスク間では移動できません。</translation>
         </message>
         <message>
+            <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
+            <translation>何も置換されませんでした: 検索中にドキュメントが変更されました。</translation>
+        </message>
+        <message>
             <source>No sé cómo ejecutar </source>
             <translation>実行方法が不明です: </translation>
         </message>
@@ -2692,6 +2732,10 @@ UTF-8 サイズ: </translation>
             <translation>新規サーバー</translation>
         </message>
         <message>
+            <source>Numerando…</source>
+            <translation>番号付け中…</translation>
+        </message>
+        <message>
             <source>Numerar</source>
             <translation>行番号を付ける</translation>
         </message>
@@ -2706,6 +2750,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Ocultar ZudeZAR</source>
             <translation>ZudeZAR を隠す</translation>
+        </message>
+        <message>
+            <source>Ordenando…</source>
+            <translation>並べ替え中…</translation>
         </message>
         <message>
             <source>Ordenar</source>
@@ -2946,6 +2994,18 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Público</source>
             <translation>公開</translation>
+        </message>
+        <message>
+            <source>Quitando duplicadas…</source>
+            <translation>重複を削除中…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios…</source>
+            <translation>空白を削除中…</translation>
+        </message>
+        <message>
+            <source>Quitando vacías…</source>
+            <translation>空行を削除中…</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -3680,6 +3740,10 @@ UTF-8 サイズ: </translation>
             <translation>プレビュー (HTML / Markdown / PHP)</translation>
         </message>
         <message>
+            <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
+            <translation>プレビュー: ページがダイアログ (%1) を要求しました。プレビューではダイアログを表示しません。</translation>
+        </message>
+        <message>
             <source>Volver a abrir</source>
             <translation>開き直す</translation>
         </message>
@@ -3800,6 +3864,10 @@ UTF-8 サイズ: </translation>
             <translation>選択範囲</translation>
         </message>
         <message>
+            <source>lleva fuera de las carpetas de la búsqueda</source>
+            <translation>検索対象のフォルダの外を指しています</translation>
+        </message>
+        <message>
             <source>línea %1</source>
             <translation>%1 行</translation>
         </message>
@@ -3822,6 +3890,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>remoto</source>
             <translation>リモート</translation>
+        </message>
+        <message>
+            <source>salir de la página</source>
+            <translation>ページからの移動</translation>
         </message>
         <message>
             <source>saludar</source>

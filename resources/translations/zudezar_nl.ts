@@ -488,6 +488,10 @@ UTF-8-grootte: </translation>
             <translation>Nieuwe bestanden</translation>
         </message>
         <message>
+            <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+            <translation>Weet je zeker dat je deze pagina wilt verlaten? Je wijzigingen worden mogelijk niet opgeslagen.</translation>
+        </message>
+        <message>
             <source>Atajos de teclado y comandos…</source>
             <translation>Sneltoetsen en opdrachten…</translation>
         </message>
@@ -956,6 +960,10 @@ UTF-8-grootte: </translation>
             <translation>Toch omzetten</translation>
         </message>
         <message>
+            <source>Convirtiendo…</source>
+            <translation>Omzetten…</translation>
+        </message>
+        <message>
             <source>Copia de %1</source>
             <translation>Kopie van %1</translation>
         </message>
@@ -1232,12 +1240,28 @@ UTF-8-grootte: </translation>
             <translation>De schijf is alleen-lezen.</translation>
         </message>
         <message>
+            <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
+            <translation>De koppeling leidt naar geen enkel bestand: het doel bestaat niet of vormt een lus.</translation>
+        </message>
+        <message>
             <source>El formateador no devolvió nada.</source>
             <translation>De formatter gaf niets terug.</translation>
         </message>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>De formatter was niet binnen %1 s klaar en is gestopt.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
+            <translation>Het opsommen van %1 is gestopt: de server stuurde een item van meer dan %2 KiB.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
+            <translation>Het opsommen van %1 is gestopt: de lijst is groter dan %2 MB.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
+            <translation>Het opsommen van %1 is gestopt: het bevat meer dan %2 items.</translation>
         </message>
         <message>
             <source>El llavero del sistema no está disponible</source>
@@ -1892,6 +1916,10 @@ UTF-8-grootte: </translation>
             <translation>Hoofdletters omkeren</translation>
         </message>
         <message>
+            <source>Invirtiendo…</source>
+            <translation>Omkeren…</translation>
+        </message>
+        <message>
             <source>Invisibles</source>
             <translation>Onzichtbare tekens</translation>
         </message>
@@ -2160,6 +2188,10 @@ UTF-8-grootte: </translation>
             <translation>Commitbericht (Ctrl+↩ om vast te leggen)</translation>
         </message>
         <message>
+            <source>Mezclando…</source>
+            <translation>Schudden…</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>Schudden</translation>
         </message>
@@ -2354,6 +2386,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
             <translation>De opmaak is niet toegepast: het document is tijdens het opmaken gewijzigd.</translation>
+        </message>
+        <message>
+            <source>No se aplicó «%1»: el documento cambió mientras tanto.</source>
+            <translation>‘%1’ is niet toegepast: het document is intussen gewijzigd.</translation>
         </message>
         <message>
             <source>No se encontraron funciones.</source>
@@ -2604,6 +2640,10 @@ UTF-8-grootte: </translation>
             <translation>Kan niet verplaatsen tussen verschillende schijven.</translation>
         </message>
         <message>
+            <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
+            <translation>Er is niets vervangen: het document is tijdens het zoeken gewijzigd.</translation>
+        </message>
+        <message>
             <source>No sé cómo ejecutar </source>
             <translation>Ik weet niet hoe ik dit moet uitvoeren: </translation>
         </message>
@@ -2692,6 +2732,10 @@ UTF-8-grootte: </translation>
             <translation>Nieuwe server</translation>
         </message>
         <message>
+            <source>Numerando…</source>
+            <translation>Nummeren…</translation>
+        </message>
+        <message>
             <source>Numerar</source>
             <translation>Nummeren</translation>
         </message>
@@ -2706,6 +2750,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Ocultar ZudeZAR</source>
             <translation>ZudeZAR verbergen</translation>
+        </message>
+        <message>
+            <source>Ordenando…</source>
+            <translation>Sorteren…</translation>
         </message>
         <message>
             <source>Ordenar</source>
@@ -2946,6 +2994,18 @@ UTF-8-grootte: </translation>
         <message>
             <source>Público</source>
             <translation>Openbaar</translation>
+        </message>
+        <message>
+            <source>Quitando duplicadas…</source>
+            <translation>Duplicaten verwijderen…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios…</source>
+            <translation>Spaties verwijderen…</translation>
+        </message>
+        <message>
+            <source>Quitando vacías…</source>
+            <translation>Lege regels verwijderen…</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -3680,6 +3740,10 @@ UTF-8-grootte: </translation>
             <translation>Voorvertoning (HTML / Markdown / PHP)</translation>
         </message>
         <message>
+            <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
+            <translation>Voorvertoning: de pagina vroeg om een dialoogvenster (%1); de voorvertoning toont geen dialoogvensters.</translation>
+        </message>
+        <message>
             <source>Volver a abrir</source>
             <translation>Opnieuw openen</translation>
         </message>
@@ -3800,6 +3864,10 @@ UTF-8-grootte: </translation>
             <translation>de selectie</translation>
         </message>
         <message>
+            <source>lleva fuera de las carpetas de la búsqueda</source>
+            <translation>leidt buiten de mappen van de zoekopdracht</translation>
+        </message>
+        <message>
             <source>línea %1</source>
             <translation>regel %1</translation>
         </message>
@@ -3822,6 +3890,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>remoto</source>
             <translation>extern</translation>
+        </message>
+        <message>
+            <source>salir de la página</source>
+            <translation>pagina verlaten</translation>
         </message>
         <message>
             <source>saludar</source>

@@ -488,6 +488,10 @@ Tamanho UTF-8: </translation>
             <translation>Arquivos novos</translation>
         </message>
         <message>
+            <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+            <translation>Tem certeza de que quer sair desta página? As alterações que você fez podem não ser salvas.</translation>
+        </message>
+        <message>
             <source>Atajos de teclado y comandos…</source>
             <translation>Atalhos de teclado e comandos…</translation>
         </message>
@@ -956,6 +960,10 @@ Tamanho UTF-8: </translation>
             <translation>Converter mesmo assim</translation>
         </message>
         <message>
+            <source>Convirtiendo…</source>
+            <translation>Convertendo…</translation>
+        </message>
+        <message>
             <source>Copia de %1</source>
             <translation>Cópia de %1</translation>
         </message>
@@ -1232,12 +1240,28 @@ Tamanho UTF-8: </translation>
             <translation>O disco é somente leitura.</translation>
         </message>
         <message>
+            <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
+            <translation>O link não leva a nenhum arquivo: o destino não existe ou forma um ciclo.</translation>
+        </message>
+        <message>
             <source>El formateador no devolvió nada.</source>
             <translation>O formatador não retornou nada.</translation>
         </message>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>O formatador não terminou em %1 s e foi interrompido.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
+            <translation>A listagem de %1 foi interrompida: o servidor enviou uma entrada de mais de %2 KiB.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
+            <translation>A listagem de %1 foi interrompida: ela ultrapassa %2 MB.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
+            <translation>A listagem de %1 foi interrompida: ela tem mais de %2 itens.</translation>
         </message>
         <message>
             <source>El llavero del sistema no está disponible</source>
@@ -1892,6 +1916,10 @@ Tamanho UTF-8: </translation>
             <translation>Inverter maiúsculas</translation>
         </message>
         <message>
+            <source>Invirtiendo…</source>
+            <translation>Invertendo…</translation>
+        </message>
+        <message>
             <source>Invisibles</source>
             <translation>Invisíveis</translation>
         </message>
@@ -2160,6 +2188,10 @@ Tamanho UTF-8: </translation>
             <translation>Mensagem do commit (Ctrl+↩ para confirmar)</translation>
         </message>
         <message>
+            <source>Mezclando…</source>
+            <translation>Embaralhando…</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>Embaralhar</translation>
         </message>
@@ -2354,6 +2386,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
             <translation>A formatação não foi aplicada: o documento mudou enquanto era formatado.</translation>
+        </message>
+        <message>
+            <source>No se aplicó «%1»: el documento cambió mientras tanto.</source>
+            <translation>«%1» não foi aplicado: o documento mudou nesse meio-tempo.</translation>
         </message>
         <message>
             <source>No se encontraron funciones.</source>
@@ -2604,6 +2640,10 @@ Tamanho UTF-8: </translation>
             <translation>Não é possível mover entre discos diferentes.</translation>
         </message>
         <message>
+            <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
+            <translation>Nada foi substituído: o documento mudou durante a busca.</translation>
+        </message>
+        <message>
             <source>No sé cómo ejecutar </source>
             <translation>Não sei como executar </translation>
         </message>
@@ -2692,6 +2732,10 @@ Tamanho UTF-8: </translation>
             <translation>Novo servidor</translation>
         </message>
         <message>
+            <source>Numerando…</source>
+            <translation>Numerando…</translation>
+        </message>
+        <message>
             <source>Numerar</source>
             <translation>Numerar</translation>
         </message>
@@ -2706,6 +2750,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Ocultar ZudeZAR</source>
             <translation>Ocultar o ZudeZAR</translation>
+        </message>
+        <message>
+            <source>Ordenando…</source>
+            <translation>Ordenando…</translation>
         </message>
         <message>
             <source>Ordenar</source>
@@ -2946,6 +2994,18 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Público</source>
             <translation>Público</translation>
+        </message>
+        <message>
+            <source>Quitando duplicadas…</source>
+            <translation>Removendo duplicadas…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios…</source>
+            <translation>Removendo espaços…</translation>
+        </message>
+        <message>
+            <source>Quitando vacías…</source>
+            <translation>Removendo vazias…</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -3680,6 +3740,10 @@ Tamanho UTF-8: </translation>
             <translation>Pré-visualização (HTML / Markdown / PHP)</translation>
         </message>
         <message>
+            <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
+            <translation>Pré-visualização: a página pediu um diálogo (%1); a pré-visualização não mostra diálogos.</translation>
+        </message>
+        <message>
             <source>Volver a abrir</source>
             <translation>Reabrir</translation>
         </message>
@@ -3800,6 +3864,10 @@ Tamanho UTF-8: </translation>
             <translation>a seleção</translation>
         </message>
         <message>
+            <source>lleva fuera de las carpetas de la búsqueda</source>
+            <translation>leva para fora das pastas da busca</translation>
+        </message>
+        <message>
             <source>línea %1</source>
             <translation>linha %1</translation>
         </message>
@@ -3822,6 +3890,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>remoto</source>
             <translation>remoto</translation>
+        </message>
+        <message>
+            <source>salir de la página</source>
+            <translation>sair da página</translation>
         </message>
         <message>
             <source>saludar</source>

@@ -488,6 +488,10 @@ Tamaño UTF-8: </source>
             <translation>Новые файлы</translation>
         </message>
         <message>
+            <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+            <translation>Вы действительно хотите покинуть эту страницу? Внесённые изменения могут не сохраниться.</translation>
+        </message>
+        <message>
             <source>Atajos de teclado y comandos…</source>
             <translation>Сочетания клавиш и команды…</translation>
         </message>
@@ -956,6 +960,10 @@ Tamaño UTF-8: </source>
             <translation>Всё равно преобразовать</translation>
         </message>
         <message>
+            <source>Convirtiendo…</source>
+            <translation>Преобразование…</translation>
+        </message>
+        <message>
             <source>Copia de %1</source>
             <translation>Копия %1</translation>
         </message>
@@ -1232,12 +1240,28 @@ Tamaño UTF-8: </source>
             <translation>Диск доступен только для чтения.</translation>
         </message>
         <message>
+            <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
+            <translation>Ссылка не ведёт ни к какому файлу: её цель не существует или образует цикл.</translation>
+        </message>
+        <message>
             <source>El formateador no devolvió nada.</source>
             <translation>Форматировщик ничего не вернул.</translation>
         </message>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>Форматировщик не завершился за %1 с и был остановлен.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
+            <translation>Получение списка %1 остановлено: сервер прислал запись больше %2 КиБ.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
+            <translation>Получение списка %1 остановлено: он больше %2 МБ.</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
+            <translation>Получение списка %1 остановлено: в нём больше %2 элементов.</translation>
         </message>
         <message>
             <source>El llavero del sistema no está disponible</source>
@@ -1892,6 +1916,10 @@ Tamaño UTF-8: </source>
             <translation>Инвертировать регистр</translation>
         </message>
         <message>
+            <source>Invirtiendo…</source>
+            <translation>Обращение порядка…</translation>
+        </message>
+        <message>
             <source>Invisibles</source>
             <translation>Невидимые символы</translation>
         </message>
@@ -2160,6 +2188,10 @@ Tamaño UTF-8: </source>
             <translation>Сообщение коммита (Ctrl+↩ — зафиксировать)</translation>
         </message>
         <message>
+            <source>Mezclando…</source>
+            <translation>Перемешивание…</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>Перемешать</translation>
         </message>
@@ -2354,6 +2386,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
             <translation>Форматирование не применено: документ изменился во время форматирования.</translation>
+        </message>
+        <message>
+            <source>No se aplicó «%1»: el documento cambió mientras tanto.</source>
+            <translation>«%1» не применено: документ тем временем изменился.</translation>
         </message>
         <message>
             <source>No se encontraron funciones.</source>
@@ -2604,6 +2640,10 @@ Tamaño UTF-8: </source>
             <translation>Нельзя перемещать между разными дисками.</translation>
         </message>
         <message>
+            <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
+            <translation>Ничего не заменено: документ изменился во время поиска.</translation>
+        </message>
+        <message>
             <source>No sé cómo ejecutar </source>
             <translation>Неизвестно, как запускать </translation>
         </message>
@@ -2692,6 +2732,10 @@ Tamaño UTF-8: </source>
             <translation>Новый сервер</translation>
         </message>
         <message>
+            <source>Numerando…</source>
+            <translation>Нумерация…</translation>
+        </message>
+        <message>
             <source>Numerar</source>
             <translation>Пронумеровать</translation>
         </message>
@@ -2706,6 +2750,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Ocultar ZudeZAR</source>
             <translation>Скрыть ZudeZAR</translation>
+        </message>
+        <message>
+            <source>Ordenando…</source>
+            <translation>Сортировка…</translation>
         </message>
         <message>
             <source>Ordenar</source>
@@ -2946,6 +2994,18 @@ Tamaño UTF-8: </source>
         <message>
             <source>Público</source>
             <translation>Публичный</translation>
+        </message>
+        <message>
+            <source>Quitando duplicadas…</source>
+            <translation>Удаление дубликатов…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios…</source>
+            <translation>Удаление пробелов…</translation>
+        </message>
+        <message>
+            <source>Quitando vacías…</source>
+            <translation>Удаление пустых строк…</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -3680,6 +3740,10 @@ Tamaño UTF-8: </source>
             <translation>Предпросмотр (HTML / Markdown / PHP)</translation>
         </message>
         <message>
+            <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
+            <translation>Предпросмотр: страница запросила диалог (%1); предпросмотр не показывает диалоги.</translation>
+        </message>
+        <message>
             <source>Volver a abrir</source>
             <translation>Открыть заново</translation>
         </message>
@@ -3800,6 +3864,10 @@ Tamaño UTF-8: </source>
             <translation>выделения</translation>
         </message>
         <message>
+            <source>lleva fuera de las carpetas de la búsqueda</source>
+            <translation>ведёт за пределы папок поиска</translation>
+        </message>
+        <message>
             <source>línea %1</source>
             <translation>строка %1</translation>
         </message>
@@ -3822,6 +3890,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>remoto</source>
             <translation>удалённый</translation>
+        </message>
+        <message>
+            <source>salir de la página</source>
+            <translation>уход со страницы</translation>
         </message>
         <message>
             <source>saludar</source>

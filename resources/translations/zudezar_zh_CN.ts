@@ -488,6 +488,10 @@ UTF-8 大小：</translation>
             <translation>新文件</translation>
         </message>
         <message>
+            <source>Are you sure you want to leave this page? Changes that you made may not be saved.</source>
+            <translation>确定要离开此页面吗？你所做的更改可能不会保存。</translation>
+        </message>
+        <message>
             <source>Atajos de teclado y comandos…</source>
             <translation>键盘快捷键和命令…</translation>
         </message>
@@ -956,6 +960,10 @@ UTF-8 大小：</translation>
             <translation>仍然转换</translation>
         </message>
         <message>
+            <source>Convirtiendo…</source>
+            <translation>正在转换…</translation>
+        </message>
+        <message>
             <source>Copia de %1</source>
             <translation>%1 的副本</translation>
         </message>
@@ -1232,12 +1240,28 @@ UTF-8 大小：</translation>
             <translation>磁盘为只读。</translation>
         </message>
         <message>
+            <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
+            <translation>该链接没有指向任何文件：其目标不存在或形成循环。</translation>
+        </message>
+        <message>
             <source>El formateador no devolvió nada.</source>
             <translation>格式化程序没有返回任何内容。</translation>
         </message>
         <message>
             <source>El formateador no terminó en %1 s y se detuvo.</source>
             <translation>格式化程序未在 %1 秒内完成，已停止。</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: el servidor envió una entrada de más de %2 KiB.</source>
+            <translation>%1 的列表已停止：服务器发送了一个超过 %2 KiB 的条目。</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: supera los %2 MB.</source>
+            <translation>%1 的列表已停止：超过 %2 MB。</translation>
+        </message>
+        <message>
+            <source>El listado de %1 se detuvo: tiene más de %2 elementos.</source>
+            <translation>%1 的列表已停止：项目超过 %2 个。</translation>
         </message>
         <message>
             <source>El llavero del sistema no está disponible</source>
@@ -1892,6 +1916,10 @@ UTF-8 大小：</translation>
             <translation>反转大小写</translation>
         </message>
         <message>
+            <source>Invirtiendo…</source>
+            <translation>正在反转…</translation>
+        </message>
+        <message>
             <source>Invisibles</source>
             <translation>不可见字符</translation>
         </message>
@@ -2160,6 +2188,10 @@ UTF-8 大小：</translation>
             <translation>提交信息（Ctrl+↩ 提交）</translation>
         </message>
         <message>
+            <source>Mezclando…</source>
+            <translation>正在随机排序…</translation>
+        </message>
+        <message>
             <source>Mezclar</source>
             <translation>随机排序</translation>
         </message>
@@ -2354,6 +2386,10 @@ UTF-8 大小：</translation>
         <message>
             <source>No se aplicó el formato: el documento cambió mientras se formateaba.</source>
             <translation>未应用格式化：格式化期间文档已更改。</translation>
+        </message>
+        <message>
+            <source>No se aplicó «%1»: el documento cambió mientras tanto.</source>
+            <translation>未应用“%1”：文档在此期间已更改。</translation>
         </message>
         <message>
             <source>No se encontraron funciones.</source>
@@ -2604,6 +2640,10 @@ UTF-8 大小：</translation>
             <translation>无法在不同磁盘之间移动。</translation>
         </message>
         <message>
+            <source>No se reemplazó nada: el documento cambió mientras se buscaba.</source>
+            <translation>未替换任何内容：搜索期间文档已更改。</translation>
+        </message>
+        <message>
             <source>No sé cómo ejecutar </source>
             <translation>不知道如何运行 </translation>
         </message>
@@ -2692,6 +2732,10 @@ UTF-8 大小：</translation>
             <translation>新建服务器</translation>
         </message>
         <message>
+            <source>Numerando…</source>
+            <translation>正在编号…</translation>
+        </message>
+        <message>
             <source>Numerar</source>
             <translation>编号</translation>
         </message>
@@ -2706,6 +2750,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Ocultar ZudeZAR</source>
             <translation>隐藏 ZudeZAR</translation>
+        </message>
+        <message>
+            <source>Ordenando…</source>
+            <translation>正在排序…</translation>
         </message>
         <message>
             <source>Ordenar</source>
@@ -2946,6 +2994,18 @@ UTF-8 大小：</translation>
         <message>
             <source>Público</source>
             <translation>公开</translation>
+        </message>
+        <message>
+            <source>Quitando duplicadas…</source>
+            <translation>正在删除重复行…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios…</source>
+            <translation>正在删除空格…</translation>
+        </message>
+        <message>
+            <source>Quitando vacías…</source>
+            <translation>正在删除空行…</translation>
         </message>
         <message>
             <source>Quitar</source>
@@ -3680,6 +3740,10 @@ UTF-8 大小：</translation>
             <translation>预览（HTML / Markdown / PHP）</translation>
         </message>
         <message>
+            <source>Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.</source>
+            <translation>预览：页面请求了一个对话框（%1）；预览不显示对话框。</translation>
+        </message>
+        <message>
             <source>Volver a abrir</source>
             <translation>重新打开</translation>
         </message>
@@ -3800,6 +3864,10 @@ UTF-8 大小：</translation>
             <translation>所选内容</translation>
         </message>
         <message>
+            <source>lleva fuera de las carpetas de la búsqueda</source>
+            <translation>指向搜索文件夹之外</translation>
+        </message>
+        <message>
             <source>línea %1</source>
             <translation>第 %1 行</translation>
         </message>
@@ -3822,6 +3890,10 @@ UTF-8 大小：</translation>
         <message>
             <source>remoto</source>
             <translation>远程</translation>
+        </message>
+        <message>
+            <source>salir de la página</source>
+            <translation>离开页面</translation>
         </message>
         <message>
             <source>saludar</source>
