@@ -2,10 +2,12 @@
 #include "Editor/EditorDocument.h"
 
 #include <QChar>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <future>
 #include <memory>
+#include <utility>
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
@@ -185,6 +187,35 @@ void EditorDocument::adoptSymbols(std::shared_ptr<const std::vector<DocSymbol>> 
         symbolsCache_ = std::move(symbols);
         symbolsVersion_ = version;
     }
+}
+
+void EditorDocument::readSymbols()
+{
+    if (currentSymbols())
+        return;
+    if (symbolsReading_) {
+        symbolsWanted_ = true;
+        return;
+    }
+    symbolsReading_ = true;
+    // The worker gets a snapshot and the language, which lives as long as the program; it
+    // touches nothing shared.
+    const Language *language = language_;
+    QThreadPool::globalInstance()->start([self = QPointer<EditorDocument>(this), text = storage_.snapshot(), language,
+                                          version = editVersion_]() mutable {
+        auto list = std::make_shared<const std::vector<DocSymbol>>(DocSymbol::extract(text, *language));
+        text = TextSnapshot(); // the pieces an edit replaced go here, not on the main thread
+        MainQueue::async([self, list = std::move(list), version, language] {
+            if (!self)
+                return;
+            self->symbolsReading_ = false;
+            const bool again = std::exchange(self->symbolsWanted_, false);
+            self->adoptSymbols(list, version, *language);
+            Q_EMIT self->symbolsRead(list, version, language);
+            if (self && again)
+                self->readSymbols();
+        });
+    });
 }
 
 const std::vector<DocSymbol> &EditorDocument::symbols()

@@ -254,6 +254,11 @@ public:
     // Keeps a list read elsewhere (on a worker) from the text of edit version `version` in
     // `language`, when that is still the current text and language.
     void adoptSymbols(std::shared_ptr<const std::vector<DocSymbol>> symbols, qint64 version, const Language &language);
+    // Reads the list of the current text and language on a worker from a snapshot, unless it is
+    // kept; symbolsRead follows. One read at a time: asked while an older text is read, the
+    // current one is read once that read is in, so results arrive oldest first.
+    void readSymbols();
+    bool isReadingSymbols() const { return symbolsReading_; }
 
     // ---- The local file.
     // The bytes to save. With "trimTrailingOnSave" and "finalNewlineOnSave" on it may edit the
@@ -331,6 +336,9 @@ Q_SIGNALS:
     void gitChangesChanged();
     // The views lay the text out again with baseAttributes().
     void baseAttributesChanged();
+    // A list readSymbols() read, from the text of edit version `version` in `language`; kept as
+    // the current one when the text and language are still those.
+    void symbolsRead(std::shared_ptr<const std::vector<DocSymbol>> symbols, qint64 version, const Language *language);
 
 private:
     void handleEdit(int mask, TextRange range, qint64 delta);
@@ -402,6 +410,8 @@ private:
     DelayedCall rearm_;
     std::shared_ptr<const std::vector<DocSymbol>> symbolsCache_;
     qint64 symbolsVersion_ = -1;
+    bool symbolsReading_ = false;
+    bool symbolsWanted_ = false; // asked for while an older text was read
     QPointer<DocumentTextView> lastTextView_;
     bool dirtyCheckQueued_ = false;
     bool settingText_ = false; // setText asks for the scan itself, once, at its end

@@ -354,12 +354,24 @@ void CommandPalette::loadSymbols()
         return; // shown, or on its way
     symbolsKey_ = key;
     symbols_.reset();
-    // The worker gets a snapshot of the text and the patterns, or the document's current list;
-    // it touches nothing shared.
-    QThreadPool::globalInstance()->start([self = QPointer<CommandPalette>(this), key, list = doc->currentSymbols(),
-                                          text = doc->storage().snapshot(), patterns = doc->language().symbols]() mutable {
-        if (!list)
-            list = std::make_shared<const std::vector<DocSymbol>>(DocSymbol::extract(text, patterns));
+    disconnect(symbolsWatch_);
+    if (auto list = doc->currentSymbols()) {
+        foldSymbols(key, std::move(list));
+        return;
+    }
+    // The document reads the list on a worker (one read, shared with the function list).
+    symbolsWatch_ = connect(doc.get(), &EditorDocument::symbolsRead, this,
+                            [this, key](const std::shared_ptr<const std::vector<DocSymbol>> &list, qint64 version,
+                                        const Language *language) {
+                                if (SymbolsKey{key.document, version, language} == symbolsKey_)
+                                    foldSymbols(symbolsKey_, list);
+                            });
+    doc->readSymbols();
+}
+
+void CommandPalette::foldSymbols(const SymbolsKey &key, std::shared_ptr<const std::vector<DocSymbol>> list)
+{
+    QThreadPool::globalInstance()->start([self = QPointer<CommandPalette>(this), key, list = std::move(list)]() mutable {
         auto symbols = std::make_shared<const PaletteSymbols>(std::move(list));
         MainQueue::async([self, key, symbols = std::move(symbols)]() mutable {
             if (self)
@@ -372,8 +384,6 @@ void CommandPalette::deliverSymbols(const SymbolsKey &key, std::shared_ptr<const
 {
     if (key != symbolsKey_)
         return; // another document or an older text: its own read is on its way
-    if (const auto doc = workspace_.document(key.document))
-        doc->adoptSymbols(symbols->list(), key.version, *key.language);
     symbols_ = std::move(symbols);
     rebuild();
 }

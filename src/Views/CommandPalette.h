@@ -5,7 +5,8 @@
 // the keyboard back to the active editor and runs the row's action on a later turn. In the
 // files mode the project's files are listed and folded on a worker while the panel shows; the
 // active document's symbols are read (unless its list is current) and folded on a worker when
-// the list can show them, and kept for that document's text only.
+// the list can show them (the document's read, shared with the function list), and kept for
+// that document's text only.
 //
 // Main thread only; one panel per opening (the window makes a new one each time).
 #include <QFrame>
@@ -83,6 +84,8 @@ private:
     };
     // Starts reading the active document's symbols unless they are shown or being read.
     void loadSymbols();
+    // Folds the names of a list read from `key` on a worker; deliverSymbols() follows.
+    void foldSymbols(const SymbolsKey &key, std::shared_ptr<const std::vector<DocSymbol>> list);
     void deliverSymbols(const SymbolsKey &key, std::shared_ptr<const PaletteSymbols> symbols);
 
     Workspace &workspace_;
@@ -101,5 +104,6 @@ private:
     bool loadStarted_ = false;
     std::shared_ptr<const PaletteSymbols> symbols_;
     SymbolsKey symbolsKey_; // of the list shown or being read
+    QMetaObject::Connection symbolsWatch_;
     quint64 opening_;
 };

@@ -6,41 +6,52 @@
 #include "Views/SymbolImage.h"
 #include "Views/ViewStyle.h"
 
-void SymbolListModel::setSymbols(const std::vector<DocSymbol> &symbols, const QString &filter, qint64 caretLine)
+void SymbolListModel::setSymbols(List symbols, const QString &filter, qint64 caretLine)
 {
     beginResetModel();
-    rows_.clear();
-    if (filter.isEmpty()) {
-        rows_ = symbols;
-    } else {
-        for (const DocSymbol &s : symbols)
-            if (s.name.contains(filter, Qt::CaseInsensitive))
-                rows_.push_back(s);
+    all_ = std::move(symbols);
+    shown_.clear();
+    filtered_ = !filter.isEmpty() && all_;
+    if (filtered_) {
+        const std::vector<DocSymbol> &all = *all_;
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].name.contains(filter, Qt::CaseInsensitive))
+                shown_.push_back(std::uint32_t(i));
+        shown_.shrink_to_fit();
     }
-    current_ = rowForLine(rows_, caretLine);
+    current_ = rowForLine(caretLine);
     endResetModel();
 }
 
 void SymbolListModel::clear()
 {
     beginResetModel();
-    rows_.clear();
+    all_.reset();
+    filtered_ = false;
+    shown_ = {};
     current_.reset();
     endResetModel();
 }
 
-std::optional<int> SymbolListModel::rowForLine(const std::vector<DocSymbol> &rows, qint64 line)
+std::optional<int> SymbolListModel::rowForLine(qint64 line) const
 {
-    const auto after = std::upper_bound(rows.begin(), rows.end(), line,
-                                        [](qint64 l, const DocSymbol &s) { return l < s.line; });
-    if (after == rows.begin())
+    // The first row starting below the line, by halving.
+    int low = 0, high = count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (symbol(middle).line <= line)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low == 0)
         return std::nullopt;
-    return int(after - rows.begin()) - 1;
+    return low - 1;
 }
 
 void SymbolListModel::setCaretLine(qint64 caretLine)
 {
-    const std::optional<int> now = rowForLine(rows_, caretLine);
+    const std::optional<int> now = rowForLine(caretLine);
     if (now == current_)
         return;
     const std::optional<int> before = std::exchange(current_, now);
@@ -51,14 +62,14 @@ void SymbolListModel::setCaretLine(qint64 caretLine)
 
 int SymbolListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(rows_.size());
+    return parent.isValid() ? 0 : count();
 }
 
 QVariant SymbolListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(rows_.size()))
+    if (!index.isValid() || index.row() >= count())
         return {};
-    const DocSymbol &s = rows_[size_t(index.row())];
+    const DocSymbol &s = symbol(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: return s.name;

@@ -1,10 +1,13 @@
 #pragma once
 // The rows of the function list: the document's symbols whose names contain the filter, in
 // document order, with the current symbol (the last one starting at or above the caret's
-// line) marked. Finding it is a binary search over the rows' ascending lines, and moving it
-// repaints only the old and the new row.
+// line) marked. The rows share the document's list and never copy it: a filter keeps the
+// indexes of the names it lets through. Finding the current row is a binary search over the
+// rows' ascending lines, and moving it repaints only the old and the new row.
 #include <QAbstractListModel>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,26 +24,32 @@ public:
         IndentRole,                  // int
         CurrentRole,                 // bool
     };
+    using List = std::shared_ptr<const std::vector<DocSymbol>>;
 
     using QAbstractListModel::QAbstractListModel;
 
     // Replaces the rows (a reset): the symbols whose names contain `filter` without regard to
     // case (all of them for an empty filter), then the current row for `caretLine`.
-    void setSymbols(const std::vector<DocSymbol> &symbols, const QString &filter, qint64 caretLine);
+    void setSymbols(List symbols, const QString &filter, qint64 caretLine);
     void clear();
     // Moves the mark for a caret on `caretLine` (0-based).
     void setCaretLine(qint64 caretLine);
 
-    const std::vector<DocSymbol> &rows() const { return rows_; }
+    // The list the rows come from; none after clear().
+    const List &symbols() const { return all_; }
+    int count() const { return filtered_ ? int(shown_.size()) : all_ ? int(all_->size()) : 0; }
+    const DocSymbol &symbol(int row) const { return (*all_)[filtered_ ? shown_[size_t(row)] : size_t(row)]; }
     std::optional<int> currentRow() const { return current_; }
     // The row of the last symbol starting on or above `line`; none when all start below it.
-    static std::optional<int> rowForLine(const std::vector<DocSymbol> &rows, qint64 line);
+    std::optional<int> rowForLine(qint64 line) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    std::vector<DocSymbol> rows_;
+    List all_;
+    bool filtered_ = false;
+    std::vector<std::uint32_t> shown_; // with a filter, the indexes in all_ of the rows
     std::optional<int> current_;
 };
 

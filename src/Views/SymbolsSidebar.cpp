@@ -59,7 +59,7 @@ SymbolsSidebar::SymbolsSidebar(Workspace &workspace, QWidget *parent)
     filterRow->setContentsMargins(8, 8, 8, 8);
     filterRow->addWidget(filter_);
     stack->addLayout(filterRow);
-    connect(filter_, &QLineEdit::textChanged, this, [this] { reread(); });
+    connect(filter_, &QLineEdit::textChanged, this, [this] { showList(model_->symbols(), shownVersion_); });
 
     content_ = new QStackedWidget(this);
     message_ = new QLabel(content_);
@@ -131,7 +131,11 @@ void SymbolsSidebar::watch(const std::shared_ptr<EditorDocument> &doc)
     doc->addEditObserver(observerID_, [this](TextRange, qint64) {
         rereadLater_.schedule(rereadDelayMs, [this] { reread(); });
     });
-    languageWatch_ = connect(doc.get(), &EditorDocument::languageChanged, this, [this] { reread(); });
+    languageWatch_ = connect(doc.get(), &EditorDocument::languageChanged, this, [this] {
+        shownVersion_ = -1; // any list shown is of another language
+        reread();
+    });
+    readWatch_ = connect(doc.get(), &EditorDocument::symbolsRead, this, &SymbolsSidebar::symbolsRead);
 }
 
 void SymbolsSidebar::unwatch()
@@ -139,9 +143,12 @@ void SymbolsSidebar::unwatch()
     if (const auto doc = shown_.lock())
         doc->removeEditObserver(observerID_);
     disconnect(languageWatch_);
+    disconnect(readWatch_);
     shown_.reset();
     shownID_ = QUuid();
+    shownVersion_ = -1;
     rereadLater_.cancel();
+    model_->clear();
 }
 
 void SymbolsSidebar::reread(bool fresh)
@@ -154,10 +161,43 @@ void SymbolsSidebar::reread(bool fresh)
         content_->setCurrentWidget(message_);
         return;
     }
+    scrollToTop_ = scrollToTop_ || fresh;
+    if (doc->language().symbols.empty()) {
+        showList(std::make_shared<const std::vector<DocSymbol>>(), doc->editVersion());
+        return;
+    }
     ++reads_;
+    if (auto current = doc->currentSymbols()) {
+        showList(std::move(current), doc->editVersion());
+        return;
+    }
+    // Read on a worker; symbolsRead() shows it. What shows meanwhile stays.
+    doc->readSymbols();
+    if (shownVersion_ < 0) {
+        model_->clear();
+        content_->setCurrentWidget(list_);
+    }
+}
+
+void SymbolsSidebar::symbolsRead(const std::shared_ptr<const std::vector<DocSymbol>> &symbols, qint64 version,
+                                 const Language *language)
+{
+    const auto doc = shown_.lock();
+    // A read of another language, or older than the list shown (a list kept before), stays
+    // unseen.
+    if (doc && language == &doc->language() && version > shownVersion_)
+        showList(symbols, version);
+}
+
+void SymbolsSidebar::showList(std::shared_ptr<const std::vector<DocSymbol>> symbols, qint64 version)
+{
+    const auto doc = shown_.lock();
+    if (!doc || !symbols)
+        return;
     const int scroll = list_->verticalScrollBar() ? list_->verticalScrollBar()->value() : 0;
-    model_->setSymbols(doc->symbols(), filter_->text(), caretLine());
-    if (model_->rows().empty()) {
+    model_->setSymbols(std::move(symbols), filter_->text(), caretLine());
+    shownVersion_ = version;
+    if (model_->count() == 0) {
         message_->setText(doc->language().symbols.empty()
                               ? L("Sin lista de funciones para %1.").arg(doc->language().displayName())
                               : L("No se encontraron funciones."));
@@ -165,7 +205,7 @@ void SymbolsSidebar::reread(bool fresh)
         return;
     }
     content_->setCurrentWidget(list_);
-    if (fresh)
+    if (std::exchange(scrollToTop_, false))
         list_->scrollToTop();
     else
         list_->verticalScrollBar()->setValue(scroll);
@@ -173,9 +213,9 @@ void SymbolsSidebar::reread(bool fresh)
 
 void SymbolsSidebar::activateRow(int row)
 {
-    if (row < 0 || row >= int(model_->rows().size()))
+    if (row < 0 || row >= model_->count())
         return;
-    const DocSymbol symbol = model_->rows()[size_t(row)];
+    const DocSymbol symbol = model_->symbol(row);
     PaneEditor *editor = workspace_.activeEditor();
     if (!editor)
         return;

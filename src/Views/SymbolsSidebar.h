@@ -2,18 +2,24 @@
 // The function list: the symbols of the active document, narrowed by a filter, the one that
 // holds the caret tinted; a click moves the caret there and focuses the editor.
 //
-// The list reads the document's symbols again when the active document, its language or the
-// filter changes and on "Actualizar" (which also scrolls back to the top), and 0.3 s after the
-// last edit; caret moves only move the tint. The filter lives as long as the panel.
+// The list reads the document's symbols again when the active document or its language
+// changes and on "Actualizar" (which also scrolls back to the top), and 0.3 s after the last
+// edit; the filter narrows the list shown. A list that is not the current text's is read on a
+// worker (the document's read, shared with the palette); meanwhile the list shows the symbols
+// it showed (nothing for another document), and a read's result is shown only when it is
+// newer than those. Caret moves only move the tint. The filter lives as long as the panel.
 #include <QPointer>
 #include <QUuid>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "Platform/MainQueue.h"
 
+struct DocSymbol;
 class EditorDocument;
+class Language;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -38,7 +44,7 @@ public:
     SymbolListModel *model() const { return model_; }
     // The text shown in place of the list; empty while the list shows.
     QString message() const;
-    // How many times the document's symbols were read (tests watch the re-reads).
+    // How many times the document's symbols were asked for (tests watch the re-reads).
     int reads() const { return reads_; }
     bool hasPendingReread() const { return rereadLater_.isPending(); }
     void firePendingReread() { rereadLater_.fire(); }
@@ -53,6 +59,9 @@ private:
     void watch(const std::shared_ptr<EditorDocument> &doc);
     void unwatch();
     qint64 caretLine() const;
+    // Shows `symbols`, of the shown document's edit version `version`, through the filter.
+    void showList(std::shared_ptr<const std::vector<DocSymbol>> symbols, qint64 version);
+    void symbolsRead(const std::shared_ptr<const std::vector<DocSymbol>> &symbols, qint64 version, const Language *language);
 
     Workspace &workspace_;
     SidebarHeader *header_;
@@ -66,6 +75,10 @@ private:
     QUuid shownID_;
     QUuid observerID_;
     QMetaObject::Connection languageWatch_;
+    QMetaObject::Connection readWatch_;
     DelayedCall rereadLater_;
     int reads_ = 0;
+    qint64 shownVersion_ = -1; // of the list shown; -1: none of this document and language
+    bool scrollToTop_ = false; // when the list read arrives
+
 };

@@ -270,3 +270,44 @@ TEST(DocumentSymbols, TheListIsExtractedAgainOnlyAfterAnEditOrANewLanguage)
     doc->setLanguage(Languages::php());
     EXPECT_EQ(doc->symbols().size(), 2u);
 }
+
+// readSymbols() reads on a worker: the main thread returns with nothing read; asked again while
+// an older text is read, the current one is read once that read is in (never two at a time),
+// and the lists arrive oldest first, the newest kept as the current one.
+TEST(DocumentSymbols, ReadOnAWorkerOneReadAtATimeOldestFirst)
+{
+    auto doc = makeDocument(QStringLiteral("function a() {}\n"), DocOrigin::untitled(), Languages::javascript());
+    std::vector<std::pair<qint64, size_t>> arrived; // edit version, symbols
+    QObject::connect(doc.get(), &EditorDocument::symbolsRead,
+                     [&](const std::shared_ptr<const std::vector<DocSymbol>> &list, qint64 version, const Language *language) {
+                         EXPECT_EQ(language, &Languages::javascript());
+                         arrived.emplace_back(version, list->size());
+                     });
+    const qint64 first = doc->editVersion();
+    doc->readSymbols();
+    EXPECT_TRUE(doc->isReadingSymbols());
+    EXPECT_EQ(doc->currentSymbols(), nullptr);
+
+    doc->storage().replace(TextRange(doc->storage().length(), 0), QStringLiteral("function b() {}\n"));
+    const qint64 second = doc->editVersion();
+    doc->readSymbols();
+    doc->readSymbols();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->isReadingSymbols() && arrived.size() >= 2; }));
+    TestSupport::settle(20);
+    const std::vector<std::pair<qint64, size_t>> expected{{first, 1}, {second, 2}};
+    EXPECT_EQ(arrived, expected);
+    ASSERT_TRUE(doc->currentSymbols());
+    EXPECT_EQ(doc->currentSymbols()->size(), 2u);
+
+    // Kept: asking again reads nothing.
+    doc->readSymbols();
+    EXPECT_FALSE(doc->isReadingSymbols());
+
+    // A read of the old language arrives, and is not kept as the new one's.
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("\n"));
+    doc->readSymbols();
+    doc->setLanguage(Languages::plain());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->isReadingSymbols(); }));
+    EXPECT_EQ(doc->currentSymbols(), nullptr);
+    EXPECT_TRUE(doc->symbols().empty());
+}

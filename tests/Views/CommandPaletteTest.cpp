@@ -228,9 +228,9 @@ TEST_F(PaletteView, ProjectFilesJoinWhenTheirListArrivesAndOldListsAreDropped)
     TestSupport::settle(50);
 }
 
-// The symbols are read on a worker: the panel opens at once and fills when they arrive, keeps the
-// list for the document (the function list finds it current), and never shows a list read from
-// an older text.
+// The symbols are read on a worker: the panel opens at once and fills when they arrive, shares
+// the document's read with the function list, keeps the list for the document, and never shows
+// a list read from an older text.
 TEST_F(PaletteView, SymbolsArriveFromAWorkerForTheCurrentTextOnly)
 {
     auto view = showView();
@@ -246,9 +246,14 @@ TEST_F(PaletteView, SymbolsArriveFromAWorkerForTheCurrentTextOnly)
         return out;
     };
 
+    int reads = 0;
+    QObject::connect(doc.get(), &EditorDocument::symbolsRead, [&] { ++reads; });
+
     CommandPalette *palette = openPalette(*view, PaletteMode::symbols);
     ASSERT_TRUE(palette);
+    doc->readSymbols(); // as the function list asks for the same text
     ASSERT_TRUE(waitUntil([&] { return palette->symbols() != nullptr; }));
+    EXPECT_EQ(reads, 1) << "one read for both";
     EXPECT_EQ(titles(*palette), QStringList({"uno@sym-9", "dos@sym-27"}));
     EXPECT_EQ(doc->currentSymbols(), palette->symbols()->list());
     QTest::keyClicks(palette->field(), "do");

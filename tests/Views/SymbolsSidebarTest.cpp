@@ -44,9 +44,15 @@ protected:
     QStringList names(const SymbolsSidebar &s) const
     {
         QStringList list;
-        for (const DocSymbol &d : s.model()->rows())
-            list << d.name;
+        for (int row = 0; row < s.model()->count(); ++row)
+            list << s.model()->symbol(row).name;
         return list;
+    }
+    // The document's symbols read (on a worker) and shown.
+    void read(const std::shared_ptr<EditorDocument> &doc)
+    {
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->isReadingSymbols(); }));
+        flushEvents();
     }
 };
 
@@ -63,10 +69,11 @@ TEST_F(SymbolsSidebarTest, MessagesForNoDocumentNoPatternsAndNoMatch)
 
     auto empty = makeDocument(DocOrigin::local(path("b.js")), "var x;\n", Languages::javascript());
     ws->add(empty, nullptr, true);
+    read(empty);
     if (empty->symbols().empty()) {
         EXPECT_EQ(sidebar.message(), "No se encontraron funciones.");
     }
-    openScript();
+    read(openScript());
     EXPECT_EQ(sidebar.message(), "");
     sidebar.filterField()->setText("nothing like it");
     EXPECT_EQ(sidebar.message(), "No se encontraron funciones.");
@@ -76,6 +83,7 @@ TEST_F(SymbolsSidebarTest, FilterIgnoresCaseAndTheMarkFollowsTheCaret)
 {
     const auto doc = openScript();
     SymbolsSidebar sidebar(*ws);
+    read(doc);
     EXPECT_EQ(names(sidebar), QStringList({"getUser", "saveUser", "GETALL"}));
     sidebar.filterField()->setText("GET");
     EXPECT_EQ(names(sidebar), QStringList({"getUser", "GETALL"}));
@@ -104,7 +112,7 @@ TEST_F(SymbolsSidebarTest, FilterIgnoresCaseAndTheMarkFollowsTheCaret)
     caretOnLine(doc, 8);
     EXPECT_EQ(sidebar.model()->currentRow(), 1);
 
-    EXPECT_EQ(SymbolListModel::rowForLine({}, 3), std::nullopt);
+    EXPECT_EQ(SymbolListModel().rowForLine(3), std::nullopt);
     EXPECT_EQ(SymbolRowDelegate::indentWidth(20), 48);
     EXPECT_EQ(SymbolRowDelegate::indentWidth(4), 12);
     sidebar.resize(260, 300);
@@ -115,6 +123,7 @@ TEST_F(SymbolsSidebarTest, ClickRevealsTheSymbolInTheEditor)
 {
     const auto doc = openScript();
     SymbolsSidebar sidebar(*ws);
+    read(doc);
     sidebar.resize(260, 300);
     sidebar.show();
     flushEvents();
@@ -130,6 +139,7 @@ TEST_F(SymbolsSidebarTest, EditsReadAgainAfterAPauseAndRefreshScrollsToTheTop)
 {
     const auto doc = openScript();
     SymbolsSidebar sidebar(*ws);
+    read(doc);
     const int reads = sidebar.reads();
     doc->storage().replace(TextRange(doc->storage().length(), 0), "function added() {}\n");
     doc->storage().replace(TextRange(doc->storage().length(), 0), "function more() {}\n");
@@ -137,17 +147,55 @@ TEST_F(SymbolsSidebarTest, EditsReadAgainAfterAPauseAndRefreshScrollsToTheTop)
     ASSERT_TRUE(sidebar.hasPendingReread());
     sidebar.firePendingReread();
     EXPECT_EQ(sidebar.reads(), reads + 1);
+    read(doc);
     EXPECT_EQ(names(sidebar), QStringList({"getUser", "saveUser", "GETALL", "added", "more"}));
 
     for (int i = 0; i < 80; ++i)
         doc->storage().replace(TextRange(doc->storage().length(), 0), QString("function f%1() {}\n").arg(i));
     sidebar.firePendingReread();
+    read(doc);
     sidebar.resize(260, 200);
     sidebar.show();
     flushEvents();
     sidebar.list()->verticalScrollBar()->setValue(300);
     sidebar.header()->buttons().first()->click();
     EXPECT_EQ(sidebar.list()->verticalScrollBar()->value(), 0);
+}
+
+// Symbols are read on a worker, never on the main thread: meanwhile the list shows what it
+// showed (nothing of another document), and a list of an older text or of another language
+// arriving late never replaces the one shown.
+TEST_F(SymbolsSidebarTest, ReadsOnAWorkerAndShowsOnlyNewerLists)
+{
+    const auto doc = openScript();
+    SymbolsSidebar sidebar(*ws);
+    read(doc);
+    const QStringList three{"getUser", "saveUser", "GETALL"};
+    ASSERT_EQ(names(sidebar), three);
+
+    doc->storage().replace(TextRange(doc->storage().length(), 0), "function added() {}\n");
+    sidebar.firePendingReread();
+    EXPECT_TRUE(doc->isReadingSymbols());
+    EXPECT_EQ(doc->currentSymbols(), nullptr) << "nothing read on the main thread";
+    EXPECT_EQ(names(sidebar), three);
+    caretOnLine(doc, 4);
+    EXPECT_EQ(sidebar.model()->currentRow(), 1) << "the caret's symbol is found in the list shown";
+    read(doc);
+    const QStringList four{"getUser", "saveUser", "GETALL", "added"};
+    EXPECT_EQ(names(sidebar), four);
+
+    const auto none = std::make_shared<const std::vector<DocSymbol>>();
+    Q_EMIT doc->symbolsRead(none, doc->editVersion() - 1, &doc->language());
+    EXPECT_EQ(names(sidebar), four) << "an older text's list";
+    Q_EMIT doc->symbolsRead(none, doc->editVersion() + 1, &Languages::plain());
+    EXPECT_EQ(names(sidebar), four) << "another language's list";
+
+    auto other = makeDocument(DocOrigin::local(path("b.js")), "function z() {}\n", Languages::javascript());
+    ws->add(other, nullptr, true);
+    EXPECT_EQ(sidebar.model()->count(), 0);
+    EXPECT_EQ(sidebar.message(), "");
+    read(other);
+    EXPECT_EQ(names(sidebar), QStringList({"z"}));
 }
 
 TEST_F(SymbolsSidebarTest, TheFilterStartsEmptyEachTimeThePanelIsShown)
