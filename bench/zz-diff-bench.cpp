@@ -257,7 +257,7 @@ void compareInTheWindow(UserDefaults &store, const QTemporaryDir &dir, int perce
         phase = std::max(phase, now - last);
         last = now;
     });
-    auto *model = new CompareModel(left, QStringLiteral("a"), right, QStringLiteral("b"));
+    auto *model = new CompareModel(left, QStringLiteral("a"), TextSnapshot(right), QStringLiteral("b"));
     left.clear();
     right.clear();
     auto view = std::make_unique<CompareView>(model, prefs);

@@ -11,7 +11,7 @@
 #include "Platform/PageRelease.h"
 #include "Platform/SerialQueue.h"
 
-CompareModel::CompareModel(const QString &leftText, const QString &leftTitle, const QString &rightText,
+CompareModel::CompareModel(const QString &leftText, const QString &leftTitle, const TextSnapshot &rightText,
                            const QString &rightTitle, QObject *parent)
     : QObject(parent), leftText_(leftText), leftTitle_(leftTitle), rightText_(rightText), rightTitle_(rightTitle)
 {
@@ -89,7 +89,7 @@ void CompareModel::recompute()
                    self = QPointer<CompareModel>(this)] {
         if (latest->load() != sequence)
             return;
-        auto rows = std::make_shared<LineDiff::Rows>(LineDiff::rows(left, right, ignore));
+        auto rows = std::make_shared<LineDiff::Rows>(LineDiff::rows(TextSnapshot(left), right, ignore));
         auto summary = std::make_shared<Summary>(summarize(*rows));
         MainQueue::async([latest, sequence, rows, summary, self] {
             if (self && latest->load() == sequence)

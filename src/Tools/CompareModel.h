@@ -28,12 +28,13 @@ public:
         friend bool operator==(const Stats &, const Stats &) = default;
     };
 
-    CompareModel(const QString &leftText, const QString &leftTitle, const QString &rightText,
+    // The right side is most often an editor's text: a snapshot, read where its pieces lie.
+    CompareModel(const QString &leftText, const QString &leftTitle, const TextSnapshot &rightText,
                  const QString &rightTitle, QObject *parent = nullptr);
     ~CompareModel() override;
 
     const QString &leftText() const { return leftText_; }
-    const QString &rightText() const { return rightText_; }
+    const TextSnapshot &rightText() const { return rightText_; }
     const QString &leftTitle() const { return leftTitle_; }
     const QString &rightTitle() const { return rightTitle_; }
 
@@ -80,7 +81,7 @@ private:
 
     QString leftText_;
     QString leftTitle_;
-    QString rightText_;
+    TextSnapshot rightText_;
     QString rightTitle_;
     bool ignoreWhitespace_ = false;
     LineDiff::Rows rows_;

@@ -1,6 +1,7 @@
 #include "Tools/DiffLines.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "Editor/TextUnits.h"
@@ -10,6 +11,25 @@ namespace {
 bool isBlank(QChar c)
 {
     return c == u'\t' || c == u' ' || (c.unicode() >= 0x80 && c.category() == QChar::Separator_Space);
+}
+
+QStringView trimmedIf(QStringView line, bool trimWhitespace)
+{
+    return trimWhitespace ? TextUnits::trimmed(line, isBlank) : line;
+}
+
+// The composed form of a key that holds anything beyond ASCII and differs from it; none otherwise.
+std::optional<QString> composedForm(QStringView key)
+{
+    char16_t bits = 0; // all units or'ed together: a loop without an early exit vectorises
+    for (QChar c : key)
+        bits |= c.unicode();
+    if (bits < 0x80)
+        return std::nullopt;
+    QString normal = key.toString().normalized(QString::NormalizationForm_C);
+    if (normal == key)
+        return std::nullopt;
+    return normal;
 }
 
 }
@@ -43,17 +63,28 @@ void DiffLines::takeKeys(bool trimWhitespace)
 void DiffLines::keyInPlace(bool trimWhitespace)
 {
     for (QStringView &key : keys) {
-        if (trimWhitespace)
-            key = TextUnits::trimmed(key, isBlank);
-        char16_t bits = 0; // all units or'ed together: a loop without an early exit vectorises
-        for (QChar c : key)
-            bits |= c.unicode();
-        if (bits >= 0x80) {
-            QString normal = key.toString().normalized(QString::NormalizationForm_C);
-            if (normal != key) {
-                composed.push_back(std::move(normal));
-                key = composed.back();
-            }
+        key = trimmedIf(key, trimWhitespace);
+        if (auto normal = composedForm(key)) {
+            composed.push_back(std::move(*normal));
+            key = composed.back();
         }
     }
+}
+
+LineKeys::LineKeys(const DiffText &text, bool trimWhitespace) : text_(text), trim_(trimWhitespace)
+{
+    for (qsizetype i = 0; i < text.lineCount(); ++i)
+        if (auto normal = composedForm(trimmedIf(text.line(i), trimWhitespace)))
+            composed_.emplace_back(i, std::move(*normal));
+}
+
+QStringView LineKeys::key(qsizetype index) const
+{
+    if (!composed_.empty()) {
+        const auto it = std::lower_bound(composed_.begin(), composed_.end(), index,
+                                         [](const auto &c, qsizetype i) { return c.first < i; });
+        if (it != composed_.end() && it->first == index)
+            return it->second;
+    }
+    return trimmedIf(text_.line(index), trim_);
 }

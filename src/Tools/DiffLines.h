@@ -5,7 +5,10 @@
 #include <QStringView>
 
 #include <deque>
+#include <utility>
 #include <vector>
+
+#include "Tools/DiffText.h"
 
 struct DiffLines {
     std::vector<QStringView> views; // into the text, which must outlive this
@@ -23,4 +26,20 @@ struct DiffLines {
 
 private:
     void keyInPlace(bool trimWhitespace);
+};
+
+// The keys of a DiffText's lines, as DiffLines makes them, one at a time: a line (trimmed when
+// asked) is its own key unless it has a composed form, and only those forms are kept, so the
+// keys of millions of lines take no room of their own. Keeps a reference to the text.
+class LineKeys
+{
+public:
+    LineKeys(const DiffText &text, bool trimWhitespace);
+    qsizetype count() const { return text_.lineCount(); }
+    QStringView key(qsizetype index) const;
+
+private:
+    const DiffText &text_;
+    bool trim_;
+    std::vector<std::pair<qsizetype, QString>> composed_; // by index
 };

@@ -139,32 +139,12 @@ bool equivalent(QStringView a, QStringView b)
 
 }
 
-LineStarts::LineStarts(QStringView text, const std::vector<QStringView> &lines)
-{
-    const auto fill = [&](auto &starts) {
-        starts.reserve(lines.size());
-        for (QStringView line : lines)
-            starts.push_back(typename std::decay_t<decltype(starts)>::value_type(line.data() - text.data()));
-    };
-    if (text.size() <= qsizetype(std::numeric_limits<std::uint32_t>::max()))
-        fill(narrow_);
-    else
-        fill(wide_);
-}
-
-QStringView LineStarts::line(QStringView text, qsizetype index) const
-{
-    const qsizetype from = start(index);
-    const qsizetype to = index + 1 < count() ? start(index + 1) - 1 : text.size();
-    return text.mid(from, to - from);
-}
-
 DiffRow Rows::row(int id) const
 {
     const auto run = std::prev(std::upper_bound(runs.begin(), runs.end(), id, [](int at, const Run &r) { return at < r.row; }));
     const std::int32_t k = id - run->row;
-    const auto left = [&](std::int32_t i) { return DiffLine{i + 1, leftLines.line(leftText, i)}; };
-    const auto right = [&](std::int32_t j) { return DiffLine{j + 1, rightLines.line(rightText, j)}; };
+    const auto left = [&](std::int32_t i) { return DiffLine{i + 1, this->left.line(i)}; };
+    const auto right = [&](std::int32_t j) { return DiffLine{j + 1, this->right.line(j)}; };
     if (run->same)
         return {id, left(run->left + k), right(run->right + k), DiffRow::Kind::same};
     if (k < std::min(run->leftCount, run->rightCount))
@@ -174,21 +154,19 @@ DiffRow Rows::row(int id) const
     return {id, std::nullopt, right(run->right + k), DiffRow::Kind::added};
 }
 
-Rows rows(const QString &left, const QString &right, bool ignoreWhitespace, std::uint64_t budget)
+Rows rows(const TextSnapshot &left, const TextSnapshot &right, bool ignoreWhitespace, std::uint64_t budget)
 {
     Rows out;
-    out.leftText = left;
-    out.rightText = right;
+    out.left = DiffText(left);
+    out.right = DiffText(right);
     MyersDiff::Keys keys;
     {
-        // The rows find their lines through the starts; the views become the keys, which go
-        // with the composed lines before the search needs its room.
-        DiffLines a(out.leftText), b(out.rightText);
-        out.leftLines = LineStarts(out.leftText, a.views);
-        out.rightLines = LineStarts(out.rightText, b.views);
-        a.takeKeys(ignoreWhitespace);
-        b.takeKeys(ignoreWhitespace);
-        keys = MyersDiff::intern(a.keys, b.keys);
+        // Keys are read from the lines as they are interned; the composed ones go before the
+        // search needs its room.
+        const LineKeys a(out.left, ignoreWhitespace), b(out.right, ignoreWhitespace);
+        const size_t n = size_t(a.count());
+        keys = MyersDiff::intern(n, size_t(b.count()),
+                                 [&](size_t index) { return index < n ? a.key(qsizetype(index)) : b.key(qsizetype(index - n)); });
     }
     const qsizetype n = qsizetype(keys.a.size()), m = qsizetype(keys.b.size());
     Walk walk(out);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Tools/DiffText.h"
 #include "Tools/MyersDiff.h"
 
 // One line of one side: its 1-based number and its text, a view into the compared text.
@@ -45,30 +46,11 @@ struct Run {
     friend bool operator==(const Run &, const Run &) = default;
 };
 
-// Where each line of a text starts: 32 bits a line unless the text is longer than that reaches.
-class LineStarts
-{
-public:
-    LineStarts() = default;
-    // From the lines of `text` as views into it.
-    LineStarts(QStringView text, const std::vector<QStringView> &lines);
-    qsizetype count() const { return qsizetype(narrow_.empty() ? wide_.size() : narrow_.size()); }
-    // Line `index` of the text the starts were taken from, without its line feed.
-    QStringView line(QStringView text, qsizetype index) const;
-
-private:
-    qsizetype start(qsizetype index) const { return narrow_.empty() ? wide_[size_t(index)] : narrow_[size_t(index)]; }
-    std::vector<std::uint32_t> narrow_;
-    std::vector<qsizetype> wide_;
-};
-
 // The rows of a comparison with the two texts their lines point into: the views stay valid as
 // long as this value (or a copy of it) lives. Rows are made on demand from the runs.
 struct Rows {
-    QString leftText;
-    QString rightText;
-    LineStarts leftLines;
-    LineStarts rightLines;
+    DiffText left;
+    DiffText right;
     // In row order; every row belongs to exactly one.
     std::vector<Run> runs;
     // The script was too costly: the lines between the common start and end form one block.
@@ -86,8 +68,12 @@ inline constexpr std::uint64_t defaultBudget = 15 * MyersDiff::defaultBudget;
 
 // Splits both texts at line feeds and compares them line by line (untrimmed lines of the
 // texts in the rows; with `ignoreWhitespace` the comparison drops leading and trailing spaces
-// and tabs).
-Rows rows(const QString &left, const QString &right, bool ignoreWhitespace, std::uint64_t budget = defaultBudget);
+// and tabs). Texts in pieces are read where they lie.
+Rows rows(const TextSnapshot &left, const TextSnapshot &right, bool ignoreWhitespace, std::uint64_t budget = defaultBudget);
+inline Rows rows(const QString &left, const QString &right, bool ignoreWhitespace, std::uint64_t budget = defaultBudget)
+{
+    return rows(TextSnapshot(left), TextSnapshot(right), ignoreWhitespace, budget);
+}
 
 // A half-open range.
 struct Range {

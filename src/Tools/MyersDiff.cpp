@@ -494,55 +494,6 @@ std::optional<Script> diff(std::span<const int> a, std::span<const int> b, std::
     return search.readBack();
 }
 
-Keys intern(std::span<const QStringView> a, std::span<const QStringView> b)
-{
-    // Open addressing over the hashes of the lines: one probe sequence per line, equal texts
-    // compared only when their hashes match. The table outgrows the processor's caches on
-    // large texts, so the hashes are computed first and each line's slot is fetched ahead.
-    struct Slot {
-        std::uint32_t hash = 0;
-        int id = -1;
-    };
-    const size_t total = a.size() + b.size();
-    size_t capacity = 16;
-    while (capacity < 2 * total)
-        capacity *= 2;
-    std::vector<Slot> slots(capacity);
-    // The first line of each id, by id: an index takes a quarter of a view's room.
-    std::vector<std::uint32_t> first;
-    const size_t mask = capacity - 1;
-    const auto line = [&](size_t index) { return index < a.size() ? a[index] : b[index - a.size()]; };
-    std::vector<std::uint32_t> hashes(total);
-    for (size_t index = 0; index < total; ++index)
-        hashes[index] = std::uint32_t(qHash(line(index), 0));
-    constexpr size_t ahead = 16;
-    Keys keys;
-    keys.a.reserve(a.size());
-    keys.b.reserve(b.size());
-    for (size_t index = 0; index < total; ++index) {
-        if (index + ahead < total)
-            __builtin_prefetch(&slots[hashes[index + ahead] & mask]);
-        const QStringView text = line(index);
-        const std::uint32_t hash = hashes[index];
-        int id = -1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            Slot &slot = slots[i];
-            if (slot.id < 0) {
-                slot = {hash, int(first.size())};
-                first.push_back(std::uint32_t(index));
-                id = slot.id;
-                break;
-            }
-            if (slot.hash == hash && line(first[size_t(slot.id)]) == text) {
-                id = slot.id;
-                break;
-            }
-        }
-        (index < a.size() ? keys.a : keys.b).push_back(id);
-    }
-    return keys;
-}
-
 CommonEnds commonEnds(std::span<const int> a, std::span<const int> b)
 {
     CommonEnds ends;

@@ -27,6 +27,7 @@
 #include "Workspace/Alerts.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
+#include "Workspace/WorkspaceFiles.h"
 
 namespace {
 
@@ -90,10 +91,10 @@ std::vector<QWidget *> CompareController::windows() const
 
 void CompareController::compare(const QString &left, const QString &leftTitle, const QString &right, const QString &rightTitle)
 {
-    open(left, leftTitle, right, rightTitle);
+    open(left, leftTitle, TextSnapshot(right), rightTitle);
 }
 
-void CompareController::open(const QString &left, const QString &leftTitle, const QString &right, const QString &rightTitle)
+void CompareController::open(const QString &left, const QString &leftTitle, const TextSnapshot &right, const QString &rightTitle)
 {
     auto *model = new CompareModel(left, leftTitle, right, rightTitle, this);
     // The window opens once the first rows are in.
@@ -143,19 +144,23 @@ void CompareController::compareWithSaved()
         return;
     const QString title = doc->title();
     if (const auto path = doc->fileURL()) {
-        // The saved file is read and decoded a piece at a time, and the document's text laid
-        // flat, on a worker: the window opens when its rows arrive, the editor never waits.
-        // Only a regular file within the size limit: a pipe in its place must not block.
+        // The saved file is read and decoded a piece at a time on a worker, and compared with a
+        // snapshot of the document's text, read where its pieces lie: the window opens when its
+        // rows arrive, the editor never waits. Only a regular file within the size limit: a pipe
+        // in its place must not block.
         downloads().async([self = QPointer<CompareController>(this), path = *path, encoding = doc->encoding(),
                            text = doc->storage().snapshot(), title, settings = TextCodec::Settings::current()] {
             DecodedFile saved = DecodedFile::read(path, encoding, settings);
+            if (saved.file.status == SafeFile::ReadStatus::tooLarge) {
+                MainQueue::async([path, size = saved.file.stamp.size] { LocalFiles::reportTooLargeToCompare(path, size); });
+                return;
+            }
             if (!saved.file.ok())
                 return;
-            auto texts = std::make_shared<std::pair<QString, QString>>(std::move(saved.decoded.text), text.toString());
-            MainQueue::async([self, texts, title] {
+            auto disk = std::make_shared<QString>(std::move(saved.decoded.text));
+            MainQueue::async([self, disk, text, title] {
                 if (self)
-                    self->open(std::exchange(texts->first, {}), title + L(" (en disco)"), std::exchange(texts->second, {}),
-                               title + L(" (editor)"));
+                    self->open(std::exchange(*disk, {}), title + L(" (en disco)"), text, title + L(" (editor)"));
             });
         });
         return;
@@ -184,9 +189,7 @@ void CompareController::compareWithSaved()
         } catch (const std::exception &e) {
             error = QString::fromUtf8(e.what());
         }
-        // The editor's side, laid flat here rather than on the main thread.
-        const QString editor = text ? current.toString() : QString();
-        MainQueue::async([self, text = std::move(text), editor, error, document, title] {
+        MainQueue::async([self, text = std::move(text), current, error, document, title] {
             if (!self)
                 return;
             if (!text) {
@@ -196,7 +199,7 @@ void CompareController::compareWithSaved()
             const std::shared_ptr<EditorDocument> doc = document.lock();
             if (!doc)
                 return;
-            self->open(*text, title + L(" (servidor)"), editor, title + L(" (editor)"));
+            self->open(*text, title + L(" (servidor)"), current, title + L(" (editor)"));
         });
     });
 }
@@ -223,7 +226,7 @@ void CompareController::compareWithGitHead(EditorDocument *document)
                      Alerts::info(L("Sin versión en Git"), L("El archivo no está en el último commit (HEAD) o no hay repositorio."));
                      return;
                  }
-                 self->open(withLineFeeds(*text), doc->title() + L(" (HEAD)"), doc->text(), doc->title() + L(" (editor)"));
+                 self->open(withLineFeeds(*text), doc->title() + L(" (HEAD)"), doc->storage().snapshot(), doc->title() + L(" (editor)"));
              });
 }
 
@@ -235,11 +238,12 @@ void CompareController::compareWithClipboard()
         Beep::play();
         return;
     }
-    QString right = doc->text(), rightTitle = doc->title();
+    TextSnapshot right = doc->storage().snapshot();
+    QString rightTitle = doc->title();
     if (PaneEditor *editor = workspace_.activeEditor()) {
         const TextRanges ranges = editor->selectedRanges();
         if (!ranges.empty() && ranges.front().length > 0) {
-            right = right.mid(qsizetype(ranges.front().location), qsizetype(ranges.front().length));
+            right = right.slice(ranges.front());
             rightTitle = L("Selección");
         }
     }
@@ -251,5 +255,5 @@ void CompareController::compareActive(EditorDocument &other)
     const std::shared_ptr<EditorDocument> doc = workspace_.activeDocument();
     if (!doc)
         return;
-    open(other.text(), other.title(), doc->text(), doc->title());
+    open(other.text(), other.title(), doc->storage().snapshot(), doc->title());
 }

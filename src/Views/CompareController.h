@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Editor/TextEncoding.h"
+#include "Text/TextSnapshot.h"
 
 class EditorDocument;
 struct GitServices;
@@ -64,7 +65,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void open(const QString &left, const QString &leftTitle, const QString &right, const QString &rightTitle);
+    void open(const QString &left, const QString &leftTitle, const TextSnapshot &right, const QString &rightTitle);
 
     Workspace &workspace_;
     Preferences &prefs_;

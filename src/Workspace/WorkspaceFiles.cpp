@@ -119,6 +119,12 @@ void reportTooLarge(const QString &path, qint64 size)
                   fileName(path) + L(" pesa ") + sizeText(size) + L(". ZudeZAR abre archivos de hasta 200 MB."));
 }
 
+void reportTooLargeToCompare(const QString &path, qint64 size)
+{
+    Alerts::error(L("Archivo demasiado grande"),
+                  fileName(path) + L(" pesa ") + sizeText(size) + L(". ZudeZAR compara archivos de hasta 200 MB."));
+}
+
 void reportUnreadable(const QString &path)
 {
     Alerts::error(L("No se pudo leer el archivo"), L("Revisá los permisos de %1.").arg(path));

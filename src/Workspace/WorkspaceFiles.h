@@ -75,8 +75,10 @@ struct FileServices {
 
 // How opening treats a local file, shared by the session restore and reloading.
 namespace LocalFiles {
-// The refusals of a file over the size limit and of one that cannot be read.
+// The refusals of a file over the size limit (to open it, or to compare with it) and of one that
+// cannot be read.
 void reportTooLarge(const QString &path, qint64 size);
+void reportTooLargeToCompare(const QString &path, qint64 size);
 void reportUnreadable(const QString &path);
 // A file this user cannot write makes the document read-only, with the status "Solo lectura".
 void applyWritability(EditorDocument &document, const QString &path);

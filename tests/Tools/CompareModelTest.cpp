@@ -14,7 +14,7 @@ using Kind = DiffRow::Kind;
 LineDiff::Rows rowsOf(std::initializer_list<Kind> kinds)
 {
     LineDiff::Rows rows;
-    rows.leftText = rows.rightText = QStringLiteral("x");
+    rows.left = rows.right = DiffText(TextSnapshot(QStringLiteral("x")));
     std::int32_t id = 0, left = 0, right = 0;
     for (Kind kind : kinds) {
         const std::int32_t l = kind == Kind::added ? 0 : 1, r = kind == Kind::removed ? 0 : 1;
@@ -51,17 +51,17 @@ TEST(CompareModel, BlockStartsCountsAndNavigation)
         {{Kind::removed, Kind::same, Kind::added, Kind::removed}, {0, 2}, {1, 2, 0}},
     };
     for (const Case &c : cases) {
-        CompareModel model{QString(), QString(), QString(), QString()};
+        CompareModel model{QString(), QString(), TextSnapshot(), QString()};
         model.setRows(rowsOf(c.kinds));
         EXPECT_EQ(model.differenceStarts(), c.starts);
         EXPECT_EQ(model.stats(), c.stats);
     }
 
-    CompareModel model{QString(), QString(), QString(), QString()};
+    CompareModel model{QString(), QString(), TextSnapshot(), QString()};
     model.setRows(rowsOf({Kind::same, Kind::changed, Kind::changed, Kind::same, Kind::added}));
     using Focus = std::vector<std::optional<int>>;
     EXPECT_EQ(moves(model, {true, true, true}), (Focus{1, 4, 1}));
-    CompareModel backward{QString(), QString(), QString(), QString()};
+    CompareModel backward{QString(), QString(), TextSnapshot(), QString()};
     backward.setRows(rowsOf({Kind::same, Kind::changed, Kind::changed, Kind::same, Kind::added}));
     EXPECT_EQ(moves(backward, {false, false, false}), (Focus{4, 1, 4}));
 
@@ -79,14 +79,14 @@ TEST(CompareModel, BlockStartsCountsAndNavigation)
     EXPECT_EQ(announced.count(), 4);
 
     // Without differences nothing moves.
-    CompareModel same{QString(), QString(), QString(), QString()};
+    CompareModel same{QString(), QString(), TextSnapshot(), QString()};
     same.setRows(rowsOf({Kind::same}));
     EXPECT_EQ(moves(same, {true, false}), (Focus{std::nullopt, std::nullopt}));
 }
 
 TEST(CompareModel, RecomputesOffTheMainThreadKeepingTheFocus)
 {
-    CompareModel model(QStringLiteral("a\n  b\nc"), QStringLiteral("L"), QStringLiteral("a\nb\nc"), QStringLiteral("R"));
+    CompareModel model(QStringLiteral("a\n  b\nc"), QStringLiteral("L"), TextSnapshot(QStringLiteral("a\nb\nc")), QStringLiteral("R"));
     EXPECT_EQ(model.rows().size(), 0);
     EXPECT_FALSE(model.hasRows());
     model.recompute();
@@ -114,7 +114,7 @@ TEST(CompareModel, RecomputesOffTheMainThreadKeepingTheFocus)
 
 TEST(CompareModel, AResultForAGoneModelIsDropped)
 {
-    auto *model = new CompareModel(QStringLiteral("a"), {}, QStringLiteral("b"), {});
+    auto *model = new CompareModel(QStringLiteral("a"), {}, TextSnapshot(QStringLiteral("b")), {});
     model->recompute();
     delete model;
     CompareModel::queue().drain();
@@ -132,7 +132,7 @@ TEST(CompareModel, TextsItSharesStayWholeWhenItsRowsAndItGo)
         right += i % 1000 ? line : QStringLiteral("otra\n");
     }
     const QString leftCopy(left.constData(), left.size()), rightCopy(right.constData(), right.size());
-    auto *model = new CompareModel(left, {}, right, {});
+    auto *model = new CompareModel(left, {}, TextSnapshot(right), {});
     model->setRows(LineDiff::rows(left, right, false));
     model->setRows(LineDiff::rows(left, right, true)); // the first rows go
     delete model;

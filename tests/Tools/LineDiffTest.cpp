@@ -6,6 +6,7 @@
 
 #include "Tools/LineDiff.h"
 #include "support/PlainMyers.h"
+#include "support/TextPieces.h"
 
 namespace {
 
@@ -207,4 +208,42 @@ TEST(LineDiff, ChangedSpansCountUserPerceivedCharacters)
     // Drawing needs the UTF-16 units of a character range.
     EXPECT_EQ(LineDiff::utf16Range(u"e\u0301x\U0001F600", {1, 3}), (R{2, 5}));
     EXPECT_EQ(LineDiff::utf16Range(u"abc", {3, 3}), (R{3, 3}));
+}
+
+// An editor's text in pieces is compared where its pieces lie: the rows are those of the same text
+// in one piece, lines run across pieces (a composed character split between two among them), and
+// they stay whole once the pieces' first holder lets go.
+TEST(LineDiff, TextsInPiecesGiveTheRowsOfTheTextInOne)
+{
+    struct Case {
+        const char *left;
+        const char *right;
+        bool ignoreWhitespace;
+    };
+    const Case cases[] = {
+        {"", "", false},
+        {"a/b/c", "a/x/c/", false},
+        {"uno/dos/tres/cuatro/cinco", "uno/DOS/tres/cuatro/cinco/seis", false},
+        {"  a/b  /\tc", "a/b/c", true},
+        {"caf\u00e9/x", "cafe\u0301/x", false}, // canonically equal, split between pieces below
+        {"//a///b//", "/a//b///", false},
+    };
+    for (const Case &c : cases) {
+        const QString left = lines(c.left), right = lines(c.right);
+        const QStringList whole = render(LineDiff::rows(left, right, c.ignoreWhitespace));
+        for (const std::vector<int> &sizes : {std::vector<int>{1}, {2, 3}, {5, 1, 7}}) {
+            LineDiff::Rows rows = LineDiff::rows(TextSnapshot(left), TestSupport::inPieces(right, sizes), c.ignoreWhitespace);
+            EXPECT_EQ(render(rows), whole) << c.left << " / " << c.right << " in pieces of " << testing::PrintToString(sizes);
+            rows = LineDiff::rows(TestSupport::inPieces(left, sizes), TestSupport::inPieces(right, sizes), c.ignoreWhitespace);
+            EXPECT_EQ(render(rows), whole) << c.left << " / " << c.right << " both in pieces";
+        }
+    }
+
+    LineDiff::Rows kept;
+    {
+        TextSnapshot pieces = TestSupport::inPieces(QStringLiteral("uno\ndos\ntres"), {2, 3});
+        kept = LineDiff::rows(TextSnapshot(QStringLiteral("uno\ntres")), pieces, false);
+        pieces = TextSnapshot();
+    }
+    EXPECT_EQ(render(kept), (QStringList{"= 1 uno | 1 uno", "+ | 2 dos", "= 2 tres | 3 tres"}));
 }

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "Platform/Beep.h"
+#include "Platform/SafeFile.h"
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSite.h"
 #include "Tools/CompareModel.h"
@@ -67,7 +68,7 @@ protected:
     // A view of the two texts' rows, shown at the window's size.
     std::unique_ptr<CompareView> shownView(const QString &left, const QString &right)
     {
-        auto *model = new CompareModel(left, QStringLiteral("L"), right, QStringLiteral("R"));
+        auto *model = new CompareModel(left, QStringLiteral("L"), TextSnapshot(right), QStringLiteral("R"));
         model->setRows(LineDiff::rows(left, right, false));
         auto view = std::make_unique<CompareView>(model, prefs);
         view->resize(1100, 700);
@@ -412,7 +413,7 @@ TEST_F(CompareWindows, ClosingOneWindowKeepsTheOthers)
 
 TEST_F(CompareWindows, TooManyDifferencesShowTheApproximateNote)
 {
-    auto *model = new CompareModel(QStringLiteral("a"), QStringLiteral("L"), QStringLiteral("b"), QStringLiteral("R"));
+    auto *model = new CompareModel(QStringLiteral("a"), QStringLiteral("L"), TextSnapshot(QStringLiteral("b")), QStringLiteral("R"));
     model->setRows(LineDiff::rows(QStringLiteral("a\nb\nc"), QStringLiteral("x\ny"), false, 1));
     CompareView view(model, prefs);
     EXPECT_TRUE(view.showsCoarseNote());
@@ -475,11 +476,11 @@ TEST_F(CompareWindows, SavedCopyIsComparedWithTheTextAsItStoodWhenAsked)
     CompareView *view = awaitWindow();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->model().leftText(), QStringLiteral("uno\ndos\ntres\n"));
-    EXPECT_EQ(view->model().rightText(), asked);
+    EXPECT_EQ(view->model().rightText().toString(), asked);
     EXPECT_EQ(view->countsText(), QStringLiteral("1 añadidas, 0 eliminadas, 1 modificadas"));
 }
 
-TEST_F(CompareWindows, SavedCopyTakesOnlyARegularFile)
+TEST_F(CompareWindows, SavedCopyTakesOnlyARegularFileWithinTheLimit)
 {
     const QString path = dir.filePath(QStringLiteral("pipe"));
     ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -489,6 +490,25 @@ TEST_F(CompareWindows, SavedCopyTakesOnlyARegularFile)
     controller.compareWithSaved(); // returns without blocking on the pipe
     TestSupport::settle(100);
     EXPECT_TRUE(controller.windows().empty());
+
+    // A file over the size limit: the user is told why nothing is compared.
+    {
+        struct Limit {
+            Limit() { SafeFile::setDocumentLimit(4); }
+            ~Limit() { SafeFile::setDocumentLimit(SafeFile::maxDocumentSize); }
+        } limit;
+        withFile(QStringLiteral("big.txt"), "uno\ndos\n", QStringLiteral("uno\n"));
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(0);
+        controller.compareWithSaved();
+        ASSERT_TRUE(waitUntil([&] { return alerts.remaining() == 0; }));
+        EXPECT_EQ(alerts.asked().front().title, QStringLiteral("Archivo demasiado grande"));
+        const QString message = alerts.asked().front().message;
+        EXPECT_TRUE(message.startsWith(QStringLiteral("big.txt pesa 0")) && message.endsWith(QStringLiteral(" MB. ZudeZAR compara archivos de hasta 200 MB.")))
+            << message.toStdString();
+        TestSupport::settle(50);
+        EXPECT_TRUE(controller.windows().empty());
+    }
 
     // Untitled: a beep, no window.
     auto untitled = std::make_shared<EditorDocument>(QString(), DocOrigin::untitled(), Languages::plain(), std::nullopt,

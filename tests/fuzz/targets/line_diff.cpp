@@ -1,12 +1,15 @@
 // The line difference of two texts, as the comparison window and the change marks compute it:
 // the checkpointed Myers script must equal the published algorithm's, with and without the
 // vector instructions, and the rows must give back both texts line by line.
-// Input: piece 0 the left text, piece 1 the right; piece 2's first bit ignores white space.
+// The right text in pieces, as an edited document gives it, must give the same rows.
+// Input: piece 0 the left text, piece 1 the right; piece 2's first bit ignores white space, its
+// other bits size the right text's pieces.
 #include "fuzz/FuzzTarget.h"
 
 #include "Tools/DiffLines.h"
 #include "Tools/LineDiff.h"
 #include "support/PlainMyers.h"
+#include "support/TextPieces.h"
 
 ZUDEZAR_FUZZ_TARGET(line_diff)
 {
@@ -32,6 +35,13 @@ ZUDEZAR_FUZZ_TARGET(line_diff)
         }
     }
     Fuzz::check(leftLines.join(u'\n') == left && rightLines.join(u'\n') == right, "the rows hold both texts");
+
+    const int piece = 1 + (in.byte(2, 0) >> 1) % 7;
+    const LineDiff::Rows inPieces = LineDiff::rows(TextSnapshot(left), TestSupport::inPieces(right, {piece, piece + 2}), ignoreWhitespace);
+    bool same = inPieces.runs == rows.runs;
+    for (int id = 0; same && id < rows.size(); ++id)
+        same = inPieces.row(id) == rows.row(id);
+    Fuzz::check(same, "a text in pieces gives the rows of the text in one");
 
     DiffLines a(left), b(right);
     a.makeKeys(ignoreWhitespace);
