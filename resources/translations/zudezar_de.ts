@@ -236,6 +236,10 @@ UTF-8-Größe: </translation>
             <translation>. ZudeZAR öffnet Dateien bis 200 MB.</translation>
         </message>
         <message>
+            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
+            <translation>. ZudeZAR vergleicht Dateien bis 200 MB.</translation>
+        </message>
+        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (leer = Ordner des Benutzers)</translation>
         </message>

@@ -236,6 +236,10 @@ UTF-8 size: </translation>
             <translation>. ZudeZAR opens files of up to 200 MB.</translation>
         </message>
         <message>
+            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
+            <translation>. ZudeZAR compares files of up to 200 MB.</translation>
+        </message>
+        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (empty = the user’s folder)</translation>
         </message>

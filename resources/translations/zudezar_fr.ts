@@ -236,6 +236,10 @@ Taille UTF-8 : </translation>
             <translation>. ZudeZAR ouvre les fichiers jusqu’à 200 Mo.</translation>
         </message>
         <message>
+            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
+            <translation>. ZudeZAR compare les fichiers jusqu’à 200 Mo.</translation>
+        </message>
+        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (vide = dossier de l’utilisateur)</translation>
         </message>

@@ -236,6 +236,10 @@ Dimensione UTF-8: </translation>
             <translation>. ZudeZAR apre file fino a 200 MB.</translation>
         </message>
         <message>
+            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
+            <translation>. ZudeZAR confronta file fino a 200 MB.</translation>
+        </message>
+        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (vuoto = cartella dell’utente)</translation>
         </message>

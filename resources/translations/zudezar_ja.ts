@@ -236,6 +236,10 @@ UTF-8 サイズ: </translation>
             <translation>。ZudeZAR が開けるのは 200 MB までです。</translation>
         </message>
         <message>
+            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
+            <translation>。ZudeZAR が比較できるのは 200 MB までです。</translation>
+        </message>
+        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  （空欄 = ユーザーのフォルダ）</translation>
         </message>

@@ -236,6 +236,10 @@ UTF-8-grootte: </translation>
             <translation>. ZudeZAR opent bestanden tot 200 MB.</translation>
         </message>
         <message>
+            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
+            <translation>. ZudeZAR vergelijkt bestanden tot 200 MB.</translation>
+        </message>
+        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (leeg = map van de gebruiker)</translation>
         </message>

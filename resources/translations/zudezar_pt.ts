@@ -236,6 +236,10 @@ Tamanho UTF-8: </translation>
             <translation>. O ZudeZAR abre arquivos de até 200 MB.</translation>
         </message>
         <message>
+            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
+            <translation>. O ZudeZAR compara arquivos de até 200 MB.</translation>
+        </message>
+        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (vazio = pasta do usuário)</translation>
         </message>

@@ -236,6 +236,10 @@ Tamaño UTF-8: </source>
             <translation>. ZudeZAR открывает файлы до 200 МБ.</translation>
         </message>
         <message>
+            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
+            <translation>. ZudeZAR сравнивает файлы до 200 МБ.</translation>
+        </message>
+        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  (пусто = папка пользователя)</translation>
         </message>

@@ -236,6 +236,10 @@ UTF-8 大小：</translation>
             <translation>。ZudeZAR 可打开最大 200 MB 的文件。</translation>
         </message>
         <message>
+            <source>. ZudeZAR compara archivos de hasta 200 MB.</source>
+            <translation>。ZudeZAR 可比较最大 200 MB 的文件。</translation>
+        </message>
+        <message>
             <source>/var/www/html  (vacío = carpeta del usuario)</source>
             <translation>/var/www/html  （留空 = 用户文件夹）</translation>
         </message>
