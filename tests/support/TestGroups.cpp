@@ -14,8 +14,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char **environ;
-
 namespace TestSupport {
 
 namespace {
@@ -101,7 +99,6 @@ std::string groupFilter(int index, int count)
 }
 
 struct ProcessState {
-    std::vector<std::string> environment;
     std::string folder;
     mode_t mask = 0;
     std::string cLocale;
@@ -111,9 +108,6 @@ struct ProcessState {
     static ProcessState now()
     {
         ProcessState state;
-        for (char **entry = environ; entry && *entry; ++entry)
-            state.environment.emplace_back(*entry);
-        std::sort(state.environment.begin(), state.environment.end());
         char buffer[4096];
         if (::getcwd(buffer, sizeof buffer))
             state.folder = buffer;
@@ -137,8 +131,6 @@ struct ProcessState {
     QStringList differences(const ProcessState &later) const
     {
         QStringList what;
-        if (environment != later.environment)
-            what << QStringLiteral("the environment");
         if (folder != later.folder)
             what << QStringLiteral("the working folder");
         if (mask != later.mask)

@@ -11,8 +11,10 @@
 // Tests that change what the process shares (the environment, signal handlers, the working
 // folder, the file mode mask, the C or Qt locale) run in a process of their own; CTest keeps
 // them out of the groups through the filter. In a group every test is checked: one that leaves
-// such state changed fails the run, naming itself, so it cannot disturb the tests after it
-// unnoticed.
+// the working folder, the file mode mask, a locale or the handler of a signal the program
+// relies on changed fails the run, naming itself, so it cannot disturb the tests after it
+// unnoticed. The environment is not watched: the web engine and the Git tests' fixtures set
+// variables once for the whole program.
 #include <QString>
 
 namespace TestSupport {
