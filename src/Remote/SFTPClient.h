@@ -75,10 +75,10 @@ private:
     // The window over one open handle.
     quint64 readWindow(const QByteArray &handle, const QString &path, const Sink &sink, const RemoteProgress &progress,
                        std::stop_token stop);
-    // With `closed`, the close follows the last write and `afterClose` may add requests behind it.
+    // With `closed`, the close follows the last write, and a failed close fails the upload: a
+    // server may report a write error (quota, I/O) only when the file is closed.
     quint64 writeWindow(const QByteArray &handle, const QString &path, const Source &source,
-                        const RemoteProgress &progress, std::stop_token stop, bool *closed,
-                        const std::function<void(SFTPSession::Batch &)> &afterClose = {});
+                        const RemoteProgress &progress, std::stop_token stop, bool *closed);
     // `created`: the upload made the file, which a failure removes.
     quint64 uploadInPlace(const QByteArray &handle, const QString &path, const Source &source,
                           const RemoteProgress &progress, std::stop_token stop, bool created);

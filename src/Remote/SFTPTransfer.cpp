@@ -222,11 +222,10 @@ QByteArray SFTPClient::read(const QString &path, const RemoteProgress &progress,
 }
 
 quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, const Source &source,
-                                const RemoteProgress &progress, std::stop_token stop, bool *closed,
-                                const std::function<void(SFTPSession::Batch &)> &afterClose)
+                                const RemoteProgress &progress, std::stop_token stop, bool *closed)
 {
     // With `closed`, the close follows the last write at once: the server answers requests on
-    // one handle in order, so the file is whole when the close is answered.
+    // one handle in order, so the file is whole when the close is answered without an error.
     constexpr quint64 closeTag = ~quint64(0);
     bool closing = false;
     auto box = std::make_shared<Mailbox>();
@@ -257,8 +256,6 @@ quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, c
                     if (closed) {
                         batch.submit(T::close, [&](Writer &w) { w.bytes(handle); }, box->collect(closeTag));
                         *closed = closing = true;
-                        if (afterClose)
-                            afterClose(batch);
                     }
                 }
             }
@@ -280,7 +277,16 @@ quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, c
         batch.send();
         auto [offset, reply] = box->take();
         if (offset == closeTag) {
-            closing = false; // its answer changes nothing
+            closing = false;
+            if (halt.any())
+                continue;
+            try {
+                if (reply.error)
+                    throw RemoteError(*reply.error);
+                expectOK(reply.packet, path);
+            } catch (...) {
+                halt.failure = std::current_exception();
+            }
             continue;
         }
         const auto sent = outstanding.find(offset);
@@ -405,34 +411,12 @@ std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const QStri
         };
         if (modeFirst)
             modeSet();
+        const quint64 total = writeWindow(handle, path, source, progress, stop, &closed);
         if (!target) {
-            // A new file: the rename goes right behind the close. It never replaces a file (a
-            // plain rename refuses to), so a write that failed on the way leaves a file that is
-            // ours alone at the path, which then goes.
-            auto renamed = std::make_shared<Mailbox>();
-            bool renaming = false;
-            const auto rename = [&](SFTPSession::Batch &batch) {
-                batch.submit(T::rename, [&](Writer &w) { w.str(temp), w.str(path); }, renamed->collect(0));
-                renaming = true;
-            };
-            quint64 total = 0;
-            try {
-                total = writeWindow(handle, path, source, progress, stop, &closed, rename);
-            } catch (...) {
-                if (renaming) {
-                    const SFTPSession::Reply r = renamed->take().second;
-                    if (!r.error && r.packet.is(T::status) && !statusError(r.packet, path))
-                        removeQuietly(path);
-                }
-                throw;
-            }
-            const SFTPSession::Reply r = renamed->take().second;
-            if (r.error)
-                throw RemoteError(*r.error);
-            expectOK(r.packet, path);
+            // A new file, closed without an error: a plain rename, which never replaces a file.
+            expectOK(request(T::rename, [&](Writer &w) { w.str(temp), w.str(path); }), path);
             return total;
         }
-        const quint64 total = writeWindow(handle, path, source, progress, stop, &closed);
         modeSet();
         // Whole on the server and closed: it takes the target's place.
         if (session_.extension("posix-rename@openssh.com"))

@@ -1,6 +1,6 @@
 // The client against a scripted SFTP peer put in ssh's place: replies out of order, short
 // replies, a frame too large, a peer that dies mid-transfer, an old ssh that ends late,
-// listings that never end or stop answering, new files whose writes or rename are refused.
+// listings that never end or stop answering, uploads whose writes, close or rename are refused.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -166,11 +166,11 @@ TEST(SFTPPeer, AListingTheServerHoldsEndsWhenStoppedOrClosed)
     }
 }
 
-TEST(SFTPPeer, ANewFileThatFailsOnItsWayNeverTakesItsName)
+TEST(SFTPPeer, AnUploadThatFailsOnItsWayNeverTakesItsName)
 {
-    // The bytes go to a temporary file whose rename follows the close: a refused write or
-    // rename leaves nothing, the temporary file deleted, and a file the rename put in place
-    // before its write failed too ("REMOVE target").
+    // The bytes go to a temporary file, renamed to the target only once its close is answered
+    // without an error: a refused write, close or rename leaves the target as it was (missing,
+    // or the peer's "existing" file) and the temporary file deleted.
     const struct {
         const char *path;
         qsizetype size;
@@ -178,8 +178,13 @@ TEST(SFTPPeer, ANewFileThatFailsOnItsWayNeverTakesItsName)
         QStringList requests; // beyond the OPEN and WRITE of the temporary file
     } cases[] = {
         {"/d/write-fails.txt", 3 * 32768 + 5, "disk full (/d/write-fails.txt)", {"CLOSE", "REMOVE"}},
-        {"/d/write-fails-small.txt", 100, "disk full (/d/write-fails-small.txt)",
-         {"CLOSE", "RENAME", "REMOVE target", "REMOVE"}},
+        {"/d/write-fails-small.txt", 100, "disk full (/d/write-fails-small.txt)", {"CLOSE", "REMOVE"}},
+        // Quota and I/O errors may first show when the file is closed.
+        {"/d/close-fails.txt", 100, "quota exceeded (/d/close-fails.txt)", {"CLOSE", "REMOVE"}},
+        {"/d/existing-close-fails.txt", 3 * 32768 + 5, "quota exceeded (/d/existing-close-fails.txt)",
+         {"CLOSE", "REMOVE"}},
+        {"/d/existing-write-fails.txt", 100, "disk full (/d/existing-write-fails.txt)", {"CLOSE", "REMOVE"}},
+        {"/d/existing-fine.txt", 100, "no error", {"CLOSE", "RENAME"}},
         {"/d/rename-fails.txt", 3 * 32768 + 5, "rename refused (/d/rename-fails.txt)", {"CLOSE", "RENAME", "REMOVE"}},
         {"/d/fine.txt", 3 * 32768 + 5, "no error", {"CLOSE", "RENAME"}},
     };

@@ -5,9 +5,11 @@
 # In the mode "hostile" a folder's listing misbehaves as its name says: "/endless" never ends,
 # "/long-name" holds a name of 70,000 bytes, "/stalling" answers its first READDIR and then no
 # more, creating the file "held" in the folder named by the third argument when it holds a reply
-# back; writes to a file whose path holds "write-fails" and renames to a path holding
-# "rename-fails" are refused; each OPEN, WRITE, CLOSE, RENAME and REMOVE is logged to the file
-# "requests" in that folder as its type and path.
+# back; writes to a file whose path holds "write-fails", closes of one whose path holds
+# "close-fails" and renames to a path holding "rename-fails" are refused; a path holding
+# "existing" is a regular file of the peer's (and posix-rename@openssh.com is offered to replace
+# it); each OPEN, WRITE, CLOSE, RENAME (either kind) and REMOVE is logged to the file "requests"
+# in that folder as its type and path.
 import os, select, struct, sys, time
 
 mode = sys.argv[1]
@@ -89,7 +91,8 @@ for payload in frames():
         continue
     kind = payload[0]
     if kind == 1:
-        send(bytes([2]) + struct.pack('>I', 3))
+        offered = string(b'posix-rename@openssh.com') + string(b'1') if mode == 'hostile' else b''
+        send(bytes([2]) + struct.pack('>I', 3) + offered)
         continue
     rid = struct.unpack('>I', payload[1:5])[0]
     body = payload[5:]
@@ -122,6 +125,8 @@ for payload in frames():
             reply = bytes([103]) + struct.pack('>I', rid) + string(pattern[offset:offset + length])
     elif kind == 8 and not mode.endswith('-unsized'):  # FSTAT: the size alone
         reply = bytes([105]) + struct.pack('>IIQ', rid, 1, size)
+    elif kind == 7 and mode == 'hostile' and b'existing' in strings(body, 1)[0]:  # LSTAT: owner and mode
+        reply = bytes([105]) + struct.pack('>IIIII', rid, 2 | 4, 1000, 1000, 0o100644)
     elif kind == 7 or kind == 17:  # LSTAT, STAT
         reply = status(rid, 2, b'No such file')
     elif kind == 3 and mode == 'hostile':  # OPEN: a handle of its own for each path
@@ -133,10 +138,14 @@ for payload in frames():
     elif kind in (4, 6) and mode == 'hostile':  # CLOSE, WRITE
         path = opened.get(strings(body, 1)[0], b'?')
         log(b'CLOSE' if kind == 4 else b'WRITE', path)
-        refused = kind == 6 and b'write-fails' in path
-        reply = status(rid, 4, b'disk full') if refused else status(rid, 0)
-    elif kind == 18 and mode == 'hostile':  # RENAME
-        old, new = strings(body, 2)
+        if kind == 6 and b'write-fails' in path:
+            reply = status(rid, 4, b'disk full')
+        elif kind == 4 and b'close-fails' in path:
+            reply = status(rid, 4, b'quota exceeded')
+        else:
+            reply = status(rid, 0)
+    elif (kind == 18 or kind == 200) and mode == 'hostile':  # RENAME, posix-rename
+        old, new = strings(body, 2) if kind == 18 else strings(body, 3)[1:]
         log(b'RENAME', old + b' ' + new)
         reply = status(rid, 4, b'rename refused') if b'rename-fails' in new else status(rid, 0)
     elif kind == 13 and mode == 'hostile':  # REMOVE
