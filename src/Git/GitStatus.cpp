@@ -1,5 +1,7 @@
 #include "Git/GitStatus.h"
 
+#include <limits>
+
 #include <QFile>
 
 #include "Platform/Localization.h"
@@ -24,9 +26,10 @@ namespace {
 
 int countAfter(QStringView part, QStringView word)
 {
+    // A count is never negative; a sign would make the status bar show nonsense.
     bool ok = false;
-    const int value = part.mid(word.size()).toInt(&ok);
-    return ok ? value : 0;
+    const uint value = part.mid(word.size()).toUInt(&ok);
+    return ok && value <= uint(std::numeric_limits<int>::max()) ? int(value) : 0;
 }
 
 }

@@ -28,6 +28,8 @@ TEST(GitStatus, BranchHeaders)
         {"HEAD (no branch)", {"HEAD (no branch)", "", 0, 0}},
         {"No commits yet on main", {"main", "", 0, 0}},
         {"main...origin/main [ahead x]", {"main", "origin/main", 0, 0}},
+        {"main...origin/main [ahead -2, behind -3]", {"main", "origin/main", 0, 0}},
+        {"main...origin/main [ahead 99999999999]", {"main", "origin/main", 0, 0}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(GitStatus::parseBranchLine(QString::fromUtf8(c.line)), c.header) << c.line;
