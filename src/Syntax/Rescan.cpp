@@ -57,6 +57,26 @@ public:
         for (const std::uint32_t id : ids_)
             offsets_.push_back(checkpoints.nodes[id].offset);
     }
+    // Brings the chain back to `point`, one of `checkpoints` recorded while it followed the same
+    // scan: only the entries that differ are read, not the whole nest.
+    void rewind(const ScanCheckpoints &checkpoints, const ScanCheckpoint &point)
+    {
+        // The node ids below an entry are those its node links to, so the first one that agrees
+        // settles the rest.
+        std::vector<std::uint32_t> missing;
+        std::uint32_t node = point.top;
+        size_t depth = point.depth;
+        for (; depth > 0 && node != 0 && (depth > ids_.size() || ids_[depth - 1] != node - 1); --depth) {
+            missing.push_back(node - 1);
+            node = checkpoints.nodes[node - 1].below;
+        }
+        ids_.resize(depth);
+        offsets_.resize(depth);
+        for (auto id = missing.rbegin(); id != missing.rend(); ++id) {
+            ids_.push_back(*id);
+            offsets_.push_back(checkpoints.nodes[*id].offset);
+        }
+    }
     // Brings the chain to `open`: the entries still open keep their nodes, those opened since
     // get new ones in `out`.
     void follow(ScanCheckpoints &out, const OpenStack &open, qsizetype base)
@@ -69,6 +89,22 @@ public:
             ids_.push_back(out.addNode(offset, depth == 0 ? 0 : ids_[depth - 1] + 1, open.name(depth)));
             offsets_.push_back(offset);
         }
+    }
+    // The state of the checkpoint the chain stands at, its offsets relative to `relativeTo`,
+    // in `state`'s own room.
+    void state(const ScanCheckpoints &checkpoints, const ScanCheckpoint &point, qint64 relativeTo,
+               ScanState &state) const
+    {
+        state.flags = point.flags;
+        state.keyword = point.keyword;
+        state.open.resize(offsets_.size());
+        for (size_t k = 0; k < offsets_.size(); ++k)
+            state.open[k] = qsizetype(offsets_[k] - relativeTo);
+        state.names.clear();
+        if (!checkpoints.nodeNames.empty())
+            for (const std::uint32_t id : ids_)
+                if (const std::optional<std::u16string_view> n = checkpoints.name(id))
+                    state.names.append(*n).push_back(u'\0');
     }
     std::uint32_t top() const { return ids_.empty() ? 0 : ids_.back() + 1; }
     const std::vector<std::uint32_t> &ids() const { return ids_; }
@@ -325,6 +361,23 @@ qint64 nextWindowEnd(const TextSnapshot &text, TextReader &reader, qint64 after,
     }
     return midLine ? outsidePair(reader, end) : lineEndAfter(reader, end);
 }
+
+// How far a window of a whole scan that starts at `from` with `depth` entries open reaches
+// before it ends at a line: `window` units, or the rest of the piece holding `from` when that
+// is more (its units need no copy), or four units per open entry when that is more still. A
+// window goes on from its last sure checkpoint in that checkpoint's state, which costs a pass
+// over what is open: a deep nest in many pieces is passed over less often as it grows, and
+// its copy stays smaller than the nest's own entries.
+qint64 windowReach(const TextSnapshot &text, qint64 from, qint64 window, std::uint32_t depth)
+{
+    qint64 reach = from + std::max<qint64>({window, 1, 4 * qint64(depth)});
+    if (from < text.length()) {
+        qint64 pieceStart = 0;
+        const QStringView piece = text.pieceAt(from, &pieceStart);
+        reach = std::max(reach, pieceStart + piece.size());
+    }
+    return reach;
+}
 }
 
 bool readsAheadWithinLines(const Language &language)
@@ -418,16 +471,12 @@ bool hasCheckpoints(const Language &language)
 }
 
 namespace {
-// The first `points` checkpoints of `base` with their nodes, the last of them the one a scan
-// goes on from; its state, offsets relative to `base`.
-ScanState prefixOf(ScanCheckpoints &to, const ScanStart &start, qint64 relativeTo)
+// The checkpoints of the base up to the one a scan goes on from, the last in `to`, with their
+// nodes.
+void copyStart(ScanCheckpoints &to, const ScanStart &start)
 {
     const ScanCheckpoint &point = *start.point;
     copyPrefix(to, *start.base, size_t(&point - start.base->points.data()) + 1, nodesBefore(*start.base, point.pos));
-    ScanState state = start.base->state(point);
-    for (qsizetype &b : state.open)
-        b -= relativeTo;
-    return state;
 }
 }
 
@@ -451,8 +500,9 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
         watcher.wholeScan(*checkpoints, outcome.tokens, wanted, deliver, spacing, stop);
         ScanState state;
         if (start.point) {
-            state = prefixOf(*checkpoints, start, 0);
-            watcher.chain.assign(*checkpoints, checkpoints->points.back());
+            copyStart(*checkpoints, start);
+            watcher.chain.rewind(*checkpoints, checkpoints->points.back());
+            watcher.chain.state(*checkpoints, checkpoints->points.back(), 0, state);
             frame.resumeState = &state;
             frame.lookahead = start.point->lookahead;
             watcher.lookaheadFloor = start.point->lookahead;
@@ -510,11 +560,12 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
     ScanState state;
     qint64 lookahead = -1;
     if (resumed) {
-        state = prefixOf(*checkpoints, start, from);
+        copyStart(*checkpoints, start);
         lookahead = start.point->lookahead;
     }
     const bool midLine = readsAheadWithinLines(language);
-    qint64 end = nextWindowEnd(text, reader, from, from + std::max<qint64>(window, 1), midLine);
+    qint64 end = nextWindowEnd(text, reader, from,
+                               windowReach(text, from, window, resumed ? start.point->depth : 0), midLine);
     while (true) {
         const qsizetype count = qsizetype(end - from);
         // The piece itself when the window lies in one.
@@ -540,10 +591,13 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
         watcher.base = from;
         watcher.windowAtEnd = end == length;
         watcher.lookaheadFloor = lookahead;
-        if (resumed)
-            watcher.chain.assign(*checkpoints, checkpoints->points.back());
-        else
+        // The chain and the state go back to the checkpoint the window starts at.
+        if (resumed) {
+            watcher.chain.rewind(*checkpoints, checkpoints->points.back());
+            watcher.chain.state(*checkpoints, checkpoints->points.back(), from, state);
+        } else {
             watcher.chain.clear();
+        }
         watcher.start(resumed ? std::optional<qsizetype>(0) : std::nullopt, frame.folds.size());
         frame.scan(language, 0, count);
         const auto place = [&](size_t folds) {
@@ -591,13 +645,10 @@ ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &langua
         // On from the last sure checkpoint; what the window found after it is found again.
         backTo(*sure, true);
         const ScanCheckpoint point = checkpoints->points.back();
-        state = checkpoints->state(point);
         from = point.pos;
-        for (qsizetype &b : state.open)
-            b -= from;
         lookahead = point.lookahead;
         resumed = true;
-        end = nextWindowEnd(text, reader, from + 1, from + std::max<qint64>(window, 1), midLine);
+        end = nextWindowEnd(text, reader, from + 1, windowReach(text, from, window, point.depth), midLine);
     }
     outcome.folds = std::move(frame.folds);
     return outcome;
