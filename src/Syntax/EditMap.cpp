@@ -90,3 +90,11 @@ std::optional<FoldRegion> EditMap::fold(FoldRegion f) const
         return std::nullopt;
     return FoldRegion{std::int32_t(*start), std::int32_t(*end)};
 }
+
+const EditMap::Stretch *EditMap::holding(qint64 start, qint64 end) const
+{
+    const size_t j = firstEndingAfter(start);
+    if (j < stretches_.size() && stretches_[j].oldFrom <= start && end <= stretches_[j].oldTo)
+        return &stretches_[j];
+    return nullptr;
+}

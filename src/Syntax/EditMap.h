@@ -67,6 +67,10 @@ public:
     // it. None when its start or its end lay inside a replaced stretch.
     std::optional<FoldRegion> fold(FoldRegion f) const;
 
+    // The replaced stretch that holds all of [start, end) of the old text, if one does: what
+    // lies inside it has no part in the current text.
+    const Stretch *holding(qint64 start, qint64 end) const;
+
 private:
     // The first stretch whose old end lies after `offset`.
     size_t firstEndingAfter(qint64 offset) const;

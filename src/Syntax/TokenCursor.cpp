@@ -15,16 +15,38 @@ void TokenCursor::load()
     });
 }
 
+void TokenCursor::skipForward()
+{
+    while (base_ && parts_.empty()) {
+        // Every token up to the stretch's end lies inside it too.
+        if (const EditMap::Stretch *s = edits_->holding(base_->start, base_->end()))
+            base_ = tokens_->firstEndingAfter(s->oldTo);
+        else
+            ++base_;
+        load();
+    }
+}
+
+void TokenCursor::skipBackward()
+{
+    while (base_ && parts_.empty()) {
+        if (const EditMap::Stretch *s = edits_->holding(base_->start, base_->end()))
+            base_ = tokens_->lastStartingAtOrBefore(s->oldFrom - 1);
+        else
+            --base_;
+        load();
+    }
+}
+
 TokenCursor &TokenCursor::operator++()
 {
     if (part_ + 1 < int(parts_.size())) {
         ++part_;
         return *this;
     }
-    do {
-        ++base_;
-        load();
-    } while (base_ && parts_.empty());
+    ++base_;
+    load();
+    skipForward();
     part_ = 0;
     return *this;
 }
@@ -35,20 +57,18 @@ TokenCursor &TokenCursor::operator--()
         --part_;
         return *this;
     }
-    do {
-        --base_;
-        load();
-    } while (base_ && parts_.empty());
+    --base_;
+    load();
+    skipBackward();
     part_ = int(parts_.size()) - 1;
     return *this;
 }
 
 TokenCursor TokenCursor::endingAfter(const TokenList &tokens, const EditMap &edits, qint64 offset)
 {
-    TokenCursor c(tokens.firstEndingAfter(edits.toOld(offset)), edits);
+    TokenCursor c(tokens, tokens.firstEndingAfter(edits.toOld(offset)), edits);
     c.load();
-    if (c.base_ && c.parts_.empty())
-        ++c;
+    c.skipForward();
     while (c && c->end() <= offset)
         ++c;
     return c;
@@ -56,11 +76,10 @@ TokenCursor TokenCursor::endingAfter(const TokenList &tokens, const EditMap &edi
 
 TokenCursor TokenCursor::startingAtOrBefore(const TokenList &tokens, const EditMap &edits, qint64 offset)
 {
-    TokenCursor c(tokens.lastStartingAtOrBefore(edits.toOld(offset, true)), edits);
+    TokenCursor c(tokens, tokens.lastStartingAtOrBefore(edits.toOld(offset, true)), edits);
     c.load();
+    c.skipBackward();
     c.part_ = int(c.parts_.size()) - 1;
-    if (c.base_ && c.parts_.empty())
-        --c;
     while (c && c->start > offset)
         --c;
     return c;

@@ -1,7 +1,8 @@
 #pragma once
 // Walks tokens found in one version of a text as they lie in the current one: each token's
 // parts outside the stretches replaced since (see EditMap), moved, in order, both ways. With no
-// edits since, the tokens themselves.
+// edits since, the tokens themselves. Tokens wholly inside a replaced stretch are stepped over
+// by one lookup, not one by one: after a replace all, a stretch can hold most of the text.
 #include "Syntax/EditMap.h"
 #include "Syntax/TokenList.h"
 
@@ -23,10 +24,17 @@ public:
     TokenCursor &operator--();
 
 private:
-    TokenCursor(TokenList::Cursor base, const EditMap &edits) : base_(std::move(base)), edits_(&edits) {}
+    TokenCursor(const TokenList &tokens, TokenList::Cursor base, const EditMap &edits)
+        : tokens_(&tokens), base_(std::move(base)), edits_(&edits)
+    {
+    }
     // The parts of the token under `base_`.
     void load();
+    // From a token with no part left, on to the nearest one with a part, that way.
+    void skipForward();
+    void skipBackward();
 
+    const TokenList *tokens_;
     TokenList::Cursor base_;
     const EditMap *edits_;
     std::vector<Token> parts_;

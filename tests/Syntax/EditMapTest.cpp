@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Syntax/EditMap.h"
+#include "Syntax/TokenCursor.h"
+#include "Syntax/TokenList.h"
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -131,5 +134,57 @@ TEST(EditMap, FoldsFollowTheirEnds)
         EditMap map;
         map.add(c.at, c.removed, c.inserted);
         EXPECT_EQ(map.fold(FoldRegion{10, 20}), c.fold) << c.name;
+    }
+}
+
+// Walking tokens through edits, from any offset and both ways, yields the parts that reading
+// every token through the map gives, in order; with replaced stretches that hold whole blocks
+// of tokens, as a replace all leaves until its rescan lands.
+TEST(TokenCursor, WalksThePartsEveryTokenKeeps)
+{
+    std::mt19937 random(5);
+    for (int round = 0; round < 40; ++round) {
+        std::vector<Token> tokens;
+        for (std::int32_t at = 0; at < 4000;) {
+            at += std::uniform_int_distribution<std::int32_t>(0, 3)(random);
+            const std::int32_t length = std::uniform_int_distribution<std::int32_t>(1, 5)(random);
+            tokens.push_back(Token{at, length, TokenKind(1 + round % 5)});
+            at += length;
+        }
+        const TokenList list(tokens);
+        qint64 length = tokens.back().end() + 10;
+        EditMap map;
+        std::string log;
+        const int edits = std::uniform_int_distribution<int>(1, 6)(random);
+        for (int k = 0; k < edits; ++k) {
+            const qint64 at = std::uniform_int_distribution<qint64>(0, length)(random);
+            const qint64 most = k % 2 ? 8 : 2000; // a few units, or blocks of tokens
+            const qint64 removed = std::uniform_int_distribution<qint64>(0, std::min(most, length - at))(random);
+            const qint64 inserted = std::uniform_int_distribution<qint64>(0, 6)(random);
+            map.add(at, removed, inserted);
+            length += inserted - removed;
+            log += " [" + std::to_string(at) + " -" + std::to_string(removed) + " +" + std::to_string(inserted) + "]";
+        }
+        std::vector<Token> parts;
+        for (const Token &t : tokens)
+            map.pieces(t.start, t.end(), [&](qint64 from, qint64 to) {
+                parts.push_back(Token{std::int32_t(from), std::int32_t(to - from), t.kind});
+            });
+        const auto same = [](const Token &a, const Token &b) {
+            return a.start == b.start && a.length == b.length && a.kind == b.kind;
+        };
+        for (qint64 offset = 0; offset <= length; offset += 89) {
+            const auto next = std::find_if(parts.begin(), parts.end(), [&](const Token &t) { return t.end() > offset; });
+            size_t i = size_t(next - parts.begin());
+            for (TokenCursor c = TokenCursor::endingAfter(list, map, offset); c; ++c, ++i)
+                ASSERT_TRUE(i < parts.size() && same(*c, parts[i])) << "forward from " << offset << ", part " << i << " after" << log;
+            ASSERT_EQ(i, parts.size()) << "forward from " << offset << " after" << log;
+
+            qint64 j = std::find_if(parts.rbegin(), parts.rend(), [&](const Token &t) { return t.start <= offset; }).base()
+                       - parts.begin() - 1;
+            for (TokenCursor c = TokenCursor::startingAtOrBefore(list, map, offset); c; --c, --j)
+                ASSERT_TRUE(j >= 0 && same(*c, parts[size_t(j)])) << "back from " << offset << ", part " << j << " after" << log;
+            ASSERT_EQ(j, -1) << "back from " << offset << " after" << log;
+        }
     }
 }
