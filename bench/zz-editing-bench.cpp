@@ -30,6 +30,10 @@
 //   peak_x        the process's resident peak during the step (VmHWM, reset just before) ÷ the
 //                 file's bytes
 //   before_x, after_x   the resident size before the step and once it has settled ÷ the bytes
+//   heap_x        once settled, the bytes malloc holds in use (a resident size above it is
+//                 memory freed but not given back) ÷ the file's bytes; of them:
+//   text_x, tokens_x, lines_x   the document's text (its units, not what its undo history keeps),
+//                 its tokens and its line index
 //   ok            1 when the result is right (checked after measuring), 0 otherwise
 // and a table of them at the end. Other work on the machine lengthens stalls and times; the
 // memory figures do not depend on it.
@@ -54,6 +58,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -170,6 +175,7 @@ private:
 
 struct Figures {
     double stallMs = 0, cpuMs = 0, resultS = 0, settledS = 0, peakX = 0, beforeX = 0, afterX = 0;
+    double heapX = 0, textX = 0, tokensX = 0, linesX = 0;
     bool ok = false;
 };
 
@@ -462,6 +468,13 @@ public:
         f.cpuMs = threadCpuMs() - cpu0;
         f.peakX = residentPeakMb() * mb / double(bytes_);
         f.afterX = residentMb() * mb / double(bytes_);
+        const struct mallinfo2 heap = mallinfo2();
+        f.heapX = double(heap.uordblks + heap.hblkhd) / double(bytes_);
+        if (const auto doc = document()) {
+            f.textX = double(doc->storage().length()) * 2 / double(bytes_);
+            f.tokensX = double(doc->highlighter().tokens().memoryBytes()) / double(bytes_);
+            f.linesX = double(doc->lines().bytesHeld()) / double(bytes_);
+        }
         f.ok = !step.check || step.check(*this);
         return f;
     }
@@ -661,6 +674,12 @@ int main(int argc, char **argv)
     print("file", "lines", double(bench.originalLines()));
     print("file", "returns", double(bench.returns()));
     print("file", "open_rss_x", residentMb() * mb / double(bytes));
+    {
+        const struct mallinfo2 heap = mallinfo2();
+        print("file", "open_heap_x", double(heap.uordblks + heap.hblkhd) / double(bytes));
+        print("file", "open_tokens_x", double(bench.document()->highlighter().tokens().memoryBytes()) / double(bytes));
+        print("file", "open_lines_x", double(bench.document()->lines().bytesHeld()) / double(bytes));
+    }
 
     std::vector<std::pair<const char *, Figures>> results;
     for (const Step &step : all) {
@@ -674,6 +693,10 @@ int main(int argc, char **argv)
         print(step.name, "peak_x", f.peakX);
         print(step.name, "before_x", f.beforeX);
         print(step.name, "after_x", f.afterX);
+        print(step.name, "heap_x", f.heapX);
+        print(step.name, "text_x", f.textX);
+        print(step.name, "tokens_x", f.tokensX);
+        print(step.name, "lines_x", f.linesX);
         print(step.name, "ok", f.ok ? 1 : 0);
         results.emplace_back(step.name, f);
     }
