@@ -717,7 +717,18 @@ std::optional<FoldRegion> SyntaxHighlighter::fold(qint64 line) const
             break;
         const FoldRegion found = inA && (!inB || a->hideStart <= b->hideStart) ? *a++ : *b++;
         const std::optional<FoldRegion> f = current(found);
-        if (!f || f->hideStart < lineStart)
+        if (!f) {
+            // Every fold starting inside a replaced stretch is gone: past them in one search
+            // (after a replace all the stretch can hold most of the text).
+            const EditMap::Stretch *s = sinceTokens_.holding(found.hideStart, found.hideStart);
+            if (s && s->oldFrom < found.hideStart) {
+                const auto inside = [s](const FoldRegion &g) { return g.hideStart < s->oldTo; };
+                a = std::partition_point(a, rawFolds_.end(), inside);
+                b = std::partition_point(b, indentFolds_.end(), inside);
+            }
+            continue;
+        }
+        if (f->hideStart < lineStart)
             continue;
         if (f->hideStart >= lineEnd)
             break;

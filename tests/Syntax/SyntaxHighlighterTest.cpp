@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <deque>
+#include <map>
 #include <memory>
 
 namespace {
@@ -208,6 +209,37 @@ TEST(SyntaxHighlighter, FoldByLine)
     EXPECT_FALSE(doc.highlighter->fold(5)); // last line
     EXPECT_FALSE(doc.highlighter->fold(99));
     EXPECT_FALSE(doc.highlighter->fold(-1));
+}
+
+// Between a replacement of many folds and its rescan, the folds before and after it are found
+// by line, moved, and those whose start it replaced are gone; a fold whose start is where it
+// ends stays.
+TEST(SyntaxHighlighter, FoldByLineAcrossAReplacedStretch)
+{
+    // Ten blocks of twelve units; block k folds {12k + 5, 12k + 10} on line 3k.
+    QString text;
+    for (int k = 0; k < 10; ++k)
+        text += QStringLiteral("f() {\n  a\n}\n");
+    struct Case {
+        const char *name;
+        qint64 from, to;
+        std::map<qint64, FoldRegion> folds; // by line
+    };
+    const Case cases[] = {
+        {"blocks 3 to 6 replaced", 36, 84, {{0, {5, 10}}, {3, {17, 22}}, {6, {29, 34}}, {10, {43, 48}}, {13, {55, 60}}, {16, {67, 72}}}},
+        {"up to the start of block 7's fold", 36, 89, {{0, {5, 10}}, {3, {17, 22}}, {6, {29, 34}}, {10, {38, 43}}, {13, {50, 55}}, {16, {62, 67}}}},
+    };
+    for (const Case &c : cases) {
+        Doc doc(text);
+        doc.load();
+        ASSERT_EQ(doc.highlighter->folds().size(), 10u);
+        doc.replace(c.from, c.to - c.from, "x\n"); // its scan held
+        for (qint64 line = -1; line <= doc.lines.count(); ++line) {
+            const auto expected = c.folds.find(line);
+            EXPECT_EQ(doc.highlighter->fold(line), expected == c.folds.end() ? std::nullopt : std::optional(expected->second))
+                << c.name << ", line " << line;
+        }
+    }
 }
 
 TEST(SyntaxHighlighter, FilterFolds)
