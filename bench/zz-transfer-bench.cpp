@@ -2,20 +2,26 @@
 // 200 MB file and a folder of 5,000 files of 4 KB, up and down, over SFTP (sshd started here
 // with the tests' code) and FTP (pyftpdlib). Ours goes through the connection manager's
 // transfers, connecting each time as the peers do; the best of a few runs of each, taken in
-// turns. Prints, per case, "<case>_ours_s", "<case>_peer_s" and "<case>_ratio" (ours ÷ peer,
-// lower is better), for FTP also the processor time the server spent on each side's best run
-// ("<case>_server_cpu_ours_s", "_peer_s", "_ratio": the server's share, which waits and load
-// on the client side do not change), then "peak_rss_delta_mb": how far the resident memory
-// rose above what it was before the first transfer. Arguments, when given, pick the cases whose
-// names start with one of them ("ftp_up" runs both FTP uploads).
+// turns. The FTP peer is libcurl run as the curl program runs a list of transfers (one after
+// the other on one connection, with the program's settings) through CurlHandle: the curl
+// program of libcurl 7.88 stands still for a second after many passive-mode replies on a busy
+// machine, which made 5,000 files take over an hour. Prints, per case, "<case>_ours_s",
+// "<case>_peer_s" and "<case>_ratio" (ours ÷ peer, lower is better), for FTP also the processor
+// time the server spent on each side's best run ("<case>_server_cpu_ours_s", "_peer_s",
+// "_ratio": the server's share, which waits and load on the client side do not change), then
+// "peak_rss_delta_mb": how far the resident memory rose above what it was before the first
+// transfer. Arguments, when given, pick the cases whose names start with one of them ("ftp_up"
+// runs both FTP uploads).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <vector>
 #include <tuple>
 #include <poll.h>
 #include <unistd.h>
@@ -23,6 +29,7 @@
 #include "BenchSupport.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/UserDefaults.h"
+#include "Remote/CurlHandle.h"
 #include "Remote/FTPClient.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
@@ -171,11 +178,46 @@ FTPServer startFTP(const QString &root, const QString &work)
     return server;
 }
 
-// curl with one config holding the login and every transfer, over one connection.
-void curl(const QByteArray &config)
+// curl's transfers of a list, one after the other over one connection: a local file and its URL
+// each.
+struct CurlFile {
+    QString local;
+    QByteArray url;
+};
+
+void curl(const std::vector<CurlFile> &files, bool upload)
 {
-    const QByteArray all = "user = \"ana:" + ftpPassword.toUtf8() + "\"\nsilent\nshow-error\n" + config;
-    check(ChildProcess::run({QStringLiteral("curl"), {"-K", "-"}, {}, {}}, all), "curl");
+    CurlHandle handle;
+    if (!handle.valid())
+        qFatal("libcurl did not start");
+    CURL *easy = handle.easy();
+    const QByteArray login = "ana:" + ftpPassword.toUtf8();
+    for (const CurlFile &file : files) {
+        if (!upload)
+            QDir().mkpath(QFileInfo(file.local).path());
+        FILE *f = std::fopen(QFile::encodeName(file.local).constData(), upload ? "rb" : "wb");
+        if (!f)
+            qFatal("cannot open %s", qPrintable(file.local));
+        curl_easy_reset(easy);
+        curl_easy_setopt(easy, CURLOPT_URL, file.url.constData());
+        curl_easy_setopt(easy, CURLOPT_USERPWD, login.constData());
+        // What the program sets for every transfer.
+        curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 102400L);
+        curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 1L);
+        if (upload) {
+            curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+            curl_easy_setopt(easy, CURLOPT_READDATA, f);
+            curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(QFileInfo(file.local).size()));
+            curl_easy_setopt(easy, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
+        } else {
+            curl_easy_setopt(easy, CURLOPT_WRITEDATA, f);
+        }
+        const CURLcode code = handle.perform();
+        std::fclose(f);
+        if (code != CURLE_OK)
+            qFatal("curl failed on %s: %s", file.url.constData(), curl_easy_strerror(code));
+    }
 }
 
 }
@@ -302,25 +344,25 @@ int main(int argc, char **argv)
 
     compare("ftp_up_200mb", runs, reset,
             [&] { transfer(manager, [&] { manager.upload({local + QStringLiteral("/big.bin")}, ftpSite, "/up"); }); },
-            [&] { curl("upload-file = \"" + l + "/big.bin\"\nurl = \"" + base + "/up/big.bin\"\n"); }, ftpPid);
+            [&] { curl({{local + QStringLiteral("/big.bin"), base + "/up/big.bin"}}, true); }, ftpPid);
     compare("ftp_down_200mb", runs, reset,
             [&] {
                 transfer(manager, [&] {
                     manager.download({entry("big.bin", "/big.bin", false, 200000000)}, ftpSite, down);
                 });
             },
-            [&] { curl("url = \"" + base + "/big.bin\"\noutput = \"" + down.toUtf8() + "/big.bin\"\n"); }, ftpPid);
-    QByteArray putAll = "ftp-create-dirs\n", getAll = "create-dirs\n";
+            [&] { curl({{down + QStringLiteral("/big.bin"), base + "/big.bin"}}, false); }, ftpPid);
+    std::vector<CurlFile> putAll, getAll;
     for (const QString &name : smallNames) {
-        putAll += "upload-file = \"" + l + "/small/" + name.toUtf8() + "\"\nurl = \"" + base + "/up/small/" + name.toUtf8() + "\"\n";
-        getAll += "url = \"" + base + "/small/" + name.toUtf8() + "\"\noutput = \"" + down.toUtf8() + "/small/" + name.toUtf8() + "\"\n";
+        putAll.push_back({local + QStringLiteral("/small/") + name, base + "/up/small/" + name.toUtf8()});
+        getAll.push_back({down + QStringLiteral("/small/") + name, base + "/small/" + name.toUtf8()});
     }
     compare("ftp_up_5000x4k", runs, reset,
             [&] { transfer(manager, [&] { manager.upload({local + QStringLiteral("/small")}, ftpSite, "/up"); }); },
-            [&] { curl(putAll); }, ftpPid);
+            [&] { curl(putAll, true); }, ftpPid);
     compare("ftp_down_5000x4k", runs, reset,
             [&] { transfer(manager, [&] { manager.download({entry("small", "/small", true, 0)}, ftpSite, down); }); },
-            [&] { curl(getAll); }, ftpPid);
+            [&] { curl(getAll, false); }, ftpPid);
 
     std::printf("peak_rss_delta_mb %.1f\n", double(statusKb("VmHWM:") - baseKb) / 1024.0);
     ftp.process->closeStdin();

@@ -3,7 +3,7 @@
 #include "Remote/FTPClient.h"
 #include "Remote/FTPClientPrivate.h"
 
-#include <curl/curl.h>
+#include "Remote/CurlHandle.h"
 
 #include <cstring>
 #include <mutex>
@@ -91,16 +91,16 @@ QString FTPClient::loginPassword()
     return password_.value_or(QString());
 }
 
-void FTPClient::cleanupLater(std::vector<void *> handles)
+void FTPClient::cleanupLater(std::vector<CurlHandle *> handles)
 {
     if (handles.empty())
         return;
     closing_->async([handles = std::move(handles)] {
-        for (void *handle : handles) {
+        for (CurlHandle *handle : handles) {
             // The goodbye (QUIT) waits for the server's answer; a server that went away must not
             // hold the destructor, which waits for this queue, for long.
-            curl_easy_setopt(static_cast<CURL *>(handle), CURLOPT_SERVER_RESPONSE_TIMEOUT, 1L);
-            curl_easy_cleanup(static_cast<CURL *>(handle));
+            handle->setCloseTimeout(1);
+            delete handle;
         }
     });
 }
@@ -108,7 +108,7 @@ void FTPClient::cleanupLater(std::vector<void *> handles)
 void FTPClient::close()
 {
     listings_.stopAll();
-    std::vector<void *> idle;
+    std::vector<CurlHandle *> idle;
     {
         std::lock_guard lock(poolLock_);
         ++generation_;
@@ -138,11 +138,11 @@ FTPClient::Lease FTPClient::acquire(const std::atomic<bool> &cancelled)
             return lease;
         }
         if (open_ < limit_) {
-            CURL *curl = curl_easy_init();
-            if (!curl)
+            auto handle = std::make_unique<CurlHandle>();
+            if (!handle->valid())
                 throw RemoteError(L("No se pudo iniciar libcurl"));
             ++open_;
-            return Lease{curl, generation_};
+            return Lease{handle.release(), generation_};
         }
         // Woken by a returned handle; the time-out lets a stop end the wait.
         poolChanged_.wait_for(lock, std::chrono::milliseconds(100));
@@ -153,7 +153,7 @@ void FTPClient::giveBack(Lease &lease, bool keep)
 {
     if (!lease.curl)
         return;
-    void *handle = std::exchange(lease.curl, nullptr);
+    CurlHandle *handle = std::exchange(lease.curl, nullptr);
     {
         std::lock_guard lock(poolLock_);
         if (lease.generation == generation_ && keep) {
@@ -399,10 +399,10 @@ int FTPClient::progressCallback(void *user, qint64, qint64, qint64, qint64)
     return buffer && buffer->cancelled->load() ? 1 : 0;
 }
 
-FTPClient::Result FTPClient::performOn(void *handle, const Options &options, const RemoteProgress &progress,
+FTPClient::Result FTPClient::performOn(CurlHandle &handle, const Options &options, const RemoteProgress &progress,
                                        const std::atomic<bool> &cancelled)
 {
-    auto *curl = static_cast<CURL *>(handle);
+    CURL *curl = handle.easy();
     curl_easy_reset(curl);
 
     const QString password = loginPassword();
@@ -480,7 +480,7 @@ FTPClient::Result FTPClient::performOn(void *handle, const Options &options, con
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, receiveBufferBytes);
     curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, sendBufferBytes);
 
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = handle.perform();
     curl_off_t fileTime = -1;
     curl_easy_getinfo(curl, CURLINFO_FILETIME_T, &fileTime);
     curl_off_t size = -1;
@@ -519,7 +519,7 @@ FTPClient::Result FTPClient::perform(const Options &options, const RemoteProgres
     for (;;) {
         Lease lease = acquire(cancelled);
         try {
-            Result result = performOn(lease.curl, options, progress, cancelled);
+            Result result = performOn(*lease.curl, options, progress, cancelled);
             {
                 std::lock_guard lock(poolLock_);
                 if (lease.generation == generation_)

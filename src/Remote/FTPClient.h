@@ -27,6 +27,8 @@
 #include "Remote/RemoteFileSystem.h"
 #include "Remote/RemoteSite.h"
 
+class CurlHandle;
+
 class FTPClient : public RemoteFileSystem
 {
 public:
@@ -98,13 +100,13 @@ private:
     class CodedError;
 
     Result perform(const Options &options, const RemoteProgress &progress = {}, std::stop_token stop = {});
-    Result performOn(void *curl, const Options &options, const RemoteProgress &progress,
+    Result performOn(CurlHandle &handle, const Options &options, const RemoteProgress &progress,
                      const std::atomic<bool> &cancelled);
     // An idle handle, or a new one while fewer than the limit are open; waits otherwise.
     Lease acquire(const std::atomic<bool> &cancelled);
     void giveBack(Lease &lease, bool keep);
     // Frees handles on the closing queue, so nobody waits for the server's goodbye.
-    void cleanupLater(std::vector<void *> handles);
+    void cleanupLater(std::vector<CurlHandle *> handles);
     QString loginPassword();
     // The request for a file's transfer; refuses a path that would break the command line.
     Options fileRequest(const QString &path) const;
@@ -141,7 +143,7 @@ private:
     // their calls end.
     mutable std::mutex poolLock_;
     std::condition_variable poolChanged_;
-    std::vector<void *> idle_;
+    std::vector<CurlHandle *> idle_;
     int open_ = 0;
     int limit_ = maxConnections;
     quint64 generation_ = 0;

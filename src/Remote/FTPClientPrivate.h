@@ -74,6 +74,6 @@ public:
 };
 
 struct FTPClient::Lease {
-    void *curl = nullptr;
+    CurlHandle *curl = nullptr;
     quint64 generation = 0;
 };
