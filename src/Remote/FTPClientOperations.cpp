@@ -231,9 +231,11 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
 {
     const QString temporary = RemotePath::temporaryBeside(path);
     Options store = fileRequest(temporary);
-    // What stands at the target now (STAT lists it on the control connection), and what the
-    // server stored, in the same request; a server that knows neither command just says less.
-    store.quote = {'*' + command("STAT", path)};
+    // What stands at the target now (STAT lists it on the control connection; nothing does in a
+    // folder the caller has just made), and what the server stored, in the same request; a
+    // server that knows neither command just says less.
+    if (!source.intoNewFolder)
+        store.quote = {'*' + command("STAT", path)};
     store.postQuote = {'*' + command("SIZE", temporary)};
     bool started = false;
     Source counted = [&](qsizetype max) {

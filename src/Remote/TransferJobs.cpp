@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 #include <condition_variable>
@@ -262,7 +263,7 @@ private:
 };
 
 quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath, FileCount &count,
-                 std::stop_token stop, std::function<void(quint64)> sized = {})
+                 std::stop_token stop, std::function<void(quint64)> sized = {}, bool intoNewFolder = false)
 {
     Fd fd(::open(QFile::encodeName(localPath).constData(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
@@ -287,6 +288,7 @@ quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QStri
         return buffer;
     };
     source.rewind = [&] { return ::lseek(fd.get(), 0, SEEK_SET) == 0; };
+    source.intoNewFolder = intoNewFolder;
     const quint64 sent = client.upload(remotePath, source, count.callback(), stop);
     count.finish(sent);
     return sent;
@@ -520,8 +522,16 @@ void uploadFile(RemoteFileSystem &client, const QString &localPath, const QStrin
 void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QString &remoteRoot,
                   Progress &progress, std::stop_token stop)
 {
+    // Folders this job made (without trailing slashes): every file in them is new.
+    QSet<QString> made;
+    const auto folderKey = [](QString path) {
+        while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        return path;
+    };
     try {
         client.mkdir(remoteRoot);
+        made.insert(folderKey(remoteRoot));
     } catch (const RemoteError &) {
         // Usually there already.
     }
@@ -547,16 +557,18 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
         if (entry.folder) {
             try {
                 client.mkdir(remote);
+                made.insert(folderKey(remote));
             } catch (const RemoteError &) {
                 // Already there, or the files below it will say why.
             }
             continue;
         }
         const QString local = localFolder + QLatin1Char('/') + entry.relative;
-        const bool started = lanes.run([&client, &progress, entry, local, remote, token = lanes.token()] {
+        const bool intoNewFolder = made.contains(RemotePath::parent(remote));
+        const bool started = lanes.run([&client, &progress, entry, local, remote, intoNewFolder, token = lanes.token()] {
             progress.setDetail(entry.relative);
             FileCount count{progress};
-            sendFile(client, local, remote, count, token);
+            sendFile(client, local, remote, count, token, {}, intoNewFolder);
         });
         if (!started)
             break;

@@ -344,6 +344,38 @@ TEST(FTPTransferTest, ReplacingAFileKeepsItsModeAndWritesThroughLinks)
     }
 }
 
+TEST(FTPTransferTest, AFolderUploadAsksWhatStandsOnlyInFoldersItDidNotMake)
+{
+    // Files in folders the job made are new and need no STAT; a second upload of the folder
+    // finds the files and keeps the mode one of them was given in between.
+    const QString scratch = FTPTesting::scratchFolder();
+    QTemporaryDir local;
+    ASSERT_TRUE(QDir().mkpath(local.filePath("site/sub")));
+    for (const char *name : {"site/a.txt", "site/sub/b.txt"}) {
+        QFile file(local.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+    }
+    auto ftp = client(Server::plain);
+    TransferJobs::Progress progress([](quint64, quint64, const QString &) {});
+    FTPTesting::CommandLog first;
+    offMain([&] { TransferJobs::uploadFolder(*ftp, local.filePath("site"), scratch + "/site", progress, {}); });
+    EXPECT_EQ(served(scratch + "/site/a.txt"), "site/a.txt");
+    EXPECT_EQ(served(scratch + "/site/sub/b.txt"), "site/sub/b.txt");
+    EXPECT_EQ(first.commands("plain", {"STAT"}), QStringList());
+    EXPECT_EQ(first.commands("plain", {"STOR"}).size(), 2);
+
+    const QString stored = FTPTesting::servedRoot() + scratch + "/site/a.txt";
+    ASSERT_TRUE(QFile::setPermissions(stored, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    FTPTesting::CommandLog second;
+    offMain([&] { TransferJobs::uploadFolder(*ftp, local.filePath("site"), scratch + "/site", progress, {}); });
+    EXPECT_EQ(second.commands("plain", {"STAT"}).size(), 2);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(stored).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(servedNames(scratch + "/site"), QStringList({"a.txt", "sub"}));
+}
+
 TEST(FTPTransferTest, NamesWithControlCharactersAreDroppedOrSkippedByFolderDownloads)
 {
     const QString scratch = FTPTesting::scratchFolder();
