@@ -276,28 +276,22 @@ quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, c
             break;
         batch.send();
         auto [offset, reply] = box->take();
+        quint32 length = 0;
         if (offset == closeTag) {
             closing = false;
-            if (halt.any())
-                continue;
-            try {
-                if (reply.error)
-                    throw RemoteError(*reply.error);
-                expectOK(reply.packet, path);
-            } catch (...) {
-                halt.failure = std::current_exception();
-            }
-            continue;
+        } else {
+            const auto sent = outstanding.find(offset);
+            length = sent->second;
+            outstanding.erase(sent);
         }
-        const auto sent = outstanding.find(offset);
-        const quint32 length = sent->second;
-        outstanding.erase(sent);
         if (halt.any())
             continue;
         try {
             if (reply.error)
                 throw RemoteError(*reply.error);
             expectOK(reply.packet, path);
+            if (offset == closeTag)
+                continue;
             if (window < maxWindow)
                 ++window;
             done.emplace(offset, length);
