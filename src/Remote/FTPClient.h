@@ -9,8 +9,9 @@
 // An upload goes to a hidden temporary file beside its target and, once the server reports the
 // whole size stored, is renamed over the target (with the old file's mode), so an interrupted
 // upload leaves the old file whole, or no file where there was none. Where the server refuses
-// the temporary file or the rename, and for links, the file is stored in place, and a file that
-// was not there before goes again when its upload fails.
+// the temporary file or the rename, for links, and in a folder the caller has just made (nothing
+// to replace there), the file is stored in place, and a file that was not there before goes
+// again when its upload fails.
 #include <QDateTime>
 #include <QSet>
 #include <QStringList>

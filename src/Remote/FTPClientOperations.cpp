@@ -197,6 +197,10 @@ quint64 FTPClient::upload(const QString &path, const Source &source, const Remot
                           std::stop_token stop)
 {
     fileRequest(path); // a path no request could carry fails before anything is sent
+    // Nothing to replace in a folder the caller has just made: the file goes under its own name
+    // (two commands fewer) and is removed again when its upload fails.
+    if (source.intoNewFolder)
+        return uploadInPlace(path, source, progress, std::move(stop), std::optional<RemoteFileInfo>());
     bool inPlace;
     {
         std::lock_guard lock(stateLock_);
@@ -231,11 +235,9 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
 {
     const QString temporary = RemotePath::temporaryBeside(path);
     Options store = fileRequest(temporary);
-    // What stands at the target now (STAT lists it on the control connection; nothing does in a
-    // folder the caller has just made), and what the server stored, in the same request; a
-    // server that knows neither command just says less.
-    if (!source.intoNewFolder)
-        store.quote = {'*' + command("STAT", path)};
+    // What stands at the target now (STAT lists it on the control connection), and what the
+    // server stored, in the same request; a server that knows neither command just says less.
+    store.quote = {'*' + command("STAT", path)};
     store.postQuote = {'*' + command("SIZE", temporary)};
     bool started = false;
     Source counted = [&](qsizetype max) {

@@ -118,7 +118,8 @@ public:
     // Gives an upload's next bytes, at most `max`; empty at the end. A source that can start over
     // sets `rewind` (true when it is back at its first byte), so a client may send a file twice.
     // A caller that made the file's folder itself a moment ago sets `intoNewFolder`: nothing
-    // stands at the path, so a client need not ask what does.
+    // stands at the path, so a client need not ask what does, nor keep what arrives under
+    // another name until it is whole.
     struct Source : std::function<QByteArray(qsizetype max)> {
         using std::function<QByteArray(qsizetype max)>::function;
         std::function<bool()> rewind;

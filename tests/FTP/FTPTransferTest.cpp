@@ -344,10 +344,11 @@ TEST(FTPTransferTest, ReplacingAFileKeepsItsModeAndWritesThroughLinks)
     }
 }
 
-TEST(FTPTransferTest, AFolderUploadAsksWhatStandsOnlyInFoldersItDidNotMake)
+TEST(FTPTransferTest, AFolderUploadStoresFilesDirectlyOnlyInFoldersItMade)
 {
-    // Files in folders the job made are new and need no STAT; a second upload of the folder
-    // finds the files and keeps the mode one of them was given in between.
+    // Files in folders the job made replace nothing: stored under their own names, without a
+    // STAT or a rename. A second upload of the folder finds the files, replaces them through
+    // temporary names and keeps the mode one of them was given in between.
     const QString scratch = FTPTesting::scratchFolder();
     QTemporaryDir local;
     ASSERT_TRUE(QDir().mkpath(local.filePath("site/sub")));
@@ -362,7 +363,7 @@ TEST(FTPTransferTest, AFolderUploadAsksWhatStandsOnlyInFoldersItDidNotMake)
     offMain([&] { TransferJobs::uploadFolder(*ftp, local.filePath("site"), scratch + "/site", progress, {}); });
     EXPECT_EQ(served(scratch + "/site/a.txt"), "site/a.txt");
     EXPECT_EQ(served(scratch + "/site/sub/b.txt"), "site/sub/b.txt");
-    EXPECT_EQ(first.commands("plain", {"STAT"}), QStringList());
+    EXPECT_EQ(first.commands("plain", {"STAT", "RNFR", "RNTO"}), QStringList());
     EXPECT_EQ(first.commands("plain", {"STOR"}).size(), 2);
 
     const QString stored = FTPTesting::servedRoot() + scratch + "/site/a.txt";
@@ -370,6 +371,7 @@ TEST(FTPTransferTest, AFolderUploadAsksWhatStandsOnlyInFoldersItDidNotMake)
     FTPTesting::CommandLog second;
     offMain([&] { TransferJobs::uploadFolder(*ftp, local.filePath("site"), scratch + "/site", progress, {}); });
     EXPECT_EQ(second.commands("plain", {"STAT"}).size(), 2);
+    EXPECT_EQ(second.commands("plain", {"RNTO"}).size(), 2);
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(stored).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
