@@ -17,6 +17,15 @@
 //   paste      "Nuevo" from its menu item, then Ctrl+V of what "copy" put on the clipboard (the
 //              document copied from stays open)
 //   paste-edited  the same with what "copy-edited" put there
+//   symbols    after an edit in the middle, "Ir a un símbolo…" from its menu item until its rows
+//              show, then "sum12" typed into its field a key at a time, each once the rows of
+//              the one before show
+//   trim-save  a copy of the file with two blanks ending every fourth line, opened and edited,
+//              then "Guardar" from its menu item with "trimTrailingOnSave" on
+//   compare-saved  after a line added in the middle, "Comparar con la versión guardada" from its
+//              menu item until the window shows its rows
+//   backup     with "backupUnsaved" on, three keys typed into the editor, then the backup written
+//              after the pause, measured alone
 // A step that needs an earlier one's state (undo needs a replace all) makes it first, unmeasured.
 //
 // For each step, "STEP.NAME VALUE" lines:
@@ -35,7 +44,8 @@
 //   text_x, tokens_x, lines_x   the document's text (its units, not what its undo history keeps),
 //                 its tokens and its line index
 //   ok            1 when the result is right (checked after measuring), 0 otherwise
-// and a table of them at the end. Other work on the machine lengthens stalls and times; the
+// and, for some steps, figures of their own (symbols: the stall and time until the rows first
+// show, and the longest stall of a filter key), and a table of them at the end. Other work on the machine lengthens stalls and times; the
 // memory figures do not depend on it.
 //
 // Further steps go into `steps()`: a name, what it prepares unmeasured, how it starts, when its
@@ -51,6 +61,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -70,12 +81,17 @@
 #include "BenchSupport.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/EditorDocument.h"
+#include "Platform/SerialQueue.h"
 #include "Settings/Preferences.h"
 #include "Syntax/LineIndex.h"
 #include "Syntax/SyntaxHighlighter.h"
 #include "Text/TextStorage.h"
 #include "Text/UndoManager.h"
+#include "Tools/CompareModel.h"
 #include "Tools/FindController.h"
+#include "Views/CommandPalette.h"
+#include "Views/CompareController.h"
+#include "Views/CompareView.h"
 #include "Views/FindBar.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
@@ -149,7 +165,7 @@ public:
     }
     void start()
     {
-        longest_ = 0;
+        longest_ = lapLongest_ = 0;
         clock_.start();
         last_ = 0;
         timer_.start();
@@ -160,23 +176,31 @@ public:
         timer_.stop();
         return longest_;
     }
+    // The longest stall since start() or the last call.
+    double lap()
+    {
+        tick();
+        return std::exchange(lapLongest_, 0.0);
+    }
 
 private:
     void tick()
     {
         const double now = double(clock_.nsecsElapsed()) / 1e6;
         longest_ = std::max(longest_, now - last_);
+        lapLongest_ = std::max(lapLongest_, now - last_);
         last_ = now;
     }
     QTimer timer_;
     QElapsedTimer clock_;
-    double last_ = 0, longest_ = 0;
+    double last_ = 0, longest_ = 0, lapLongest_ = 0;
 };
 
 struct Figures {
     double stallMs = 0, cpuMs = 0, resultS = 0, settledS = 0, peakX = 0, beforeX = 0, afterX = 0;
     double heapX = 0, textX = 0, tokensX = 0, linesX = 0;
     bool ok = false;
+    std::vector<std::pair<const char *, double>> own; // the step's own figures
 };
 
 class Bench;
@@ -222,14 +246,18 @@ public:
     // Runs the event loop until `condition` holds or `seconds` pass; false on the time-out.
     // Objects let go with deleteLater() go too, as the program's own loop deletes them (events
     // processed from here, outside any loop, leave them alone otherwise).
+    // The loop sleeps between events (processEvents with a time limit never waits, and would
+    // count its spinning as the main thread's work); a 5 ms timer wakes it to look again.
     bool waitUntil(const std::function<bool()> &condition, double seconds = 600)
     {
         QElapsedTimer clock;
         clock.start();
+        QTimer wake;
+        wake.start(5);
         while (!condition()) {
             if (clock.elapsed() > qint64(seconds * 1000))
                 return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         return true;
@@ -248,9 +276,9 @@ public:
         return !doc || (!doc->highlighter().isScanning() && !doc->highlighter().isScanOwed() && !doc->statusBusy());
     }
 
-    // The file opened afresh in the active pane, every other document closed unsaved and the
-    // clipboard emptied, its colours applied; remembers what its text looks like.
-    void openFresh()
+    // The file (or `path`) opened afresh in the active pane, every other document closed unsaved
+    // and the clipboard emptied, its colours applied; remembers what the file's text looks like.
+    void openFresh(const QString &path = {})
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("-"));
         std::vector<std::weak_ptr<EditorDocument>> closed;
@@ -261,7 +289,7 @@ public:
         // Their views go on a later turn, and the documents with them.
         if (!waitUntil([&] { return std::all_of(closed.begin(), closed.end(), [](const auto &d) { return d.expired(); }); }, 600))
             fail("a closed document stays in memory");
-        const auto doc = workspace().open(path_);
+        const auto doc = workspace().open(path.isEmpty() ? path_ : path);
         if (!doc)
             fail("the workspace did not open the file");
         waitUntil([&] { return view() && view()->document() == doc.get(); }, 30);
@@ -273,7 +301,7 @@ public:
             originalLines_ = doc->lines().count();
             returns_ = countReturns(doc->storage().snapshot());
         }
-        fresh_ = true;
+        fresh_ = path.isEmpty();
         spin(0.3);
     }
     // The file as opened, unless a step has changed it since.
@@ -287,6 +315,15 @@ public:
             openFresh();
     }
     void changed() { fresh_ = false; }
+    // The file as opened with `text` inserted at the start of its middle line (so in pieces, as
+    // after typing).
+    void freshEditedInMiddle(const QString &text)
+    {
+        ensureFresh();
+        const auto doc = document();
+        doc->storage().replace(TextRange(doc->lines().start(doc->lines().count() / 2), 0), text);
+        changed();
+    }
     // The names of the active document's next undo and redo steps.
     QString undoName()
     {
@@ -312,9 +349,9 @@ public:
     }
 
     // A key typed into the widget with the keyboard focus (the editor, after openFresh).
-    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {}, QWidget *to = nullptr)
     {
-        QWidget *target = QApplication::focusWidget();
+        QWidget *target = to ? to : QApplication::focusWidget();
         if (!target)
             target = view();
         QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
@@ -451,11 +488,14 @@ public:
         spin(0.3);
         Figures f;
         f.beforeX = residentMb() * mb / double(bytes_);
+        own_.clear();
         StallMeter stalls;
+        stalls_ = &stalls;
         QElapsedTimer clock;
         resetResidentPeak();
         stalls.start();
         clock.start();
+        clock_ = clock;
         const double cpu0 = threadCpuMs();
         step.start(*this);
         if (!waitUntil([&] { return step.done(*this); }))
@@ -466,6 +506,7 @@ public:
         spin(0.3);
         f.stallMs = stalls.stop();
         f.cpuMs = threadCpuMs() - cpu0;
+        stalls_ = nullptr;
         f.peakX = residentPeakMb() * mb / double(bytes_);
         f.afterX = residentMb() * mb / double(bytes_);
         const struct mallinfo2 heap = mallinfo2();
@@ -476,7 +517,93 @@ public:
             f.linesX = double(doc->lines().bytesHeld()) / double(bytes_);
         }
         f.ok = !step.check || step.check(*this);
+        f.own = std::move(own_);
         return f;
+    }
+
+    // For a step's own figures, while it is measured: the longest stall since the last lap (or
+    // the start), and the seconds since the start.
+    double lapStall() { return stalls_ ? stalls_->lap() : 0; }
+    double elapsed() const { return double(clock_.nsecsElapsed()) / 1e9; }
+    void note(const char *name, double value) { own_.emplace_back(name, value); }
+
+    // ---- Go to symbol.
+    // Looked up once while it shows: a search of the window's widgets at every turn of the wait
+    // would count as the main thread's work.
+    CommandPalette *palette()
+    {
+        if (palette_ && palette_->isVisible())
+            return palette_;
+        palette_ = nullptr;
+        for (CommandPalette *p : window().findChildren<CommandPalette *>())
+            if (p->isVisible())
+                palette_ = p;
+        return palette_;
+    }
+    // The symbol filter typed a key at a time, each once the rows of the one before show; true
+    // once the whole filter's rows show. Called over and over while the step runs.
+    bool symbolFilterTyped()
+    {
+        // The rows of the filter typed so far show when the best of them starts with it.
+        CommandPalette *p = palette();
+        const QString typed = symbolFilter().left(filterKeys_);
+        if (!p || p->rows().empty() || !p->rows().front().title.startsWith(typed, Qt::CaseInsensitive))
+            return false;
+        if (filterKeys_ == 0) {
+            note("filled_s", elapsed());
+            note("open_stall_ms", lapStall());
+        } else {
+            keyStall_ = std::max(keyStall_, lapStall());
+        }
+        if (filterKeys_ == symbolFilter().size()) {
+            note("key_stall_ms", keyStall_);
+            return true;
+        }
+        key(0, Qt::NoModifier, QString(symbolFilter()[filterKeys_++]), p->field());
+        return false;
+    }
+    void resetSymbolFilter() { filterKeys_ = 0, keyStall_ = 0; }
+    static QString symbolFilter() { return QStringLiteral("sum12"); }
+
+    // ---- Save with trimming: a copy of the file with two blanks ending every fourth line, cut
+    // at whole lines so it is no longer than the file (the largest file a document may hold).
+    const QString &trimPath() const { return trimPath_; }
+    qint64 trimmedLength() const { return trimmedLength_; }
+    void openTrimCopy()
+    {
+        QFile in(path_);
+        if (!in.open(QIODevice::ReadOnly))
+            fail("cannot read the file");
+        const QByteArray bytes = in.readAll();
+        in.close();
+        QByteArray out;
+        out.reserve(bytes.size());
+        qsizetype line = 0, blanks = 0;
+        for (qsizetype at = 0; at < bytes.size();) {
+            qsizetype end = bytes.indexOf('\n', at);
+            if (end < 0)
+                end = bytes.size();
+            const bool spaced = (line + 1) % 4 == 0;
+            if (out.size() + (end - at) + (spaced ? 3 : 1) > bytes.size())
+                break;
+            out.append(bytes.constData() + at, end - at);
+            if (spaced) {
+                out.append("  ");
+                blanks += 2;
+            }
+            out.append('\n');
+            ++line;
+            at = end + 1;
+        }
+        trimPath_ = QFileInfo(path_).dir().filePath(QStringLiteral("trim.") + QFileInfo(path_).suffix());
+        if (!writeBytes(trimPath_, out))
+            fail("cannot write the copy to trim");
+        openFresh(trimPath_);
+        // Opened as written (ASCII: a unit a byte); the blanks go, the typed key stays.
+        trimmedLength_ = out.size() - blanks + 1;
+        view()->setSelectedRange(TextRange(0, 0));
+        key(0, Qt::NoModifier, QStringLiteral("k"));
+        changed();
     }
 
 private:
@@ -489,6 +616,14 @@ private:
 
     QString path_;
     qint64 bytes_;
+    StallMeter *stalls_ = nullptr;
+    QPointer<CommandPalette> palette_;
+    QElapsedTimer clock_;
+    std::vector<std::pair<const char *, double>> own_;
+    qsizetype filterKeys_ = 0;
+    double keyStall_ = 0;
+    QString trimPath_;
+    qint64 trimmedLength_ = 0;
     quint64 original_ = 0;
     qint64 originalLength_ = 0, originalLines_ = 0, returns_ = 0;
     bool fresh_ = false;
@@ -584,6 +719,73 @@ std::vector<Step> steps()
                        [](Bench &b) { b.key(Qt::Key_V, Qt::ControlModifier); },
                        [](Bench &b) { return b.document()->storage().length() == b.originalLength(); },
                        [](Bench &b) { return fingerprint(b.document()->storage().snapshot()) == b.originalFingerprint(); }});
+    // Go to symbol on the edited file: the rows, then a filter typed a key at a time.
+    all.push_back({"symbols",
+                   [](Bench &b) {
+                       b.freshEditedInMiddle(QStringLiteral("x"));
+                       b.resetSymbolFilter();
+                   },
+                   [](Bench &b) { b.menu("find.goToSymbol"); }, [](Bench &b) { return b.symbolFilterTyped(); },
+                   [](Bench &b) {
+                       CommandPalette *p = b.palette();
+                       const bool ok = p && !p->rows().empty() && p->rows().front().title.startsWith(Bench::symbolFilter());
+                       if (p)
+                           b.key(Qt::Key_Escape, Qt::NoModifier, {}, p->field());
+                       b.waitUntil([&] { return !b.palette(); }, 10);
+                       b.focusEditor();
+                       return ok;
+                   }});
+    all.push_back({"trim-save",
+                   [](Bench &b) {
+                       b.openTrimCopy();
+                       Preferences::shared().set_trimTrailingOnSave(true);
+                   },
+                   [](Bench &b) { b.menu("file.save"); },
+                   [](Bench &b) { return !b.document()->isDirty() && b.undoName() == QStringLiteral("Quitar espacios finales"); },
+                   [](Bench &b) {
+                       Preferences::shared().set_trimTrailingOnSave(false);
+                       const auto doc = b.document();
+                       QFile saved(b.trimPath());
+                       // The edit was one ASCII key; the file's bytes are its units where it is ASCII.
+                       return doc->storage().length() == b.trimmedLength()
+                              && saved.size() == b.trimmedLength() && !doc->storage().snapshot().toString().contains(QStringLiteral(" \n"));
+                   }});
+    all.push_back({"compare-saved", [](Bench &b) { b.freshEditedInMiddle(QStringLiteral("y\n")); },
+                   [](Bench &b) { b.menu("compare.saved"); },
+                   [](Bench &) {
+                       const auto windows = CompareController::shared().windows();
+                       return !windows.empty() && windows.front()->isVisible();
+                   },
+                   [](Bench &b) {
+                       const auto windows = CompareController::shared().windows();
+                       auto *view = windows.empty() ? nullptr : windows.front()->findChild<CompareView *>();
+                       const bool ok = view && view->model().stats() == CompareModel::Stats{1, 0, 0};
+                       for (QWidget *w : windows)
+                           w->close();
+                       b.waitUntil([] { return CompareController::shared().windows().empty(); }, 10);
+                       b.spin(0.3);
+                       CompareModel::queue().drain();
+                       b.focusEditor();
+                       return ok;
+                   }});
+    all.push_back({"backup",
+                   [](Bench &b) {
+                       b.ensureFresh();
+                       Preferences::shared().set_backupUnsaved(true);
+                       b.view()->setSelectedRange(TextRange(b.document()->lines().start(b.document()->lines().count() / 2), 0));
+                       b.changed();
+                   },
+                   [](Bench &b) {
+                       for (int i = 0; i < 3; ++i)
+                           b.key(0, Qt::NoModifier, QStringLiteral("k"));
+                   },
+                   [](Bench &b) { return QFileInfo::exists(Workspace::backupPath(b.document()->id())); },
+                   [](Bench &b) {
+                       Preferences::shared().set_backupUnsaved(false);
+                       const auto doc = b.document();
+                       QFile backup(Workspace::backupPath(doc->id()));
+                       return doc->storage().length() == b.originalLength() + 3 && backup.size() == b.bytes() + 3;
+                   }});
     return all;
 }
 
@@ -698,6 +900,8 @@ int main(int argc, char **argv)
         print(step.name, "tokens_x", f.tokensX);
         print(step.name, "lines_x", f.linesX);
         print(step.name, "ok", f.ok ? 1 : 0);
+        for (const auto &[name, value] : f.own)
+            print(step.name, name, value);
         results.emplace_back(step.name, f);
     }
 
