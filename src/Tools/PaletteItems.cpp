@@ -160,15 +160,29 @@ std::vector<PaletteItem> symbolRows(const Fuzzy::Prepared &query, bool byScore, 
         qint64 key;
         size_t index;
     };
+    // Highest key first (without a query: the first location), equal keys in list order. Only
+    // the kept rows are held, in a heap whose top is the worst of them: a list of millions
+    // costs no table of its matches and no sort.
+    const auto better = [](const Scored &a, const Scored &b) { return a.key != b.key ? a.key > b.key : a.index < b.index; };
+    const size_t limit = size_t(PaletteItems::maxSymbols);
     std::vector<Scored> scored;
-    for (size_t i = 0; i < all.size(); ++i)
-        if (const auto s = Fuzzy::score(query, symbols.name(i)))
-            scored.push_back({byScore ? *s : -all[i].location, i});
-    // Highest key first (without a query: the first location), equal keys in list order, so the
-    // kept rows are picked without sorting the rest.
-    const size_t kept = std::min(scored.size(), size_t(PaletteItems::maxSymbols));
-    std::partial_sort(scored.begin(), scored.begin() + std::ptrdiff_t(kept), scored.end(),
-                      [](const Scored &a, const Scored &b) { return a.key != b.key ? a.key > b.key : a.index < b.index; });
+    scored.reserve(std::min(all.size(), limit));
+    for (size_t i = 0; i < all.size(); ++i) {
+        const auto s = Fuzzy::score(query, symbols.name(i));
+        if (!s)
+            continue;
+        const Scored candidate{byScore ? *s : -all[i].location, i};
+        if (scored.size() < limit) {
+            scored.push_back(candidate);
+            std::push_heap(scored.begin(), scored.end(), better);
+        } else if (better(candidate, scored.front())) {
+            std::pop_heap(scored.begin(), scored.end(), better);
+            scored.back() = candidate;
+            std::push_heap(scored.begin(), scored.end(), better);
+        }
+    }
+    std::sort_heap(scored.begin(), scored.end(), better);
+    const size_t kept = scored.size();
     std::vector<PaletteItem> rows;
     rows.reserve(kept);
     for (size_t k = 0; k < kept; ++k) {

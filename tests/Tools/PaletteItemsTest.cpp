@@ -252,6 +252,13 @@ TEST(PaletteItems, SymbolsByLocationOrScore)
     ASSERT_EQ(rows.size(), size_t(PaletteItems::maxSymbols));
     EXPECT_EQ(rows.front().id, "sym-1");
     EXPECT_EQ(rows.back().id, "sym-300");
+    // With a query: the best scores first ("s1"-"s99" are shorter), equal scores in list order.
+    const auto scored = f.items(PaletteMode::symbols, "s");
+    ASSERT_EQ(scored.size(), size_t(PaletteItems::maxSymbols));
+    EXPECT_EQ(scored[0].id, "sym-99");
+    EXPECT_EQ(scored[98].id, "sym-1");
+    EXPECT_EQ(scored[99].id, "sym-400");
+    EXPECT_EQ(scored.back().id, "sym-200");
 
     f.source.symbols.reset();
     EXPECT_TRUE(f.items(PaletteMode::symbols, "").empty());
