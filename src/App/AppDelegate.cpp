@@ -21,6 +21,7 @@
 #include "Tools/Linter.h"
 #include "App/WelcomeState.h"
 #include "Editor/DocumentJob.h"
+#include "Editor/TrimBeforeSave.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/MacroRecorder.h"
 #include "App/GitCommands.h"
@@ -290,6 +291,9 @@ bool AppDelegate::shouldTerminate()
     // are asked as if the settings were off.
     if (quitWaiting_)
         return false; // the uploads of the last attempt decide
+    // A save asked for before the quit is written before anything else is decided.
+    for (const auto &doc : std::vector(ws.documents()))
+        TrimBeforeSave::finish(*doc);
     const bool keptAside = prefs.restoreSession() && prefs.backupUnsaved() && ws.saveSessionNow();
     if (!keptAside) {
         auto stop = [this] {

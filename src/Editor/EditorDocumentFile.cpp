@@ -13,6 +13,7 @@
 
 #include "Editor/DecodedFile.h"
 #include "Editor/EncodedStream.h"
+#include "Editor/TrimBeforeSave.h"
 #include "Platform/DirectoryWatcher.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
@@ -29,45 +30,6 @@ constexpr int rearmDelayMs = 300;
 [[noreturn]] void throwErrno(int error, const QByteArray &path)
 {
     throw std::system_error(error, std::generic_category(), path.toStdString());
-}
-
-// The spaces and tabs that end the text's lines (before each line feed, and at the text's end),
-// ascending, read a piece at a time: finding them takes no flat copy of the text, and a text
-// with nothing to trim costs one pass over it. Line feeds are found by the vectorised search;
-// only the blanks before them are looked at one by one.
-TextRanges trailingBlanks(const TextSnapshot &text)
-{
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    TextRanges found;
-    qint64 chunkStart = 0;
-    qint64 run = -1; // where the blanks ending the text read so far begin; -1: it ends otherwise
-    const auto endLine = [&](QStringView chunk, qsizetype lineStart, qsizetype end) {
-        qsizetype k = end;
-        while (k > lineStart && blank(chunk[k - 1]))
-            --k;
-        // Blanks back to the chunk's start go on into the earlier chunks' run.
-        const qint64 from = k == 0 && run >= 0 ? run : chunkStart + k;
-        if (from < chunkStart + end)
-            found.append(TextRange(from, chunkStart + end - from));
-    };
-    text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
-        qsizetype lineStart = 0;
-        for (qsizetype feed = chunk.indexOf(u'\n'); feed >= 0; feed = chunk.indexOf(u'\n', feed + 1)) {
-            endLine(chunk, lineStart, feed);
-            run = -1;
-            lineStart = feed + 1;
-        }
-        qsizetype k = chunk.size();
-        while (k > lineStart && blank(chunk[k - 1]))
-            --k;
-        if (k != 0 || run < 0)
-            run = k < chunk.size() ? chunkStart + k : -1;
-        chunkStart += chunk.size();
-        return true;
-    });
-    if (run >= 0)
-        found.append(TextRange(run, text.length() - run));
-    return found;
 }
 
 // Writes the stream's bytes over the file `destination` finally names, keeping its owner and
@@ -147,10 +109,8 @@ TextSnapshot EditorDocument::textForSaving()
     const Preferences &prefs = Preferences::shared();
     TextSnapshot text = storage_.snapshot();
     if (prefs.trimTrailingOnSave()) {
-        if (const TextRanges blanks = trailingBlanks(text); !blanks.isEmpty()) {
-            removeAllPreservingUndo(blanks, L("Quitar espacios finales"));
-            text = storage_.snapshot();
-        }
+        TrimBeforeSave::trim(*this);
+        text = storage_.snapshot();
     }
     if (prefs.finalNewlineOnSave() && !text.isEmpty() && text.at(text.length() - 1) != QLatin1Char('\n')) {
         const QString newline(QLatin1Char('\n'));

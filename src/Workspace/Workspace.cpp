@@ -3,6 +3,7 @@
 #include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
 #include "Editor/TextEncoding.h"
+#include "Editor/TrimBeforeSave.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
@@ -493,6 +494,9 @@ bool Workspace::close(const std::shared_ptr<EditorDocument> &given, Pane *target
     Pane &pane = *target;
 
     const bool elsewhere = shownElsewhere(id, pane);
+    // A save asked for before the close is done before the document goes.
+    if (!elsewhere)
+        TrimBeforeSave::finish(*doc);
     if (!elsewhere && !force && doc->isDirty()) {
         switch (Alerts::askSave(doc->title())) {
         case Alerts::SaveChoice::save:

@@ -19,6 +19,7 @@
 #include "App/AppDelegate.h"
 #include "Settings/AppPaths.h"
 #include "App/MainWindow.h"
+#include "Editor/TrimBeforeSave.h"
 #include "Settings/Preferences.h"
 #include "App/WelcomeState.h"
 #include "Platform/UserDefaults.h"
@@ -28,6 +29,7 @@
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 #include "support/EventLoop.h"
+#include "support/LongJobs.h"
 #include "support/TestEnvironment.h"
 
 using TestSupport::flushEvents;
@@ -172,6 +174,31 @@ TEST_F(QuitSequence, EachDirtyDocumentIsAskedAboutUntilCancel)
     EXPECT_TRUE(delegate.shouldTerminate());
     EXPECT_EQ(script.asked().size(), 2u);
     EXPECT_EQ(read("c.txt"), "viejo");
+}
+
+// A save asked for just before the quit, still waiting for the blanks its trimming removes, is
+// written before the quit goes on: neither dropped nor asked about again.
+TEST_F(QuitSequence, ASaveWaitingForItsTrimmingIsWrittenBeforeTheQuit)
+{
+    TestSupport::JobsOnWorkers onWorkers;
+    Preferences &shared = Preferences::shared();
+    const bool trim = shared.trimTrailingOnSave(), newline = shared.finalNewlineOnSave();
+    shared.set_trimTrailingOnSave(true);
+    shared.set_finalNewlineOnSave(false);
+    for (const bool backups : {true, false}) {
+        SCOPED_TRACE(backups);
+        Preferences::shared().set_backupUnsaved(backups);
+        const auto doc = dirtyFile("a.txt");
+        doc->storage().replace(TextRange(0, 0), "espacios  \n");
+        ASSERT_TRUE(TrimBeforeSave::start(*doc, [&] { ws->save(*doc); }));
+        EXPECT_TRUE(delegate.shouldTerminate()); // any question would fail the test
+        EXPECT_EQ(read("a.txt"), "espacios\nnuevo");
+        EXPECT_FALSE(doc->isDirty());
+        ws->close(doc, nullptr, true);
+        flushEvents();
+    }
+    shared.set_trimTrailingOnSave(trim);
+    shared.set_finalNewlineOnSave(newline);
 }
 
 TEST_F(QuitSequence, UploadsInProgressWarnOnce)

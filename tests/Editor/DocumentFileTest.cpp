@@ -14,7 +14,9 @@
 
 #include "DocumentTestSupport.h"
 #include "Platform/DirectoryWatcher.h"
+#include "Editor/TrimBeforeSave.h"
 #include "Platform/Localization.h"
+#include "support/LongJobs.h"
 #include "support/Unprivileged.h"
 
 using namespace DocTest;
@@ -139,6 +141,89 @@ TEST(DocumentFile, TrimmingIsOneUndoableStepAndHappensOnce)
     EXPECT_EQ(doc->undoManager().undoCount(), steps + 1);
     doc->undoManager().undo();
     EXPECT_EQ(doc->text(), QStringLiteral("a  \nb\t\nc"));
+}
+
+// A long text's blanks are found on a worker while the window stays free; the save the user
+// asked for happens once they are removed (one step), whatever happens meanwhile: an edit (the
+// save trims the text as it stands), a close or quit that cannot wait (it saves at once). A stop
+// or a document gone saves nothing.
+TEST(DocumentFile, ALongTextIsTrimmedOnAWorkerThenSaved)
+{
+    PreferencesGuard guard;
+    Preferences::shared().set_trimTrailingOnSave(true);
+    Preferences::shared().set_finalNewlineOnSave(false);
+    TestSupport::JobsOnWorkers onWorkers;
+    enum class Meanwhile { nothing, edit, stop, finishNow, close };
+    struct Case {
+        const char *what;
+        Meanwhile meanwhile;
+        QByteArray saved; // "" when nothing is written
+        QString text;     // the document's text after
+        TextRange selected = TextRange(4, 1); // "c" after
+    };
+    const Case cases[] = {
+        {"nothing", Meanwhile::nothing, "a\nb\nc", "a\nb\nc"},
+        {"an edit", Meanwhile::edit, " x\na\nb\nc", " x\na\nb\nc", TextRange(7, 1)},
+        {"a stop", Meanwhile::stop, "", "a  \nb\t\nc"},
+        {"a close or quit", Meanwhile::finishNow, "a\nb\nc", "a\nb\nc"},
+        {"the document closed", Meanwhile::close, "", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder folder;
+        const QString path = folder.path(QStringLiteral("trim.txt"));
+        auto doc = makeDocument(QStringLiteral("a  \nb\t\nc"));
+        auto v = std::make_unique<View>(*doc);
+        v->view.setSelectedRange(TextRange(7, 1)); // "c"
+        const int steps = doc->undoManager().undoCount();
+        int saves = 0;
+        const QPointer<EditorDocument> weak(doc.get());
+        ASSERT_TRUE(TrimBeforeSave::start(*doc, [&, weak] {
+            ++saves;
+            ASSERT_TRUE(weak);
+            weak->writeLocal(path, false);
+        }));
+        EXPECT_TRUE(TrimBeforeSave::isPending(*doc));
+        EXPECT_EQ(doc->status(), L("Quitando espacios finales…"));
+        EXPECT_TRUE(doc->canStopStatus());
+        // One job at a time: a second save waits for nothing and is the caller's to do.
+        EXPECT_FALSE(TrimBeforeSave::start(*doc, [] {}));
+        switch (c.meanwhile) {
+        case Meanwhile::nothing: break;
+        case Meanwhile::edit: doc->storage().replace(TextRange(0, 0), QStringLiteral(" x \n")); break;
+        case Meanwhile::stop: doc->stopStatus(); break;
+        case Meanwhile::finishNow:
+            TrimBeforeSave::finish(*doc);
+            EXPECT_EQ(saves, 1);
+            EXPECT_EQ(readFile(path), c.saved);
+            break;
+        case Meanwhile::close:
+            v.reset();
+            doc.reset();
+            break;
+        }
+        if (c.meanwhile == Meanwhile::stop || c.meanwhile == Meanwhile::finishNow) {
+            EXPECT_FALSE(TrimBeforeSave::isPending(*doc));
+        }
+        ASSERT_TRUE(waitUntil([&] { return !doc || (!TrimBeforeSave::isPending(*doc) && !doc->statusBusy()); }));
+        flushEvents(); // a landing after a stop or a finished save would come now
+        EXPECT_EQ(saves, c.saved.isEmpty() ? 0 : 1);
+        EXPECT_EQ(QFile::exists(path) ? readFile(path) : QByteArray(), c.saved);
+        if (!doc)
+            continue;
+        EXPECT_EQ(doc->text(), c.text);
+        EXPECT_EQ(doc->status(), std::nullopt);
+        if (c.saved.isEmpty())
+            continue;
+        EXPECT_FALSE(doc->isDirty());
+        // One step, the selection following its text; nothing more to trim on the next save.
+        EXPECT_EQ(doc->undoManager().undoCount(), steps + (c.meanwhile == Meanwhile::edit ? 2 : 1));
+        EXPECT_EQ(doc->undoManager().undoActionName(), L("Quitar espacios finales"));
+        EXPECT_EQ(v->view.selectedRange(), c.selected);
+        EXPECT_FALSE(TrimBeforeSave::start(*doc, [] {}));
+        doc->undoManager().undo();
+        EXPECT_EQ(doc->text(), c.meanwhile == Meanwhile::edit ? QStringLiteral(" x \na  \nb\t\nc") : QStringLiteral("a  \nb\t\nc"));
+    }
 }
 
 TEST(DocumentFile, TrimmingFindsBlanksAtLineEndsAcrossPieceBorders)

@@ -8,7 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Editor/TrimBeforeSave.h"
 #include "FilesFixture.h"
+#include "support/LongJobs.h"
 #include "support/TestEnvironment.h"
 #include "support/Unprivileged.h"
 
@@ -326,6 +328,38 @@ TEST_F(OpenSave, SavingByOrigin)
     EXPECT_EQ(read(path("second.txt")), "otro");
     EXPECT_EQ(uploads, 1); // the remote document was not dirty
     EXPECT_EQ(gitTold, 2);
+}
+
+// Saving a long text with trimming on writes it once its blanks, found on a worker, are gone;
+// closing it before then writes it first, without asking again (the user asked to save).
+TEST_F(OpenSave, ASaveWaitingForItsTrimmingIsWrittenBeforeTheDocumentCloses)
+{
+    TestSupport::JobsOnWorkers onWorkers;
+    Preferences &shared = Preferences::shared();
+    const bool trim = shared.trimTrailingOnSave(), newline = shared.finalNewlineOnSave();
+    shared.set_trimTrailingOnSave(true);
+    shared.set_finalNewlineOnSave(false);
+    for (const bool closeAtOnce : {false, true}) {
+        SCOPED_TRACE(closeAtOnce);
+        const QString file = write("t.txt", "a  \nb");
+        const auto doc = ws->open(file);
+        ASSERT_TRUE(doc);
+        type(*doc, "\t");
+        ASSERT_TRUE(TrimBeforeSave::start(*doc, [&] { ws->save(*doc); }));
+        EXPECT_TRUE(TrimBeforeSave::isPending(*doc));
+        EXPECT_EQ(read(file), "a  \nb");
+        if (closeAtOnce)
+            EXPECT_TRUE(ws->close(doc)); // any question would fail the test
+        else
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !TrimBeforeSave::isPending(*doc) && !doc->isDirty(); }));
+        EXPECT_EQ(read(file), "a\nb");
+        EXPECT_EQ(ws->document(doc->id()) == nullptr, closeAtOnce);
+        flushEvents();
+        EXPECT_FALSE(doc->isDirty());
+        ws->close(doc);
+    }
+    shared.set_trimTrailingOnSave(trim);
+    shared.set_finalNewlineOnSave(newline);
 }
 
 TEST_F(OpenSave, ClosingARemoteDocumentWithSaveWaitsForItsUpload)

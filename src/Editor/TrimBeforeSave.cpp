@@ -1,0 +1,158 @@
+#include "Editor/TrimBeforeSave.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <utility>
+
+#include "Editor/DocumentJob.h"
+#include "Editor/EditorDocument.h"
+#include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
+#include "Settings/Preferences.h"
+#include "Text/TextSnapshot.h"
+
+namespace {
+
+// Kept on the document as a child, so it goes with it.
+struct TrimOnSaveState : QObject {
+    using QObject::QObject;
+    qint64 trimmedVersion = -1; // the edit version known to end no line in blanks
+    quint64 job = 0;            // the last job started, so an older one's end touches nothing
+    std::function<void()> save; // waiting for that job
+};
+
+TrimOnSaveState *trimStateOf(const EditorDocument &document)
+{
+    for (QObject *child : document.children())
+        if (auto *state = dynamic_cast<TrimOnSaveState *>(child))
+            return state;
+    return nullptr;
+}
+
+TrimOnSaveState &trimStateFor(EditorDocument &document)
+{
+    TrimOnSaveState *state = trimStateOf(document);
+    return state ? *state : *new TrimOnSaveState(&document);
+}
+
+QString trimStepName()
+{
+    return L("Quitar espacios finales");
+}
+
+}
+
+namespace TrimBeforeSave {
+
+TextRanges blanks(const TextSnapshot &text)
+{
+    // Line feeds are found by the vectorised search; only the blanks before them are looked at
+    // one by one.
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    TextRanges found;
+    qint64 chunkStart = 0;
+    qint64 run = -1; // where the blanks ending the text read so far begin; -1: it ends otherwise
+    const auto endLine = [&](QStringView chunk, qsizetype lineStart, qsizetype end) {
+        qsizetype k = end;
+        while (k > lineStart && blank(chunk[k - 1]))
+            --k;
+        // Blanks back to the chunk's start go on into the earlier chunks' run.
+        const qint64 from = k == 0 && run >= 0 ? run : chunkStart + k;
+        if (from < chunkStart + end)
+            found.append(TextRange(from, chunkStart + end - from));
+    };
+    text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
+        qsizetype lineStart = 0;
+        for (qsizetype feed = chunk.indexOf(u'\n'); feed >= 0; feed = chunk.indexOf(u'\n', feed + 1)) {
+            endLine(chunk, lineStart, feed);
+            run = -1;
+            lineStart = feed + 1;
+        }
+        qsizetype k = chunk.size();
+        while (k > lineStart && blank(chunk[k - 1]))
+            --k;
+        if (k != 0 || run < 0)
+            run = k < chunk.size() ? chunkStart + k : -1;
+        chunkStart += chunk.size();
+        return true;
+    });
+    if (run >= 0)
+        found.append(TextRange(run, text.length() - run));
+    return found;
+}
+
+void trim(EditorDocument &document)
+{
+    TrimOnSaveState &state = trimStateFor(document);
+    if (state.trimmedVersion == document.editVersion())
+        return;
+    if (const TextRanges found = blanks(document.storage().snapshot()); !found.isEmpty())
+        document.removeAllPreservingUndo(found, trimStepName());
+    state.trimmedVersion = document.editVersion();
+}
+
+bool start(EditorDocument &document, std::function<void()> save)
+{
+    if (!Preferences::shared().trimTrailingOnSave() || document.storage().length() < DocumentJob::backgroundUnits
+        || DocumentJob::isRunning(document))
+        return false;
+    TrimOnSaveState &state = trimStateFor(document);
+    if (state.trimmedVersion == document.editVersion())
+        return false;
+    const quint64 job = ++state.job;
+    const QPointer<EditorDocument> weak(&document);
+    const auto mine = [weak, job]() -> TrimOnSaveState * {
+        TrimOnSaveState *s = weak ? trimStateOf(*weak) : nullptr;
+        return s && s->job == job ? s : nullptr;
+    };
+    const auto runSave = [mine] {
+        if (TrimOnSaveState *s = mine())
+            if (const auto waiting = std::exchange(s->save, {}))
+                waiting();
+    };
+    DocumentJob::Job work;
+    work.status = L("Quitando espacios finales…");
+    work.work = [weak, mine, runSave](const TextSnapshot &text, const DocumentJob::Stop &) -> DocumentJob::Landing {
+        return [weak, mine, runSave, found = blanks(text)] {
+            TrimOnSaveState *s = mine();
+            if (!s || !s->save)
+                return;
+            if (!found.isEmpty())
+                weak->removeAllPreservingUndo(found, trimStepName());
+            s->trimmedVersion = weak->editVersion();
+            runSave();
+        };
+    };
+    // Asked to save, it saves: the text as it stands, trimmed as it is written.
+    work.textChanged = runSave;
+    // Landed or not, the job is over once its landing had its turn: a stopped one's save goes.
+    work.finished = [mine] {
+        MainQueue::async([mine] {
+            if (TrimOnSaveState *s = mine())
+                s->save = {};
+        });
+    };
+    if (!DocumentJob::start(document, std::move(work)))
+        return false;
+    state.save = std::move(save);
+    return true;
+}
+
+bool isPending(const EditorDocument &document)
+{
+    // A stop from the status bar ends the job at once; its worker may still be reading.
+    const TrimOnSaveState *state = trimStateOf(document);
+    return state && state->save && DocumentJob::isRunning(document);
+}
+
+void finish(EditorDocument &document)
+{
+    if (!isPending(document))
+        return;
+    const auto waiting = std::exchange(trimStateOf(document)->save, {});
+    DocumentJob::stop(document);
+    waiting();
+}
+
+}
