@@ -60,6 +60,11 @@ size_t EditMap::firstEndingAfter(qint64 offset) const
 
 std::optional<qint64> EditMap::toNew(qint64 offset, bool after) const
 {
+    // Most offsets a lookup moves lie before or after every edit.
+    if (stretches_.empty() || offset < stretches_.front().oldFrom)
+        return offset;
+    if (offset > stretches_.back().oldTo)
+        return offset + (stretches_.back().newTo - stretches_.back().oldTo);
     const auto j = size_t(std::partition_point(stretches_.begin(), stretches_.end(),
                                                [offset](const Stretch &s) { return s.oldTo < offset; })
                           - stretches_.begin());
@@ -97,4 +102,23 @@ const EditMap::Stretch *EditMap::holding(qint64 start, qint64 end) const
     if (j < stretches_.size() && stretches_[j].oldFrom <= start && end <= stretches_[j].oldTo)
         return &stretches_[j];
     return nullptr;
+}
+
+void EditMap::moveFolds(std::vector<FoldRegion> &folds) const
+{
+    if (stretches_.empty())
+        return;
+    const Stretch &last = stretches_.back();
+    const auto pastEdits = std::partition_point(folds.begin(), folds.end(),
+                                                [&last](const FoldRegion &f) { return f.hideStart <= last.oldTo; });
+    size_t kept = 0;
+    auto f = folds.begin();
+    for (; f != pastEdits; ++f)
+        if (const std::optional<FoldRegion> moved = fold(*f))
+            folds[kept++] = *moved;
+    const auto delta = std::int32_t(last.newTo - last.oldTo);
+    for (; f != folds.end(); ++f)
+        if (f->hideStart < f->hideEnd)
+            folds[kept++] = FoldRegion{f->hideStart + delta, f->hideEnd + delta};
+    folds.resize(kept);
 }

@@ -66,6 +66,10 @@ public:
     // A fold of the old text in the current one: text put at its start or its end falls inside
     // it. None when its start or its end lay inside a replaced stretch.
     std::optional<FoldRegion> fold(FoldRegion f) const;
+    // The same for a list ordered by start, in place, the order kept and the folds that are
+    // gone left out. Those starting past every edit only move by the edits' delta, without a
+    // lookup: a large file has millions of them.
+    void moveFolds(std::vector<FoldRegion> &folds) const;
 
     // The replaced stretch that holds all of [start, end) of the old text, if one does: what
     // lies inside it has no part in the current text.

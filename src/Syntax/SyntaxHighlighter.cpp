@@ -251,17 +251,6 @@ struct SyntaxHighlighter::Result {
 namespace {
 constexpr qint64 allKept = std::numeric_limits<qint64>::max();
 
-// Folds of one text in another, those whose ends were replaced left out; the order stays.
-void moveFolds(std::vector<FoldRegion> &folds, const EditMap &edits)
-{
-    if (edits.empty())
-        return;
-    size_t kept = 0;
-    for (const FoldRegion &f : folds)
-        if (const std::optional<FoldRegion> moved = edits.fold(f))
-            folds[kept++] = *moved;
-    folds.resize(kept);
-}
 }
 
 void SyntaxHighlighter::record(qint64 location, qint64 removed, qint64 inserted)
@@ -519,8 +508,8 @@ void SyntaxHighlighter::deliver(qint64 scannedVersion, qint64 from, TokenList to
         // The tokens from the scan's start on give way to those it hands over; those before lie
         // before every edit it saw. The folds stand, moved, until it ends.
         const EditMap edits = editsUpTo(scannedVersion);
-        moveFolds(rawFolds_, edits);
-        moveFolds(indentFolds_, edits);
+        edits.moveFolds(rawFolds_);
+        edits.moveFolds(indentFolds_);
         tokens_.truncate(from);
         tokens_.append(std::move(tokens));
         advanceTo(scannedVersion);
@@ -538,7 +527,7 @@ void SyntaxHighlighter::show(qint64 scannedVersion, const std::shared_ptr<const 
         return;
     const qint64 from = shown.from;
     const qint64 oldTo = shown.oldTo;
-    moveFolds(indentFolds_, editsUpTo(scannedVersion));
+    editsUpTo(scannedVersion).moveFolds(indentFolds_);
     spliceRescan(shown, scannedVersion);
     shownFrom_ = std::min(shownFrom_, from);
     shownTo_ = oldTo;
@@ -567,8 +556,8 @@ bool SyntaxHighlighter::applyTail(qint64 scannedVersion, Tail &tail)
             const qint64 delta = length - tokensLength_;
             tokens_.replace(o.from, o.coveredTo - delta, std::move(o.tokens), delta);
         }
-        moveFolds(rawFolds_, edits);
-        moveFolds(indentFolds_, edits);
+        edits.moveFolds(rawFolds_);
+        edits.moveFolds(indentFolds_);
     }
     Rescan folds;
     folds.from = o.from;

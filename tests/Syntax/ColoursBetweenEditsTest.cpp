@@ -8,6 +8,7 @@
 #include "EditedTexts.h"
 #include "HeldHighlighter.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -85,6 +86,16 @@ TEST(ColoursBetweenEdits, EveryUnitShowsAColourAScanOfItsTextGaveIt)
                     << seen.kinds(p);
             if (!doc.highlighter->isScanning()) {
                 ASSERT_EQ(doc.highlighter->tokens().toVector(), wholeScanTokens(text, language)) << where;
+                // The scanner's folds too: those a scan left standing were moved through the
+                // edits after it.
+                std::vector<FoldRegion> folds = doc.highlighter->rawFolds();
+                std::vector<FoldRegion> whole = SyntaxScanner().run(text, language).folds;
+                const auto order = [](const FoldRegion &a, const FoldRegion &b) {
+                    return std::pair(a.hideStart, a.hideEnd) < std::pair(b.hideStart, b.hideEnd);
+                };
+                std::sort(folds.begin(), folds.end(), order);
+                std::sort(whole.begin(), whole.end(), order);
+                ASSERT_EQ(folds, whole) << where;
                 seen.reset(text, language);
                 log.clear();
             }

@@ -188,3 +188,37 @@ TEST(TokenCursor, WalksThePartsEveryTokenKeeps)
         }
     }
 }
+
+// A list of folds moved at once, as a scan's result lands after later edits: each fold as
+// `fold` moves it alone, the gone ones left out, in order; most lie past every edit.
+TEST(EditMap, FoldListsMoveAsTheirFoldsDo)
+{
+    std::mt19937 random(5);
+    for (int round = 0; round < 300; ++round) {
+        const qint64 oldLength = 400;
+        EditMap map;
+        qint64 length = oldLength;
+        const int edits = std::uniform_int_distribution<int>(1, 8)(random);
+        for (int k = 0; k < edits; ++k) {
+            // Near the top, as typing there.
+            const qint64 at = std::uniform_int_distribution<qint64>(0, std::min<qint64>(length, 120))(random);
+            const qint64 removed = std::uniform_int_distribution<qint64>(0, std::min<qint64>(5, length - at))(random);
+            const qint64 inserted = std::uniform_int_distribution<qint64>(0, 4)(random);
+            map.add(at, removed, inserted);
+            length += inserted - removed;
+        }
+        std::vector<FoldRegion> folds;
+        for (int k = 0; k < 60; ++k) {
+            const auto start = std::uniform_int_distribution<std::int32_t>(0, oldLength - 1)(random);
+            folds.push_back(FoldRegion{start, std::uniform_int_distribution<std::int32_t>(start + 1, oldLength)(random)});
+        }
+        std::stable_sort(folds.begin(), folds.end(),
+                         [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; });
+        std::vector<FoldRegion> wanted;
+        for (const FoldRegion &f : folds)
+            if (const std::optional<FoldRegion> moved = map.fold(f))
+                wanted.push_back(*moved);
+        map.moveFolds(folds);
+        ASSERT_EQ(folds, wanted) << "round " << round;
+    }
+}
