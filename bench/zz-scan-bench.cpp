@@ -16,7 +16,9 @@
 //                           JavaScript at a steady pace, each key timed to its line's final
 //                           colours
 //   zz-scan-bench sorted [MB]   only the sorted file, of MB megabytes (200)
-//   zz-scan-bench typing [MS]   only the typing, a key every MS milliseconds (100)
+//   zz-scan-bench typing [MS] [top|middle|end]   only the typing, a key every MS milliseconds
+//                           (100), at the top of the file (or at a line in its middle, or at
+//                           its end)
 //
 // Throughput is the best of several runs; memcpy over the same buffer is the floor.
 #include "BenchSupport.h"
@@ -341,16 +343,23 @@ void measureSortedNest(qsizetype bytes)
     std::fflush(stdout);
 }
 
-// Lines of JavaScript typed at the top of a 200 MB file, a key every `intervalMs` whether or not
+// Lines of JavaScript typed at the top of a 200 MB file (or at the start of a module in its
+// middle, or at its end), a key every `intervalMs` whether or not
 // the last one's colours came (a line a second or faster), among them braces left open until
 // the line that closes them, a string and a comment. Each key is timed from the edit to the
 // moment the highlighter's lookups (what the view draws) give the typed line a whole scan's
 // colours of the text then; a key whose line is not right before the next key comes counts as
 // missed. Median, 95th percentile and worst of those that came in time, against the interval.
-void measureTypingAtTheTop(qsizetype units, int intervalMs)
+void measureTyping(qsizetype units, int intervalMs, const QString &place)
 {
     const Language &language = Languages::javascript();
-    TextStorage storage(generate(units, jsPiece));
+    const QString text = generate(units, jsPiece);
+    // Where typing starts: a module starts there, so a scan from there alone colours what is typed
+    // as a whole scan does.
+    const qint64 base = place == QLatin1String("end")      ? text.size()
+                        : place == QLatin1String("middle") ? text.indexOf(QLatin1String("// Module"), text.size() / 2)
+                                                           : 0;
+    TextStorage storage(text);
     LineIndex lines;
     lines.rebuild(storage.content());
     SyntaxHighlighter highlighter(&storage, lines, language);
@@ -358,7 +367,7 @@ void measureTypingAtTheTop(qsizetype units, int intervalMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         QCoreApplication::sendPostedEvents();
     };
-    highlighter.setVisibleEnd(lines.start(60));
+    highlighter.setVisibleEnd(lines.start(std::min<qint64>(lines.line(base) + 60, lines.count() - 1)));
     highlighter.invalidate();
     while (highlighter.isScanning() || highlighter.version() == 0) {
         spin();
@@ -366,7 +375,8 @@ void measureTypingAtTheTop(qsizetype units, int intervalMs)
     }
     const QString typed = QStringLiteral("function typed(a, b) {\n  const s = 'text'; // note\n  if (a) {\n"
                                          "    return a / b;\n  }\n  return `${a}`;\n}\n");
-    // The colours of the line holding `at`, as a whole scan of the text's first units gives them.
+    // The colours of the line holding `at`, as a whole scan of the units from `base` gives them
+    // (offsets from `base`).
     const auto wanted = [&](const QString &prefix, qint64 lineStart, qint64 lineEnd) {
         SyntaxScanner scanner;
         std::vector<Token> out;
@@ -378,8 +388,10 @@ void measureTypingAtTheTop(qsizetype units, int intervalMs)
     };
     const auto shown = [&](qint64 lineStart, qint64 lineEnd) {
         std::vector<Token> out;
+        lineStart += base;
+        lineEnd += base;
         for (auto c = highlighter.tokensFrom(lineStart); c && c->start < lineEnd; ++c)
-            out.push_back(Token{std::int32_t(std::max<qint64>(c->start, lineStart)),
+            out.push_back(Token{std::int32_t(std::max<qint64>(c->start, lineStart) - base),
                                 std::int32_t(std::min<qint64>(c->end(), lineEnd) - std::max<qint64>(c->start, lineStart)), c->kind});
         return out;
     };
@@ -389,7 +401,7 @@ void measureTypingAtTheTop(qsizetype units, int intervalMs)
     auto next = Clock::now();
     for (qsizetype k = 0; k < typed.size(); ++k) {
         // The text after the key, its first units: what the typed line's colours depend on.
-        QString prefix = storage.text(TextRange(0, std::min<qint64>(storage.length(), 1 << 20)));
+        QString prefix = storage.text(TextRange(base, std::min<qint64>(storage.length() - base, 1 << 20)));
         prefix.insert(k, typed.at(k));
         const qint64 lineStart = prefix.lastIndexOf(QLatin1Char('\n'), k - 1 < 0 ? 0 : k - 1) + 1;
         const qint64 lineEnd = std::max<qint64>(prefix.indexOf(QLatin1Char('\n'), k), k + 1);
@@ -398,9 +410,9 @@ void measureTypingAtTheTop(qsizetype units, int intervalMs)
             spin();
         const auto t0 = Clock::now();
         next = t0 + interval;
-        storage.replace(TextRange(k, 0), typed.mid(k, 1));
-        lines.update(TextRange(k, 1), 1, storage.content());
-        highlighter.invalidate(TextRange(k, 1), 1);
+        storage.replace(TextRange(base + k, 0), typed.mid(k, 1));
+        lines.update(TextRange(base + k, 1), 1, storage.content());
+        highlighter.invalidate(TextRange(base + k, 1), 1);
         bool done = false;
         while (Clock::now() < next) {
             spin();
@@ -416,9 +428,9 @@ void measureTypingAtTheTop(qsizetype units, int intervalMs)
     }
     std::sort(ms.begin(), ms.end());
     const auto at = [&](double q) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(q * double(ms.size())))]; };
-    std::printf("typing-at-the-top javascript %6.1f MB  a key every %d ms  %lld keys: final colours of the typed line "
+    std::printf("typing-at-the-%s javascript %6.1f MB  a key every %d ms  %lld keys: final colours of the typed line "
                 "median %7.2f ms  p95 %7.2f ms  worst %7.2f ms  (worst/interval %.2f); %d keys missed the next key\n",
-                double(units) / 1e6, intervalMs, qlonglong(typed.size()), at(0.5), at(0.95), ms.empty() ? 0.0 : ms.back(),
+                place.toUtf8().constData(), double(units) / 1e6, intervalMs, qlonglong(typed.size()), at(0.5), at(0.95), ms.empty() ? 0.0 : ms.back(),
                 (ms.empty() ? 0.0 : ms.back()) / intervalMs, missed);
     std::fflush(stdout);
     while (highlighter.isScanning())
@@ -435,7 +447,8 @@ int main(int argc, char **argv)
         return 0;
     }
     if (mode == QLatin1String("typing")) {
-        measureTypingAtTheTop(200000000, argc > 2 ? std::atoi(argv[2]) : 100);
+        measureTyping(200000000, argc > 2 ? std::atoi(argv[2]) : 100,
+                      argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("top"));
         return 0;
     }
     if (argc > 1)
@@ -453,6 +466,6 @@ int main(int argc, char **argv)
         measureKeystrokes(name, *language, piece, 200000000, 101); // a 200 MB file (400 MB of UTF-16)
     }
     measureSortedNest(200000000);
-    measureTypingAtTheTop(200000000, 100);
+    measureTyping(200000000, 100, QStringLiteral("top"));
     return 0;
 }
