@@ -1,6 +1,7 @@
 #include "Platform/TerminalInputFilter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <string_view>
 
@@ -286,7 +287,10 @@ void TerminalInputFilter::textByte(unsigned char c)
                 // U+0080 to U+009F are C1 controls: printed as nothing.
                 if (sequence_[0] != 0xc2 || sequence_[1] >= 0xa0) {
                     out_.append(reinterpret_cast<const char *>(sequence_), size_t(sequenceLength_));
-                    std::copy_n(sequence_, sequenceLength_, lastCharacter_);
+                    // Whole array: a sequence is at most four bytes, and GCC's unrolled copy_n
+                    // of a variable count is taken for an overflow.
+                    static_assert(sizeof lastCharacter_ == sizeof sequence_);
+                    std::memcpy(lastCharacter_, sequence_, sizeof lastCharacter_);
                     lastCharacterLength_ = sequenceLength_;
                 }
                 sequenceLength_ = 0;
