@@ -303,6 +303,10 @@ public:
     // Unsaved only because its file went away: not edited since. A save the user did not ask
     // for (autosave, before a commit or a checkout) leaves it alone, so the file stays removed.
     bool fileGoneUnedited() const;
+    // A document restored from its backup, whose file had gone while its text stood unedited,
+    // takes that state again and starts watching. A file at its path by now is compared with
+    // the text as one that appears later is.
+    void restoreFileGone();
     // Reads the local file again, forcing `encoding` or guessing one (a guess the document's
     // own encoding reads the same way keeps it); one undo step "Recargar". Only a regular file
     // within the opening limit is read. A file another program is writing meanwhile is not
@@ -353,6 +357,8 @@ private:
     void watchForFile(const QString &path);
     // Compares and watches what is at the path 0.3 s from now.
     void lookAgainSoon();
+    // Unsaved from now on, and unedited since the file went away.
+    void noteFileGone();
     // Whether the file now at the path decodes to the document's text, encoding and line ending.
     bool fileHoldsText(const QString &path) const;
     // `asked`: the user's reload (it happens); else the watcher's (it is decided again).

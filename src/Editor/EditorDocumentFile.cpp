@@ -248,6 +248,21 @@ void EditorDocument::lookAgainSoon()
     });
 }
 
+void EditorDocument::noteFileGone()
+{
+    noteUnsavedChange();
+    goneAtChange_ = changeCount_;
+}
+
+void EditorDocument::restoreFileGone()
+{
+    noteFileGone();
+    startWatching();
+    // No baseline: whatever stands at the path now appeared after the text was kept.
+    fileStamp_.reset();
+    checkExternalChange();
+}
+
 bool EditorDocument::fileHoldsText(const QString &path) const
 {
     DecodedText decoded;
@@ -317,10 +332,8 @@ void EditorDocument::checkExternalChange()
     if (!now) {
         // Gone: the text in memory is the only copy left, so it must be kept like unsaved
         // text (backed up, asked about at quit).
-        if (!unsaved && !FileOperations::exists(*path)) {
-            noteUnsavedChange();
-            goneAtChange_ = changeCount_;
-        }
+        if (!unsaved && !FileOperations::exists(*path))
+            noteFileGone();
         return;
     }
     if (!movedFrom(fileStamp_, *now))

@@ -57,6 +57,7 @@ public:
     std::optional<qint64> optionalInteger(const char *key) { return optional(key, &Reader::asInteger); }
     double number(const char *key) { return required(key, &Reader::asNumber).value_or(0); }
     bool boolean(const char *key) { return required(key, &Reader::asBool).value_or(false); }
+    std::optional<bool> optionalBoolean(const char *key) { return optional(key, &Reader::asBool); }
     QJsonArray array(const char *key) { return required(key, &Reader::asArray).value_or(QJsonArray()); }
     std::optional<QJsonArray> optionalArray(const char *key) { return optional(key, &Reader::asArray); }
     std::optional<QJsonObject> optionalObject(const char *key) { return optional(key, &Reader::asObject); }
@@ -169,6 +170,7 @@ std::optional<SessionData::Doc> readDoc(const QJsonValue &value)
         if (!doc.remoteStamp)
             return std::nullopt;
     }
+    doc.fileGone = r.optionalBoolean("fileGone").value_or(false);
     if (!r.ok())
         return std::nullopt;
     return doc;
@@ -300,6 +302,8 @@ QByteArray SessionData::toJson() const
             o.insert(QStringLiteral("untitledNumber"), double(*d.untitledNumber));
         if (d.remoteStamp)
             o.insert(QStringLiteral("remoteStamp"), stampJson(*d.remoteStamp));
+        if (d.fileGone)
+            o.insert(QStringLiteral("fileGone"), true);
         docArray.append(o);
     }
     QJsonArray paneArray;
@@ -447,9 +451,14 @@ std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, cons
     if (backup && (entry.dirty || !decoded || decoded->text != *backup)) {
         auto doc = std::make_shared<EditorDocument>(*backup, DocOrigin::local(path), language,
                                                     TextEncodingOption::restored(entry.encoding), ending);
-        doc->noteUnsavedChange();
         if (file.status != SafeFile::ReadStatus::missing)
             LocalFiles::applyWritability(*doc, path);
+        // Still passed over by the saves the user did not ask for, so a removed file stays so.
+        if (entry.fileGone && entry.dirty) {
+            doc->restoreFileGone();
+            return doc;
+        }
+        doc->noteUnsavedChange();
         doc->startWatching();
         return doc;
     }
@@ -552,6 +561,7 @@ SessionData sessionOf(const Workspace &workspace, const std::vector<UnrestoredDo
         d.encoding = doc->encoding().id;
         d.lineEnding = LineEndings::rawValue(doc->lineEnding());
         d.dirty = doc->isDirty();
+        d.fileGone = doc->fileGoneUnedited();
         QList<qint64> marks(doc->bookmarks().begin(), doc->bookmarks().end());
         std::sort(marks.begin(), marks.end());
         d.bookmarks = marks;

@@ -33,6 +33,9 @@ struct SessionData {
         std::optional<qint64> untitledNumber;
         // A remote document's server stamp ("remoteStamp"; older sessions have none).
         std::optional<EditorDocument::RemoteStamp> remoteStamp;
+        // A local document unsaved only because its file went away ("fileGone", written only
+        // when true; older sessions have none).
+        bool fileGone = false;
         friend bool operator==(const Doc &, const Doc &) = default;
     };
     struct PaneData {

@@ -85,7 +85,9 @@ TEST_F(SessionTest, FileShapeIsCompactWithUpperCaseIdsAndNoNulls)
     auto timeless = entry("remote", "/www/b.php", false);
     timeless.siteID = remote.siteID;
     timeless.remoteStamp = EditorDocument::RemoteStamp{0, std::nullopt};
-    s.docs = {untitled, remote, timeless};
+    auto gone = entry("local", "/home/u/p/a.json", true);
+    gone.fileGone = true;
+    s.docs = {untitled, remote, timeless, gone};
     s.panes = {{{untitled.id, remote.id}, untitled.id}, {{remote.id}, std::nullopt}};
     s.folders = {"/home/u/p"};
     s.bottom = "output";
@@ -105,6 +107,8 @@ TEST_F(SessionTest, FileShapeIsCompactWithUpperCaseIdsAndNoNulls)
     EXPECT_EQ(root["docs"].toArray()[1].toObject()["remoteStamp"].toObject(),
               (QJsonObject{{"size", 4}, {"modified", 1700000000123.0}}));
     EXPECT_EQ(root["docs"].toArray()[2].toObject()["remoteStamp"].toObject(), (QJsonObject{{"size", 0}}));
+    EXPECT_FALSE(first.contains("fileGone"));
+    EXPECT_EQ(root["docs"].toArray()[3].toObject()["fileGone"], QJsonValue(true));
     EXPECT_FALSE(root["panes"].toArray()[1].toObject().contains("active"));
     EXPECT_EQ(SessionData::fromJson(json), s);
 }
@@ -118,7 +122,10 @@ TEST_F(SessionTest, MalformedFilesAreUnreadableAsAWhole)
     const auto withDoc = [&](QByteArray d) {
         return R"({"docs":[)" + d + R"(],"panes":[],"activePane":0,"folders":[],"sidebarWidth":1,"bottomHeight":1,"splitVertical":true})";
     };
-    ASSERT_TRUE(SessionData::fromJson(withDoc(doc)));
+    // Written before documents kept a vanished file's state: an ordinary entry.
+    const auto older = SessionData::fromJson(withDoc(doc));
+    ASSERT_TRUE(older);
+    EXPECT_FALSE(older->docs[0].fileGone);
     const QByteArray cases[] = {
         "",
         "[]",
@@ -134,6 +141,7 @@ TEST_F(SessionTest, MalformedFilesAreUnreadableAsAWhole)
         withDoc(QByteArray(doc).replace(R"("scrollLine":0,)", R"("scrollLine":0,"remoteStamp":{"modified":1},)")),
         withDoc(QByteArray(doc).replace(R"("scrollLine":0,)", R"("scrollLine":0,"remoteStamp":{"size":-1},)")),
         withDoc(QByteArray(doc).replace(R"("scrollLine":0,)", R"("scrollLine":0,"remoteStamp":4,)")),
+        withDoc(QByteArray(doc).replace(R"("dirty":false)", R"("dirty":true,"fileGone":1)")),
     };
     for (const QByteArray &c : cases)
         EXPECT_FALSE(SessionData::fromJson(c)) << c.toStdString();
@@ -256,6 +264,88 @@ TEST_F(SessionTest, UnsavedTextSurvivesACrashBetweenBackupAndSessionWrite)
     auto third = restored();
     ASSERT_EQ(third->documents().size(), 1u);
     EXPECT_EQ(third->documents()[0]->text(), "guardado y sin guardar");
+}
+
+// A file another program removed while its text stood unedited stays removed across a restart:
+// the saves the user did not ask for still pass it over. An edit, or a file at its path again
+// (before the launch or after it), ends that state as it does without the restart.
+TEST_F(SessionTest, AFileRemovedElsewhereStaysRemovedAfterARestart)
+{
+    prefs.set_autoSave(true);
+    const QByteArray text = "{}\n";
+    const QString file = path("a.json");
+    // A session written while the document of a removed file stood unedited.
+    const auto quitWithTheFileRemoved = [&] {
+        clearSupportFolder();
+        write("a.json", text);
+        auto w = makeWorkspace();
+        const auto doc = w->open(file);
+        ASSERT_NE(doc, nullptr);
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return doc->fileGoneUnedited(); }));
+        w->saveSessionNow();
+    };
+    const auto implicitSaves = [](Workspace &w, EditorDocument &d) {
+        w.documentDidEdit(d);
+        w.autosaveWork().fire();
+        w.saveAllImplicitly();
+    };
+    const auto onlyDoc = [](Workspace &w) -> EditorDocument & {
+        EXPECT_EQ(w.documents().size(), 1u);
+        return *w.documents().at(0);
+    };
+
+    quitWithTheFileRemoved();
+    for (int launch = 1; launch <= 2; ++launch) {
+        SCOPED_TRACE(launch);
+        auto w = restored();
+        EditorDocument &d = onlyDoc(*w);
+        EXPECT_TRUE(d.fileGoneUnedited());
+        implicitSaves(*w, d);
+        EXPECT_FALSE(QFile::exists(file));
+        w->saveSessionNow(); // the next session keeps the state
+    }
+
+    const std::optional<QByteArray> none;
+    const struct {
+        const char *name;
+        std::optional<QByteArray> atLaunch; // the file at its path when the program starts
+        std::function<void(EditorDocument &)> then;
+        std::optional<QByteArray> onDisk;   // after the saves the user did not ask for
+        bool dirty;
+        bool banner;
+    } cases[] = {
+        {"left alone", none, [](EditorDocument &) {}, none, true, false},
+        {"edited", none, [](EditorDocument &d) { type(d, "x"); }, text + "x", false, false},
+        {"back with its text", none,
+         [&](EditorDocument &d) {
+             write("a.json", text);
+             EXPECT_TRUE(TestSupport::waitUntil([&] { return !d.isDirty(); }));
+         },
+         text, false, false},
+        {"back with other text", none,
+         [&](EditorDocument &d) {
+             write("a.json", "otro");
+             EXPECT_TRUE(TestSupport::waitUntil([&] { return d.externalChange(); }));
+         },
+         "otro", true, true},
+        {"back at launch with its text", text, [](EditorDocument &) {}, text, false, false},
+        {"back at launch with other text", "otro", [](EditorDocument &) {}, "otro", true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        quitWithTheFileRemoved();
+        if (c.atLaunch)
+            write("a.json", *c.atLaunch);
+        auto w = restored();
+        EditorDocument &d = onlyDoc(*w);
+        EXPECT_EQ(d.text(), QString::fromUtf8(text));
+        c.then(d);
+        implicitSaves(*w, d);
+        EXPECT_EQ(read(file), c.onDisk.value_or("<unreadable>"));
+        EXPECT_EQ(d.isDirty(), c.dirty);
+        EXPECT_EQ(d.externalChange(), c.banner);
+    }
 }
 
 TEST_F(SessionTest, BackupsFollowTheDocumentsState)
