@@ -48,9 +48,9 @@ bool canBind(quint16 port)
 class ListenWaiter : public QObject
 {
 public:
-    ListenWaiter(QProcess *child, quint16 port, QSet<quint16> &probes, std::function<void(bool listening)> done,
-                 QObject *parent)
-        : QObject(parent), child_(child), port_(port), probes_(probes), done_(std::move(done))
+    ListenWaiter(QProcess *child, quint16 port, int limitMs, QSet<quint16> &probes,
+                 std::function<void(bool listening)> done, QObject *parent)
+        : QObject(parent), child_(child), port_(port), limitMs_(limitMs), probes_(probes), done_(std::move(done))
     {
         clock_.start();
         attempt();
@@ -75,7 +75,7 @@ private:
                 probes_.remove(from); // the server saw nothing
             if (!childRuns())
                 finish(false);
-            else if (clock_.elapsed() >= LocalServer::pollLimitMs)
+            else if (clock_.elapsed() >= limitMs_)
                 finish(true); // still running: the browser gets its own chance
             else
                 QTimer::singleShot(LocalServer::pollIntervalMs, this, [this] { attempt(); });
@@ -96,6 +96,7 @@ private:
 
     QPointer<QProcess> child_;
     quint16 port_;
+    int limitMs_;
     QSet<quint16> &probes_;
     std::function<void(bool)> done_;
     QElapsedTimer clock_;
@@ -313,7 +314,7 @@ void LocalServer::clear()
 
 void LocalServer::openWhenListening(const QUrl &page)
 {
-    new ListenWaiter(process_, quint16(page.port()), probes_, [this, page](bool listening) {
+    new ListenWaiter(process_, quint16(page.port()), listenLimitMs, probes_, [this, page](bool listening) {
         if (!listening)
             return;
         UrlOpener::open(page);

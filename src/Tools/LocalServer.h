@@ -31,7 +31,6 @@ public:
         quint16 fallback = 8765;
     };
     static constexpr int pollIntervalMs = 25;
-    static constexpr int pollLimitMs = 5000;
     static constexpr int stopGraceMs = 1000;
 
     LocalServer(Workspace &workspace, RemoteSiteStore &sites, QObject *parent = nullptr);
@@ -54,6 +53,8 @@ public:
     // The interpreter; empty: defaultPhpPath().
     std::function<std::optional<QString>()> phpPath;
     Ports ports;
+    // How long a page waits for a new server to listen; then the browser gets its own chance.
+    int listenLimitMs = 5000;
 
     // The first port of the range that can be bound on 127.0.0.1 now, else the fallback.
     static quint16 freePort(const Ports &ports);

@@ -45,11 +45,23 @@ std::unique_ptr<QTcpServer> hold(quint16 port)
     return server;
 }
 
-// A run of `count` ports free right now, away from the ones the program itself prefers.
+// The first port the kernel hands out to outgoing connections and to bind(0).
+int ephemeralLow()
+{
+    QFile range(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    const int low = range.open(QIODevice::ReadOnly) ? range.readAll().simplified().split(' ').value(0).toInt() : 0;
+    return low > 0 ? low : 32768;
+}
+
+// A run of `count` ports free right now, away from the ones the program itself prefers. Below
+// the kernel's own range: there any connection of a busy machine (the readiness check's
+// included) could take a port between this check and the interpreter's bind.
 quint16 freeRun(int count)
 {
+    const int below = ephemeralLow() - count;
     for (int attempt = 0; attempt < 200; ++attempt) {
-        const auto base = quint16(QRandomGenerator::global()->bounded(20000, 60000));
+        const auto base = quint16(below > 11000 ? QRandomGenerator::global()->bounded(10000, below)
+                                                : QRandomGenerator::global()->bounded(20000, 60000));
         std::vector<std::unique_ptr<QTcpServer>> probes;
         for (int i = 0; i < count; ++i) {
             auto probe = std::make_unique<QTcpServer>();
@@ -82,6 +94,9 @@ protected:
         const quint16 base = freeRun(40);
         server.ports = {base, quint16(base + 39), quint16(base + 39)};
         server.phpPath = [] { return std::optional<QString>(QStringLiteral("/usr/bin/php")); };
+        // A busy machine can take seconds to start the interpreter; a page opened before it
+        // listens would be no test of waiting for it.
+        server.listenLimitMs = browseLimitMs;
     }
     ~LocalServerTest() override { server.stop(); }
 
@@ -106,11 +121,12 @@ protected:
         std::optional<QUrl> opened;
         const auto c = QObject::connect(&server, &LocalServer::opened, [&](const QUrl &url) { opened = url; });
         server.openInBrowser(doc);
-        TestSupport::waitUntil([&] { return opened.has_value() || !server.isRunning(); }, 10000);
+        TestSupport::waitUntil([&] { return opened.has_value() || !server.isRunning(); }, browseLimitMs + 5000);
         QObject::disconnect(c);
         return opened;
     }
 
+    static constexpr int browseLimitMs = 60000;
     QTemporaryDir dir;
     UserDefaults store;
     Preferences prefs;
@@ -211,7 +227,9 @@ TEST_F(LocalServerTest, PhpPagesOpenThroughTheServerOnceItListens)
     EXPECT_EQ(page->path(), "/blog/index.php");
     EXPECT_EQ(server.root(), project);
     EXPECT_TRUE(accepts(*page)) << "opened only once listening";
-    EXPECT_GE(logged("Development Server"), 1) << "the console reaches the output log";
+    // Its banner comes through the child's pipe, which may be read only after the connection.
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return logged("Development Server") >= 1; }, 10000))
+        << "the console reaches the output log";
     // The server logs connections in order: once the test's own is in, the readiness check's
     // would be too, had it not been left out.
     ASSERT_TRUE(TestSupport::waitUntil([&] { return logged(" Accepted") >= 1; }, 10000));
