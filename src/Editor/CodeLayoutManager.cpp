@@ -14,12 +14,6 @@
 
 namespace {
 
-QColor withAlpha(QColor c, qreal alpha)
-{
-    c.setAlphaF(float(alpha));
-    return c;
-}
-
 // The collapsed regions sorted by where they start (the document keeps them in fold order).
 std::vector<FoldRegion> sortedByStart(const std::vector<FoldRegion> &folded)
 {

@@ -12,6 +12,7 @@
 #include "Editor/CodeTextView.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/EditorView.h"
+#include "Syntax/EditorTheme.h"
 #include "Settings/Preferences.h"
 
 namespace {
@@ -21,12 +22,6 @@ const QColor gitGreen(52, 199, 89);
 const QColor gitBlue(0, 122, 255);
 const QColor gitRed(255, 59, 48);
 const QColor bookmarkBlue(0, 122, 255);
-
-QColor withAlpha(QColor c, qreal alpha)
-{
-    c.setAlphaF(float(alpha));
-    return c;
-}
 
 // An 8-point bold chevron pointing down or right in a square at `topLeft`.
 void drawChevron(QPainter &painter, const QPointF &topLeft, bool down, const QColor &colour)

@@ -12,14 +12,9 @@
 #include "Editor/CodeTextView.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/EditorView.h"
+#include "Syntax/EditorTheme.h"
 
 namespace {
-
-QColor withAlpha(QColor c, qreal alpha)
-{
-    c.setAlphaF(float(alpha));
-    return c;
-}
 
 // A colour made translucent, as the pixels of a premultiplied image hold it.
 QRgb premultiplied(const QColor &c, qreal alpha)

@@ -283,6 +283,13 @@ QString childPath(const QString &folder, const QString &name)
     return folder + QLatin1Char('/') + name;
 }
 
+QString lastComponent(const QString &path)
+{
+    if (path == QLatin1String("/"))
+        return path;
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 bool createFile(const QString &path, QString *error)
 {
     const QByteArray p = QFile::encodeName(path);

@@ -23,6 +23,8 @@ bool isInside(const QString &path, const QString &folder);
 QString parentPath(const QString &path);
 // `folder` joined with `name`.
 QString childPath(const QString &folder, const QString &name);
+// The name of the item at `path`: what follows the last "/" ("/" for the root itself).
+QString lastComponent(const QString &path);
 
 // Creates the folders above `path` as needed, then an empty file; fails on an existing item.
 bool createFile(const QString &path, QString *error);

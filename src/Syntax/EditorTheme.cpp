@@ -11,12 +11,6 @@ QColor rgb(std::uint32_t v, double alpha = 1.0)
                             float((v & 0xFF) / 255.0), float(alpha));
 }
 
-QColor withAlpha(QColor c, double alpha)
-{
-    c.setAlphaF(float(alpha));
-    return c;
-}
-
 using T = TokenKind;
 
 // Fallbacks in order: the target takes the source's colour when it has none yet.

@@ -13,6 +13,13 @@
 #include <utility>
 #include <vector>
 
+// `c` with its alpha set to `alpha` (0 to 1): the translucent tints drawn over the text.
+inline QColor withAlpha(QColor c, double alpha)
+{
+    c.setAlphaF(float(alpha));
+    return c;
+}
+
 class EditorTheme {
 public:
     QString id;

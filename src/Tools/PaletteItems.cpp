@@ -5,16 +5,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Workspace/FileExplorer.h"
 
 namespace {
-
-QString lastComponent(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? path : path.mid(slash + 1);
-}
 
 // Index of the first folder whose path followed by "/" starts `path`; -1 when none does.
 int folderOf(const QString &path, const QStringList &folders)
@@ -29,7 +24,7 @@ int folderOf(const QString &path, const QStringList &folders)
 
 QString relativePath(const QString &path, const QStringList &folders, int folder)
 {
-    return folder < 0 ? lastComponent(path) : path.mid(folders[folder].size() + 1);
+    return folder < 0 ? FileOperations::lastComponent(path) : path.mid(folders[folder].size() + 1);
 }
 
 // Spaces and tabs at both ends.
@@ -138,7 +133,7 @@ std::vector<PaletteItem> fileRows(const Fuzzy::Prepared &query, const PaletteFil
             continue;
         }
         const PaletteFiles::File &f = all[order - documentCount];
-        const QString fileName = lastComponent(f.path);
+        const QString fileName = FileOperations::lastComponent(f.path);
         PaletteItem row{f.path, fileName, relativePath(f.path, folders, folderOfFile(f)),
                         source.fileIcon ? source.fileIcon(fileName) : QString(), {}, {}};
         row.run = [openFile = source.open, path = f.path] {
@@ -228,7 +223,7 @@ PaletteFiles::PaletteFiles(const QStringList &folders, const QStringList &paths)
         f.length = Fuzzy::prepareInto(relative, pool_);
         // The name folds to the end of the relative path unless a character joins across the
         // slash; then it is folded on its own.
-        const QString name = lastComponent(path);
+        const QString name = FileOperations::lastComponent(path);
         const size_t nameStart = pool_.size();
         const size_t nameLength = Fuzzy::prepareInto(name, pool_);
         if (nameLength <= f.length

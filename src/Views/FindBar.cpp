@@ -32,7 +32,6 @@ constexpr int fieldMin = 90;
 constexpr int fieldMax = 420;
 constexpr int counterMin = 44;
 constexpr int iconSide = 14;
-const char *symbolProperty = "zudezarSymbol";
 
 // A menu button without the arrow Qt draws beside it.
 void dropMenuArrow(QToolButton *button)
@@ -104,7 +103,7 @@ FindBar::FindBar(FindController &find, FindInFiles &search, Workspace &workspace
                              [this](bool on) { find_.setExtended(on); }, &FindController::extendedChanged);
     QToolButton *inSelection = toggle(QString(), L("Buscar solo en la selección"), [this] { return find_.inSelection(); },
                                       [this](bool on) { find_.setInSelection(on); }, &FindController::inSelectionChanged);
-    inSelection->setProperty(symbolProperty, QStringLiteral("text.badge.checkmark"));
+    SymbolImage::setSymbol(inSelection, QStringLiteral("text.badge.checkmark"));
     inSelection->setToolButtonStyle(Qt::ToolButtonIconOnly);
     inSelection->setIconSize(QSize(iconSide, iconSide));
     symbolButtons_ << inSelection;
@@ -229,7 +228,7 @@ QToolButton *FindBar::symbolButton(const QString &symbol, const QString &help, b
         button->setToolTip(help);
         button->setAccessibleName(help);
     }
-    button->setProperty(symbolProperty, symbol);
+    SymbolImage::setSymbol(button, symbol);
     symbolButtons_ << button;
     return button;
 }
@@ -297,7 +296,7 @@ void FindBar::updateReplaceRow()
 {
     const bool shown = workspace_.replaceVisible();
     replaceRow_->setVisible(shown);
-    replaceSwitch_->setProperty(symbolProperty, shown ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"));
+    SymbolImage::setSymbol(replaceSwitch_, shown ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"));
     applyColors();
 }
 
@@ -305,7 +304,7 @@ void FindBar::applyColors()
 {
     const QColor color = ViewStyle::secondary(palette());
     for (QToolButton *button : std::as_const(symbolButtons_))
-        button->setIcon(SymbolImage::icon(button->property(symbolProperty).toString(), color));
+        SymbolImage::setIcon(button, color);
     updateCounter();
 }
 

@@ -30,7 +30,6 @@ constexpr int formMargin = 8;
 constexpr int chevronWidth = 12;
 constexpr int optionsGap = 16;
 constexpr int spinnerSide = 12;
-const char *symbolProperty = "zudezarSymbol";
 
 void bindText(QLineEdit *field, QObject *context, FindInFiles &search, const QString &(FindInFiles::*get)() const,
               void (FindInFiles::*set)(const QString &), void (FindInFiles::*changed)())
@@ -176,7 +175,7 @@ QWidget *SearchSidebar::makeForm()
     options->addStretch(1);
     searchButton_ = new QToolButton(form);
     searchButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    searchButton_->setProperty(symbolProperty, QStringLiteral("magnifyingglass"));
+    SymbolImage::setSymbol(searchButton_, QStringLiteral("magnifyingglass"));
     searchButton_->setAccessibleName(L("Buscar"));
     connect(searchButton_, &QToolButton::clicked, this, [this] { search_.run(); });
     options->addWidget(searchButton_);
@@ -352,7 +351,7 @@ void SearchSidebar::updateChevrons()
     auto chevron = [](bool open) { return open ? QStringLiteral("chevron.down") : QStringLiteral("chevron.right"); };
     replaceSwitch_->setIcon(SymbolImage::icon(chevron(replaceRow_->isVisibleTo(this)), color));
     filtersSwitch_->setIcon(SymbolImage::icon(chevron(filtersSwitch_->isChecked()), color));
-    searchButton_->setIcon(SymbolImage::icon(searchButton_->property(symbolProperty).toString(), color));
+    SymbolImage::setIcon(searchButton_, color);
     ViewStyle::setTextColor(summaryLabel_, color);
     folderLabel_->setColor(color);
 }

@@ -9,10 +9,6 @@
 #include "Views/SymbolImage.h"
 #include "Views/ViewStyle.h"
 
-namespace {
-const char *symbolProperty = "zudezarSymbol";
-}
-
 SidebarHeader::SidebarHeader(const QString &title, QWidget *parent)
     : QWidget(parent), title_(title), row_(new QHBoxLayout(this)), titleLabel_(new QLabel(this))
 {
@@ -39,8 +35,8 @@ QToolButton *SidebarHeader::addButton(const QString &symbol, const QString &help
     button->setIconSize(QSize(iconSide, iconSide));
     button->setToolTip(help);
     button->setAccessibleName(help);
-    button->setProperty(symbolProperty, symbol);
-    button->setIcon(SymbolImage::icon(symbol, ViewStyle::secondary(palette())));
+    SymbolImage::setSymbol(button, symbol);
+    SymbolImage::setIcon(button, ViewStyle::secondary(palette()));
     if (action)
         connect(button, &QToolButton::clicked, this, [action = std::move(action)] { action(); });
     row_->addWidget(button, 0, Qt::AlignVCenter);
@@ -61,7 +57,7 @@ void SidebarHeader::applyColors()
     p.setColor(QPalette::WindowText, ViewStyle::secondary(palette()));
     titleLabel_->setPalette(p);
     for (QToolButton *button : buttons_)
-        button->setIcon(SymbolImage::icon(button->property(symbolProperty).toString(), ViewStyle::secondary(palette())));
+        SymbolImage::setIcon(button, ViewStyle::secondary(palette()));
 }
 
 SidebarDivider::SidebarDivider(QWidget *parent) : QWidget(parent)

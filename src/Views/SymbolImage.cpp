@@ -1,5 +1,6 @@
 #include "Views/SymbolImage.h"
 
+#include <QAbstractButton>
 #include <QCache>
 #include <QFile>
 #include <QIconEngine>
@@ -10,6 +11,8 @@
 #include <map>
 
 namespace {
+
+const char *symbolProperty = "zudezarSymbol";
 
 // Symbol name → icon of the set: "name" is icons/outline/name.svg, "filled/name" the filled one.
 // Keep one entry per line, sorted by symbol name.
@@ -251,6 +254,16 @@ QPixmap pixmap(const QString &name, const QColor &color, int size, qreal ratio)
 QIcon icon(const QString &name, const QColor &color)
 {
     return QIcon(new SymbolIconEngine(name, color));
+}
+
+void setSymbol(QAbstractButton *button, const QString &name)
+{
+    button->setProperty(symbolProperty, name);
+}
+
+void setIcon(QAbstractButton *button, const QColor &color)
+{
+    button->setIcon(icon(button->property(symbolProperty).toString(), color));
 }
 
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
+
 namespace SymbolImage {
 
 // The resource path of a symbol's SVG (":/icons/..."), empty for an unknown name.
@@ -21,5 +23,11 @@ QStringList names();
 QPixmap pixmap(const QString &name, const QColor &color, int size, qreal ratio = 1.0);
 // An icon that draws the symbol at whatever size it is asked for; the disabled mode fades it.
 QIcon icon(const QString &name, const QColor &color);
+
+// A button that shows a symbol keeps its name, so that a change of palette can draw it again
+// in the new colour (setIcon).
+void setSymbol(QAbstractButton *button, const QString &name);
+// The button's symbol drawn in `color`.
+void setIcon(QAbstractButton *button, const QColor &color);
 
 }

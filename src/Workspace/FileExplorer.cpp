@@ -27,18 +27,12 @@
 
 using FileOperations::childPath;
 using FileOperations::isInside;
+using FileOperations::lastComponent;
 using FileOperations::parentPath;
 
 namespace {
 
 const QString expandedKey = QStringLiteral("explorerExpanded");
-
-QString lastComponent(const QString &path)
-{
-    if (path == QLatin1String("/"))
-        return path;
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
 
 QString standardized(const QString &path)
 {

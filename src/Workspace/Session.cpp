@@ -28,6 +28,7 @@
 #include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
 #include "Editor/DecodedFile.h"
+#include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/OwnFiles.h"
@@ -417,17 +418,11 @@ const Language &languageFor(const QString &id, const QString &fileName)
     return Languages::detect(fileName, QString());
 }
 
-QString lastComponent(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? path : path.mid(slash + 1);
-}
-
 // What the user calls an entry's document: its file name, or the untitled document's title.
 QString entryName(const SessionData::Doc &entry)
 {
     if (entry.path)
-        return lastComponent(*entry.path);
+        return FileOperations::lastComponent(*entry.path);
     const qint64 number = entry.untitledNumber.value_or(1);
     return number == 1 ? L("Sin título") : L("Sin título %1").arg(number);
 }
@@ -438,7 +433,7 @@ std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, cons
         return nullptr;
     const QString path = *entry.path;
     const std::optional<LineEnding> ending = LineEndings::fromRawValue(entry.lineEnding);
-    const Language &language = languageFor(entry.language, lastComponent(path));
+    const Language &language = languageFor(entry.language, FileOperations::lastComponent(path));
 
     // Only a regular file within the size limit: a pipe or device in the file's place would
     // block the launch, a huge file would hold it up.
@@ -485,7 +480,7 @@ std::shared_ptr<EditorDocument> restoreRemote(const SessionData::Doc &entry, con
         text = services.cachedRemoteText(ref);
     if (!text)
         return nullptr;
-    const Language &language = languageFor(entry.language, lastComponent(*entry.path));
+    const Language &language = languageFor(entry.language, FileOperations::lastComponent(*entry.path));
     auto doc = std::make_shared<EditorDocument>(*text, DocOrigin::remote(ref), language,
                                                 TextEncodingOption::restored(entry.encoding),
                                                 LineEndings::fromRawValue(entry.lineEnding));
