@@ -26,6 +26,7 @@
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceExplorerHost.h"
+#include "support/NullEditor.h"
 
 namespace {
 
@@ -52,25 +53,6 @@ ChildResult git(const QString &folder, const QStringList &args)
 {
     return ChildProcess::run({QStringLiteral("git"), args, std::nullopt, folder}, {});
 }
-
-class NoEditor : public PaneEditor
-{
-public:
-    NoEditor(std::shared_ptr<EditorDocument> d, QUuid p) : doc_(std::move(d)), pane_(p) {}
-    EditorDocument *document() const override { return doc_.get(); }
-    QUuid paneID() const override { return pane_; }
-    QWidget *widget() override { return nullptr; }
-    DocumentTextView *textLink() override { return nullptr; }
-    TextRanges selectedRanges() const override { return {TextRange(0, 0)}; }
-    qint64 visualColumn(qint64 offset, qint64 lineStart) const override { return offset - lineStart; }
-    void focusTextView() override {}
-    void tearDown() override {}
-    void dispose() override { delete this; }
-
-private:
-    std::shared_ptr<EditorDocument> doc_;
-    QUuid pane_;
-};
 
 }
 
@@ -125,7 +107,7 @@ int main(int argc, char **argv)
     UserDefaults store(stores.filePath(QStringLiteral("defaults.conf")));
     Preferences prefs(store);
     Workspace ws(store, prefs);
-    ws.setEditorFactory([](const std::shared_ptr<EditorDocument> &d, const QUuid &p) { return new NoEditor(d, p); });
+    ws.setEditorFactory([](const std::shared_ptr<EditorDocument> &d, const QUuid &p) { return new TestSupport::NullEditor(d, p); });
     WorkspaceExplorerHost host(ws);
     FileExplorer explorer(store, prefs, false);
     explorer.setHost(&host);

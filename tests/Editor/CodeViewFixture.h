@@ -16,8 +16,7 @@
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "support/EventLoop.h"
-
-inline void PrintTo(const QString &s, std::ostream *os) { *os << s.toStdString(); }
+#include "support/QtPrinters.h"
 
 namespace CodeTest {
 

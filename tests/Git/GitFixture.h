@@ -19,12 +19,9 @@
 #include "Syntax/Languages.h"
 #include "Workspace/Workspace.h"
 #include "support/EventLoop.h"
+#include "support/NullEditor.h"
+#include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 inline void PrintTo(const GitChange &c, std::ostream *os)
 {
@@ -33,23 +30,16 @@ inline void PrintTo(const GitChange &c, std::ostream *os)
 
 namespace GitTesting {
 
+using TestSupport::NullEditor;
 using TestSupport::waitUntil;
 
-class NullEditor : public PaneEditor
+// Editor double whose primary selection the test sets.
+class SelectingEditor : public NullEditor
 {
 public:
-    NullEditor(std::shared_ptr<EditorDocument> d, QUuid pane) : doc(std::move(d)), pane(pane) {}
-    EditorDocument *document() const override { return doc.get(); }
-    QUuid paneID() const override { return pane; }
-    QWidget *widget() override { return nullptr; }
-    DocumentTextView *textLink() override { return nullptr; }
-    TextRanges selectedRanges() const override { return {TextRange(0, 0)}; }
-    qint64 visualColumn(qint64 offset, qint64 lineStart) const override { return offset - lineStart; }
-    void focusTextView() override {}
-    void tearDown() override {}
-    void dispose() override { delete this; }
-    std::shared_ptr<EditorDocument> doc;
-    QUuid pane;
+    using NullEditor::NullEditor;
+    TextRanges selectedRanges() const override { return {selection}; }
+    TextRange selection{0, 0};
 };
 
 // Writes bytes to a file, making its folders.

@@ -20,15 +20,6 @@ using namespace GitTesting;
 
 namespace {
 
-// Editor double whose primary selection the test sets.
-class SelectingEditor : public NullEditor
-{
-public:
-    using NullEditor::NullEditor;
-    TextRanges selectedRanges() const override { return {selection}; }
-    TextRange selection{0, 0};
-};
-
 class GitHubWindows : public GitHubFixture
 {
 protected:

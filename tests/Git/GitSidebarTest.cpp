@@ -64,15 +64,6 @@ protected:
     GitSidebar::Windows windows() { return {[this] { ++publishes; }, [this] { ++clones; }}; }
 };
 
-// Editor double whose primary selection the test sets.
-class SelectingEditor : public NullEditor
-{
-public:
-    using NullEditor::NullEditor;
-    TextRanges selectedRanges() const override { return {selection}; }
-    TextRange selection{0, 0};
-};
-
 }
 
 TEST_F(GitSidebarTest, StatesFollowGitTheRootAndTheProjectFolders)

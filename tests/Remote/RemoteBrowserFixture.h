@@ -14,11 +14,7 @@
 #include "Workspace/Alerts.h"
 #include "Workspace/WorkspaceFixture.h"
 #include "support/MemoryFileSystem.h"
-
-inline void PrintTo(const QStringList &list, std::ostream *os)
-{
-    *os << '"' << list.join(QStringLiteral("\", \"")).toStdString() << '"';
-}
+#include "support/QtPrinters.h"
 
 namespace RemoteBrowserTesting {
 

@@ -24,12 +24,8 @@
 #include "Workspace/WorkspaceExplorerHost.h"
 #include "Workspace/WorkspaceFiles.h"
 #include "support/EventLoop.h"
+#include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace SidebarTesting {
 

@@ -18,15 +18,11 @@
 #include "Settings/Preferences.h"
 #include "Workspace/FileExplorer.h"
 #include "support/EventLoop.h"
+#include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 #include "support/Unprivileged.h"
 
 using TestSupport::ScriptedAlerts;
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 using TestSupport::settle;
 using TestSupport::waitUntil;
