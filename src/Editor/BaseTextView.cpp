@@ -206,15 +206,30 @@ bool BaseTextView::applyChange(const TextRanges &ranges, const QStringList &repl
         carets.append(TextRange(c.range.location + shift + c.text.size(), 0));
         shift += c.text.size() - c.range.length;
     }
+    finishChange(actionName, selectionAfter.value_or(carets), typing);
+    return true;
+}
+
+bool BaseTextView::applyChange(TextRange range, const TextSnapshot &units, const QString &actionName)
+{
+    // The gate gets the text when it is one string already; pieces are not joined to ask.
+    if (!shouldChangeText(TextRanges{range}, QStringList{units.sharedString(TextRange(0, units.length())).value_or(QString())}))
+        return false;
+    storage_->replace(range, units);
+    finishChange(actionName, TextRanges{TextRange(range.location + units.length(), 0)}, false);
+    return true;
+}
+
+void BaseTextView::finishChange(const QString &actionName, const TextRanges &selectionAfter, bool typing)
+{
     didChangeText();
     if (!actionName.isEmpty())
         undo_->setActionName(actionName);
     std::vector<Selection> next;
-    for (const TextRange &r : selectionAfter.value_or(carets))
+    for (const TextRange &r : selectionAfter)
         next.push_back(Selection{r.location, r.end(), -1});
     setSelections(std::move(next), typing);
     ensureCaretVisible();
-    return true;
 }
 
 bool BaseTextView::replaceText(const TextRanges &ranges, const QStringList &replacements, const QString &actionName,

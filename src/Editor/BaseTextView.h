@@ -40,6 +40,7 @@
 
 class LineIndex;
 class QTextLayout;
+class TextSnapshot;
 class TextStorage;
 
 // Display-only colours of a view, like the platform layout manager's temporary attributes.
@@ -205,6 +206,10 @@ protected:
     // one step (for typing behaviours of subclasses such as pairing brackets).
     bool applyChange(const TextRanges &ranges, const QStringList &replacements, const QString &actionName,
                      std::optional<TextRanges> selectionAfter, bool typing);
+    // The same for one range replaced by units held as a snapshot (the editor's own copy, whose
+    // pieces are shared rather than joined into a string), leaving the caret after them. The
+    // gate is asked with a null string unless those units are one string already.
+    bool applyChange(TextRange range, const TextSnapshot &units, const QString &actionName);
     // Line-granular helpers for subclasses.
     qint64 lineStart(qint64 line) const;
     qint64 lineEnd(qint64 line) const; // before the line feed
@@ -256,6 +261,8 @@ private:
     void mapChange(const TextChange &change);
     void mapChanges(const std::vector<TextChange> &changes);
     void onBatchEnded();
+    // The end of a change once the storage has it: announced, named, the selection set.
+    void finishChange(const QString &actionName, const TextRanges &selectionAfter, bool typing);
     void onEdited(int mask, TextRange range, qint64 delta);
     void announceSelection(const TextRanges &ranges);
     void closePendingSelection();

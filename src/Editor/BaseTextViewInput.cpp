@@ -233,7 +233,8 @@ void BaseTextView::copy()
             parts << storage_->text(s.range());
     if (parts.isEmpty())
         return;
-    QApplication::clipboard()->setText(parts.join(QLatin1Char('\n')));
+    // One part goes as it is: a whole text as loaded is then shared, not copied.
+    QApplication::clipboard()->setText(parts.size() == 1 ? parts.front() : parts.join(QLatin1Char('\n')));
 }
 
 void BaseTextView::cut()

@@ -94,6 +94,9 @@ public:
     void insertBacktab() override;
     void deleteBackward() override;
     void deleteForward() override;
+    // A long copy shares the text's pieces (several selections are joined on a worker, the
+    // document showing "Copiando…"), and pasting it here takes those pieces back.
+    void copy() override;
     void paste() override;
     void doCommand(const QString &selector) override;
     // "complete:": the completion popup on demand.

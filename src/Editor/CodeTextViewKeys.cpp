@@ -8,13 +8,19 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <vector>
 
+#include "Editor/ClipboardText.h"
 #include "Editor/CompletionController.h"
+#include "Editor/DocumentJob.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/MacroRecorder.h"
 #include "Editor/TextUnits.h"
 #include "Platform/Localization.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
+#include "Text/TextSnapshot.h"
+#include "Text/TextStorage.h"
 
 namespace {
 
@@ -22,6 +28,16 @@ bool isOpener(std::optional<QChar> c) { return c && (*c == u'(' || *c == u'[' ||
 bool isCloser(std::optional<QChar> c) { return c && (*c == u')' || *c == u']' || *c == u'}'); }
 // Horizontal white space: what trimming a line's text removes.
 bool isHorizontalSpace(QChar c) { return c == QLatin1Char('\t') || (c.isSpace() && c != QLatin1Char('\n') && c != QLatin1Char('\r')); }
+
+bool holdsCarriageReturn(const TextSnapshot &text)
+{
+    bool found = false;
+    text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
+        found = chunk.contains(u'\r');
+        return !found;
+    });
+    return found;
+}
 
 // The selectors that record themselves, and those that stand for menu commands on the
 // platform the editor was designed for (they never reach a macro there).
@@ -201,10 +217,56 @@ void CodeTextView::insertBacktab()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Paste
+// Copy and paste
+
+void CodeTextView::copy()
+{
+    std::vector<TextRange> ranges;
+    qint64 units = 0;
+    for (const TextRange &r : selectedRanges())
+        if (!r.isEmpty()) {
+            ranges.push_back(r);
+            units += r.length;
+        }
+    // A short copy is a string of its own: it keeps no buffer of the text alive.
+    if (units == 0 || units < DocumentJob::backgroundUnits) {
+        BaseTextView::copy();
+        return;
+    }
+    // A long one shares the text's pieces. One range is sliced here and now; several are
+    // joined on a worker (one pass over every piece between them), or here while another job
+    // holds the document (a cut must not lose its text).
+    if (ranges.size() == 1 || !document_ || DocumentJob::isRunning(*document_)) {
+        QApplication::clipboard()->setMimeData(new ClipboardText(ClipboardText::joined(textStorage()->content(), ranges)));
+        return;
+    }
+    DocumentJob::Job job;
+    job.status = L("Copiando…");
+    job.needsSameText = false; // what was selected is copied, whatever is typed meanwhile
+    job.work = [ranges](const TextSnapshot &text, const DocumentJob::Stop &stop) -> DocumentJob::Landing {
+        TextSnapshot joined = ClipboardText::joined(text, ranges);
+        if (stop.requested())
+            return {};
+        return [joined] { QApplication::clipboard()->setMimeData(new ClipboardText(joined)); };
+    };
+    DocumentJob::start(*document_, std::move(job));
+}
 
 void CodeTextView::paste()
 {
+    // Our own long copy into one selection: its pieces go in as they are, nothing is joined or
+    // converted. Its line breaks are ours already unless the text held a carriage return.
+    if (const ClipboardText *own = ClipboardText::onClipboard(); own && selectedRanges().size() == 1) {
+        const TextSnapshot units = own->units();
+        if (units.isEmpty())
+            return;
+        if (!holdsCarriageReturn(units)) {
+            if (MacroRecorder::shared().isRecording())
+                recordInsert(units.toString());
+            applyChange(selectedRange(), units, L("Pegar"));
+            return;
+        }
+    }
     const QClipboard *clipboard = QApplication::clipboard();
     const QMimeData *mime = clipboard->mimeData();
     if (!mime || !mime->hasText()) {

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "Editor/ClipboardText.h"
 #include "Editor/CodeLayoutManager.h"
 #include "Editor/CompletionController.h"
 #include "Editor/EditorDocument.h"
@@ -131,7 +132,9 @@ QMenu *CodeTextView::createContextMenu()
     menu->addSeparator();
     add(L("Cortar"), "cut:", editable && selected);
     add(L("Copiar"), "copy:", selected);
-    add(L("Pegar"), "paste:", editable && !QApplication::clipboard()->text().isEmpty());
+    // Our own copy is not joined into a string just to see whether it is empty.
+    const ClipboardText *own = ClipboardText::onClipboard();
+    add(L("Pegar"), "paste:", editable && (own ? !own->units().isEmpty() : !QApplication::clipboard()->text().isEmpty()));
     menu->addSeparator();
     add(L("Seleccionar todo"), "selectAll:", textStorage()->length() > 0);
     return menu;

@@ -318,16 +318,24 @@ QString TextSnapshot::text(TextRange range) const
     const TextRange r = range.clamped(length());
     if (r.isEmpty())
         return QString();
-    // A range that is exactly a shared string comes back without a copy.
-    qint64 ps = 0;
-    const Node *n = find(root_.get(), r.location, &ps);
-    const Buffer &b = *n->piece.buffer;
-    if (!b.string.isNull() && r.location == ps && n->piece.data == reinterpret_cast<const char16_t *>(b.string.constData())
-        && r.length == b.string.size() && n->piece.length == r.length)
-        return b.string;
+    if (std::optional<QString> shared = sharedString(r))
+        return *shared;
     QString out(r.length, Qt::Uninitialized);
     copy(r, out.data());
     return out;
+}
+
+std::optional<QString> TextSnapshot::sharedString(TextRange range) const
+{
+    if (range.isEmpty() || range.location < 0 || range.end() > length())
+        return std::nullopt;
+    qint64 ps = 0;
+    const Node *n = find(root_.get(), range.location, &ps);
+    const Buffer &b = *n->piece.buffer;
+    if (!b.string.isNull() && range.location == ps && n->piece.data == reinterpret_cast<const char16_t *>(b.string.constData())
+        && range.length == b.string.size() && n->piece.length == range.length)
+        return b.string;
+    return std::nullopt;
 }
 
 std::optional<QStringView> TextSnapshot::contiguous() const

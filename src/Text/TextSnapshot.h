@@ -40,8 +40,11 @@ public:
     bool isEmpty() const { return length() == 0; }
     // The unit at `offset`, or a null QChar outside [0, length).
     QChar at(qint64 offset) const;
-    // A copy of the units in `range` (clamped to the text).
+    // A copy of the units in `range` (clamped to the text); a range that is exactly one string
+    // the text holds comes back as that string, shared.
     QString text(TextRange range) const;
+    // That string, when `range` is exactly one (no copy is made either way).
+    std::optional<QString> sharedString(TextRange range) const;
     // The whole text as one QString: free when the text is still one untouched string.
     QString toString() const;
     // The whole text when it lies in one piece (a freshly loaded file, say): a view of that

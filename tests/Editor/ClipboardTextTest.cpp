@@ -1,0 +1,199 @@
+// The editor's own copy on the clipboard: pieces of the text shared, not copied; what other
+// programs read ("text/plain" as UTF-8, lone surrogates as U+FFFD, pairs split between pieces
+// whole); and the hand-over to paste: our own copy goes back in as its pieces, exactly as copied,
+// and anything another owner put there is read as text, as before.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+#include "CodeViewFixture.h"
+#include "Editor/ClipboardText.h"
+#include "Editor/DocumentJob.h"
+#include "Text/TextSnapshot.h"
+#include "Text/TextStorage.h"
+#include "support/LongJobs.h"
+#include "support/TextPieces.h"
+
+namespace {
+
+QString joinedText(const QString &text, const std::vector<TextRange> &ranges)
+{
+    QStringList parts;
+    for (const TextRange &r : ranges)
+        parts << text.mid(r.location, r.length);
+    return parts.join(QLatin1Char('\n'));
+}
+
+const ClipboardText *ownCopy()
+{
+    return qobject_cast<const ClipboardText *>(QGuiApplication::clipboard()->mimeData());
+}
+
+TEST(ClipboardText, OtherProgramsReadUTF8AndTheEditorTheUnitsAsCopied)
+{
+    const QString pair = QStringLiteral("😀");
+    const QString high = pair.left(1), low = pair.mid(1);
+    const QString longRun(300, QLatin1Char('x')); // past the first block the surrogate search reads
+    const struct Case {
+        const char *what;
+        QString text;
+        int pieces;
+        std::vector<TextRange> ranges;
+        QByteArray utf8;
+    } cases[] = {
+        {"one range", QStringLiteral("año nuevo"), 2, {TextRange(1, 5)}, "\xC3\xB1o nu"},
+        {"ranges joined by line feeds", QStringLiteral("abc def ghi"), 2, {TextRange(0, 3), TextRange(4, 3), TextRange(8, 3)},
+         "abc\ndef\nghi"},
+        {"ranges that touch", QStringLiteral("abcd"), 3, {TextRange(0, 2), TextRange(2, 2)}, "ab\ncd"},
+        {"a pair split between pieces", QStringLiteral("x") + pair + QStringLiteral("y"), 2, {TextRange(0, 4)},
+         "x\xF0\x9F\x98\x80y"},
+        {"a lone high surrogate at the end", QStringLiteral("ab") + high, 2, {TextRange(0, 3)}, "ab\xEF\xBF\xBD"},
+        {"a lone low surrogate", QStringLiteral("a") + low + QStringLiteral("b"), 2, {TextRange(0, 3)}, "a\xEF\xBF\xBD" "b"},
+        {"a lone low surrogate far into a piece", longRun + low + longRun, 1000, {TextRange(0, 601)},
+         longRun.toLatin1() + "\xEF\xBF\xBD" + longRun.toLatin1()},
+        {"a high surrogate before a piece that starts plain", QStringLiteral("a") + high + longRun, 2, {TextRange(0, 302)},
+         "a\xEF\xBF\xBD" + longRun.toLatin1()},
+        {"a pair cut by two ranges", QStringLiteral("a") + pair + QStringLiteral("b"), 2, {TextRange(0, 2), TextRange(2, 2)},
+         "a\xEF\xBF\xBD\n\xEF\xBF\xBD" "b"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ClipboardText copied(ClipboardText::joined(TestSupport::inPieces(c.text, {c.pieces}), c.ranges));
+        EXPECT_EQ(copied.units().toString(), joinedText(c.text, c.ranges));
+        EXPECT_TRUE(copied.hasText());
+        EXPECT_EQ(copied.formats(), QStringList{QStringLiteral("text/plain")});
+        EXPECT_EQ(copied.data(QStringLiteral("text/plain")), c.utf8);
+        EXPECT_EQ(copied.text(), joinedText(c.text, c.ranges));
+        EXPECT_FALSE(copied.hasHtml());
+    }
+}
+
+TEST(ClipboardText, ACopyOfOneRangeSharesThePiecesItCameFrom)
+{
+    const QString text = QStringLiteral("as loaded");
+    const ClipboardText whole(ClipboardText::joined(TextSnapshot(text), {TextRange(0, text.size())}));
+    EXPECT_EQ(whole.text().constData(), text.constData());
+    qint64 start = 0;
+    const ClipboardText part(ClipboardText::joined(TextSnapshot(text), {TextRange(3, 4)}));
+    EXPECT_EQ(part.units().pieceAt(0, &start).utf16(), QStringView(text).utf16() + 3);
+}
+
+class ClipboardHandOver : public ::testing::Test
+{
+protected:
+    CodeTest::PreferencesGuard guard;
+    const TestSupport::JobsOnWorkers jobs; // every copy is a long one here
+    void SetUp() override { QGuiApplication::clipboard()->setText(QStringLiteral("before")); }
+};
+
+TEST_F(ClipboardHandOver, OurOwnCopyIsPastedAsItsPieces)
+{
+    const QString low = QStringLiteral("😀").mid(1);
+    CodeTest::CodeView from(QStringLiteral("«uno\ndos") + low + QStringLiteral("»\ntres"));
+    from.doc->storage().replace(TextRange(2, 0), QStringLiteral("-")); // in pieces now
+    from.view->setSelectedRange(TextRange(0, 10));
+    from.view->copy();
+    ASSERT_NE(ownCopy(), nullptr);
+
+    CodeTest::CodeView to(QStringLiteral("a«b»c"));
+    to.view->paste();
+    EXPECT_EQ(to.text(), QStringLiteral("aun-o\ndos") + low + QStringLiteral("\nc"));
+    EXPECT_EQ(to.view->selectedRange(), TextRange(11, 0));
+    EXPECT_EQ(to.undoName(), QStringLiteral("Pegar"));
+    // The pasted units are the copied document's own, not a copy of them.
+    qint64 start = 0;
+    EXPECT_EQ(to.doc->storage().content().pieceAt(4, &start).utf16(), from.doc->storage().content().pieceAt(3, &start).utf16());
+
+    to.doc->undoManager().undo();
+    EXPECT_EQ(to.text(), QStringLiteral("abc"));
+    to.doc->undoManager().redo();
+    EXPECT_EQ(to.text(), QStringLiteral("aun-o\ndos") + low + QStringLiteral("\nc"));
+}
+
+TEST_F(ClipboardHandOver, WhatAnotherOwnerPutThereIsPastedAsText)
+{
+    CodeTest::CodeView from(QStringLiteral("«copiado»"));
+    from.view->copy();
+    ASSERT_NE(ownCopy(), nullptr);
+    // Another program, or another part of this one, takes the clipboard.
+    auto *foreign = new QMimeData;
+    foreign->setData(QStringLiteral("text/plain"), QByteArray("de otro\r\nprograma\r"));
+    QGuiApplication::clipboard()->setMimeData(foreign);
+    EXPECT_EQ(ownCopy(), nullptr);
+
+    CodeTest::CodeView to(QStringLiteral("|"));
+    to.view->paste();
+    EXPECT_EQ(to.text(), QStringLiteral("de otro\nprograma\n"));
+}
+
+TEST_F(ClipboardHandOver, LineBreaksAndSeveralCaretsAsForAnyText)
+{
+    // A carriage return put in by a program, not typed, becomes a line feed as in any paste.
+    CodeTest::CodeView from(QStringLiteral("«uno\ndos»"));
+    from.doc->storage().replace(TextRange(3, 1), QStringLiteral("\r\n"));
+    from.view->selectAll();
+    from.view->copy();
+    ASSERT_NE(ownCopy(), nullptr);
+    CodeTest::CodeView one(QStringLiteral("|"));
+    one.view->paste();
+    EXPECT_EQ(one.text(), QStringLiteral("uno\ndos"));
+
+    // Two lines at two carets: one line each.
+    from.doc->storage().replace(TextRange(3, 2), QStringLiteral("\n"));
+    from.view->selectAll();
+    from.view->copy();
+    CodeTest::CodeView two(QStringLiteral("a|\nb|"));
+    two.view->paste();
+    EXPECT_EQ(two.text(), QStringLiteral("auno\nbdos"));
+}
+
+TEST_F(ClipboardHandOver, ACopyOutlivesItsDocument)
+{
+    auto from = std::make_unique<CodeTest::CodeView>(QStringLiteral("«que queda»"));
+    from->doc->storage().replace(TextRange(3, 0), QStringLiteral(" "));
+    from->view->selectAll();
+    from->view->copy();
+    from.reset();
+    ASSERT_NE(ownCopy(), nullptr);
+    CodeTest::CodeView to(QStringLiteral("|"));
+    to.view->paste();
+    EXPECT_EQ(to.text(), QStringLiteral("que  queda"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("que  queda"));
+}
+
+TEST_F(ClipboardHandOver, SeveralSelectionsAreJoinedOnAWorkerFromTheTextTheCopySaw)
+{
+    CodeTest::CodeView v(QStringLiteral("«one» two «three»"));
+    v.doc->storage().replace(TextRange(4, 0), QStringLiteral(" ")); // in pieces now
+    v.view->copy();
+    EXPECT_EQ(v.doc->status(), QStringLiteral("Copiando…"));
+    EXPECT_TRUE(v.doc->canStopStatus());
+    // What is typed meanwhile changes nothing of what was copied.
+    v.doc->storage().replace(TextRange(0, 3), QStringLiteral("ONE"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !v.doc->statusBusy(); }));
+    EXPECT_NE(ownCopy(), nullptr);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("one\nthree"));
+    EXPECT_EQ(v.doc->status(), std::nullopt);
+
+    // Stopped, the clipboard keeps what it had.
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    v.view->setSelectedRanges({TextRange(0, 3), TextRange(11, 5)});
+    v.view->copy();
+    ASSERT_TRUE(v.doc->canStopStatus());
+    v.doc->stopStatus();
+    TestSupport::settle(200);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+TEST_F(ClipboardHandOver, AShortCopyIsAStringOfItsOwn)
+{
+    DocumentJob::backgroundUnits = 100;
+    CodeTest::CodeView v(QStringLiteral("«short»"));
+    v.view->copy();
+    EXPECT_EQ(ownCopy(), nullptr);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("short"));
+}
+
+}
