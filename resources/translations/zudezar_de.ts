@@ -984,6 +984,10 @@ UTF-8-Größe: </translation>
             <translation>Kopiert</translation>
         </message>
         <message>
+            <source>Copiando…</source>
+            <translation>Wird kopiert…</translation>
+        </message>
+        <message>
             <source>Copiar</source>
             <translation>Kopieren</translation>
         </message>
@@ -3002,6 +3006,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Quitando duplicadas…</source>
             <translation>Duplikate werden entfernt…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios finales…</source>
+            <translation>Leerzeichen am Zeilenende werden entfernt…</translation>
         </message>
         <message>
             <source>Quitando espacios…</source>

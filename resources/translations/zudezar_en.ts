@@ -984,6 +984,10 @@ UTF-8 size: </translation>
             <translation>Copied</translation>
         </message>
         <message>
+            <source>Copiando…</source>
+            <translation>Copying…</translation>
+        </message>
+        <message>
             <source>Copiar</source>
             <translation>Copy</translation>
         </message>
@@ -3002,6 +3006,10 @@ UTF-8 size: </translation>
         <message>
             <source>Quitando duplicadas…</source>
             <translation>Removing duplicates…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios finales…</source>
+            <translation>Removing trailing spaces…</translation>
         </message>
         <message>
             <source>Quitando espacios…</source>

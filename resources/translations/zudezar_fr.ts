@@ -984,6 +984,10 @@ Taille UTF-8 : </translation>
             <translation>Copié</translation>
         </message>
         <message>
+            <source>Copiando…</source>
+            <translation>Copie…</translation>
+        </message>
+        <message>
             <source>Copiar</source>
             <translation>Copier</translation>
         </message>
@@ -3002,6 +3006,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Quitando duplicadas…</source>
             <translation>Suppression des doublons…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios finales…</source>
+            <translation>Suppression des espaces finaux…</translation>
         </message>
         <message>
             <source>Quitando espacios…</source>

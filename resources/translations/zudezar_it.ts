@@ -984,6 +984,10 @@ Dimensione UTF-8: </translation>
             <translation>Copiato</translation>
         </message>
         <message>
+            <source>Copiando…</source>
+            <translation>Copia in corso…</translation>
+        </message>
+        <message>
             <source>Copiar</source>
             <translation>Copia</translation>
         </message>
@@ -3002,6 +3006,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Quitando duplicadas…</source>
             <translation>Rimozione dei duplicati…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios finales…</source>
+            <translation>Rimozione degli spazi finali…</translation>
         </message>
         <message>
             <source>Quitando espacios…</source>

@@ -984,6 +984,10 @@ UTF-8 サイズ: </translation>
             <translation>コピーしました</translation>
         </message>
         <message>
+            <source>Copiando…</source>
+            <translation>コピー中…</translation>
+        </message>
+        <message>
             <source>Copiar</source>
             <translation>コピー</translation>
         </message>
@@ -3002,6 +3006,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Quitando duplicadas…</source>
             <translation>重複を削除中…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios finales…</source>
+            <translation>行末の空白を削除中…</translation>
         </message>
         <message>
             <source>Quitando espacios…</source>

@@ -984,6 +984,10 @@ UTF-8-grootte: </translation>
             <translation>Gekopieerd</translation>
         </message>
         <message>
+            <source>Copiando…</source>
+            <translation>Kopiëren…</translation>
+        </message>
+        <message>
             <source>Copiar</source>
             <translation>Kopiëren</translation>
         </message>
@@ -3002,6 +3006,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Quitando duplicadas…</source>
             <translation>Duplicaten verwijderen…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios finales…</source>
+            <translation>Spaties aan regeleinden verwijderen…</translation>
         </message>
         <message>
             <source>Quitando espacios…</source>

@@ -984,6 +984,10 @@ Tamanho UTF-8: </translation>
             <translation>Copiado</translation>
         </message>
         <message>
+            <source>Copiando…</source>
+            <translation>Copiando…</translation>
+        </message>
+        <message>
             <source>Copiar</source>
             <translation>Copiar</translation>
         </message>
@@ -3002,6 +3006,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Quitando duplicadas…</source>
             <translation>Removendo duplicadas…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios finales…</source>
+            <translation>Removendo espaços finais…</translation>
         </message>
         <message>
             <source>Quitando espacios…</source>

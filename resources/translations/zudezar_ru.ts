@@ -984,6 +984,10 @@ Tamaño UTF-8: </source>
             <translation>Скопировано</translation>
         </message>
         <message>
+            <source>Copiando…</source>
+            <translation>Копирование…</translation>
+        </message>
+        <message>
             <source>Copiar</source>
             <translation>Копировать</translation>
         </message>
@@ -3002,6 +3006,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Quitando duplicadas…</source>
             <translation>Удаление дубликатов…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios finales…</source>
+            <translation>Удаление пробелов в конце строк…</translation>
         </message>
         <message>
             <source>Quitando espacios…</source>

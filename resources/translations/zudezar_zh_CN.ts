@@ -984,6 +984,10 @@ UTF-8 大小：</translation>
             <translation>已复制</translation>
         </message>
         <message>
+            <source>Copiando…</source>
+            <translation>正在复制…</translation>
+        </message>
+        <message>
             <source>Copiar</source>
             <translation>复制</translation>
         </message>
@@ -3002,6 +3006,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Quitando duplicadas…</source>
             <translation>正在删除重复行…</translation>
+        </message>
+        <message>
+            <source>Quitando espacios finales…</source>
+            <translation>正在删除行尾空格…</translation>
         </message>
         <message>
             <source>Quitando espacios…</source>
