@@ -16,6 +16,7 @@
 #include <QSocketNotifier>
 #include <QWheelEvent>
 
+#include "Editor/ClipboardText.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
@@ -782,7 +783,9 @@ void TerminalView::contextMenuEvent(QContextMenuEvent *event)
     QAction *copyAction = menu.addAction(L("Copiar"), this, &TerminalView::copy);
     copyAction->setEnabled(hasSelection());
     QAction *pasteAction = menu.addAction(L("Pegar"), this, &TerminalView::paste);
-    pasteAction->setEnabled(running_ && !QApplication::clipboard()->text().isEmpty());
+    // The editor's own long copy is not turned into one string just to see whether it is empty.
+    const ClipboardText *own = ClipboardText::onClipboard();
+    pasteAction->setEnabled(running_ && (own ? !own->units().isEmpty() : !QApplication::clipboard()->text().isEmpty()));
     menu.exec(event->globalPos());
 }
 
