@@ -154,11 +154,13 @@ SerialQueue &SyntaxHighlighter::sharedQueue()
 }
 
 // Indentation folds found again after edits: those starting in [from, oldTo) of the old text
-// give way to `folds`; those after move by `delta`.
+// (`oldLength` units; all of them from `from` on when `toEnd`) give way to `folds`, ascending;
+// those after move with the text.
 struct IndentSplice {
     qint64 from = 0;
     qint64 oldTo = 0;
-    qint64 delta = 0;
+    qint64 oldLength = 0;
+    bool toEnd = false;
     std::vector<FoldRegion> folds;
 };
 
@@ -196,8 +198,8 @@ IndentSplice indentSpliceAfter(const TextSnapshot &text, qint64 prefix, qint64 s
     }
     IndentSplice splice;
     splice.from = from;
-    splice.delta = length - oldLength;
-    splice.oldTo = to - splice.delta;
+    splice.oldTo = to - (length - oldLength);
+    splice.oldLength = oldLength;
     IndentFolder folder(from);
     text.forEachChunk(TextRange(from, to - from), [&](QStringView chunk) {
         folder.feed(reinterpret_cast<const char16_t *>(chunk.utf16()), chunk.size());
@@ -208,14 +210,26 @@ IndentSplice indentSpliceAfter(const TextSnapshot &text, qint64 prefix, qint64 s
     return splice;
 }
 
-void spliceIndentFolds(std::vector<FoldRegion> &folds, const IndentSplice &splice)
+// The indentation folds of the whole text, to replace every one.
+IndentSplice wholeIndentSplice(const TextSnapshot &text)
 {
+    IndentSplice splice = indentSpliceAfter(text, 0, 0, text.length());
+    splice.toEnd = true;
+    return splice;
+}
+
+// `folds` describe a text of `length` units that agrees with the splice's old text and with the
+// scanned one (`scannedLength` units) outside the stretch the splice covers.
+void spliceIndentFolds(std::vector<FoldRegion> &folds, const IndentSplice &splice, qint64 length, qint64 scannedLength)
+{
+    const qint64 oldTo = splice.toEnd ? std::numeric_limits<qint64>::max() : splice.oldTo + length - splice.oldLength;
+    const qint64 delta = scannedLength - length;
     const auto startsBefore = [](qint64 at) { return [at](const FoldRegion &f) { return f.hideStart < at; }; };
     const auto first = std::partition_point(folds.begin(), folds.end(), startsBefore(splice.from)) - folds.begin();
-    const auto last = std::partition_point(folds.begin(), folds.end(), startsBefore(splice.oldTo)) - folds.begin();
+    const auto last = std::partition_point(folds.begin(), folds.end(), startsBefore(oldTo)) - folds.begin();
     for (auto f = folds.begin() + last; f != folds.end(); ++f) {
-        f->hideStart = std::int32_t(f->hideStart + splice.delta);
-        f->hideEnd = std::int32_t(f->hideEnd + splice.delta);
+        f->hideStart = std::int32_t(f->hideStart + delta);
+        f->hideEnd = std::int32_t(f->hideEnd + delta);
     }
     folds.erase(folds.begin() + first, folds.begin() + last);
     folds.insert(folds.begin() + first, splice.folds.begin(), splice.folds.end());
@@ -225,8 +239,8 @@ void spliceIndentFolds(std::vector<FoldRegion> &folds, const IndentSplice &splic
 
 struct SyntaxHighlighter::Tail {
     // A scan from a checkpoint (or the start) to the end of the text, or to where it was stopped,
-    // and, when it reached the end, the indentation folds from the last line at the margin
-    // before its start.
+    // and the indentation folds of the lines the edits since the last scan can have changed
+    // (also when it was stopped: what it found lands, and its edits with it).
     ScanOutcome outcome;
     std::optional<IndentSplice> indent;
 };
@@ -408,12 +422,15 @@ void SyntaxHighlighter::schedule()
     std::shared_ptr<const ScanCheckpoints> base;
     qint64 prefix = 0;
     std::optional<TextEdit> edit;
+    // What the edits since the last scan can have changed, also where no rescan goes on from it.
+    std::optional<TextEdit> changed;
     if (checkpointed && checkpoints_) {
         const qint64 oldLength = checkpoints_->textLength;
         // After a stretch shown ahead the edit reaches back to its start: what that splice moved
         // and what it left cannot be told apart by offset there.
         prefix = std::min({keptPrefix_, oldLength, text.length(), shownFrom_, baseTo_});
         const qint64 suffix = std::min({keptSuffix_, oldLength - prefix, text.length() - prefix});
+        changed = TextEdit{prefix, suffix, oldLength, 0};
         if (prefix > 0) {
             base = checkpoints_;
             if (baseTo_ >= oldLength)
@@ -425,8 +442,8 @@ void SyntaxHighlighter::schedule()
     // text to show.
     const bool early = wholeChange_;
     QPointer<SyntaxHighlighter> self(this);
-    worker_([text, language, scannedVersion, tuning, checkpointed, early, base, prefix, edit, visible = visibleEnd_,
-             stop = stop_, self]() {
+    worker_([text, language, scannedVersion, tuning, checkpointed, early, base, prefix, edit, changed,
+             visible = visibleEnd_, stop = stop_, self]() {
         auto result = std::make_shared<Result>();
         result->language = language;
         result->base = base;
@@ -488,8 +505,9 @@ void SyntaxHighlighter::schedule()
                                                    tuning.spacing, stop.get(), tuning.window,
                                                    ScanStart{base.get(), point});
                 sortFolds(tail.outcome.folds, tail.outcome.folds.size() / 16 + 1024);
-                if (tail.outcome.complete && language->indentFolding)
-                    tail.indent = indentSpliceAfter(text, tail.outcome.from, 0, text.length());
+                if (language->indentFolding)
+                    tail.indent = changed ? indentSpliceAfter(text, changed->prefix, changed->suffix, changed->oldLength)
+                                          : wholeIndentSplice(text);
                 result->tail = std::move(tail);
             }
         }
@@ -566,10 +584,9 @@ bool SyntaxHighlighter::applyTail(qint64 scannedVersion, Tail &tail)
     folds.editPrefix = o.from;
     folds.folds = std::move(o.folds);
     spliceFolds(rawFolds_, folds);
-    if (tail.indent) {
-        tail.indent->oldTo = length + 1;
-        spliceIndentFolds(indentFolds_, *tail.indent);
-    }
+    // The indentation folds are in the scanned text now.
+    if (tail.indent)
+        spliceIndentFolds(indentFolds_, *tail.indent, length, length);
     checkpoints_ = std::move(o.checkpoints);
     baseTo_ = o.complete ? length : o.coveredTo;
     advanceTo(scannedVersion);
@@ -585,11 +602,8 @@ void SyntaxHighlighter::apply(qint64 scannedVersion, Result result)
     if (usable && result.rescan) {
         if (result.base == checkpoints_) {
             Rescan &r = *result.rescan;
-            if (result.indentSplice) {
-                result.indentSplice->oldTo += tokensLength_ - checkpoints_->textLength;
-                result.indentSplice->delta = lengthAt(scannedVersion) - tokensLength_;
-                spliceIndentFolds(indentFolds_, *result.indentSplice);
-            }
+            if (result.indentSplice)
+                spliceIndentFolds(indentFolds_, *result.indentSplice, tokensLength_, lengthAt(scannedVersion));
             spliceRescan(r, scannedVersion);
             checkpoints_ = r.checkpoints;
             baseTo_ = checkpoints_->textLength;

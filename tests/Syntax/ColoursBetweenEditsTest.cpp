@@ -86,8 +86,8 @@ TEST(ColoursBetweenEdits, EveryUnitShowsAColourAScanOfItsTextGaveIt)
                     << seen.kinds(p);
             if (!doc.highlighter->isScanning()) {
                 ASSERT_EQ(doc.highlighter->tokens().toVector(), wholeScanTokens(text, language)) << where;
-                // The scanner's folds too: those a scan left standing were moved through the
-                // edits after it.
+                // The folds too, the scanner's and the indentation's: those a scan left
+                // standing were moved through the edits after it.
                 std::vector<FoldRegion> folds = doc.highlighter->rawFolds();
                 std::vector<FoldRegion> whole = SyntaxScanner().run(text, language).folds;
                 const auto order = [](const FoldRegion &a, const FoldRegion &b) {
@@ -96,6 +96,14 @@ TEST(ColoursBetweenEdits, EveryUnitShowsAColourAScanOfItsTextGaveIt)
                 std::sort(folds.begin(), folds.end(), order);
                 std::sort(whole.begin(), whole.end(), order);
                 ASSERT_EQ(folds, whole) << where;
+                if (language.indentFolding) {
+                    std::vector<FoldRegion> indent = doc.highlighter->indentationFolds();
+                    std::vector<FoldRegion> wholeIndent = SyntaxHighlighter::indentFolds(
+                        reinterpret_cast<const char16_t *>(text.utf16()), text.size());
+                    std::sort(indent.begin(), indent.end(), order);
+                    std::sort(wholeIndent.begin(), wholeIndent.end(), order);
+                    ASSERT_EQ(indent, wholeIndent) << where;
+                }
                 seen.reset(text, language);
                 log.clear();
             }

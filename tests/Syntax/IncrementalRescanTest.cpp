@@ -151,6 +151,40 @@ TEST(IncrementalRescan, IndentationFoldsAfterEditsAtTheMargin)
     }
 }
 
+// A scan stopped by the next key lands what it found and the edits it saw with it: the
+// indentation folds of the lines those edits changed are found again, not only moved. Here
+// "b = 2" is brought to the margin while keys at the top keep stopping the scans from there, and
+// the scan that lands last goes on from past the screen.
+TEST(IncrementalRescan, AStoppedScanFindsTheIndentationFoldsOfTheEditsItSaw)
+{
+    const QString block = QStringLiteral("def f%1(x):\n    if x:\n        return 1\n\n    return 2\nv%1 = [\n  1]\n");
+    QString python = QStringLiteral("def f():\n    a = 1\n    b = 2\nc = 3\n");
+    for (int i = 0; i < 30; ++i)
+        python += block.arg(i);
+    HeldDoc doc(python, Languages::python());
+    doc.highlighter->setTuning({64, 512, 256});
+    doc.highlighter->setVisibleEnd(doc.lines.start(8));
+    doc.load();
+    doc.held.drain();
+    doc.replace(0, 0, QStringLiteral("x"));
+    doc.replace(0, 0, QStringLiteral("x"));
+    doc.replace(doc.storage.string().indexOf(QStringLiteral("    b")), 4, QString());
+    doc.held.finishOne(); // stopped by the keys after it
+    ASSERT_EQ(doc.held.jobs.size(), 1u);
+    doc.replace(doc.storage.length(), 0, QStringLiteral("\n"));
+    doc.held.finishOne(); // stopped past the screen, with "b = 2" at the margin
+    doc.held.drain();
+    const QString text = doc.storage.string();
+    ASSERT_TRUE(text.startsWith(QStringLiteral("xxdef f():\n    a = 1\nb = 2\n")));
+    std::vector<FoldRegion> whole =
+        SyntaxHighlighter::indentFolds(reinterpret_cast<const char16_t *>(text.utf16()), text.size());
+    sortFolds(whole);
+    EXPECT_EQ(doc.highlighter->indentationFolds(), whole);
+    const std::optional<FoldRegion> def = doc.highlighter->fold(0);
+    ASSERT_TRUE(def);
+    EXPECT_EQ(def->hideEnd, text.indexOf(QStringLiteral("\nb = 2"))) << "hides only \"a = 1\"";
+}
+
 // The rescan itself, with checkpoints every few units so that edits land near them, right on
 // them and between them, against a whole scan, for every scanner that leaves checkpoints;
 // with and without a screen whose part goes ahead of the rescan's end, and now and then a
