@@ -19,6 +19,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <vector>
@@ -80,16 +81,20 @@ qint64 statusKb(const char *field)
     return 0;
 }
 
-// Runs one transfer call and waits, in the event loop, for every transfer it started.
+// Runs one transfer call and waits, in the event loop, for every transfer it started. The loop
+// sleeps between events: processEvents with a time limit never waits, and its spinning took
+// processor time from the single-threaded server on a busy machine; a timer wakes it to look.
 void transfer(RemoteManager &manager, const std::function<void()> &start)
 {
     const size_t before = manager.transfers().size();
     start();
     const auto started = manager.transfers().size() - before;
+    QTimer wake;
+    wake.start(50);
     for (size_t i = 0; i < started; ++i) {
         const auto t = manager.transfers()[i];
         while (t->state() == Transfer::State::running)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         if (t->state() != Transfer::State::done)
             qFatal("transfer of %s failed: %s", qPrintable(t->name), qPrintable(t->failure()));
     }
