@@ -12,7 +12,7 @@
 // - Text becomes bytes as UTF-8 (a lone surrogate as U+FFFD); bytes become text as UTF-8 when
 //   they are valid UTF-8, else as Latin-1.
 // - Nothing is re-measured per line or per match: every function is linear, or n log n for the
-//   sorts, whose keys are computed once per line.
+//   sorts, whose keys are computed once per line or read from the line in place.
 //
 // Thread-safe: no shared state (the case-insensitive sort and the slug read the default locale).
 #include <QString>

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <numeric>
 #include <unordered_set>
 
 #include "Tools/TextTransformsSupport.h"
@@ -73,16 +74,18 @@ Lines lines(const QString &text)
 
 QString reverseLines(const QString &text)
 {
-    LineViews split = splitLines(text);
-    std::reverse(split.lines.begin(), split.lines.end());
-    return joinLines(split.lines, split.trailingNewline);
+    const LineViews split = splitLines(text);
+    const size_t n = split.lines.size();
+    return joinLines(n, [&](size_t i) { return split.lines[n - 1 - i]; }, split.trailingNewline, split.lines.units(), [](size_t) {});
 }
 
 QString shuffleLines(const QString &text, QRandomGenerator *random)
 {
-    LineViews split = splitLines(text);
-    std::shuffle(split.lines.begin(), split.lines.end(), random ? *random : *QRandomGenerator::global());
-    return joinLines(split.lines, split.trailingNewline);
+    const LineViews split = splitLines(text);
+    std::vector<quint32> order(split.lines.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::shuffle(order.begin(), order.end(), random ? *random : *QRandomGenerator::global());
+    return joinLines(split, order, false, split.lines.units());
 }
 
 QString uniqueLines(const QString &text)
@@ -91,39 +94,39 @@ QString uniqueLines(const QString &text)
     Composed composed; // its strings keep their buffers when the list grows
     std::unordered_set<QStringView, ViewHash> seen;
     seen.reserve(split.lines.size());
-    std::vector<QStringView> kept;
-    for (QStringView line : split.lines)
-        if (seen.insert(composed.of(line)).second)
-            kept.push_back(line);
-    return joinLines(kept, split.trailingNewline);
+    std::vector<quint32> kept;
+    for (size_t i = 0; i < split.lines.size(); ++i)
+        if (seen.insert(composed.of(split.lines[i])).second)
+            kept.push_back(quint32(i));
+    return joinLines(split, kept);
 }
 
 QString removeConsecutiveDuplicates(const QString &text)
 {
     const LineViews split = splitLines(text);
-    std::vector<QStringView> kept;
+    std::vector<quint32> kept;
     QString last; // the composed form of the line kept last
     bool any = false;
-    for (QStringView line : split.lines) {
+    for (size_t i = 0; i < split.lines.size(); ++i) {
         Composed composed;
-        const QStringView form = composed.of(line);
+        const QStringView form = composed.of(split.lines[i]);
         if (any && form == last)
             continue;
         last = form.toString();
         any = true;
-        kept.push_back(line);
+        kept.push_back(quint32(i));
     }
-    return joinLines(kept, split.trailingNewline);
+    return joinLines(split, kept);
 }
 
 QString removeEmptyLines(const QString &text)
 {
     const LineViews split = splitLines(text);
-    std::vector<QStringView> kept;
-    for (QStringView line : split.lines)
-        if (!trimStart(line, isBlank).isEmpty())
-            kept.push_back(line);
-    return joinLines(kept, split.trailingNewline);
+    std::vector<quint32> kept;
+    for (size_t i = 0; i < split.lines.size(); ++i)
+        if (!trimStart(split.lines[i], isBlank).isEmpty())
+            kept.push_back(quint32(i));
+    return joinLines(split, kept);
 }
 
 QString trimLeading(const QString &text)

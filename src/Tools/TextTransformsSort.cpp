@@ -1,24 +1,21 @@
-// The line sorts. Each computes one key per line, once, and sorts the lines by their keys
-// with a stable sort: byte strings in the order memcmp gives them (ByteKeys), or numbers.
+// The line sorts. The plain one reads its keys from the lines in place (TextTransformsPlainOrder);
+// the others compute one key per line, once, and sort the lines by their keys with a stable
+// sort: byte strings in the order memcmp gives them (ByteKeys), or numbers.
 #include "Tools/TextTransforms.h"
 
 #include <QLocale>
-#include <QtEndian>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
 
-#include <unicode/uchar.h>
 #include <unicode/ucol.h>
-#include <unicode/unorm2.h>
 
 #include "Platform/ByteKeys.h"
+#include "Tools/TextTransformsPlainOrder.h"
 #include "Tools/TextTransformsSupport.h"
 
 using namespace TextTransforms::Support;
@@ -26,290 +23,6 @@ using namespace TextTransforms::Support;
 namespace TextTransforms {
 
 namespace {
-
-bool isAsciiDigit(char16_t c) { return c >= '0' && c <= '9'; }
-
-// Writes a key at the end of a KeyBytes, asking it for room as it goes.
-class KeyWriter
-{
-public:
-    explicit KeyWriter(KeyBytes &bytes) : bytes_(bytes), at_(bytes.room(0)), limit_(bytes.limit()) {}
-    // Room for `count` more bytes at the returned pointer; write there, then call advance().
-    unsigned char *room(size_t count)
-    {
-        if (size_t(limit_ - at_) < count) {
-            bytes_.end(at_);
-            at_ = bytes_.room(std::max<size_t>(count, 4096));
-            limit_ = bytes_.limit();
-        }
-        return at_;
-    }
-    void advance(unsigned char *to) { at_ = to; }
-    void finish() { bytes_.end(at_); }
-
-private:
-    KeyBytes &bytes_;
-    unsigned char *at_;
-    unsigned char *limit_;
-};
-
-unsigned char *appendCodePoint(char32_t cp, unsigned char *out)
-{
-    if (cp < 0x80) {
-        *out++ = static_cast<unsigned char>(cp);
-    } else if (cp < 0x800) {
-        *out++ = static_cast<unsigned char>(0xC0 | cp >> 6);
-        *out++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        *out++ = static_cast<unsigned char>(0xE0 | cp >> 12);
-        *out++ = static_cast<unsigned char>(0x80 | (cp >> 6 & 0x3F));
-        *out++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-    } else {
-        *out++ = static_cast<unsigned char>(0xF0 | cp >> 18);
-        *out++ = static_cast<unsigned char>(0x80 | (cp >> 12 & 0x3F));
-        *out++ = static_cast<unsigned char>(0x80 | (cp >> 6 & 0x3F));
-        *out++ = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
-
-// A run of ASCII digits from `s[i]`, as one token; returns the index after it.
-qsizetype appendDigitRun(QStringView s, qsizetype i, KeyWriter &out)
-{
-    const char16_t *units = s.utf16();
-    const qsizetype n = s.size();
-    qsizetype end = i;
-    while (end < n && isAsciiDigit(units[end]))
-        ++end;
-    qsizetype first = i;
-    while (first < end && units[first] == u'0')
-        ++first;
-    const quint64 count = quint64(end - first);
-    int countBytes = 1;
-    while (countBytes < 8 && (count >> (8 * countBytes)) != 0)
-        ++countBytes;
-    unsigned char *at = out.room(size_t(count) + 10);
-    *at++ = '0';
-    *at++ = static_cast<unsigned char>(countBytes);
-    for (int b = countBytes - 1; b >= 0; --b)
-        *at++ = static_cast<unsigned char>(count >> (8 * b));
-    for (qsizetype d = first; d < end; ++d)
-        *at++ = static_cast<unsigned char>(units[d]);
-    out.advance(at);
-    return end;
-}
-
-// The plain order as bytes: code points in UTF-8 (whose bytes order as the code points do; a
-// lone surrogate is written as if it were a code point, between U+D7FF and U+E000), and every
-// run of ASCII digits as one token that compares by value: a byte in the digits' place
-// ("0"), the count of significant digits (its byte count, then the count big-endian) and the
-// significant digits. Digits never stand for themselves, so a run meets a character exactly
-// where the digit would have, and two runs compare by length, then digit by digit.
-// `s` is in its canonical decomposition already.
-void appendPlainKey(QStringView s, KeyWriter &out)
-{
-    const qsizetype n = s.size();
-    for (qsizetype i = 0; i < n;) {
-        const QChar c = s[i];
-        if (isAsciiDigit(c.unicode())) {
-            i = appendDigitRun(s, i, out);
-            continue;
-        }
-        char32_t cp = c.unicode();
-        ++i;
-        if (c.isHighSurrogate() && i < n && s[i].isLowSurrogate())
-            cp = QChar::surrogateToUcs4(c, s[i++]);
-        out.advance(appendCodePoint(cp, out.room(4)));
-    }
-}
-
-// The key bytes of each BMP unit's canonical decomposition, for units that a line's
-// decomposition can take one at a time: a starter whose decomposition starts with a starter.
-// Between two such units nothing reorders, so a line of them (and ASCII) decomposes unit by unit.
-class DecompositionTable
-{
-public:
-    static const DecompositionTable &shared()
-    {
-        static const DecompositionTable table;
-        return table;
-    }
-    // The key bytes of `c` (at least U+0080) standing between starters; empty when `c` needs
-    // the decomposition of its whole line (a combining mark, a surrogate, and the like).
-    QByteArrayView of(char16_t c) const
-    {
-        const quint32 entry = entries_[c];
-        return QByteArrayView(bytes_.data() + (entry >> 8), qsizetype(entry & 0xFF));
-    }
-
-private:
-    DecompositionTable() : entries_(0x10000, 0)
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        const UNormalizer2 *nfd = unorm2_getNFDInstance(&status);
-        if (U_FAILURE(status))
-            return; // every unit from U+0080 then goes the long way
-        for (char32_t c = 0x80; c < 0x10000; ++c) {
-            if (QChar::isSurrogate(c) || u_getCombiningClass(UChar32(c)) != 0)
-                continue;
-            UChar mapping[32];
-            status = U_ZERO_ERROR;
-            const int32_t length = unorm2_getDecomposition(nfd, UChar32(c), mapping, 32, &status);
-            if (U_FAILURE(status))
-                continue;
-            KeyBytes key(64);
-            KeyWriter out(key);
-            if (length < 0) {
-                out.advance(appendCodePoint(c, out.room(4)));
-            } else {
-                const QStringView decomposed(reinterpret_cast<const char16_t *>(mapping), length);
-                if (decomposed.isEmpty() || u_getCombiningClass(UChar32(decomposed.toUcs4().front())) != 0
-                    || std::any_of(decomposed.begin(), decomposed.end(), [](QChar u) { return isAsciiDigit(u.unicode()); }))
-                    continue;
-                appendPlainKey(decomposed, out);
-            }
-            out.finish();
-            if (key.size() > maxBytes)
-                continue;
-            entries_[c] = quint32(bytes_.size()) << 8 | quint32(key.size());
-            bytes_.append(reinterpret_cast<const char *>(key.data()), qsizetype(key.size()));
-        }
-    }
-
-    static constexpr size_t maxBytes = 16;
-    std::vector<quint32> entries_; // offset << 8 | length
-    QByteArray bytes_;
-};
-
-// NFD forms of lines, in one buffer reused from line to line.
-class Decomposer
-{
-public:
-    Decomposer()
-    {
-        UErrorCode status = U_ZERO_ERROR;
-        nfd_ = unorm2_getNFDInstance(&status);
-        if (U_FAILURE(status))
-            nfd_ = nullptr;
-    }
-    QStringView of(QStringView line)
-    {
-        if (!nfd_) {
-            fallback_ = line.toString().normalized(QString::NormalizationForm_D);
-            return fallback_;
-        }
-        const auto source = reinterpret_cast<const UChar *>(line.utf16());
-        const auto length = int32_t(line.size());
-        UErrorCode status = U_ZERO_ERROR;
-        if (unorm2_spanQuickCheckYes(nfd_, source, length, &status) == length && U_SUCCESS(status))
-            return line;
-        status = U_ZERO_ERROR;
-        // A decomposition takes at most a few units a unit; a longer one comes back measured.
-        buffer_.resize(size_t(length) * 3 + 8);
-        int32_t written = unorm2_normalize(nfd_, source, length, buffer_.data(), int32_t(buffer_.size()), &status);
-        if (status == U_BUFFER_OVERFLOW_ERROR) {
-            buffer_.resize(size_t(written));
-            status = U_ZERO_ERROR;
-            written = unorm2_normalize(nfd_, source, length, buffer_.data(), int32_t(buffer_.size()), &status);
-        }
-        if (U_FAILURE(status)) {
-            fallback_ = line.toString().normalized(QString::NormalizationForm_D);
-            return fallback_;
-        }
-        return QStringView(reinterpret_cast<const char16_t *>(buffer_.data()), written);
-    }
-
-private:
-    const UNormalizer2 *nfd_ = nullptr;
-    std::vector<UChar> buffer_;
-    QString fallback_;
-};
-
-// Whether none of four UTF-16 units (little-endian lanes of `v`) is above U+007F or an ASCII
-// digit: each lane below 0x80 plus 0x50 reaches 0x80 from "0" on, plus 0x46 from past "9" on,
-// and no lane carries into the next.
-bool plainAscii4(quint64 v)
-{
-    constexpr quint64 high = 0xFF80FF80FF80FF80, sevens = 0x0080008000800080;
-    if (v & high)
-        return false;
-    const quint64 fromZero = v + 0x0050005000500050, pastNine = v + 0x0046004600460046;
-    return (fromZero & ~pastNine & sevens) == 0;
-}
-
-// The plain key of a line whose units all decompose one at a time, written unit by unit from
-// the table; false (with part of the key written) when one of them does not. ASCII other than
-// digits stands for itself, a byte a unit, four units at a time where it runs on.
-bool appendTabledKey(QStringView s, KeyWriter &out, const DecompositionTable &table)
-{
-    const char16_t *units = s.utf16();
-    const qsizetype n = s.size();
-    // Room for a byte per unit left, asked for again after anything that writes more.
-    unsigned char *at = out.room(size_t(n));
-    for (qsizetype i = 0; i < n;) {
-        if (n - i >= 4) {
-            quint64 v;
-            std::memcpy(&v, units + i, 8);
-            v = qFromLittleEndian(v);
-            if (plainAscii4(v)) {
-                const quint32 packed = quint32((v & 0xFF) | (v >> 8 & 0xFF00) | (v >> 16 & 0xFF0000) | (v >> 24 & 0xFF000000));
-                qToLittleEndian(packed, at);
-                at += 4, i += 4;
-                continue;
-            }
-        }
-        // Up to four units one by one, then four at a time again.
-        const qsizetype stop = std::min(n, i + 4);
-        while (i < stop && units[i] < 0x80 && !isAsciiDigit(units[i]))
-            *at++ = static_cast<unsigned char>(units[i++]);
-        if (i == stop)
-            continue;
-        out.advance(at);
-        if (units[i] < 0x80) {
-            i = appendDigitRun(s, i, out);
-        } else {
-            const QByteArrayView key = table.of(units[i]);
-            if (key.isEmpty())
-                return false;
-            unsigned char *to = out.room(size_t(key.size()));
-            std::memcpy(to, key.data(), size_t(key.size()));
-            out.advance(to + key.size());
-            ++i;
-        }
-        at = out.room(size_t(n - i));
-    }
-    out.advance(at);
-    return true;
-}
-
-std::vector<quint32> plainOrder(const std::vector<QStringView> &lines)
-{
-    const DecompositionTable &table = DecompositionTable::shared();
-    Decomposer nfd;
-    size_t units = 0;
-    for (const QStringView line : lines)
-        units += size_t(line.size());
-    // Most keys take a byte or two a unit: one block for all of them, as a rule, whose pages
-    // are only taken as they are written.
-    ByteKeys keys(lines.size(), units * 2 + 64);
-    KeyBytes &bytes = keys.buffer();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const QStringView line = lines[i];
-        const size_t start = bytes.size();
-        KeyWriter out(bytes);
-        if (!appendTabledKey(line, out, table)) {
-            out.finish();
-            bytes.truncate(start);
-            KeyWriter again(bytes);
-            appendPlainKey(nfd.of(line), again);
-            again.finish();
-        } else {
-            out.finish();
-        }
-        keys.finish(start);
-    }
-    return keys.sorted();
-}
 
 // ---- The collation of the default locale, case ignored (accents kept)
 
@@ -332,7 +45,7 @@ std::unique_ptr<UCollator, CollatorCloser> openCollator()
     return collator;
 }
 
-std::vector<quint32> caseInsensitiveOrder(const std::vector<QStringView> &lines)
+std::vector<quint32> caseInsensitiveOrder(const LineList &lines)
 {
     const auto collator = openCollator();
     if (!collator)
@@ -412,7 +125,7 @@ double leadingNumber(QStringView line)
     return value;
 }
 
-std::vector<quint32> numericOrder(const std::vector<QStringView> &lines)
+std::vector<quint32> numericOrder(const LineList &lines)
 {
     std::vector<std::pair<double, quint32>> keyed;
     keyed.reserve(lines.size());
@@ -426,25 +139,6 @@ std::vector<quint32> numericOrder(const std::vector<QStringView> &lines)
     return order;
 }
 
-// The lines in `order` (or its reverse), joined without a list of them in their new order.
-QString inOrder(const LineViews &split, const std::vector<quint32> &order, bool descending)
-{
-    const size_t n = order.size();
-    const auto lineAt = [&](size_t i) -> const QStringView & { return split.lines[order[descending ? n - 1 - i : i]]; };
-    qsizetype units = 0; // the same in any order
-    for (const QStringView line : split.lines)
-        units += line.size();
-    // The lines lie scattered over the text, and their views over the list: each is asked for
-    // well before it is copied, the view first.
-    constexpr size_t viewAhead = 32, lineAhead = 16;
-    return joinLines(n, lineAt, split.trailingNewline, units, [&](size_t i) {
-        if (i + viewAhead < n)
-            __builtin_prefetch(&lineAt(i + viewAhead));
-        if (i + lineAhead < n)
-            __builtin_prefetch(lineAt(i + lineAhead).data());
-    });
-}
-
 } // namespace
 
 QString sortLines(const QString &text, bool descending, bool caseInsensitive, bool numeric)
@@ -453,7 +147,7 @@ QString sortLines(const QString &text, bool descending, bool caseInsensitive, bo
     const std::vector<quint32> order = numeric           ? numericOrder(split.lines)
                                        : caseInsensitive ? caseInsensitiveOrder(split.lines)
                                                          : plainOrder(split.lines);
-    return inOrder(split, order, descending);
+    return joinLines(split, order, descending, split.lines.units());
 }
 
 QString sortByLength(const QString &text)
@@ -468,7 +162,7 @@ QString sortByLength(const QString &text)
     order.reserve(keyed.size());
     for (const auto &k : keyed)
         order.push_back(k.second);
-    return inOrder(split, order, false);
+    return joinLines(split, order, false, split.lines.units());
 }
 
 }

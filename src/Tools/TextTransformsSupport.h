@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QTextBoundaryFinder>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -16,8 +17,84 @@ namespace TextTransforms::Support {
 
 // ---- Lines
 
+// The lines of a text, as views into it. Only where each line starts is kept, four bytes a line
+// while the text is shorter than 4 Gi units (a list of views would take sixteen, which on a
+// text of short lines is most of the text's own size again).
+// Invariant: start(i + 1) - 1 is where line i ends, also for the last line.
+class LineList
+{
+public:
+    LineList() = default;
+    LineList(QStringView text, size_t count) : text_(text), narrow_(qint64(text.size()) + 1 <= qint64(UINT32_MAX))
+    {
+        if (narrow_)
+            starts32_.reserve(count + 1);
+        else
+            starts64_.reserve(count + 1);
+    }
+    size_t size() const { return (narrow_ ? starts32_.size() : starts64_.size()) - 1; }
+    bool empty() const { return size() == 0; }
+    QStringView operator[](size_t i) const
+    {
+        const qsizetype a = start(i);
+        return QStringView(text_.data() + a, start(i + 1) - 1 - a);
+    }
+    // Asks for where line i starts ahead of reading it.
+    void prefetch(size_t i) const
+    {
+        if (narrow_)
+            __builtin_prefetch(starts32_.data() + i);
+        else
+            __builtin_prefetch(starts64_.data() + i);
+    }
+    // The units of all lines, line feeds between them not counted.
+    qsizetype units() const { return start(size()) - start(0) - qsizetype(size()); }
+    // Builds the list: every start in order, then one past the end of the last line.
+    void append(qsizetype start)
+    {
+        if (narrow_)
+            starts32_.push_back(quint32(start));
+        else
+            starts64_.push_back(start);
+    }
+    void adviseHugePages()
+    {
+        if (narrow_)
+            ::adviseHugePages(starts32_.data(), starts32_.capacity() * sizeof(quint32));
+        else
+            ::adviseHugePages(starts64_.data(), starts64_.capacity() * sizeof(qint64));
+    }
+
+    class const_iterator
+    {
+    public:
+        const_iterator(const LineList *list, size_t i) : list_(list), i_(i) {}
+        QStringView operator*() const { return (*list_)[i_]; }
+        const_iterator &operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const const_iterator &other) const { return i_ != other.i_; }
+
+    private:
+        const LineList *list_;
+        size_t i_;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    qsizetype start(size_t i) const { return narrow_ ? qsizetype(starts32_[i]) : qsizetype(starts64_[i]); }
+
+    QStringView text_;
+    bool narrow_ = true;
+    std::vector<quint32> starts32_;
+    std::vector<qint64> starts64_;
+};
+
 struct LineViews {
-    std::vector<QStringView> lines;
+    LineList lines;
     bool trailingNewline = false;
 };
 
@@ -25,18 +102,15 @@ inline LineViews splitLines(QStringView text)
 {
     LineViews out;
     // Counted first: growing the list as it fills copies it and touches twice the memory.
-    out.lines.reserve(size_t(countLineFeeds(text.utf16(), text.size())) + 1);
-    adviseHugePages(out.lines.data(), out.lines.capacity() * sizeof(QStringView));
-    qsizetype start = 0;
-    findLineFeeds(text, 0, [&](qint64 at) {
-        out.lines.push_back(text.mid(start, at - start));
-        start = at + 1;
-    });
-    if (start == text.size() && start > 0) {
-        out.trailingNewline = true;
-    } else {
-        out.lines.push_back(text.mid(start));
-    }
+    const size_t feeds = size_t(countLineFeeds(text.utf16(), text.size()));
+    out.lines = LineList(text, feeds + 1);
+    out.lines.adviseHugePages();
+    out.lines.append(0);
+    findLineFeeds(text, 0, [&](qint64 at) { out.lines.append(at + 1); });
+    if (feeds > 0 && text.back() == QLatin1Char('\n'))
+        out.trailingNewline = true; // its empty piece is not listed: the last start ends the list
+    else
+        out.lines.append(text.size() + 1);
     return out;
 }
 
@@ -57,7 +131,7 @@ QString joinLines(size_t count, LineAt lineAt, bool trailingNewline, qsizetype u
         ahead(i);
         if (i > 0)
             *at++ = QLatin1Char('\n');
-        const auto &l = lineAt(i);
+        const QStringView l = lineAt(i);
         const qsizetype n = l.size();
         if (n > 0)
             std::memcpy(static_cast<void *>(at), l.data(), size_t(n) * sizeof(QChar));
@@ -68,19 +142,27 @@ QString joinLines(size_t count, LineAt lineAt, bool trailingNewline, qsizetype u
     return out;
 }
 
-template <typename LineAt>
-QString joinLines(size_t count, LineAt lineAt, bool trailingNewline)
+// The lines of `split` numbered in `order` (or its reverse), joined without a list of them in
+// their new order. `units` is their length in all, when known.
+template <typename Index>
+QString joinLines(const LineViews &split, const std::vector<Index> &order, bool descending = false, qsizetype units = -1)
 {
-    qsizetype units = 0;
-    for (size_t i = 0; i < count; ++i)
-        units += lineAt(i).size();
-    return joinLines(count, lineAt, trailingNewline, units, [](size_t) {});
-}
-
-template <typename Lines>
-QString joinLines(const Lines &lines, bool trailingNewline)
-{
-    return joinLines(size_t(lines.size()), [&](size_t i) -> const auto & { return lines[i]; }, trailingNewline);
+    const size_t n = order.size();
+    const auto lineAt = [&](size_t i) { return split.lines[order[descending ? n - 1 - i : i]]; };
+    if (units < 0) {
+        units = 0;
+        for (const Index i : order)
+            units += split.lines[i].size();
+    }
+    // The lines lie scattered over the text, and their starts over the list: each is asked for
+    // well before it is copied, its start first.
+    constexpr size_t startAhead = 32, lineAhead = 16;
+    return joinLines(n, lineAt, split.trailingNewline, units, [&](size_t i) {
+        if (i + startAhead < n)
+            split.lines.prefetch(order[descending ? n - 1 - (i + startAhead) : i + startAhead]);
+        if (i + lineAhead < n)
+            __builtin_prefetch(lineAt(i + lineAhead).data());
+    });
 }
 
 // Rewrites every line: `rule(line, out)` appends the new line to `out`.

@@ -79,16 +79,20 @@ TEST(TextTransformsLines, PlainSortOrdersCodePointsAndDigitRunsByValue)
 }
 
 // Random lines of letters with and without accents, combining marks that must reorder, marks
-// that decompose into two, Hangul, digits and characters past the BMP, runs of ASCII that the
-// keys take four units at a time, carriage returns, sorted beside a plain model of the order:
-// the canonical decomposition's code points, each run of ASCII digits one token worth its value
-// that meets other characters where a "0" would. Again with a start shared by every line, longer
-// than several groups of eight key bytes, descending, and without the final line feed.
+// that decompose into two, Hangul syllables and the jamo they decompose into (so one line's
+// character meets several of another's), characters that decompose into ASCII, NUL, digits and
+// characters past the BMP, runs of ASCII that the keys take eight units at a time, carriage
+// returns, sorted beside a plain model of the order: the canonical decomposition's code points,
+// each run of ASCII digits one token worth its value that meets other characters where a "0"
+// would. Again with a start shared by every line, longer than several groups of eight key bytes
+// and then longer than the lines are put in order by groups of, descending, and without the
+// final line feed; and with few lines, which are only compared.
 TEST(TextTransformsLines, PlainSortAgreesWithAModelOfItsOrder)
 {
     const QStringList pieces = {"a", "b", "Z", "e", " ", "0", "1", "9", "00", "\u00E9", "\u0301", "\u0316", "\u00F1",
                                 "\u00C5", "\u212B", "\u1E09", "\u0344", "\u0F73", "\uAC01", "\u00DF", "\U0001F600", "\uFF10",
-                                "abcd", "xyz ", "\r", "q7r"};
+                                "abcd", "xyz ", "\r", "q7r", "\u1100", "\u1161", "\u11A8", "\u212A", "K", "\u037E",
+                                ";", QString(QChar(0)), "abcdefghij"};
     const auto tokens = [](const QString &line) {
         const QList<uint> units = line.normalized(QString::NormalizationForm_D).toUcs4();
         std::vector<std::pair<uint, QString>> out; // a code point, or '0' and a run's significant digits
@@ -115,20 +119,24 @@ TEST(TextTransformsLines, PlainSortAgreesWithAModelOfItsOrder)
             return dx.size() != dy.size() ? dx.size() < dy.size() : dx < dy;
         });
     };
+    const QString shared = "the same start on every line, " + precomposed + " and 12 of them: ";
     const struct {
         QString start;
         bool descending;
         bool finalLineFeed;
+        int count;
     } variants[] = {
-        {"", false, false},
-        {"", true, true},
-        {"the same start on every line, " + precomposed + " and 12 of them: ", false, true},
-        {"the same start on every line, " + precomposed + " and 12 of them: ", true, false},
+        {"", false, false, 3000},
+        {"", true, true, 3000},
+        {shared, false, true, 3000},
+        {shared, true, false, 3000},
+        {shared + shared, false, true, 3000},
+        {"", false, true, 40},
     };
     QRandomGenerator random(46);
     for (const auto &v : variants) {
         QStringList lines;
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < v.count; ++i) {
             QString line = v.start;
             for (int n = random.bounded(7); n > 0; --n)
                 line += pieces[random.bounded(int(pieces.size()))];
