@@ -43,6 +43,11 @@
 //                 memory freed but not given back) ÷ the file's bytes; of them:
 //   text_x, tokens_x, lines_x   the document's text (its units, not what its undo history keeps),
 //                 its tokens and its line index
+//   anon_x, file_x   once settled, the resident size split into memory of the process's own
+//                 (RssAnon) and pages of files it maps (RssFile: the program, its libraries,
+//                 fonts), which malloc never holds
+//   free_held_x   once settled, the bytes malloc has free in its arenas and keeps (some of
+//                 them may not be resident)
 //   ok            1 when the result is right (checked after measuring), 0 otherwise
 // and, for some steps, figures of their own (symbols: the stall and time until the rows first
 // show, and the longest stall of a filter key), and a table of them at the end. Other work on the machine lengthens stalls and times; the
@@ -198,7 +203,7 @@ private:
 
 struct Figures {
     double stallMs = 0, cpuMs = 0, resultS = 0, settledS = 0, peakX = 0, beforeX = 0, afterX = 0;
-    double heapX = 0, textX = 0, tokensX = 0, linesX = 0;
+    double heapX = 0, textX = 0, tokensX = 0, linesX = 0, anonX = 0, fileX = 0, freeHeldX = 0;
     bool ok = false;
     std::vector<std::pair<const char *, double>> own; // the step's own figures
 };
@@ -511,6 +516,9 @@ public:
         f.afterX = residentMb() * mb / double(bytes_);
         const struct mallinfo2 heap = mallinfo2();
         f.heapX = double(heap.uordblks + heap.hblkhd) / double(bytes_);
+        f.freeHeldX = double(heap.fordblks) / double(bytes_);
+        f.anonX = procStatusMb("RssAnon:") * mb / double(bytes_);
+        f.fileX = procStatusMb("RssFile:") * mb / double(bytes_);
         if (const auto doc = document()) {
             f.textX = double(doc->storage().length()) * 2 / double(bytes_);
             f.tokensX = double(doc->highlighter().tokens().memoryBytes()) / double(bytes_);
@@ -879,6 +887,8 @@ int main(int argc, char **argv)
     {
         const struct mallinfo2 heap = mallinfo2();
         print("file", "open_heap_x", double(heap.uordblks + heap.hblkhd) / double(bytes));
+        print("file", "open_anon_x", procStatusMb("RssAnon:") * mb / double(bytes));
+        print("file", "open_file_x", procStatusMb("RssFile:") * mb / double(bytes));
         print("file", "open_tokens_x", double(bench.document()->highlighter().tokens().memoryBytes()) / double(bytes));
         print("file", "open_lines_x", double(bench.document()->lines().bytesHeld()) / double(bytes));
     }
@@ -899,6 +909,9 @@ int main(int argc, char **argv)
         print(step.name, "text_x", f.textX);
         print(step.name, "tokens_x", f.tokensX);
         print(step.name, "lines_x", f.linesX);
+        print(step.name, "anon_x", f.anonX);
+        print(step.name, "file_x", f.fileX);
+        print(step.name, "free_held_x", f.freeHeldX);
         print(step.name, "ok", f.ok ? 1 : 0);
         for (const auto &[name, value] : f.own)
             print(step.name, name, value);
