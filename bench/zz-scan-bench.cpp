@@ -37,6 +37,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -299,10 +301,39 @@ void measureKeystrokes(const char *name, const Language &language,
                 double(highlighter.tokens().memoryBytes()) / double(units));
 }
 
+// Wall and processor time of the fastest of `runs` calls (by processor time, which other work
+// on a shared machine stretches less), and the pages it touched first (each a fault).
+struct Timed {
+    double wallMs = 1e300;
+    double cpuMs = 1e300;
+    long faults = 0;
+};
+long threadPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+Timed bestTimed(int runs, const std::function<void()> &work)
+{
+    Timed fastest;
+    for (int r = 0; r < runs; ++r) {
+        const auto t0 = Clock::now();
+        const double c0 = threadCpuMs();
+        const long f0 = threadPageFaults();
+        work();
+        const double cpu = threadCpuMs() - c0;
+        if (cpu < fastest.cpuMs)
+            fastest = Timed{seconds(t0, Clock::now()) * 1000, cpu, threadPageFaults() - f0};
+    }
+    return fastest;
+}
+
 // The lines of a file of functions sorted: every "function fN(a, b) {" comes before every "}",
 // so the nest is as deep as the file has functions. Its whole scan with checkpoints, as the
 // highlighter makes it (in one buffer, as loaded, and in two pieces, as after an edit), against
-// the same lines as opened, each function closed right after it opens; best of two.
+// the same lines as opened, each function closed right after it opens; best of three, the
+// ratio of processor times and of wall times.
 void measureSortedNest(qsizetype bytes)
 {
     QString opened;
@@ -317,7 +348,7 @@ void measureSortedNest(qsizetype bytes)
     sorted += QStringLiteral("}\n").repeated(int(functions));
     const Language &language = Languages::javascript();
     const auto whole = [&](const QString &text) {
-        return best(2, [&] {
+        return bestTimed(3, [&] {
             const ScanOutcome o = scanWithCheckpoints(reinterpret_cast<const char16_t *>(text.utf16()), text.size(), language);
             asm volatile("" : : "r"(&o) : "memory");
         });
@@ -325,22 +356,25 @@ void measureSortedNest(qsizetype bytes)
     const auto inPieces = [&](const QString &text) {
         const qsizetype half = text.size() / 2;
         const TextSnapshot two = TextSnapshot(text.left(half)).replaced(TextRange(half, 0), TextSnapshot(text.mid(half)));
-        return best(2, [&] {
+        return bestTimed(3, [&] {
             const ScanOutcome o = scanWithCheckpoints(two, language);
             asm volatile("" : : "r"(&o) : "memory");
         });
     };
-    const double a = whole(opened);
-    const double b = whole(sorted);
-    std::printf("sorted-nest whole scan %6.1f MB (%lld functions, nest %lld deep)  as opened %8.1f ms  sorted %8.1f ms  "
-                "sorted/opened %.2f\n",
-                double(opened.size()) / 1e6, qlonglong(functions), qlonglong(functions), a * 1000, b * 1000, b / a);
-    std::fflush(stdout);
-    const double c = inPieces(opened);
-    const double d = inPieces(sorted);
-    std::printf("sorted-nest in two pieces  %6.1f MB  as opened %8.1f ms  sorted %8.1f ms  sorted/opened %.2f\n",
-                double(opened.size()) / 1e6, c * 1000, d * 1000, d / c);
-    std::fflush(stdout);
+    const auto print = [](const char *what, const Timed &a, const Timed &b) {
+        std::printf("%s  as opened %8.1f ms cpu (%8.1f wall, %7ld page faults)  sorted %8.1f ms cpu (%8.1f wall, "
+                    "%7ld page faults)  sorted/opened cpu %.2f  wall %.2f\n",
+                    what, a.cpuMs, a.wallMs, a.faults, b.cpuMs, b.wallMs, b.faults, b.cpuMs / a.cpuMs, b.wallMs / a.wallMs);
+        std::fflush(stdout);
+    };
+    std::printf("sorted-nest %.1f M units (%lld functions, nest %lld deep)\n", double(opened.size()) / 1e6,
+                qlonglong(functions), qlonglong(functions));
+    const Timed a = whole(opened);
+    const Timed b = whole(sorted);
+    print("sorted-nest in one buffer ", a, b);
+    const Timed c = inPieces(opened);
+    const Timed d = inPieces(sorted);
+    print("sorted-nest in two pieces ", c, d);
 }
 
 // Lines of JavaScript typed at the top of a 200 MB file (or at the start of a module in its

@@ -98,7 +98,10 @@ CodeScanState unpack(const ScanState &state)
     out.regexAllowed = state.flags & regexFlag;
     out.afterMember = state.flags & memberFlag;
     out.previousKeyword = state.keyword;
-    out.braceStack = state.open;
+    // Room to grow: a scan that resumes in a deep nest (a window of a sorted file) would
+    // otherwise move the whole stack on its first brace.
+    out.braceStack.reserve(2 * state.open.size());
+    out.braceStack.assign(state.open.begin(), state.open.end());
     return out;
 }
 }

@@ -24,16 +24,18 @@ struct Mark {
     size_t nodes = 0;
 };
 
-// How many entries of `offsets` (text offsets, outermost first) `open` still holds where they
-// were, `base` being the text offset of its unit 0. Offsets ascend and none is pushed twice, so
-// an entry that agrees means every one below it does: a binary search.
-size_t agreeing(const std::vector<qint64> &offsets, const OpenStack &open, qsizetype base)
+// How many of the first `count` entries of a nest (`offsetAt(depth)`: text offsets, outermost
+// first) `open` still holds where they were, `base` being the text offset of its unit 0. Offsets
+// ascend and none is pushed twice, so an entry that agrees means every one below it does: a
+// binary search.
+template <typename OffsetAt>
+size_t agreeing(size_t count, const OffsetAt &offsetAt, const OpenStack &open, qsizetype base)
 {
     size_t lo = 0;
-    size_t hi = std::min(offsets.size(), open.size());
+    size_t hi = std::min(count, open.size());
     while (lo < hi) {
         const size_t mid = lo + (hi - lo + 1) / 2;
-        if (offsets[mid - 1] == base + open.offset(mid - 1))
+        if (offsetAt(mid - 1) == base + open.offset(mid - 1))
             lo = mid;
         else
             hi = mid - 1;
@@ -41,78 +43,108 @@ size_t agreeing(const std::vector<qint64> &offsets, const OpenStack &open, qsize
     return lo;
 }
 
-// The nodes of what was open at a scan's last checkpoint, by depth, and their offsets.
+// The nodes of what was open at a scan's checkpoint, by depth, kept as runs of entries whose
+// nodes were made one after another, as a checkpoint's new entries are: a nest millions deep
+// costs a few bytes a checkpoint, not a few bytes an entry. An entry's offset is its node's.
 class OpenChain
 {
 public:
     void clear()
     {
-        ids_.clear();
-        offsets_.clear();
+        runs_.clear();
+        size_ = 0;
     }
-    void assign(const ScanCheckpoints &checkpoints, const ScanCheckpoint &point)
+    size_t size() const { return size_; }
+    std::uint32_t id(size_t depth) const
     {
-        ids_ = checkpoints.chain(point);
-        offsets_.clear();
-        for (const std::uint32_t id : ids_)
-            offsets_.push_back(checkpoints.nodes[id].offset);
+        const auto run = std::prev(std::upper_bound(runs_.begin(), runs_.end(), depth,
+                                                    [](size_t d, const Run &r) { return d < r.depth; }));
+        return run->first + std::uint32_t(depth - run->depth);
     }
-    // Brings the chain back to `point`, one of `checkpoints` recorded while it followed the same
-    // scan: only the entries that differ are read, not the whole nest.
+    // The innermost entry's node plus one; 0 with nothing open.
+    std::uint32_t top() const
+    {
+        return size_ == 0 ? 0 : runs_.back().first + std::uint32_t(size_ - runs_.back().depth);
+    }
+    // Brings the chain to `point` of `checkpoints`: when the chain followed the same scan, only
+    // the entries that differ are read, not the whole nest.
     void rewind(const ScanCheckpoints &checkpoints, const ScanCheckpoint &point)
     {
         // The node ids below an entry are those its node links to, so the first one that agrees
-        // settles the rest.
-        std::vector<std::uint32_t> missing;
+        // settles the rest. The others, innermost first, as runs of descending ids.
+        std::vector<Run> missing;
         std::uint32_t node = point.top;
         size_t depth = point.depth;
-        for (; depth > 0 && node != 0 && (depth > ids_.size() || ids_[depth - 1] != node - 1); --depth) {
-            missing.push_back(node - 1);
+        for (; depth > 0 && node != 0 && (depth > size_ || id(depth - 1) != node - 1); --depth) {
+            if (!missing.empty() && missing.back().first == node)
+                missing.back().first = node - 1;
+            else
+                missing.push_back(Run{0, node - 1});
+            ++missing.back().depth; // its length, for now
             node = checkpoints.nodes[node - 1].below;
         }
-        ids_.resize(depth);
-        offsets_.resize(depth);
-        for (auto id = missing.rbegin(); id != missing.rend(); ++id) {
-            ids_.push_back(*id);
-            offsets_.push_back(checkpoints.nodes[*id].offset);
-        }
+        resize(depth);
+        for (auto run = missing.rbegin(); run != missing.rend(); ++run)
+            push(run->first, run->depth);
     }
     // Brings the chain to `open`: the entries still open keep their nodes, those opened since
     // get new ones in `out`.
     void follow(ScanCheckpoints &out, const OpenStack &open, qsizetype base)
     {
-        const size_t kept = agreeing(offsets_, open, base);
-        ids_.resize(kept);
-        offsets_.resize(kept);
-        for (size_t depth = kept; depth < open.size(); ++depth) {
-            const qint64 offset = base + open.offset(depth);
-            ids_.push_back(out.addNode(offset, depth == 0 ? 0 : ids_[depth - 1] + 1, open.name(depth)));
-            offsets_.push_back(offset);
-        }
+        resize(agreeing(size_, [&](size_t d) { return qint64(out.nodes[id(d)].offset); }, open, base));
+        for (size_t depth = size_; depth < open.size(); ++depth)
+            push(out.addNode(base + open.offset(depth), top(), open.name(depth)), 1);
     }
-    // The state of the checkpoint the chain stands at, its offsets relative to `relativeTo`,
-    // in `state`'s own room.
+    // The state of the checkpoint the chain stands at (its nodes those of `checkpoints`), its
+    // offsets relative to `relativeTo`, in `state`'s own room.
     void state(const ScanCheckpoints &checkpoints, const ScanCheckpoint &point, qint64 relativeTo,
                ScanState &state) const
     {
         state.flags = point.flags;
         state.keyword = point.keyword;
-        state.open.resize(offsets_.size());
-        for (size_t k = 0; k < offsets_.size(); ++k)
-            state.open[k] = qsizetype(offsets_[k] - relativeTo);
+        // Cleared first: what it held is of no use, and growing would copy it.
+        state.open.clear();
+        state.open.resize(size_);
         state.names.clear();
-        if (!checkpoints.nodeNames.empty())
-            for (const std::uint32_t id : ids_)
-                if (const std::optional<std::u16string_view> n = checkpoints.name(id))
+        const bool named = !checkpoints.nodeNames.empty();
+        forEach([&](size_t depth, std::uint32_t node) {
+            state.open[depth] = qsizetype(checkpoints.nodes[node].offset - relativeTo);
+            if (named)
+                if (const std::optional<std::u16string_view> n = checkpoints.name(node))
                     state.names.append(*n).push_back(u'\0');
+        });
     }
-    std::uint32_t top() const { return ids_.empty() ? 0 : ids_.back() + 1; }
-    const std::vector<std::uint32_t> &ids() const { return ids_; }
-    const std::vector<qint64> &offsets() const { return offsets_; }
 
 private:
-    std::vector<std::uint32_t> ids_;
-    std::vector<qint64> offsets_;
+    // Entries from `depth` up to the next run's (or the chain's end) have the nodes from `first` on.
+    struct Run {
+        size_t depth;
+        std::uint32_t first;
+    };
+    void resize(size_t count)
+    {
+        while (!runs_.empty() && runs_.back().depth >= count)
+            runs_.pop_back();
+        size_ = std::min(size_, count);
+    }
+    // `count` entries on top, with the nodes from `first` on.
+    void push(std::uint32_t first, size_t count)
+    {
+        if (size_ == 0 || top() != first)
+            runs_.push_back(Run{size_, first});
+        size_ += count;
+    }
+    template <typename Visit> void forEach(const Visit &visit) const
+    {
+        for (size_t r = 0; r < runs_.size(); ++r) {
+            const size_t end = r + 1 < runs_.size() ? runs_[r + 1].depth : size_;
+            for (size_t d = runs_[r].depth; d < end; ++d)
+                visit(d, runs_[r].first + std::uint32_t(d - runs_[r].depth));
+        }
+    }
+
+    std::vector<Run> runs_;
+    size_t size_ = 0;
 };
 
 // Appends to `to` (empty) the first `points` checkpoints of `from` and its first `nodes` nodes.
@@ -149,12 +181,11 @@ public:
     const std::atomic<qint64> *wanted = nullptr;
     const TokenDelivery *deliver = nullptr;
     // Rescans: the old checkpoints and the edit; set `met` on meeting one of them. `start` is
-    // what was open where the rescan started, as old's nodes and as text offsets.
+    // what was open where the rescan started, as old's nodes.
     const ScanCheckpoints *old = nullptr;
     TextEdit edit;
     qint64 delta = 0;
-    std::vector<std::uint32_t> startIds;
-    std::vector<qint64> startOffsets;
+    OpenChain startNest;
     bool windowAtEnd = false;
     size_t oldIndex = 0;
     bool met = false;
@@ -281,7 +312,8 @@ private:
         // Below the lowest depth this scan went down to, it holds what was open at its start; the
         // old scan held the same there when it kept the start's node at that depth. Above it,
         // entries are compared one by one.
-        const size_t low = agreeing(startOffsets, state.open, base);
+        const size_t low =
+            agreeing(startNest.size(), [this](size_t d) { return qint64(old->nodes[startNest.id(d)].offset); }, state.open, base);
         std::uint32_t node = point.top;
         for (size_t d = depth; d-- > low;) {
             if (node == 0)
@@ -291,7 +323,7 @@ private:
                 return false;
             node = n.below;
         }
-        if (low > 0 ? node != startIds[low - 1] + 1 : node != 0)
+        if (low > 0 ? node != startNest.id(low - 1) + 1 : node != 0)
             return false;
         // Whether the innermost brace or element gets a fold depends on whether its close comes
         // right at its start (`{}`, `<p></p>`) or later: at a place where it could come next, the
@@ -679,7 +711,7 @@ namespace {
 // Appends the old checkpoints from `meet` on to `to`, moved by the edit: what they hold open
 // is the meeting place's nest (whose nodes `to` has, as `meetIds` by depth) and what opened
 // after it.
-bool appendFromMeeting(ScanCheckpoints &to, const std::vector<std::uint32_t> &meetIds, const ScanCheckpoints &old,
+bool appendFromMeeting(ScanCheckpoints &to, const OpenChain &meetIds, const ScanCheckpoints &old,
                        std::vector<ScanCheckpoint>::const_iterator meet, size_t prefixNodes, const TextEdit &edit,
                        qint64 delta, qint64 windowLookahead, qint64 editEnd)
 {
@@ -690,7 +722,7 @@ bool appendFromMeeting(ScanCheckpoints &to, const std::vector<std::uint32_t> &me
     for (size_t d = meet->depth; d-- > 0 && node != 0; node = old.nodes[node - 1].below) {
         if (node - 1 < prefixNodes)
             break;
-        nest.emplace_back(node - 1, meetIds[d]);
+        nest.emplace_back(node - 1, meetIds.id(d));
     }
     std::reverse(nest.begin(), nest.end());
     // Nodes opened from the meeting place on are copied, moved; those before it and no longer
@@ -752,10 +784,9 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
     // The checkpoints before the start and what they hold open stay as they were.
     const size_t prefixPoints = startPoint ? size_t(startPoint - old.points.data()) : 0;
     const size_t prefixNodes = nodesBefore(old, from);
-    std::vector<std::uint32_t> startIds = startPoint ? old.chain(*startPoint) : std::vector<std::uint32_t>();
-    std::vector<qint64> startOffsets;
-    for (const std::uint32_t id : startIds)
-        startOffsets.push_back(old.nodes[id].offset);
+    OpenChain startChain;
+    if (startPoint)
+        startChain.rewind(old, *startPoint);
 
     auto checkpoints = std::make_shared<ScanCheckpoints>();
     checkpoints->textLength = newLength;
@@ -780,13 +811,11 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
         watcher.base = from;
         watcher.spacing = spacing;
         watcher.out = checkpoints.get();
-        if (startPoint)
-            watcher.chain.assign(old, *startPoint);
+        watcher.chain = startChain;
         watcher.old = &old;
         watcher.edit = edit;
         watcher.delta = result.delta;
-        watcher.startIds = startIds;
-        watcher.startOffsets = startOffsets;
+        watcher.startNest = startChain;
         watcher.windowAtEnd = windowEnd == newLength;
         watcher.oldIndex = size_t(std::lower_bound(old.points.begin(), old.points.end(),
                                                    std::max(edit.oldLength - edit.suffix, edit.meetFrom),
@@ -813,7 +842,7 @@ std::optional<Rescan> rescan(const TextSnapshot &text, const ScanCheckpoints &ol
                 std::max(watcher.lookaheadFloor, frame.lookahead < 0 ? -1 : from + frame.lookahead);
             // A nest the old checkpoints do not share with the meeting place cannot be followed:
             // the rescan leaves it to a whole scan.
-            if (!appendFromMeeting(*checkpoints, watcher.chain.ids(), old, meet, prefixNodes, edit, result.delta,
+            if (!appendFromMeeting(*checkpoints, watcher.chain, old, meet, prefixNodes, edit, result.delta,
                                    windowLookahead, editEnd))
                 return std::nullopt;
             break;
