@@ -397,9 +397,14 @@ void measureTyping(qsizetype units, int intervalMs, const QString &place)
     LineIndex lines;
     lines.rebuild(storage.content());
     SyntaxHighlighter highlighter(&storage, lines, language);
-    const auto spin = [] {
+    // The longest the main thread spent on the highlighter's results at once (what a view could
+    // not repaint meanwhile).
+    double longestStall = 0;
+    const auto spin = [&longestStall] {
+        const auto t0 = Clock::now();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         QCoreApplication::sendPostedEvents();
+        longestStall = std::max(longestStall, seconds(t0, Clock::now()) * 1000);
     };
     highlighter.setVisibleEnd(lines.start(std::min<qint64>(lines.line(base) + 60, lines.count() - 1)));
     highlighter.invalidate();
@@ -430,6 +435,7 @@ void measureTyping(qsizetype units, int intervalMs, const QString &place)
         return out;
     };
     std::vector<double> ms;
+    std::vector<double> stalls;
     int missed = 0;
     const auto interval = std::chrono::milliseconds(intervalMs);
     auto next = Clock::now();
@@ -444,6 +450,7 @@ void measureTyping(qsizetype units, int intervalMs, const QString &place)
             spin();
         const auto t0 = Clock::now();
         next = t0 + interval;
+        longestStall = 0;
         storage.replace(TextRange(base + k, 0), typed.mid(k, 1));
         lines.update(TextRange(base + k, 1), 1, storage.content());
         highlighter.invalidate(TextRange(base + k, 1), 1);
@@ -459,13 +466,17 @@ void measureTyping(qsizetype units, int intervalMs, const QString &place)
         }
         if (!done)
             ++missed;
+        stalls.push_back(longestStall);
     }
     std::sort(ms.begin(), ms.end());
+    std::sort(stalls.begin(), stalls.end());
     const auto at = [&](double q) { return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, size_t(q * double(ms.size())))]; };
     std::printf("typing-at-the-%s javascript %6.1f MB  a key every %d ms  %lld keys: final colours of the typed line "
-                "median %7.2f ms  p95 %7.2f ms  worst %7.2f ms  (worst/interval %.2f); %d keys missed the next key\n",
+                "median %7.2f ms  p95 %7.2f ms  worst %7.2f ms  (worst/interval %.2f); %d keys missed the next key; "
+                "longest main-thread stall a key: p95 %6.2f ms  worst %6.2f ms\n",
                 place.toUtf8().constData(), double(units) / 1e6, intervalMs, qlonglong(typed.size()), at(0.5), at(0.95), ms.empty() ? 0.0 : ms.back(),
-                (ms.empty() ? 0.0 : ms.back()) / intervalMs, missed);
+                (ms.empty() ? 0.0 : ms.back()) / intervalMs, missed, stalls[std::min(stalls.size() - 1, stalls.size() * 95 / 100)],
+                stalls.back());
     std::fflush(stdout);
     while (highlighter.isScanning())
         spin();

@@ -111,14 +111,32 @@ void EditMap::moveFolds(std::vector<FoldRegion> &folds) const
     const Stretch &last = stretches_.back();
     const auto pastEdits = std::partition_point(folds.begin(), folds.end(),
                                                 [&last](const FoldRegion &f) { return f.hideStart <= last.oldTo; });
-    size_t kept = 0;
+    // Folds that end before every edit stay as they are: only read, not written (a large file
+    // has millions, and a scan delivering after each key moves them all).
+    const qint64 firstEdit = stretches_.front().oldFrom;
     auto f = folds.begin();
+    while (f != pastEdits && f->hideEnd < firstEdit && f->hideStart < f->hideEnd)
+        ++f;
+    auto kept = f;
     for (; f != pastEdits; ++f)
         if (const std::optional<FoldRegion> moved = fold(*f))
-            folds[kept++] = *moved;
+            *kept++ = *moved;
     const auto delta = std::int32_t(last.newTo - last.oldTo);
+    if (kept == f) {
+        // Nothing dropped: moved in place, a pass the compiler turns into vector additions.
+        bool empty = false;
+        for (; f != folds.end(); ++f) {
+            f->hideStart += delta;
+            f->hideEnd += delta;
+            empty |= f->hideStart >= f->hideEnd;
+        }
+        if (empty)
+            folds.erase(std::remove_if(pastEdits, folds.end(), [](const FoldRegion &g) { return g.hideStart >= g.hideEnd; }),
+                        folds.end());
+        return;
+    }
     for (; f != folds.end(); ++f)
         if (f->hideStart < f->hideEnd)
-            folds[kept++] = FoldRegion{f->hideStart + delta, f->hideEnd + delta};
-    folds.resize(kept);
+            *kept++ = FoldRegion{f->hideStart + delta, f->hideEnd + delta};
+    folds.erase(kept, folds.end());
 }

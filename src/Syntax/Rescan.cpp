@@ -950,6 +950,10 @@ void spliceFolds(std::vector<FoldRegion> &folds, const Rescan &rescan)
         return f;
     };
     if (to > head) {
+        // Room for more than these: doubling a list of millions on the main thread while keys
+        // come would hold the window; the spare keeps it from growing again soon.
+        if (to + tail > folds.capacity())
+            reserveGivingBack(folds, to + tail + (to + tail) / 16 + 1024);
         folds.resize(to + tail);
         for (size_t k = tail; k-- > 0;)
             folds[to + k] = shifted(folds[head + k]);

@@ -583,7 +583,11 @@ bool SyntaxHighlighter::applyTail(qint64 scannedVersion, Tail &tail)
     folds.toEnd = o.complete;
     folds.editPrefix = o.from;
     folds.folds = std::move(o.folds);
-    spliceFolds(rawFolds_, folds);
+    // A scan of the whole text gives all the folds, with the room its sort left for later edits.
+    if (o.from == 0 && o.complete)
+        rawFolds_ = std::move(folds.folds);
+    else
+        spliceFolds(rawFolds_, folds);
     // The indentation folds are in the scanned text now.
     if (tail.indent)
         spliceIndentFolds(indentFolds_, *tail.indent, length, length);

@@ -200,15 +200,18 @@ TEST(EditMap, FoldListsMoveAsTheirFoldsDo)
         qint64 length = oldLength;
         const int edits = std::uniform_int_distribution<int>(1, 8)(random);
         for (int k = 0; k < edits; ++k) {
-            // Near the top, as typing there.
-            const qint64 at = std::uniform_int_distribution<qint64>(0, std::min<qint64>(length, 120))(random);
+            // Near the top, as typing there, or in the middle, with folds wholly before the edits.
+            const qint64 from = round % 2 ? 0 : 200;
+            const qint64 at = std::uniform_int_distribution<qint64>(from, std::min<qint64>(length, from + 120))(random);
             const qint64 removed = std::uniform_int_distribution<qint64>(0, std::min<qint64>(5, length - at))(random);
             const qint64 inserted = std::uniform_int_distribution<qint64>(0, 4)(random);
             map.add(at, removed, inserted);
             length += inserted - removed;
         }
         std::vector<FoldRegion> folds;
-        for (int k = 0; k < 60; ++k) {
+        // Few folds now and then, so that none is dropped.
+        const int count = round % 3 ? 60 : 4;
+        for (int k = 0; k < count; ++k) {
             const auto start = std::uniform_int_distribution<std::int32_t>(0, oldLength - 1)(random);
             folds.push_back(FoldRegion{start, std::uniform_int_distribution<std::int32_t>(start + 1, oldLength)(random)});
         }
