@@ -82,13 +82,14 @@ private:
 // The Git mark of one line, computed by the Git model and drawn by the gutter.
 enum class GitLineChange { added, modified, deletedAbove };
 
-// One entry of a document's symbol list.
+// One entry of a document's symbol list. The kind and the indent share a word: a large file has
+// millions of entries.
 struct DocSymbol {
     QString name;       // the captured text, trimmed, cut at 90 user-perceived characters
     SymbolKind kind = SymbolKind::function;
+    int indent = 0;     // columns before the name on its line (tab 4, space 1)
     qint64 line = 0;     // 0-based line holding `location`
     qint64 location = 0; // UTF-16 offset where the name begins; also the identifier
-    int indent = 0;     // columns before the name on its line (tab 4, space 1)
 
     qint64 id() const { return location; }
     friend bool operator==(const DocSymbol &, const DocSymbol &) = default;

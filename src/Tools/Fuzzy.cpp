@@ -234,4 +234,11 @@ std::optional<qint64> score(const Prepared &query, std::span<const Cluster> cand
     return walk(query.clusters, candidate, [](Cluster c) { return isSeparator(c); });
 }
 
+std::optional<qint64> score(const Prepared &query, std::span<const std::uint8_t> candidate)
+{
+    if (query.empty)
+        return 0;
+    return walk(query.clusters, candidate, [](Cluster c) { return isSeparator(c); });
+}
+
 }

@@ -43,6 +43,8 @@ size_t prepareInto(const QString &text, std::vector<Cluster> &out);
 
 // The same score over prepared texts.
 std::optional<qint64> score(const Prepared &query, std::span<const Cluster> candidate);
+// A prepared candidate whose characters all lie below 0x100, a byte each.
+std::optional<qint64> score(const Prepared &query, std::span<const std::uint8_t> candidate);
 inline std::optional<qint64> score(const Prepared &query, const Prepared &candidate)
 {
     return score(query, std::span<const Cluster>(candidate.clusters));

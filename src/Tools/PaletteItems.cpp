@@ -163,7 +163,7 @@ std::vector<PaletteItem> symbolRows(const Fuzzy::Prepared &query, bool byScore, 
     std::vector<Scored> scored;
     scored.reserve(std::min(all.size(), limit));
     for (size_t i = 0; i < all.size(); ++i) {
-        const auto s = Fuzzy::score(query, symbols.name(i));
+        const auto s = symbols.score(query, i);
         if (!s)
             continue;
         const Scored candidate{byScore ? *s : -all[i].location, i};
@@ -243,18 +243,36 @@ PaletteFiles::PaletteFiles(const QStringList &folders, const QStringList &paths)
 PaletteSymbols::PaletteSymbols(std::shared_ptr<const std::vector<DocSymbol>> symbols) : symbols_(std::move(symbols))
 {
     const std::vector<DocSymbol> &all = this->symbols();
-    starts_.reserve(all.size() + 1);
-    starts_.push_back(0);
-    // A unit a character at most (ASCII exactly): the pool never grows by doubling.
+    names_.reserve(all.size());
+    // A unit a character at most (ASCII exactly): the narrow pool never grows by doubling.
     size_t units = 0;
     for (const DocSymbol &symbol : all)
         units += size_t(symbol.name.size());
-    pool_.reserve(units);
+    narrow_.reserve(units);
+    std::vector<Fuzzy::Cluster> folded;
     for (const DocSymbol &symbol : all) {
-        Fuzzy::prepareInto(symbol.name, pool_);
-        starts_.push_back(pool_.size());
+        folded.clear();
+        Fuzzy::prepareInto(symbol.name, folded);
+        const bool wide = std::ranges::any_of(folded, [](Fuzzy::Cluster c) { return c > 0xFF; });
+        const size_t start = wide ? wide_.size() : narrow_.size();
+        if (wide)
+            wide_.insert(wide_.end(), folded.begin(), folded.end());
+        else
+            narrow_.insert(narrow_.end(), folded.begin(), folded.end());
+        names_.push_back((wide ? wideBit : 0) | (std::uint64_t(folded.size()) << lengthShift) | std::uint64_t(start));
     }
-    pool_.shrink_to_fit();
+    narrow_.shrink_to_fit();
+    wide_.shrink_to_fit();
+}
+
+std::optional<qint64> PaletteSymbols::score(const Fuzzy::Prepared &query, size_t index) const
+{
+    const std::uint64_t name = names_[index];
+    const size_t start = size_t(name & ((std::uint64_t(1) << lengthShift) - 1));
+    const size_t length = size_t((name & ~wideBit) >> lengthShift);
+    if (name & wideBit)
+        return Fuzzy::score(query, std::span<const Fuzzy::Cluster>(wide_.data() + start, length));
+    return Fuzzy::score(query, std::span<const std::uint8_t>(narrow_.data() + start, length));
 }
 
 const std::vector<DocSymbol> &PaletteSymbols::symbols() const

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,8 @@ private:
 
 // A document's symbols with their names folded once, on the thread that read them, so that a
 // keystroke over a million of them compares integers only. Shares the list, never copies it.
+// A name whose folded characters all lie below 0x100 (nearly every name in code) takes a byte a
+// character, others four: millions of names fold into little more room than their text.
 class PaletteSymbols
 {
 public:
@@ -66,16 +69,17 @@ public:
 
     const std::shared_ptr<const std::vector<DocSymbol>> &list() const { return symbols_; }
     const std::vector<DocSymbol> &symbols() const;
-    // The folded name of symbol `index`.
-    std::span<const Fuzzy::Cluster> name(size_t index) const
-    {
-        return {pool_.data() + starts_[index], starts_[index + 1] - starts_[index]};
-    }
+    // The score of symbol `index`'s name for `query`, as Fuzzy::score gives it for the name.
+    std::optional<qint64> score(const Fuzzy::Prepared &query, size_t index) const;
 
 private:
+    // Per symbol: bit 63 marks the wide pool, bits 40-62 hold the length, the rest the start.
+    static constexpr int lengthShift = 40;
+    static constexpr std::uint64_t wideBit = std::uint64_t(1) << 63;
     std::shared_ptr<const std::vector<DocSymbol>> symbols_;
-    std::vector<size_t> starts_; // one more than there are symbols
-    std::vector<Fuzzy::Cluster> pool_;
+    std::vector<std::uint64_t> names_;
+    std::vector<std::uint8_t> narrow_;
+    std::vector<Fuzzy::Cluster> wide_;
 };
 
 // What the palette reads of the program and what its rows do.

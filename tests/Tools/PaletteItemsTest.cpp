@@ -236,6 +236,24 @@ TEST(PaletteItems, CommandsAreEnabledStableAndCut)
     EXPECT_EQ(rows[79].id, "c.88");
 }
 
+// Names are folded into a byte a character when every folded character allows it, into four
+// otherwise; either way a name scores as Fuzzy::score scores it.
+TEST(PaletteItems, FoldedSymbolNamesScoreAsTheNames)
+{
+    const QStringList names{"mainView", "Ärger", "ÉTÉ", "e\u0301te", "日本語", "ΣΊΣΥΦΟΣ", "İstanbul", "a\r\nb",
+                            "x" + QString(QChar(0x2026)), "", "Straße"};
+    std::vector<DocSymbol> list;
+    for (const QString &name : names)
+        list.push_back(symbol(name, 0, qint64(list.size())));
+    const PaletteSymbols symbols(std::make_shared<const std::vector<DocSymbol>>(list));
+    for (const QString query : {"", "a", "ä", "é", "ete", "日本", "σ", "i", "mv", "\r\n", "ss", "ß", "x…"}) {
+        const Fuzzy::Prepared prepared = Fuzzy::prepare(query);
+        for (size_t i = 0; i < list.size(); ++i)
+            EXPECT_EQ(symbols.score(prepared, i), Fuzzy::score(prepared, Fuzzy::prepare(list[i].name)))
+                << query.toStdString() << " / " << list[i].name.toStdString();
+    }
+}
+
 TEST(PaletteItems, SymbolsByLocationOrScore)
 {
     Fixture f;
