@@ -11,9 +11,19 @@
 #include "Platform/PageRelease.h"
 #include "Platform/SerialQueue.h"
 
+// The texts as given until the first computation splits them into lines.
+struct CompareModel::Sides {
+    QString leftText;
+    TextSnapshot rightText;
+    DiffText left;
+    DiffText right;
+    bool split = false;
+};
+
 CompareModel::CompareModel(const QString &leftText, const QString &leftTitle, const TextSnapshot &rightText,
                            const QString &rightTitle, QObject *parent)
-    : QObject(parent), leftText_(leftText), leftTitle_(leftTitle), rightText_(rightText), rightTitle_(rightTitle)
+    : QObject(parent), sides_(std::make_shared<Sides>(Sides{leftText, rightText, {}, {}, false})), leftTitle_(leftTitle),
+      rightText_(rightText), rightTitle_(rightTitle)
 {
 }
 
@@ -57,7 +67,7 @@ CompareModel::~CompareModel()
 {
     // Computations still queued for this model are skipped.
     latest_->store(0);
-    dropOnQueue(std::move(rows_), std::move(summary_), std::move(leftText_), std::move(rightText_));
+    dropOnQueue(std::move(rows_), std::move(summary_), std::move(sides_), std::move(rightText_));
 }
 
 SerialQueue &CompareModel::queue()
@@ -85,17 +95,33 @@ void CompareModel::recompute()
 {
     const quint64 sequence = latest_->load() + 1;
     latest_->store(sequence);
-    queue().async([latest = latest_, sequence, left = leftText_, right = rightText_, ignore = ignoreWhitespace_,
-                   self = QPointer<CompareModel>(this)] {
+    queue().async([latest = latest_, sequence, sides = sides_, ignore = ignoreWhitespace_, self = QPointer<CompareModel>(this)] {
         if (latest->load() != sequence)
             return;
-        auto rows = std::make_shared<LineDiff::Rows>(LineDiff::rows(TextSnapshot(left), right, ignore));
+        if (!sides->split) {
+            sides->right = DiffText(std::exchange(sides->rightText, {}));
+            sides->left = DiffText(TextSnapshot(sides->leftText), sides->right);
+            letGo(sides->leftText);
+            sides->split = true;
+        }
+        auto rows = std::make_shared<LineDiff::Rows>(LineDiff::rows(sides->left, sides->right, ignore));
         auto summary = std::make_shared<Summary>(summarize(*rows));
         MainQueue::async([latest, sequence, rows, summary, self] {
             if (self && latest->load() == sequence)
                 self->store(std::move(*rows), std::move(*summary));
         });
     });
+}
+
+QString CompareModel::leftText() const
+{
+    QString text;
+    for (qsizetype i = 0; i < rows_.left.lineCount(); ++i) {
+        if (i > 0)
+            text.append(u'\n');
+        text.append(rows_.left.line(i));
+    }
+    return text;
 }
 
 void CompareModel::setRows(LineDiff::Rows rows)

@@ -2,9 +2,11 @@
 // One comparison of two texts: the texts and their titles, the whitespace option, the rows and
 // the row in focus, with the counts and block starts the window shows. Rows are computed on the
 // serial queue "zudezar.compare"; each computation carries a sequence number and only the
-// newest result is kept, so toggling the option quickly never shows a stale answer. Rows that
-// are replaced, and the texts and rows when the model goes, are freed on that queue, never on the
-// main thread. Main thread only (the queue is internal).
+// newest result is kept, so toggling the option quickly never shows a stale answer. The first
+// computation splits both texts into lines, the left one held against the right one, and lets the
+// left text go: a saved copy of a large document costs the lines it does not share with the
+// editor's text. Rows that are replaced, and the texts and rows when the model goes, are freed on
+// that queue, never on the main thread. Main thread only (the queue is internal).
 #include <QObject>
 #include <QString>
 
@@ -33,7 +35,8 @@ public:
                  const QString &rightTitle, QObject *parent = nullptr);
     ~CompareModel() override;
 
-    const QString &leftText() const { return leftText_; }
+    // The left text as the rows hold it (its lines joined by line feeds); empty before the first rows.
+    QString leftText() const;
     const TextSnapshot &rightText() const { return rightText_; }
     const QString &leftTitle() const { return leftTitle_; }
     const QString &rightTitle() const { return rightTitle_; }
@@ -72,6 +75,7 @@ Q_SIGNALS:
     void focusRowChanged();
 
 private:
+    struct Sides;
     struct Summary {
         Stats stats;
         std::vector<int> starts;
@@ -79,7 +83,8 @@ private:
     static Summary summarize(const LineDiff::Rows &rows);
     void store(LineDiff::Rows rows, Summary summary);
 
-    QString leftText_;
+    // What the computations read; only the queue touches it.
+    std::shared_ptr<Sides> sides_;
     QString leftTitle_;
     TextSnapshot rightText_;
     QString rightTitle_;

@@ -156,9 +156,14 @@ DiffRow Rows::row(int id) const
 
 Rows rows(const TextSnapshot &left, const TextSnapshot &right, bool ignoreWhitespace, std::uint64_t budget)
 {
+    return rows(DiffText(left), DiffText(right), ignoreWhitespace, budget);
+}
+
+Rows rows(const DiffText &left, const DiffText &right, bool ignoreWhitespace, std::uint64_t budget)
+{
     Rows out;
-    out.left = DiffText(left);
-    out.right = DiffText(right);
+    out.left = left;
+    out.right = right;
     MyersDiff::Keys keys;
     {
         // Keys are read from the lines as they are interned; the composed ones go before the

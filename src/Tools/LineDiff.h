@@ -70,6 +70,8 @@ inline constexpr std::uint64_t defaultBudget = 15 * MyersDiff::defaultBudget;
 // texts in the rows; with `ignoreWhitespace` the comparison drops leading and trailing spaces
 // and tabs). Texts in pieces are read where they lie.
 Rows rows(const TextSnapshot &left, const TextSnapshot &right, bool ignoreWhitespace, std::uint64_t budget = defaultBudget);
+// The same over texts already split, which the rows share.
+Rows rows(const DiffText &left, const DiffText &right, bool ignoreWhitespace, std::uint64_t budget = defaultBudget);
 inline Rows rows(const QString &left, const QString &right, bool ignoreWhitespace, std::uint64_t budget = defaultBudget)
 {
     return rows(TextSnapshot(left), TextSnapshot(right), ignoreWhitespace, budget);

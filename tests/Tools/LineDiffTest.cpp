@@ -236,6 +236,10 @@ TEST(LineDiff, TextsInPiecesGiveTheRowsOfTheTextInOne)
             EXPECT_EQ(render(rows), whole) << c.left << " / " << c.right << " in pieces of " << testing::PrintToString(sizes);
             rows = LineDiff::rows(TestSupport::inPieces(left, sizes), TestSupport::inPieces(right, sizes), c.ignoreWhitespace);
             EXPECT_EQ(render(rows), whole) << c.left << " / " << c.right << " both in pieces";
+            // The left text held against the right one, as a comparison window holds a saved copy.
+            const DiffText theirs(TestSupport::inPieces(right, sizes));
+            rows = LineDiff::rows(DiffText(TextSnapshot(left), theirs), theirs, c.ignoreWhitespace);
+            EXPECT_EQ(render(rows), whole) << c.left << " / " << c.right << " held against the right";
         }
     }
 
@@ -246,4 +250,38 @@ TEST(LineDiff, TextsInPiecesGiveTheRowsOfTheTextInOne)
         pieces = TextSnapshot();
     }
     EXPECT_EQ(render(kept), (QStringList{"= 1 uno | 1 uno", "+ | 2 dos", "= 2 tres | 3 tres"}));
+}
+
+// A text held against another keeps references to the lines the other has and copies of its own,
+// in their places; when most of its lines are its own it keeps itself whole instead. Either way
+// it outlives the other's first holder.
+TEST(LineDiff, ATextHeldAgainstAnotherReadsItsOwnLines)
+{
+    struct Case {
+        const char *text;
+        const char *other;
+        bool matched;
+    };
+    const Case cases[] = {
+        {"a/b/c/d/e/f", "a/b/c/d/e/f/", true},
+        {"a/b/NEW/c/d/e/f/g", "a/b/c/d/e/f/g", true},
+        {"dup/dup/x/dup/y/z/y/z/y/z/y/z", "z/dup/y", true},
+        {"uno/dos/tres", "one/two/three", false},
+        {"", "a/b", false},
+        {"///", "", true},
+        {"caf\u00e9/x/x/x", "cafe\u0301/x", true}, // canonically equal lines are still other lines
+    };
+    for (const Case &c : cases) {
+        const QString text = lines(c.text);
+        DiffText held;
+        {
+            const DiffText other(TestSupport::inPieces(lines(c.other), {1, 2}));
+            held = DiffText(TextSnapshot(text), other);
+        }
+        EXPECT_EQ(held.isMatched(), c.matched) << c.text;
+        const QStringList expected = text.split(u'\n');
+        ASSERT_EQ(held.lineCount(), expected.size()) << c.text;
+        for (qsizetype i = 0; i < held.lineCount(); ++i)
+            EXPECT_EQ(held.line(i), expected[i]) << c.text << " line " << i;
+    }
 }
