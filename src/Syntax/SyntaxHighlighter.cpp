@@ -431,7 +431,9 @@ void SyntaxHighlighter::schedule()
         prefix = std::min({keptPrefix_, oldLength, text.length(), shownFrom_, baseTo_});
         const qint64 suffix = std::min({keptSuffix_, oldLength - prefix, text.length() - prefix});
         changed = TextEdit{prefix, suffix, oldLength, 0};
-        if (prefix > 0) {
+        // An edit at the very start goes on from the start's own state: only a change of the
+        // whole text keeps nothing.
+        if (prefix > 0 || suffix > 0) {
             base = checkpoints_;
             if (baseTo_ >= oldLength)
                 edit = TextEdit{prefix, suffix, oldLength, shownTo_};

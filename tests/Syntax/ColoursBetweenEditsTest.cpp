@@ -149,3 +149,29 @@ TEST(ColoursBetweenEdits, ScansLandWhileTypingGoesOn)
     doc.held.drain();
     EXPECT_EQ(doc.highlighter->tokens().toVector(), wholeScanTokens(doc.storage.string(), language));
 }
+
+// Keys typed at the very start of the text, the second while the scan of the first waits: that
+// scan goes on from the start's own state and meets the previous scan right after the key, so
+// the text past the screen keeps its colours instead of going plain until a scan of the whole
+// text ends.
+TEST(ColoursBetweenEdits, KeysAtTheVeryStartKeepTheColoursPastTheScreen)
+{
+    const Language &language = Languages::javascript();
+    HeldDoc doc(QString::fromUtf8(families[0].fixture).repeated(60), language);
+    doc.highlighter->setTuning(dense);
+    doc.highlighter->setVisibleEnd(doc.lines.start(15));
+    doc.load();
+    doc.held.drain();
+    doc.replace(0, 0, QStringLiteral("x"));
+    doc.replace(0, 0, QStringLiteral("y"));
+    doc.held.finishOne();
+    const QString text = doc.storage.string();
+    const std::vector<TokenKind> shown = shownKinds(*doc.highlighter, text.size(), "after the first scan");
+    std::vector<TokenKind> whole(size_t(text.size()), TokenKind::plain);
+    for (const Token &t : wholeScanTokens(text, language))
+        std::fill(whole.begin() + t.start, whole.begin() + t.end(), t.kind);
+    const qsizetype pastScreen = doc.lines.start(40);
+    EXPECT_TRUE(std::equal(shown.begin() + pastScreen, shown.end(), whole.begin() + pastScreen));
+    doc.held.drain();
+    EXPECT_EQ(doc.highlighter->tokens().toVector(), wholeScanTokens(text, language));
+}
