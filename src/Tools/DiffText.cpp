@@ -95,11 +95,8 @@ DiffText::DiffText(const TextSnapshot &text, const DiffText &reference)
         std::uint32_t hash = 0;
         std::uint32_t line = 0;
     };
-    size_t capacity = 16;
-    while (capacity < size_t(theirs) + size_t(theirs) / 8)
-        capacity *= 2;
-    std::vector<Slot> slots(capacity);
-    const size_t mask = capacity - 1;
+    std::vector<Slot> slots;
+    size_t mask = 0;
     // The slot of a line equal to `line`, or the empty slot where it would go.
     const auto find = [&](QStringView line, std::uint32_t hash) -> Slot & {
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -108,22 +105,39 @@ DiffText::DiffText(const TextSnapshot &text, const DiffText &reference)
                 return slot;
         }
     };
-    for (qsizetype j = 0; j < theirs; ++j) {
-        const QStringView line = reference.line(j);
-        const auto hash = std::uint32_t(qHash(line, 0));
-        Slot &slot = find(line, hash);
-        if (slot.line == 0)
-            slot = {hash, std::uint32_t(j + 1)};
-    }
+    // Made at the first line not found in step.
+    const auto fill = [&] {
+        size_t capacity = 16;
+        while (capacity < size_t(theirs) + size_t(theirs) / 8)
+            capacity *= 2;
+        slots.resize(capacity);
+        mask = capacity - 1;
+        for (qsizetype j = 0; j < theirs; ++j) {
+            const QStringView line = reference.line(j);
+            const auto hash = std::uint32_t(qHash(line, 0));
+            Slot &slot = find(line, hash);
+            if (slot.line == 0)
+                slot = {hash, std::uint32_t(j + 1)};
+        }
+    };
 
     auto data = std::make_shared<Data>();
     data->lines.reserve(feeds + 1);
     std::uint32_t ownLines = 0;
     qint64 ownUnits = 0;
+    qsizetype next = 0; // their line after the last one found
     forEachLine(text, [&](QStringView line) {
+        // Two versions of one text mostly run in step: their next line is tried before the table.
+        if (next < theirs && reference.line(next) == line) {
+            data->lines.push_back(std::uint32_t(next++));
+            return;
+        }
+        if (slots.empty())
+            fill();
         const Slot &slot = find(line, std::uint32_t(qHash(line, 0)));
         if (slot.line != 0) {
             data->lines.push_back(slot.line - 1);
+            next = slot.line;
         } else {
             data->lines.push_back(ownBit | ownLines++);
             ownUnits += line.size() + 1;
