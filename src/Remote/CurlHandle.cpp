@@ -21,8 +21,6 @@ CURLcode CurlHandle::perform()
         return CURLE_FAILED_INIT;
     CURLcode result = CURLE_OK;
     int running = 1;
-    // Rounds in a row that found no socket to wait on.
-    int idle = 0;
     for (;;) {
         CURLMcode code = curl_multi_perform(multi_, &running);
         if (code == CURLM_OK && running) {
@@ -33,12 +31,9 @@ CURLcode CurlHandle::perform()
             int highest = -1;
             code = curl_multi_fdset(multi_, &read, &write, &error, &highest);
             // No socket to wait on (or only ones past select's range, which libcurl leaves out):
-            // after a passive-mode reply the next round opens the data connection, so it comes
-            // at once; should there still be none, short waits instead of the second libcurl
-            // would choose.
-            idle = highest < 0 ? idle + 1 : 0;
-            if (code == CURLM_OK && idle != 1)
-                code = curl_multi_poll(multi_, nullptr, 0, idle ? 1 : 1000, nullptr);
+            // a short wait instead of the second libcurl would choose.
+            if (code == CURLM_OK)
+                code = curl_multi_poll(multi_, nullptr, 0, highest < 0 ? 1 : 1000, nullptr);
         }
         if (code != CURLM_OK) {
             result = code == CURLM_OUT_OF_MEMORY ? CURLE_OUT_OF_MEMORY : CURLE_FAILED_INIT;

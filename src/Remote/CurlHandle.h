@@ -4,8 +4,7 @@
 // libcurl 7.88 can leave a passive-mode transfer with no socket to wait on when the server's
 // reply was already there (fixed upstream in 8.4.0), and curl_easy_perform() then sleeps a whole
 // second, once a file, whenever the machine is busy. Here a transfer with nothing to wait on
-// goes on at once, and then every millisecond while there is still nothing. One transfer at a
-// time.
+// goes on a millisecond later. One transfer at a time.
 #include <curl/curl.h>
 
 class CurlHandle
