@@ -132,6 +132,14 @@ DiffText::DiffText(const TextSnapshot &text, const DiffText &reference)
             data->lines.push_back(std::uint32_t(next++));
             return;
         }
+        // A few lines added on their side: the line a little further on.
+        for (qsizetype k = next + 1; k < std::min(theirs, next + 8); ++k) {
+            if (reference.line(k) == line) {
+                data->lines.push_back(std::uint32_t(k));
+                next = k + 1;
+                return;
+            }
+        }
         if (slots.empty())
             fill();
         const Slot &slot = find(line, std::uint32_t(qHash(line, 0)));
