@@ -30,6 +30,7 @@
 #include "Git/GitServices.h"
 #include "Tools/TerminalManager.h"
 #include "Platform/Appearance.h"
+#include "Platform/LargeBlocks.h"
 #include "Platform/MainQueue.h"
 #include "Platform/ProblemReports.h"
 #include "Platform/UserDefaults.h"
@@ -110,6 +111,7 @@ AppDelegate::~AppDelegate()
 
 void AppDelegate::willFinishLaunching()
 {
+    returnLargeBlocksWhenFreed();
     // Writing to a child whose pipe has closed must fail, not end the program.
     std::signal(SIGPIPE, SIG_IGN);
     if (!quitSignals_)

@@ -1,0 +1,16 @@
+#include "Platform/LargeBlocks.h"
+
+#include <cstdlib> // defines __GLIBC__ with glibc
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+void returnLargeBlocksWhenFreed()
+{
+#ifdef __GLIBC__
+    // A block this large costs its page faults once more than one reused from an arena would:
+    // well under a millisecond a block, against the megabytes it would hold for good.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}

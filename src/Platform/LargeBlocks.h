@@ -1,0 +1,8 @@
+#pragma once
+// Blocks of memory from 4 MiB up get mappings of their own, given back to the system as soon as
+// they are freed. By default glibc raises that threshold to the largest block freed so far (up
+// to 32 MiB), and blocks under it come from its arenas, which keep the memory once the block is
+// freed: the lists a whole-text operation builds and drops (its line starts and order, fold
+// lists, a scan's checkpoints) then stay resident, unused, after the operation.
+// Call once, early. Where the allocator is not glibc's it does nothing.
+void returnLargeBlocksWhenFreed();
