@@ -48,6 +48,9 @@
 //                 fonts), which malloc never holds
 //   free_held_x   once settled, the bytes malloc has free in its arenas and keeps (some of
 //                 them may not be resident)
+//   trimmed_x     with ZZ_TRIM_AFTER set: the resident size after malloc_trim(0) once settled,
+//                 what giving back the free memory of every arena would leave (later steps then
+//                 start from it)
 //   ok            1 when the result is right (checked after measuring), 0 otherwise
 // and, for some steps, figures of their own (symbols: the stall and time until the rows first
 // show, and the longest stall of a filter key), and a table of them at the end. Other work on the machine lengthens stalls and times; the
@@ -519,6 +522,10 @@ public:
         f.freeHeldX = double(heap.fordblks) / double(bytes_);
         f.anonX = procStatusMb("RssAnon:") * mb / double(bytes_);
         f.fileX = procStatusMb("RssFile:") * mb / double(bytes_);
+        if (qEnvironmentVariableIsSet("ZZ_TRIM_AFTER")) {
+            malloc_trim(0);
+            note("trimmed_x", residentMb() * mb / double(bytes_));
+        }
         if (const auto doc = document()) {
             f.textX = double(doc->storage().length()) * 2 / double(bytes_);
             f.tokensX = double(doc->highlighter().tokens().memoryBytes()) / double(bytes_);
