@@ -2,8 +2,6 @@
 
 #include <QtEndian>
 
-#include <array>
-#include <utility>
 
 void ByteKeys::sortFrom(Iterator begin, Iterator end, quint32 startDepth)
 {
@@ -69,27 +67,5 @@ void ByteKeys::radixSort(Iterator first, Iterator last, quint32 depth)
         scratch_.reset(new KeyedItem[scratchSize_]);
         adviseHugePages(scratch_.get(), scratchSize_ * sizeof(KeyedItem));
     }
-    std::array<std::array<quint32, 256>, 9> counts{};
-    for (auto it = first; it != last; ++it) {
-        ++counts[0][available(*it, depth)];
-        for (int b = 0; b < 8; ++b)
-            ++counts[size_t(b) + 1][(it->chunk >> (8 * b)) & 0xFF];
-    }
-    KeyedItem *from = &*first, *to = scratch_.get();
-    for (size_t pass = 0; pass < 9; ++pass) {
-        auto &count = counts[pass];
-        if (std::find(count.begin(), count.end(), quint32(n)) != count.end())
-            continue; // every key has the same value here
-        quint32 sum = 0;
-        for (quint32 &c : count)
-            sum += std::exchange(c, sum);
-        for (size_t i = 0; i < n; ++i) {
-            const KeyedItem &k = from[i];
-            const size_t digit = pass == 0 ? available(k, depth) : size_t(k.chunk >> (8 * (pass - 1))) & 0xFF;
-            to[count[digit]++] = k;
-        }
-        std::swap(from, to);
-    }
-    if (from != &*first)
-        std::copy(from, from + n, first);
+    radixSortByChunk(&*first, n, scratch_.get(), [depth](const KeyedItem &k) { return available(k, depth); });
 }

@@ -6,9 +6,11 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Platform/HugePages.h"
@@ -46,6 +48,38 @@ private:
     size_t capacity_;
     size_t size_ = 0;
 };
+
+// A stable radix sort of the `n` items at `items` by their `chunk` (64 bits) after how many of
+// its bytes the item has, `available(item)` (at most 255): that count first, then the chunk's
+// bytes from the last to the first, each pass skipped when every item has the same value there.
+// `scratch` has room for `n` items; it is not cleared, every pass writes what it reads after.
+template <typename Item, typename Available>
+void radixSortByChunk(Item *items, size_t n, Item *scratch, Available available)
+{
+    std::array<std::array<quint32, 256>, 9> counts{};
+    for (size_t i = 0; i < n; ++i) {
+        ++counts[0][available(items[i])];
+        for (int b = 0; b < 8; ++b)
+            ++counts[size_t(b) + 1][(items[i].chunk >> (8 * b)) & 0xFF];
+    }
+    Item *from = items, *to = scratch;
+    for (size_t pass = 0; pass < 9; ++pass) {
+        auto &count = counts[pass];
+        if (std::find(count.begin(), count.end(), quint32(n)) != count.end())
+            continue; // every item has the same value here
+        quint32 sum = 0;
+        for (quint32 &c : count)
+            sum += std::exchange(c, sum);
+        for (size_t i = 0; i < n; ++i) {
+            const Item &k = from[i];
+            const size_t digit = pass == 0 ? size_t(available(k)) : size_t(k.chunk >> (8 * (pass - 1))) & 0xFF;
+            to[count[digit]++] = k;
+        }
+        std::swap(from, to);
+    }
+    if (from != items)
+        std::copy(from, from + n, items);
+}
 
 // Sixteen bytes, so each radix pass moves little; where the key starts is looked up by number.
 struct KeyedItem {

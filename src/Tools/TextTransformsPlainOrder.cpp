@@ -11,12 +11,10 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <tuple>
-#include <utility>
 
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
@@ -74,30 +72,48 @@ unsigned char *appendKeyCodePoint(char32_t cp, unsigned char *out)
     return out;
 }
 
-// A run of ASCII digits from `s[i]`, as one token; returns the index after it.
-qsizetype appendDigitRun(QStringView s, qsizetype i, KeyWriter &out)
+// The run of ASCII digits at `units[i]`: its first significant digit (past leading zeros) and
+// its end.
+struct DigitRun {
+    qsizetype first, end;
+    quint64 count() const { return quint64(end - first); }
+};
+DigitRun digitRunAt(const char16_t *units, qsizetype i, qsizetype n)
 {
-    const char16_t *units = s.utf16();
-    const qsizetype n = s.size();
     qsizetype end = i;
     while (end < n && isKeyDigit(units[end]))
         ++end;
     qsizetype first = i;
     while (first < end && units[first] == u'0')
         ++first;
-    const quint64 count = quint64(end - first);
+    return {first, end};
+}
+
+// How a run's key gives its count of significant digits: the count's byte count, then the
+// count big-endian. Returns the end of the (at most nine) bytes written.
+unsigned char *writeRunCount(quint64 count, unsigned char *out)
+{
     int countBytes = 1;
     while (countBytes < 8 && (count >> (8 * countBytes)) != 0)
         ++countBytes;
-    unsigned char *at = out.room(size_t(count) + 10);
-    *at++ = '0';
-    *at++ = static_cast<unsigned char>(countBytes);
+    *out++ = static_cast<unsigned char>(countBytes);
     for (int b = countBytes - 1; b >= 0; --b)
-        *at++ = static_cast<unsigned char>(count >> (8 * b));
-    for (qsizetype d = first; d < end; ++d)
+        *out++ = static_cast<unsigned char>(count >> (8 * b));
+    return out;
+}
+
+// A run of ASCII digits from `s[i]`, as one token; returns the index after it.
+qsizetype appendDigitRun(QStringView s, qsizetype i, KeyWriter &out)
+{
+    const char16_t *units = s.utf16();
+    const DigitRun run = digitRunAt(units, i, s.size());
+    unsigned char *at = out.room(size_t(run.count()) + 10);
+    *at++ = '0';
+    at = writeRunCount(run.count(), at);
+    for (qsizetype d = run.first; d < run.end; ++d)
         *at++ = static_cast<unsigned char>(units[d]);
     out.advance(at);
-    return end;
+    return run.end;
 }
 
 // The plain order as bytes: code points in UTF-8 (whose bytes order as the code points do; a
@@ -371,23 +387,10 @@ private:
     // A run of digits: "0", then the count of its significant digits, then those digits.
     int startRun()
     {
-        qsizetype end = at_;
-        while (end < end_ && isKeyDigit(units_[end]))
-            ++end;
-        qsizetype first = at_;
-        while (first < end && units_[first] == u'0')
-            ++first;
-        const quint64 count = quint64(end - first);
-        int countBytes = 1;
-        while (countBytes < 8 && (count >> (8 * countBytes)) != 0)
-            ++countBytes;
-        unsigned char *h = header_;
-        *h++ = static_cast<unsigned char>(countBytes);
-        for (int b = countBytes - 1; b >= 0; --b)
-            *h++ = static_cast<unsigned char>(count >> (8 * b));
+        const DigitRun run = digitRunAt(units_, at_, end_);
         pendingBegin_ = pending_ = header_;
-        pendingEnd_ = h;
-        at_ = first;
+        pendingEnd_ = writeRunCount(run.count(), header_);
+        at_ = run.first;
         inDigits_ = true;
         return '0';
     }
@@ -613,9 +616,8 @@ private:
         });
     }
 
-    // A stable radix sort by the chunk: how many bytes it has first, then its bytes from the
-    // last to the first, each pass skipped when every item has the same value there. The items
-    // of a group come in the order of their lines, so equal chunks keep it.
+    // A stable radix sort by the chunk. The items of a group come in the order of their lines,
+    // so equal chunks keep it.
     void radixSort(std::vector<SortItem>::iterator first, std::vector<SortItem>::iterator last, size_t most)
     {
         const size_t n = size_t(last - first);
@@ -624,29 +626,7 @@ private:
             scratch_.reset(new SortItem[most]);
             adviseHugePages(scratch_.get(), most * sizeof(SortItem));
         }
-        std::array<std::array<quint32, 256>, 9> counts{};
-        for (auto it = first; it != last; ++it) {
-            ++counts[0][it->available()];
-            for (int b = 0; b < 8; ++b)
-                ++counts[size_t(b) + 1][(it->chunk >> (8 * b)) & 0xFF];
-        }
-        SortItem *from = &*first, *to = scratch_.get();
-        for (size_t pass = 0; pass < 9; ++pass) {
-            auto &count = counts[pass];
-            if (std::find(count.begin(), count.end(), quint32(n)) != count.end())
-                continue;
-            quint32 sum = 0;
-            for (quint32 &c : count)
-                sum += std::exchange(c, sum);
-            for (size_t i = 0; i < n; ++i) {
-                const SortItem &k = from[i];
-                const size_t digit = pass == 0 ? k.available() : size_t(k.chunk >> (8 * (pass - 1))) & 0xFF;
-                to[count[digit]++] = k;
-            }
-            std::swap(from, to);
-        }
-        if (from != &*first)
-            std::copy(from, from + n, first);
+        radixSortByChunk(&*first, n, scratch_.get(), [](const SortItem &k) { return k.available(); });
     }
 
     // The chunks at `depth` of lines out of their order, each from where its cursor stopped
