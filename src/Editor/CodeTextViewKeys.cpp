@@ -8,6 +8,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "Editor/ClipboardText.h"
@@ -19,6 +20,7 @@
 #include "Platform/Localization.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
+#include "Text/ScanInParts.h"
 #include "Text/TextSnapshot.h"
 #include "Text/TextStorage.h"
 
@@ -31,10 +33,14 @@ bool isHorizontalSpace(QChar c) { return c == QLatin1Char('\t') || (c.isSpace() 
 
 bool holdsCarriageReturn(const TextSnapshot &text)
 {
-    bool found = false;
-    text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
-        found = chunk.contains(u'\r');
-        return !found;
+    // A long paste waits for this pass over every unit: read in parts at the same time.
+    std::atomic<bool> found = false;
+    scanInParts(text.length(), shortestScanPart, [&](qint64, TextRange part) {
+        text.forEachChunk(part, [&](QStringView chunk) {
+            if (chunk.contains(u'\r'))
+                found = true;
+            return !found;
+        });
     });
     return found;
 }

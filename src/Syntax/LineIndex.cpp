@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Text/LineFeeds.h"
+#include "Text/ScanInParts.h"
 #include "Text/TextSnapshot.h"
 
 namespace {
@@ -17,6 +18,18 @@ constexpr qint64 minBlock = blockSize / 4;
 
 qint64 entryLimit = std::numeric_limits<std::int32_t>::max();
 
+qint64 partUnits = shortestScanPart;
+
+}
+
+qint64 LineIndex::shortestPart()
+{
+    return partUnits;
+}
+
+void LineIndex::setShortestPart(qint64 units)
+{
+    partUnits = std::max<qint64>(1, units);
 }
 
 qint64 LineIndex::entryRange()
@@ -46,50 +59,100 @@ template <class Text> void LineIndex::rebuildIfOutOfRange(const Text &text)
 
 LineIndex::LineIndex()
 {
-    beginRebuild();
+    rebuild(QStringView());
     wholeTextPasses_ = 0;
 }
 
 LineIndex::~LineIndex() = default;
 
-void LineIndex::beginRebuild()
+// Appends starts to a list of blocks as full as the entry range lets them be, writing each
+// straight into its block.
+class LineIndex::Filler
+{
+public:
+    explicit Filler(std::vector<Block> &blocks) : blocks_(blocks) {}
+    void push(qint64 value)
+    {
+        if (at_ == end_ || value - shift_ > entryLimit)
+            open(value);
+        *at_++ = std::int32_t(value - shift_);
+    }
+    // Cuts the last block to the entries written.
+    void finish()
+    {
+        if (at_)
+            blocks_.back().starts.resize(size_t(at_ - blocks_.back().starts.data()));
+        at_ = end_ = nullptr;
+    }
+
+private:
+    void open(qint64 value)
+    {
+        finish();
+        Block &b = blocks_.emplace_back();
+        b.first = b.shift = shift_ = value;
+        b.starts.resize(size_t(blockSize));
+        at_ = b.starts.data();
+        end_ = at_ + blockSize;
+    }
+
+    std::vector<Block> &blocks_;
+    std::int32_t *at_ = nullptr;
+    std::int32_t *end_ = nullptr;
+    qint64 shift_ = 0;
+};
+
+template <class Chunks> void LineIndex::rebuildFrom(qint64 length, const Chunks &chunks)
 {
     ++wholeTextPasses_;
-    blocks_.clear();
-    size_ = 0;
     outOfRange_ = false;
-    pushStart(0);
-}
+    std::vector<Block>().swap(blocks_); // the old entries go before the new ones come
+    auto found = std::vector<std::vector<Block>>(size_t(scanParts(length, partUnits)));
+    scanInParts(length, partUnits, [&](qint64 k, TextRange part) {
+        Filler filler(found[size_t(k)]);
+        if (k == 0)
+            filler.push(0);
+        chunks(part, [&filler](QStringView chunk, qint64 base) {
+            findLineFeeds(chunk, base, [&filler](qint64 p) { filler.push(p + 1); });
+        });
+        filler.finish();
+    });
 
-void LineIndex::pushStart(qint64 value)
-{
-    if (blocks_.empty() || qint64(blocks_.back().starts.size()) == blockSize || value - blocks_.back().shift > entryLimit) {
-        Block b;
-        b.line = size_;
-        b.first = value;
-        b.shift = value;
-        b.starts.reserve(size_t(blockSize));
-        blocks_.push_back(std::move(b));
+    // End to end; a short last block of a part takes in the next part's first when both fit.
+    blocks_ = std::move(found.front());
+    for (size_t k = 1; k < found.size(); ++k) {
+        for (Block &b : found[k]) {
+            Block &last = blocks_.back();
+            if (qint64(last.starts.size() + b.starts.size()) <= blockSize && b.starts.back() + b.shift - last.shift <= entryLimit) {
+                const qint64 rebase = b.shift - last.shift;
+                for (const std::int32_t s : b.starts)
+                    last.starts.push_back(std::int32_t(s + rebase));
+            } else {
+                blocks_.push_back(std::move(b));
+            }
+        }
     }
-    blocks_.back().starts.push_back(std::int32_t(value - blocks_.back().shift));
-    ++size_;
+    size_ = 0;
+    for (const Block &b : blocks_)
+        size_ += qint64(b.starts.size());
+    renumberFrom(0);
 }
 
 void LineIndex::rebuild(QStringView text)
 {
-    beginRebuild();
-    findLineFeeds(text, 0, [this](qint64 p) { pushStart(p + 1); });
+    rebuildFrom(text.size(), [text](TextRange range, const auto &visit) { visit(text.mid(range.location, range.length), range.location); });
 }
 
 void LineIndex::rebuild(const TextSnapshot &text)
 {
     // The pieces are scanned in place: no copy of the text, whatever its size.
-    beginRebuild();
-    qint64 base = 0;
-    text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
-        findLineFeeds(chunk, base, [this](qint64 p) { pushStart(p + 1); });
-        base += chunk.size();
-        return true;
+    rebuildFrom(text.length(), [&text](TextRange range, const auto &visit) {
+        qint64 base = range.location;
+        text.forEachChunk(range, [&](QStringView chunk) {
+            visit(chunk, base);
+            base += chunk.size();
+            return true;
+        });
     });
 }
 

@@ -13,6 +13,10 @@
 // wherever it happens, and lookups are a search over the blocks and one inside a block; the
 // answers are those of the plain sorted list.
 //
+// A rebuild of a long text cuts it into parts whose line feeds are found on threads of their
+// own, each filling blocks of its own that are then put end to end; a part's last block may
+// be short.
+//
 // Shared by a document and its highlighter by reference; main thread only.
 #include <QList>
 #include <QStringView>
@@ -80,6 +84,10 @@ public:
     // it so that what happens past it shows on small texts.
     static qint64 entryRange();
     static void setEntryRange(qint64 units);
+    // The fewest units a part of a rebuild holds: a text shorter than two parts is scanned on
+    // one thread (tests lower it to cut small texts).
+    static qint64 shortestPart();
+    static void setShortestPart(qint64 units);
 
 private:
     // start = stored value + shift, for every entry of the block.
@@ -94,8 +102,9 @@ private:
         qint64 index;
     };
 
-    void beginRebuild();
-    void pushStart(qint64 value);
+    class Filler;
+    // `chunks(range, visit)` calls visit(chunk, offset of the chunk) over `range` in order.
+    template <class Chunks> void rebuildFrom(qint64 length, const Chunks &chunks);
     // `relative` as an entry; one out of range marks the index for a rebuild.
     std::int32_t entry(qint64 relative);
     // Rebuilds from `text` when an edit pushed an entry out of range.

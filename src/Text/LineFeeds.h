@@ -18,6 +18,15 @@ template <class Found> void findLineFeeds(QStringView chunk, qint64 base, Found 
     qint64 i = 0;
 #ifdef __SSE2__
     const __m128i lf = _mm_set1_epi16(0x000A);
+    const auto matches = [&](qint64 at) { return _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(s + at)), lf); };
+    // Lines are mostly longer than 32 units: one test skips a run of them without any.
+    for (; i + 32 <= n; i += 32) {
+        // Two compares packed into one byte a unit: a bit of the mask per unit.
+        const unsigned low = unsigned(_mm_movemask_epi8(_mm_packs_epi16(matches(i), matches(i + 8))));
+        const unsigned high = unsigned(_mm_movemask_epi8(_mm_packs_epi16(matches(i + 16), matches(i + 24))));
+        for (unsigned mask = low | (high << 16); mask; mask &= mask - 1)
+            found(base + i + __builtin_ctz(mask));
+    }
     for (; i + 8 <= n; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
         unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(v, lf)));

@@ -348,6 +348,94 @@ TEST(LineIndex, EntriesPastTheirRangeGiveTheSameAnswers)
     }
 }
 
+// 0 and the offset after every line feed, one unit at a time.
+QList<qint64> plainStarts(const QString &text)
+{
+    QList<qint64> starts{0};
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char('\n'))
+            starts.append(i + 1);
+    return starts;
+}
+
+// A rebuild cut into parts scanned on several threads answers as the plain list does: random
+// texts held in random pieces (some empty), with line feeds at the edges of parts, pieces and
+// blocks, surrogate pairs and "\r\n"; with the entry range lowered too, and then edited, so
+// that the short blocks where parts meet go through merging and cutting.
+TEST(LineIndex, RebuildInPartsMatchesThePlainList)
+{
+    struct Limits {
+        Limits(qint64 part, qint64 range)
+        {
+            LineIndex::setShortestPart(part);
+            LineIndex::setEntryRange(range);
+        }
+        ~Limits()
+        {
+            LineIndex::setShortestPart(shortest);
+            LineIndex::setEntryRange(std::numeric_limits<std::int32_t>::max());
+        }
+        const qint64 shortest = LineIndex::shortestPart();
+    };
+    QRandomGenerator rng(31);
+    const QString surrogates = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const auto randomText = [&](qsizetype size) {
+        const QString alphabet = QStringLiteral("ab\n\r\n") + surrogates;
+        QString text;
+        while (text.size() < size)
+            text += rng.bounded(50) == 0 ? QString(rng.bounded(9000), QLatin1Char('x')) : QString(alphabet[rng.bounded(alphabet.size())]);
+        return text;
+    };
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("\n"),
+        QString(20000, QLatin1Char('\n')), // every part and block edge on a line feed
+        QString(9000, QLatin1Char('y')),    // none
+        QString(8999, QLatin1Char('y')) + QLatin1Char('\n'),
+        QLatin1Char('\n') + QString(8999, QLatin1Char('y')),
+        QString(surrogates).repeated(3000) + QStringLiteral("\r\n").repeated(3000),
+        randomText(30000),
+        randomText(3000),
+    };
+    for (const qint64 part : {qint64(1), qint64(5000), qint64(1) << 22}) {
+        for (const qint64 range : {qint64(std::numeric_limits<std::int32_t>::max()), qint64(500)}) {
+            const Limits limits(part, range);
+            for (const QString &text : texts) {
+                const std::string what = "part " + std::to_string(part) + ", range " + std::to_string(range) + ", "
+                                         + std::to_string(text.size()) + " units";
+                // The text in pieces of random lengths, an empty one now and then.
+                TextSnapshot pieces;
+                for (qsizetype at = 0; at < text.size();) {
+                    const qsizetype n = rng.bounded(4) == 0 ? 0 : std::min<qsizetype>(1 + rng.bounded(5000), text.size() - at);
+                    pieces = pieces.replaced(TextRange(at, 0), TextSnapshot(text.mid(at, n)));
+                    at += n;
+                }
+                ASSERT_EQ(pieces.toString(), text);
+                LineIndex plain, inPieces;
+                plain.rebuild(text);
+                inPieces.rebuild(pieces);
+                QString edited = text;
+                const QList<qint64> expected = plainStarts(text);
+                ASSERT_EQ(plain.starts(), expected) << what;
+                ASSERT_EQ(inPieces.starts(), expected) << what;
+                for (qint64 i = 0; i < expected.size(); i += 1 + i / 8) {
+                    ASSERT_EQ(inPieces.start(i), expected[i]) << what << " line " << i;
+                    ASSERT_EQ(inPieces.line(expected[i]), i) << what << " line " << i;
+                    ASSERT_EQ(plain.line(expected[i] - 1), std::max<qint64>(0, i - 1)) << what << " line " << i;
+                }
+                for (int step = 0; step < 12; ++step) {
+                    const qint64 at = rng.bounded(edited.size() + 1);
+                    const qint64 removed = std::min<qint64>(rng.bounded(3) == 0 ? rng.bounded(8000) : rng.bounded(3), edited.size() - at);
+                    const QString inserted = rng.bounded(2) ? randomText(rng.bounded(6000)) : QString();
+                    edited.replace(at, removed, inserted);
+                    plain.update(TextRange(at, inserted.size()), inserted.size() - removed, edited);
+                }
+                ASSERT_EQ(plain.starts(), plainStarts(edited)) << what << ", edited";
+            }
+        }
+    }
+}
+
 // A walker answers as the index does whatever the order of the questions: ascending (its
 // fast path, across block borders), descending, and jumps, on blocks of uneven sizes.
 TEST(LineIndex, WalkerAnswersAsTheIndex)
