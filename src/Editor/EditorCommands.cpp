@@ -85,8 +85,13 @@ void CodeTextView::transformSelection(bool wholeDocumentIfEmpty, bool linesMode,
                 return {};
             replacements << transform(text.text(t));
         }
-        return [self, targets, replacements, name] {
-            if (self)
+        std::shared_ptr<LineIndex> lines;
+        if (targets.size() == 1 && targets.front() == TextRange(0, text.length()) && !stop.requested())
+            lines = EditorDocument::linesOf(replacements.front());
+        return [self, targets, replacements, name, lines] {
+            if (self && lines && self->document_)
+                self->document_->editWithLines(replacements.front(), lines, [&] { self->replaceTargets(targets, replacements, name); });
+            else if (self)
                 self->replaceTargets(targets, replacements, name);
         };
     };

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <utility>
@@ -411,7 +412,7 @@ void EditorDocument::followReplacement(qint64 location, qint64 removed, qint64 i
         return;
     if (!linesBeforeBatch_)
         linesBeforeBatch_ = lines_.count();
-    lines_.update(TextRange(location, inserted), inserted - removed, storage_.content());
+    updateLines(TextRange(location, inserted), inserted - removed);
 }
 
 void EditorDocument::followReplacements(const std::vector<TextChange> &changes, const TextSnapshot &before)
@@ -421,6 +422,34 @@ void EditorDocument::followReplacements(const std::vector<TextChange> &changes, 
     if (!linesBeforeBatch_)
         linesBeforeBatch_ = lines_.count();
     lines_.update(changes, before, storage_.content());
+}
+
+std::shared_ptr<LineIndex> EditorDocument::linesOf(const QString &text)
+{
+    auto lines = std::make_shared<LineIndex>();
+    lines->rebuild(text);
+    return lines;
+}
+
+void EditorDocument::editWithLines(const QString &text, const std::shared_ptr<LineIndex> &lines, const std::function<void()> &edit)
+{
+    if (lines)
+        offeredLines_ = OfferedLines{&text, lines.get()};
+    const auto ended = qScopeGuard([this] { offeredLines_.reset(); });
+    edit();
+}
+
+void EditorDocument::updateLines(TextRange edited, qint64 delta)
+{
+    const std::optional<OfferedLines> offered = std::exchange(offeredLines_, std::nullopt);
+    if (offered && edited == TextRange(0, storage_.length())) {
+        const std::optional<QStringView> units = storage_.content().contiguous();
+        if (units && units->data() == offered->text->constData() && units->size() == offered->text->size()) {
+            lines_.take(*offered->lines);
+            return;
+        }
+    }
+    lines_.update(edited, delta, storage_.content());
 }
 
 void EditorDocument::handleEdit(int mask, TextRange range, qint64 delta)
@@ -433,7 +462,7 @@ void EditorDocument::handleEdit(int mask, TextRange range, qint64 delta)
     const qint64 oldCount = linesBeforeBatch_.value_or(lines_.count());
     const qint64 editLine = lines_.line(range.location);
     if (!linesBeforeBatch_)
-        lines_.update(range, delta, storage_.content());
+        updateLines(range, delta);
     linesBeforeBatch_.reset();
     const qint64 newCount = lines_.count();
 

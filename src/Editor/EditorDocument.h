@@ -159,6 +159,13 @@ public:
     const LineIndex &lines() const { return lines_; }
     SyntaxHighlighter &highlighter() { return *highlighter_; }
     QString text() const { return storage_.string(); }
+    // The line index of `text`, built on the calling thread: a worker that computes a new
+    // whole text builds its index as well, so the main thread need not read the text again.
+    static std::shared_ptr<LineIndex> linesOf(const QString &text);
+    // Runs `edit` with `lines`, the index of `text`, on offer: when the edit makes that very
+    // string (shared, not a copy) the whole text, the document takes the index instead of
+    // indexing the text. The offer ends with the edit; a null `lines` offers nothing.
+    void editWithLines(const QString &text, const std::shared_ptr<LineIndex> &lines, const std::function<void()> &edit);
 
     // ---- Published properties.
     const DocOrigin &origin() const { return origin_; }
@@ -380,6 +387,13 @@ private:
     // Inside an editing batch the line index follows each replacement, and remembers how many
     // lines there were before the first one for the batch's edit notification.
     std::optional<qint64> linesBeforeBatch_;
+    // The index follows one replacement, taking the one on offer when it fits.
+    void updateLines(TextRange edited, qint64 delta);
+    struct OfferedLines {
+        const QString *text;
+        LineIndex *lines;
+    };
+    std::optional<OfferedLines> offeredLines_;
     std::unique_ptr<SyntaxHighlighter> highlighter_;
     DocOrigin origin_;
     int untitledNumber_ = 1;

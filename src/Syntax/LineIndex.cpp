@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 #include "Text/LineFeeds.h"
 #include "Text/ScanInParts.h"
@@ -154,6 +155,15 @@ void LineIndex::rebuild(const TextSnapshot &text)
             return true;
         });
     });
+}
+
+void LineIndex::take(LineIndex &built)
+{
+    blocks_ = std::exchange(built.blocks_, {});
+    size_ = std::exchange(built.size_, 0);
+    outOfRange_ = std::exchange(built.outOfRange_, false);
+    built.rebuild(QStringView());
+    built.wholeTextPasses_ = 0;
 }
 
 qint64 LineIndex::bytesHeld() const

@@ -17,7 +17,8 @@
 // own, each filling blocks of its own that are then put end to end; a part's last block may
 // be short.
 //
-// Shared by a document and its highlighter by reference; main thread only.
+// Shared by a document and its highlighter by reference; main thread only. One that nobody
+// shares yet may be built on any thread.
 #include <QList>
 #include <QStringView>
 
@@ -39,6 +40,9 @@ public:
 
     void rebuild(QStringView text);
     void rebuild(const TextSnapshot &text);
+    // Takes the starts of `built`, an index of the text this one indexes now (made on a worker
+    // that computed that text, say), and leaves `built` a new index.
+    void take(LineIndex &built);
 
     // Patches the starts after one edit: `edited` is the range of the new text that the edit
     // produced, `delta` the new length minus the old one, `text` the text after the edit. An
@@ -76,7 +80,8 @@ public:
         const LineIndex &index_;
         size_t block_ = 0;
     };
-    // How many times the whole text has been indexed (tests and statistics).
+    // How many times this index has read the whole text (tests and statistics); starts taken
+    // from another index are not counted.
     qint64 wholeTextPasses() const { return wholeTextPasses_; }
     // The memory the index holds, in bytes (statistics).
     qint64 bytesHeld() const;

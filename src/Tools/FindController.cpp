@@ -521,6 +521,7 @@ struct FindController::Replacement {
     std::optional<QString> text; // none after a time-out or for a template naming no group
     qint64 count = 0;
     RegexMatcher::Status status = RegexMatcher::Status::none;
+    std::shared_ptr<LineIndex> lines; // of `text`, when a worker made it the whole new text
 };
 
 void FindController::replace()
@@ -583,6 +584,8 @@ qint64 FindController::replaceAll()
     job.status = L("Reemplazando…");
     job.work = [replaceIn, self, link, target, within](const TextSnapshot &text, const DocumentJob::Stop &stop) -> DocumentJob::Landing {
         Replacement found = replaceIn(text, stop.flag());
+        if (found.text && found.count > 0 && within == TextRange(0, text.length()) && !stop.requested())
+            found.lines = EditorDocument::linesOf(*found.text);
         return [self, link, target, within, found] {
             if (self && target)
                 self->applyReplacement(link, *target, within, found);
@@ -612,7 +615,9 @@ qint64 FindController::applyReplacement(DocumentTextView *link, EditorDocument &
         return 0;
     }
     // A read-only document refuses: nothing changed, so nothing is reported as replaced.
-    if (!change(link, document, within, *found.text, L("Reemplazar todo")))
+    bool changed = false;
+    document.editWithLines(*found.text, found.lines, [&] { changed = change(link, document, within, *found.text, L("Reemplazar todo")); });
+    if (!changed)
         return 0;
     if (inSelection_)
         searchScope_ = TextRange(within.location, found.text->size());

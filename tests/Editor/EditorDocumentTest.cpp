@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QJsonDocument>
 
+#include <functional>
+
 #include "DocumentTestSupport.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
@@ -320,6 +322,55 @@ TEST(EditorDocument, SettingTheTextIndexesItOnceAndKeepsItsString)
     const QString third = lines(12000);
     doc->replaceAllPreservingUndo(third, QStringLiteral("Recargar"));
     expectIndexed(third, 4, "replaced without a view");
+}
+
+// An index built beside a new whole text is taken only by the edit that makes that very string
+// the whole text; any other edit indexes as before, and the offer ends with the edit. A wrong
+// take would leave starts that are not the text's.
+TEST(EditorDocument, AnOfferedLineIndexIsTakenOnlyForItsOwnText)
+{
+    const QString offered = lines(3000) + QStringLiteral("end");
+    struct Case {
+        const char *what;
+        QString before;
+        std::function<void(EditorDocument &)> edit;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the string becomes the whole text", lines(10), [&](EditorDocument &d) { d.storage().replace(TextRange(0, d.storage().length()), offered); }, true},
+        {"in a batch", lines(10),
+         [&](EditorDocument &d) {
+             d.storage().beginEditing();
+             d.storage().replace(TextRange(0, d.storage().length()), offered);
+             d.storage().endEditing();
+         },
+         true},
+        {"into an empty text", QString(), [&](EditorDocument &d) { d.storage().replace(TextRange(0, 0), offered); }, true},
+        {"an equal copy", lines(10), [&](EditorDocument &d) { d.storage().replace(TextRange(0, d.storage().length()), QString(offered.constData(), offered.size())); }, false},
+        {"inserted beside other text", lines(10), [&](EditorDocument &d) { d.storage().replace(TextRange(3, 0), offered); }, false},
+        {"replacing part of the text", lines(10), [&](EditorDocument &d) { d.storage().replace(TextRange(0, 6), offered); }, false},
+        {"another edit first", lines(10),
+         [&](EditorDocument &d) {
+             d.storage().replace(TextRange(0, 0), QStringLiteral("x\n"));
+             d.storage().replace(TextRange(0, d.storage().length()), offered);
+         },
+         false},
+        {"no edit", lines(10), [](EditorDocument &) {}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = makeDocument(c.before);
+        const std::shared_ptr<LineIndex> built = EditorDocument::linesOf(offered);
+        doc->editWithLines(offered, built, [&] { c.edit(*doc); });
+        EXPECT_EQ(built->count() == 1, c.taken); // what is taken leaves a new index behind
+        LineIndex rebuilt;
+        rebuilt.rebuild(doc->text());
+        EXPECT_EQ(doc->lines().starts(), rebuilt.starts());
+        // The offer ended with its edit: the next one takes nothing.
+        doc->storage().replace(TextRange(0, doc->storage().length()), offered);
+        EXPECT_EQ(built->count() == 1, c.taken);
+        EXPECT_EQ(doc->lines().starts(), EditorDocument::linesOf(offered)->starts());
+    }
 }
 
 TEST(EditorDocument, ReplaceAllIsOneNamedStepThroughTheView)

@@ -36,15 +36,6 @@ std::vector<TokenKind> shownKinds(const SyntaxHighlighter &highlighter, qint64 l
 // Short texts with many checkpoints, windows and rescans that give up soon.
 const SyntaxHighlighter::Tuning dense{64, 512, 256};
 
-// Scanned as loaded, with a screen of 15 lines at the top.
-void loadWithAScreen(HeldDoc &doc)
-{
-    doc.highlighter->setTuning(dense);
-    doc.highlighter->setVisibleEnd(doc.lines.start(15));
-    doc.load();
-    doc.held.drain();
-}
-
 } // namespace
 
 // Random edits over every scanner family, scans run now and then, one at a time (so that their
@@ -128,7 +119,10 @@ TEST(ColoursBetweenEdits, ScansLandWhileTypingGoesOn)
 {
     const Language &language = Languages::javascript();
     HeldDoc doc(QString::fromUtf8(families[0].fixture).repeated(60), language);
-    loadWithAScreen(doc);
+    doc.highlighter->setTuning(dense);
+    doc.highlighter->setVisibleEnd(doc.lines.start(15));
+    doc.load();
+    doc.held.drain();
     const QString typed = QStringLiteral("function f(a) {\n  return 'x' + /re/g; // done\n}\n");
     QString before = doc.storage.string();
     for (qsizetype k = 0; k < typed.size(); ++k) {
@@ -164,7 +158,10 @@ TEST(ColoursBetweenEdits, KeysAtTheVeryStartKeepTheColoursPastTheScreen)
 {
     const Language &language = Languages::javascript();
     HeldDoc doc(QString::fromUtf8(families[0].fixture).repeated(60), language);
-    loadWithAScreen(doc);
+    doc.highlighter->setTuning(dense);
+    doc.highlighter->setVisibleEnd(doc.lines.start(15));
+    doc.load();
+    doc.held.drain();
     doc.replace(0, 0, QStringLiteral("x"));
     doc.replace(0, 0, QStringLiteral("y"));
     doc.held.finishOne();

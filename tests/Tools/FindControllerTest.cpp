@@ -2,6 +2,7 @@
 
 #include "Editor/DocumentJob.h"
 #include "Platform/NotificationCenter.h"
+#include "Syntax/LineIndex.h"
 #include "Tools/FindController.h"
 #include "support/LongJobs.h"
 
@@ -534,6 +535,40 @@ TEST_F(FindControllerTest, ReplaceAllOnAWorkerEndsAsItDoesHere)
         const TestSupport::JobsOnWorkers onWorkers;
         EXPECT_EQ(replaceAll(c), here);
     }
+}
+
+// A replace all of the whole text on a worker brings the new text's line index with it: the main
+// thread does not read the text again, and the lines are the new text's. Undo indexes the old
+// text; a replace all in a selection indexes as before.
+TEST_F(FindControllerTest, AWholeTextReplacedOnAWorkerComesWithItsLineIndex)
+{
+    const TestSupport::JobsOnWorkers onWorkers;
+    const QString text = QStringLiteral("return a;\n  return b;\nx\n").repeated(400);
+    auto doc = open(text);
+    const auto expectLinesOf = [&](const QString &what) {
+        LineIndex rebuilt;
+        rebuilt.rebuild(doc->text());
+        EXPECT_EQ(doc->lines().starts(), rebuilt.starts()) << what.toStdString();
+    };
+    configure(QStringLiteral("return"), none);
+    find.setReplacement(QStringLiteral("retorno\n"));
+    const qint64 passes = doc->lines().wholeTextPasses();
+    EXPECT_EQ(find.replaceAll(), -1);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
+    EXPECT_EQ(doc->text(), QString(text).replace(QStringLiteral("return"), QStringLiteral("retorno\n")));
+    EXPECT_EQ(doc->lines().wholeTextPasses(), passes);
+    expectLinesOf(QStringLiteral("replaced"));
+
+    doc->undoManager().undo();
+    EXPECT_EQ(doc->text(), text);
+    expectLinesOf(QStringLiteral("undone"));
+
+    editor().setSelectedRange(TextRange(10, 30));
+    find.setInSelection(true);
+    EXPECT_EQ(find.replaceAll(), -1);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
+    EXPECT_EQ(doc->text(), text.left(10) + text.mid(10, 30).replace(QStringLiteral("return"), QStringLiteral("retorno\n")) + text.mid(40));
+    expectLinesOf(QStringLiteral("in a selection"));
 }
 
 TEST_F(FindControllerTest, ReplaceAllOnAWorkerLandsOnlyOnTheTextItSearched)
