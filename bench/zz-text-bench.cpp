@@ -2,7 +2,8 @@
 // 5 million lines when no file is given). Prints one figure per line, "NAME VALUE":
 // bytes, lines, memcpy_ms (copying the decoded UTF-16 text into fresh memory: the floor for
 // any loading; memcpy_warm_ms into memory already mapped),
-// load_ms (storage + line index), keystroke_ms (median: storage + undo + line index +
+// load_ms (storage + line index), rebuild_ms (the line index of the whole text again, with
+// rebuild_x_count: that ÷ one thread counting its line feeds), keystroke_ms (median: storage + undo + line index +
 // notification), snapshot_ms (what the main thread pays for the background scan's copy),
 // paint_ms (laying out and painting one screen into an offscreen image), scroll_ms (one page),
 // rss_mb, and the ratios load_x_memcpy, rss_x_bytes and engine_rss_x_bytes (without the
@@ -26,6 +27,7 @@
 #include "Text/TextStorage.h"
 #include "Text/UndoManager.h"
 #include "Syntax/LineIndex.h"
+#include "Text/LineFeeds.h"
 
 namespace {
 
@@ -158,6 +160,30 @@ int main(int argc, char **argv)
     print("load_ms", loadMs);
     print("load_x_memcpy", loadMs / app.property("memcpy_ms").toDouble());
     print("load_x_memcpy_warm", loadMs / app.property("memcpy_warm_ms").toDouble());
+
+    // Indexing the whole text again, as an edit that replaced all of it does, against the floor
+    // of one thread counting the same line feeds (medians of five).
+    {
+        std::vector<double> rebuilds, counts;
+        qint64 counted = 0;
+        for (int i = 0; i < 5; ++i) {
+            auto r0 = Clock::now();
+            lines.rebuild(storage.content());
+            rebuilds.push_back(msSince(r0));
+            auto c0 = Clock::now();
+            counted = 0;
+            storage.content().forEachChunk(TextRange(0, storage.length()), [&](QStringView chunk) {
+                counted += countLineFeeds(chunk.utf16(), chunk.size());
+                return true;
+            });
+            counts.push_back(msSince(c0));
+        }
+        print("rebuild_ms", median(rebuilds));
+        print("count_line_feeds_ms", median(counts));
+        print("rebuild_x_count", median(rebuilds) / median(counts));
+        if (counted + 1 != lines.count())
+            return 3;
+    }
 
     UndoManager undo;
     storage.setUndoManager(&undo);
