@@ -74,8 +74,16 @@ void formatThenApply(Workspace &ws, CodeTextView &view, TextRange range, std::fu
     job.work = [workspace, target, range, outcomeOf, apply](const TextSnapshot &text, const DocumentJob::Stop &) -> DocumentJob::Landing {
         const QString original = text.text(range);
         Outcome outcome = outcomeOf(original);
-        return [workspace, target, original, outcome, apply] {
-            if (workspace && target)
+        // A new whole text has its line index built here as well.
+        std::shared_ptr<LineIndex> lines;
+        if (const QString *formatted = std::get_if<QString>(&outcome); formatted && range == TextRange(0, text.length()))
+            lines = EditorDocument::linesOf(*formatted);
+        return [workspace, target, original, outcome, apply, lines] {
+            if (!workspace || !target)
+                return;
+            if (const QString *formatted = std::get_if<QString>(&outcome); formatted && lines && target->document())
+                target->document()->editWithLines(*formatted, lines, [&] { apply(*workspace, *target, original, outcome); });
+            else
                 apply(*workspace, *target, original, outcome);
         };
     };
