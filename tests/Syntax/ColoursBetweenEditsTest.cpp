@@ -36,6 +36,15 @@ std::vector<TokenKind> shownKinds(const SyntaxHighlighter &highlighter, qint64 l
 // Short texts with many checkpoints, windows and rescans that give up soon.
 const SyntaxHighlighter::Tuning dense{64, 512, 256};
 
+// Scanned as loaded, with a screen of 15 lines at the top.
+void loadWithAScreen(HeldDoc &doc)
+{
+    doc.highlighter->setTuning(dense);
+    doc.highlighter->setVisibleEnd(doc.lines.start(15));
+    doc.load();
+    doc.held.drain();
+}
+
 } // namespace
 
 // Random edits over every scanner family, scans run now and then, one at a time (so that their
@@ -119,10 +128,7 @@ TEST(ColoursBetweenEdits, ScansLandWhileTypingGoesOn)
 {
     const Language &language = Languages::javascript();
     HeldDoc doc(QString::fromUtf8(families[0].fixture).repeated(60), language);
-    doc.highlighter->setTuning(dense);
-    doc.highlighter->setVisibleEnd(doc.lines.start(15));
-    doc.load();
-    doc.held.drain();
+    loadWithAScreen(doc);
     const QString typed = QStringLiteral("function f(a) {\n  return 'x' + /re/g; // done\n}\n");
     QString before = doc.storage.string();
     for (qsizetype k = 0; k < typed.size(); ++k) {
@@ -158,10 +164,7 @@ TEST(ColoursBetweenEdits, KeysAtTheVeryStartKeepTheColoursPastTheScreen)
 {
     const Language &language = Languages::javascript();
     HeldDoc doc(QString::fromUtf8(families[0].fixture).repeated(60), language);
-    doc.highlighter->setTuning(dense);
-    doc.highlighter->setVisibleEnd(doc.lines.start(15));
-    doc.load();
-    doc.held.drain();
+    loadWithAScreen(doc);
     doc.replace(0, 0, QStringLiteral("x"));
     doc.replace(0, 0, QStringLiteral("y"));
     doc.held.finishOne();
