@@ -462,34 +462,29 @@ void LineIndex::update(const std::vector<TextChange> &changes, const TextSnapsho
 
 void LineIndex::shiftAll(const std::vector<TextChange> &changes)
 {
-    // A start after a change's location moves by its change in length. Blocks before every
-    // change of length stay; a whole block after one moves through its shift; entries are
-    // rewritten only from a block's first change of length to its end.
-    std::vector<TextChange> moving;
-    for (const TextChange &c : changes)
-        if (c.inserted != c.removed)
-            moving.push_back(c);
+    // A start after a change's location moves by its change in length. Starts and changes are
+    // both ascending, so one merge walk moves them: a block that no change falls inside moves
+    // through its shift alone; the entries of the others are rewritten in the same walk (no
+    // search per change, whose branches a million changes would mispredict).
+    const size_t n = changes.size();
     size_t c = 0;
-    qint64 before = 0; // the change in length before the current block
-    for (size_t b = 0; b < blocks_.size() && (c < moving.size() || before != 0); ++b) {
+    qint64 moved = 0; // the change in length of the changes consumed so far
+    for (size_t b = 0; b < blocks_.size() && (c < n || moved != 0); ++b) {
         Block &block = blocks_[b];
+        for (; c < n && changes[c].location < block.first; ++c)
+            moved += changes[c].inserted - changes[c].removed;
+        const qint64 atStart = moved;
         const qint64 next = b + 1 < blocks_.size() ? blocks_[b + 1].first : std::numeric_limits<qint64>::max();
-        for (; c < moving.size() && moving[c].location < block.first; ++c)
-            before += moving[c].inserted - moving[c].removed;
-        qint64 within = 0;
-        size_t from = 0;
-        for (; c < moving.size() && moving[c].location < next; ++c) {
-            const size_t to = size_t(std::upper_bound(block.starts.begin(), block.starts.end(), moving[c].location - block.shift)
-                                     - block.starts.begin());
-            for (size_t k = from; within != 0 && k < to; ++k)
-                block.starts[k] = entry(block.starts[k] + within);
-            from = to;
-            within += moving[c].inserted - moving[c].removed;
+        if (c < n && changes[c].location < next) {
+            for (std::int32_t &entryValue : block.starts) {
+                const qint64 start = entryValue + block.shift;
+                for (; c < n && changes[c].location < start; ++c)
+                    moved += changes[c].inserted - changes[c].removed;
+                if (moved != atStart)
+                    entryValue = entry(entryValue + (moved - atStart));
+            }
         }
-        for (size_t k = from; within != 0 && k < block.starts.size(); ++k)
-            block.starts[k] = entry(block.starts[k] + within);
-        block.shift += before;
-        block.first += before;
-        before += within;
+        block.shift += atStart;
+        block.first += atStart;
     }
 }
