@@ -377,10 +377,16 @@ void EditorDocument::replaceAllPreservingUndo(const QString &text, const QString
 
 void EditorDocument::removeAllPreservingUndo(const TextRanges &ranges, const QString &actionName)
 {
-    if (ranges.isEmpty())
-        return;
-    const TextRange covered(ranges.front().location, ranges.back().end() - ranges.front().location);
-    changePreservingUndo(covered, QString(), actionName, [&] { storage_.replace(ranges, QStringList()); });
+    if (!ranges.isEmpty())
+        removeAllPreservingUndo(TextStorage::prepare(storage_.content(), ranges, {}), actionName);
+}
+
+bool EditorDocument::removeAllPreservingUndo(const TextStorage::Prepared &removal, const QString &actionName)
+{
+    if (!storage_.canApply(removal))
+        return false;
+    changePreservingUndo(removal.span(), QString(), actionName, [&] { storage_.apply(removal); });
+    return true;
 }
 
 void EditorDocument::changePreservingUndo(TextRange range, const QString &replacement, const QString &actionName,

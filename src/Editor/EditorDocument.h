@@ -247,6 +247,9 @@ public:
     void replaceAllPreservingUndo(const QString &text, const QString &actionName);
     // The same for removing `ranges` (ascending, apart) in one storage step.
     void removeAllPreservingUndo(const TextRanges &ranges, const QString &actionName);
+    // The same with the removal prepared from the text (TextStorage::prepare(text, ranges, {}));
+    // false, with nothing changed, when the text is no longer the one it was prepared from.
+    bool removeAllPreservingUndo(const TextStorage::Prepared &removal, const QString &actionName);
     // Takes the indentation the codec finds in `text`, when the preference asks for it.
     void detectIndentation(QStringView text);
 

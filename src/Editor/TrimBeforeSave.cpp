@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
 #include <utility>
 
 #include "Editor/DocumentJob.h"
@@ -11,6 +12,7 @@
 #include "Platform/MainQueue.h"
 #include "Settings/Preferences.h"
 #include "Text/TextSnapshot.h"
+#include "Text/TextStorage.h"
 
 namespace {
 
@@ -113,13 +115,18 @@ bool start(EditorDocument &document, std::function<void()> save)
     };
     DocumentJob::Job work;
     work.status = L("Quitando espacios finales…");
-    work.work = [weak, mine, runSave](const TextSnapshot &text, const DocumentJob::Stop &) -> DocumentJob::Landing {
-        return [weak, mine, runSave, found = blanks(text)] {
+    work.work = [weak, mine, runSave](const TextSnapshot &text, const DocumentJob::Stop &stop) -> DocumentJob::Landing {
+        // The new text is built here too: the main thread only puts it in place.
+        const TextRanges found = blanks(text);
+        std::shared_ptr<const TextStorage::Prepared> removal;
+        if (!found.isEmpty() && !stop.requested())
+            removal = std::make_shared<const TextStorage::Prepared>(TextStorage::prepare(text, found, {}));
+        return [weak, mine, runSave, removal] {
             TrimOnSaveState *s = mine();
             if (!s || !s->save)
                 return;
-            if (!found.isEmpty())
-                weak->removeAllPreservingUndo(found, trimStepName());
+            if (removal && !weak->removeAllPreservingUndo(*removal, trimStepName()))
+                trim(*weak);
             s->trimmedVersion = weak->editVersion();
             runSave();
         };

@@ -74,6 +74,9 @@ public:
     // neighbouring pieces of one buffer become one piece again.
     TextSnapshot replacedAll(const std::vector<TextRange> &ranges, const TextSnapshot &source,
                              const std::vector<TextRange> &sourceRanges) const;
+    // Whether `other` is a copy of this snapshot (or both are empty): O(1), and false for an
+    // equal text built apart.
+    bool isCopyOf(const TextSnapshot &other) const { return root_ == other.root_; }
     // Number of pieces (walks the whole tree; for tests and statistics).
     qint64 pieceCount() const;
 

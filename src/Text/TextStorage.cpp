@@ -84,82 +84,110 @@ void TextStorage::replace(TextRange range, const TextSnapshot &text)
 
 void TextStorage::replace(const TextRanges &ranges, const QStringList &texts)
 {
+    apply(prepare(text_, ranges, texts));
+}
+
+TextStorage::Prepared TextStorage::prepare(const TextSnapshot &text, const TextRanges &ranges, const QStringList &texts)
+{
     const qint64 n = ranges.size();
+    const qint64 length = text.length();
     const auto textAt = [&texts](qint64 i) { return i < texts.size() ? texts[i] : QString(); };
+    const auto oneByOne = [&](auto indices) {
+        Prepared p;
+        p.before_ = text;
+        for (qint64 i : indices) {
+            p.oneByOne_.emplace_back(ranges[i], textAt(i));
+            p.span_ = p.oneByOne_.size() == 1 ? ranges[i] : p.span_.united(ranges[i]);
+        }
+        return p;
+    };
     bool apart = true;
     for (qint64 i = 1; i < n && apart; ++i)
         apart = ranges[i].location >= ranges[i - 1].end();
     if (!apart) {
-        for (qint64 i = n - 1; i >= 0; --i)
-            replace(ranges[i], textAt(i));
-        return;
+        std::vector<qint64> all(static_cast<size_t>(n));
+        for (qint64 i = 0; i < n; ++i)
+            all[size_t(i)] = i;
+        return oneByOne(all);
     }
     // The replacements that change something, clamped; every new text goes into one buffer.
     std::vector<qint64> kept;
     kept.reserve(size_t(n));
     qint64 total = 0;
     for (qint64 i = 0; i < n; ++i) {
-        if (ranges[i].clamped(length()).isEmpty() && textAt(i).isEmpty())
+        if (ranges[i].clamped(length).isEmpty() && textAt(i).isEmpty())
             continue;
         kept.push_back(i);
         total += textAt(i).size();
     }
-    if (kept.size() < 2) {
-        for (qint64 i : kept)
-            replace(ranges[i], textAt(i));
-        return;
-    }
+    if (kept.size() < 2)
+        return oneByOne(kept);
     QString joined(total, Qt::Uninitialized);
     std::vector<TextRange> clamped, sourceRanges;
     clamped.reserve(kept.size());
     sourceRanges.reserve(kept.size());
     qint64 at = 0;
     for (qint64 i : kept) {
-        clamped.push_back(ranges[i].clamped(length()));
+        clamped.push_back(ranges[i].clamped(length));
         if (clamped.back() != ranges[i])
-            qWarning("TextStorage::replace: range %lld+%lld outside the text (%lld units)", ranges[i].location, ranges[i].length, length());
-        const QString text = textAt(i);
-        if (!text.isEmpty())
-            std::memcpy(joined.data() + at, text.constData(), size_t(text.size()) * sizeof(QChar));
-        sourceRanges.emplace_back(at, text.size());
-        at += text.size();
+            qWarning("TextStorage::replace: range %lld+%lld outside the text (%lld units)", ranges[i].location, ranges[i].length, length);
+        const QString piece = textAt(i);
+        if (!piece.isEmpty())
+            std::memcpy(joined.data() + at, piece.constData(), size_t(piece.size()) * sizeof(QChar));
+        sourceRanges.emplace_back(at, piece.size());
+        at += piece.size();
     }
-    replaceAll(clamped, std::make_shared<const Units>(Units{TextSnapshot(joined), std::move(sourceRanges)}));
+    return prepareAll(text, std::move(clamped), std::make_shared<const Units>(Units{TextSnapshot(joined), std::move(sourceRanges)}), {});
 }
 
-void TextStorage::replaceAll(const std::vector<TextRange> &ranges, std::shared_ptr<const Units> with, std::shared_ptr<const Units> removed)
+TextStorage::Prepared TextStorage::prepareAll(const TextSnapshot &text, std::vector<TextRange> ranges, std::shared_ptr<const Units> with,
+                                              std::shared_ptr<const Units> removed)
 {
-    std::vector<TextChange> changes;
-    changes.reserve(ranges.size());
+    Prepared p;
+    p.before_ = text;
+    p.changes_.reserve(ranges.size());
     std::vector<TextRange> after; // the new texts' ranges in the new text
     after.reserve(ranges.size());
     qint64 delta = 0;
     for (size_t i = 0; i < ranges.size(); ++i) {
         const qint64 inserted = with->ranges[i].length;
-        changes.push_back(TextChange{ranges[i].location, ranges[i].length, inserted});
+        p.changes_.push_back(TextChange{ranges[i].location, ranges[i].length, inserted});
         after.emplace_back(ranges[i].location + delta, inserted);
         delta += inserted - ranges[i].length;
     }
-    const TextSnapshot before = text_;
+    if (!ranges.empty())
+        p.span_ = TextRange::fromBounds(ranges.front().location, ranges.back().end());
+    p.after_ = text.replacedAll(ranges, with->text, with->ranges);
+    p.where_ = std::make_shared<const std::vector<TextRange>>(std::move(after));
+    // Undoing puts the removed units back in the same one pass, and its redo takes the new ones
+    // from where they came from now.
+    p.removed_ = removed ? std::move(removed) : std::make_shared<const Units>(Units{text, std::move(ranges)});
+    p.with_ = std::move(with);
+    return p;
+}
+
+bool TextStorage::apply(const Prepared &p)
+{
+    if (!canApply(p))
+        return false;
+    for (auto it = p.oneByOne_.rbegin(); it != p.oneByOne_.rend(); ++it)
+        replace(it->first, it->second);
+    if (p.changes_.empty())
+        return true;
     if (undo_ && undo_->isUndoRegistrationEnabled()) {
-        // Undoing puts the removed units back in the same one pass, and its redo takes the new
-        // ones from where they came from now.
-        if (!removed)
-            removed = std::make_shared<const Units>(Units{before, ranges});
-        auto where = std::make_shared<const std::vector<TextRange>>(std::move(after));
         QPointer<TextStorage> self(this);
-        undo_->registerUndo([self, where, removed, with] {
+        undo_->registerUndo([self, where = p.where_, removed = p.removed_, with = p.with_] {
             if (self)
-                self->replaceAll(*where, removed, with);
+                self->apply(prepareAll(self->text_, *where, removed, with));
         });
     }
-    text_ = text_.replacedAll(ranges, with->text, with->ranges);
+    text_ = p.after_;
     reader_.reset();
     ++version_;
-    Q_EMIT replacedAll(changes, before);
-    const TextChange &first = changes.front(), &last = changes.back();
-    const qint64 end = last.location + last.removed;
-    notePending(EditedCharacters, first.location, end - first.location, end - first.location + delta);
+    Q_EMIT replacedAll(p.changes_, p.before_);
+    const qint64 delta = p.after_.length() - p.before_.length();
+    notePending(EditedCharacters, p.span_.location, p.span_.length, p.span_.length + delta);
+    return true;
 }
 
 void TextStorage::setText(const QString &text)

@@ -11,7 +11,8 @@
 //
 // The storage registers the inverse of every replacement with its undo manager, if it has one
 // and registration is on; the removed text is kept as a shared slice, so undoing a 200 MB
-// replacement costs no copy.
+// replacement costs no copy. A replacement of many ranges can be prepared on a worker from a
+// snapshot and applied on the main thread only while the text is still that snapshot's.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,6 +20,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Text/TextRange.h"
@@ -29,6 +31,8 @@ class UndoManager;
 class TextStorage : public QObject
 {
     Q_OBJECT
+    struct Units;
+
 public:
     // The edited-aspects mask of edited().
     enum EditedMask { EditedAttributes = 1, EditedCharacters = 2 };
@@ -56,6 +60,29 @@ public:
     // restores every range, one pass over the text whatever the number of ranges. Ranges that
     // overlap are replaced one by one from the last to the first instead.
     void replace(const TextRanges &ranges, const QStringList &texts);
+    // That replacement made ready from a snapshot of the text, on any thread: the new text, its
+    // changes and what its undo needs are built there, and apply() only puts them in place.
+    class Prepared
+    {
+    public:
+        // Where the replaced ranges lie in the text it was prepared from, first to last.
+        TextRange span() const { return span_; }
+
+    private:
+        friend class TextStorage;
+        TextSnapshot before_, after_;
+        TextRange span_;
+        // Ranges that overlap, or fewer than two changes: replaced one by one, last first.
+        std::vector<std::pair<TextRange, QString>> oneByOne_;
+        std::vector<TextChange> changes_;
+        std::shared_ptr<const std::vector<TextRange>> where_; // the new units' ranges in after_
+        std::shared_ptr<const Units> with_, removed_;
+    };
+    static Prepared prepare(const TextSnapshot &text, const TextRanges &ranges, const QStringList &texts);
+    // Applies `prepared` exactly as replace(ranges, texts) would have, when the text is still
+    // the one it was prepared from; false, with nothing changed, otherwise.
+    bool apply(const Prepared &prepared);
+    bool canApply(const Prepared &prepared) const { return text_.isCopyOf(prepared.before_); }
     // Replaces the whole text, sharing `text`'s buffer (no copy).
     void setText(const QString &text);
     // Notes an attributes-only change (no characters changed) for the edit notification.
@@ -92,9 +119,11 @@ private:
         TextSnapshot text;
         std::vector<TextRange> ranges;
     };
-    // `removed`, when given, holds the units the ranges hold now; undo and redo take them from
-    // there rather than from the text before, which may be made of many more pieces.
-    void replaceAll(const std::vector<TextRange> &ranges, std::shared_ptr<const Units> with, std::shared_ptr<const Units> removed = {});
+    // `ranges` (ascending, apart, inside `text`) of `text` replaced by `with`. `removed`, when
+    // given, holds the units the ranges hold now; undo and redo take them from there rather
+    // than from the text before, which may be made of many more pieces.
+    static Prepared prepareAll(const TextSnapshot &text, std::vector<TextRange> ranges, std::shared_ptr<const Units> with,
+                               std::shared_ptr<const Units> removed);
     TextSnapshot makeInsert(QStringView text);
     void noteEdit(int mask, qint64 location, qint64 removed, qint64 inserted);
     void notePending(int mask, qint64 location, qint64 removed, qint64 inserted);

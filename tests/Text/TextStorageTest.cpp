@@ -239,4 +239,119 @@ TEST(TextStorage, ReplacesSeveralRangesAsOneEdit)
     EXPECT_EQ(lists.size(), 3u); // the edit, its undo and its redo
 }
 
+// A replacement prepared on another thread from a snapshot and applied later behaves as the
+// plain replace(ranges, texts) of the same text: the same text, change lists, edit
+// notifications and undo steps, and the same again through undo and redo. Random ranges,
+// apart or overlapping, many or one, inside the text or past its end.
+TEST(TextStorage, APreparedReplacementActsAsThePlainOne)
+{
+    struct Heard {
+        explicit Heard(TextStorage &s) : rec(s)
+        {
+            QObject::connect(&s, &TextStorage::replacedAll, [this](const std::vector<TextChange> &c, const TextSnapshot &text) {
+                std::vector<qint64> flat;
+                for (const TextChange &x : c)
+                    flat.insert(flat.end(), {x.location, x.removed, x.inserted});
+                changes.push_back(flat);
+                before.push_back(text.toString());
+            });
+        }
+        Recorder rec;
+        std::vector<std::vector<qint64>> changes; // location, removed, inserted in turn
+        std::vector<QString> before;
+    };
+    QRandomGenerator rng(55);
+    const auto word = [&rng](int most) {
+        QString w;
+        for (int i = rng.bounded(most + 1); i > 0; --i)
+            w += QChar(u"ab \t\n"[rng.bounded(5)]);
+        return w;
+    };
+    for (int round = 0; round < 200; ++round) {
+        QString start;
+        for (int i = rng.bounded(6); i >= 0; --i)
+            start += word(30);
+        TextStorage plain(start), prepared(start);
+        UndoManager plainUndo, preparedUndo;
+        plain.setUndoManager(&plainUndo);
+        prepared.setUndoManager(&preparedUndo);
+        for (TextStorage *s : {&plain, &prepared}) { // a text of several pieces
+            s->replace(TextRange(start.size() / 2, 0), QStringLiteral("x"));
+            s->replace(TextRange(start.size() / 2, 1), QString());
+        }
+        Heard plainHeard(plain), preparedHeard(prepared);
+
+        TextRanges ranges;
+        QStringList texts;
+        const bool overlapping = rng.bounded(4) == 0;
+        qint64 at = 0;
+        for (int i = rng.bounded(rng.bounded(2) ? 3 : 40); i >= 0 && at <= start.size(); --i) {
+            at = overlapping ? rng.bounded(start.size() + 1) : at + rng.bounded(6);
+            ranges.append(TextRange(at, rng.bounded(5)));
+            at = ranges.back().end();
+            texts.append(word(3));
+        }
+        TextStorage::Prepared ready;
+        std::thread([&] { ready = TextStorage::prepare(prepared.snapshot(), ranges, texts); }).join();
+        plain.replace(ranges, texts);
+        ASSERT_TRUE(prepared.apply(ready)) << round;
+        const auto same = [&](const char *when) {
+            ASSERT_EQ(prepared.string(), plain.string()) << round << when;
+            EXPECT_EQ(preparedHeard.changes, plainHeard.changes) << round << when;
+            EXPECT_EQ(preparedHeard.before, plainHeard.before) << round << when;
+            ASSERT_EQ(preparedHeard.rec.edits.size(), plainHeard.rec.edits.size()) << round << when;
+            for (size_t k = 0; k < plainHeard.rec.edits.size(); ++k) {
+                EXPECT_EQ(preparedHeard.rec.edits[k].mask, plainHeard.rec.edits[k].mask) << round << when;
+                EXPECT_EQ(preparedHeard.rec.edits[k].range, plainHeard.rec.edits[k].range) << round << when;
+                EXPECT_EQ(preparedHeard.rec.edits[k].delta, plainHeard.rec.edits[k].delta) << round << when;
+            }
+            EXPECT_EQ(preparedUndo.undoCount(), plainUndo.undoCount()) << round << when;
+            EXPECT_EQ(preparedUndo.redoCount(), plainUndo.redoCount()) << round << when;
+        };
+        same(" applied");
+        // Applied once, it is stale: the text is no longer the one it was prepared from.
+        if (!ranges.isEmpty() && prepared.string() != start) {
+            EXPECT_FALSE(prepared.apply(ready)) << round;
+            same(" applied again");
+        }
+        // One step, or one a range when they went one by one.
+        while (plainUndo.undoCount() > 2) {
+            plainUndo.undo();
+            preparedUndo.undo();
+            same(" undone");
+        }
+        EXPECT_EQ(prepared.string(), start);
+        while (plainUndo.canRedo()) {
+            plainUndo.redo();
+            preparedUndo.redo();
+            same(" redone");
+        }
+    }
+}
+
+// Prepared from a text that changed since, it changes nothing and says so.
+TEST(TextStorage, APreparedReplacementOfAnotherTextIsRefused)
+{
+    TextStorage s(QStringLiteral("one  \ntwo \n"));
+    UndoManager undo;
+    s.setUndoManager(&undo);
+    Recorder rec(s);
+    const TextStorage::Prepared removal = TextStorage::prepare(s.snapshot(), TextRanges{TextRange(3, 2), TextRange(9, 1)}, {});
+    EXPECT_EQ(removal.span(), TextRange(3, 7));
+    s.replace(TextRange(0, 0), QStringLiteral("#"));
+    EXPECT_FALSE(s.canApply(removal));
+    EXPECT_FALSE(s.apply(removal));
+    EXPECT_EQ(s.string(), QStringLiteral("#one  \ntwo \n"));
+    EXPECT_EQ(rec.edits.size(), 1u);
+    EXPECT_EQ(undo.undoCount(), 1);
+    // An equal text built apart is another text too: the check costs nothing, whatever the size.
+    TextStorage apart(QStringLiteral("one  \ntwo \n"));
+    EXPECT_FALSE(apart.apply(removal));
+    undo.undo();
+    EXPECT_EQ(s.string(), QStringLiteral("one  \ntwo \n"));
+    const TextStorage::Prepared again = TextStorage::prepare(s.snapshot(), TextRanges{TextRange(3, 2), TextRange(9, 1)}, {});
+    EXPECT_TRUE(s.apply(again));
+    EXPECT_EQ(s.string(), QStringLiteral("one\ntwo\n"));
+}
+
 }
