@@ -263,7 +263,13 @@ void BaseTextView::onReplacedAll(const std::vector<TextChange> &changes)
         layoutsStale_ = true;
         return;
     }
-    mapChanges(std::vector<TextChange>(changes.rbegin(), changes.rend()));
+    // Already made at once: mapped as they come, without two reversed copies of a list that
+    // trimming a long text makes millions long.
+    const auto overlap = [](const TextChange &a, const TextChange &b) { return b.location < a.location + a.removed; };
+    if (changes.size() > 1 && std::adjacent_find(changes.begin(), changes.end(), overlap) == changes.end())
+        mapSimultaneous(changes);
+    else
+        mapChanges(std::vector<TextChange>(changes.rbegin(), changes.rend()));
 }
 
 void BaseTextView::mapChange(const TextChange &change)
@@ -336,7 +342,11 @@ void BaseTextView::mapChanges(const std::vector<TextChange> &sequence)
             mapChange(c);
         return;
     }
-    const std::vector<TextChange> &changes = *together;
+    mapSimultaneous(*together);
+}
+
+void BaseTextView::mapSimultaneous(const std::vector<TextChange> &changes)
+{
     std::vector<qint64> before(changes.size() + 1, 0); // total change in length before change i
     for (size_t i = 0; i < changes.size(); ++i)
         before[i + 1] = before[i] + changes[i].inserted - changes[i].removed;

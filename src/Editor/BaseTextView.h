@@ -260,6 +260,8 @@ private:
     void onReplacedAll(const std::vector<TextChange> &changes);
     void mapChange(const TextChange &change);
     void mapChanges(const std::vector<TextChange> &changes);
+    // `changes` ascending, none overlapping, each where it happened in the text before them all.
+    void mapSimultaneous(const std::vector<TextChange> &changes);
     void onBatchEnded();
     // The end of a change once the storage has it: announced, named, the selection set.
     void finishChange(const QString &actionName, const TextRanges &selectionAfter, bool typing);
