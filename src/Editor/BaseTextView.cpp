@@ -263,13 +263,12 @@ void BaseTextView::onReplacedAll(const std::vector<TextChange> &changes)
         layoutsStale_ = true;
         return;
     }
-    // Already made at once: mapped as they come, without two reversed copies of a list that
-    // trimming a long text makes millions long.
-    const auto overlap = [](const TextChange &a, const TextChange &b) { return b.location < a.location + a.removed; };
-    if (changes.size() > 1 && std::adjacent_find(changes.begin(), changes.end(), overlap) == changes.end())
+    // The storage sends them ascending and apart, already made at once: mapped as they come,
+    // without reversed copies of a list that trimming a long text makes millions long.
+    if (changes.size() > 1)
         mapSimultaneous(changes);
     else
-        mapChanges(std::vector<TextChange>(changes.rbegin(), changes.rend()));
+        mapChanges(changes);
 }
 
 void BaseTextView::mapChange(const TextChange &change)
