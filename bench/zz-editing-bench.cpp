@@ -931,6 +931,9 @@ int main(int argc, char **argv)
         std::printf("| %s | %.0f | %.0f | %.2f | %.2f | %.2f | %.2f | %.2f | %s |\n", name, f.stallMs, f.cpuMs, f.resultS,
                     f.settledS, f.peakX, f.beforeX, f.afterX, f.ok ? "yes" : "NO");
     std::fflush(stdout);
-    // The documents and the window are not torn down one by one: the process ends here.
+    // The documents and the window are not torn down one by one: the process ends here. Its
+    // home goes first: _exit skips the destructor, and every run would leave its copies of
+    // the file behind.
+    home.remove();
     _exit(std::all_of(results.begin(), results.end(), [](const auto &r) { return r.second.ok; }) ? 0 : 1);
 }
