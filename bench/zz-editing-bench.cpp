@@ -52,6 +52,10 @@
 //                 what giving back the free memory of every arena would leave (later steps then
 //                 start from it)
 //   ok            1 when the result is right (checked after measuring), 0 otherwise
+//   peak_at_s, sampled_peak_x, heap_at_peak_x   the resident size read every millisecond: when
+//                 its highest came (seconds from the start), that size, and what malloc held in
+//                 use at that moment (pages of it may not be resident yet) ÷ the file's bytes;
+//                 with ZZ_PEAK_TRACE set, both every 50 ms on stderr
 // and, for some steps, figures of their own (symbols: the stall and time until the rows first
 // show, and the longest stall of a filter key), and a table of them at the end. Other work on the machine lengthens stalls and times; the
 // memory figures do not depend on it.
@@ -75,11 +79,13 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <unistd.h>
 
 #include "App/Actions.h"
@@ -202,6 +208,76 @@ private:
     QTimer timer_;
     QElapsedTimer clock_;
     double last_ = 0, longest_ = 0, lapLongest_ = 0;
+};
+
+// The resident size read every millisecond on a thread of its own, for what the kernel's
+// high-water mark cannot say: when the peak came and how much of it malloc held in use then
+// (read only when the resident size reaches a new high, since reading it locks the arenas).
+// With ZZ_PEAK_TRACE set, a line a 50 ms to stderr: seconds, resident and in-use ÷ the file.
+class PeakSampler
+{
+public:
+    explicit PeakSampler(double bytes) : bytes_(bytes) {}
+    void start()
+    {
+        stop_ = false;
+        thread_ = std::thread([this] { run(); });
+    }
+    void stop()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+    double peakAtS() const { return peakAt_; }
+    double peakX() const { return double(peakPages_) * double(pageSize()) / bytes_; }
+    double heapAtPeakX() const { return heapAtPeak_ / bytes_; }
+
+private:
+    static long pageSize() { return sysconf(_SC_PAGESIZE); }
+    static double heapInUse()
+    {
+        const struct mallinfo2 heap = mallinfo2();
+        return double(heap.uordblks + heap.hblkhd);
+    }
+    void run()
+    {
+        const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        const bool trace = qEnvironmentVariableIsSet("ZZ_PEAK_TRACE");
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastTrace = -50;
+        char buffer[128];
+        while (!stop_.load(std::memory_order_relaxed)) {
+            const ssize_t n = ::pread(fd, buffer, sizeof buffer - 1, 0);
+            if (n > 0) {
+                buffer[n] = 0;
+                long size = 0, resident = 0;
+                if (std::sscanf(buffer, "%ld %ld", &size, &resident) == 2) {
+                    const double now = double(clock.nsecsElapsed()) / 1e9;
+                    if (resident > peakPages_) {
+                        peakPages_ = resident;
+                        peakAt_ = now;
+                        heapAtPeak_ = heapInUse();
+                    }
+                    if (trace && clock.elapsed() - lastTrace >= 50) {
+                        lastTrace = clock.elapsed();
+                        std::fprintf(stderr, "  %.3f s  rss %.3f  heap %.3f\n", now,
+                                     double(resident) * double(pageSize()) / bytes_, heapInUse() / bytes_);
+                    }
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::close(fd);
+    }
+    double bytes_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    long peakPages_ = 0;
+    double peakAt_ = 0, heapAtPeak_ = 0;
 };
 
 struct Figures {
@@ -501,6 +577,8 @@ public:
         stalls_ = &stalls;
         QElapsedTimer clock;
         resetResidentPeak();
+        PeakSampler sampler{double(bytes_)};
+        sampler.start();
         stalls.start();
         clock.start();
         clock_ = clock;
@@ -515,6 +593,10 @@ public:
         f.stallMs = stalls.stop();
         f.cpuMs = threadCpuMs() - cpu0;
         stalls_ = nullptr;
+        sampler.stop();
+        note("peak_at_s", sampler.peakAtS());
+        note("sampled_peak_x", sampler.peakX());
+        note("heap_at_peak_x", sampler.heapAtPeakX());
         f.peakX = residentPeakMb() * mb / double(bytes_);
         f.afterX = residentMb() * mb / double(bytes_);
         const struct mallinfo2 heap = mallinfo2();
