@@ -277,15 +277,20 @@ void SyntaxHighlighter::record(qint64 location, qint64 removed, qint64 inserted)
 
 void SyntaxHighlighter::invalidate()
 {
-    keptPrefix_ = 0;
-    keptSuffix_ = 0;
-    wholeChange_ = true;
     record(0, length_, textLength());
+    forgetAll();
     schedule();
 }
 
 void SyntaxHighlighter::invalidate(TextRange edited, qint64 changeInLength)
 {
+    // An edit that replaced the whole text (replace all, undo of it, select all and paste).
+    if (edited.location == 0 && length_ > 0 && edited.length - changeInLength == length_) {
+        record(0, length_, edited.length);
+        forgetAll();
+        schedule();
+        return;
+    }
     keptPrefix_ = std::min(keptPrefix_, edited.location);
     keptSuffix_ = std::min(keptSuffix_, std::max<qint64>(0, textLength() - edited.end()));
     record(edited.location, edited.length - changeInLength, edited.length);
@@ -294,10 +299,29 @@ void SyntaxHighlighter::invalidate(TextRange edited, qint64 changeInLength)
 
 void SyntaxHighlighter::noteTextChanged()
 {
+    record(0, length_, textLength());
+    forgetAll();
+}
+
+void SyntaxHighlighter::forgetAll()
+{
+    // Read through the edit they would all read as plain text; freed now, they are not held
+    // beside the new scan's while it builds them.
+    tokens_ = TokenList();
+    std::vector<FoldRegion>().swap(rawFolds_);
+    std::vector<FoldRegion>().swap(indentFolds_);
+    std::vector<FoldRegion>().swap(folds_);
+    foldsFor_ = -1;
+    forgetBase();
+    // They describe the current text now; a running scan of an older one hands in nothing.
+    edits_.clear();
+    sinceTokens_.clear();
+    tokensVersion_ = textVersion_;
+    tokensLength_ = length_;
+    deliveredVersion_ = -1;
     keptPrefix_ = 0;
     keptSuffix_ = 0;
     wholeChange_ = true;
-    record(0, length_, textLength());
 }
 
 void SyntaxHighlighter::setVisibleEnd(qint64 offset)
@@ -522,6 +546,9 @@ void SyntaxHighlighter::schedule()
 
 void SyntaxHighlighter::deliver(qint64 scannedVersion, qint64 from, TokenList tokens)
 {
+    // Handed over by a scan of a text since replaced whole.
+    if (scannedVersion < tokensVersion_)
+        return;
     if (deliveredVersion_ == scannedVersion) {
         tokens_.append(std::move(tokens));
     } else {

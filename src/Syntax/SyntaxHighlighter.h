@@ -21,7 +21,9 @@
 // ends were replaced is gone, until a scan of the new text lands. A result lands when its scan
 // ends, also when the text has moved on meanwhile: it describes the text the scan read, and is
 // read through the edits made since like the rest. So typing never starves the colours of the
-// lines it types, and no colour is ever read at an offset of another text.
+// lines it types, and no colour is ever read at an offset of another text. An edit that replaces
+// the whole text leaves nothing of the old tokens, folds and checkpoints to read: they go at once,
+// so that they are never held beside the new scan's (the text is plain until its first screen lands).
 //
 // A scan from a checkpoint to the end hands over its tokens once it has passed the end of what is
 // on screen (`setVisibleEnd`), and again whenever the screen moves past what it handed over;
@@ -185,6 +187,8 @@ private:
     std::optional<FoldRegion> current(const FoldRegion &f) const;
     void publish();
     void forgetBase();
+    // After a change of the whole text: drops the tokens, folds and checkpoints of the old one.
+    void forgetAll();
     void forgetShown();
     qint64 textLength() const;
     // Whether a fold of the current text hides at least one whole line.

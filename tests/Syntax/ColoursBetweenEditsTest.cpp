@@ -178,3 +178,73 @@ TEST(ColoursBetweenEdits, KeysAtTheVeryStartKeepTheColoursPastTheScreen)
     doc.held.drain();
     EXPECT_EQ(doc.highlighter->tokens().toVector(), wholeScanTokens(text, language));
 }
+
+// The whole text replaced (replace all, its undo, select all and delete), with no scan running,
+// while the rescan of an edit before it waits and while the first scan of the text waits:
+// nothing of the old colours or folds is held or read from then on, the scan that was waiting
+// hands in nothing, and the next one gives a whole scan's tokens and folds of the new text.
+TEST(ColoursBetweenEdits, AWholeTextReplacedLeavesNothingOfTheOldColours)
+{
+    enum class Waiting { nothing, rescan, firstScan };
+    struct Case {
+        const char *name;
+        const char *replacement;
+        Waiting waiting;
+    };
+    const char *const another = "let s = 'q';\nfunction g() {\n  return s;\n}\n";
+    const Case cases[] = {
+        {"another text", another, Waiting::nothing},
+        {"another text, a rescan waiting", another, Waiting::rescan},
+        {"another text, the first scan waiting", another, Waiting::firstScan},
+        {"deleted, a rescan waiting", "", Waiting::rescan},
+        {"a longer text, the first scan waiting", nullptr, Waiting::firstScan}, // the fixture twice over
+    };
+    for (const Family &family : {families[0], families[3], families[11]}) {
+        const Language &language = family.language();
+        for (const Case &c : cases) {
+            const std::string where = std::string(family.name) + ", " + c.name;
+            HeldDoc doc(QString::fromUtf8(family.fixture).repeated(30), language);
+            if (c.waiting == Waiting::firstScan) {
+                doc.highlighter->setTuning(dense);
+                doc.highlighter->setVisibleEnd(doc.lines.start(15));
+                doc.highlighter->invalidate();
+            } else {
+                loadWithAScreen(doc);
+                ASSERT_FALSE(doc.highlighter->tokens().empty()) << where;
+            }
+            if (c.waiting == Waiting::rescan)
+                doc.replace(doc.lines.start(20), 0, QStringLiteral("x"));
+            const QString replacement =
+                c.replacement ? QString::fromUtf8(c.replacement) : QString::fromUtf8(family.fixture).repeated(60);
+            doc.replace(0, doc.storage.length(), replacement);
+            EXPECT_TRUE(doc.highlighter->tokens().empty()) << where;
+            EXPECT_EQ(doc.highlighter->rawFolds().capacity(), 0u) << where;
+            EXPECT_EQ(doc.highlighter->indentationFolds().capacity(), 0u) << where;
+            EXPECT_TRUE(doc.highlighter->folds().empty()) << where;
+            while (!doc.held.jobs.empty()) {
+                const std::vector<TokenKind> shown = shownKinds(*doc.highlighter, replacement.size(), where);
+                std::vector<TokenKind> whole(size_t(replacement.size()), TokenKind::plain);
+                for (const Token &t : wholeScanTokens(replacement, language))
+                    std::fill(whole.begin() + t.start, whole.begin() + t.end(), t.kind);
+                for (qsizetype p = 0; p < replacement.size(); ++p)
+                    ASSERT_TRUE(shown[size_t(p)] == TokenKind::plain || shown[size_t(p)] == whole[size_t(p)])
+                        << where << ": unit " << p;
+                doc.held.finishOne();
+            }
+            EXPECT_EQ(doc.highlighter->tokens().toVector(), wholeScanTokens(replacement, language)) << where;
+            const auto sorted = [](std::vector<FoldRegion> folds) {
+                std::sort(folds.begin(), folds.end(), [](const FoldRegion &a, const FoldRegion &b) {
+                    return std::pair(a.hideStart, a.hideEnd) < std::pair(b.hideStart, b.hideEnd);
+                });
+                return folds;
+            };
+            EXPECT_EQ(sorted(doc.highlighter->rawFolds()), sorted(SyntaxScanner().run(replacement, language).folds)) << where;
+            if (language.indentFolding) {
+                EXPECT_EQ(sorted(doc.highlighter->indentationFolds()),
+                          sorted(SyntaxHighlighter::indentFolds(reinterpret_cast<const char16_t *>(replacement.utf16()),
+                                                                replacement.size())))
+                    << where;
+            }
+        }
+    }
+}
