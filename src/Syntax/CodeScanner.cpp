@@ -98,10 +98,8 @@ CodeScanState unpack(const ScanState &state)
     out.regexAllowed = state.flags & regexFlag;
     out.afterMember = state.flags & memberFlag;
     out.previousKeyword = state.keyword;
-    // Room to grow: a scan that resumes in a deep nest (a window of a sorted file) would
-    // otherwise move the whole stack on its first brace.
-    out.braceStack.reserve(2 * state.open.size());
-    out.braceStack.assign(state.open.begin(), state.open.end());
+    for (const qsizetype offset : state.open)
+        out.braceStack.push_back(std::int32_t(offset));
     return out;
 }
 }
@@ -126,7 +124,7 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
     bool &regexAllowed = state.regexAllowed;
     std::uint8_t &previousKeyword = state.previousKeyword;
     bool &afterMember = state.afterMember;
-    std::vector<qsizetype> &braceStack = state.braceStack;
+    GrowingArray<std::int32_t> &braceStack = state.braceStack;
 
     qsizetype i = from;
     if (resumeString && *resumeString >= 0 && size_t(*resumeString) < spec.strings.size()) {
@@ -525,7 +523,7 @@ CodeScanResult SyntaxScanner::scanCode(const CompiledSpec &spec, qsizetype from,
 
         // 13. Any other unit.
         if (c == u'{') {
-            braceStack.push_back(i);
+            braceStack.push_back(std::int32_t(i));
         } else if (c == u'}') {
             if (!braceStack.empty()) {
                 const qsizetype p = braceStack.back();

@@ -102,13 +102,14 @@ public:
     {
         state.flags = point.flags;
         state.keyword = point.keyword;
-        // Cleared first: what it held is of no use, and growing would copy it.
+        // Cleared first: what it held is of no use, and growing would copy it. Depths come in
+        // order, so entries are appended rather than zeroed and then written.
         state.open.clear();
-        state.open.resize(size_);
+        state.open.reserve(size_);
         state.names.clear();
         const bool named = !checkpoints.nodeNames.empty();
-        forEach([&](size_t depth, std::uint32_t node) {
-            state.open[depth] = qsizetype(checkpoints.nodes[node].offset - relativeTo);
+        forEach([&](size_t, std::uint32_t node) {
+            state.open.push_back(qsizetype(checkpoints.nodes[node].offset - relativeTo));
             if (named)
                 if (const std::optional<std::u16string_view> n = checkpoints.name(node))
                     state.names.append(*n).push_back(u'\0');
@@ -151,7 +152,8 @@ private:
 void copyPrefix(ScanCheckpoints &to, const ScanCheckpoints &from, size_t points, size_t nodes)
 {
     to.points.assign(from.points.begin(), from.points.begin() + std::ptrdiff_t(points));
-    to.nodes.assign(from.nodes.begin(), from.nodes.begin() + std::ptrdiff_t(nodes));
+    to.nodes.clear();
+    to.nodes.append(from.nodes, nodes);
     if (!from.nodeNames.empty()) {
         to.nodeNames.assign(from.nodeNames.begin(), from.nodeNames.begin() + std::ptrdiff_t(nodes));
         to.names = from.names;
@@ -162,9 +164,7 @@ void copyPrefix(ScanCheckpoints &to, const ScanCheckpoints &from, size_t points,
 // The first node opened at or after `offset`.
 size_t nodesBefore(const ScanCheckpoints &checkpoints, qint64 offset)
 {
-    return size_t(std::partition_point(checkpoints.nodes.begin(), checkpoints.nodes.end(),
-                                       [offset](const OpenNode &n) { return n.offset < offset; })
-                  - checkpoints.nodes.begin());
+    return checkpoints.nodes.partitionPoint([offset](const OpenNode &n) { return n.offset < offset; });
 }
 
 // Follows one outermost scan over a buffer whose unit 0 is the text's unit `base`.

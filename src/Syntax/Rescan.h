@@ -28,6 +28,7 @@
 // meeting place grows and is scanned again. Comparing states costs the entries opened since
 // the rescan's start: below the lowest depth its scan went down to, both nests are the start's,
 // which the old one shows by sharing the start's node there.
+#include "Platform/GrowingArray.h"
 #include "Syntax/SyntaxScanner.h"
 #include "Syntax/TokenList.h"
 
@@ -60,7 +61,9 @@ struct OpenNode {
 
 struct ScanCheckpoints {
     std::vector<ScanCheckpoint> points; // ascending by pos
-    std::vector<OpenNode> nodes;        // ascending by offset: made as the scan passes them
+    // Ascending by offset: made as the scan passes them. A nest millions deep grows it without
+    // copies.
+    GrowingArray<OpenNode, 256> nodes;
     // Element names: one per node once a node has one, [start, start + length) of `names`, or
     // `noName` for a brace.
     struct NodeName {

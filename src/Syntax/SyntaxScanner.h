@@ -10,6 +10,7 @@
 //   MarkdownScanner.cpp scanMarkdown
 //   ConfigScanners.cpp  scanINI, scanYAML, scanDiff
 // A scanner's private helpers live in its file as free functions taking the frame.
+#include "Platform/GrowingArray.h"
 #include "Syntax/CodeScanTables.h"
 #include "Syntax/Language.h"
 #include "Syntax/Token.h"
@@ -141,7 +142,9 @@ struct CodeScanState {
     bool regexAllowed = true;
     bool afterMember = false;
     std::uint8_t previousKeyword = 0; // flags of the last keyword; 0 when emptied
-    std::vector<qsizetype> braceStack; // positions of the open braces, outermost first
+    // Positions of the open braces, outermost first. A frame's buffer never goes past 32-bit
+    // offsets (nor do its tokens); a nest as deep as a sorted file is long grows without copies.
+    GrowingArray<std::int32_t> braceStack;
 };
 
 // Any scanner's state at the top of its outermost loop, as a scan resumes from it: its flags,
@@ -167,16 +170,17 @@ public:
     virtual std::optional<std::u16string_view> name(size_t depth) const = 0;
 };
 
-// Braces: offsets only.
+// Braces: offsets only, in any list of them.
+template <typename Offsets>
 class OffsetStack final : public OpenStack {
 public:
-    explicit OffsetStack(const std::vector<qsizetype> &offsets) : offsets_(offsets) {}
+    explicit OffsetStack(const Offsets &offsets) : offsets_(offsets) {}
     size_t size() const override { return offsets_.size(); }
-    qsizetype offset(size_t depth) const override { return offsets_[depth]; }
+    qsizetype offset(size_t depth) const override { return qsizetype(offsets_[depth]); }
     std::optional<std::u16string_view> name(size_t) const override { return std::nullopt; }
 
 private:
-    const std::vector<qsizetype> &offsets_;
+    const Offsets &offsets_;
 };
 
 // The state as an observer sees it.
