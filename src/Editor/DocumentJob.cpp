@@ -7,6 +7,7 @@
 #include "Editor/EditorDocument.h"
 #include "Platform/Beep.h"
 #include "Platform/MainQueue.h"
+#include "Platform/WorkStop.h"
 #include "Platform/WorkerPool.h"
 #include "Text/TextStorage.h"
 
@@ -78,7 +79,12 @@ bool start(EditorDocument &document, Job job)
     auto work = std::move(job.work);
     pool().async([document = QPointer<EditorDocument>(&document), text = document.storage().snapshot(),
                   version = document.editVersion(), work = std::move(work), stop, hold, job = std::move(job)]() mutable {
-        Landing landing = stop.requested() ? Landing() : work(text, stop);
+        Landing landing;
+        if (!stop.requested()) {
+            // Computations deep in the work that take no stop of their own watch this one.
+            const WorkStop::Scope scope(stop.flag());
+            landing = work(text, stop);
+        }
         text = TextSnapshot(); // the text it read goes as soon as it is read
         MainQueue::async([document, version, stop, hold, job = std::move(job), landing = std::move(landing)]() mutable {
             hold->release();

@@ -85,6 +85,8 @@ void CodeTextView::transformSelection(bool wholeDocumentIfEmpty, bool linesMode,
                 return {};
             replacements << transform(text.text(t));
         }
+        if (stop.requested())
+            return {};
         std::shared_ptr<LineIndex> lines;
         if (targets.size() == 1 && targets.front() == TextRange(0, text.length()) && !stop.requested())
             lines = EditorDocument::linesOf(replacements.front());

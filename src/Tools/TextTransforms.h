@@ -13,6 +13,8 @@
 //   they are valid UTF-8, else as Latin-1.
 // - Nothing is re-measured per line or per match: every function is linear, or n log n for the
 //   sorts, whose keys are computed once per line or read from the line in place.
+// - Run as stoppable work (WorkStop), the line functions end soon after the stop and return a
+//   null string.
 //
 // Thread-safe: no shared state (the case-insensitive sort and the slug read the default locale).
 #include <QString>

@@ -95,9 +95,12 @@ QString uniqueLines(const QString &text)
     std::unordered_set<QStringView, ViewHash> seen;
     seen.reserve(split.lines.size());
     std::vector<quint32> kept;
-    for (size_t i = 0; i < split.lines.size(); ++i)
+    for (size_t i = 0; i < split.lines.size(); ++i) {
+        if (stoppedAt(i))
+            return QString();
         if (seen.insert(composed.of(split.lines[i])).second)
             kept.push_back(quint32(i));
+    }
     return joinLines(split, kept);
 }
 
@@ -108,6 +111,8 @@ QString removeConsecutiveDuplicates(const QString &text)
     QString last; // the composed form of the line kept last
     bool any = false;
     for (size_t i = 0; i < split.lines.size(); ++i) {
+        if (stoppedAt(i))
+            return QString();
         Composed composed;
         const QStringView form = composed.of(split.lines[i]);
         if (any && form == last)
@@ -123,9 +128,12 @@ QString removeEmptyLines(const QString &text)
 {
     const LineViews split = splitLines(text);
     std::vector<quint32> kept;
-    for (size_t i = 0; i < split.lines.size(); ++i)
+    for (size_t i = 0; i < split.lines.size(); ++i) {
+        if (stoppedAt(i))
+            return QString();
         if (!trimStart(split.lines[i], isBlank).isEmpty())
             kept.push_back(quint32(i));
+    }
     return joinLines(split, kept);
 }
 
@@ -152,6 +160,8 @@ QString numberLines(const QString &text)
     out.reserve(text.size() + qsizetype(split.lines.size()) * (width + 3));
     qsizetype k = 0;
     for (QStringView line : split.lines) {
+        if (stoppedAt(size_t(k)))
+            return QString();
         if (k > 0)
             out += QLatin1Char('\n');
         const QString number = QString::number(++k);

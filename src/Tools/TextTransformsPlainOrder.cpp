@@ -519,6 +519,8 @@ public:
         adviseHugePages(items.data(), n * sizeof(SortItem));
         Decomposer nfd;
         for (size_t i = 0; i < n; ++i) {
+            if (stoppedAt(i))
+                return {};
             const QStringView line = lines_[i];
             items[i].line = quint32(i);
             if (isTabled(line, table_)) {
@@ -563,9 +565,12 @@ private:
         };
         // The groups wait in a list rather than on the call stack.
         std::vector<Group> groups{{0, items.size(), 0}};
-        while (!groups.empty()) {
+        for (size_t step = 1; !groups.empty(); ++step) {
             const Group g = groups.back();
             groups.pop_back();
+            // A large group is a pass over its lines: asked before each; small ones now and then.
+            if (g.end - g.begin >= radixFrom ? WorkStop::requested() : stoppedAt(step))
+                return;
             const auto first = items.begin() + qsizetype(g.begin), last = items.begin() + qsizetype(g.end);
             if (g.end - g.begin <= comparedBelow) {
                 sortByComparing(first, last);

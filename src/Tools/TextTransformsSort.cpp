@@ -53,6 +53,8 @@ std::vector<quint32> caseInsensitiveOrder(const LineList &lines)
     ByteKeys keys(lines.size(), 0);
     KeyBytes &bytes = keys.buffer();
     for (size_t i = 0; i < lines.size(); ++i) {
+        if (stoppedAt(i))
+            return {};
         const QStringView line = lines[i];
         const size_t start = bytes.size();
         const auto text = reinterpret_cast<const UChar *>(line.utf16());
@@ -129,8 +131,11 @@ std::vector<quint32> numericOrder(const LineList &lines)
 {
     std::vector<std::pair<double, quint32>> keyed;
     keyed.reserve(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i)
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (stoppedAt(i))
+            return {};
         keyed.emplace_back(leadingNumber(lines[i]), quint32(i));
+    }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<quint32> order;
     order.reserve(keyed.size());
@@ -147,6 +152,8 @@ QString sortLines(const QString &text, bool descending, bool caseInsensitive, bo
     const std::vector<quint32> order = numeric           ? numericOrder(split.lines)
                                        : caseInsensitive ? caseInsensitiveOrder(split.lines)
                                                          : plainOrder(split.lines);
+    if (WorkStop::requested())
+        return QString();
     return joinLines(split, order, descending, split.lines.units());
 }
 
@@ -155,8 +162,11 @@ QString sortByLength(const QString &text)
     const LineViews split = splitLines(text);
     std::vector<std::pair<qsizetype, quint32>> keyed;
     keyed.reserve(split.lines.size());
-    for (size_t i = 0; i < split.lines.size(); ++i)
+    for (size_t i = 0; i < split.lines.size(); ++i) {
+        if (stoppedAt(i))
+            return QString();
         keyed.emplace_back(characterCount(split.lines[i]), quint32(i));
+    }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<quint32> order;
     order.reserve(keyed.size());

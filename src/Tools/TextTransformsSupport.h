@@ -11,9 +11,17 @@
 #include <vector>
 
 #include "Platform/HugePages.h"
+#include "Platform/WorkStop.h"
 #include "Text/LineFeeds.h"
 
 namespace TextTransforms::Support {
+
+// ---- Stopping
+
+// Whether the work this runs in was stopped, asked at every 65,536th step `i` only, so that a
+// loop over millions of lines pays nothing for it. A stopped line function returns a null
+// string, which nobody uses.
+inline bool stoppedAt(size_t i) { return (i & 0xFFFF) == 0 && WorkStop::requested(); }
 
 // ---- Lines
 
@@ -128,6 +136,8 @@ QString joinLines(size_t count, LineAt lineAt, bool trailingNewline, qsizetype u
     adviseHugePages(out.data(), size_t(size) * sizeof(QChar));
     QChar *at = out.data();
     for (size_t i = 0; i < count; ++i) {
+        if (stoppedAt(i))
+            return QString();
         ahead(i);
         if (i > 0)
             *at++ = QLatin1Char('\n');
@@ -173,7 +183,10 @@ QString mapLines(const QString &text, Rule rule)
     QString out;
     out.reserve(text.size());
     bool first = true;
+    size_t i = 0;
     for (QStringView line : split.lines) {
+        if (stoppedAt(i++))
+            return QString();
         if (!first)
             out += QLatin1Char('\n');
         first = false;

@@ -2,13 +2,18 @@
 // named undo step for all of them, the new selection, and refusals.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <tuple>
 
 #include "CodeViewFixture.h"
 #include "Editor/DocumentJob.h"
+#include "Platform/WorkStop.h"
 #include "Text/TextStorage.h"
 #include "Tools/TextTransforms.h"
+#include "support/EventLoop.h"
 #include "support/LongJobs.h"
 
 using namespace CodeTest;
@@ -106,6 +111,33 @@ TEST(TransformFrame, OnAWorkerATextChangedMeanwhileKeepsTheEditAndSaysSo)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !v.doc->statusBusy(); }));
     EXPECT_EQ(v.text(), QStringLiteral("b\na\nc"));
     EXPECT_EQ(messages, QStringList{QStringLiteral("No se aplicó «Ordenar»: el documento cambió mientras tanto.")});
+}
+
+// The job's stop reaches the line tools its transform runs: a sort stopped on its worker ends
+// there without its result, and nothing lands.
+TEST(TransformFrame, OnAWorkerTheStopEndsTheTransformAndLandsNothing)
+{
+    PreferencesGuard guard;
+    const TestSupport::JobsOnWorkers jobs;
+    CodeView v(QStringLiteral("b\na\n|"));
+    std::atomic<bool> started{false}, ended{false};
+    QString result = QStringLiteral("not run");
+    v.view->transformSelection(true, true, QStringLiteral("Ordenar"), [&](const QString &t) {
+        started = true;
+        // Held until the stop comes (or for long after it should have).
+        for (int i = 0; i < 30000 && !WorkStop::requested(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        result = TextTransforms::sortLines(t);
+        ended = true;
+        return result;
+    }, QStringLiteral("Ordenando…"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return started.load(); }));
+    DocumentJob::stop(*v.doc);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return ended.load(); }));
+    EXPECT_TRUE(result.isNull()) << result.toStdString();
+    TestSupport::settle(100);
+    EXPECT_EQ(v.text(), QStringLiteral("b\na\n"));
+    EXPECT_EQ(v.doc->undoManager().undoCount(), 0);
 }
 
 TEST(TransformFrame, EveryTransformSeesTheTextBeforeTheCommand)

@@ -5,6 +5,10 @@
 #include <QLocale>
 #include <QRandomGenerator>
 
+#include <atomic>
+#include <iterator>
+
+#include "Platform/WorkStop.h"
 #include "Tools/TextTransforms.h"
 #include "TransformCases.h"
 #include "support/DefaultLocale.h"
@@ -288,4 +292,29 @@ TEST(TextTransformsLines, ShuffleIsAPermutationThatKeepsTheFinalBreak)
     for (int round = 0; round < 200; ++round)
         seen.insert(TT::shuffleLines("a\nb\nc", &random));
     EXPECT_EQ(seen.size(), 6);
+}
+
+// Run as work that was stopped, every line tool ends without its result (a null string, which
+// the job drops); the same work not stopped gets the result it gets outside any work.
+TEST(TextTransformsLines, StoppedWorkEndsEveryLineToolWithoutItsResult)
+{
+    QString (*const tools[])(const QString &) = {
+        sortAsc, sortDesc, sortCI, sortNum, TT::sortByLength, TT::reverseLines,
+        [](const QString &t) {
+            QRandomGenerator random(3);
+            return TT::shuffleLines(t, &random);
+        },
+        TT::uniqueLines, TT::removeConsecutiveDuplicates, TT::removeEmptyLines, TT::trimLeading, TT::trimTrailing,
+        TT::trimBoth, TT::numberLines, tabs4, lead4};
+    const QString text = "b \n\ta\n\n  \nb \n10\n9";
+    std::atomic<bool> stop{false};
+    for (size_t k = 0; k < std::size(tools); ++k) {
+        const QString outside = tools[k](text);
+        ASSERT_FALSE(outside.isNull()) << k;
+        const WorkStop::Scope work(&stop);
+        stop = false;
+        EXPECT_EQ(tools[k](text), outside) << k;
+        stop = true;
+        EXPECT_TRUE(tools[k](text).isNull()) << k;
+    }
 }
