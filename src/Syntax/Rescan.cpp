@@ -399,14 +399,24 @@ qint64 nextWindowEnd(const TextSnapshot &text, TextReader &reader, qint64 after,
 // is more (its units need no copy), or four units per open entry when that is more still. A
 // window goes on from its last sure checkpoint in that checkpoint's state, which costs a pass
 // over what is open: a deep nest in many pieces is passed over less often as it grows, and
-// its copy stays smaller than the nest's own entries.
+// its copy stays smaller than the nest's own entries. A window that leaves its piece for one
+// that holds those four units per entry by itself stops `window` units into it: the next
+// window reads that piece in place, and copying more would cost without saving a pass.
 qint64 windowReach(const TextSnapshot &text, qint64 from, qint64 window, std::uint32_t depth)
 {
-    qint64 reach = from + std::max<qint64>({window, 1, 4 * qint64(depth)});
+    const qint64 nest = 4 * qint64(depth);
+    qint64 reach = from + std::max<qint64>({window, 1, nest});
     if (from < text.length()) {
         qint64 pieceStart = 0;
         const QStringView piece = text.pieceAt(from, &pieceStart);
-        reach = std::max(reach, pieceStart + piece.size());
+        const qint64 pieceEnd = pieceStart + piece.size();
+        if (reach > pieceEnd && pieceEnd < text.length()) {
+            qint64 nextStart = 0;
+            const QStringView next = text.pieceAt(pieceEnd, &nextStart);
+            if (next.size() >= nest)
+                reach = std::min(reach, pieceEnd + std::max<qint64>(window, 1));
+        }
+        reach = std::max(reach, pieceEnd);
     }
     return reach;
 }
