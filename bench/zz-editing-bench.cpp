@@ -50,7 +50,7 @@
 //                 them may not be resident)
 //   trimmed_x     with ZZ_TRIM_AFTER set: the resident size after malloc_trim(0) once settled,
 //                 what giving back the free memory of every arena would leave (later steps then
-//                 start from it)
+//                 start from it), and trim_ms, the time malloc_trim took
 //   ok            1 when the result is right (checked after measuring), 0 otherwise
 //   peak_at_s, sampled_peak_x, heap_at_peak_x   the resident size read every millisecond: when
 //                 its highest came (seconds from the start), that size, and what malloc held in
@@ -605,7 +605,10 @@ public:
         f.anonX = procStatusMb("RssAnon:") * mb / double(bytes_);
         f.fileX = procStatusMb("RssFile:") * mb / double(bytes_);
         if (qEnvironmentVariableIsSet("ZZ_TRIM_AFTER")) {
+            QElapsedTimer trim;
+            trim.start();
             malloc_trim(0);
+            note("trim_ms", double(trim.nsecsElapsed()) / 1e6);
             note("trimmed_x", residentMb() * mb / double(bytes_));
         }
         if (const auto doc = document()) {

@@ -14,3 +14,10 @@ void returnLargeBlocksWhenFreed()
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
 #endif
 }
+
+void giveBackFreedPages()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}

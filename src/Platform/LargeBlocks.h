@@ -6,3 +6,9 @@
 // lists, a scan's checkpoints) then stay resident, unused, after the operation.
 // Call once, early. Where the allocator is not glibc's it does nothing.
 void returnLargeBlocksWhenFreed();
+
+// Gives back the whole free pages the arenas keep, after an operation that has just let go of
+// a large structure made of smaller blocks (a whole text's line index, its tokens): they would
+// otherwise stay resident beside what replaces them. Where the allocator is not glibc's it does
+// nothing.
+void giveBackFreedPages();

@@ -6,6 +6,7 @@
 #include "Text/TextSnapshot.h"
 #include "Text/TextStorage.h"
 #include "Text/UndoManager.h" // TextStorage holds a QPointer to it
+#include "Platform/LargeBlocks.h"
 #include "Platform/MainQueue.h"
 #include "Platform/SerialQueue.h"
 #include "Syntax/Language.h"
@@ -305,6 +306,8 @@ void SyntaxHighlighter::noteTextChanged()
 
 void SyntaxHighlighter::forgetAll()
 {
+    // The text the tokens describe: about as long as the one replaced.
+    const qint64 replacedLength = tokensLength_;
     // Read through the edit they would all read as plain text; freed now, they are not held
     // beside the new scan's while it builds them.
     tokens_ = TokenList();
@@ -322,6 +325,10 @@ void SyntaxHighlighter::forgetAll()
     keptPrefix_ = 0;
     keptSuffix_ = 0;
     wholeChange_ = true;
+    // Their blocks, and those of the line index the edit replaced, stay with the allocator
+    // otherwise, resident while the new text's are made. Worth it for a large text only.
+    if (replacedLength >= (qint64(1) << 22))
+        giveBackFreedPages();
 }
 
 void SyntaxHighlighter::setVisibleEnd(qint64 offset)
