@@ -365,11 +365,13 @@ public:
     void openFresh(const QString &path = {})
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("-"));
-        std::vector<std::weak_ptr<EditorDocument>> closed;
-        for (const auto &doc : workspace().documents()) {
-            closed.push_back(doc);
-            workspace().close(doc, nullptr, true);
-        }
+        // Closed from a list of their own: each close takes its document out of the workspace's
+        // list, and a walk over that one skipped the document after it, which stayed open.
+        const std::vector<std::weak_ptr<EditorDocument>> closed(workspace().documents().begin(),
+                                                                workspace().documents().end());
+        for (const auto &doc : closed)
+            if (const auto open = doc.lock())
+                workspace().close(open, nullptr, true);
         // Their views go on a later turn, and the documents with them.
         if (!waitUntil([&] { return std::all_of(closed.begin(), closed.end(), [](const auto &d) { return d.expired(); }); }, 600))
             fail("a closed document stays in memory");
