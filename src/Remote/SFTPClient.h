@@ -3,9 +3,10 @@
 // standard input and output ("ssh -s -- host sftp"). Logins go through ssh: a password or key
 // passphrase from the keyring reaches it through the askpass helper, never its arguments.
 //
-// Transfers keep a sliding window of requests in flight: it starts at one request and grows
-// to 64 while replies come back full; a short reply asks again for the rest, and the end of
-// the file stops new requests. Downloads deliver in file order to a sink and uploads take
+// Transfers keep a sliding window of requests in flight, at most 64. A download's starts at one
+// request and grows while replies come back full; a short reply asks again for the rest, and
+// the end of the file stops new requests. An upload's follows the time its replies take
+// (DelayWindow), so its writes do not pile up in the server's buffers. Downloads deliver in file order to a sink and uploads take
 // their bytes from a source, so callers can stream files that do not fit in memory.
 #include <QMutex>
 #include <QSet>

@@ -2,9 +2,11 @@
 #include "Remote/SFTPClient.h"
 
 #include "Platform/MainQueue.h"
+#include "Remote/DelayWindow.h"
 
 #include <QScopeGuard>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -229,11 +231,15 @@ quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, c
     constexpr quint64 closeTag = ~quint64(0);
     bool closing = false;
     auto box = std::make_shared<Mailbox>();
-    std::map<quint64, quint32> outstanding;
+    struct Sent {
+        quint32 length;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::map<quint64, Sent> outstanding;
     std::map<quint64, quint32> done; // acknowledged ahead of the bytes before them
     quint64 next = 0;
     quint64 acknowledged = 0;
-    int window = 1;
+    DelayWindow window(maxWindow);
     bool sourceEnded = false;
     Stop halt;
     Progress report(progress);
@@ -259,14 +265,15 @@ quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, c
                     }
                 }
             }
-            if (ahead.isEmpty() || int(outstanding.size()) >= window)
+            if (ahead.isEmpty() || int(outstanding.size()) >= window.size())
                 break;
             if (stop.stop_requested()) {
                 halt.cancelled = true;
                 break;
             }
             const quint64 offset = next;
-            outstanding[offset] = quint32(ahead.size());
+            // Timed from before the write: a pipe that is full is part of the wait.
+            outstanding[offset] = {quint32(ahead.size()), std::chrono::steady_clock::now()};
             next += quint64(ahead.size());
             batch.submit(
                 T::write, [&](Writer &w) { w.bytes(handle), w.u64(offset), w.bytes(ahead); }, box->collect(offset));
@@ -277,11 +284,13 @@ quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, c
         batch.send();
         auto [offset, reply] = box->take();
         quint32 length = 0;
+        std::chrono::steady_clock::time_point sentAt;
         if (offset == closeTag) {
             closing = false;
         } else {
             const auto sent = outstanding.find(offset);
-            length = sent->second;
+            length = sent->second.length;
+            sentAt = sent->second.at;
             outstanding.erase(sent);
         }
         if (halt.any())
@@ -292,8 +301,10 @@ quint64 SFTPClient::writeWindow(const QByteArray &handle, const QString &path, c
             expectOK(reply.packet, path);
             if (offset == closeTag)
                 continue;
-            if (window < maxWindow)
-                ++window;
+            // A short write (the last) is answered sooner than the rest and would pass for the
+            // time of a way without a queue.
+            if (2 * quint64(length) >= writeChunk_)
+                window.replied(std::chrono::steady_clock::now() - sentAt);
             done.emplace(offset, length);
             for (auto it = done.begin(); it != done.end() && it->first == acknowledged; it = done.erase(it))
                 acknowledged += it->second;
