@@ -362,20 +362,28 @@ size_t FTPClient::readCallback(char *data, size_t size, size_t count, void *user
     if (buffer->cancelled->load())
         return CURL_READFUNC_ABORT;
     const size_t max = size * count;
-    QByteArray piece;
+    const RemoteFileSystem::Source &source = *buffer->source;
+    qsizetype got = 0;
     try {
-        piece = (*buffer->source)(qsizetype(max));
+        if (source.readInto) {
+            // Straight into libcurl's buffer.
+            got = source.readInto(data, qsizetype(max));
+        } else {
+            const QByteArray piece = source(qsizetype(max));
+            got = piece.size();
+            if (size_t(got) <= max)
+                memcpy(data, piece.constData(), size_t(got));
+        }
     } catch (...) {
         buffer->failure = std::current_exception();
         return CURL_READFUNC_ABORT;
     }
-    if (size_t(piece.size()) > max) {
+    if (got < 0 || size_t(got) > max) {
         Q_ASSERT_X(false, "FTPClient", "an upload source gave more than it was asked for");
         buffer->failure = std::make_exception_ptr(RemoteError(L("Falló la subida.")));
         return CURL_READFUNC_ABORT;
     }
-    const size_t bytes = size_t(piece.size());
-    memcpy(data, piece.constData(), bytes);
+    const auto bytes = size_t(got);
     buffer->transferred += bytes;
     if (buffer->progress && bytes > 0)
         buffer->progress(buffer->transferred);

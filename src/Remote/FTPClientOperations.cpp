@@ -244,6 +244,11 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
         started = true;
         return source(max);
     };
+    if (source.readInto)
+        counted.readInto = [&](char *into, qsizetype max) {
+            started = true;
+            return source.readInto(into, max);
+        };
     store.source = &counted;
     const auto startOver = [&] {
         if (!source.rewind || !source.rewind())

@@ -119,10 +119,13 @@ public:
     // sets `rewind` (true when it is back at its first byte), so a client may send a file twice.
     // A caller that made the file's folder itself a moment ago sets `intoNewFolder`: nothing
     // stands at the path, so a client need not ask what does, nor keep what arrives under
-    // another name until it is whole.
+    // another name until it is whole. A source may also set `readInto`: the same bytes, at most
+    // `max`, put straight where the client wants them (0 at the end), which spares large files
+    // a copy; a client uses one or the other for a whole upload.
     struct Source : std::function<QByteArray(qsizetype max)> {
         using std::function<QByteArray(qsizetype max)>::function;
         std::function<bool()> rewind;
+        std::function<qsizetype(char *into, qsizetype max)> readInto;
         bool intoNewFolder = false;
     };
     // A rewindable source over `data`, which must outlive it.

@@ -275,18 +275,22 @@ quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QStri
         failWithErrno(EISDIR);
     if (sized)
         sized(quint64(info.st_size));
-    QByteArray buffer;
-    RemoteFileSystem::Source source = [&](qsizetype max) {
-        buffer.resize(std::min(max, bufferSize));
+    const auto readInto = [&](char *into, qsizetype max) {
         ssize_t got;
         do
-            got = ::read(fd.get(), buffer.data(), size_t(buffer.size()));
+            got = ::read(fd.get(), into, size_t(max));
         while (got < 0 && errno == EINTR);
         if (got < 0)
             failWithErrno(errno);
-        buffer.resize(got);
+        return qsizetype(got);
+    };
+    QByteArray buffer;
+    RemoteFileSystem::Source source = [&](qsizetype max) {
+        buffer.resize(std::min(max, bufferSize));
+        buffer.resize(readInto(buffer.data(), buffer.size()));
         return buffer;
     };
+    source.readInto = readInto;
     source.rewind = [&] { return ::lseek(fd.get(), 0, SEEK_SET) == 0; };
     source.intoNewFolder = intoNewFolder;
     const quint64 sent = client.upload(remotePath, source, count.callback(), stop);

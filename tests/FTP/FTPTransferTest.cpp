@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 #include <sys/stat.h>
@@ -74,6 +75,24 @@ TEST(FTPTransferTest, FilesLargerThanTheBuffersStreamBothWays)
         EXPECT_EQ(reported, quint64(bytes.size()));
         EXPECT_GT(sourceCalls, 2);
         EXPECT_TRUE(served(path) == bytes);
+
+        // A source that reads straight into the client's buffer is used that way alone.
+        RemoteFileSystem::Source direct = [](qsizetype) {
+            ADD_FAILURE() << "copied instead of read into the buffer";
+            return QByteArray();
+        };
+        qsizetype offset = 0;
+        int reads = 0;
+        direct.readInto = [&](char *into, qsizetype max) {
+            ++reads;
+            const qsizetype n = std::min(max, bytes.size() - offset);
+            memcpy(into, bytes.constData() + offset, size_t(n));
+            offset += n;
+            return n;
+        };
+        EXPECT_EQ(offMain([&] { return c->upload(path + ".direct", direct); }), quint64(bytes.size()));
+        EXPECT_GT(reads, 1);
+        EXPECT_TRUE(served(path + ".direct") == bytes);
 
         // The sink sees the file in pieces while it arrives, never the whole file at once.
         QByteArray received;
