@@ -256,15 +256,19 @@ void BaseTextView::onReplaced(qint64 location, qint64 removed, qint64 inserted)
 
 void BaseTextView::onReplacedAll(const std::vector<TextChange> &changes)
 {
-    // From the last to the first, each change is still where it says when the earlier ones
-    // are made after it: a sequence the batch's mapping takes in one pass.
     if (storage_->isEditing()) {
-        batchChanges_.insert(batchChanges_.end(), changes.rbegin(), changes.rend());
         layoutsStale_ = true;
-        return;
+        // From the last to the first, each change is still where it says when the earlier ones
+        // are made after it: a sequence the batch's mapping takes in one pass.
+        if (!batchChanges_.empty()) {
+            batchChanges_.insert(batchChanges_.end(), changes.rbegin(), changes.rend());
+            return;
+        }
+        // Nothing of the batch waits: mapped now, as the batch's end would map them with what
+        // follows (replacements mapped one after another compose), without copying a list
+        // that trimming a long text makes millions long.
     }
-    // The storage sends them ascending and apart, already made at once: mapped as they come,
-    // without reversed copies of a list that trimming a long text makes millions long.
+    // The storage sends them ascending and apart, already made at once.
     if (changes.size() > 1)
         mapSimultaneous(changes);
     else
@@ -280,7 +284,7 @@ void BaseTextView::mapChange(const TextChange &change)
     }
     for (int k = 0; k < 3; ++k) {
         if (k == int(TemporaryAttribute::Foreground))
-            cutRuns(runs_[k], {change}, {0, inserted - removed});
+            cutRuns(runs_[k], {change});
         else
             shiftRuns(runs_[k], location, removed, inserted);
     }
@@ -331,6 +335,35 @@ std::optional<std::vector<C>> asSimultaneous(const std::vector<C> &sequence)
     return out;
 }
 
+// A place in a list of changes made at once (ascending, apart) and the change in length of
+// those before it. Points asked for in about ascending order cost one pass over the list in
+// all, with nothing allocated however long it is.
+class ChangeWalk
+{
+public:
+    explicit ChangeWalk(const std::vector<TextChange> &changes) : changes_(changes) {}
+    // Moves to the first change for which `lies` (true for a prefix of the list) is false.
+    template <class Lies> size_t seek(const Lies &lies)
+    {
+        while (at_ > 0 && !lies(changes_[at_ - 1])) {
+            --at_;
+            delta_ -= changes_[at_].inserted - changes_[at_].removed;
+        }
+        while (at_ < changes_.size() && lies(changes_[at_])) {
+            delta_ += changes_[at_].inserted - changes_[at_].removed;
+            ++at_;
+        }
+        return at_;
+    }
+    // The change in length of the changes before the current one.
+    qint64 delta() const { return delta_; }
+
+private:
+    const std::vector<TextChange> &changes_;
+    size_t at_ = 0;
+    qint64 delta_ = 0;
+};
+
 } // namespace
 
 void BaseTextView::mapChanges(const std::vector<TextChange> &sequence)
@@ -346,47 +379,29 @@ void BaseTextView::mapChanges(const std::vector<TextChange> &sequence)
 
 void BaseTextView::mapSimultaneous(const std::vector<TextChange> &changes)
 {
-    std::vector<qint64> before(changes.size() + 1, 0); // total change in length before change i
-    for (size_t i = 0; i < changes.size(); ++i)
-        before[i + 1] = before[i] + changes[i].inserted - changes[i].removed;
-    // The first change that does not end at or before p (an insertion at p counts as before).
-    // The points asked for mostly ascend: the search starts from the last answer.
-    size_t hint = 0;
-    qint64 lastPoint = 0;
-    const auto firstAfter = [&](qint64 p) {
-        const auto endsBy = [p](const TextChange &c) { return c.location + c.removed <= p; };
-        size_t j = p >= lastPoint ? hint : 0;
-        for (int step = 0; step < 8 && j < changes.size() && endsBy(changes[j]); ++step)
-            ++j;
-        if (j < changes.size() && endsBy(changes[j]))
-            j = size_t(std::partition_point(changes.begin() + std::ptrdiff_t(j), changes.end(), endsBy) - changes.begin());
-        hint = j;
-        lastPoint = p;
-        return j;
-    };
-    // A point: inside a replaced range it goes to the end of the new text.
+    ChangeWalk walk(changes);
+    // A point: inside a replaced range it goes to the end of the new text; an insertion at p
+    // lies before it.
     const auto point = [&](qint64 p) {
-        const size_t j = firstAfter(p);
+        const size_t j = walk.seek([p](const TextChange &c) { return c.location + c.removed <= p; });
         if (j < changes.size() && changes[j].location <= p)
-            return changes[j].location + before[j] + changes[j].inserted;
-        return p + before[j];
+            return changes[j].location + walk.delta() + changes[j].inserted;
+        return p + walk.delta();
     };
     // The end of a colour run: it grows over nothing typed at it, and a removed end goes to
     // where the removal was. (Made one by one, replacements that touch each other can leave
     // a run end a few units apart from this; colours are redrawn from the next scan anyway.)
     const auto runEnd = [&](qint64 b) {
-        const size_t j = size_t(std::partition_point(changes.begin(), changes.end(),
-                                                     [b](const TextChange &c) { return c.location + c.removed < b; })
-                                - changes.begin());
+        const size_t j = walk.seek([b](const TextChange &c) { return c.location + c.removed < b; });
         if (j < changes.size() && changes[j].removed > 0 && changes[j].location < b)
-            return changes[j].location + before[j];
-        return b + before[j];
+            return changes[j].location + walk.delta();
+        return b + walk.delta();
     };
     for (Selection &s : sels_) {
         s.anchor = point(s.anchor);
         s.head = point(s.head);
     }
-    cutRuns(runs_[int(TemporaryAttribute::Foreground)], changes, before);
+    cutRuns(runs_[int(TemporaryAttribute::Foreground)], changes);
     for (int k = 0; k < 3; ++k) {
         if (k == int(TemporaryAttribute::Foreground))
             continue;
@@ -404,10 +419,11 @@ void BaseTextView::mapSimultaneous(const std::vector<TextChange> &changes)
         // A hidden range that a replacement touches is shown again.
         TextRanges kept;
         for (const TextRange &h : hidden_) {
-            const size_t j = firstAfter(h.location);
+            const qint64 p = h.location;
+            const size_t j = walk.seek([p](const TextChange &c) { return c.location + c.removed <= p; });
             if (j < changes.size() && changes[j].location < h.end())
                 continue;
-            kept.append(TextRange(h.location + before[j], h.length));
+            kept.append(TextRange(p + walk.delta(), h.length));
         }
         hidden_ = kept;
         hiddenLinesDirty_ = true;

@@ -339,8 +339,8 @@ private:
     static void shiftRuns(RunList &runs, qint64 location, qint64 removed, qint64 inserted);
     // Syntax colours: text typed into a run is not the run's (it may end a string or make a
     // keyword a name); the run keeps its parts outside every replaced range, moved. `changes`
-    // are simultaneous, ascending, `before[j]` their change in length before change j.
-    static void cutRuns(RunList &runs, const std::vector<TextChange> &changes, const std::vector<qint64> &before);
+    // are simultaneous, ascending.
+    static void cutRuns(RunList &runs, const std::vector<TextChange> &changes);
 
     // Mouse.
     void extendDragTo(const QPointF &point);

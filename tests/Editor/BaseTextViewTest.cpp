@@ -225,6 +225,62 @@ TEST(BaseTextView, TwoViewsEditOneTextWithTheirOwnSelectionColoursAndFolds)
     EXPECT_EQ(f.view->hiddenRanges(), TextRanges{TextRange(9, 7)});                          // and so do folds
 }
 
+TEST(BaseTextView, ChangesMadeAtOnceMoveCaretsColoursAndFoldsAsWhenMadeOneByOne)
+{
+    // Blanks ending lines removed at once (as saving with trimming does) and a tab typed, seen by a
+    // view that did not make the change: inside a batch or not, alone or followed by another
+    // replacement, everything lands where the same replacements made one by one put it.
+    const QString text = QStringLiteral("ab  \ncd \nef\ngh  \nij");
+    const TextRanges ranges{TextRange(2, 2), TextRange(7, 1), TextRange(10, 0), TextRange(14, 2)};
+    const QStringList texts{QString(), QString(), QStringLiteral("\t"), QString()};
+    const TextRange later(0, 1); // "a" becomes "A!" after the others, in the same batch
+    // Where `p` goes when `removed` units at `at` become `inserted` (typed text at p lies before p).
+    const auto moved = [](qint64 p, qint64 at, qint64 removed, qint64 inserted) {
+        return p < at ? p : p >= at + removed ? p + inserted - removed : at + inserted;
+    };
+    enum class Batch { none, alone, followed };
+    for (const Batch batch : {Batch::none, Batch::alone, Batch::followed}) {
+        SCOPED_TRACE(int(batch));
+        Fixture f(text);
+        RecordingView seen(&f.storage, nullptr, &f.undo);
+        // Carets before, inside and at the end of removed blanks, at the insertion, after all.
+        const std::vector<qint64> points{1, 3, 4, 8, 10, 15, 18, 19};
+        TextRanges carets;
+        for (const qint64 p : points)
+            carets.append(TextRange(p, 0));
+        seen.setSelectedRanges(carets);
+        seen.setHiddenRanges({TextRange(5, 2), TextRange(17, 2)}); // «cd», «ij»: no change touches them
+        seen.addTemporaryAttribute(TemporaryAttribute::Background, Qt::red, TextRange(5, 4));  // «cd \n»
+        seen.addTemporaryAttribute(TemporaryAttribute::Foreground, Qt::blue, TextRange(9, 2)); // «ef», the tab typed inside
+
+        if (batch != Batch::none)
+            f.storage.beginEditing();
+        f.storage.replace(ranges, texts);
+        if (batch == Batch::followed)
+            f.storage.replace(later, QStringLiteral("A!"));
+        if (batch != Batch::none)
+            f.storage.endEditing();
+
+        const auto model = [&](qint64 p) {
+            for (qsizetype i = ranges.size(); i-- > 0;)
+                p = moved(p, ranges[i].location, ranges[i].length, texts[i].size());
+            return batch == Batch::followed ? moved(p, later.location, later.length, 2) : p;
+        };
+        TextRanges expected; // carets that meet stay apart
+        for (const qint64 p : points)
+            expected.append(TextRange(model(p), 0));
+        EXPECT_EQ(seen.selectedRanges(), expected);
+        EXPECT_EQ(seen.hiddenRanges(), (TextRanges{TextRange(model(5), 2), TextRange(model(17), 2)}));
+        EXPECT_EQ(seen.temporaryAttribute(TemporaryAttribute::Background, model(5)), QColor(Qt::red));
+        EXPECT_EQ(seen.temporaryAttribute(TemporaryAttribute::Background, model(8)), QColor(Qt::red)); // the line feed
+        EXPECT_FALSE(seen.temporaryAttribute(TemporaryAttribute::Background, model(9)).has_value());
+        EXPECT_EQ(seen.temporaryAttribute(TemporaryAttribute::Foreground, model(9)), QColor(Qt::blue));
+        EXPECT_FALSE(seen.temporaryAttribute(TemporaryAttribute::Foreground, model(10) - 1).has_value()); // the tab
+        EXPECT_EQ(seen.temporaryAttribute(TemporaryAttribute::Foreground, model(10)), QColor(Qt::blue));
+        EXPECT_FALSE(seen.temporaryAttribute(TemporaryAttribute::Foreground, model(11)).has_value());
+    }
+}
+
 TEST(BaseTextView, UndoAndRedoAnnounceCaretsTheyMoveWithoutASelectionStep)
 {
     // A step made in another view (here one that is gone since, as when a tab moves to the other
