@@ -381,10 +381,15 @@ void EditorDocument::removeAllPreservingUndo(const TextRanges &ranges, const QSt
         removeAllPreservingUndo(TextStorage::prepare(storage_.content(), ranges, {}), actionName);
 }
 
-bool EditorDocument::removeAllPreservingUndo(const TextStorage::Prepared &removal, const QString &actionName)
+bool EditorDocument::removeAllPreservingUndo(const TextStorage::Prepared &removal, const QString &actionName,
+                                             const std::shared_ptr<LineIndex> &lines)
 {
     if (!storage_.canApply(removal))
         return false;
+    const std::optional<TextSnapshot> after = removal.after();
+    if (lines && after)
+        offeredLines_ = OfferedLines{nullptr, &*after, lines.get()};
+    const auto ended = qScopeGuard([this] { offeredLines_.reset(); });
     changePreservingUndo(removal.span(), QString(), actionName, [&] { storage_.apply(removal); });
     return true;
 }
@@ -427,6 +432,11 @@ void EditorDocument::followReplacements(const std::vector<TextChange> &changes, 
     // leaves it alone.
     if (!linesBeforeBatch_)
         linesBeforeBatch_ = lines_.count();
+    const std::optional<OfferedLines> offered = std::exchange(offeredLines_, std::nullopt);
+    if (offered && offered->snapshot && storage_.content().isCopyOf(*offered->snapshot)) {
+        lines_.take(*offered->lines);
+        return;
+    }
     lines_.update(changes, before, storage_.content());
 }
 
@@ -440,7 +450,7 @@ std::shared_ptr<LineIndex> EditorDocument::linesOf(const QString &text)
 void EditorDocument::editWithLines(const QString &text, const std::shared_ptr<LineIndex> &lines, const std::function<void()> &edit)
 {
     if (lines)
-        offeredLines_ = OfferedLines{&text, lines.get()};
+        offeredLines_ = OfferedLines{&text, nullptr, lines.get()};
     const auto ended = qScopeGuard([this] { offeredLines_.reset(); });
     edit();
 }
@@ -448,7 +458,7 @@ void EditorDocument::editWithLines(const QString &text, const std::shared_ptr<Li
 void EditorDocument::updateLines(TextRange edited, qint64 delta)
 {
     const std::optional<OfferedLines> offered = std::exchange(offeredLines_, std::nullopt);
-    if (offered && edited == TextRange(0, storage_.length())) {
+    if (offered && offered->text && edited == TextRange(0, storage_.length())) {
         const std::optional<QStringView> units = storage_.content().contiguous();
         if (units && units->data() == offered->text->constData() && units->size() == offered->text->size()) {
             lines_.take(*offered->lines);

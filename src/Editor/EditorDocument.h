@@ -249,7 +249,10 @@ public:
     void removeAllPreservingUndo(const TextRanges &ranges, const QString &actionName);
     // The same with the removal prepared from the text (TextStorage::prepare(text, ranges, {}));
     // false, with nothing changed, when the text is no longer the one it was prepared from.
-    bool removeAllPreservingUndo(const TextStorage::Prepared &removal, const QString &actionName);
+    // `lines`, when given, indexes the removal's new text (built where it was prepared) and is
+    // taken instead of patching the index.
+    bool removeAllPreservingUndo(const TextStorage::Prepared &removal, const QString &actionName,
+                                 const std::shared_ptr<LineIndex> &lines = {});
     // Takes the indentation the codec finds in `text`, when the preference asks for it.
     void detectIndentation(QStringView text);
 
@@ -392,8 +395,10 @@ private:
     std::optional<qint64> linesBeforeBatch_;
     // The index follows one replacement, taking the one on offer when it fits.
     void updateLines(TextRange edited, qint64 delta);
+    // The index of `text`, or of `snapshot` (the other null).
     struct OfferedLines {
         const QString *text;
+        const TextSnapshot *snapshot;
         LineIndex *lines;
     };
     std::optional<OfferedLines> offeredLines_;

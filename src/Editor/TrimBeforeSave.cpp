@@ -11,6 +11,7 @@
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Settings/Preferences.h"
+#include "Syntax/LineIndex.h"
 #include "Text/TextSnapshot.h"
 #include "Text/TextStorage.h"
 
@@ -117,15 +118,22 @@ bool start(EditorDocument &document, std::function<void()> save)
     work.status = L("Quitando espacios finales…");
     work.work = [weak, mine, runSave](const TextSnapshot &text, const DocumentJob::Stop &stop) -> DocumentJob::Landing {
         // The new text is built here too: the main thread only puts it in place.
-        const TextRanges found = blanks(text);
         std::shared_ptr<const TextStorage::Prepared> removal;
-        if (!found.isEmpty() && !stop.requested())
+        if (const TextRanges found = blanks(text); !found.isEmpty() && !stop.requested())
             removal = std::make_shared<const TextStorage::Prepared>(TextStorage::prepare(text, found, {}));
-        return [weak, mine, runSave, removal] {
+        // And its line index, which the main thread would otherwise patch at every blank (the
+        // blanks' list gone first: it is as large).
+        std::shared_ptr<LineIndex> lines;
+        if (removal && !stop.requested())
+            if (const std::optional<TextSnapshot> after = removal->after()) {
+                lines = std::make_shared<LineIndex>();
+                lines->rebuild(*after);
+            }
+        return [weak, mine, runSave, removal, lines] {
             TrimOnSaveState *s = mine();
             if (!s || !s->save)
                 return;
-            if (removal && !weak->removeAllPreservingUndo(*removal, trimStepName()))
+            if (removal && !weak->removeAllPreservingUndo(*removal, trimStepName(), lines))
                 trim(*weak);
             s->trimmedVersion = weak->editVersion();
             runSave();

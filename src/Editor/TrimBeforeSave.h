@@ -1,9 +1,9 @@
 #pragma once
 // Saving with "trimTrailingOnSave" on: the spaces and tabs that end the text's lines, and a long
 // text's save kept off the main thread while they are found. The blanks of a long text are
-// found on a worker (DocumentJob) from a snapshot, which also builds the text without them;
-// the main thread puts that text in place as one undo step, and only then does the caller's
-// save run, writing the text as it stands.
+// found on a worker (DocumentJob) from a snapshot, which also builds the text without them and
+// that text's line index; the main thread puts both in place as one undo step, and only then
+// does the caller's save run, writing the text as it stands.
 //
 // Invariants: at most one save waits per document, and it runs at most once: when its blanks
 // land, or when the text changed meanwhile (it then trims on the main thread as a short text's

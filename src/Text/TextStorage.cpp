@@ -137,32 +137,55 @@ TextStorage::Prepared TextStorage::prepare(const TextSnapshot &text, const TextR
         sourceRanges.emplace_back(at, piece.size());
         at += piece.size();
     }
-    return prepareAll(text, std::move(clamped), std::make_shared<const Units>(Units{TextSnapshot(joined), std::move(sourceRanges)}), {});
+    return prepareAll(text, clamped, TextSnapshot(joined), sourceRanges);
 }
 
-TextStorage::Prepared TextStorage::prepareAll(const TextSnapshot &text, std::vector<TextRange> ranges, std::shared_ptr<const Units> with,
-                                              std::shared_ptr<const Units> removed)
+TextStorage::Prepared TextStorage::prepareAll(const TextSnapshot &text, const std::vector<TextRange> &ranges, const TextSnapshot &source,
+                                              const std::vector<TextRange> &sourceRanges)
 {
     Prepared p;
     p.before_ = text;
-    p.changes_.reserve(ranges.size());
-    std::vector<TextRange> after; // the new texts' ranges in the new text
-    after.reserve(ranges.size());
+    auto changes = std::make_shared<std::vector<TextChange>>();
+    auto inverse = std::make_shared<std::vector<TextChange>>();
+    changes->reserve(ranges.size());
+    inverse->reserve(ranges.size());
     qint64 delta = 0;
     for (size_t i = 0; i < ranges.size(); ++i) {
-        const qint64 inserted = with->ranges[i].length;
-        p.changes_.push_back(TextChange{ranges[i].location, ranges[i].length, inserted});
-        after.emplace_back(ranges[i].location + delta, inserted);
+        const qint64 inserted = sourceRanges[i].length;
+        changes->push_back(TextChange{ranges[i].location, ranges[i].length, inserted});
+        inverse->push_back(TextChange{ranges[i].location + delta, inserted, ranges[i].length});
         delta += inserted - ranges[i].length;
     }
     if (!ranges.empty())
         p.span_ = TextRange::fromBounds(ranges.front().location, ranges.back().end());
-    p.after_ = text.replacedAll(ranges, with->text, with->ranges);
-    p.where_ = std::make_shared<const std::vector<TextRange>>(std::move(after));
-    // Undoing puts the removed units back in the same one pass, and its redo takes the new ones
-    // from where they came from now.
-    p.removed_ = removed ? std::move(removed) : std::make_shared<const Units>(Units{text, std::move(ranges)});
-    p.with_ = std::move(with);
+    p.after_ = text.replacedAll(ranges, source, sourceRanges);
+    p.changes_ = std::move(changes);
+    p.inverse_ = std::move(inverse);
+    return p;
+}
+
+TextStorage::Prepared TextStorage::undoing(const TextSnapshot &now, const TextSnapshot &made, const TextSnapshot &restored,
+                                           const std::shared_ptr<const std::vector<TextChange>> &changes,
+                                           const std::shared_ptr<const std::vector<TextChange>> &inverse)
+{
+    if (!now.isCopyOf(made)) {
+        // The same units as `made`, edited and put back since: the replaced units go back in one
+        // pass, taken from the text they came from.
+        std::vector<TextRange> ranges, sourceRanges;
+        ranges.reserve(inverse->size());
+        sourceRanges.reserve(inverse->size());
+        for (size_t i = 0; i < inverse->size(); ++i) {
+            ranges.emplace_back((*inverse)[i].location, (*inverse)[i].removed);
+            sourceRanges.emplace_back((*changes)[i].location, (*changes)[i].removed);
+        }
+        return prepareAll(now, ranges, restored, sourceRanges);
+    }
+    Prepared p;
+    p.before_ = now;
+    p.after_ = restored;
+    p.changes_ = inverse;
+    p.inverse_ = changes;
+    p.span_ = TextRange::fromBounds(inverse->front().location, inverse->back().location + inverse->back().removed);
     return p;
 }
 
@@ -172,19 +195,19 @@ bool TextStorage::apply(const Prepared &p)
         return false;
     for (auto it = p.oneByOne_.rbegin(); it != p.oneByOne_.rend(); ++it)
         replace(it->first, it->second);
-    if (p.changes_.empty())
+    if (!p.changes_)
         return true;
     if (undo_ && undo_->isUndoRegistrationEnabled()) {
         QPointer<TextStorage> self(this);
-        undo_->registerUndo([self, where = p.where_, removed = p.removed_, with = p.with_] {
+        undo_->registerUndo([self, made = p.after_, restored = p.before_, changes = p.changes_, inverse = p.inverse_] {
             if (self)
-                self->apply(prepareAll(self->text_, *where, removed, with));
+                self->apply(undoing(self->text_, made, restored, changes, inverse));
         });
     }
     text_ = p.after_;
     reader_.reset();
     ++version_;
-    Q_EMIT replacedAll(p.changes_, p.before_);
+    Q_EMIT replacedAll(*p.changes_, p.before_);
     const qint64 delta = p.after_.length() - p.before_.length();
     notePending(EditedCharacters, p.span_.location, p.span_.length, p.span_.length + delta);
     return true;

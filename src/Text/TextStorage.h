@@ -12,7 +12,9 @@
 // The storage registers the inverse of every replacement with its undo manager, if it has one
 // and registration is on; the removed text is kept as a shared slice, so undoing a 200 MB
 // replacement costs no copy. A replacement of many ranges can be prepared on a worker from a
-// snapshot and applied on the main thread only while the text is still that snapshot's.
+// snapshot and applied on the main thread only while the text is still that snapshot's; its
+// undo step keeps the texts before and after it and both lists of changes, so undoing or
+// redoing it right after puts the other text back whole instead of rebuilding it.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -31,7 +33,6 @@ class UndoManager;
 class TextStorage : public QObject
 {
     Q_OBJECT
-    struct Units;
 
 public:
     // The edited-aspects mask of edited().
@@ -67,6 +68,9 @@ public:
     public:
         // Where the replaced ranges lie in the text it was prepared from, first to last.
         TextRange span() const { return span_; }
+        // The text it makes, when its ranges are replaced at once (apart, two or more changes);
+        // nothing when they are replaced one by one.
+        std::optional<TextSnapshot> after() const { return changes_ ? std::optional(after_) : std::nullopt; }
 
     private:
         friend class TextStorage;
@@ -74,9 +78,8 @@ public:
         TextRange span_;
         // Ranges that overlap, or fewer than two changes: replaced one by one, last first.
         std::vector<std::pair<TextRange, QString>> oneByOne_;
-        std::vector<TextChange> changes_;
-        std::shared_ptr<const std::vector<TextRange>> where_; // the new units' ranges in after_
-        std::shared_ptr<const Units> with_, removed_;
+        // The changes, and those that undo them (each where it happens in after_).
+        std::shared_ptr<const std::vector<TextChange>> changes_, inverse_;
     };
     static Prepared prepare(const TextSnapshot &text, const TextRanges &ranges, const QStringList &texts);
     // Applies `prepared` exactly as replace(ranges, texts) would have, when the text is still
@@ -114,16 +117,16 @@ Q_SIGNALS:
 
 private:
     void applyReplacement(TextRange range, TextSnapshot newText, qint64 insertedLength);
-    // Units to put in place of ranges: those of `ranges[i]` of `text` for range i.
-    struct Units {
-        TextSnapshot text;
-        std::vector<TextRange> ranges;
-    };
-    // `ranges` (ascending, apart, inside `text`) of `text` replaced by `with`. `removed`, when
-    // given, holds the units the ranges hold now; undo and redo take them from there rather
-    // than from the text before, which may be made of many more pieces.
-    static Prepared prepareAll(const TextSnapshot &text, std::vector<TextRange> ranges, std::shared_ptr<const Units> with,
-                               std::shared_ptr<const Units> removed);
+    // `ranges` (ascending, apart, inside `text`) of `text` replaced by the units `sourceRanges`
+    // of `source`.
+    static Prepared prepareAll(const TextSnapshot &text, const std::vector<TextRange> &ranges, const TextSnapshot &source,
+                               const std::vector<TextRange> &sourceRanges);
+    // What undoes a replacement that made `made` out of `restored` through `changes` (`inverse`
+    // undoing them), the text being `now`: while `now` is `made` itself, `restored` comes back
+    // whole; otherwise the replaced units are put back, taken from `restored`.
+    static Prepared undoing(const TextSnapshot &now, const TextSnapshot &made, const TextSnapshot &restored,
+                            const std::shared_ptr<const std::vector<TextChange>> &changes,
+                            const std::shared_ptr<const std::vector<TextChange>> &inverse);
     TextSnapshot makeInsert(QStringView text);
     void noteEdit(int mask, qint64 location, qint64 removed, qint64 inserted);
     void notePending(int mask, qint64 location, qint64 removed, qint64 inserted);

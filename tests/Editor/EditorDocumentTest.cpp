@@ -4,12 +4,14 @@
 #include <QJsonDocument>
 
 #include <functional>
+#include <optional>
 
 #include "DocumentTestSupport.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
 #include "Syntax/EditorTheme.h"
+#include "Syntax/LineIndex.h"
 
 using namespace DocTest;
 
@@ -370,6 +372,56 @@ TEST(EditorDocument, AnOfferedLineIndexIsTakenOnlyForItsOwnText)
         doc->storage().replace(TextRange(0, doc->storage().length()), offered);
         EXPECT_EQ(built->count() == 1, c.taken);
         EXPECT_EQ(doc->lines().starts(), EditorDocument::linesOf(offered)->starts());
+    }
+}
+
+TEST(EditorDocument, APreparedRemovalTakesTheLineIndexBuiltWithItOnlyForItsOwnText)
+{
+    const QString text = QStringLiteral("a \nb\t\n\nc  \nd ");
+    struct Case {
+        const char *what;
+        TextRanges ranges;
+        bool throughView;
+        bool editedFirst; // the text changes between preparing and landing
+        bool applied, taken;
+    };
+    const Case cases[] = {
+        {"blanks removed at once", {TextRange(1, 1), TextRange(4, 1), TextRange(8, 2), TextRange(12, 1)}, false, false, true, true},
+        {"through the view", {TextRange(1, 1), TextRange(4, 1), TextRange(8, 2), TextRange(12, 1)}, true, false, true, true},
+        {"one range, removed as a plain edit", {TextRange(8, 2)}, false, false, true, false},
+        {"the text changed meanwhile", {TextRange(1, 1), TextRange(4, 1)}, false, true, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto doc = makeDocument(text);
+        std::optional<View> view;
+        if (c.throughView)
+            view.emplace(*doc);
+        const TextStorage::Prepared removal = TextStorage::prepare(doc->storage().snapshot(), c.ranges, {});
+        auto built = std::make_shared<LineIndex>();
+        if (const std::optional<TextSnapshot> after = removal.after())
+            built->rebuild(*after);
+        const qint64 builtLines = built->count();
+        if (c.editedFirst)
+            doc->storage().replace(TextRange(0, 0), QStringLiteral("x\n"));
+        EXPECT_EQ(doc->removeAllPreservingUndo(removal, QStringLiteral("Quitar"), built), c.applied);
+        EXPECT_EQ(built->count() != builtLines, c.taken); // what is taken leaves a new index behind
+        LineIndex rebuilt;
+        rebuilt.rebuild(doc->text());
+        EXPECT_EQ(doc->lines().starts(), rebuilt.starts());
+        if (!c.applied)
+            continue;
+        QString expected = text;
+        for (qsizetype i = c.ranges.size(); i-- > 0;)
+            expected.remove(c.ranges[i].location, c.ranges[i].length);
+        EXPECT_EQ(doc->text(), expected);
+        if (!c.throughView)
+            continue; // without a view the step is not kept
+        EXPECT_EQ(doc->undoManager().undoActionName(), QStringLiteral("Quitar"));
+        doc->undoManager().undo();
+        EXPECT_EQ(doc->text(), text);
+        rebuilt.rebuild(text);
+        EXPECT_EQ(doc->lines().starts(), rebuilt.starts());
     }
 }
 

@@ -355,3 +355,73 @@ TEST(TextStorage, APreparedReplacementOfAnotherTextIsRefused)
 }
 
 }
+
+// Undo and redo of a replacement of many ranges put the other text back whole while the text is
+// still the one the step left, and rebuild it from the replaced units once the text was edited
+// and put back: the same texts, change lists and edit notifications either way. Random texts
+// and ranges, with units past the ends, removals only (as trimming makes) or both.
+TEST(TextStorage, UndoOfManyRangesIsTheSameWhetherOrNotTheTextWasTouchedSince)
+{
+    struct Run {
+        explicit Run(const QString &start) : s(start), rec(s)
+        {
+            s.setUndoManager(&undo);
+            QObject::connect(&s, &TextStorage::replacedAll, [this](const std::vector<TextChange> &c) {
+                for (const TextChange &x : c)
+                    changes.insert(changes.end(), {x.location, x.removed, x.inserted});
+                changes.push_back(-1);
+            });
+        }
+        // The same units put back with registration off: an equal text built apart.
+        void touch()
+        {
+            if (s.length() == 0)
+                return;
+            undo.disableUndoRegistration();
+            s.replace(TextRange(0, 1), s.text(TextRange(0, 1)));
+            undo.enableUndoRegistration();
+            rec.edits.pop_back();
+        }
+        TextStorage s;
+        UndoManager undo;
+        Recorder rec;
+        std::vector<qint64> changes;
+    };
+    QRandomGenerator rng(56);
+    for (int round = 0; round < 200; ++round) {
+        QString start;
+        for (int i = rng.bounded(60); i >= 0; --i)
+            start += QChar(u"ab \t\n"[rng.bounded(5)]);
+        TextRanges ranges;
+        QStringList texts;
+        const bool removalsOnly = rng.bounded(2) == 0;
+        for (qint64 at = rng.bounded(4); at <= start.size() + 2; at = ranges.back().end() + rng.bounded(5)) {
+            ranges.append(TextRange(at, rng.bounded(4)));
+            texts.append(removalsOnly ? QString() : QString(rng.bounded(3), QLatin1Char('x')));
+        }
+        Run kept(start), touched(start);
+        for (Run *r : {&kept, &touched})
+            r->s.replace(ranges, texts);
+        const QString replaced = kept.s.string();
+        const auto same = [&](const char *when, const QString &expected) {
+            ASSERT_EQ(kept.s.string(), expected) << round << when;
+            ASSERT_EQ(touched.s.string(), expected) << round << when;
+            EXPECT_EQ(touched.changes, kept.changes) << round << when;
+            ASSERT_EQ(touched.rec.edits.size(), kept.rec.edits.size()) << round << when;
+            for (size_t k = 0; k < kept.rec.edits.size(); ++k) {
+                EXPECT_EQ(touched.rec.edits[k].range, kept.rec.edits[k].range) << round << when;
+                EXPECT_EQ(touched.rec.edits[k].delta, kept.rec.edits[k].delta) << round << when;
+            }
+        };
+        for (int turn = 0; turn < 2; ++turn) {
+            touched.touch();
+            kept.undo.undo();
+            touched.undo.undo();
+            same(" undone", start);
+            touched.touch();
+            kept.undo.redo();
+            touched.undo.redo();
+            same(" redone", replaced);
+        }
+    }
+}
