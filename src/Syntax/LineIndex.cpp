@@ -21,6 +21,9 @@ qint64 entryLimit = std::numeric_limits<std::int32_t>::max();
 
 qint64 partUnits = shortestScanPart;
 
+// Past one change in this many units, a replacement of many ranges rebuilds the index.
+constexpr qint64 unitsPerChange = 256;
+
 }
 
 qint64 LineIndex::shortestPart()
@@ -440,6 +443,13 @@ bool anyLineFeed(const TextSnapshot &text, const std::vector<TextRange> &ranges)
 
 void LineIndex::update(const std::vector<TextChange> &changes, const TextSnapshot &before, const TextSnapshot &after)
 {
+    // A change every few hundred units or closer (undoing the trimming of a long text's blanks
+    // puts back one on every line with some): the new text read in parts at once is quicker
+    // than the units of every change looked at one after another.
+    if (scanParts(after.length(), partUnits) > 1 && qint64(changes.size()) * unitsPerChange > after.length()) {
+        rebuild(after);
+        return;
+    }
     std::vector<TextRange> removed, edited; // the old texts in `before`, the new ones in `after`
     removed.reserve(changes.size());
     edited.reserve(changes.size());

@@ -348,6 +348,40 @@ TEST(LineIndex, EntriesPastTheirRangeGiveTheSameAnswers)
     }
 }
 
+// Replacements at once on nearly every line of a text long enough to be read in parts (the part
+// size lowered): the index is read again from the new text, and answers as the plain list does,
+// whether the changes bring line feeds, take them away or neither.
+TEST(LineIndex, ChangesOnEveryLineGiveTheSameAnswers)
+{
+    struct Part {
+        Part() { LineIndex::setShortestPart(256); }
+        ~Part() { LineIndex::setShortestPart(shortest); }
+        const qint64 shortest = LineIndex::shortestPart();
+    } part;
+    QRandomGenerator rng(12);
+    TextSnapshot before(manyLines(3000, rng));
+    LineIndex index;
+    index.rebuild(before);
+    // Blanks put at every line's end, line feeds doubled, then all of it taken away again.
+    for (const QString &with : {QStringLiteral("  "), QStringLiteral("\n"), QString()}) {
+        const QString text = before.toString();
+        std::vector<TextChange> changes;
+        std::vector<TextRange> ranges, sourceRanges;
+        for (qint64 at = text.indexOf(QLatin1Char('\n')); at >= 0; at = text.indexOf(QLatin1Char('\n'), at + 1)) {
+            const qint64 removed = with.isEmpty() && at >= 2 && text[at - 1] != QLatin1Char('\n') ? 1 : 0;
+            if ((removed == 0 && with.isEmpty()) || (!changes.empty() && changes.back().location + changes.back().removed > at - removed))
+                continue;
+            changes.push_back({at - removed, removed, qint64(with.size())});
+            ranges.emplace_back(at - removed, removed);
+            sourceRanges.emplace_back(0, with.size());
+        }
+        const TextSnapshot after = before.replacedAll(ranges, TextSnapshot(with), sourceRanges);
+        index.update(changes, before, after);
+        expectMatchesRebuild(index, after.toString(), "changes on every line with \"" + with.toStdString() + "\"");
+        before = after;
+    }
+}
+
 // 0 and the offset after every line feed, one unit at a time.
 QList<qint64> plainStarts(const QString &text)
 {
