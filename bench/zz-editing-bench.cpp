@@ -22,6 +22,8 @@
 //              the one before show
 //   trim-save  a copy of the file with two blanks ending every fourth line, opened and edited,
 //              then "Guardar" from its menu item with "trimTrailingOnSave" on
+//   trim-save-undo  Ctrl+Z after that save
+//   trim-save-redo  Ctrl+Shift+Z after that undo
 //   compare-saved  after a line added in the middle, "Comparar con la versión guardada" from its
 //              menu item until the window shows its rows
 //   backup     with "backupUnsaved" on, three keys typed into the editor, then the backup written
@@ -703,10 +705,26 @@ public:
         openFresh(trimPath_);
         // Opened as written (ASCII: a unit a byte); the blanks go, the typed key stays.
         trimmedLength_ = out.size() - blanks + 1;
+        untrimmedLength_ = out.size() + 1;
         view()->setSelectedRange(TextRange(0, 0));
         key(0, Qt::NoModifier, QStringLiteral("k"));
         changed();
     }
+    qint64 untrimmedLength() const { return untrimmedLength_; }
+    // "Guardar" with trimming, unmeasured, unless its step is the last one done.
+    void trimSaveNow()
+    {
+        if (undoName() == trimStepName())
+            return;
+        openTrimCopy();
+        Preferences::shared().set_trimTrailingOnSave(true);
+        menu("file.save");
+        if (!waitUntil([&] { return !document()->isDirty() && undoName() == trimStepName(); }))
+            fail("save with trimming did not end");
+        Preferences::shared().set_trimTrailingOnSave(false);
+        waitUntil([&] { return quiet(); });
+    }
+    static QString trimStepName() { return QStringLiteral("Quitar espacios finales"); }
 
 private:
     static qint64 countReturns(const TextSnapshot &text)
@@ -725,7 +743,7 @@ private:
     qsizetype filterKeys_ = 0;
     double keyStall_ = 0;
     QString trimPath_;
-    qint64 trimmedLength_ = 0;
+    qint64 trimmedLength_ = 0, untrimmedLength_ = 0;
     quint64 original_ = 0;
     qint64 originalLength_ = 0, originalLines_ = 0, returns_ = 0;
     bool fresh_ = false;
@@ -851,6 +869,24 @@ std::vector<Step> steps()
                        // The edit was one ASCII key; the file's bytes are its units where it is ASCII.
                        return doc->storage().length() == b.trimmedLength()
                               && saved.size() == b.trimmedLength() && !doc->storage().snapshot().toString().contains(QStringLiteral(" \n"));
+                   }});
+    // Undo and redo of that trimming: the blanks back, then gone again.
+    all.push_back({"trim-save-undo", [](Bench &b) { b.trimSaveNow(); }, [](Bench &b) { b.key(Qt::Key_Z, Qt::ControlModifier); },
+                   [](Bench &b) { return b.document()->storage().length() == b.untrimmedLength(); },
+                   [](Bench &b) { return b.redoName() == Bench::trimStepName(); }});
+    all.push_back({"trim-save-redo",
+                   [](Bench &b) {
+                       if (b.redoName() != Bench::trimStepName()) {
+                           b.trimSaveNow();
+                           b.key(Qt::Key_Z, Qt::ControlModifier);
+                           b.waitUntil([&] { return b.document()->storage().length() == b.untrimmedLength() && b.quiet(); });
+                       }
+                   },
+                   [](Bench &b) { b.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
+                   [](Bench &b) { return b.document()->storage().length() == b.trimmedLength(); },
+                   [](Bench &b) {
+                       return b.undoName() == Bench::trimStepName()
+                              && !b.document()->storage().snapshot().toString().contains(QStringLiteral(" \n"));
                    }});
     all.push_back({"compare-saved", [](Bench &b) { b.freshEditedInMiddle(QStringLiteral("y\n")); },
                    [](Bench &b) { b.menu("compare.saved"); },
