@@ -9,6 +9,8 @@ namespace {
 
 constexpr size_t blockSize = 1024;
 constexpr int longestMarker = 8; // "</script"
+// Changes at once past which the index is read again instead of patched.
+constexpr size_t manyChanges = 4096;
 
 struct MarkerText {
     const char16_t *text;
@@ -57,8 +59,11 @@ int CommentMarkerIndex::length(Marker kind)
 
 CommentMarkerIndex &CommentMarkerIndex::of(TextStorage &storage)
 {
-    if (auto *existing = storage.findChild<CommentMarkerIndex *>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto *existing = storage.findChild<CommentMarkerIndex *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (existing->stale_)
+            existing->rebuild();
         return *existing;
+    }
     return *new CommentMarkerIndex(storage);
 }
 
@@ -71,6 +76,7 @@ CommentMarkerIndex::CommentMarkerIndex(TextStorage &storage) : QObject(&storage)
 
 void CommentMarkerIndex::rebuild()
 {
+    stale_ = false;
     for (OffsetList &l : lists_)
         l.clear();
     const TextSnapshot text = storage_.snapshot();
@@ -91,6 +97,8 @@ void CommentMarkerIndex::rebuild()
 
 void CommentMarkerIndex::patch(qint64 location, qint64 removed, qint64 inserted)
 {
+    if (stale_)
+        return;
     const qint64 from = std::max<qint64>(0, location - (longestMarker - 1));
     const qint64 delta = inserted - removed;
     for (OffsetList &l : lists_) {
@@ -112,6 +120,17 @@ void CommentMarkerIndex::patchAll(const std::vector<TextChange> &changes)
     // As if made from the first to the last: each change where the earlier ones have moved it.
     // The text read is the final one, which holds the same units as that step's text up to
     // the change's end; a marker read past it lies where a later change looks again.
+    if (stale_)
+        return;
+    // Each change reads the text around it and moves every later block: past a few thousand
+    // (a long text's trailing blanks trimmed), reading the whole text once, when next needed,
+    // costs less and holds nothing up now.
+    if (changes.size() > manyChanges) {
+        for (OffsetList &l : lists_)
+            l.clear();
+        stale_ = true;
+        return;
+    }
     qint64 delta = 0;
     for (const TextChange &c : changes) {
         patch(c.location + delta, c.removed, c.inserted);

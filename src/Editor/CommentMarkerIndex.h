@@ -4,6 +4,7 @@
 // storage on first use and patched on every replacement: the few units around the edit are
 // scanned again and later offsets move with the text, in blocks that carry their own shift
 // (like the line index), so an edit never walks every marker and a query is a binary search.
+// A replacement of thousands of ranges at once leaves it to be built again on its next use.
 #include <QObject>
 
 #include <array>
@@ -62,4 +63,6 @@ private:
 
     TextStorage &storage_;
     std::array<OffsetList, markerCount> lists_;
+    // Emptied by a replacement of very many ranges at once: read again when next asked for.
+    bool stale_ = false;
 };

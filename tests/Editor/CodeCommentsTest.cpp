@@ -135,6 +135,33 @@ TEST(CodeComments, MarkupStyleMatchesAPlainSearchAfterRandomEdits)
     }
 }
 
+// Thousands of ranges replaced at once (every line's trailing blanks, and a marker cut on some
+// lines) leave the index to be read again: the next question gets the new text's answers.
+TEST(CodeComments, MarkupStyleFollowsThousandsOfChangesAtOnce)
+{
+    PreferencesGuard guard;
+    QString start;
+    for (int i = 0; i < 6000; ++i)
+        start += i % 3 == 0 ? QStringLiteral("<script>x  \n") : i % 3 == 1 ? QStringLiteral("y </script>  \n") : QStringLiteral("<style> \n");
+    CodeView v(start, Languages::html());
+    v.view->commentStyle(0); // builds the index
+    TextRanges ranges;
+    QStringList texts;
+    for (qint64 at = start.indexOf(QLatin1Char('\n')); at >= 0; at = start.indexOf(QLatin1Char('\n'), at + 1)) {
+        const bool cut = start.mid(at - 11, 9) == QStringLiteral("</script>") && ranges.size() % 7 == 0;
+        const qint64 from = cut ? at - 11 : start[at - 2] == QLatin1Char(' ') ? at - 2 : at - 1;
+        ranges.append(TextRange::fromBounds(from, at));
+        texts.append(QString());
+    }
+    v.doc->storage().replace(ranges, texts);
+    const QString text = v.text();
+    for (qint64 location = 0; location <= text.size(); location += 97)
+        ASSERT_EQ(v.view->commentStyle(location), referenceStyle(text, location, false)) << location;
+    // Patched again from there.
+    v.doc->storage().replace(TextRange(0, 0), QStringLiteral("<style>"));
+    EXPECT_EQ(v.view->commentStyle(8), referenceStyle(v.text(), 8, false));
+}
+
 TEST(CodeComments, OtherLanguagesUseTheirOwnMarkers)
 {
     PreferencesGuard guard;
