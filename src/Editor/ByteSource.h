@@ -1,7 +1,9 @@
 #pragma once
 // Decoding bytes that are read a piece at a time, so that a file's bytes need not be held whole
-// beside the text they become.
+// beside the text they become; or, handed on a slice at a time, so that the text need not be
+// held whole either.
 #include <QByteArrayView>
+#include <QStringView>
 
 #include <optional>
 
@@ -23,3 +25,22 @@ public:
 // TextCodec::decode over a source; the text is the only large buffer it holds.
 DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOption> &forced,
                          const TextCodec::Settings &settings);
+
+// Takes a decoded text a slice at a time. Each slice ends just after a line feed, but the last,
+// which holds what follows the last line feed (and may be empty); line breaks are already "\n".
+class TextSlices
+{
+public:
+    virtual ~TextSlices() = default;
+    // The text starts (again): slices taken before belong to an attempt that failed part way
+    // (bytes the first guess could not convert) and are to be dropped.
+    virtual void restart() = 0;
+    // The next units of the text; valid only during the call.
+    virtual void take(QStringView slice) = 0;
+};
+
+// decodeSource, its text handed to `out` a slice at a time instead of returned (the answer's text
+// is empty): the slices of the last attempt joined are decodeSource's text; the rest of the
+// answer is decodeSource's. Holds about one piece of the source and the line it ends inside.
+DecodedText decodeSourceInSlices(ByteSource &source, const std::optional<TextEncodingOption> &forced,
+                                 const TextCodec::Settings &settings, TextSlices &out);

@@ -52,6 +52,19 @@ DecodedFile DecodedFile::read(const QString &path, const std::optional<TextEncod
     return out;
 }
 
+DecodedFile DecodedFile::readInSlices(const QString &path, const std::optional<TextEncodingOption> &forced,
+                                      const TextCodec::Settings &settings, TextSlices &out, qint64 maxSize, qint64 piece)
+{
+    DecodedFile read;
+    read.file = SafeFile::readPiecesSettled(path, [&](SafeFile::Pieces &file) {
+        FilePieces source(file, piece);
+        read.decoded = decodeSourceInSlices(source, forced, settings, out);
+    }, maxSize);
+    if (!read.file.ok())
+        read.decoded = DecodedText();
+    return read;
+}
+
 DecodedFile DecodedFile::read(const QString &path, const std::optional<TextEncodingOption> &forced)
 {
     return read(path, forced, TextCodec::Settings::current());

@@ -11,6 +11,8 @@
 #include "Editor/TextEncoding.h"
 #include "Platform/SafeFilePieces.h"
 
+class TextSlices;
+
 struct DecodedFile {
     SafeFile::ReadResult file; // status and stamp; never bytes
     DecodedText decoded;       // empty unless file.ok()
@@ -21,6 +23,11 @@ struct DecodedFile {
     static DecodedFile read(const QString &path, const std::optional<TextEncodingOption> &forced,
                             const TextCodec::Settings &settings, qint64 maxSize = SafeFile::documentLimit(),
                             qint64 piece = defaultPiece);
+    // `read`, the text handed to `out` a slice at a time instead (see decodeSourceInSlices): the
+    // answer's text is empty, and a file read again starts `out` again.
+    static DecodedFile readInSlices(const QString &path, const std::optional<TextEncodingOption> &forced,
+                                    const TextCodec::Settings &settings, TextSlices &out,
+                                    qint64 maxSize = SafeFile::documentLimit(), qint64 piece = defaultPiece);
     // With the shared preferences (main thread).
     static DecodedFile read(const QString &path, const std::optional<TextEncodingOption> &forced = std::nullopt);
     // Decodes a file that SafeFile::readPieces opened; whether the text stands is its answer.

@@ -24,6 +24,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
+#include <utility>
 
 // ---------------------------------------------------------------------------------------------
 // The table
@@ -150,6 +152,68 @@ size_t qHash(const TextEncodingOption &option, size_t seed) noexcept
 // ---------------------------------------------------------------------------------------------
 // Line endings
 
+namespace {
+
+// The line breaks among the first `limit` units of a text that comes a part at a time: "\r\n"
+// counts once, unless its "\n" lies past the limit.
+class LineBreakCount
+{
+public:
+    static constexpr qsizetype limit = 2'000'000;
+
+    void feed(const char16_t *units, qsizetype n)
+    {
+        n = std::min(n, limit - seen_);
+        qsizetype i = 0;
+        if (n > 0 && pendingCR_) {
+            pendingCR_ = false;
+            if (units[0] == u'\n') {
+                ++crlf_;
+                i = 1;
+            } else {
+                ++cr_;
+            }
+        }
+        for (; i < n; ++i) {
+            const char16_t c = units[i];
+            if (c == u'\n') {
+                ++lf_;
+            } else if (c == u'\r') {
+                if (i + 1 < n) {
+                    if (units[i + 1] == u'\n') {
+                        ++crlf_;
+                        ++i;
+                    } else {
+                        ++cr_;
+                    }
+                } else if (seen_ + i + 1 < limit) {
+                    pendingCR_ = true; // the next part tells
+                } else {
+                    ++cr_;
+                }
+            }
+        }
+        seen_ += n;
+    }
+    // The ending that dominates; none without any break. The text has ended.
+    std::optional<LineEnding> result() const
+    {
+        const qsizetype cr = cr_ + (pendingCR_ ? 1 : 0);
+        if (crlf_ == 0 && lf_ == 0 && cr == 0)
+            return std::nullopt;
+        if (crlf_ >= lf_ && crlf_ >= cr)
+            return LineEnding::crlf;
+        return cr > lf_ ? LineEnding::cr : LineEnding::lf;
+    }
+
+private:
+    qsizetype seen_ = 0;
+    qsizetype crlf_ = 0, lf_ = 0, cr_ = 0;
+    bool pendingCR_ = false;
+};
+
+}
+
 namespace LineEndings {
 
 QString rawValue(LineEnding ending)
@@ -199,27 +263,9 @@ QStringView lineBreak(LineEnding ending)
 
 std::optional<LineEnding> detect(QStringView text)
 {
-    const qsizetype limit = std::min<qsizetype>(text.size(), 2'000'000);
-    const char16_t *units = text.utf16();
-    qsizetype crlf = 0, lf = 0, cr = 0;
-    for (qsizetype i = 0; i < limit; ++i) {
-        const char16_t c = units[i];
-        if (c == u'\n') {
-            ++lf;
-        } else if (c == u'\r') {
-            if (i + 1 < limit && units[i + 1] == u'\n') {
-                ++crlf;
-                ++i;
-            } else {
-                ++cr;
-            }
-        }
-    }
-    if (crlf == 0 && lf == 0 && cr == 0)
-        return std::nullopt;
-    if (crlf >= lf && crlf >= cr)
-        return LineEnding::crlf;
-    return cr > lf ? LineEnding::cr : LineEnding::lf;
+    LineBreakCount count;
+    count.feed(text.utf16(), std::min<qsizetype>(text.size(), LineBreakCount::limit));
+    return count.result();
 }
 
 }
@@ -265,24 +311,164 @@ void makeRoom(QString &out, qsizetype used, qsizetype more)
     out.resize(std::max(used + more, out.size() + out.size() / 2 + 64));
 }
 
+// "\r\n" and each remaining "\r" in units[from, n) become "\n", moved down in place: the runs
+// between carriage returns are found with the vectorised search and moved whole. A "\n" first
+// is dropped when `afterCR` (the units before ended with a carriage return); `afterCR` then
+// tells whether these end with one. The new count of units.
+qsizetype normaliseLineBreaks(char16_t *units, qsizetype from, qsizetype n, bool &afterCR)
+{
+    qsizetype r = from;
+    if (afterCR && r < n) {
+        if (units[r] == u'\n')
+            ++r;
+        afterCR = false;
+    }
+    qsizetype w = from;
+    while (r < n) {
+        qsizetype next = QStringView(units + r, n - r).indexOf(u'\r');
+        next = next < 0 ? n : r + next;
+        if (w != r)
+            std::memmove(units + w, units + r, size_t(next - r) * sizeof(char16_t));
+        w += next - r;
+        r = next;
+        if (r == n)
+            break;
+        units[w++] = u'\n'; // units[r] is a carriage return
+        ++r;
+        if (r == n)
+            afterCR = true;
+        else if (units[r] == u'\n')
+            ++r;
+    }
+    return w;
+}
+
+// Where a conversion writes its units. Each attempt (a guess, then the fallbacks) starts with
+// `begin`; the units of one piece of bytes are written into `room`, then `pieceDone`.
+class DecodeOutput
+{
+public:
+    virtual ~DecodeOutput() = default;
+    virtual void begin() = 0;
+    // The units the whole text likely takes, before the first piece.
+    virtual void expect(qint64 units) = 0;
+    // Free room past the units written: at least `more` units.
+    virtual std::span<char16_t> room(qsizetype more) = 0;
+    virtual void wrote(qsizetype n) = 0;
+    virtual void pieceDone() = 0;
+};
+
+// The text whole, in one string sized ahead.
+class WholeText final : public DecodeOutput
+{
+public:
+    void begin() override
+    {
+        text_ = QString();
+        used_ = 0;
+    }
+    void expect(qint64 units) override
+    {
+        text_ = QString(qsizetype(units), Qt::Uninitialized);
+        adviseHugePages(text_.data(), text_.size() * 2);
+    }
+    std::span<char16_t> room(qsizetype more) override
+    {
+        makeRoom(text_, used_, more);
+        return {reinterpret_cast<char16_t *>(text_.data()) + used_, size_t(text_.size() - used_)};
+    }
+    void wrote(qsizetype n) override { used_ += n; }
+    void pieceDone() override {}
+
+    // The units written, line breaks as they came.
+    QString take()
+    {
+        trimTo(text_, used_);
+        used_ = 0;
+        return std::exchange(text_, QString());
+    }
+
+private:
+    QString text_;
+    qsizetype used_ = 0;
+};
+
+// The text handed on after each piece, up to its last line feed; the line that runs on stays
+// at the front of the buffer. Line breaks are counted and fixed as the units come.
+class SlicedText final : public DecodeOutput
+{
+public:
+    explicit SlicedText(TextSlices &out) : out_(out) {}
+
+    void begin() override
+    {
+        used_ = fixed_ = 0;
+        afterCR_ = false;
+        breaks_ = LineBreakCount();
+        out_.restart();
+    }
+    void expect(qint64) override {}
+    std::span<char16_t> room(qsizetype more) override
+    {
+        if (buffer_.size() - used_ < more)
+            buffer_.resize(std::max(used_ + more, buffer_.size() + buffer_.size() / 2 + 64));
+        return {reinterpret_cast<char16_t *>(buffer_.data()) + used_, size_t(buffer_.size() - used_)};
+    }
+    void wrote(qsizetype n) override { used_ += n; }
+    void pieceDone() override
+    {
+        fix();
+        const qsizetype end = QStringView(buffer_).first(used_).lastIndexOf(u'\n') + 1;
+        if (end == 0)
+            return;
+        out_.take(QStringView(buffer_).first(end));
+        char16_t *units = reinterpret_cast<char16_t *>(buffer_.data());
+        std::memmove(units, units + end, size_t(used_ - end) * sizeof(char16_t));
+        used_ -= end;
+        fixed_ = used_;
+    }
+    // The rest of the text goes out; the line ending found.
+    std::optional<LineEnding> finish()
+    {
+        fix();
+        out_.take(QStringView(buffer_).first(used_));
+        used_ = fixed_ = 0;
+        return breaks_.result();
+    }
+
+private:
+    void fix()
+    {
+        char16_t *units = reinterpret_cast<char16_t *>(buffer_.data());
+        breaks_.feed(units + fixed_, used_ - fixed_);
+        used_ = normaliseLineBreaks(units, fixed_, used_, afterCR_);
+        fixed_ = used_;
+    }
+
+    TextSlices &out_;
+    QString buffer_;
+    qsizetype used_ = 0;  // units in the buffer
+    qsizetype fixed_ = 0; // of them, those counted and with their line breaks fixed
+    bool afterCR_ = false;
+    LineBreakCount breaks_;
+};
+
 // Bytes to UTF-16 through ICU, stopping at the first sequence the character set cannot convert.
-std::optional<QString> icuDecode(ByteSource &source, qint64 start, const QByteArray &charset)
+bool icuDecode(ByteSource &source, qint64 start, const QByteArray &charset, DecodeOutput &out)
 {
     Converter cnv = openConverter(charset);
     if (!cnv)
-        return std::nullopt;
+        return false;
     UErrorCode err = U_ZERO_ERROR;
     ucnv_setToUCallBack(cnv.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &err);
     if (U_FAILURE(err))
-        return std::nullopt;
+        return false;
 
     // Every supported character set needs at most one UTF-16 unit per byte (two per two bytes
     // for UTF-16 itself); growth covers any exception.
-    const bool wide = ucnv_getMinCharSize(cnv.get()) >= 2;
+    const qint64 bytesPerUnit = ucnv_getMinCharSize(cnv.get()) >= 2 ? 2 : 1;
     const qint64 expected = std::max<qint64>(0, source.expectedSize() - start);
-    QString out(qsizetype(wide ? expected / 2 : expected) + 16, Qt::Uninitialized);
-    adviseHugePages(out.data(), out.size() * 2);
-    qsizetype used = 0;
+    out.expect(expected / bytesPerUnit + 16);
     qint64 offset = start;
     // Each piece goes through the converter, which carries a sequence cut between two pieces
     // over; an empty last call with `flush` set refuses one the bytes end inside.
@@ -291,22 +477,22 @@ std::optional<QString> icuDecode(ByteSource &source, qint64 start, const QByteAr
         flush = piece.isEmpty();
         const char *from = piece.data();
         const char *end = from + piece.size();
-        for (;;) {
-            auto *base = reinterpret_cast<UChar *>(out.data());
-            UChar *target = base + used;
+        for (qsizetype more = piece.size() / bytesPerUnit + 16;; more = (end - from) + 16) {
+            const std::span<char16_t> room = out.room(more);
+            auto *base = reinterpret_cast<UChar *>(room.data());
+            UChar *target = base;
             err = U_ZERO_ERROR;
-            ucnv_toUnicode(cnv.get(), &target, base + out.size(), &from, end, nullptr, flush, &err);
-            used = target - base;
+            ucnv_toUnicode(cnv.get(), &target, base + room.size(), &from, end, nullptr, flush, &err);
+            out.wrote(target - base);
             if (err != U_BUFFER_OVERFLOW_ERROR)
                 break;
-            makeRoom(out, used, (end - from) + 16);
         }
         if (U_FAILURE(err))
-            return std::nullopt;
+            return false;
+        out.pieceDone();
         offset += piece.size();
     }
-    trimTo(out, used);
-    return out;
+    return true;
 }
 
 // A stateless single-byte character set as a 256-entry table taken from its ICU converter, so
@@ -409,14 +595,12 @@ std::shared_ptr<const SingleByteEncodeTable> singleByteEncodeTable(const QByteAr
     return it->second;
 }
 
-std::optional<QString> tableDecode(ByteSource &source, qint64 start, const SingleByteTable &table)
+bool tableDecode(ByteSource &source, qint64 start, const SingleByteTable &table, DecodeOutput &out)
 {
-    QString out(qsizetype(std::max<qint64>(0, source.expectedSize() - start)), Qt::Uninitialized);
-    adviseHugePages(out.data(), out.size() * 2);
-    qsizetype used = 0;
-    for (QByteArrayView piece = source.from(start); !piece.isEmpty(); piece = source.from(start + used)) {
-        makeRoom(out, used, piece.size());
-        char16_t *dst = reinterpret_cast<char16_t *>(out.data()) + used;
+    out.expect(std::max<qint64>(0, source.expectedSize() - start));
+    qint64 offset = start;
+    for (QByteArrayView piece = source.from(start); !piece.isEmpty(); piece = source.from(offset)) {
+        char16_t *dst = out.room(piece.size()).data();
         const auto *src = reinterpret_cast<const uint8_t *>(piece.data());
         const qsizetype n = piece.size();
         constexpr qsizetype block = 1 << 16;
@@ -429,12 +613,13 @@ std::optional<QString> tableDecode(ByteSource &source, qint64 start, const Singl
                 bad |= table.invalid[b];
             }
             if (bad)
-                return std::nullopt;
+                return false;
         }
-        used += n;
+        out.wrote(n);
+        out.pieceDone();
+        offset += n;
     }
-    out.truncate(used);
-    return out;
+    return true;
 }
 
 // The length of the part of `piece` that ends between two UTF-8 sequences: all of it, or all
@@ -457,29 +642,27 @@ qsizetype wholeUTF8Sequences(QByteArrayView piece)
 // sequence: valid pieces make a valid whole, so refusing is ICU's answer for all of it. The
 // decoder's own error count is the validation (the same rules as isValidUtf8), so the bytes
 // are gone through once.
-std::optional<QString> utf8Decode(ByteSource &source, qint64 start)
+bool utf8Decode(ByteSource &source, qint64 start, DecodeOutput &out)
 {
     // A leading mark stays in the text as U+FEFF, as ICU leaves it.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QByteArrayView piece = source.from(start);
-    QString text(decoder.requiredSpace(std::max<qint64>(piece.size(), source.expectedSize() - start)), Qt::Uninitialized);
-    adviseHugePages(text.data(), text.size() * 2);
-    qsizetype used = 0;
+    out.expect(decoder.requiredSpace(std::max<qint64>(piece.size(), source.expectedSize() - start)));
     qint64 offset = start;
     while (!piece.isEmpty()) {
         const qsizetype whole = wholeUTF8Sequences(piece);
         // Nothing whole: the bytes end inside a sequence.
         if (whole == 0)
-            return std::nullopt;
-        makeRoom(text, used, decoder.requiredSpace(whole));
-        used = decoder.appendToBuffer(text.data() + used, piece.first(whole)) - text.constData();
+            return false;
+        auto *dst = reinterpret_cast<QChar *>(out.room(decoder.requiredSpace(whole)).data());
+        out.wrote(decoder.appendToBuffer(dst, piece.first(whole)) - dst);
         if (decoder.hasError())
-            return std::nullopt;
+            return false;
+        out.pieceDone();
         offset += whole;
         piece = source.from(offset);
     }
-    trimTo(text, used);
-    return text;
+    return true;
 }
 
 std::optional<TextEncodingOption> guessUTF16Of(QByteArrayView bytes)
@@ -525,50 +708,32 @@ QByteArray headOf(ByteSource &source, qsizetype n)
     return head;
 }
 
-std::optional<QString> convertFrom(ByteSource &source, qint64 start, const QByteArray &charset, bool fast)
+// The bytes from `start` into `out`, begun afresh; false when the character set cannot convert
+// them (what `out` took is then to be dropped).
+bool convertFrom(ByteSource &source, qint64 start, const QByteArray &charset, bool fast, DecodeOutput &out)
 {
+    out.begin();
     if (source.from(start).isEmpty())
-        return openConverter(charset) ? std::optional<QString>(QString()) : std::nullopt;
+        return bool(openConverter(charset));
     if (fast) {
         if (isUTF8(charset))
-            return utf8Decode(source, start);
+            return utf8Decode(source, start, out);
         if (auto table = singleByteTable(charset))
-            return tableDecode(source, start, *table);
+            return tableDecode(source, start, *table, out);
     }
-    return icuDecode(source, start, charset);
+    return icuDecode(source, start, charset, out);
 }
 
-// "\r\n" and each remaining "\r" become "\n", in place: the runs between carriage returns
-// are found with the vectorised search and moved down whole.
-void normaliseLineBreaks(QString &text)
-{
-    qsizetype r = QStringView(text).indexOf(u'\r');
-    if (r < 0)
-        return;
-    char16_t *units = reinterpret_cast<char16_t *>(text.data());
-    const qsizetype n = text.size();
-    qsizetype w = r;
-    while (r < n) {
-        units[w++] = u'\n'; // units[r] is a carriage return
-        ++r;
-        if (r < n && units[r] == u'\n')
-            ++r;
-        qsizetype next = QStringView(units + r, n - r).indexOf(u'\r');
-        next = next < 0 ? n : r + next;
-        if (w != r)
-            std::memmove(units + w, units + r, size_t(next - r) * sizeof(char16_t));
-        w += next - r;
-        r = next;
-    }
-    text.truncate(w);
-}
 
 }
 
 std::optional<QString> TextCodec::convert(QByteArrayView bytes, const QByteArray &charset, bool fast)
 {
     WholeBytes source(bytes);
-    return convertFrom(source, 0, charset, fast);
+    WholeText out;
+    if (!convertFrom(source, 0, charset, fast, out))
+        return std::nullopt;
+    return out.take();
 }
 
 bool TextCodec::readsASCIIAsItself(const TextEncodingOption &option)
@@ -614,8 +779,12 @@ std::optional<TextEncodingOption> TextCodec::guessUTF16(QByteArrayView bytes)
     return guessUTF16Of(bytes);
 }
 
-DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOption> &forced,
-                         const TextCodec::Settings &settings)
+namespace {
+
+// The guesses and fallbacks of decoding, the text going into `out`: the answer without its text
+// and line ending.
+DecodedText decodeInto(ByteSource &source, const std::optional<TextEncodingOption> &forced,
+                       const TextCodec::Settings &settings, DecodeOutput &out)
 {
     const TextEncodingOption &fallback = TextEncodingOption::byID(settings.fallbackEncoding);
     // The guesses look at the first bytes only.
@@ -623,7 +792,7 @@ DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOpt
 
     TextEncodingOption choice;
     qint64 body = 0;
-    std::optional<QString> text;
+    bool converted = false;
     if (forced) {
         choice = *forced;
         const QByteArray bom = choice.bomBytes();
@@ -642,34 +811,63 @@ DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOpt
         choice = *guess;
     } else {
         // The UTF-8 test and the conversion are one pass: a successful test is the text.
-        text = convertFrom(source, 0, "UTF-8", true);
-        choice = text ? TextEncodingOption::utf8() : fallback;
+        converted = convertFrom(source, 0, "UTF-8", true, out);
+        choice = converted ? TextEncodingOption::utf8() : fallback;
     }
 
-    if (!text)
-        text = convertFrom(source, body, choice.encoding, true);
-    if (!text && choice != fallback) {
+    if (!converted)
+        converted = convertFrom(source, body, choice.encoding, true, out);
+    if (!converted && choice != fallback) {
         choice = fallback;
-        text = convertFrom(source, body, choice.encoding, true);
+        converted = convertFrom(source, body, choice.encoding, true, out);
     }
-    if (!text) {
+    if (!converted) {
         choice = TextEncodingOption::byID(QStringLiteral("iso-8859-1"));
-        text = convertFrom(source, body, choice.encoding, true);
+        converted = convertFrom(source, body, choice.encoding, true, out);
     }
+    if (!converted)
+        out.begin();
 
     DecodedText result;
-    result.text = text ? std::move(*text) : QString();
     result.encoding = std::move(choice);
-    if (auto ending = LineEndings::detect(result.text))
-        result.lineEnding = *ending;
+    result.looksBinary = !forced && !result.encoding.id.startsWith(QLatin1String("utf-16")) && TextCodec::looksBinary(bytes);
+    return result;
+}
+
+void setLineEnding(DecodedText &result, std::optional<LineEnding> found, const TextCodec::Settings &settings)
+{
+    if (found)
+        result.lineEnding = *found;
     else if (settings.defaultLineEnding == QLatin1String("crlf"))
         result.lineEnding = LineEnding::crlf;
     else if (settings.defaultLineEnding == QLatin1String("cr"))
         result.lineEnding = LineEnding::cr;
     else
         result.lineEnding = LineEnding::lf;
-    result.looksBinary = !forced && !result.encoding.id.startsWith(QLatin1String("utf-16")) && TextCodec::looksBinary(bytes);
-    normaliseLineBreaks(result.text);
+}
+
+}
+
+DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOption> &forced,
+                         const TextCodec::Settings &settings)
+{
+    WholeText out;
+    DecodedText result = decodeInto(source, forced, settings, out);
+    result.text = out.take();
+    setLineEnding(result, LineEndings::detect(result.text), settings);
+    if (result.text.contains(u'\r')) {
+        bool afterCR = false;
+        result.text.truncate(normaliseLineBreaks(reinterpret_cast<char16_t *>(result.text.data()), 0, result.text.size(), afterCR));
+    }
+    return result;
+}
+
+DecodedText decodeSourceInSlices(ByteSource &source, const std::optional<TextEncodingOption> &forced,
+                                 const TextCodec::Settings &settings, TextSlices &slices)
+{
+    SlicedText out(slices);
+    DecodedText result = decodeInto(source, forced, settings, out);
+    setLineEnding(result, out.finish(), settings);
     return result;
 }
 

@@ -27,6 +27,13 @@ CompareModel::CompareModel(const QString &leftText, const QString &leftTitle, co
 {
 }
 
+CompareModel::CompareModel(DiffText left, const QString &leftTitle, DiffText right, const TextSnapshot &rightText,
+                           const QString &rightTitle, QObject *parent)
+    : QObject(parent), sides_(std::make_shared<Sides>(Sides{{}, {}, std::move(left), std::move(right), true})),
+      leftTitle_(leftTitle), rightText_(rightText), rightTitle_(rightTitle)
+{
+}
+
 namespace {
 
 template <typename T>

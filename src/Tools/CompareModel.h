@@ -4,8 +4,8 @@
 // serial queue "zudezar.compare"; each computation carries a sequence number and only the
 // newest result is kept, so toggling the option quickly never shows a stale answer. The first
 // computation splits both texts into lines, the left one held against the right one, and lets the
-// left text go: a saved copy of a large document costs the lines it does not share with the
-// editor's text. Rows that are replaced, and the texts and rows when the model goes, are freed on
+// left text go (unless the sides come split): a saved copy of a large document costs the lines it
+// does not share with the editor's text. Rows that are replaced, and the texts and rows when the model goes, are freed on
 // that queue, never on the main thread. Main thread only (the queue is internal).
 #include <QObject>
 #include <QString>
@@ -32,6 +32,10 @@ public:
 
     // The right side is most often an editor's text: a snapshot, read where its pieces lie.
     CompareModel(const QString &leftText, const QString &leftTitle, const TextSnapshot &rightText,
+                 const QString &rightTitle, QObject *parent = nullptr);
+    // Both sides already split, the left one most often held against the right one (a saved copy
+    // read a slice at a time); `rightText` is the right side's text.
+    CompareModel(DiffText left, const QString &leftTitle, DiffText right, const TextSnapshot &rightText,
                  const QString &rightTitle, QObject *parent = nullptr);
     ~CompareModel() override;
 

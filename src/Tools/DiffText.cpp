@@ -49,128 +49,145 @@ std::shared_ptr<const DiffText::Data> DiffText::split(TextSnapshot text)
     return data;
 }
 
-namespace {
-
-// Calls `f` with each line of `text` in order, without its line feed: k line feeds make k + 1
-// lines. A line inside one piece is a view into it; one across pieces is joined into a copy.
-template <class F>
-void forEachLine(const TextSnapshot &text, F f)
-{
-    QString carry;
-    text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
-        qsizetype from = 0;
-        for (qsizetype feed = chunk.indexOf(u'\n'); feed >= 0; feed = chunk.indexOf(u'\n', from)) {
-            if (carry.isEmpty()) {
-                f(chunk.mid(from, feed - from));
-            } else {
-                carry.append(chunk.mid(from, feed - from));
-                f(QStringView(carry));
-                carry.clear();
-            }
-            from = feed + 1;
-        }
-        carry.append(chunk.mid(from));
-        return true;
-    });
-    f(QStringView(carry));
-}
-
-}
-
 DiffText::DiffText(const TextSnapshot &text, const DiffText &reference)
 {
-    const qsizetype theirs = reference.lineCount();
     size_t feeds = 0;
     text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
         feeds += size_t(chunk.count(u'\n'));
         return true;
     });
-    if (!reference.data_ || theirs >= qsizetype(ownBit) || feeds >= size_t(ownBit)) {
+    if (!reference.data_ || reference.lineCount() >= qsizetype(ownBit) || feeds >= size_t(ownBit)) {
         data_ = split(text);
         return;
     }
-    // Their distinct lines by hash, open addressing: a slot holds a hash and a line number + 1.
-    // Never fuller than nine tenths, and far less where lines repeat, as lines of code do.
-    struct Slot {
-        std::uint32_t hash = 0;
-        std::uint32_t line = 0;
-    };
-    std::vector<Slot> slots;
-    size_t mask = 0;
-    // The slot of a line equal to `line`, or the empty slot where it would go.
-    const auto find = [&](QStringView line, std::uint32_t hash) -> Slot & {
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
-            Slot &slot = slots[i];
-            if (slot.line == 0 || (slot.hash == hash && reference.line(slot.line - 1) == line))
-                return slot;
-        }
-    };
-    // Made at the first line not found in step.
-    const auto fill = [&] {
-        size_t capacity = 16;
-        while (capacity < size_t(theirs) + size_t(theirs) / 8)
-            capacity *= 2;
-        slots.resize(capacity);
-        mask = capacity - 1;
-        for (qsizetype j = 0; j < theirs; ++j) {
-            const QStringView line = reference.line(j);
-            const auto hash = std::uint32_t(qHash(line, 0));
-            Slot &slot = find(line, hash);
-            if (slot.line == 0)
-                slot = {hash, std::uint32_t(j + 1)};
-        }
-    };
+    Matcher matcher(reference, qsizetype(feeds + 1));
+    text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
+        matcher.add(chunk);
+        return true;
+    });
+    *this = matcher.finish(&text);
+}
 
-    auto data = std::make_shared<Data>();
-    data->lines.reserve(feeds + 1);
-    std::uint32_t ownLines = 0;
-    qint64 ownUnits = 0;
-    qsizetype next = 0; // their line after the last one found
-    forEachLine(text, [&](QStringView line) {
-        // Two versions of one text mostly run in step: their next line is tried before the table.
-        if (next < theirs && reference.line(next) == line) {
-            data->lines.push_back(std::uint32_t(next++));
+DiffText::Matcher::Matcher(const DiffText &reference, std::optional<qsizetype> expectedLines)
+    : reference_(reference), theirs_(reference.lineCount())
+{
+    expected_ = size_t(expectedLines.value_or(theirs_ + theirs_ / 16 + 16));
+    restart();
+}
+
+DiffText::Matcher::~Matcher() = default;
+
+void DiffText::Matcher::restart()
+{
+    std::vector<std::uint32_t>().swap(lines_);
+    own_ = QString();
+    carry_ = QString();
+    ownLines_ = 0;
+    ownUnits_ = units_ = 0;
+    next_ = 0;
+}
+
+void DiffText::Matcher::add(QStringView units)
+{
+    units_ += units.size();
+    qsizetype from = 0;
+    for (qsizetype feed = units.indexOf(u'\n'); feed >= 0; feed = units.indexOf(u'\n', from)) {
+        if (carry_.isEmpty()) {
+            line(units.mid(from, feed - from));
+        } else {
+            carry_.append(units.mid(from, feed - from));
+            line(carry_);
+            carry_.clear();
+        }
+        from = feed + 1;
+    }
+    carry_.append(units.mid(from));
+}
+
+DiffText::Matcher::Slot &DiffText::Matcher::find(QStringView line, std::uint32_t hash)
+{
+    for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
+        Slot &slot = slots_[i];
+        if (slot.line == 0 || (slot.hash == hash && reference_.line(slot.line - 1) == line))
+            return slot;
+    }
+}
+
+// Never fuller than nine tenths, and far less where lines repeat, as lines of code do.
+void DiffText::Matcher::fill()
+{
+    size_t capacity = 16;
+    while (capacity < size_t(theirs_) + size_t(theirs_) / 8)
+        capacity *= 2;
+    slots_.resize(capacity);
+    mask_ = capacity - 1;
+    for (qsizetype j = 0; j < theirs_; ++j) {
+        const QStringView line = reference_.line(j);
+        const auto hash = std::uint32_t(qHash(line, 0));
+        Slot &slot = find(line, hash);
+        if (slot.line == 0)
+            slot = {hash, std::uint32_t(j + 1)};
+    }
+}
+
+void DiffText::Matcher::line(QStringView line)
+{
+    if (lines_.capacity() == 0)
+        lines_.reserve(expected_);
+    // Two versions of one text mostly run in step: their next line is tried before the table.
+    if (next_ < theirs_ && reference_.line(next_) == line) {
+        lines_.push_back(std::uint32_t(next_++));
+        return;
+    }
+    // A few lines added on their side: the line a little further on.
+    for (qsizetype k = next_ + 1; k < std::min(theirs_, next_ + 8); ++k) {
+        if (reference_.line(k) == line) {
+            lines_.push_back(std::uint32_t(k));
+            next_ = k + 1;
             return;
         }
-        // A few lines added on their side: the line a little further on.
-        for (qsizetype k = next + 1; k < std::min(theirs, next + 8); ++k) {
-            if (reference.line(k) == line) {
-                data->lines.push_back(std::uint32_t(k));
-                next = k + 1;
-                return;
-            }
-        }
-        if (slots.empty())
-            fill();
+    }
+    if (slots_.empty() && theirs_ > 0)
+        fill();
+    if (theirs_ > 0) {
         const Slot &slot = find(line, std::uint32_t(qHash(line, 0)));
         if (slot.line != 0) {
-            data->lines.push_back(slot.line - 1);
-            next = slot.line;
-        } else {
-            data->lines.push_back(ownBit | ownLines++);
-            ownUnits += line.size() + 1;
-        }
-    });
-    std::vector<Slot>().swap(slots);
-    // Mostly lines of its own: the text as it is takes less room than a copy of them.
-    if (2 * ownUnits > text.length()) {
-        data_ = split(text);
-        return;
-    }
-    QString own;
-    own.reserve(qsizetype(std::max<qint64>(ownUnits - 1, 0)));
-    size_t index = 0;
-    forEachLine(text, [&](QStringView line) {
-        const std::uint32_t at = data->lines[index++];
-        if (!(at & ownBit))
+            lines_.push_back(slot.line - 1);
+            next_ = slot.line;
             return;
-        if ((at & ~ownBit) > 0)
-            own.append(u'\n');
-        own.append(line);
-    });
-    data->own = split(TextSnapshot(std::move(own)));
-    data->reference = reference.data_;
-    data_ = std::move(data);
+        }
+    }
+    if (ownLines_ > 0)
+        own_.append(u'\n');
+    own_.append(line);
+    lines_.push_back(ownBit | ownLines_++);
+    ownUnits_ += line.size() + 1;
+}
+
+DiffText DiffText::Matcher::finish(const TextSnapshot *whole)
+{
+    line(carry_);
+    carry_ = QString();
+    std::vector<Slot>().swap(slots_);
+    DiffText out;
+    // Mostly lines of its own: the text as it is takes less room than a copy of them.
+    if (whole && 2 * ownUnits_ > units_) {
+        out.data_ = split(*whole);
+    } else if (ownLines_ == lines_.size()) {
+        own_.squeeze();
+        out.data_ = split(TextSnapshot(std::move(own_)));
+    } else {
+        if (lines_.capacity() - lines_.size() > lines_.size() / 8)
+            lines_.shrink_to_fit();
+        own_.squeeze();
+        auto data = std::make_shared<Data>();
+        data->lines = std::move(lines_);
+        data->own = split(TextSnapshot(std::move(own_)));
+        data->reference = reference_.data_;
+        out.data_ = std::move(data);
+    }
+    restart();
+    return out;
 }
 
 qsizetype DiffText::lineCount() const

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     explicit DiffText(TextSnapshot text);
     // The same lines, those that `reference` has too held as its lines.
     DiffText(const TextSnapshot &text, const DiffText &reference);
+
+    class Matcher;
 
     qsizetype lineCount() const;
     // Line `index` (0 <= index < lineCount()), without its line feed.
@@ -62,4 +65,47 @@ private:
     static std::shared_ptr<const Data> split(TextSnapshot text);
 
     std::shared_ptr<const Data> data_;
+};
+
+// A text held against another one made from its units as they come (a saved copy decoded a
+// slice at a time), so that the text is never whole: each line is looked up as it ends, and
+// only the lines the other lacks are copied. A text none of whose lines the other has keeps
+// those copies as its own text. Fewer than 2^31 lines (a file within the document limit).
+class DiffText::Matcher
+{
+public:
+    // `expectedLines` sizes the list of lines ahead; none: about as many as the other has.
+    explicit Matcher(const DiffText &reference, std::optional<qsizetype> expectedLines = std::nullopt);
+    ~Matcher();
+
+    // The next units of the text; a line may run on into the next call.
+    void add(QStringView units);
+    // Forgets every unit added: the text starts again.
+    void restart();
+    // The text of the units added; the matcher is spent. When most of its lines are its own
+    // and `whole` is that same text, `whole` is kept as it is.
+    DiffText finish(const TextSnapshot *whole = nullptr);
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t line = 0; // line number + 1; 0: empty
+    };
+    void line(QStringView line);
+    Slot &find(QStringView line, std::uint32_t hash);
+    void fill();
+
+    DiffText reference_;
+    qsizetype theirs_ = 0;
+    size_t expected_ = 0;
+    // Their distinct lines by hash, open addressing; made at the first line not found in step.
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    qsizetype next_ = 0; // their line after the last one found
+    std::vector<std::uint32_t> lines_;
+    QString own_;
+    std::uint32_t ownLines_ = 0;
+    qint64 ownUnits_ = 0;
+    qint64 units_ = 0;
+    QString carry_; // the line that runs on
 };

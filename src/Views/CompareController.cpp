@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "Editor/ByteSource.h"
 #include "Editor/DecodedFile.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/PaneEditor.h"
@@ -40,6 +41,18 @@ QString withLineFeeds(QString text)
     }
     return text;
 }
+
+// A decoded text's slices, matched as they come.
+class MatchedSlices final : public TextSlices
+{
+public:
+    explicit MatchedSlices(DiffText::Matcher &matcher) : matcher_(matcher) {}
+    void restart() override { matcher_.restart(); }
+    void take(QStringView slice) override { matcher_.add(slice); }
+
+private:
+    DiffText::Matcher &matcher_;
+};
 
 WorkerPool &downloads()
 {
@@ -96,7 +109,12 @@ void CompareController::compare(const QString &left, const QString &leftTitle, c
 
 void CompareController::open(const QString &left, const QString &leftTitle, const TextSnapshot &right, const QString &rightTitle)
 {
-    auto *model = new CompareModel(left, leftTitle, right, rightTitle, this);
+    open(new CompareModel(left, leftTitle, right, rightTitle));
+}
+
+void CompareController::open(CompareModel *model)
+{
+    model->setParent(this);
     // The window opens once the first rows are in.
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(model, &CompareModel::rowsChanged, this, [this, model, connection] {
@@ -146,21 +164,27 @@ void CompareController::compareWithSaved()
     if (const auto path = doc->fileURL()) {
         // The saved file is read and decoded a piece at a time on a worker, and compared with a
         // snapshot of the document's text, read where its pieces lie: the window opens when its
-        // rows arrive, the editor never waits. Only a regular file within the size limit: a pipe
-        // in its place must not block.
+        // rows arrive, the editor never waits. Each decoded slice's lines are matched against the
+        // document's as they come, so the saved text is never whole beside the document. Only a
+        // regular file within the size limit: a pipe in its place must not block.
         downloads().async([self = QPointer<CompareController>(this), path = *path, encoding = doc->encoding(),
                            text = doc->storage().snapshot(), title, settings = TextCodec::Settings::current()] {
-            DecodedFile saved = DecodedFile::read(path, encoding, settings);
+            auto sides = std::make_shared<std::pair<DiffText, DiffText>>();
+            sides->second = DiffText(text);
+            DiffText::Matcher matcher(sides->second);
+            MatchedSlices slices(matcher);
+            const DecodedFile saved = DecodedFile::readInSlices(path, encoding, settings, slices);
             if (saved.file.status == SafeFile::ReadStatus::tooLarge) {
                 MainQueue::async([path, size = saved.file.stamp.size] { LocalFiles::reportTooLargeToCompare(path, size); });
                 return;
             }
             if (!saved.file.ok())
                 return;
-            auto disk = std::make_shared<QString>(std::move(saved.decoded.text));
-            MainQueue::async([self, disk, text, title] {
+            sides->first = matcher.finish();
+            MainQueue::async([self, sides, text, title] {
                 if (self)
-                    self->open(std::exchange(*disk, {}), title + L(" (en disco)"), text, title + L(" (editor)"));
+                    self->open(new CompareModel(std::exchange(sides->first, {}), title + L(" (en disco)"),
+                                                std::exchange(sides->second, {}), text, title + L(" (editor)")));
             });
         });
         return;

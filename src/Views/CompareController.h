@@ -17,6 +17,7 @@
 #include "Editor/TextEncoding.h"
 #include "Text/TextSnapshot.h"
 
+class CompareModel;
 class EditorDocument;
 struct GitServices;
 class Preferences;
@@ -66,6 +67,8 @@ protected:
 
 private:
     void open(const QString &left, const QString &leftTitle, const TextSnapshot &right, const QString &rightTitle);
+    // Opens the window of `model` (which it takes) once its first rows are in.
+    void open(CompareModel *model);
 
     Workspace &workspace_;
     Preferences &prefs_;

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include <cstring>
 #include <random>
 
 #include <unicode/ucnv.h>
@@ -438,6 +439,120 @@ TEST(TextCodec, DecodingInPiecesMatchesDecodingTheWhole)
             EXPECT_EQ(d.encoding.id, whole.encoding.id);
             EXPECT_EQ(d.lineEnding, whole.lineEnding);
             EXPECT_EQ(d.looksBinary, whole.looksBinary);
+        }
+    }
+}
+
+namespace {
+
+// Bytes in pieces of random sizes (at least 16, or all that are left), drawn anew at every read.
+class RandomPieces final : public ByteSource
+{
+public:
+    RandomPieces(QByteArray bytes, std::mt19937 &random, qsizetype most) : bytes_(std::move(bytes)), random_(random), most_(most) {}
+    QByteArrayView from(qint64 offset) override
+    {
+        last_ = bytes_.mid(qsizetype(offset), 16 + qsizetype(random_() % size_t(most_ - 15)));
+        return last_;
+    }
+    qint64 expectedSize() const override { return bytes_.size(); }
+
+private:
+    QByteArray bytes_;
+    std::mt19937 &random_;
+    qsizetype most_;
+    QByteArray last_;
+};
+
+// The slices joined, with what a failed attempt gave dropped; every slice but the last ends
+// with a line feed.
+struct JoinedSlices final : TextSlices {
+    QString text;
+    bool open = false; // a slice not ending a line came, so none may follow
+    int restarts = 0;
+    bool sliceAfterTheLast = false;
+    void restart() override
+    {
+        text.clear();
+        open = false;
+        ++restarts;
+    }
+    void take(QStringView slice) override
+    {
+        sliceAfterTheLast |= open;
+        open = !slice.endsWith(u'\n');
+        text += slice;
+    }
+};
+
+}
+
+TEST(TextCodec, DecodingInSlicesGivesTheTextOfTheWholeDecoding)
+{
+    std::mt19937 random(2026);
+    const auto pick = [&](const auto &pool) { return pool[random() % std::size(pool)]; };
+    // Characters of one to four UTF-8 bytes, a surrogate pair in UTF-16, and line breaks of every kind.
+    const QString characters[] = {u"a"_qs, u"b"_qs, u" "_qs, u"\r"_qs, u"\n"_qs, u"\r\n"_qs, u"é"_qs, u"€"_qs,
+                                  u"日"_qs, u"😀"_qs, u"\uFEFF"_qs};
+    const QString encodings[] = {u"utf-8"_qs, u"utf-8-bom"_qs, u"utf-16le"_qs, u"utf-16be"_qs, u"utf-16le-nobom"_qs,
+                                 u"iso-8859-1"_qs, u"windows-1252"_qs, u"shift-jis"_qs};
+    // Bytes that break a sequence or are undefined somewhere: a lone continuation, a cut lead,
+    // 0x81 (no character in windows-1252), NUL (the binary guess).
+    const char *bad[] = {"\x80", "\xE2\x82", "\xFF", "\x81", "\xC3", "\0", "\xD8"};
+    const TextCodec::Settings defaults;
+    for (int round = 0; round < 1500; ++round) {
+        const QString id = pick(encodings);
+        const TextEncodingOption option = *TextEncodingOption::find(id);
+        QString text;
+        const int length = int(random() % 120);
+        for (int i = 0; i < length; ++i)
+            text += pick(characters);
+        QByteArray bytes;
+        try {
+            bytes = TextCodec::encode(text, option, LineEnding::lf, true, random() % 2 == 0);
+        } catch (const TextCodec::EncodeError &) {
+            continue;
+        }
+        for (int k = int(random() % 4); k > 0 && !bytes.isEmpty(); --k) {
+            const char *b = pick(bad);
+            bytes.insert(qsizetype(random() % size_t(bytes.size())), QByteArray(b, std::max<qsizetype>(1, qsizetype(std::strlen(b)))));
+        }
+        std::optional<TextEncodingOption> forced;
+        if (random() % 3 != 0)
+            forced = option;
+        SCOPED_TRACE(testing::Message() << id.toStdString() << (forced ? " forced " : " guessed ") << bytes.toHex().toStdString());
+        const DecodedText whole = TextCodec::decode(bytes, forced, defaults);
+        RandomPieces source(bytes, random, 16 + qsizetype(random() % 48));
+        JoinedSlices slices;
+        const DecodedText sliced = decodeSourceInSlices(source, forced, defaults, slices);
+        ASSERT_EQ(slices.text, whole.text);
+        EXPECT_TRUE(sliced.text.isEmpty());
+        EXPECT_EQ(sliced.encoding.id, whole.encoding.id);
+        EXPECT_EQ(sliced.lineEnding, whole.lineEnding);
+        EXPECT_EQ(sliced.looksBinary, whole.looksBinary);
+        EXPECT_GE(slices.restarts, 1);
+        EXPECT_FALSE(slices.sliceAfterTheLast);
+    }
+}
+
+// The line ending is counted over the first two million units: a carriage return that ends them
+// is a lone one even when a line feed follows, wherever the slices end.
+TEST(TextCodec, DecodingInSlicesCountsLineEndingsUpToTheSameUnit)
+{
+    struct Case {
+        qsizetype before; // units before "\r\n"
+        LineEnding ending;
+    };
+    const qsizetype limit = 2'000'000;
+    for (const Case c : {Case{limit - 1, LineEnding::cr}, Case{limit - 2, LineEnding::crlf}, Case{limit - 3, LineEnding::crlf}}) {
+        const QByteArray bytes = QByteArray(c.before, 'a') + "\r\n\n\n";
+        ASSERT_EQ(TextCodec::decode(bytes, std::nullopt, {}).lineEnding, c.ending);
+        for (const qsizetype piece : {c.before, c.before + 1, c.before + 2}) {
+            PieceBytes source(bytes, piece);
+            JoinedSlices slices;
+            const DecodedText d = decodeSourceInSlices(source, std::nullopt, {}, slices);
+            EXPECT_EQ(d.lineEnding, c.ending) << c.before << " in pieces of " << piece;
+            EXPECT_EQ(slices.text.size(), c.before + 3);
         }
     }
 }

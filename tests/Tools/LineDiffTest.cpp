@@ -273,15 +273,25 @@ TEST(LineDiff, ATextHeldAgainstAnotherReadsItsOwnLines)
     };
     for (const Case &c : cases) {
         const QString text = lines(c.text);
-        DiffText held;
+        DiffText held, fed;
         {
             const DiffText other(TestSupport::inPieces(lines(c.other), {1, 2}));
             held = DiffText(TextSnapshot(text), other);
+            // The same text fed a few units at a time, as a saved copy decoded in slices comes,
+            // after an attempt that was given up.
+            DiffText::Matcher matcher(other);
+            matcher.add(u"dup\nuno\nz\nresto");
+            matcher.restart();
+            for (qsizetype at = 0, step = 1; at < text.size(); at += step, step = step % 4 + 1)
+                matcher.add(QStringView(text).mid(at, step));
+            fed = matcher.finish();
         }
-        EXPECT_EQ(held.isMatched(), c.matched) << c.text;
         const QStringList expected = text.split(u'\n');
-        ASSERT_EQ(held.lineCount(), expected.size()) << c.text;
-        for (qsizetype i = 0; i < held.lineCount(); ++i)
-            EXPECT_EQ(held.line(i), expected[i]) << c.text << " line " << i;
+        for (const DiffText *t : {&held, &fed}) {
+            EXPECT_EQ(t->isMatched(), c.matched) << c.text;
+            ASSERT_EQ(t->lineCount(), expected.size()) << c.text;
+            for (qsizetype i = 0; i < t->lineCount(); ++i)
+                EXPECT_EQ(t->line(i), expected[i]) << c.text << " line " << i;
+        }
     }
 }

@@ -1,7 +1,7 @@
 // Opening a file's bytes in every supported encoding, and its guess: decoding, then encoding
 // the text back as saving does. The fast routines (vectorised UTF-8, single-byte tables) must
 // give what ICU gives, in both directions; the file read a piece at a time must decode as it
-// does whole.
+// does whole, and handed on in slices it joins into that same text.
 // Input: the first byte picks the encoding (past the list: the guess); the rest is the file.
 #include "fuzz/FuzzTarget.h"
 
@@ -29,6 +29,23 @@ private:
     qsizetype piece_;
 };
 
+// The slices joined, what a given-up attempt gave dropped.
+class Joined : public TextSlices
+{
+public:
+    void restart() override { text.clear(); }
+    void take(QStringView slice) override
+    {
+        Fuzz::check(!lineOpen_ || slice.isEmpty(), "only the last slice runs past a line feed");
+        lineOpen_ = !slice.endsWith(u'\n');
+        text += slice;
+    }
+    QString text;
+
+private:
+    bool lineOpen_ = false;
+};
+
 }
 
 ZUDEZAR_FUZZ_TARGET(encodings)
@@ -47,6 +64,12 @@ ZUDEZAR_FUZZ_TARGET(encodings)
     Fuzz::check(piecewise.text == decoded.text && piecewise.encoding == decoded.encoding &&
                     piecewise.lineEnding == decoded.lineEnding && piecewise.looksBinary == decoded.looksBinary,
                 "a file read in pieces decodes as it does whole");
+    Pieces slicedPieces(bytes, 16 + qsizetype(size % 37));
+    Joined joined;
+    const DecodedText sliced = decodeSourceInSlices(slicedPieces, forced, TextCodec::Settings(), joined);
+    Fuzz::check(joined.text == decoded.text && sliced.encoding == decoded.encoding &&
+                    sliced.lineEnding == decoded.lineEnding && sliced.looksBinary == decoded.looksBinary,
+                "a file decoded in slices joins into the text it decodes to whole");
     (void)TextCodec::detectIndentation(decoded.text, 4);
     (void)LineEndings::detect(decoded.text);
 
