@@ -165,23 +165,35 @@ Rows rows(const DiffText &left, const DiffText &right, bool ignoreWhitespace, st
     out.left = left;
     out.right = right;
     MyersDiff::Keys keys;
+    const qsizetype n = out.left.lineCount(), m = out.right.lineCount();
+    // The lines both sides start with are the first stretch of every script, which from there on
+    // is the one of the lines after them: they get no keys, so two versions of a large text
+    // intern only what follows their first difference.
+    qsizetype prefix = 0;
     {
         // Keys are read from the lines as they are interned; the composed ones go before the
         // search needs its room.
         const LineKeys a(out.left, ignoreWhitespace), b(out.right, ignoreWhitespace);
-        const size_t n = size_t(a.count());
-        keys = MyersDiff::intern(n, size_t(b.count()),
-                                 [&](size_t index) { return index < n ? a.key(qsizetype(index)) : b.key(qsizetype(index - n)); });
+        while (prefix < std::min(n, m) && a.key(prefix) == b.key(prefix))
+            ++prefix;
+        const size_t restA = size_t(n - prefix);
+        keys = MyersDiff::intern(restA, size_t(m - prefix), [&](size_t index) {
+            return index < restA ? a.key(prefix + qsizetype(index)) : b.key(prefix + qsizetype(index - restA));
+        });
     }
-    const qsizetype n = qsizetype(keys.a.size()), m = qsizetype(keys.b.size());
     Walk walk(out);
-    if (const auto script = MyersDiff::diff(keys.a, keys.b, budget)) {
+    if (auto script = MyersDiff::diff(keys.a, keys.b, budget)) {
+        for (int &r : script->removed)
+            r += int(prefix);
+        for (int &s : script->inserted)
+            s += int(prefix);
         walk.script(*script, n, m);
         return out;
     }
     // Too costly: the common first and last lines, and everything between as one block.
     out.coarse = true;
-    const auto ends = MyersDiff::commonEnds(keys.a, keys.b);
+    auto ends = MyersDiff::commonEnds(keys.a, keys.b);
+    ends.prefix += prefix;
     walk.same(0, 0, ends.prefix);
     walk.block(ends.prefix, n - ends.prefix - ends.suffix, ends.prefix, m - ends.prefix - ends.suffix);
     walk.same(n - ends.suffix, m - ends.suffix, ends.suffix);

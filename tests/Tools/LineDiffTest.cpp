@@ -132,6 +132,10 @@ TEST(LineDiff, RowsOverTheCheckpointedCoreEqualThePublishedSearch)
         };
         const QString left = text(40), right = round % 3 ? text(40) : left + QStringLiteral("\nb\na");
         ASSERT_EQ(render(LineDiff::rows(left, right, false)), reference(left, right)) << left.toStdString() << " / " << right.toStdString();
+        // Both after the same first lines, which take no part in the search.
+        const QString start = text(30) + u'\n';
+        ASSERT_EQ(render(LineDiff::rows(start + left, start + right, false)), reference(start + left, start + right))
+            << start.toStdString() << " then " << left.toStdString() << " / " << right.toStdString();
     }
 }
 
