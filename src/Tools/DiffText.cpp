@@ -130,6 +130,11 @@ void DiffText::Matcher::fill()
     }
 }
 
+namespace {
+// Lines of theirs below which the table is made at the first line not found nearby.
+constexpr qsizetype smallTable = qsizetype(1) << 12;
+}
+
 void DiffText::Matcher::line(QStringView line)
 {
     if (lines_.capacity() == 0)
@@ -147,9 +152,11 @@ void DiffText::Matcher::line(QStringView line)
             return;
         }
     }
-    if (slots_.empty() && theirs_ > 0)
+    // The table of their lines costs about 18 bytes a line of theirs: for a large text it waits
+    // until the lines kept as copies (found there or not) would cost an eighth of that.
+    if (slots_.empty() && theirs_ > 0 && (theirs_ < smallTable || 16 * ownUnits_ >= 18 * qint64(theirs_)))
         fill();
-    if (theirs_ > 0) {
+    if (!slots_.empty()) {
         const Slot &slot = find(line, std::uint32_t(qHash(line, 0)));
         if (slot.line != 0) {
             lines_.push_back(slot.line - 1);

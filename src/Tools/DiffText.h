@@ -6,8 +6,10 @@
 //
 // A text can also be held against another one it is compared with (a saved copy against the
 // editor's text): each of its lines the other has is a reference to that line, and only the
-// other lines are kept, so two versions of one large text take little more room than one. When
-// most of its lines are its own, the text is kept as it is.
+// other lines are kept, so two versions of one large text take little more room than one. Lines
+// are looked for near where the last one was found; a table of the other's lines is made only
+// when that fails (for a large text, once the lines kept as copies would cost an eighth of the
+// table). When most of its lines are its own, the text is kept as it is.
 //
 // Immutable once made; any thread. Copies share the lines. Views it gives stay valid as long as
 // it (or a copy) lives.

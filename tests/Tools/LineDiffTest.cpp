@@ -298,4 +298,20 @@ TEST(LineDiff, ATextHeldAgainstAnotherReadsItsOwnLines)
                 EXPECT_EQ(t->line(i), expected[i]) << c.text << " line " << i;
         }
     }
+
+    // Against a large text, lines that moved far are copied until the copies would outweigh a
+    // table of its lines; then found through the table.
+    QStringList theirs;
+    for (int i = 0; i < 6000; ++i)
+        theirs << QStringLiteral("línea %1").arg(i);
+    for (const int moved : {1, 3000}) {
+        QStringList mine = theirs.mid(moved) + theirs.first(moved);
+        mine.insert(10, QStringLiteral("nueva"));
+        const DiffText other(TextSnapshot(theirs.join(u'\n')));
+        const DiffText held(TextSnapshot(mine.join(u'\n')), other);
+        EXPECT_TRUE(held.isMatched()) << moved;
+        ASSERT_EQ(held.lineCount(), mine.size());
+        for (qsizetype i = 0; i < held.lineCount(); ++i)
+            ASSERT_EQ(held.line(i), mine[i]) << moved << " line " << i;
+    }
 }
