@@ -30,6 +30,7 @@
 #include "Workspace/WorkspaceFiles.h"
 #include "support/EventLoop.h"
 #include "support/LongJobs.h"
+#include "support/PreferencesGuard.h"
 #include "support/TestEnvironment.h"
 
 using TestSupport::flushEvents;
@@ -181,8 +182,8 @@ TEST_F(QuitSequence, EachDirtyDocumentIsAskedAboutUntilCancel)
 TEST_F(QuitSequence, ASaveWaitingForItsTrimmingIsWrittenBeforeTheQuit)
 {
     TestSupport::JobsOnWorkers onWorkers;
+    TestSupport::PreferencesGuard guard;
     Preferences &shared = Preferences::shared();
-    const bool trim = shared.trimTrailingOnSave(), newline = shared.finalNewlineOnSave();
     shared.set_trimTrailingOnSave(true);
     shared.set_finalNewlineOnSave(false);
     for (const bool backups : {true, false}) {
@@ -197,8 +198,6 @@ TEST_F(QuitSequence, ASaveWaitingForItsTrimmingIsWrittenBeforeTheQuit)
         ws->close(doc, nullptr, true);
         flushEvents();
     }
-    shared.set_trimTrailingOnSave(trim);
-    shared.set_finalNewlineOnSave(newline);
 }
 
 TEST_F(QuitSequence, UploadsInProgressWarnOnce)

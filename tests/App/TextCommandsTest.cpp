@@ -24,6 +24,7 @@
 #include "support/DefaultLocale.h"
 #include "support/EventLoop.h"
 #include "support/LongJobs.h"
+#include "support/PreferencesGuard.h"
 #include "support/TestEnvironment.h"
 
 using namespace CommandTesting;
@@ -302,8 +303,8 @@ TEST_F(TextCommandsTest, WithoutAnEditorTheActionsDoNothing)
 // end the text, CR and no-break spaces kept.
 TEST(TextCommands, SavingTrimsAsTheTextToolDoes)
 {
+    TestSupport::PreferencesGuard guard;
     Preferences &prefs = Preferences::shared();
-    const bool trim = prefs.trimTrailingOnSave(), newline = prefs.finalNewlineOnSave();
     prefs.set_trimTrailingOnSave(true);
     prefs.set_finalNewlineOnSave(false);
     QTemporaryDir dir;
@@ -329,6 +330,4 @@ TEST(TextCommands, SavingTrimsAsTheTextToolDoes)
             EXPECT_EQ(saved.readAll(), expected.toUtf8());
         }
     }
-    prefs.set_trimTrailingOnSave(trim);
-    prefs.set_finalNewlineOnSave(newline);
 }

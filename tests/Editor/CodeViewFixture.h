@@ -16,48 +16,12 @@
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "support/EventLoop.h"
+#include "support/PreferencesGuard.h"
 #include "support/QtPrinters.h"
 
 namespace CodeTest {
 
-// Puts back every preference the code view reads (writing only those that changed: each write
-// goes to disk).
-class PreferencesGuard
-{
-public:
-    PreferencesGuard()
-    {
-        const Preferences &p = Preferences::shared();
-        brackets_ = p.autoCloseBrackets();
-        tags_ = p.autoCloseTags();
-        indent_ = p.autoIndent();
-        complete_ = p.autocomplete();
-        emmet_ = p.emmet();
-        spaces_ = p.insertSpaces();
-        width_ = p.tabWidth();
-    }
-    ~PreferencesGuard()
-    {
-        Preferences &p = Preferences::shared();
-        restore(p.autoCloseBrackets(), brackets_, &Preferences::set_autoCloseBrackets);
-        restore(p.autoCloseTags(), tags_, &Preferences::set_autoCloseTags);
-        restore(p.autoIndent(), indent_, &Preferences::set_autoIndent);
-        restore(p.autocomplete(), complete_, &Preferences::set_autocomplete);
-        restore(p.emmet(), emmet_, &Preferences::set_emmet);
-        restore(p.insertSpaces(), spaces_, &Preferences::set_insertSpaces);
-        restore(p.tabWidth(), width_, &Preferences::set_tabWidth);
-    }
-
-private:
-    template <typename T>
-    static void restore(const T &now, const T &before, void (Preferences::*set)(const T &))
-    {
-        if (now != before)
-            (Preferences::shared().*set)(before);
-    }
-    bool brackets_, tags_, indent_, complete_, emmet_, spaces_;
-    int width_;
-};
+using TestSupport::PreferencesGuard;
 
 // Text with its markers taken out, and the selection they stood for.
 struct Marked {

@@ -13,6 +13,7 @@
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "support/EventLoop.h"
+#include "support/PreferencesGuard.h"
 
 namespace DocTest {
 
@@ -34,40 +35,7 @@ inline std::unique_ptr<EditorDocument> makeDocument(const QString &text, const D
     return std::make_unique<EditorDocument>(text, origin, language, encoding, lineEnding, heldWorker());
 }
 
-// Puts back every preference a test changed.
-class PreferencesGuard
-{
-public:
-    PreferencesGuard()
-    {
-        Preferences &p = Preferences::shared();
-        trim_ = p.trimTrailingOnSave();
-        finalNewline_ = p.finalNewlineOnSave();
-        reload_ = p.reloadChangedFiles();
-        detect_ = p.detectIndentation();
-        insertSpaces_ = p.insertSpaces();
-        tabWidth_ = p.tabWidth();
-        encoding_ = p.defaultEncoding();
-        lineEnding_ = p.defaultLineEnding();
-    }
-    ~PreferencesGuard()
-    {
-        Preferences &p = Preferences::shared();
-        p.set_trimTrailingOnSave(trim_);
-        p.set_finalNewlineOnSave(finalNewline_);
-        p.set_reloadChangedFiles(reload_);
-        p.set_detectIndentation(detect_);
-        p.set_insertSpaces(insertSpaces_);
-        p.set_tabWidth(tabWidth_);
-        p.set_defaultEncoding(encoding_);
-        p.set_defaultLineEnding(lineEnding_);
-    }
-
-private:
-    bool trim_, finalNewline_, reload_, detect_, insertSpaces_;
-    int tabWidth_;
-    QString encoding_, lineEnding_;
-};
+using TestSupport::PreferencesGuard;
 
 // A text view over a document, made its last text view.
 struct View {

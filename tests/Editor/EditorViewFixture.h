@@ -18,52 +18,13 @@
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "support/EventLoop.h"
+#include "support/PreferencesGuard.h"
 
 namespace EditorViewTest {
 
 using TestSupport::flushEvents;
 
-// Puts back every preference the editor view reads, writing only those that changed.
-class PreferencesGuard
-{
-public:
-    PreferencesGuard() : saved_(snapshot()) {}
-    ~PreferencesGuard()
-    {
-        Preferences &p = Preferences::shared();
-        const Saved now = snapshot();
-        const auto put = [&](bool a, bool b, void (Preferences::*set)(const bool &)) {
-            if (a != b)
-                (p.*set)(b);
-        };
-        put(now.minimap, saved_.minimap, &Preferences::set_showMinimap);
-        put(now.wrap, saved_.wrap, &Preferences::set_wordWrap);
-        put(now.occurrences, saved_.occurrences, &Preferences::set_highlightOccurrences);
-        put(now.currentLine, saved_.currentLine, &Preferences::set_highlightCurrentLine);
-        put(now.indentGuides, saved_.indentGuides, &Preferences::set_showIndentGuides);
-        put(now.pastEnd, saved_.pastEnd, &Preferences::set_scrollPastEnd);
-        put(now.invisibles, saved_.invisibles, &Preferences::set_showInvisibles);
-        put(now.numbers, saved_.numbers, &Preferences::set_showLineNumbers);
-        put(now.folding, saved_.folding, &Preferences::set_showFolding);
-        put(now.git, saved_.git, &Preferences::set_gitGutter);
-        if (now.columnGuide != saved_.columnGuide)
-            p.set_columnGuide(saved_.columnGuide);
-    }
-
-private:
-    struct Saved {
-        bool minimap, wrap, occurrences, currentLine, indentGuides, pastEnd, invisibles, numbers, folding, git;
-        int columnGuide;
-    };
-    static Saved snapshot()
-    {
-        const Preferences &p = Preferences::shared();
-        return {p.showMinimap(), p.wordWrap(), p.highlightOccurrences(), p.highlightCurrentLine(), p.showIndentGuides(),
-                p.scrollPastEnd(), p.showInvisibles(), p.showLineNumbers(), p.showFolding(), p.gitGutter(),
-                p.columnGuide()};
-    }
-    Saved saved_;
-};
+using TestSupport::PreferencesGuard;
 
 inline SyntaxHighlighter::Worker immediateWorker()
 {

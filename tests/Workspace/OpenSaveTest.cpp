@@ -11,6 +11,7 @@
 #include "Editor/TrimBeforeSave.h"
 #include "FilesFixture.h"
 #include "support/LongJobs.h"
+#include "support/PreferencesGuard.h"
 #include "support/TestEnvironment.h"
 #include "support/Unprivileged.h"
 
@@ -335,8 +336,8 @@ TEST_F(OpenSave, SavingByOrigin)
 TEST_F(OpenSave, ASaveWaitingForItsTrimmingIsWrittenBeforeTheDocumentCloses)
 {
     TestSupport::JobsOnWorkers onWorkers;
+    TestSupport::PreferencesGuard guard;
     Preferences &shared = Preferences::shared();
-    const bool trim = shared.trimTrailingOnSave(), newline = shared.finalNewlineOnSave();
     shared.set_trimTrailingOnSave(true);
     shared.set_finalNewlineOnSave(false);
     for (const bool closeAtOnce : {false, true}) {
@@ -358,8 +359,6 @@ TEST_F(OpenSave, ASaveWaitingForItsTrimmingIsWrittenBeforeTheDocumentCloses)
         EXPECT_FALSE(doc->isDirty());
         ws->close(doc);
     }
-    shared.set_trimTrailingOnSave(trim);
-    shared.set_finalNewlineOnSave(newline);
 }
 
 TEST_F(OpenSave, ClosingARemoteDocumentWithSaveWaitsForItsUpload)
