@@ -21,6 +21,7 @@
 #include "Tools/Linter.h"
 #include "App/WelcomeState.h"
 #include "Editor/DocumentJob.h"
+#include "Editor/SaveOnWorker.h"
 #include "Editor/TrimBeforeSave.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/MacroRecorder.h"
@@ -294,8 +295,10 @@ bool AppDelegate::shouldTerminate()
     if (quitWaiting_)
         return false; // the uploads of the last attempt decide
     // A save asked for before the quit is written before anything else is decided.
-    for (const auto &doc : std::vector(ws.documents()))
+    for (const auto &doc : std::vector(ws.documents())) {
         TrimBeforeSave::finish(*doc);
+        SaveOnWorker::finish(*doc);
+    }
     const bool keptAside = prefs.restoreSession() && prefs.backupUnsaved() && ws.saveSessionNow();
     if (!keptAside) {
         auto stop = [this] {

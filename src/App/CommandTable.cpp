@@ -201,19 +201,19 @@ void withDocument(Ctx &c, F &&f)
         f(*d);
 }
 
-// "Guardar": a long text to trim is trimmed on a worker first and saved once that lands, the
-// window free meanwhile. A file changed elsewhere and a document with nowhere to go yet are
-// saved at once: their question comes first.
+// "Guardar": a long text to trim is trimmed on a worker first and saved once that lands, and
+// its file written on a worker too, the window free meanwhile. A file changed elsewhere and a
+// document with nowhere to go yet are saved at once: their question comes first.
 void saveTrimmingFirst(Workspace &ws, EditorDocument &doc)
 {
     const bool placed = doc.origin().isRemote() || (doc.fileURL() && !doc.fileChangedElsewhere());
     const auto saveIfOpen = [weak = QPointer<Workspace>(&ws), id = doc.id()] {
         // A document closed meanwhile was saved or given up by its close.
         if (const auto open = weak ? weak->document(id) : nullptr)
-            weak->save(*open);
+            weak->saveInBackground(*open);
     };
     if (!placed || !TrimBeforeSave::start(doc, saveIfOpen))
-        ws.save(doc);
+        ws.saveInBackground(doc);
 }
 
 void togglePanel(Workspace &ws, BottomPanel panel)

@@ -72,9 +72,11 @@ bool start(EditorDocument &document, Job job)
     }
     const auto hold = std::make_shared<StatusHold>(document, job.status);
     const Stop stop;
-    document.setStatusStop([stop, hold] {
+    document.setStatusStop([stop, hold, stopped = job.stopped] {
         stop.request();
         hold->release();
+        if (stopped)
+            stopped();
     });
     auto work = std::move(job.work);
     pool().async([document = QPointer<EditorDocument>(&document), text = document.storage().snapshot(),

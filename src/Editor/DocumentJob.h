@@ -55,6 +55,8 @@ struct Job {
     bool needsSameText = true;
     // Runs on the main thread once the work has returned, however the job ended.
     std::function<void()> finished;
+    // Runs on the main thread when the job is stopped (the status bar's stop, or stop()).
+    std::function<void()> stopped;
 };
 
 // Whether a job runs on `document` (its status then offers the stop).

@@ -295,6 +295,27 @@ public:
     // when the path names a folder, pipe, device or socket (which a write would replace), or
     // std::system_error with the errno of a failed write (nothing of the document changes then).
     void writeLocal(const QString &path, bool allowLossy);
+    // writeLocal() in three steps, so that the long one can run on a worker: begin (main
+    // thread: the edits saving asks for, the watcher paused), write (any thread), end (main
+    // thread: the document takes what was written, or watches its untouched file again). Every
+    // begin is followed by one end; until then the file is not compared with the text.
+    struct LocalWrite {
+        QString path;
+        TextSnapshot text;
+        TextEncodingOption encoding;
+        LineEnding lineEnding = LineEnding::lf;
+        bool allowLossy = false;
+        qint64 changeCount = 0; // the saved point once written
+        // Thrown by write() when `goOn` answered false: nothing was written, nothing is left.
+        struct Stopped {};
+        // Encodes and writes the text, asking `goOn` (when given) before each slice; throws as
+        // writeLocal() does, or Stopped. The document is not touched: any thread.
+        SafeFile::Stamp write(const std::function<bool()> &goOn = {}) const;
+    };
+    LocalWrite beginLocalWrite(const QString &path, bool allowLossy);
+    // `written`: the stamp write() answered; none when it threw.
+    void endLocalWrite(const LocalWrite &write, const std::optional<SafeFile::Stamp> &written);
+    bool isWritingLocal() const { return writingLocal_ > 0; }
     struct NotRegularFile : std::runtime_error {
         explicit NotRegularFile(const QString &path) : std::runtime_error("not a regular file"), path(path) {}
         QString path;
@@ -333,6 +354,7 @@ public:
     // from or written to: the banner is up, a reload waits for another program to finish
     // writing, or the file's size, date or inode moved from the baseline. Writing the text
     // then would replace what the other program wrote, so it is never done without asking.
+    // False while the document's own write is under way: that replaces whatever is there.
     bool fileChangedElsewhere() const;
     // How long a file must be left alone before a read that met another writer is tried again.
     static constexpr int quietMs = 300;
@@ -430,6 +452,7 @@ private:
     std::function<void()> quietReloadWork_;
     std::optional<RemoteStamp> remoteStamp_;
     int watchId_ = -1;
+    int writingLocal_ = 0; // writes begun and not ended
     int folderWatchId_ = -1; // while the file is missing
     qint64 goneAtChange_ = -1; // changeCount when the file of the clean text went away
     // Device and inode of the watched file.

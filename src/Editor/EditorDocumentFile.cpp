@@ -1,6 +1,7 @@
 // The document's local file: the bytes to save, the safe write, the watcher and the reload.
 #include "Editor/EditorDocument.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 
 #include "Editor/DecodedFile.h"
 #include "Editor/EncodedStream.h"
+#include "Editor/SaveOnWorker.h"
 #include "Editor/TrimBeforeSave.h"
 #include "Platform/DirectoryWatcher.h"
 #include "Platform/FileOperations.h"
@@ -32,11 +34,11 @@ constexpr int rearmDelayMs = 300;
     throw std::system_error(error, std::generic_category(), path.toStdString());
 }
 
-// Writes the stream's bytes over the file `destination` finally names, keeping its owner and
-// mode (the shared atomic writer), a slice at a time; throws as writeLocal() documents.
-SafeFile::Stamp writeAtomically(const QString &destination, EncodedStream &stream)
+// Writes the bytes over the file `destination` finally names, keeping its owner and mode (the
+// shared atomic writer), a slice at a time; throws as writeLocal() documents.
+SafeFile::Stamp writeAtomically(const QString &destination, const SafeFile::PieceSource &pieces)
 {
-    const SafeFile::Replaced written = SafeFile::replaceContents(destination, stream.pieces());
+    const SafeFile::Replaced written = SafeFile::replaceContents(destination, pieces);
     if (written.notRegular)
         throw EditorDocument::NotRegularFile(written.target);
     if (written.error)
@@ -94,7 +96,7 @@ void EditorDocument::ignoreExternalChange()
 bool EditorDocument::fileChangedElsewhere() const
 {
     const std::optional<QString> path = origin_.localPath();
-    if (!path)
+    if (!path || writingLocal_ > 0)
         return false;
     if (externalChange_ || quietReload_.isPending())
         return true;
@@ -143,21 +145,59 @@ EditorDocument::TextToSave EditorDocument::textToSave()
 
 void EditorDocument::writeLocal(const QString &path, bool allowLossy)
 {
-    // Encoded from the text's pieces a few slices at a time as the file takes them: no flat
-    // copy of the text, and never all of its bytes at once.
-    EncodedStream stream(textForSaving(), encoding_, lineEnding_, allowLossy);
-    stopWatching();
+    const LocalWrite write = beginLocalWrite(path, allowLossy);
     SafeFile::Stamp written;
     try {
-        written = writeAtomically(path, stream);
+        written = write.write();
     } catch (...) {
-        startWatching();
+        endLocalWrite(write, std::nullopt);
         throw;
     }
-    setOrigin(DocOrigin::local(path));
-    markSaved();
+    endLocalWrite(write, written);
+}
+
+EditorDocument::LocalWrite EditorDocument::beginLocalWrite(const QString &path, bool allowLossy)
+{
+    LocalWrite write{path, textForSaving(), encoding_, lineEnding_, allowLossy, changeCount_};
+    // Our own write is no change made elsewhere: the watcher rests until it ends.
+    stopWatching();
+    ++writingLocal_;
+    return write;
+}
+
+SafeFile::Stamp EditorDocument::LocalWrite::write(const std::function<bool()> &goOn) const
+{
+    // Encoded from the text's pieces a few slices at a time as the file takes them: no flat
+    // copy of the text, and never all of its bytes at once.
+    EncodedStream stream(text, encoding, lineEnding, allowLossy);
+    if (!goOn)
+        return writeAtomically(path, stream.pieces());
+    return writeAtomically(path, [&stream, &goOn](QByteArray &bytes) {
+        if (!goOn())
+            throw Stopped();
+        bytes = stream.read(std::numeric_limits<qsizetype>::max());
+        return !bytes.isEmpty();
+    });
+}
+
+void EditorDocument::endLocalWrite(const LocalWrite &write, const std::optional<SafeFile::Stamp> &written)
+{
+    writingLocal_ = std::max(0, writingLocal_ - 1);
+    if (!written) {
+        startWatching();
+        return;
+    }
+    setOrigin(DocOrigin::local(write.path));
+    // Typed meanwhile: still unsaved, but saved up to the text that was written. A later
+    // saved point (a reload meanwhile) stays.
+    if (changeCount_ == write.changeCount) {
+        markSaved();
+    } else if (savedChangeCount_ < write.changeCount) {
+        savedChangeCount_ = write.changeCount;
+        goneAtChange_ = -1;
+    }
     setExternalChange(false);
-    startWatching(written);
+    startWatching(*written);
 }
 
 void EditorDocument::stopWatching()
@@ -243,6 +283,8 @@ void EditorDocument::lookAgainSoon()
     // Whatever has the path in a moment (a new file saved over it, one being written, a folder
     // on the way, or nothing) is what gets compared and watched.
     rearm_.schedule(rearmDelayMs, [this] {
+        if (writingLocal_ > 0)
+            return; // its end watches again
         checkExternalChange();
         startWatching();
     });
@@ -302,7 +344,7 @@ void EditorDocument::handleWatchEvents()
 {
     const unsigned kinds = pendingWatchKinds_;
     pendingWatchKinds_ = 0;
-    if (kinds == 0)
+    if (kinds == 0 || writingLocal_ > 0)
         return; // watching stopped meanwhile
     // The kernel reports the deletion of a file that another program still holds open only
     // as a change of its link count, and a full event queue loses events; the path may then
@@ -324,7 +366,8 @@ void EditorDocument::handleWatchEvents()
 void EditorDocument::checkExternalChange()
 {
     const std::optional<QString> path = origin_.localPath();
-    if (!path)
+    // The end of a write takes the file as it then is for the baseline.
+    if (!path || writingLocal_ > 0)
         return;
     // An edit made in this same turn has not raised isDirty yet; its count has.
     const bool unsaved = isDirty_ || changeCount_ != savedChangeCount_;
@@ -373,6 +416,8 @@ void EditorDocument::scheduleQuietReload(const std::optional<TextEncodingOption>
 
 SafeFile::ReadStatus EditorDocument::reloadFromDisk(const std::optional<TextEncodingOption> &encoding)
 {
+    // A write under way would otherwise land over the text read back, as saved.
+    SaveOnWorker::finish(*this);
     return reload(encoding, true);
 }
 

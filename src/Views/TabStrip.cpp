@@ -592,7 +592,7 @@ QMenu *TabStrip::tabMenu(const QUuid &id)
     add(L("Cerrar las de la derecha"), true, [self, id] { self->closeToTheRight(id); });
     add(L("Cerrar las guardadas"), true, [self, ws] { ws->closeSaved(*self->pane_); });
     menu->addSeparator();
-    add(L("Guardar"), true, [ws, doc] { ws->save(*doc); });
+    add(L("Guardar"), true, [ws, doc] { ws->saveInBackground(*doc); });
     add(L("Guardar como…"), true, [ws, doc] { ws->saveAs(*doc); });
     add(L("Renombrar…"), local, [ws, doc] { ws->renameFile(*doc); });
     menu->addSeparator();

@@ -3,6 +3,7 @@
 #include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
 #include "Editor/TextEncoding.h"
+#include "Editor/SaveOnWorker.h"
 #include "Editor/TrimBeforeSave.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
@@ -495,8 +496,10 @@ bool Workspace::close(const std::shared_ptr<EditorDocument> &given, Pane *target
 
     const bool elsewhere = shownElsewhere(id, pane);
     // A save asked for before the close is done before the document goes.
-    if (!elsewhere)
+    if (!elsewhere) {
         TrimBeforeSave::finish(*doc);
+        SaveOnWorker::finish(*doc);
+    }
     if (!elsewhere && !force && doc->isDirty()) {
         switch (Alerts::askSave(doc->title())) {
         case Alerts::SaveChoice::save:
@@ -646,6 +649,7 @@ bool Workspace::save(EditorDocument &doc)
     const auto path = doc.fileURL();
     if (!path)
         return false;
+    SaveOnWorker::finish(doc);
     try {
         doc.writeLocal(*path, false);
         return true;
@@ -654,6 +658,14 @@ bool Workspace::save(EditorDocument &doc)
         Alerts::error(L("No se pudo guardar ") + QFileInfo(*path).fileName(), QString::fromUtf8(e.what()));
     }
     return false;
+}
+
+void Workspace::saveInBackground(EditorDocument &doc)
+{
+    if (hooks.saveInBackground)
+        hooks.saveInBackground(doc);
+    else
+        save(doc);
 }
 
 void Workspace::writeBackups()
@@ -712,16 +724,23 @@ void Workspace::documentDidEdit(EditorDocument &doc)
     scheduleBackup();
     if (!preferences_.autoSave() || !doc.fileURL())
         return;
-    std::weak_ptr<EditorDocument> weak = document(doc.id());
+    autosaveSoon(document(doc.id()));
+}
+
+void Workspace::autosaveSoon(const std::weak_ptr<EditorDocument> &weak)
+{
     autosaveWork_.schedule(autosaveDelayMs, [this, weak] {
         const auto d = weak.lock();
         // Closed since: it is no longer ours to save.
         if (!d || document(d->id()) != d)
             return;
+        // The last write still under way: waiting for it here would hold the window.
+        if (SaveOnWorker::isPending(*d))
+            return autosaveSoon(weak);
         // A file another program changed is the user's to decide about (the banner asks),
         // never one to write over unasked; one another program removed stays removed.
         if (d->isDirty() && d->fileURL() && !d->fileChangedElsewhere() && !d->fileGoneUnedited())
-            save(*d);
+            saveInBackground(*d);
     });
 }
 

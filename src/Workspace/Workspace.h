@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -102,6 +103,8 @@ private:
 struct WorkspaceHooks {
     // Saving a document as the save command does; answers whether it was saved.
     std::function<bool(EditorDocument &document)> save;
+    // The same, a long text's own file written on a worker: what happens is told when it lands.
+    std::function<void(EditorDocument &document)> saveInBackground;
     // Opening a local file as the open command does (reopening a closed file).
     std::function<void(const QString &path)> openFile;
     // Opening a remote file through the connection manager.
@@ -231,6 +234,9 @@ public:
 
     // ---- Saving and backups (the file and session parts fill the hooks).
     bool save(EditorDocument &document);
+    // "Guardar" and autosave: as save(), except that a long text's own local file is written
+    // on a worker, the window free meanwhile; a failure is told when the write ends.
+    void saveInBackground(EditorDocument &document);
     void writeBackups();
     void scheduleBackup();
     // The document's backup file: <backups>/<upper-case id>.txt.
@@ -271,7 +277,9 @@ public:
     void saveAllImplicitly();
     // Writes the document to `path`, asking or reporting when that fails. The document's own
     // file, when another program changed it since it was read, is replaced only after asking.
-    bool writeLocal(EditorDocument &document, const QString &path);
+    // A write still under way lands first. With `background` a long text is written on a
+    // worker (SaveOnWorker) and the answer is only that nothing stopped it from starting.
+    bool writeLocal(EditorDocument &document, const QString &path, bool background = false);
     void saveCopy(EditorDocument &document);
     void revert(EditorDocument &document);
     void renameFile(EditorDocument &document);
@@ -295,11 +303,17 @@ public:
     PaneEditor *editorIfLoaded(const std::shared_ptr<EditorDocument> &document);
 
 private:
-    bool saveByOrigin(EditorDocument &document);
+    bool saveByOrigin(EditorDocument &document, bool background);
+    // Saves the document autosaveDelayMs from now, unless an edit schedules it again first.
+    void autosaveSoon(const std::weak_ptr<EditorDocument> &document);
     // saveAll(), or saveAllImplicitly() when `implicitly`.
     void saveDirty(bool implicitly);
     // writeLocal() once the user agreed to replace a file changed elsewhere.
-    bool writeLocalFile(EditorDocument &document, const QString &path);
+    bool writeLocalFile(EditorDocument &document, const QString &path, bool allowLossy, bool background);
+    // What follows a write: the saved file's bookkeeping, or the questions and reports of its
+    // failure (`error`), with the writes they lead to.
+    bool writeEnded(EditorDocument &document, const QString &path, bool allowLossy, bool background,
+                    std::exception_ptr error);
     bool closeAfterUpload(const std::shared_ptr<EditorDocument> &document, const QUuid &paneID);
     bool writeSession(bool wait);
     SessionWriter &sessionWriter();

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "Editor/DecodedFile.h"
+#include "Editor/SaveOnWorker.h"
 #include "Platform/Beep.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
@@ -170,7 +171,8 @@ void reloadReporting(EditorDocument &doc, const QString &path, const std::option
 
 void Workspace::installFileOperations()
 {
-    hooks.save = [this](EditorDocument &document) { return saveByOrigin(document); };
+    hooks.save = [this](EditorDocument &document) { return saveByOrigin(document, false); };
+    hooks.saveInBackground = [this](EditorDocument &document) { saveByOrigin(document, true); };
     hooks.openFile = [this](const QString &path) { open(path); };
     // Backups and the session are written together, so that a crash never leaves a backup
     // that the session on disk does not name.
@@ -335,10 +337,10 @@ std::optional<QString> Workspace::projectRoot(const QString &path) const
 
 // ---- Saving.
 
-bool Workspace::saveByOrigin(EditorDocument &doc)
+bool Workspace::saveByOrigin(EditorDocument &doc, bool background)
 {
     if (const auto path = doc.fileURL())
-        return writeLocal(doc, *path);
+        return writeLocal(doc, *path, background);
     if (doc.origin().isRemote()) {
         const auto &upload = FileServices::shared().upload;
         if (!upload)
@@ -382,6 +384,10 @@ void Workspace::saveAllImplicitly()
 void Workspace::saveDirty(bool implicitly)
 {
     const auto documents = documents_; // a save may add or close nothing, but stay safe
+    // Whoever saves all needs the files written now (a commit must not find a write halfway,
+    // or its temporary file), clean documents' included.
+    for (const auto &doc : documents)
+        SaveOnWorker::finish(*doc);
     for (const auto &doc : documents) {
         if (!doc->isDirty() || (implicitly && doc->fileGoneUnedited()))
             continue;
@@ -396,20 +402,45 @@ void Workspace::saveDirty(bool implicitly)
     }
 }
 
-bool Workspace::writeLocal(EditorDocument &doc, const QString &path)
+bool Workspace::writeLocal(EditorDocument &doc, const QString &path, bool background)
 {
+    // Saved again before the last write landed, with nothing typed since: it writes just that.
+    if (background && SaveOnWorker::writesCurrentText(doc, path))
+        return true;
+    // A write still under way lands first: its own file is no change made elsewhere.
+    SaveOnWorker::finish(doc);
     if (doc.fileURL() == path && doc.fileChangedElsewhere()
         && !confirm(L("%1 cambió en disco").arg(fileName(path)),
                     L("Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo "
                       "que ese programa escribió."),
                     L("Sobrescribir")))
         return false;
-    return writeLocalFile(doc, path);
+    return writeLocalFile(doc, path, false, background);
 }
 
-bool Workspace::writeLocalFile(EditorDocument &doc, const QString &path)
+bool Workspace::writeLocalFile(EditorDocument &doc, const QString &path, bool allowLossy, bool background)
 {
-    const auto succeeded = [&] {
+    SaveOnWorker::finish(doc);
+    const auto landed = [self = QPointer<Workspace>(this), weak = QPointer<EditorDocument>(&doc), path,
+                         allowLossy](std::exception_ptr error) {
+        if (self && weak)
+            self->writeEnded(*weak, path, allowLossy, true, error);
+    };
+    if (background && SaveOnWorker::start(doc, path, allowLossy, landed))
+        return true;
+    std::exception_ptr error;
+    try {
+        doc.writeLocal(path, allowLossy);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    return writeEnded(doc, path, allowLossy, background, error);
+}
+
+bool Workspace::writeEnded(EditorDocument &doc, const QString &path, bool allowLossy, bool background,
+                           std::exception_ptr error)
+{
+    if (!error) {
         if (doc.readOnly()) {
             doc.setReadOnly(false);
             doc.setStatus(std::nullopt);
@@ -419,27 +450,29 @@ bool Workspace::writeLocalFile(EditorDocument &doc, const QString &path)
             saved(path);
         writeBackups();
         return true;
-    };
+    }
+    if (allowLossy) {
+        // The write the user chose after the encoding question: whatever failed is only told.
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception &failed) {
+            Alerts::error(L("No se pudo guardar"), describe(failed));
+        }
+        return false;
+    }
     try {
-        doc.writeLocal(path, false);
-        return succeeded();
+        std::rethrow_exception(error);
     } catch (const TextCodec::EncodeError &error) {
         const int choice = Alerts::choose(L("No se puede guardar en %1").arg(doc.encoding().name),
                                           error.errorDescription() + L(" ¿Qué querés hacer?"),
                                           {L("Guardar como UTF-8"), L("Guardar con pérdida"), L("Cancelar")});
         if (choice == 0) {
             doc.setEncoding(TextEncodingOption::utf8());
-            return writeLocalFile(doc, path);
+            return writeLocalFile(doc, path, false, background);
         }
         if (choice != 1)
             return false;
-        try {
-            doc.writeLocal(path, true);
-            return succeeded();
-        } catch (const std::exception &again) {
-            Alerts::error(L("No se pudo guardar"), describe(again));
-            return false;
-        }
+        return writeLocalFile(doc, path, true, background);
     } catch (const EditorDocument::NotRegularFile &) {
         Alerts::error(L("No se pudo guardar %1").arg(fileName(path)),
                       L("No se puede guardar: «%1» no es un archivo común.").arg(path));
@@ -453,6 +486,9 @@ bool Workspace::writeLocalFile(EditorDocument &doc, const QString &path)
             return false;
         }
         Alerts::error(L("No se pudo guardar %1").arg(fileName(path)), describe(error));
+        return false;
+    } catch (const std::exception &other) {
+        Alerts::error(L("No se pudo guardar %1").arg(fileName(path)), describe(other));
         return false;
     }
 }
@@ -501,6 +537,7 @@ void Workspace::revert(EditorDocument &doc)
 
 void Workspace::renameFile(EditorDocument &doc)
 {
+    SaveOnWorker::finish(doc); // else it lands at the old name
     const auto path = doc.fileURL();
     if (!path)
         return;

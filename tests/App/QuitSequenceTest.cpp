@@ -12,13 +12,17 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "App/AppDelegate.h"
 #include "Settings/AppPaths.h"
 #include "App/MainWindow.h"
+#include "Editor/SaveOnWorker.h"
 #include "Editor/TrimBeforeSave.h"
 #include "Settings/Preferences.h"
 #include "App/WelcomeState.h"
@@ -194,6 +198,36 @@ TEST_F(QuitSequence, ASaveWaitingForItsTrimmingIsWrittenBeforeTheQuit)
         ASSERT_TRUE(TrimBeforeSave::start(*doc, [&] { ws->save(*doc); }));
         EXPECT_TRUE(delegate.shouldTerminate()); // any question would fail the test
         EXPECT_EQ(read("a.txt"), "espacios\nnuevo");
+        EXPECT_FALSE(doc->isDirty());
+        ws->close(doc, nullptr, true);
+        flushEvents();
+    }
+}
+
+// A quit that comes while a long text's file is being written on a worker waits for the write:
+// the file holds the text, nothing is left beside it, and nothing is asked about it.
+TEST_F(QuitSequence, AWriteUnderWayEndsBeforeTheQuit)
+{
+    TestSupport::JobsOnWorkers onWorkers;
+    for (const bool backups : {true, false}) {
+        SCOPED_TRACE(backups);
+        Preferences::shared().set_backupUnsaved(backups);
+        const auto doc = dirtyFile("a.txt");
+        // Held halfway until the quit has started, and a while longer.
+        std::atomic<bool> held{false}, quitting{false};
+        const TestSupport::WritesHeld hold([&] {
+            if (held.exchange(true))
+                return;
+            while (!quitting)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        });
+        ws->saveInBackground(*doc);
+        ASSERT_TRUE(SaveOnWorker::isPending(*doc));
+        quitting = true;
+        EXPECT_TRUE(delegate.shouldTerminate()); // any question would fail the test
+        EXPECT_EQ(read("a.txt"), "nuevo");
+        EXPECT_EQ(QDir(dir.path()).entryList({"*a.txt*"}, QDir::Files | QDir::Hidden), QStringList{"a.txt"});
         EXPECT_FALSE(doc->isDirty());
         ws->close(doc, nullptr, true);
         flushEvents();

@@ -1,7 +1,14 @@
 #include "GitFixture.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <QDateTime>
 #include <QTimeZone>
+
+#include "Editor/SaveOnWorker.h"
+#include "support/LongJobs.h"
 
 using namespace GitTesting;
 
@@ -107,6 +114,41 @@ TEST_F(GitOperations, AFailedCommitKeepsTheMessage)
     EXPECT_EQ(alerts.asked().at(0).title, QStringLiteral("Git: no se pudo confirmar (commit)"));
     EXPECT_EQ(alerts.asked().at(0).message, QStringLiteral("rechazado por el hook"));
     EXPECT_EQ(git->message(), QStringLiteral("mensaje"));
+}
+
+// A commit saves what is unsaved first, and a write still under way on a worker lands before git
+// runs: git never sees its temporary file nor the file halfway.
+TEST_F(GitOperations, ACommitWaitsForAWriteUnderWay)
+{
+    TestSupport::JobsOnWorkers onWorkers;
+    writeFile(root + "/c.txt", "ce\n");
+    refresh();
+    auto edited = openDocument(root + "/a.txt", "one\n");
+    edited->storage().replace(TextRange(0, 3), "uno");
+    auto saving = openDocument(root + "/b.txt", "bee\n");
+    saving->storage().replace(TextRange(0, 3), "abeja");
+    // Held halfway until the commit has started, and a while longer.
+    std::atomic<bool> held{false}, committing{false};
+    const TestSupport::WritesHeld hold([&] {
+        if (held.exchange(true))
+            return;
+        while (!committing)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    EXPECT_TRUE(ws->writeLocal(*saving, root + "/b.txt", true));
+    ASSERT_TRUE(SaveOnWorker::isPending(*saving));
+    ASSERT_TRUE(waitUntil([&] { return held.load(); }));
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0); // stage everything
+    git->setMessage("guardado");
+    committing = true;
+    EXPECT_EQ(await([&](auto done) { git->commit(false, done); }), true);
+    EXPECT_EQ(sh(root, {"ls-tree", "--name-only", "HEAD"}), QByteArray("a.txt\nb.txt\nc.txt\n"));
+    EXPECT_EQ(sh(root, {"show", "HEAD:a.txt"}), QByteArray("uno\n"));
+    EXPECT_EQ(sh(root, {"show", "HEAD:b.txt"}), QByteArray("abeja\n"));
+    EXPECT_FALSE(edited->isDirty());
+    EXPECT_FALSE(saving->isDirty());
 }
 
 TEST_F(GitOperations, AmendKeepsOrReplacesTheMessageEvenWithNothingToStage)

@@ -5,9 +5,14 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Editor/SaveOnWorker.h"
 #include "Editor/TrimBeforeSave.h"
 #include "FilesFixture.h"
 #include "support/LongJobs.h"
@@ -28,6 +33,17 @@ std::string describe(const Alerts::Request &r)
 class OpenSave : public FilesFixture
 {
 };
+
+// The one alert shown: its title, and its message (when none is given, the system's).
+void expectOneAlert(const ScriptedAlerts &script, const QString &title, const QString &message)
+{
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(script.asked()[0].title, title);
+    if (message.isEmpty())
+        EXPECT_FALSE(script.asked()[0].message.isEmpty());
+    else
+        EXPECT_EQ(script.asked()[0].message, message);
+}
 
 }
 
@@ -361,6 +377,156 @@ TEST_F(OpenSave, ASaveWaitingForItsTrimmingIsWrittenBeforeTheDocumentCloses)
     }
 }
 
+// "Guardar" of a long text writes it on a worker: the document shows the busy status with its
+// stop meanwhile and stays editable. Once the write lands the file holds the text as it was when
+// the save was asked for; a key typed meanwhile leaves the document unsaved, saved up to that
+// text. Our own write is no change made elsewhere, and saving again with nothing typed since
+// writes nothing more.
+TEST_F(OpenSave, ALongTextIsWrittenOnAWorker)
+{
+    TestSupport::JobsOnWorkers onWorkers;
+    int told = 0;
+    FileServices::shared().fileSaved = [&](const QString &) { ++told; };
+    for (const bool typedMeanwhile : {false, true}) {
+        SCOPED_TRACE(typedMeanwhile);
+        told = 0;
+        const QString file = write("largo.txt", "viejo");
+        const auto doc = ws->open(file);
+        ASSERT_TRUE(doc);
+        type(*doc, " y nuevo");
+        ws->saveInBackground(*doc);
+        const qint64 savedAt = doc->changeCount();
+        EXPECT_TRUE(SaveOnWorker::isPending(*doc));
+        EXPECT_EQ(doc->status(), QStringLiteral("Guardando…"));
+        EXPECT_TRUE(doc->statusBusy());
+        EXPECT_TRUE(doc->canStopStatus());
+        ws->saveInBackground(*doc); // nothing typed since: the write under way is that save
+        if (typedMeanwhile)
+            type(*doc, "!");
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !SaveOnWorker::isPending(*doc); }));
+        EXPECT_EQ(read(file), "viejo y nuevo");
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(doc->savedChangeCount(), savedAt);
+        EXPECT_EQ(doc->isDirty(), typedMeanwhile);
+        EXPECT_FALSE(doc->statusBusy());
+        EXPECT_FALSE(doc->canStopStatus());
+        EXPECT_TRUE(doc->isWatching());
+        // Neither the watcher nor a later look takes the written file for someone else's.
+        TestSupport::settle(200);
+        EXPECT_FALSE(doc->externalChange());
+        EXPECT_FALSE(doc->fileChangedElsewhere());
+        EXPECT_EQ(doc->text(), typedMeanwhile ? "viejo y nuevo!" : "viejo y nuevo");
+        // The next save writes what was typed, without asking.
+        ws->saveInBackground(*doc);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !SaveOnWorker::isPending(*doc); }));
+        EXPECT_EQ(read(file), doc->text().toUtf8());
+        EXPECT_FALSE(doc->isDirty());
+        ws->close(doc);
+    }
+}
+
+// A write that fails on its worker is told when it ends, with the questions and reports a save
+// at once gives, and leaves the document unsaved; the encoding question's answers write again.
+TEST_F(OpenSave, AWriteThatFailsOnItsWorkerIsToldWhenItEnds)
+{
+    TestSupport::JobsOnWorkers onWorkers;
+    QDir().mkpath(path("folder.txt"));
+    struct Case {
+        const char *what;
+        QString target;
+        int answer;
+        QString title;
+        QString message; // empty: the system's description
+        QByteArray onDisk;
+        bool saved;
+    };
+    const QString latin1 = "No se puede guardar en ISO-8859-1 (Latin-1)";
+    const QString cannotHold = "El texto tiene caracteres que no existen en la codificación ISO-8859-1 (Latin-1). "
+                               "¿Qué querés hacer?";
+    const Case cases[] = {
+        {"no such folder", path("missing/x.txt"), 0, "No se pudo guardar x.txt", {}, "<unreadable>", false},
+        {"a folder in the way", path("folder.txt"), 0, "No se pudo guardar folder.txt",
+         "No se puede guardar: «" + path("folder.txt") + "» no es un archivo común.", "<unreadable>", false},
+        {"encoding, then UTF-8", path("euro.txt"), 0, latin1, cannotHold, "precio: \xe2\x82\xac" "5", true},
+        {"encoding, then lossy", path("euro.txt"), 1, latin1, cannotHold, "precio: ?5", true},
+        {"encoding, then cancel", path("euro.txt"), 2, latin1, cannotHold, "viejo", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        write("euro.txt", "viejo");
+        auto doc = std::make_shared<EditorDocument>(QString::fromUtf8("precio: €5"), DocOrigin::local(c.target),
+                                                    Languages::plain(), TextEncodingOption::byID("iso-8859-1"));
+        doc->noteUnsavedChange();
+        ScriptedAlerts script;
+        script.answer(c.answer);
+        EXPECT_TRUE(ws->writeLocal(*doc, c.target, true));
+        EXPECT_TRUE(script.asked().empty()); // not before the worker is done
+        // A choice to write again starts another write: both land.
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !script.asked().empty() && !SaveOnWorker::isPending(*doc); }));
+        expectOneAlert(script, c.title, c.message);
+        EXPECT_EQ(read(c.target), c.onDisk);
+        EXPECT_EQ(doc->isDirty(), !c.saved);
+        EXPECT_FALSE(doc->statusBusy());
+    }
+}
+
+// A close or a quit that comes while a write is under way waits for it: the file is written and
+// nothing is asked, whether the write is a plain save or follows the trimming of its blanks.
+TEST_F(OpenSave, ClosingWaitsForAWriteUnderWay)
+{
+    TestSupport::JobsOnWorkers onWorkers;
+    TestSupport::PreferencesGuard guard;
+    for (const bool trimming : {false, true}) {
+        SCOPED_TRACE(trimming);
+        Preferences::shared().set_trimTrailingOnSave(trimming);
+        const QString file = write("t.txt", "a  \nb");
+        const auto doc = ws->open(file);
+        ASSERT_TRUE(doc);
+        type(*doc, "c");
+        if (trimming)
+            ASSERT_TRUE(TrimBeforeSave::start(*doc, [&] { ws->saveInBackground(*doc); }));
+        else
+            ws->saveInBackground(*doc);
+        EXPECT_TRUE(ws->close(doc)); // any question would fail the test
+        EXPECT_EQ(read(file), trimming ? "a\nbc" : "a  \nbc");
+        EXPECT_FALSE(doc->isDirty());
+        EXPECT_FALSE(SaveOnWorker::isPending(*doc));
+        flushEvents();
+    }
+}
+
+// The stop in the status bar ends the write: the file stays as it was, nothing is left beside
+// it, and the document stays unsaved and watched.
+TEST_F(OpenSave, AStoppedWriteLeavesTheFileAsItWas)
+{
+    TestSupport::JobsOnWorkers onWorkers;
+    const QString file = write("s.txt", "viejo");
+    const auto doc = ws->open(file);
+    ASSERT_TRUE(doc);
+    type(*doc, " y nuevo");
+    std::atomic<bool> held{false}, release{false};
+    const TestSupport::WritesHeld hold([&] {
+        held = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    ws->saveInBackground(*doc);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return held.load(); }));
+    doc->stopStatus();
+    EXPECT_FALSE(doc->statusBusy());
+    release = true;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !SaveOnWorker::isPending(*doc); }));
+    EXPECT_EQ(read(file), "viejo");
+    EXPECT_EQ(QDir(dir.path()).entryList({"*s.txt*"}, QDir::Files | QDir::Hidden), QStringList{"s.txt"});
+    EXPECT_TRUE(doc->isDirty());
+    EXPECT_TRUE(doc->isWatching());
+    // Written again, it is saved.
+    ws->saveInBackground(*doc);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !SaveOnWorker::isPending(*doc); }));
+    EXPECT_EQ(read(file), "viejo y nuevo");
+    EXPECT_FALSE(doc->isDirty());
+}
+
 TEST_F(OpenSave, ClosingARemoteDocumentWithSaveWaitsForItsUpload)
 {
     std::vector<std::function<void(bool)>> pending;
@@ -453,12 +619,7 @@ TEST_F(OpenSave, WriteErrorsAreReported)
         ScriptedAlerts script;
         script.answer(0);
         EXPECT_FALSE(ws->writeLocal(*doc, c.target));
-        ASSERT_EQ(script.asked().size(), 1u);
-        EXPECT_EQ(script.asked()[0].title, c.title);
-        if (c.message.isEmpty())
-            EXPECT_FALSE(script.asked()[0].message.isEmpty());
-        else
-            EXPECT_EQ(script.asked()[0].message, c.message);
+        expectOneAlert(script, c.title, c.message);
         EXPECT_TRUE(doc->origin().isUntitled());
         EXPECT_TRUE(doc->isDirty());
     }

@@ -1,9 +1,12 @@
 #pragma once
 // While one of these lives, every long job of a document (DocumentJob) goes to a worker, however
-// short its text: tests take the worker's road on small fixtures.
+// short its text: tests take the worker's road on small fixtures. WritesHeld holds the writes of
+// long texts' files halfway.
+#include <functional>
 #include <utility>
 
 #include "Editor/DocumentJob.h"
+#include "Editor/SaveOnWorker.h"
 
 namespace TestSupport {
 
@@ -17,6 +20,17 @@ public:
 
 private:
     qint64 was_;
+};
+
+// While one lives, the worker writing a long text's file runs `hold` before each slice it
+// writes; gone, however the test ended, it holds nothing.
+class WritesHeld
+{
+public:
+    explicit WritesHeld(std::function<void()> hold) { SaveOnWorker::beforeEachSlice = std::move(hold); }
+    ~WritesHeld() { SaveOnWorker::beforeEachSlice = nullptr; }
+    WritesHeld(const WritesHeld &) = delete;
+    WritesHeld &operator=(const WritesHeld &) = delete;
 };
 
 }
