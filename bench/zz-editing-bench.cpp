@@ -24,6 +24,8 @@
 //              then "Guardar" from its menu item with "trimTrailingOnSave" on
 //   trim-save-undo  Ctrl+Z after that save
 //   trim-save-redo  Ctrl+Shift+Z after that undo
+//   save       a copy of the file, opened, a key typed at its start, then "Guardar" from its
+//              menu item (trimming off)
 //   compare-saved  after a line added in the middle, "Comparar con la versión guardada" from its
 //              menu item until the window shows its rows
 //   backup     with "backupUnsaved" on, three keys typed into the editor, then the backup written
@@ -672,6 +674,20 @@ public:
     // ---- Save with trimming: a copy of the file with two blanks ending every fourth line, cut
     // at whole lines so it is no longer than the file (the largest file a document may hold).
     const QString &trimPath() const { return trimPath_; }
+    const QString &savePath() const { return savePath_; }
+    const QString &path() const { return path_; }
+    // A copy of the file opened, a key typed at its start: the original stays for other steps.
+    void openSaveCopy()
+    {
+        savePath_ = QFileInfo(path_).dir().filePath(QStringLiteral("save.") + QFileInfo(path_).suffix());
+        QFile::remove(savePath_);
+        if (!QFile::copy(path_, savePath_))
+            fail("cannot write the copy to save");
+        openFresh(savePath_);
+        view()->setSelectedRange(TextRange(0, 0));
+        key(0, Qt::NoModifier, QStringLiteral("k"));
+        changed();
+    }
     qint64 trimmedLength() const { return trimmedLength_; }
     void openTrimCopy()
     {
@@ -743,6 +759,7 @@ private:
     qsizetype filterKeys_ = 0;
     double keyStall_ = 0;
     QString trimPath_;
+    QString savePath_;
     qint64 trimmedLength_ = 0, untrimmedLength_ = 0;
     quint64 original_ = 0;
     qint64 originalLength_ = 0, originalLines_ = 0, returns_ = 0;
@@ -887,6 +904,18 @@ std::vector<Step> steps()
                    [](Bench &b) {
                        return b.undoName() == Bench::trimStepName()
                               && !b.document()->storage().snapshot().toString().contains(QStringLiteral(" \n"));
+                   }});
+    all.push_back({"save",
+                   [](Bench &b) {
+                       Preferences::shared().set_trimTrailingOnSave(false);
+                       b.openSaveCopy();
+                   },
+                   [](Bench &b) { b.menu("file.save"); }, [](Bench &b) { return !b.document()->isDirty(); },
+                   [](Bench &b) {
+                       // One ASCII key more than the file as opened.
+                       QFile saved(b.savePath());
+                       return b.document()->storage().length() == b.originalLength() + 1
+                              && saved.size() == QFileInfo(b.path()).size() + 1;
                    }});
     all.push_back({"compare-saved", [](Bench &b) { b.freshEditedInMiddle(QStringLiteral("y\n")); },
                    [](Bench &b) { b.menu("compare.saved"); },
