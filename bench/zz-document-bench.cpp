@@ -137,7 +137,7 @@ void symbols()
     const QString text = php(qsizetype(10) << 20);
     LineIndex lines;
     const double floor = bestSeconds(3, [&] { lines.rebuild(QStringView(text)); });
-    std::vector<DocSymbol> found;
+    DocSymbols found;
     const double t = bestSeconds(3, [&] { found = DocSymbol::extract(text, Languages::php()); });
     std::printf("symbols of %lld units of PHP: %zu symbols\n", (long long)text.size(), found.size());
     std::printf("  extract %.3f s (%.1f MB/s of text)   line-index pass %.4f s   EXTRACT/INDEX %.1fx\n", t,

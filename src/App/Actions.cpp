@@ -153,11 +153,14 @@ void reveal(CodeTextView &view, TextRange range)
     view.scrollRangeToVisible(range);
 }
 
-bool declares(const QString &name, const QString &word, bool activeDocument)
+bool declares(QStringView name, const QString &word, bool activeDocument)
 {
     if (name == word)
         return true;
-    return activeDocument && (name.endsWith(QLatin1Char('.') + word) || name.startsWith(word + QLatin1Char('(')));
+    if (!activeDocument || name.size() <= word.size())
+        return false;
+    const qsizetype dot = name.size() - word.size() - 1;
+    return (name.endsWith(word) && name[dot] == u'.') || (name.startsWith(word) && name[word.size()] == u'(');
 }
 
 }
@@ -192,8 +195,10 @@ void goToDefinition(CommandContext &context)
     if (word.isEmpty())
         return;
 
-    for (const DocSymbol &symbol : active->symbols()) {
-        if (declares(symbol.name, word, true)) {
+    QString scratch;
+    const DocSymbols &own = active->symbols();
+    for (const DocSymbol &symbol : own) {
+        if (declares(own.name(symbol, scratch), word, true)) {
             reveal(*view, TextRange(symbol.location, word.size()));
             return;
         }
@@ -201,8 +206,9 @@ void goToDefinition(CommandContext &context)
     for (const auto &doc : ws.documents()) {
         if (doc->id() == active->id())
             continue;
-        for (const DocSymbol &symbol : doc->symbols()) {
-            if (!declares(symbol.name, word, false))
+        const DocSymbols &symbols = doc->symbols();
+        for (const DocSymbol &symbol : symbols) {
+            if (!declares(symbols.name(symbol, scratch), word, false))
                 continue;
             ws.activate(doc);
             const TextRange target(symbol.location, word.size());

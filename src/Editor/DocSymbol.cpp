@@ -5,6 +5,8 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <future>
 #include <memory>
 #include <utility>
@@ -91,11 +93,11 @@ std::vector<Capture> capturesOf(const SymbolPattern &pattern, const TextSnapshot
 
 }
 
-std::vector<DocSymbol> DocSymbol::extract(const TextSnapshot &text, const std::vector<SymbolPattern> &patterns)
+DocSymbols DocSymbol::extract(const TextSnapshot &text, const std::vector<SymbolPattern> &patterns)
 {
     std::vector<DocSymbol> result;
     if (patterns.empty())
-        return result;
+        return DocSymbols(text, {});
 
     // Each pattern walks the whole text: on a long text they walk it at the same time, and
     // their captures are then taken in the language's order as before.
@@ -146,7 +148,9 @@ std::vector<DocSymbol> DocSymbol::extract(const TextSnapshot &text, const std::v
         last = start;
         DocSymbol symbol;
         const QString captured = text.text(TextRange(start, capture.end - start));
-        symbol.name = shorten(trimmedHorizontally(captured));
+        const QStringView name = trimmedHorizontally(captured);
+        symbol.nameStart = start + (name.data() - captured.constData());
+        symbol.nameLength = std::uint32_t(std::min<qsizetype>(name.size(), std::numeric_limits<std::uint32_t>::max()));
         symbol.kind = patterns[k].kind;
         text.forEachChunk(TextRange(counted, start - counted), [&](QStringView chunk) {
             for (qsizetype feed = chunk.indexOf(u'\n'); feed >= 0; feed = chunk.indexOf(u'\n', feed + 1)) {
@@ -169,18 +173,64 @@ std::vector<DocSymbol> DocSymbol::extract(const TextSnapshot &text, const std::v
             else
                 break;
         }
-        symbol.indent = indent;
-        result.push_back(std::move(symbol));
+        symbol.indent = std::min(indent, DocSymbol::maxIndent);
+        result.push_back(symbol);
     }
-    return result;
+    return DocSymbols(text, std::move(result));
 }
 
-std::shared_ptr<const std::vector<DocSymbol>> EditorDocument::currentSymbols() const
+DocSymbols DocSymbol::extract(const TextSnapshot &text, const Language &language)
+{
+    return extract(text, language.symbols);
+}
+
+DocSymbols DocSymbol::extract(const QString &text, const Language &language)
+{
+    return extract(TextSnapshot(text), language.symbols);
+}
+
+QStringView DocSymbols::name(const DocSymbol &symbol, QString &scratch) const
+{
+    const TextRange range(symbol.nameStart, symbol.nameLength);
+    if (range.length > maxNameCharacters) {
+        thread_local NameShortener shorten;
+        scratch = shorten(text_.text(range));
+        return scratch;
+    }
+    if (range.length == 0)
+        return {};
+    qint64 pieceStart = 0;
+    const QStringView piece = text_.pieceAt(range.location, &pieceStart);
+    if (range.location - pieceStart + range.length <= piece.size())
+        return piece.mid(range.location - pieceStart, range.length);
+    scratch = text_.text(range);
+    return scratch;
+}
+
+QString DocSymbols::name(const DocSymbol &symbol) const
+{
+    QString scratch;
+    const QStringView view = name(symbol, scratch);
+    return view.data() == scratch.constData() && view.size() == scratch.size() ? scratch : view.toString();
+}
+
+bool operator==(const DocSymbols &a, const DocSymbols &b)
+{
+    if (a.entries_ != b.entries_)
+        return false;
+    QString scratchA, scratchB;
+    for (const DocSymbol &symbol : a.entries_)
+        if (a.name(symbol, scratchA) != b.name(symbol, scratchB))
+            return false;
+    return true;
+}
+
+std::shared_ptr<const DocSymbols> EditorDocument::currentSymbols() const
 {
     return symbolsVersion_ == editVersion_ ? symbolsCache_ : nullptr;
 }
 
-void EditorDocument::adoptSymbols(std::shared_ptr<const std::vector<DocSymbol>> symbols, qint64 version,
+void EditorDocument::adoptSymbols(std::shared_ptr<const DocSymbols> symbols, qint64 version,
                                   const Language &language)
 {
     if (symbols && version == editVersion_ && &language == language_) {
@@ -203,7 +253,7 @@ void EditorDocument::readSymbols()
     const Language *language = language_;
     QThreadPool::globalInstance()->start([self = QPointer<EditorDocument>(this), text = storage_.snapshot(), language,
                                           version = editVersion_]() mutable {
-        auto list = std::make_shared<const std::vector<DocSymbol>>(DocSymbol::extract(text, *language));
+        auto list = std::make_shared<const DocSymbols>(DocSymbol::extract(text, *language));
         text = TextSnapshot(); // the pieces an edit replaced go here, not on the main thread
         MainQueue::async([self, list = std::move(list), version, language] {
             if (!self)
@@ -218,10 +268,10 @@ void EditorDocument::readSymbols()
     });
 }
 
-const std::vector<DocSymbol> &EditorDocument::symbols()
+const DocSymbols &EditorDocument::symbols()
 {
     if (symbolsVersion_ != editVersion_ || !symbolsCache_) {
-        symbolsCache_ = std::make_shared<const std::vector<DocSymbol>>(DocSymbol::extract(storage_.snapshot(), *language_));
+        symbolsCache_ = std::make_shared<const DocSymbols>(DocSymbol::extract(storage_.snapshot(), *language_));
         symbolsVersion_ = editVersion_;
     }
     return *symbolsCache_;

@@ -70,7 +70,7 @@ bool operator==(const DocOrigin &a, const DocOrigin &b)
 
 size_t qHash(const DocSymbol &symbol, size_t seed) noexcept
 {
-    return qHashMulti(seed, symbol.name, int(symbol.kind), symbol.line, symbol.location, symbol.indent);
+    return qHashMulti(seed, symbol.nameStart, symbol.nameLength, int(symbol.kind), symbol.line, symbol.location, int(symbol.indent));
 }
 
 DocumentServices &DocumentServices::shared()
@@ -524,6 +524,8 @@ void EditorDocument::handleEdit(int mask, TextRange range, qint64 delta)
 
     // 7-8.
     ++editVersion_;
+    // A list of an older text is never used again, and its names hold that text's pieces.
+    symbolsCache_.reset();
     if (settingText_)
         highlighter_->noteTextChanged(); // a scan started now would be stale before it ends
     else

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -82,29 +83,59 @@ private:
 // The Git mark of one line, computed by the Git model and drawn by the gutter.
 enum class GitLineChange { added, modified, deletedAbove };
 
-// One entry of a document's symbol list. The kind and the indent share a word: a large file has
-// millions of entries.
+class DocSymbols;
+
+// One entry of a document's symbol list; its name is read from the list's text (see
+// DocSymbols), so that a large file's millions of entries hold no string each. The kind and
+// the indent share a word.
 struct DocSymbol {
-    QString name;       // the captured text, trimmed, cut at 90 user-perceived characters
-    SymbolKind kind = SymbolKind::function;
-    int indent = 0;     // columns before the name on its line (tab 4, space 1)
-    qint64 line = 0;     // 0-based line holding `location`
-    qint64 location = 0; // UTF-16 offset where the name begins; also the identifier
+    qint64 location = 0;  // UTF-16 offset where the captured text begins; also the identifier
+    qint64 line = 0;      // 0-based line holding `location`
+    qint64 nameStart = 0; // where the name lies in the list's text: the capture without the
+    std::uint32_t nameLength = 0; // blanks around it, before any cut
+    SymbolKind kind : 8 = SymbolKind::function;
+    int indent : 24 = 0; // columns before the name on its line (tab 4, space 1), at most 2^23 - 1
+
+    static constexpr int maxIndent = (1 << 23) - 1;
 
     qint64 id() const { return location; }
     friend bool operator==(const DocSymbol &, const DocSymbol &) = default;
 
     // Every name the patterns capture, at most one per offset (the earliest pattern wins),
     // ordered by location. A text in pieces is read where it lies; any thread.
-    static std::vector<DocSymbol> extract(const TextSnapshot &text, const std::vector<SymbolPattern> &patterns);
-    static std::vector<DocSymbol> extract(const TextSnapshot &text, const Language &language)
-    {
-        return extract(text, language.symbols);
-    }
-    static std::vector<DocSymbol> extract(const QString &text, const Language &language)
-    {
-        return extract(TextSnapshot(text), language.symbols);
-    }
+    static DocSymbols extract(const TextSnapshot &text, const std::vector<SymbolPattern> &patterns);
+    static DocSymbols extract(const TextSnapshot &text, const Language &language);
+    static DocSymbols extract(const QString &text, const Language &language);
+};
+
+// A symbol list with the text its names are read from (a snapshot: it shares the pieces of
+// the document's text as it was). Immutable; any thread.
+class DocSymbols
+{
+public:
+    DocSymbols() = default;
+    DocSymbols(TextSnapshot text, std::vector<DocSymbol> entries) : text_(std::move(text)), entries_(std::move(entries)) {}
+
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    const DocSymbol &operator[](size_t index) const { return entries_[index]; }
+    const DocSymbol *data() const { return entries_.data(); }
+    std::vector<DocSymbol>::const_iterator begin() const { return entries_.begin(); }
+    std::vector<DocSymbol>::const_iterator end() const { return entries_.end(); }
+    const TextSnapshot &text() const { return text_; }
+
+    // The name shown: the captured text without the blanks around it, cut at 90
+    // user-perceived characters and an ellipsis.
+    QString name(const DocSymbol &symbol) const;
+    // The same, as a view into the text or into `scratch`; valid while both are unchanged.
+    QStringView name(const DocSymbol &symbol, QString &scratch) const;
+
+    // The same entries with the same names.
+    friend bool operator==(const DocSymbols &a, const DocSymbols &b);
+
+private:
+    TextSnapshot text_;
+    std::vector<DocSymbol> entries_;
 };
 
 size_t qHash(const DocSymbol &symbol, size_t seed = 0) noexcept;
@@ -262,12 +293,12 @@ public:
     void refreshBaseAttributes();
 
     // ---- The symbol list, extracted again only after an edit or a change of language.
-    const std::vector<DocSymbol> &symbols();
+    const DocSymbols &symbols();
     // The list of the current text when one is kept; none otherwise (nothing is read).
-    std::shared_ptr<const std::vector<DocSymbol>> currentSymbols() const;
+    std::shared_ptr<const DocSymbols> currentSymbols() const;
     // Keeps a list read elsewhere (on a worker) from the text of edit version `version` in
     // `language`, when that is still the current text and language.
-    void adoptSymbols(std::shared_ptr<const std::vector<DocSymbol>> symbols, qint64 version, const Language &language);
+    void adoptSymbols(std::shared_ptr<const DocSymbols> symbols, qint64 version, const Language &language);
     // Reads the list of the current text and language on a worker from a snapshot, unless it is
     // kept; symbolsRead follows. One read at a time: asked while an older text is read, the
     // current one is read once that read is in, so results arrive oldest first.
@@ -378,7 +409,7 @@ Q_SIGNALS:
     void baseAttributesChanged();
     // A list readSymbols() read, from the text of edit version `version` in `language`; kept as
     // the current one when the text and language are still those.
-    void symbolsRead(std::shared_ptr<const std::vector<DocSymbol>> symbols, qint64 version, const Language *language);
+    void symbolsRead(std::shared_ptr<const DocSymbols> symbols, qint64 version, const Language *language);
 
 private:
     void handleEdit(int mask, TextRange range, qint64 delta);
@@ -460,7 +491,7 @@ private:
     quint64 watchedInode_ = 0;
     unsigned pendingWatchKinds_ = 0;
     DelayedCall rearm_;
-    std::shared_ptr<const std::vector<DocSymbol>> symbolsCache_;
+    std::shared_ptr<const DocSymbols> symbolsCache_;
     qint64 symbolsVersion_ = -1;
     bool symbolsReading_ = false;
     bool symbolsWanted_ = false; // asked for while an older text was read

@@ -834,7 +834,7 @@ DecodedText decodeInto(ByteSource &source, const std::optional<TextEncodingOptio
     return result;
 }
 
-void setLineEnding(DecodedText &result, std::optional<LineEnding> found, const TextCodec::Settings &settings)
+void settleLineEnding(DecodedText &result, std::optional<LineEnding> found, const TextCodec::Settings &settings)
 {
     if (found)
         result.lineEnding = *found;
@@ -854,7 +854,7 @@ DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOpt
     WholeText out;
     DecodedText result = decodeInto(source, forced, settings, out);
     result.text = out.take();
-    setLineEnding(result, LineEndings::detect(result.text), settings);
+    settleLineEnding(result, LineEndings::detect(result.text), settings);
     if (result.text.contains(u'\r')) {
         bool afterCR = false;
         result.text.truncate(normaliseLineBreaks(reinterpret_cast<char16_t *>(result.text.data()), 0, result.text.size(), afterCR));
@@ -867,7 +867,7 @@ DecodedText decodeSourceInSlices(ByteSource &source, const std::optional<TextEnc
 {
     SlicedText out(slices);
     DecodedText result = decodeInto(source, forced, settings, out);
-    setLineEnding(result, out.finish(), settings);
+    settleLineEnding(result, out.finish(), settings);
     return result;
 }
 

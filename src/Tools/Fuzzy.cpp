@@ -32,7 +32,7 @@ const icu::Normalizer2 &nfc()
 }
 
 // Lower case, accents dropped, composed again.
-icu::UnicodeString folded(const QString &text)
+icu::UnicodeString folded(QStringView text)
 {
     // ICU counts in 32-bit lengths; nothing typed or listed comes near.
     const auto length = int32_t(std::min<qsizetype>(text.size(), std::numeric_limits<int32_t>::max() / 4));
@@ -132,7 +132,7 @@ Cluster clusterOf(const icu::UnicodeString &text, int32_t start, int32_t end)
     return interned().number(toQString(U_SUCCESS(status) ? composed : text.tempSubStringBetween(start, end)));
 }
 
-bool isAscii(const QString &text)
+bool isAscii(QStringView text)
 {
     char16_t seen = 0;
     for (const QChar c : text)
@@ -195,7 +195,7 @@ std::optional<qint64> score(const QString &query, const QString &candidate)
     return walk(characters(query), characters(candidate), [](const QString &c) { return isSeparator(c); });
 }
 
-size_t prepareInto(const QString &text, std::vector<Cluster> &out)
+size_t prepareInto(QStringView text, std::vector<Cluster> &out)
 {
     const size_t before = out.size();
     if (isAscii(text)) {

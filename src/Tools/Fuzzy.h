@@ -39,7 +39,7 @@ std::optional<qint64> score(const QString &query, const QString &candidate);
 // Folds `text` once.
 Prepared prepare(const QString &text);
 // Appends the folded characters of `text` to `out`; returns how many were appended.
-size_t prepareInto(const QString &text, std::vector<Cluster> &out);
+size_t prepareInto(QStringView text, std::vector<Cluster> &out);
 
 // The same score over prepared texts.
 std::optional<qint64> score(const Prepared &query, std::span<const Cluster> candidate);

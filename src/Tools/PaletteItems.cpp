@@ -150,7 +150,7 @@ std::vector<PaletteItem> symbolRows(const Fuzzy::Prepared &query, bool byScore, 
     if (!source.symbols)
         return {};
     const PaletteSymbols &symbols = *source.symbols;
-    const std::vector<DocSymbol> &all = symbols.symbols();
+    const DocSymbols &all = symbols.symbols();
     struct Scored {
         qint64 key;
         size_t index;
@@ -182,9 +182,10 @@ std::vector<PaletteItem> symbolRows(const Fuzzy::Prepared &query, bool byScore, 
     rows.reserve(kept);
     for (size_t k = 0; k < kept; ++k) {
         const DocSymbol &symbol = all[scored[k].index];
-        PaletteItem row{QStringLiteral("sym-") + QString::number(symbol.location), symbol.name,
+        const QString name = all.name(symbol);
+        PaletteItem row{QStringLiteral("sym-") + QString::number(symbol.location), name,
                         L("línea %1").arg(symbol.line + 1), SymbolKinds::imageName(symbol.kind), {}, {}};
-        row.run = [reveal = source.reveal, location = symbol.location, length = qint64(symbol.name.size())] {
+        row.run = [reveal = source.reveal, location = symbol.location, length = qint64(name.size())] {
             if (reveal)
                 reveal(location, length);
         };
@@ -240,19 +241,21 @@ PaletteFiles::PaletteFiles(const QStringList &folders, const QStringList &paths)
     pool_.shrink_to_fit();
 }
 
-PaletteSymbols::PaletteSymbols(std::shared_ptr<const std::vector<DocSymbol>> symbols) : symbols_(std::move(symbols))
+PaletteSymbols::PaletteSymbols(std::shared_ptr<const DocSymbols> symbols) : symbols_(std::move(symbols))
 {
-    const std::vector<DocSymbol> &all = this->symbols();
+    const DocSymbols &all = this->symbols();
     names_.reserve(all.size());
-    // A unit a character at most (ASCII exactly): the narrow pool never grows by doubling.
+    // A unit a character at most (ASCII exactly): the narrow pool never grows by doubling. A
+    // name cut short is longer by its ellipsis than the units it shows, never shorter.
     size_t units = 0;
     for (const DocSymbol &symbol : all)
-        units += size_t(symbol.name.size());
+        units += symbol.nameLength;
     narrow_.reserve(units);
     std::vector<Fuzzy::Cluster> folded;
+    QString scratch;
     for (const DocSymbol &symbol : all) {
         folded.clear();
-        Fuzzy::prepareInto(symbol.name, folded);
+        Fuzzy::prepareInto(all.name(symbol, scratch), folded);
         const bool wide = std::ranges::any_of(folded, [](Fuzzy::Cluster c) { return c > 0xFF; });
         const size_t start = wide ? wide_.size() : narrow_.size();
         if (wide)
@@ -275,9 +278,9 @@ std::optional<qint64> PaletteSymbols::score(const Fuzzy::Prepared &query, size_t
     return Fuzzy::score(query, std::span<const std::uint8_t>(narrow_.data() + start, length));
 }
 
-const std::vector<DocSymbol> &PaletteSymbols::symbols() const
+const DocSymbols &PaletteSymbols::symbols() const
 {
-    static const std::vector<DocSymbol> none;
+    static const DocSymbols none;
     return symbols_ ? *symbols_ : none;
 }
 

@@ -65,10 +65,10 @@ class PaletteSymbols
 {
 public:
     PaletteSymbols() = default;
-    explicit PaletteSymbols(std::shared_ptr<const std::vector<DocSymbol>> symbols);
+    explicit PaletteSymbols(std::shared_ptr<const DocSymbols> symbols);
 
-    const std::shared_ptr<const std::vector<DocSymbol>> &list() const { return symbols_; }
-    const std::vector<DocSymbol> &symbols() const;
+    const std::shared_ptr<const DocSymbols> &list() const { return symbols_; }
+    const DocSymbols &symbols() const;
     // The score of symbol `index`'s name for `query`, as Fuzzy::score gives it for the name.
     std::optional<qint64> score(const Fuzzy::Prepared &query, size_t index) const;
 
@@ -76,7 +76,7 @@ private:
     // Per symbol: bit 63 marks the wide pool, bits 40-62 hold the length, the rest the start.
     static constexpr int lengthShift = 40;
     static constexpr std::uint64_t wideBit = std::uint64_t(1) << 63;
-    std::shared_ptr<const std::vector<DocSymbol>> symbols_;
+    std::shared_ptr<const DocSymbols> symbols_;
     std::vector<std::uint64_t> names_;
     std::vector<std::uint8_t> narrow_;
     std::vector<Fuzzy::Cluster> wide_;

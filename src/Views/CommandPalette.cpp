@@ -361,7 +361,7 @@ void CommandPalette::loadSymbols()
     }
     // The document reads the list on a worker (one read, shared with the function list).
     symbolsWatch_ = connect(doc.get(), &EditorDocument::symbolsRead, this,
-                            [this, key](const std::shared_ptr<const std::vector<DocSymbol>> &list, qint64 version,
+                            [this, key](const std::shared_ptr<const DocSymbols> &list, qint64 version,
                                         const Language *language) {
                                 if (SymbolsKey{key.document, version, language} == symbolsKey_)
                                     foldSymbols(symbolsKey_, list);
@@ -369,7 +369,7 @@ void CommandPalette::loadSymbols()
     doc->readSymbols();
 }
 
-void CommandPalette::foldSymbols(const SymbolsKey &key, std::shared_ptr<const std::vector<DocSymbol>> list)
+void CommandPalette::foldSymbols(const SymbolsKey &key, std::shared_ptr<const DocSymbols> list)
 {
     QThreadPool::globalInstance()->start([self = QPointer<CommandPalette>(this), key, list = std::move(list)]() mutable {
         auto symbols = std::make_shared<const PaletteSymbols>(std::move(list));

@@ -85,7 +85,7 @@ private:
     // Starts reading the active document's symbols unless they are shown or being read.
     void loadSymbols();
     // Folds the names of a list read from `key` on a worker; deliverSymbols() follows.
-    void foldSymbols(const SymbolsKey &key, std::shared_ptr<const std::vector<DocSymbol>> list);
+    void foldSymbols(const SymbolsKey &key, std::shared_ptr<const DocSymbols> list);
     void deliverSymbols(const SymbolsKey &key, std::shared_ptr<const PaletteSymbols> symbols);
 
     Workspace &workspace_;

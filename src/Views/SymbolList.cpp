@@ -13,9 +13,10 @@ void SymbolListModel::setSymbols(List symbols, const QString &filter, qint64 car
     shown_.clear();
     filtered_ = !filter.isEmpty() && all_;
     if (filtered_) {
-        const std::vector<DocSymbol> &all = *all_;
+        const DocSymbols &all = *all_;
+        QString scratch;
         for (size_t i = 0; i < all.size(); ++i)
-            if (all[i].name.contains(filter, Qt::CaseInsensitive))
+            if (all.name(all[i], scratch).contains(filter, Qt::CaseInsensitive))
                 shown_.push_back(std::uint32_t(i));
         shown_.shrink_to_fit();
     }
@@ -72,7 +73,7 @@ QVariant SymbolListModel::data(const QModelIndex &index, int role) const
     const DocSymbol &s = symbol(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return s.name;
+    case Qt::AccessibleTextRole: return all_->name(s);
     case KindRole: return int(s.kind);
     case LineRole: return s.line;
     case IndentRole: return s.indent;

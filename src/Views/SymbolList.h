@@ -24,7 +24,7 @@ public:
         IndentRole,                  // int
         CurrentRole,                 // bool
     };
-    using List = std::shared_ptr<const std::vector<DocSymbol>>;
+    using List = std::shared_ptr<const DocSymbols>;
 
     using QAbstractListModel::QAbstractListModel;
 

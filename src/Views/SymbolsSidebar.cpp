@@ -163,7 +163,7 @@ void SymbolsSidebar::reread(bool fresh)
     }
     scrollToTop_ = scrollToTop_ || fresh;
     if (doc->language().symbols.empty()) {
-        showList(std::make_shared<const std::vector<DocSymbol>>(), doc->editVersion());
+        showList(std::make_shared<const DocSymbols>(), doc->editVersion());
         return;
     }
     ++reads_;
@@ -179,7 +179,7 @@ void SymbolsSidebar::reread(bool fresh)
     }
 }
 
-void SymbolsSidebar::symbolsRead(const std::shared_ptr<const std::vector<DocSymbol>> &symbols, qint64 version,
+void SymbolsSidebar::symbolsRead(const std::shared_ptr<const DocSymbols> &symbols, qint64 version,
                                  const Language *language)
 {
     const auto doc = shown_.lock();
@@ -189,7 +189,7 @@ void SymbolsSidebar::symbolsRead(const std::shared_ptr<const std::vector<DocSymb
         showList(symbols, version);
 }
 
-void SymbolsSidebar::showList(std::shared_ptr<const std::vector<DocSymbol>> symbols, qint64 version)
+void SymbolsSidebar::showList(std::shared_ptr<const DocSymbols> symbols, qint64 version)
 {
     const auto doc = shown_.lock();
     if (!doc || !symbols)

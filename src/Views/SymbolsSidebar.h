@@ -17,7 +17,7 @@
 
 #include "Platform/MainQueue.h"
 
-struct DocSymbol;
+class DocSymbols;
 class EditorDocument;
 class Language;
 class QLabel;
@@ -60,8 +60,8 @@ private:
     void unwatch();
     qint64 caretLine() const;
     // Shows `symbols`, of the shown document's edit version `version`, through the filter.
-    void showList(std::shared_ptr<const std::vector<DocSymbol>> symbols, qint64 version);
-    void symbolsRead(const std::shared_ptr<const std::vector<DocSymbol>> &symbols, qint64 version, const Language *language);
+    void showList(std::shared_ptr<const DocSymbols> symbols, qint64 version);
+    void symbolsRead(const std::shared_ptr<const DocSymbols> &symbols, qint64 version, const Language *language);
 
     Workspace &workspace_;
     SidebarHeader *header_;

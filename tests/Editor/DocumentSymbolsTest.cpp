@@ -30,9 +30,9 @@ Language languageWith(std::initializer_list<Pattern> patterns)
 
 // The list of `text` in one piece, checked against the same text in many small pieces (names,
 // matches, surrogate pairs and CR LF split between them) and in a few large ones.
-std::vector<DocSymbol> extract(const QString &text, const Language &language)
+DocSymbols extract(const QString &text, const Language &language)
 {
-    const std::vector<DocSymbol> whole = DocSymbol::extract(text, language);
+    const DocSymbols whole = DocSymbol::extract(text, language);
     const std::vector<std::vector<int>> splits =
         text.size() <= 20000 ? std::vector<std::vector<int>>{{1}, {2, 3}, {5, 1, 7}} : std::vector<std::vector<int>>{{4093, 1, 7}};
     for (const auto &sizes : splits) {
@@ -51,11 +51,11 @@ struct Seen {
     friend bool operator==(const Seen &, const Seen &) = default;
 };
 
-std::vector<Seen> seen(const std::vector<DocSymbol> &symbols)
+std::vector<Seen> seen(const DocSymbols &symbols)
 {
     std::vector<Seen> out;
     for (const DocSymbol &s : symbols)
-        out.push_back({s.name, s.kind, s.line, s.indent});
+        out.push_back({symbols.name(s), s.kind, s.line, s.indent});
     return out;
 }
 
@@ -105,10 +105,11 @@ TEST(DocumentSymbols, PHPSample)
     const auto many = extract(longFile, Languages::php());
     ASSERT_EQ(many.size(), expected.size() * copies);
     const qint64 linesPerCopy = body.count(QLatin1Char('\n'));
+    const std::vector<Seen> manySeen = seen(many);
     for (size_t i = 0; i < many.size(); ++i) {
         const Seen &e = expected[i % expected.size()];
         const Seen want{e.name, e.kind, e.line + qint64(i / expected.size()) * linesPerCopy, e.indent};
-        ASSERT_EQ(seen({many[i]}).front(), want) << i;
+        ASSERT_EQ(manySeen[i], want) << i;
     }
 }
 
@@ -262,7 +263,7 @@ TEST(DocumentSymbols, TheListIsExtractedAgainOnlyAfterAnEditOrANewLanguage)
 
     doc->storage().replace(TextRange(doc->storage().length(), 0), QStringLiteral("function b() {}\n"));
     ASSERT_EQ(doc->symbols().size(), 2u);
-    EXPECT_EQ(doc->symbols()[1].name, QStringLiteral("b"));
+    EXPECT_EQ(doc->symbols().name(doc->symbols()[1]), QStringLiteral("b"));
     EXPECT_EQ(doc->symbols()[1].line, 2);
 
     doc->setLanguage(Languages::plain());
@@ -279,7 +280,7 @@ TEST(DocumentSymbols, ReadOnAWorkerOneReadAtATimeOldestFirst)
     auto doc = makeDocument(QStringLiteral("function a() {}\n"), DocOrigin::untitled(), Languages::javascript());
     std::vector<std::pair<qint64, size_t>> arrived; // edit version, symbols
     QObject::connect(doc.get(), &EditorDocument::symbolsRead,
-                     [&](const std::shared_ptr<const std::vector<DocSymbol>> &list, qint64 version, const Language *language) {
+                     [&](const std::shared_ptr<const DocSymbols> &list, qint64 version, const Language *language) {
                          EXPECT_EQ(language, &Languages::javascript());
                          arrived.emplace_back(version, list->size());
                      });

@@ -18,14 +18,34 @@ AppCommand command(const QString &id, const QString &title, const QString &categ
     return c;
 }
 
-DocSymbol symbol(const QString &name, qint64 line, qint64 location, SymbolKind kind = SymbolKind::function)
+// A symbol and its name, which a list reads from its text.
+struct NamedSymbol {
+    QString name;
+    DocSymbol symbol;
+};
+
+NamedSymbol symbol(const QString &name, qint64 line, qint64 location, SymbolKind kind = SymbolKind::function)
 {
-    DocSymbol s;
-    s.name = name;
-    s.line = line;
-    s.location = location;
-    s.kind = kind;
+    NamedSymbol s{name, {}};
+    s.symbol.line = line;
+    s.symbol.location = location;
+    s.symbol.kind = kind;
     return s;
+}
+
+// The symbols with their names, one after another, as the list's text.
+std::shared_ptr<const DocSymbols> symbolListOf(const std::vector<NamedSymbol> &named)
+{
+    QString text;
+    std::vector<DocSymbol> entries;
+    for (const NamedSymbol &n : named) {
+        DocSymbol s = n.symbol;
+        s.nameStart = text.size();
+        s.nameLength = std::uint32_t(n.name.size());
+        text += n.name;
+        entries.push_back(s);
+    }
+    return std::make_shared<const DocSymbols>(TextSnapshot(text), std::move(entries));
 }
 
 QStringList ids(const std::vector<PaletteItem> &rows)
@@ -36,9 +56,9 @@ QStringList ids(const std::vector<PaletteItem> &rows)
     return out;
 }
 
-std::shared_ptr<const PaletteSymbols> folded(std::vector<DocSymbol> symbols)
+std::shared_ptr<const PaletteSymbols> folded(const std::vector<NamedSymbol> &symbols)
 {
-    return std::make_shared<const PaletteSymbols>(std::make_shared<const std::vector<DocSymbol>>(std::move(symbols)));
+    return std::make_shared<const PaletteSymbols>(symbolListOf(symbols));
 }
 
 // A workspace with one project folder, two open documents (one of them a project file), a
@@ -242,10 +262,10 @@ TEST(PaletteItems, FoldedSymbolNamesScoreAsTheNames)
 {
     const QStringList names{"mainView", "Ärger", "ÉTÉ", "e\u0301te", "日本語", "ΣΊΣΥΦΟΣ", "İstanbul", "a\r\nb",
                             "x" + QString(QChar(0x2026)), "", "Straße"};
-    std::vector<DocSymbol> list;
+    std::vector<NamedSymbol> list;
     for (const QString &name : names)
         list.push_back(symbol(name, 0, qint64(list.size())));
-    const PaletteSymbols symbols(std::make_shared<const std::vector<DocSymbol>>(list));
+    const PaletteSymbols symbols(symbolListOf(list));
     for (const QString query : {"", "a", "ä", "é", "ete", "日本", "σ", "i", "mv", "\r\n", "ss", "ß", "x…"}) {
         const Fuzzy::Prepared prepared = Fuzzy::prepare(query);
         for (size_t i = 0; i < list.size(); ++i)
@@ -262,10 +282,10 @@ TEST(PaletteItems, SymbolsByLocationOrScore)
     // "ma": "main" is shorter, so it ranks above "mainView".
     EXPECT_EQ(ids(f.items(PaletteMode::symbols, "ma")), QStringList({"sym-5", "sym-120"}));
 
-    std::vector<DocSymbol> many;
+    std::vector<NamedSymbol> many;
     for (int i = 400; i > 0; --i)
         many.push_back(symbol(QString("s%1").arg(i), i, i));
-    f.source.symbols = folded(std::move(many));
+    f.source.symbols = folded(many);
     const auto rows = f.items(PaletteMode::symbols, "");
     ASSERT_EQ(rows.size(), size_t(PaletteItems::maxSymbols));
     EXPECT_EQ(rows.front().id, "sym-1");

@@ -45,7 +45,7 @@ protected:
     {
         QStringList list;
         for (int row = 0; row < s.model()->count(); ++row)
-            list << s.model()->symbol(row).name;
+            list << s.model()->symbols()->name(s.model()->symbol(row));
         return list;
     }
     // The document's symbols read (on a worker) and shown.
@@ -184,7 +184,7 @@ TEST_F(SymbolsSidebarTest, ReadsOnAWorkerAndShowsOnlyNewerLists)
     const QStringList four{"getUser", "saveUser", "GETALL", "added"};
     EXPECT_EQ(names(sidebar), four);
 
-    const auto none = std::make_shared<const std::vector<DocSymbol>>();
+    const auto none = std::make_shared<const DocSymbols>();
     Q_EMIT doc->symbolsRead(none, doc->editVersion() - 1, &doc->language());
     EXPECT_EQ(names(sidebar), four) << "an older text's list";
     Q_EMIT doc->symbolsRead(none, doc->editVersion() + 1, &Languages::plain());

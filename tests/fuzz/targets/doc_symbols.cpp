@@ -18,7 +18,7 @@ ZUDEZAR_FUZZ_TARGET(doc_symbols)
     LineIndex lines;
     lines.rebuild(QStringView(text));
     qint64 last = -1;
-    const std::vector<DocSymbol> symbols = DocSymbol::extract(text, language);
+    const DocSymbols symbols = DocSymbol::extract(text, language);
     for (const DocSymbol &symbol : symbols) {
         Fuzz::check(symbol.location > last && symbol.location <= text.size(), "symbols in order inside the text");
         Fuzz::check(symbol.line == lines.line(symbol.location), "a symbol's line holds it");
