@@ -1740,6 +1740,10 @@ UTF-8-Größe: </translation>
             <translation>Gruppe (optional)</translation>
         </message>
         <message>
+            <source>Guardando…</source>
+            <translation>Speichere…</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>Speichern</translation>
         </message>

@@ -1740,6 +1740,10 @@ UTF-8 size: </translation>
             <translation>Group (optional)</translation>
         </message>
         <message>
+            <source>Guardando…</source>
+            <translation>Saving…</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>Save</translation>
         </message>

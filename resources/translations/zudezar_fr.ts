@@ -1740,6 +1740,10 @@ Taille UTF-8 : </translation>
             <translation>Groupe (facultatif)</translation>
         </message>
         <message>
+            <source>Guardando…</source>
+            <translation>Enregistrement…</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>Enregistrer</translation>
         </message>

@@ -1740,6 +1740,10 @@ Dimensione UTF-8: </translation>
             <translation>Gruppo (facoltativo)</translation>
         </message>
         <message>
+            <source>Guardando…</source>
+            <translation>Salvataggio in corso…</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>Salva</translation>
         </message>

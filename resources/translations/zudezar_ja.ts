@@ -1740,6 +1740,10 @@ UTF-8 サイズ: </translation>
             <translation>グループ（任意）</translation>
         </message>
         <message>
+            <source>Guardando…</source>
+            <translation>保存中…</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>保存</translation>
         </message>

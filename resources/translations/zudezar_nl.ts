@@ -1740,6 +1740,10 @@ UTF-8-grootte: </translation>
             <translation>Groep (optioneel)</translation>
         </message>
         <message>
+            <source>Guardando…</source>
+            <translation>Opslaan…</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>Opslaan</translation>
         </message>

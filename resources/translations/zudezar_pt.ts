@@ -1740,6 +1740,10 @@ Tamanho UTF-8: </translation>
             <translation>Grupo (opcional)</translation>
         </message>
         <message>
+            <source>Guardando…</source>
+            <translation>Salvando…</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>Salvar</translation>
         </message>

@@ -1740,6 +1740,10 @@ Tamaño UTF-8: </source>
             <translation>Группа (необязательно)</translation>
         </message>
         <message>
+            <source>Guardando…</source>
+            <translation>Сохранение…</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>Сохранить</translation>
         </message>

@@ -1740,6 +1740,10 @@ UTF-8 大小：</translation>
             <translation>分组（可选）</translation>
         </message>
         <message>
+            <source>Guardando…</source>
+            <translation>正在保存…</translation>
+        </message>
+        <message>
             <source>Guardar</source>
             <translation>保存</translation>
         </message>
