@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Editor/DocumentJob.h"
+#include "Editor/AttachedState.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/Localization.h"
 
@@ -100,20 +101,6 @@ struct SaveOnWorkerState : QObject {
     std::optional<PendingLocalWrite> pending;
 };
 
-SaveOnWorkerState *saveStateOf(const EditorDocument &document)
-{
-    for (QObject *child : document.children())
-        if (auto *state = dynamic_cast<SaveOnWorkerState *>(child))
-            return state;
-    return nullptr;
-}
-
-SaveOnWorkerState &saveStateFor(EditorDocument &document)
-{
-    SaveOnWorkerState *state = saveStateOf(document);
-    return state ? *state : *new SaveOnWorkerState(&document);
-}
-
 // The pending write, ended, taken by the document and then by its caller.
 void landWrite(EditorDocument &document, SaveOnWorkerState &state)
 {
@@ -137,11 +124,11 @@ bool start(EditorDocument &document, const QString &path, bool allowLossy, Lande
     if (document.storage().length() < DocumentJob::backgroundUnits || DocumentJob::isRunning(document)
         || isPending(document))
         return false;
-    SaveOnWorkerState &state = saveStateFor(document);
+    SaveOnWorkerState &state = attachedStateFor<SaveOnWorkerState>(document);
     const quint64 job = ++state.job;
     const QPointer<EditorDocument> weak(&document);
     const auto mine = [weak, job]() -> SaveOnWorkerState * {
-        SaveOnWorkerState *s = weak ? saveStateOf(*weak) : nullptr;
+        SaveOnWorkerState *s = weak ? attachedState<SaveOnWorkerState>(*weak) : nullptr;
         return s && s->job == job && s->pending ? s : nullptr;
     };
     const auto outcome = std::make_shared<WriteOutcome>();
@@ -177,20 +164,21 @@ bool start(EditorDocument &document, const QString &path, bool allowLossy, Lande
 
 bool isPending(const EditorDocument &document)
 {
-    const SaveOnWorkerState *state = saveStateOf(document);
+    const SaveOnWorkerState *state = attachedState<SaveOnWorkerState>(document);
     return state && state->pending;
 }
 
 bool writesCurrentText(const EditorDocument &document, const QString &path)
 {
-    const SaveOnWorkerState *state = saveStateOf(document);
+    const SaveOnWorkerState *state = attachedState<SaveOnWorkerState>(document);
     return state && state->pending && !state->pending->jobStopped && state->pending->write.path == path
         && state->pending->write.changeCount == document.changeCount();
 }
 
 void finish(EditorDocument &document)
 {
-    for (SaveOnWorkerState *state = saveStateOf(document); state && state->pending; state = saveStateOf(document)) {
+    for (auto *state = attachedState<SaveOnWorkerState>(document); state && state->pending;
+         state = attachedState<SaveOnWorkerState>(document)) {
         const bool stopped = state->pending->jobStopped;
         const std::shared_ptr<WriteOutcome> outcome = state->pending->outcome;
         if (stopped)

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Editor/DocumentJob.h"
+#include "Editor/AttachedState.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
@@ -24,20 +25,6 @@ struct TrimOnSaveState : QObject {
     quint64 job = 0;            // the last job started, so an older one's end touches nothing
     std::function<void()> save; // waiting for that job
 };
-
-TrimOnSaveState *trimStateOf(const EditorDocument &document)
-{
-    for (QObject *child : document.children())
-        if (auto *state = dynamic_cast<TrimOnSaveState *>(child))
-            return state;
-    return nullptr;
-}
-
-TrimOnSaveState &trimStateFor(EditorDocument &document)
-{
-    TrimOnSaveState *state = trimStateOf(document);
-    return state ? *state : *new TrimOnSaveState(&document);
-}
 
 QString trimStepName()
 {
@@ -87,7 +74,7 @@ TextRanges blanks(const TextSnapshot &text)
 
 void trim(EditorDocument &document)
 {
-    TrimOnSaveState &state = trimStateFor(document);
+    TrimOnSaveState &state = attachedStateFor<TrimOnSaveState>(document);
     if (state.trimmedVersion == document.editVersion())
         return;
     if (const TextRanges found = blanks(document.storage().snapshot()); !found.isEmpty())
@@ -100,13 +87,13 @@ bool start(EditorDocument &document, std::function<void()> save)
     if (!Preferences::shared().trimTrailingOnSave() || document.storage().length() < DocumentJob::backgroundUnits
         || DocumentJob::isRunning(document))
         return false;
-    TrimOnSaveState &state = trimStateFor(document);
+    TrimOnSaveState &state = attachedStateFor<TrimOnSaveState>(document);
     if (state.trimmedVersion == document.editVersion())
         return false;
     const quint64 job = ++state.job;
     const QPointer<EditorDocument> weak(&document);
     const auto mine = [weak, job]() -> TrimOnSaveState * {
-        TrimOnSaveState *s = weak ? trimStateOf(*weak) : nullptr;
+        TrimOnSaveState *s = weak ? attachedState<TrimOnSaveState>(*weak) : nullptr;
         return s && s->job == job ? s : nullptr;
     };
     const auto runSave = [mine] {
@@ -157,7 +144,7 @@ bool start(EditorDocument &document, std::function<void()> save)
 bool isPending(const EditorDocument &document)
 {
     // A stop from the status bar ends the job at once; its worker may still be reading.
-    const TrimOnSaveState *state = trimStateOf(document);
+    const TrimOnSaveState *state = attachedState<TrimOnSaveState>(document);
     return state && state->save && DocumentJob::isRunning(document);
 }
 
@@ -165,7 +152,7 @@ void finish(EditorDocument &document)
 {
     if (!isPending(document))
         return;
-    const auto waiting = std::exchange(trimStateOf(document)->save, {});
+    const auto waiting = std::exchange(attachedState<TrimOnSaveState>(document)->save, {});
     DocumentJob::stop(document);
     waiting();
 }
