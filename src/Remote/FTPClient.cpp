@@ -45,6 +45,20 @@ bool loggedIn(const QStringList &headers)
     return false;
 }
 
+// The failure of an upload whose stored size, as a "213 <size>" reply tells it, is not what was
+// sent; none for other lines.
+std::optional<QString> shortfall(const QString &line, quint64 sent, const QString &path)
+{
+    if (!line.startsWith(QLatin1String("213 ")))
+        return std::nullopt;
+    bool ok = false;
+    const quint64 size = QStringView(line).mid(4).toULongLong(&ok);
+    if (!ok || size == sent)
+        return std::nullopt;
+    return L("Falló la subida: el servidor guardó %1 de %2 bytes.").arg(size).arg(sent) +
+           QStringLiteral(" (%1)").arg(RemotePath::displayName(RemotePath::toBytes(path)));
+}
+
 QString scheme(const RemoteSite &site)
 {
     return site.proto == RemoteProtocol::ftpsImplicit ? QStringLiteral("ftps") : QStringLiteral("ftp");
@@ -384,6 +398,7 @@ size_t FTPClient::readCallback(char *data, size_t size, size_t count, void *user
         return CURL_READFUNC_ABORT;
     }
     const auto bytes = size_t(got);
+    buffer->sourceEnded = bytes == 0;
     buffer->transferred += bytes;
     if (buffer->progress && bytes > 0)
         buffer->progress(buffer->transferred);
@@ -397,6 +412,13 @@ size_t FTPClient::headerCallback(char *data, size_t size, size_t count, void *us
         return 0;
     const size_t bytes = size * count;
     buffer->headers << QString::fromUtf8(data, qsizetype(bytes)).trimmed();
+    // A short file must not go on to the commands after the check (the rename over the target).
+    if (buffer->storedSizeOf && *buffer->storedSizeOf && buffer->sourceEnded) {
+        if (auto error = shortfall(buffer->headers.last(), buffer->transferred, **buffer->storedSizeOf)) {
+            buffer->failure = std::make_exception_ptr(RemoteError(*error));
+            return 0;
+        }
+    }
     return bytes;
 }
 
@@ -424,6 +446,7 @@ FTPClient::Result FTPClient::performOn(CurlHandle &handle, const Options &option
     buffer.progress = progress;
     buffer.cancelled = &cancelled;
     buffer.curl = curl;
+    buffer.storedSizeOf = &options.storedSizeOf;
     const QByteArray urlBytes = options.url.toUtf8();
     const QByteArray user = site_.user.isEmpty() ? QByteArrayLiteral("anonymous") : site_.user.toUtf8();
     const QByteArray passwordBytes = password.toUtf8();
@@ -495,6 +518,9 @@ FTPClient::Result FTPClient::performOn(CurlHandle &handle, const Options &option
     curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
     long connects = 0;
     curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &connects);
+    // Owned by the connection, which a later call may close: copied now.
+    const char *entryPath = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_FTP_ENTRY_PATH, &entryPath);
     // Forget the lists: the handle outlives this call.
     curl_easy_setopt(curl, CURLOPT_QUOTE, nullptr);
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
@@ -512,7 +538,8 @@ FTPClient::Result FTPClient::performOn(CurlHandle &handle, const Options &option
             text += QStringLiteral(" (%1)").arg(RemotePath::displayName(RemotePath::toBytes(options.subject)));
         throw Failure{code, text, connects > 0 && !loggedIn(buffer.headers)};
     }
-    return Result{std::move(buffer.data), std::move(buffer.headers), qint64(fileTime), qint64(size), buffer.transferred};
+    return Result{std::move(buffer.data), std::move(buffer.headers), qint64(fileTime), qint64(size), buffer.transferred,
+                  QByteArray(entryPath)};
 }
 
 FTPClient::Result FTPClient::perform(const Options &options, const RemoteProgress &progress, std::stop_token stop)

@@ -6,12 +6,12 @@
 // that refuses another connection lowers the pool to what it accepted. Downloads and uploads
 // stream through libcurl's buffers, so no file is held whole.
 //
-// An upload goes to a hidden temporary file beside its target and, once the server reports the
-// whole size stored, is renamed over the target (with the old file's mode), so an interrupted
-// upload leaves the old file whole, or no file where there was none. Where the server refuses
-// the temporary file or the rename, for links, and in a folder the caller has just made (nothing
-// to replace there), the file is stored in place, and a file that was not there before goes
-// again when its upload fails.
+// An upload that replaces a file goes to a hidden temporary file beside its target and, once the
+// server reports the whole size stored, is renamed over the target (with the old file's mode) on
+// the same connection, so an interrupted upload leaves the old file whole. A file where none
+// was (STAT says so, or the caller has just made the folder), where the server refuses the
+// temporary file or the rename, and for links, is stored in place; a file that was not there
+// before goes again when its upload fails or comes out short.
 #include <QDateTime>
 #include <QSet>
 #include <QStringList>
@@ -117,12 +117,12 @@ private:
     // What stands at `path` (its line of a "STAT path" reply), an empty entry when nothing
     // does; none when the server does not say.
     std::optional<std::optional<RemoteFileInfo>> standing(const QString &path);
-    // The upload through a temporary file; none when the file is to be stored in place instead,
-    // with the source back at its start.
+    // The upload through a temporary file, renamed over the target in the same request;
+    // `target` is the file it replaces, when known (its mode is kept). None when the file is to
+    // be stored in place instead, with the source back at its start.
     std::optional<quint64> uploadBeside(const QString &path, const Source &source, const RemoteProgress &progress,
-                                        std::stop_token stop);
-    // `target`: what stood at the path, when known (asked when not); a file the upload made
-    // goes when it fails.
+                                        std::stop_token stop, const std::optional<RemoteFileInfo> &target);
+    // `target`: what stood at the path, when known; a file the upload made goes when it fails.
     quint64 uploadInPlace(const QString &path, const Source &source, const RemoteProgress &progress,
                           std::stop_token stop, std::optional<std::optional<RemoteFileInfo>> target);
     // Deletes a temporary file, as far as the server can still be reached.

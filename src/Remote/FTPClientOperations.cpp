@@ -26,29 +26,6 @@ QString about(const QString &path)
     return QStringLiteral(" (%1)").arg(RemotePath::displayName(RemotePath::toBytes(path)));
 }
 
-// The size a SIZE reply gave ("213 1234"), among a request's reply lines.
-std::optional<quint64> sizeReply(const QStringList &headers)
-{
-    for (auto it = headers.crbegin(); it != headers.crend(); ++it) {
-        if (!it->startsWith(QLatin1String("213 ")))
-            continue;
-        bool ok = false;
-        const quint64 size = QStringView(*it).mid(4).toULongLong(&ok);
-        if (ok)
-            return size;
-    }
-    return std::nullopt;
-}
-
-// The message of an upload whose stored size (when the server told it) is not what was sent.
-std::optional<QString> shortfall(const QStringList &headers, quint64 sent, const QString &path)
-{
-    const auto size = sizeReply(headers);
-    if (!size || *size == sent)
-        return std::nullopt;
-    return L("Falló la subida: el servidor guardó %1 de %2 bytes.").arg(*size).arg(sent) + about(path);
-}
-
 // The entry of `path` in the listing a "STAT path" reply carries on the control connection
 // ("213-Status of …", LIST lines, "213 End of status.").
 std::optional<RemoteFileInfo> statReply(const QStringList &headers, const QString &path)
@@ -101,11 +78,13 @@ QString FTPClient::home()
         if (homeDir_)
             return *homeDir_;
     }
+    // libcurl asks for the current folder right after the login: its answer is the home.
     Options options;
     options.url = rootURL(site_);
-    options.quote = {QByteArrayLiteral("PWD")};
     options.noBody = true;
-    const QString found = homeFromReplies(perform(options).headers);
+    const Result result = perform(options);
+    const QString found =
+        result.entryPath.isEmpty() ? homeFromReplies(result.headers) : RemotePath::fromBytes(result.entryPath);
     std::lock_guard lock(stateLock_);
     if (!homeDir_)
         homeDir_ = found;
@@ -198,7 +177,7 @@ quint64 FTPClient::upload(const QString &path, const Source &source, const Remot
 {
     fileRequest(path); // a path no request could carry fails before anything is sent
     // Nothing to replace in a folder the caller has just made: the file goes under its own name
-    // (two commands fewer) and is removed again when its upload fails.
+    // and is removed again when its upload fails.
     if (source.intoNewFolder)
         return uploadInPlace(path, source, progress, std::move(stop), std::optional<RemoteFileInfo>());
     bool inPlace;
@@ -206,10 +185,14 @@ quint64 FTPClient::upload(const QString &path, const Source &source, const Remot
         std::lock_guard lock(stateLock_);
         inPlace = inPlaceFolders_.contains(RemotePath::parent(path));
     }
-    if (!inPlace)
-        if (const auto sent = uploadBeside(path, source, progress, stop))
+    const auto target = standing(path);
+    // Only a file that replaces one goes through a temporary name: a new one needs no rename,
+    // and a rename would put a file where a link was (in place, the link's target gets it).
+    const bool replaces = !target || (*target && !(*target)->isSymlink);
+    if (!inPlace && replaces)
+        if (const auto sent = uploadBeside(path, source, progress, stop, target.value_or(std::nullopt)))
             return *sent;
-    return uploadInPlace(path, source, progress, std::move(stop), std::nullopt);
+    return uploadInPlace(path, source, progress, std::move(stop), target);
 }
 
 std::optional<std::optional<RemoteFileInfo>> FTPClient::standing(const QString &path)
@@ -218,6 +201,7 @@ std::optional<std::optional<RemoteFileInfo>> FTPClient::standing(const QString &
     options.url = url(site_, RemotePath::parent(path), true);
     options.quote = {'*' + command("STAT", path)};
     options.noBody = true;
+    options.subject = path;
     const QStringList headers = perform(options).headers;
     if (auto entry = statReply(headers, path))
         return entry;
@@ -231,14 +215,20 @@ std::optional<std::optional<RemoteFileInfo>> FTPClient::standing(const QString &
 }
 
 std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source &source,
-                                               const RemoteProgress &progress, std::stop_token stop)
+                                               const RemoteProgress &progress, std::stop_token stop,
+                                               const std::optional<RemoteFileInfo> &target)
 {
     const QString temporary = RemotePath::temporaryBeside(path);
     Options store = fileRequest(temporary);
-    // What stands at the target now (STAT lists it on the control connection), and what the
-    // server stored, in the same request; a server that knows neither command just says less.
-    store.quote = {'*' + command("STAT", path)};
+    // After the upload, on the same connection: the stored size (a short file ends the request
+    // before the rename), the old file's mode, the rename over the target. A server that knows
+    // no SIZE or SITE CHMOD just says less.
+    store.storedSizeOf = path;
     store.postQuote = {'*' + command("SIZE", temporary)};
+    if (target && target->permissions)
+        store.postQuote << '*' + QByteArray("SITE CHMOD ") + QByteArray::number(*target->permissions, 8) + ' ' +
+                               RemotePath::toBytes(temporary);
+    store.postQuote << command("RNFR", temporary) << command("RNTO", path);
     bool started = false;
     Source counted = [&](qsizetype max) {
         started = true;
@@ -250,14 +240,8 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
             return source.readInto(into, max);
         };
     store.source = &counted;
-    const auto startOver = [&] {
-        if (!source.rewind || !source.rewind())
-            throw RemoteError(L("Falló la subida.") + about(path));
-        return std::nullopt;
-    };
-    Result stored;
     try {
-        stored = perform(store, progress, stop);
+        return perform(store, progress, stop).transferred;
     } catch (const CodedError &e) {
         // Refused before any byte was read (a server that keeps names with a dot from being
         // written): the file goes in place.
@@ -265,60 +249,36 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
             return std::nullopt;
         if (started)
             discard(temporary);
-        throw;
+        // Whole, but the server renames nothing over a file here: later uploads to this folder
+        // go in place.
+        if (!started || e.code != CURLE_QUOTE_ERROR)
+            throw;
+        {
+            std::lock_guard lock(stateLock_);
+            inPlaceFolders_.insert(RemotePath::parent(path));
+        }
+        if (!source.rewind || !source.rewind())
+            throw RemoteError(L("Falló la subida.") + about(path));
+        return std::nullopt;
     } catch (...) {
         if (started)
             discard(temporary);
         throw;
     }
-    const std::optional<RemoteFileInfo> target = statReply(stored.headers, path);
-    if (target && target->isSymlink) {
-        // A rename would put a file where the link was; in place, the link's target gets it.
-        discard(temporary);
-        startOver();
-        return uploadInPlace(path, source, progress, std::move(stop), target);
-    }
-    if (const auto error = shortfall(stored.headers, stored.transferred, path)) {
-        discard(temporary);
-        throw RemoteError(*error);
-    }
-    QList<QByteArray> commands;
-    if (target && target->permissions)
-        commands << '*' + QByteArray("SITE CHMOD ") + QByteArray::number(*target->permissions, 8) + ' ' +
-                        RemotePath::toBytes(temporary);
-    commands << command("RNFR", temporary) << command("RNTO", path);
-    try {
-        // In the file's folder, where the connection already is: no change of folder before
-        // or after.
-        quote(commands, path, RemotePath::parent(path));
-    } catch (const CodedError &e) {
-        discard(temporary);
-        if (e.code != CURLE_QUOTE_ERROR)
-            throw;
-        // The server renames nothing over a file here: later uploads to this folder go in place.
-        std::lock_guard lock(stateLock_);
-        inPlaceFolders_.insert(RemotePath::parent(path));
-        return startOver();
-    }
-    return stored.transferred;
 }
 
 quint64 FTPClient::uploadInPlace(const QString &path, const Source &source, const RemoteProgress &progress,
                                  std::stop_token stop, std::optional<std::optional<RemoteFileInfo>> target)
 {
     Options options = fileRequest(path);
-    if (!target)
-        target = standing(path);
     options.source = &source;
     // libcurl can report success for an upload over TLS that the server stored only in part
     // (its close of a TLS 1.3 data connection may reach the server as a reset, which drops what
     // the server had not read yet); the stored size tells. A server that gives no size passes.
     options.postQuote = {'*' + command("SIZE", path)};
+    options.storedSizeOf = path;
     try {
-        const Result stored = perform(options, progress, std::move(stop));
-        if (const auto error = shortfall(stored.headers, stored.transferred, path))
-            throw RemoteError(*error);
-        return stored.transferred;
+        return perform(options, progress, std::move(stop)).transferred;
     } catch (...) {
         // A file this upload made holds only part of what it was to hold: it goes.
         if (target && !*target)

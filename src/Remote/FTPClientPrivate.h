@@ -27,6 +27,9 @@ struct FTPClient::Options {
     bool fileTime = false;
     // The remote path a failure is about, added to its message; empty for none.
     QString subject;
+    // An upload's size check: a SIZE reply after the upload that is not what was sent ends the
+    // request there, before the commands after it, with a failure naming this path.
+    std::optional<QString> storedSizeOf;
     // Clean-up after a failure: short waits, so a server that went away does not hold it.
     bool brief = false;
 };
@@ -43,6 +46,9 @@ struct FTPClient::Buffer {
     const std::atomic<bool> *cancelled = nullptr;
     // The handle, to learn a download's size before its first block.
     void *curl = nullptr;
+    const std::optional<QString> *storedSizeOf = nullptr;
+    // The source said it had nothing more: replies from here on come after the upload.
+    bool sourceEnded = false;
 };
 
 struct FTPClient::Result {
@@ -54,6 +60,9 @@ struct FTPClient::Result {
     qint64 size = -1;
     // Bytes that went through the sink or came from the source.
     quint64 transferred = 0;
+    // The folder the connection's login reply named as the current one, raw; empty when the
+    // server named none.
+    QByteArray entryPath;
 };
 
 // A failed request, before perform() decides whether another connection may retry it.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -361,6 +362,47 @@ TEST(FTPTransferTest, ReplacingAFileKeepsItsModeAndWritesThroughLinks)
         EXPECT_EQ(served(scratch + "/page.php"), "through the link");
         EXPECT_EQ(servedNames(scratch), QStringList({"alias.php", "page.php"}));
     }
+}
+
+TEST(FTPTransferTest, AnUploadSendsOnlyTheCommandsItsTargetNeedsOnTheLoginsConnection)
+{
+    // After the login (whose PWD gives the home) one STAT tells what stands at the path: a new
+    // file or a link's target is stored in place, a file that replaces one goes through a
+    // temporary name whose size check, mode and rename follow the upload on the same connection.
+    const QString scratch = FTPTesting::scratchFolder();
+    const QString local = FTPTesting::servedRoot() + scratch;
+    putLocal(scratch + "/old.txt", "old");
+    ASSERT_TRUE(QFile::setPermissions(local + "/old.txt", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_TRUE(QFile::link("old.txt", local + "/alias.txt"));
+    const struct {
+        const char *name;
+        QStringList commands;
+    } cases[] = {
+        {"new.txt", {"STOR new.txt", "SIZE S/new.txt"}},
+        {"old.txt", {"STOR TEMP", "SIZE S/TEMP", "SITE CHMOD 640 S/TEMP", "RNFR S/TEMP", "RNTO S/old.txt"}},
+        {"alias.txt", {"STOR alias.txt", "SIZE S/alias.txt"}},
+    };
+    const QRegularExpression temporary("\\.old\\.txt\\.zudezar-[0-9a-z]+");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ftp = client(Server::plain);
+        FTPTesting::CommandLog log;
+        EXPECT_EQ(offMain([&] { return ftp->home(); }), "/");
+        offMain([&] { ftp->write(c.name, scratch + '/' + c.name); });
+        QStringList sent = log.commands("plain", {"USER", "PWD", "CWD", "STAT", "STOR", "SIZE", "SITE", "RNFR", "RNTO", "DELE"});
+        for (QString &line : sent)
+            line.replace(scratch, "S").replace(temporary, "TEMP");
+        const QStringList expected = QStringList({"USER ana", "PWD", "STAT S/" + QString(c.name), "CWD S"}) + c.commands;
+        EXPECT_EQ(sent.join(" | "), expected.join(" | "));
+        EXPECT_EQ(ftp->connectionCount(), 1);
+    }
+    EXPECT_EQ(served(scratch + "/new.txt"), "new.txt");
+    EXPECT_EQ(served(scratch + "/old.txt"), "alias.txt");
+    EXPECT_TRUE(QFileInfo(local + "/alias.txt").isSymLink());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(local + "/old.txt").constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(servedNames(scratch), QStringList({"alias.txt", "new.txt", "old.txt"}));
 }
 
 TEST(FTPTransferTest, AFolderUploadStoresFilesDirectlyOnlyInFoldersItMade)
