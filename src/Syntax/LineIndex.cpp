@@ -17,7 +17,8 @@ constexpr qint64 blockSize = 4096;
 constexpr qint64 maxBlock = 2 * blockSize;
 constexpr qint64 minBlock = blockSize / 4;
 
-qint64 entryLimit = std::numeric_limits<std::int32_t>::max();
+constexpr qint64 widestEntry = std::numeric_limits<std::uint16_t>::max();
+qint64 entryLimit = widestEntry;
 
 qint64 partUnits = shortestScanPart;
 
@@ -43,22 +44,12 @@ qint64 LineIndex::entryRange()
 
 void LineIndex::setEntryRange(qint64 units)
 {
-    entryLimit = std::clamp<qint64>(units, 1, std::numeric_limits<std::int32_t>::max());
+    entryLimit = std::clamp<qint64>(units, 1, widestEntry);
 }
 
-std::int32_t LineIndex::entry(qint64 relative)
+bool LineIndex::fitsOneBlock(qint64 span, size_t count)
 {
-    if (relative < -entryLimit || relative > entryLimit) {
-        outOfRange_ = true;
-        return 0;
-    }
-    return std::int32_t(relative);
-}
-
-template <class Text> void LineIndex::rebuildIfOutOfRange(const Text &text)
-{
-    if (outOfRange_)
-        rebuild(text);
+    return span <= entryLimit && qint64(count) <= maxBlock;
 }
 
 LineIndex::LineIndex()
@@ -69,24 +60,24 @@ LineIndex::LineIndex()
 
 LineIndex::~LineIndex() = default;
 
-// Appends starts to a list of blocks as full as the entry range lets them be, writing each
-// straight into its block.
+// Appends starts to a list of blocks as full as the entry range lets them be. Entries gather in
+// a buffer of one block's size and each block takes exactly the ones it holds: how many fit
+// depends on the lengths of the lines.
 class LineIndex::Filler
 {
 public:
-    explicit Filler(std::vector<Block> &blocks) : blocks_(blocks) {}
+    explicit Filler(std::vector<Block> &blocks) : blocks_(blocks), buffer_(size_t(blockSize)) {}
     void push(qint64 value)
     {
-        if (at_ == end_ || value - shift_ > entryLimit)
+        if (used_ == buffer_.size() || value - shift_ > entryLimit || blocks_.empty())
             open(value);
-        *at_++ = std::int32_t(value - shift_);
+        buffer_[used_++] = Entry(value - shift_);
     }
-    // Cuts the last block to the entries written.
     void finish()
     {
-        if (at_)
-            blocks_.back().starts.resize(size_t(at_ - blocks_.back().starts.data()));
-        at_ = end_ = nullptr;
+        if (used_ > 0)
+            blocks_.back().starts.assign(buffer_.begin(), buffer_.begin() + std::ptrdiff_t(used_));
+        used_ = 0;
     }
 
 private:
@@ -95,21 +86,17 @@ private:
         finish();
         Block &b = blocks_.emplace_back();
         b.first = b.shift = shift_ = value;
-        b.starts.resize(size_t(blockSize));
-        at_ = b.starts.data();
-        end_ = at_ + blockSize;
     }
 
     std::vector<Block> &blocks_;
-    std::int32_t *at_ = nullptr;
-    std::int32_t *end_ = nullptr;
+    std::vector<Entry> buffer_;
+    size_t used_ = 0;
     qint64 shift_ = 0;
 };
 
 template <class Chunks> void LineIndex::rebuildFrom(qint64 length, const Chunks &chunks)
 {
     ++wholeTextPasses_;
-    outOfRange_ = false;
     std::vector<Block>().swap(blocks_); // the old entries go before the new ones come
     auto found = std::vector<std::vector<Block>>(size_t(scanParts(length, partUnits)));
     scanInParts(length, partUnits, [&](qint64 k, TextRange part) {
@@ -129,8 +116,8 @@ template <class Chunks> void LineIndex::rebuildFrom(qint64 length, const Chunks 
             Block &last = blocks_.back();
             if (qint64(last.starts.size() + b.starts.size()) <= blockSize && b.starts.back() + b.shift - last.shift <= entryLimit) {
                 const qint64 rebase = b.shift - last.shift;
-                for (const std::int32_t s : b.starts)
-                    last.starts.push_back(std::int32_t(s + rebase));
+                for (const Entry s : b.starts)
+                    last.starts.push_back(Entry(s + rebase));
             } else {
                 blocks_.push_back(std::move(b));
             }
@@ -164,7 +151,6 @@ void LineIndex::take(LineIndex &built)
 {
     blocks_ = std::exchange(built.blocks_, {});
     size_ = std::exchange(built.size_, 0);
-    outOfRange_ = std::exchange(built.outOfRange_, false);
     built.rebuild(QStringView());
     built.wholeTextPasses_ = 0;
 }
@@ -173,7 +159,7 @@ qint64 LineIndex::bytesHeld() const
 {
     qint64 bytes = qint64(blocks_.capacity() * sizeof(Block));
     for (const Block &b : blocks_)
-        bytes += qint64(b.starts.capacity() * sizeof(std::int32_t));
+        bytes += qint64(b.starts.capacity() * sizeof(Entry));
     return bytes;
 }
 
@@ -198,7 +184,7 @@ QList<qint64> LineIndex::starts() const
     QList<qint64> out;
     out.reserve(size_);
     for (const Block &b : blocks_)
-        for (qint64 s : b.starts)
+        for (const Entry s : b.starts)
             out.append(s + b.shift);
     return out;
 }
@@ -270,33 +256,14 @@ void LineIndex::renumberFrom(size_t block)
     }
 }
 
-void LineIndex::shiftFrom(qint64 line, qint64 delta)
-{
-    if (line >= size_ || delta == 0)
-        return;
-    const Place p = placeOfLine(line);
-    Block &first = blocks_[p.block];
-    if (p.index == 0) {
-        first.shift += delta;
-        first.first += delta;
-    } else {
-        for (auto it = first.starts.begin() + p.index; it != first.starts.end(); ++it)
-            *it = entry(*it + delta);
-    }
-    for (size_t b = p.block + 1; b < blocks_.size(); ++b) {
-        blocks_[b].shift += delta;
-        blocks_[b].first += delta;
-    }
-}
-
 void LineIndex::mergeWithNext(size_t block)
 {
     Block &a = blocks_[block];
     Block &b = blocks_[block + 1];
     const qint64 rebase = b.shift - a.shift;
     a.starts.reserve(a.starts.size() + b.starts.size());
-    for (const std::int32_t s : b.starts)
-        a.starts.push_back(entry(s + rebase));
+    for (const Entry s : b.starts)
+        a.starts.push_back(Entry(s + rebase));
     blocks_.erase(blocks_.begin() + std::ptrdiff_t(block) + 1);
 }
 
@@ -335,10 +302,10 @@ void LineIndex::rebalance(size_t block)
     for (size_t b = block; b < blocks_.size() && b <= block + 1; ++b)
         blocks_[b].first = blocks_[b].starts.front() + blocks_[b].shift;
     const auto small = [this](size_t b) { return qint64(blocks_[b].starts.size()) < minBlock; };
-    // Blocks that a line too long for one block's entries keeps apart stay apart: joined, they
-    // would only be rebuilt apart again.
+    // Blocks join only with room left in the entry range: a block filled to it would be cut
+    // again by the next line typed into it.
     const auto joins = [this](size_t b) {
-        return blocks_[b + 1].starts.back() + blocks_[b + 1].shift - blocks_[b].shift <= entryLimit;
+        return blocks_[b + 1].starts.back() + blocks_[b + 1].shift - blocks_[b].shift <= entryLimit / 2;
     };
     if (block + 1 < blocks_.size() && (small(block) || small(block + 1)) && joins(block))
         mergeWithNext(block);
@@ -350,38 +317,68 @@ void LineIndex::rebalance(size_t block)
     renumberFrom(block);
 }
 
-void LineIndex::splice(qint64 from, qint64 to, const std::vector<qint64> &values)
+size_t LineIndex::replaceBlocks(size_t from, size_t to, const std::vector<qint64> &values)
 {
-    if (from == to && values.empty())
-        return;
-    const Place a = placeOfLine(from);
-    const Place z = placeOfLine(to);
-    Block &first = blocks_[a.block];
-    if (z.block == a.block) {
-        first.starts.erase(first.starts.begin() + a.index, first.starts.begin() + z.index);
-    } else {
-        // The tail of the first block, the blocks in between and the head of the last one.
-        first.starts.resize(size_t(a.index));
-        Block &last = blocks_[z.block];
-        last.starts.erase(last.starts.begin(), last.starts.begin() + z.index);
-        blocks_.erase(blocks_.begin() + std::ptrdiff_t(a.block) + 1, blocks_.begin() + std::ptrdiff_t(z.block));
+    const auto at = blocks_.begin() + std::ptrdiff_t(from);
+    if (!values.empty() && fitsOneBlock(values.back() - values.front(), values.size())) {
+        // Most edits: the block keeps its storage.
+        Block &b = *at;
+        b.first = b.shift = values.front();
+        b.starts.resize(values.size());
+        for (size_t k = 0; k < values.size(); ++k)
+            b.starts[k] = Entry(values[k] - b.shift);
+        blocks_.erase(at + 1, blocks_.begin() + std::ptrdiff_t(to) + 1);
+        return 1;
     }
-    Block &into = blocks_[a.block];
-    const auto at = into.starts.insert(into.starts.begin() + a.index, values.size(), 0);
-    for (size_t k = 0; k < values.size(); ++k)
-        at[std::ptrdiff_t(k)] = entry(values[k] - into.shift);
-    size_ += qint64(values.size()) - (to - from);
-    rebalance(a.block);
+    // Pieces that leave half the entry range for the lines typed into them later.
+    std::vector<Block> pieces;
+    for (const qint64 v : values) {
+        if (pieces.empty() || v - pieces.back().shift > entryLimit / 2 || qint64(pieces.back().starts.size()) >= blockSize) {
+            Block &p = pieces.emplace_back();
+            p.first = p.shift = v;
+        }
+        pieces.back().starts.push_back(Entry(v - pieces.back().shift));
+    }
+    const size_t n = pieces.size();
+    const size_t kept = std::min(n, to - from + 1);
+    std::move(pieces.begin(), pieces.begin() + std::ptrdiff_t(kept), at);
+    if (kept < to - from + 1)
+        blocks_.erase(at + std::ptrdiff_t(kept), blocks_.begin() + std::ptrdiff_t(to) + 1);
+    else
+        blocks_.insert(at + std::ptrdiff_t(kept), std::make_move_iterator(pieces.begin() + std::ptrdiff_t(kept)),
+                       std::make_move_iterator(pieces.end()));
+    return n;
 }
 
 void LineIndex::apply(qint64 location, qint64 end, qint64 delta, const std::vector<qint64> &added)
 {
-    // Starts up to the edit stay, those inside the old text go, the ones after it move.
+    // Starts up to the edit stay, those inside the old text go, the ones after it move: the
+    // blocks the edit touches are written again from their starts, the later ones move through
+    // their own fields.
     const qint64 oldEnd = end - delta;
     const qint64 lo = countAtMost(location);
     const qint64 hi = std::max(lo, countAtMost(oldEnd));
-    shiftFrom(hi, delta);
-    splice(lo, hi, added);
+    if (lo == hi && added.empty() && delta == 0)
+        return;
+    const Place a = placeOfLine(lo);
+    const Place z = placeOfLine(hi);
+    const Block &head = blocks_[a.block];
+    const Block &tail = blocks_[z.block];
+    std::vector<qint64> values;
+    values.reserve(size_t(a.index) + added.size() + tail.starts.size() - size_t(z.index));
+    for (qint64 k = 0; k < a.index; ++k)
+        values.push_back(head.starts[size_t(k)] + head.shift);
+    values.insert(values.end(), added.begin(), added.end());
+    for (size_t k = size_t(z.index); k < tail.starts.size(); ++k)
+        values.push_back(tail.starts[k] + tail.shift + delta);
+    for (size_t b = z.block + 1; b < blocks_.size(); ++b) {
+        blocks_[b].shift += delta;
+        blocks_[b].first += delta;
+    }
+    size_ += qint64(added.size()) - (hi - lo);
+    // The first start never goes, so some block always stays.
+    replaceBlocks(a.block, z.block, values);
+    rebalance(std::min(a.block, blocks_.size() - 1));
 }
 
 void LineIndex::update(TextRange edited, qint64 delta, QStringView text)
@@ -394,7 +391,6 @@ void LineIndex::update(TextRange edited, qint64 delta, QStringView text)
     std::vector<qint64> added;
     findLineFeeds(text.mid(r.location, r.length), r.location, [&added](qint64 p) { added.push_back(p + 1); });
     apply(r.location, r.end(), delta, added);
-    rebuildIfOutOfRange(text);
 }
 
 namespace {
@@ -422,7 +418,6 @@ void LineIndex::update(TextRange edited, qint64 delta, const TextSnapshot &text)
         return;
     }
     apply(r.location, r.end(), delta, startsIn(text, r));
-    rebuildIfOutOfRange(text);
 }
 
 namespace {
@@ -467,7 +462,6 @@ void LineIndex::update(const std::vector<TextChange> &changes, const TextSnapsho
         for (size_t i = 0; i < changes.size(); ++i)
             apply(edited[i].location, edited[i].end(), changes[i].inserted - changes[i].removed, startsIn(after, edited[i]));
     }
-    rebuildIfOutOfRange(after);
 }
 
 void LineIndex::shiftAll(const std::vector<TextChange> &changes)
@@ -476,9 +470,12 @@ void LineIndex::shiftAll(const std::vector<TextChange> &changes)
     // both ascending, so one merge walk moves them: a block that no change falls inside moves
     // through its shift alone; the entries of the others are rewritten in the same walk (no
     // search per change, whose branches a million changes would mispredict).
+    // A block whose entries would leave the entry range is written again from its starts.
     const size_t n = changes.size();
     size_t c = 0;
     qint64 moved = 0; // the change in length of the changes consumed so far
+    bool cut = false;
+    std::vector<qint64> values;
     for (size_t b = 0; b < blocks_.size() && (c < n || moved != 0); ++b) {
         Block &block = blocks_[b];
         for (; c < n && changes[c].location < block.first; ++c)
@@ -486,15 +483,29 @@ void LineIndex::shiftAll(const std::vector<TextChange> &changes)
         const qint64 atStart = moved;
         const qint64 next = b + 1 < blocks_.size() ? blocks_[b + 1].first : std::numeric_limits<qint64>::max();
         if (c < n && changes[c].location < next) {
-            for (std::int32_t &entryValue : block.starts) {
+            values.clear();
+            bool inRange = true;
+            for (const Entry entryValue : block.starts) {
                 const qint64 start = entryValue + block.shift;
                 for (; c < n && changes[c].location < start; ++c)
                     moved += changes[c].inserted - changes[c].removed;
-                if (moved != atStart)
-                    entryValue = entry(entryValue + (moved - atStart));
+                const qint64 relative = entryValue + (moved - atStart);
+                inRange = inRange && relative >= 0 && relative <= entryLimit;
+                values.push_back(relative);
             }
+            if (!inRange) {
+                for (qint64 &v : values)
+                    v += block.shift + atStart;
+                b += replaceBlocks(b, b, values) - 1;
+                cut = true;
+                continue;
+            }
+            for (size_t k = 0; k < values.size(); ++k)
+                block.starts[k] = Entry(values[k]);
         }
         block.shift += atStart;
         block.first += atStart;
     }
+    if (cut)
+        renumberFrom(0);
 }

@@ -3,15 +3,16 @@
 // carriage return is not a line break). Answers which line holds an offset and the range of a
 // line, and is patched after every edit.
 //
-// The starts live in blocks of a few thousand entries, each with a shift that applies to all of
-// its entries, and each knowing its first line and its first start. Entries are 32 bits, the
-// distance from the block's shift: a block whose lines would span more starts a new block, and
-// an edit that would push an entry out of that range is answered by a rebuild (only a text of
-// more than two thousand million units can need either). An edit rewrites entries of
-// one or two blocks and moves the later blocks through their own fields only, so its cost is
-// bounded by the block size plus the number of blocks (about 1,300 for 5 million lines)
-// wherever it happens, and lookups are a search over the blocks and one inside a block; the
-// answers are those of the plain sorted list.
+// The starts live in blocks of up to a few thousand entries, each with a shift that applies to
+// all of its entries, and each knowing its first line and its first start. Entries are 16 bits,
+// the distance from the block's shift (2 bytes a line: the index of a long text is a few percent
+// of the text's own units): a block whose lines would span more starts a new block, and the
+// blocks an edit would push out of that range are written again from their starts, cut where
+// their lines span half the range, so that typing into them goes on for a while before they are
+// cut again. An edit rewrites the blocks it touches and moves the later blocks through their own
+// fields only, so its cost is bounded by the block size plus the number of blocks (about 3,000
+// for 6 million lines of 30 units) wherever it happens, and lookups are a search over the blocks
+// and one inside a block; the answers are those of the plain sorted list.
 //
 // A rebuild of a long text cuts it into parts whose line feeds are found on threads of their
 // own, each filling blocks of its own that are then put end to end; a part's last block may
@@ -85,7 +86,7 @@ public:
     qint64 wholeTextPasses() const { return wholeTextPasses_; }
     // The memory the index holds, in bytes (statistics).
     qint64 bytesHeld() const;
-    // The largest distance an entry holds from its block's shift: 2^31 - 1 unless a test lowered
+    // The largest distance an entry holds from its block's shift: 2^16 - 1 unless a test lowered
     // it so that what happens past it shows on small texts.
     static qint64 entryRange();
     static void setEntryRange(qint64 units);
@@ -95,12 +96,14 @@ public:
     static void setShortestPart(qint64 units);
 
 private:
-    // start = stored value + shift, for every entry of the block.
+    // start = stored value + shift, for every entry of the block; every entry lies within
+    // [0, entryRange()].
+    using Entry = std::uint16_t;
     struct Block {
         qint64 line = 0;  // the index of its first entry
         qint64 first = 0; // its first start
         qint64 shift = 0;
-        std::vector<std::int32_t> starts;
+        std::vector<Entry> starts;
     };
     struct Place {
         size_t block;
@@ -110,14 +113,13 @@ private:
     class Filler;
     // `chunks(range, visit)` calls visit(chunk, offset of the chunk) over `range` in order.
     template <class Chunks> void rebuildFrom(qint64 length, const Chunks &chunks);
-    // `relative` as an entry; one out of range marks the index for a rebuild.
-    std::int32_t entry(qint64 relative);
-    // Rebuilds from `text` when an edit pushed an entry out of range.
-    template <class Text> void rebuildIfOutOfRange(const Text &text);
+    // Whether starts that span `span` units, `count` of them, go in one block.
+    static bool fitsOneBlock(qint64 span, size_t count);
+    // Puts blocks [from, to] as blocks holding `values` (ascending starts): one when they fit,
+    // else pieces spanning at most half the entry range; returns how many.
+    size_t replaceBlocks(size_t from, size_t to, const std::vector<qint64> &values);
     qint64 countAtMost(qint64 value) const; // number of starts <= value
     Place placeOfLine(qint64 line) const;   // line == count(): just past the last entry
-    void shiftFrom(qint64 line, qint64 delta);
-    void splice(qint64 from, qint64 to, const std::vector<qint64> &values);
     void rebalance(size_t block);
     void mergeWithNext(size_t block);
     void splitIfLarge(size_t block);
@@ -127,6 +129,5 @@ private:
 
     std::vector<Block> blocks_; // never empty, and no block is empty
     qint64 size_ = 0;
-    bool outOfRange_ = false;
     qint64 wholeTextPasses_ = 0;
 };

@@ -304,9 +304,9 @@ TEST(LineIndex, BlockBordersAndLargeEditsMatchRebuild)
     blockBordersAndLargeEditsMatchRebuild();
 }
 
-// Entries hold their distance from the block's shift in 32 bits. With that range lowered, lines
-// that span more start blocks early, and edits that push an entry past it (a merge of blocks,
-// a paste, a sweep of several changes) rebuild: the answers stay the plain list's.
+// Entries hold their distance from the block's shift in 16 bits. With that range lowered, lines
+// that span more start blocks early, and the blocks that edits push past it (typing, a paste, a
+// sweep of several changes) are cut again: the answers stay the plain list's.
 TEST(LineIndex, EntriesPastTheirRangeGiveTheSameAnswers)
 {
     struct Range {
