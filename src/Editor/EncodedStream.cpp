@@ -3,6 +3,21 @@
 #include <algorithm>
 #include <limits>
 
+namespace {
+
+QByteArray encodeSlice(const TextSnapshot &text, TextRange range, const TextEncodingOption &option, LineEnding ending,
+                       bool lossy, bool bom)
+{
+    // A slice inside one piece is read where it lies; only one across pieces is copied.
+    qint64 pieceStart = 0;
+    const QStringView piece = range.length > 0 ? text.pieceAt(range.location, &pieceStart) : QStringView();
+    if (range.end() <= pieceStart + piece.size())
+        return TextCodec::encode(piece.sliced(range.location - pieceStart, range.length), option, ending, lossy, bom);
+    return TextCodec::encode(text.text(range), option, ending, lossy, bom);
+}
+
+}
+
 EncodedStream::EncodedStream(TextSnapshot text, TextEncodingOption option, LineEnding lineEnding, bool allowLossy)
     : text_(std::move(text)), option_(std::move(option)), lineEnding_(lineEnding), allowLossy_(allowLossy)
 {
@@ -42,7 +57,7 @@ void EncodedStream::encodeAhead()
         ahead_.push_back(std::async(std::launch::async, [text = text_, range = TextRange(encoded_, end - encoded_),
                                                          option = option_, ending = lineEnding_,
                                                          lossy = allowLossy_, bom = !started_] {
-            return TextCodec::encode(text.text(range), option, ending, lossy, bom);
+            return encodeSlice(text, range, option, ending, lossy, bom);
         }));
         started_ = true;
         encoded_ = end;
@@ -87,7 +102,7 @@ void EncodedStream::check(const TextSnapshot &text, const TextEncodingOption &op
 {
     for (qint64 from = 0; from < text.length();) {
         const qint64 end = sliceEnd(text, from);
-        TextCodec::encode(text.text(TextRange(from, end - from)), option, lineEnding, false, false);
+        encodeSlice(text, TextRange(from, end - from), option, lineEnding, false, false);
         from = end;
     }
 }
