@@ -36,7 +36,7 @@ public:
     static void check(const TextSnapshot &text, const TextEncodingOption &option, LineEnding lineEnding);
 
     // Units of text encoded at once: a long line makes a slice longer, to its line feed.
-    static constexpr qsizetype sliceUnits = qsizetype(1) << 20;
+    static constexpr qsizetype sliceUnits = qsizetype(1) << 18;
     // Slices encoded at once.
     static constexpr int sliceJobs = 4;
 

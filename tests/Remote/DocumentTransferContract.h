@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include "Editor/EncodedStream.h"
 #include "Platform/SafeFile.h"
 #include "Remote/RemoteDocumentTransfer.h"
@@ -46,11 +48,12 @@ protected:
         return QDir(backend.local(remoteFolder)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
 
-    // Two slices of the encoder, with characters outside ASCII on every line.
+    // Two slices of the encoder or more, with characters outside ASCII on every line, and far
+    // more than the 256 KiB after which the transfers below are stopped.
     static QString longText()
     {
         QString text;
-        for (int i = 0; text.size() < EncodedStream::sliceUnits * 3 / 2; ++i)
+        for (int i = 0; text.size() < std::max(EncodedStream::sliceUnits * 3 / 2, qsizetype(3) << 19); ++i)
             text += QStringLiteral("línea %1: año, pingüino y 5 € ").arg(i) + QString(i % 97, u'x') + u'\n';
         return text;
     }
