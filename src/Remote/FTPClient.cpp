@@ -14,9 +14,11 @@
 
 namespace {
 
-// Bigger blocks than libcurl's 16 KiB cut the per-block cost of large files.
+// Bigger blocks than libcurl's 16 KiB cut the per-block cost of large files. Uploads stop at
+// 512 KiB: with 2 MiB a loopback server spent more of its own time on each upload (taking the
+// queued data in as it read) and large uploads were slower.
 constexpr long receiveBufferBytes = 512 * 1024;
-constexpr long sendBufferBytes = 2 * 1024 * 1024;
+constexpr long sendBufferBytes = 512 * 1024;
 
 bool isPathCharacter(unsigned char c)
 {
