@@ -8,10 +8,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringDecoder>
-#include <QTcpSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -44,7 +45,9 @@ bool canBind(quint16 port)
 
 // Tries to connect to the server's port every few milliseconds until it answers, the child
 // it waits for is gone, or the time runs out; then deletes itself. The port each attempt
-// connects from is in `probes` while the server may still log that connection.
+// connects from is in `probes` while the server may still log that connection. A plain socket,
+// bound before it connects: a QTcpSocket may connect from another socket than the one bound
+// (seen under load), and the server would log a port nobody knows.
 class ListenWaiter : public QObject
 {
 public:
@@ -56,31 +59,67 @@ public:
         attempt();
     }
 
+    ~ListenWaiter() override { closeProbe(); }
+
 private:
     void attempt()
     {
-        auto *socket = new QTcpSocket(this);
-        // Bound first, so the port is known before the server can log the connection.
-        const quint16 from = socket->bind(QHostAddress(QHostAddress::LocalHost), 0) ? socket->localPort() : 0;
-        if (from)
-            probes_.insert(from);
-        connect(socket, &QTcpSocket::connected, this, [this, socket] {
-            socket->abort();
-            socket->deleteLater();
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+            || ::getsockname(fd_, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+            ended(0, errno);
+            return;
+        }
+        const quint16 from = ntohs(address.sin_port);
+        probes_.insert(from);
+        address.sin_port = htons(port_);
+        if (::connect(fd_, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 || errno != EINPROGRESS) {
+            ended(from, errno);
+            return;
+        }
+        notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Write, this);
+        connect(notifier_, &QSocketNotifier::activated, this, [this, from] {
+            int error = 0;
+            socklen_t size = sizeof error;
+            if (::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &size) != 0)
+                error = errno;
+            ended(from, error);
+        });
+    }
+
+    // `error` 0: the server accepted the connection.
+    void ended(quint16 from, int error)
+    {
+        closeProbe();
+        if (error == 0) {
             finish(true);
-        });
-        connect(socket, &QTcpSocket::errorOccurred, this, [this, socket, from] {
-            socket->deleteLater();
-            if (socket->error() == QAbstractSocket::ConnectionRefusedError)
-                probes_.remove(from); // the server saw nothing
-            if (!childRuns())
-                finish(false);
-            else if (clock_.elapsed() >= limitMs_)
-                finish(true); // still running: the browser gets its own chance
-            else
-                QTimer::singleShot(LocalServer::pollIntervalMs, this, [this] { attempt(); });
-        });
-        socket->connectToHost(QStringLiteral("127.0.0.1"), port_);
+            return;
+        }
+        if (error == ECONNREFUSED)
+            probes_.remove(from); // the server saw nothing
+        if (!childRuns())
+            finish(false);
+        else if (clock_.elapsed() >= limitMs_)
+            finish(true); // still running: the browser gets its own chance
+        else
+            QTimer::singleShot(LocalServer::pollIntervalMs, this, [this] { attempt(); });
+    }
+
+    void closeProbe()
+    {
+        // Not deleted here: this may run inside the notifier's own signal.
+        if (notifier_) {
+            notifier_->setEnabled(false);
+            notifier_->deleteLater();
+        }
+        notifier_ = nullptr;
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
     }
 
     bool childRuns() const { return child_ && child_->state() != QProcess::NotRunning; }
@@ -100,6 +139,8 @@ private:
     QSet<quint16> &probes_;
     std::function<void(bool)> done_;
     QElapsedTimer clock_;
+    int fd_ = -1;
+    QSocketNotifier *notifier_ = nullptr;
     bool finished_ = false;
 };
 
