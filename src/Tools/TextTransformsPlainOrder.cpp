@@ -26,6 +26,9 @@ namespace TextTransforms::Support {
 
 namespace {
 
+constexpr qint64 widestMark = (qint64(1) << 22) - 1;
+qint64 markUnits = widestMark;
+
 bool isKeyDigit(char16_t c) { return c >= '0' && c <= '9'; }
 
 // Writes a key at the end of a KeyBytes, asking it for room as it goes.
@@ -344,8 +347,8 @@ public:
     }
 
     // Where the cursor stands, in 28 bits: how it stands (2), the bytes of the token begun that
-    // it has given (4) and a unit (or a made key's byte) offset (22); 0 when the offset does
-    // not fit.
+    // it has given (4) and a unit (or a made key's byte) offset (22); 0 when the offset lies
+    // past markRange().
     quint32 mark() const
     {
         quint64 offset = 0;
@@ -360,7 +363,7 @@ public:
             kind = inDigits_ ? insideRun : atBoundary;
             offset = quint64(at_);
         }
-        if (offset >> 22)
+        if (offset > quint64(markUnits))
             return 0;
         return kind | given << 2 | quint32(offset) << 6;
     }
@@ -698,6 +701,16 @@ private:
 };
 
 } // namespace
+
+qint64 markRange()
+{
+    return markUnits;
+}
+
+void setMarkRange(qint64 units)
+{
+    markUnits = std::clamp<qint64>(units, 0, widestMark);
+}
 
 std::vector<quint32> plainOrder(const LineList &lines)
 {

@@ -19,4 +19,11 @@ class LineList;
 // The line numbers in the plain order; equal lines keep their order.
 std::vector<quint32> plainOrder(const LineList &lines);
 
+// The furthest offset into a line (or a key made in full) at which a cursor marks where it
+// stands: 4 Mi units less one, unless a test lowered it so that lines past it show on small
+// texts. Past it a group is refilled from its lines' starts, and one whose lines share many key
+// bytes is sorted by comparing them from their starts.
+qint64 markRange();
+void setMarkRange(qint64 units);
+
 }

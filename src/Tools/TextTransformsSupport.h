@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -33,13 +34,18 @@ class LineList
 {
 public:
     LineList() = default;
-    LineList(QStringView text, size_t count) : text_(text), narrow_(qint64(text.size()) + 1 <= qint64(UINT32_MAX))
+    LineList(QStringView text, size_t count) : text_(text), narrow_(qint64(text.size()) <= narrowUnits_)
     {
         if (narrow_)
             starts32_.reserve(count + 1);
         else
             starts64_.reserve(count + 1);
     }
+    // The longest text whose starts take four bytes: 4 Gi units less one (the end of its last line
+    // is one past its end), unless a test lowered it so that the wide list shows on small texts.
+    static qint64 narrowUnits() { return narrowUnits_; }
+    static void setNarrowUnits(qint64 units) { narrowUnits_ = std::clamp<qint64>(units, 0, qint64(UINT32_MAX) - 1); }
+
     size_t size() const { return (narrow_ ? starts32_.size() : starts64_.size()) - 1; }
     bool empty() const { return size() == 0; }
     QStringView operator[](size_t i) const
@@ -94,6 +100,8 @@ public:
 
 private:
     qsizetype start(size_t i) const { return narrow_ ? qsizetype(starts32_[i]) : qsizetype(starts64_[i]); }
+
+    static inline qint64 narrowUnits_ = qint64(UINT32_MAX) - 1;
 
     QStringView text_;
     bool narrow_ = true;

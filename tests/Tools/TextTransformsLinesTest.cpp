@@ -10,6 +10,8 @@
 
 #include "Platform/WorkStop.h"
 #include "Tools/TextTransforms.h"
+#include "Tools/TextTransformsPlainOrder.h"
+#include "Tools/TextTransformsSupport.h"
 #include "TransformCases.h"
 #include "support/DefaultLocale.h"
 
@@ -30,6 +32,20 @@ QString lead0(const QString &t) { return TT::leadingSpacesToTabs(t, 0); }
 QString nul(const char *text) { return QString::fromLatin1(text).replace(QChar(1), QChar(0)); }
 
 const QString precomposed = QStringLiteral("\u00E9"), decomposed = QStringLiteral("e\u0301");
+
+// Every text's line starts listed in eight bytes, as a text of 4 Gi units has them.
+struct WideStarts {
+    const qint64 saved = TT::Support::LineList::narrowUnits();
+    WideStarts() { TT::Support::LineList::setNarrowUnits(0); }
+    ~WideStarts() { TT::Support::LineList::setNarrowUnits(saved); }
+};
+
+// Cursors into lines mark where they stand only up to `units`.
+struct MarkRange {
+    const qint64 saved = TT::Support::markRange();
+    explicit MarkRange(qint64 units) { TT::Support::setMarkRange(units); }
+    ~MarkRange() { TT::Support::setMarkRange(saved); }
+};
 
 }
 
@@ -82,6 +98,14 @@ TEST(TextTransformsLines, PlainSortOrdersCodePointsAndDigitRunsByValue)
     });
 }
 
+namespace {
+
+struct ModelCase {
+    QString text;
+    bool descending;
+    QString expected;
+};
+
 // Random lines of letters with and without accents, combining marks that must reorder, marks
 // that decompose into two, Hangul syllables and the jamo they decompose into (so one line's
 // character meets several of another's), characters that decompose into ASCII, NUL, digits and
@@ -90,75 +114,111 @@ TEST(TextTransformsLines, PlainSortOrdersCodePointsAndDigitRunsByValue)
 // each run of ASCII digits one token worth its value that meets other characters where a "0"
 // would. Again with a start shared by every line, longer than several groups of eight key bytes
 // and then longer than the lines are put in order by groups of, descending, and without the
-// final line feed; and with few lines, which are only compared.
+// final line feed; and with few lines, which are only compared. Made once for every test.
+const std::vector<ModelCase> &plainSortModelCases()
+{
+    static const std::vector<ModelCase> cases = [] {
+        std::vector<ModelCase> made;
+        const QStringList pieces = {"a", "b", "Z", "e", " ", "0", "1", "9", "00", "\u00E9", "\u0301", "\u0316", "\u00F1",
+                                    "\u00C5", "\u212B", "\u1E09", "\u0344", "\u0F73", "\uAC01", "\u00DF", "\U0001F600", "\uFF10",
+                                    "abcd", "xyz ", "\r", "q7r", "\u1100", "\u1161", "\u11A8", "\u212A", "K", "\u037E",
+                                    ";", QString(QChar(0)), "abcdefghij"};
+        const auto tokens = [](const QString &line) {
+            const QList<uint> units = line.normalized(QString::NormalizationForm_D).toUcs4();
+            std::vector<std::pair<uint, QString>> out; // a code point, or '0' and a run's significant digits
+            for (qsizetype i = 0; i < units.size();) {
+                if (units[i] < '0' || units[i] > '9') {
+                    out.emplace_back(units[i++], QString());
+                    continue;
+                }
+                QString digits;
+                for (; i < units.size() && units[i] >= '0' && units[i] <= '9'; ++i)
+                    if (!digits.isEmpty() || units[i] != '0')
+                        digits += QChar(units[i]);
+                out.emplace_back('0', digits.isEmpty() ? QStringLiteral(" ") : digits);
+            }
+            return out;
+        };
+        using Tokens = decltype(tokens(QString()));
+        const auto before = [](const Tokens &ta, const Tokens &tb) {
+            return std::lexicographical_compare(ta.begin(), ta.end(), tb.begin(), tb.end(), [](const auto &x, const auto &y) {
+                if (x.first != y.first)
+                    return x.first < y.first;
+                // Runs: fewer significant digits first, then digit by digit.
+                const QString &dx = x.second.trimmed(), &dy = y.second.trimmed();
+                return dx.size() != dy.size() ? dx.size() < dy.size() : dx < dy;
+            });
+        };
+        const QString shared = "the same start on every line, " + precomposed + " and 12 of them: ";
+        const struct {
+            QString start;
+            bool descending;
+            bool finalLineFeed;
+            int count;
+        } variants[] = {
+            {"", false, false, 3000},
+            {"", true, true, 3000},
+            {shared, false, true, 3000},
+            {shared, true, false, 3000},
+            {shared + shared, false, true, 3000},
+            {"", false, true, 40},
+        };
+        QRandomGenerator random(46);
+        for (const auto &v : variants) {
+            QStringList lines;
+            for (int i = 0; i < v.count; ++i) {
+                QString line = v.start;
+                for (int n = random.bounded(7); n > 0; --n)
+                    line += pieces[random.bounded(int(pieces.size()))];
+                lines << line;
+            }
+            // Each line's tokens made once, beside the line.
+            std::vector<std::pair<Tokens, QString>> keyed;
+            for (const QString &line : lines)
+                keyed.emplace_back(tokens(line), line);
+            std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &a, const auto &b) { return before(a.first, b.first); });
+            QStringList expected;
+            for (const auto &k : keyed)
+                expected << k.second;
+            if (v.descending)
+                std::reverse(expected.begin(), expected.end());
+            const QString end = v.finalLineFeed ? "\n" : "";
+            made.push_back({lines.join('\n') + end, v.descending, expected.join('\n') + end});
+        }
+        return made;
+    }();
+    return cases;
+}
+
+void expectPlainSortFollowsItsModel()
+{
+    for (const ModelCase &c : plainSortModelCases())
+        ASSERT_EQ(TT::sortLines(c.text, c.descending), c.expected) << c.text.left(60).toStdString() << c.descending;
+}
+
+}
+
 TEST(TextTransformsLines, PlainSortAgreesWithAModelOfItsOrder)
 {
-    const QStringList pieces = {"a", "b", "Z", "e", " ", "0", "1", "9", "00", "\u00E9", "\u0301", "\u0316", "\u00F1",
-                                "\u00C5", "\u212B", "\u1E09", "\u0344", "\u0F73", "\uAC01", "\u00DF", "\U0001F600", "\uFF10",
-                                "abcd", "xyz ", "\r", "q7r", "\u1100", "\u1161", "\u11A8", "\u212A", "K", "\u037E",
-                                ";", QString(QChar(0)), "abcdefghij"};
-    const auto tokens = [](const QString &line) {
-        const QList<uint> units = line.normalized(QString::NormalizationForm_D).toUcs4();
-        std::vector<std::pair<uint, QString>> out; // a code point, or '0' and a run's significant digits
-        for (qsizetype i = 0; i < units.size();) {
-            if (units[i] < '0' || units[i] > '9') {
-                out.emplace_back(units[i++], QString());
-                continue;
-            }
-            QString digits;
-            for (; i < units.size() && units[i] >= '0' && units[i] <= '9'; ++i)
-                if (!digits.isEmpty() || units[i] != '0')
-                    digits += QChar(units[i]);
-            out.emplace_back('0', digits.isEmpty() ? QStringLiteral(" ") : digits);
-        }
-        return out;
-    };
-    using Tokens = decltype(tokens(QString()));
-    const auto before = [](const Tokens &ta, const Tokens &tb) {
-        return std::lexicographical_compare(ta.begin(), ta.end(), tb.begin(), tb.end(), [](const auto &x, const auto &y) {
-            if (x.first != y.first)
-                return x.first < y.first;
-            // Runs: fewer significant digits first, then digit by digit.
-            const QString &dx = x.second.trimmed(), &dy = y.second.trimmed();
-            return dx.size() != dy.size() ? dx.size() < dy.size() : dx < dy;
-        });
-    };
-    const QString shared = "the same start on every line, " + precomposed + " and 12 of them: ";
-    const struct {
-        QString start;
-        bool descending;
-        bool finalLineFeed;
-        int count;
-    } variants[] = {
-        {"", false, false, 3000},
-        {"", true, true, 3000},
-        {shared, false, true, 3000},
-        {shared, true, false, 3000},
-        {shared + shared, false, true, 3000},
-        {"", false, true, 40},
-    };
-    QRandomGenerator random(46);
-    for (const auto &v : variants) {
-        QStringList lines;
-        for (int i = 0; i < v.count; ++i) {
-            QString line = v.start;
-            for (int n = random.bounded(7); n > 0; --n)
-                line += pieces[random.bounded(int(pieces.size()))];
-            lines << line;
-        }
-        // Each line's tokens made once, beside the line.
-        std::vector<std::pair<Tokens, QString>> keyed;
-        for (const QString &line : lines)
-            keyed.emplace_back(tokens(line), line);
-        std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &a, const auto &b) { return before(a.first, b.first); });
-        QStringList expected;
-        for (const auto &k : keyed)
-            expected << k.second;
-        if (v.descending)
-            std::reverse(expected.begin(), expected.end());
-        const QString text = lines.join('\n') + (v.finalLineFeed ? "\n" : "");
-        const QString sorted = TT::sortLines(text, v.descending);
-        ASSERT_EQ(sorted, expected.join('\n') + (v.finalLineFeed ? "\n" : "")) << v.start.toStdString() << v.descending;
+    expectPlainSortFollowsItsModel();
+}
+
+// Two limits that only texts of gigabytes reach, lowered so that small texts go past them: a
+// text of 4 Gi units or more lists its lines' starts in eight bytes and joins its lines from
+// that list; a cursor past 4 Mi units into a line cannot mark where it stands, so its group is
+// refilled from the lines' starts, and lines that share that long a start are sorted by
+// comparing them whole.
+TEST(TextTransformsLines, PlainSortPastTheLimitsOfItsListsAgreesWithTheModel)
+{
+    {
+        const WideStarts wide;
+        expectPlainSortFollowsItsModel();
+    }
+    // From no mark at all, through one in the first chunks, to one just short of the shared start.
+    for (const qint64 units : {0, 5, 40}) {
+        SCOPED_TRACE(units);
+        const MarkRange range(units);
+        expectPlainSortFollowsItsModel();
     }
 }
 
