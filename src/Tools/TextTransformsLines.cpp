@@ -81,11 +81,11 @@ QString reverseLines(const QString &text)
 
 QString shuffleLines(const QString &text, QRandomGenerator *random)
 {
-    const LineViews split = splitLines(text);
+    LineViews split = splitLines(text);
     std::vector<quint32> order(split.lines.size());
     std::iota(order.begin(), order.end(), 0u);
     std::shuffle(order.begin(), order.end(), random ? *random : *QRandomGenerator::global());
-    return joinLines(split, order, false, split.lines.units());
+    return joinReordered(std::move(split), std::move(order), false);
 }
 
 QString uniqueLines(const QString &text)

@@ -148,18 +148,18 @@ std::vector<quint32> numericOrder(const LineList &lines)
 
 QString sortLines(const QString &text, bool descending, bool caseInsensitive, bool numeric)
 {
-    const LineViews split = splitLines(text);
-    const std::vector<quint32> order = numeric           ? numericOrder(split.lines)
-                                       : caseInsensitive ? caseInsensitiveOrder(split.lines)
-                                                         : plainOrder(split.lines);
+    LineViews split = splitLines(text);
+    std::vector<quint32> order = numeric           ? numericOrder(split.lines)
+                                 : caseInsensitive ? caseInsensitiveOrder(split.lines)
+                                                   : plainOrder(split.lines);
     if (WorkStop::requested())
         return QString();
-    return joinLines(split, order, descending, split.lines.units());
+    return joinReordered(std::move(split), std::move(order), descending);
 }
 
 QString sortByLength(const QString &text)
 {
-    const LineViews split = splitLines(text);
+    LineViews split = splitLines(text);
     std::vector<std::pair<qsizetype, quint32>> keyed;
     keyed.reserve(split.lines.size());
     for (size_t i = 0; i < split.lines.size(); ++i) {
@@ -172,7 +172,8 @@ QString sortByLength(const QString &text)
     order.reserve(keyed.size());
     for (const auto &k : keyed)
         order.push_back(k.second);
-    return joinLines(split, order, false, split.lines.units());
+    keyed = {};
+    return joinReordered(std::move(split), std::move(order), false);
 }
 
 }

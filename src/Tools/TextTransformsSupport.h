@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Platform/HugePages.h"
+#include "Platform/PageRelease.h"
 #include "Platform/WorkStop.h"
 #include "Text/LineFeeds.h"
 
@@ -47,6 +48,8 @@ public:
     static void setNarrowUnits(qint64 units) { narrowUnits_ = std::clamp<qint64>(units, 0, qint64(UINT32_MAX) - 1); }
 
     size_t size() const { return (narrow_ ? starts32_.size() : starts64_.size()) - 1; }
+    bool narrow() const { return narrow_; }
+    QStringView text() const { return text_; }
     bool empty() const { return size() == 0; }
     QStringView operator[](size_t i) const
     {
@@ -70,6 +73,21 @@ public:
             starts32_.push_back(quint32(start));
         else
             starts64_.push_back(start);
+    }
+    // Replaces every line number in `order` by where that line starts (a narrow list only).
+    // False when the work was stopped.
+    bool toStarts(std::vector<quint32> &order) const
+    {
+        constexpr size_t ahead = 32; // the starts lie scattered over the list
+        const size_t n = order.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (stoppedAt(i))
+                return false;
+            if (i + ahead < n)
+                __builtin_prefetch(starts32_.data() + order[i + ahead]);
+            order[i] = starts32_[order[i]];
+        }
+        return true;
     }
     void adviseHugePages()
     {
@@ -180,6 +198,39 @@ QString joinLines(const LineViews &split, const std::vector<Index> &order, bool 
             split.lines.prefetch(order[descending ? n - 1 - (i + startAhead) : i + startAhead]);
         if (i + lineAhead < n)
             __builtin_prefetch(lineAt(i + lineAhead).data());
+    });
+}
+
+// The same for a reordering of all lines (`order` holds every line number once), using up both
+// lists so that neither is held beside the whole new text: while the starts take four bytes,
+// every number in `order` becomes its line's start and the list of starts goes; each line then
+// ends at the first line feed from its start (the last one at the end of the text), and the
+// pages of `order` go back to the system as it is read.
+inline QString joinReordered(LineViews split, std::vector<quint32> order, bool descending)
+{
+    const qsizetype units = split.lines.units();
+    if (!split.lines.narrow())
+        return joinLines(split, order, descending, units);
+    const QStringView text = split.lines.text();
+    if (!split.lines.toStarts(order))
+        return QString();
+    split.lines = LineList();
+    if (descending)
+        std::reverse(order.begin(), order.end());
+    const size_t n = order.size();
+    const quint32 *starts = order.data();
+    const auto lineAt = [&](size_t i) {
+        const QStringView rest = text.sliced(qsizetype(starts[i]));
+        const qsizetype end = rest.indexOf(QLatin1Char('\n'));
+        return end < 0 ? rest : rest.first(end);
+    };
+    PageRelease read(starts, order.capacity() * sizeof(quint32));
+    constexpr size_t lineAhead = 16, releaseEvery = 1 << 16;
+    return joinLines(n, lineAt, split.trailingNewline, units, [&](size_t i) {
+        if (i + lineAhead < n)
+            __builtin_prefetch(text.data() + starts[i + lineAhead]);
+        if (i % releaseEvery == 0)
+            read.upTo(starts + i);
     });
 }
 

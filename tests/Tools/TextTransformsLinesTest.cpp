@@ -222,6 +222,31 @@ TEST(TextTransformsLines, PlainSortPastTheLimitsOfItsListsAgreesWithTheModel)
     }
 }
 
+// Every tool that rebuilds the text from its lines gives the same text from starts listed in
+// eight bytes as from starts in four (which the reorderings use up as they join).
+TEST(TextTransformsLines, EveryLineToolGivesTheSameTextFromWideStarts)
+{
+    QString (*const tools[])(const QString &) = {
+        sortAsc, sortDesc, sortCI, sortNum, TT::sortByLength, TT::reverseLines,
+        [](const QString &t) {
+            QRandomGenerator random(5);
+            return TT::shuffleLines(t, &random);
+        },
+        TT::uniqueLines, TT::removeConsecutiveDuplicates, TT::removeEmptyLines, TT::trimBoth, TT::numberLines};
+    QStringList lines;
+    QRandomGenerator random(11);
+    for (int i = 0; i < 500; ++i)
+        lines << QString::number(random.bounded(40)) + QString(random.bounded(3), ' ') + (i % 7 == 0 ? "\r" : "");
+    const QString many = lines.join('\n');
+    const QString texts[] = {"", "\n", "\n\n", "b\n\na", "b\r\na\n\n", " x\n", many, many + '\n'};
+    for (size_t k = 0; k < std::size(tools); ++k)
+        for (const QString &text : texts) {
+            const QString narrow = tools[k](text);
+            const WideStarts wide;
+            EXPECT_EQ(tools[k](text), narrow) << k << " " << text.left(20).toStdString();
+        }
+}
+
 TEST(TextTransformsLines, CaseInsensitiveSortFollowsTheDefaultLocale)
 {
     {
