@@ -245,6 +245,16 @@ TEST(TextTransformsLines, EveryLineToolGivesTheSameTextFromWideStarts)
             const WideStarts wide;
             EXPECT_EQ(tools[k](text), narrow) << k << " " << text.left(20).toStdString();
         }
+    // Lines enough that the order gives its pages back while the lines are joined.
+    QStringList more;
+    for (int i = 0; i < 150000; ++i)
+        more << QString::number(random.bounded(100000));
+    const QString longer = more.join('\n');
+    for (auto *const reordering : {sortAsc, sortDesc, tools[4], tools[6]}) {
+        const QString narrow = reordering(longer);
+        const WideStarts wide;
+        EXPECT_EQ(reordering(longer), narrow);
+    }
 }
 
 TEST(TextTransformsLines, CaseInsensitiveSortFollowsTheDefaultLocale)
