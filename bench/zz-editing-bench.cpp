@@ -24,6 +24,8 @@
 //              then "Guardar" from its menu item with "trimTrailingOnSave" on
 //   trim-save-undo  Ctrl+Z after that save
 //   trim-save-redo  Ctrl+Shift+Z after that undo
+//   trim-save-key-undo  after that save, a key typed, then Ctrl+Z twice: the key, then the
+//              trimming, undone (the text is then no longer the one the trimming left)
 //   save       a copy of the file, opened, a key typed at its start, then "Guardar" from its
 //              menu item (trimming off)
 //   compare-saved  after a line added in the middle, "Comparar con la versión guardada" from its
@@ -724,9 +726,12 @@ public:
         untrimmedLength_ = out.size() + 1;
         view()->setSelectedRange(TextRange(0, 0));
         key(0, Qt::NoModifier, QStringLiteral("k"));
+        untrimmed_ = fingerprint(document()->storage().snapshot());
         changed();
     }
     qint64 untrimmedLength() const { return untrimmedLength_; }
+    // The text of the copy before its trimming (with the typed key).
+    quint64 untrimmedFingerprint() const { return untrimmed_; }
     // "Guardar" with trimming, unmeasured, unless its step is the last one done.
     void trimSaveNow()
     {
@@ -761,6 +766,7 @@ private:
     QString trimPath_;
     QString savePath_;
     qint64 trimmedLength_ = 0, untrimmedLength_ = 0;
+    quint64 untrimmed_ = 0;
     quint64 original_ = 0;
     qint64 originalLength_ = 0, originalLines_ = 0, returns_ = 0;
     bool fresh_ = false;
@@ -904,6 +910,23 @@ std::vector<Step> steps()
                    [](Bench &b) {
                        return b.undoName() == Bench::trimStepName()
                               && !b.document()->storage().snapshot().toString().contains(QStringLiteral(" \n"));
+                   }});
+    // A key typed after that trimming and undone, then the trimming undone: its undo finds a
+    // text equal to the one it left, but not that very text.
+    all.push_back({"trim-save-key-undo",
+                   [](Bench &b) {
+                       b.trimSaveNow();
+                       b.key(0, Qt::NoModifier, QStringLiteral("q"));
+                       b.waitUntil([&] { return b.document()->storage().length() == b.trimmedLength() + 1 && b.quiet(); });
+                   },
+                   [](Bench &b) {
+                       b.key(Qt::Key_Z, Qt::ControlModifier);
+                       b.key(Qt::Key_Z, Qt::ControlModifier);
+                   },
+                   [](Bench &b) { return b.document()->storage().length() == b.untrimmedLength(); },
+                   [](Bench &b) {
+                       return b.redoName() == Bench::trimStepName()
+                              && fingerprint(b.document()->storage().snapshot()) == b.untrimmedFingerprint();
                    }});
     all.push_back({"save",
                    [](Bench &b) {
