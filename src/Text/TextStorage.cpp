@@ -164,13 +164,13 @@ TextStorage::Prepared TextStorage::prepareAll(const TextSnapshot &text, const st
     return p;
 }
 
-TextStorage::Prepared TextStorage::undoing(const TextSnapshot &now, const TextSnapshot &made, const TextSnapshot &restored,
+TextStorage::Prepared TextStorage::undoing(const TextSnapshot &now, bool nowIsMade, const TextSnapshot &made, const TextSnapshot &restored,
                                            const std::shared_ptr<const std::vector<TextChange>> &changes,
                                            const std::shared_ptr<const std::vector<TextChange>> &inverse)
 {
-    if (!now.isCopyOf(made)) {
-        // The same units as `made`, edited and put back since: the replaced units go back in one
-        // pass, taken from the text they came from.
+    if (!nowIsMade && !now.isCopyOf(made)) {
+        // Edited since, with registration off (so not known to be `made` again): the replaced
+        // units go back in one pass, taken from the text they came from.
         std::vector<TextRange> ranges, sourceRanges;
         ranges.reserve(inverse->size());
         sourceRanges.reserve(inverse->size());
@@ -197,13 +197,20 @@ bool TextStorage::apply(const Prepared &p)
         replace(it->first, it->second);
     if (!p.changes_)
         return true;
+    const quint64 madeId = takeNextId();
     if (undo_ && undo_->isUndoRegistrationEnabled()) {
         QPointer<TextStorage> self(this);
-        undo_->registerUndo([self, made = p.after_, restored = p.before_, changes = p.changes_, inverse = p.inverse_] {
-            if (self)
-                self->apply(undoing(self->text_, made, restored, changes, inverse));
+        undo_->registerUndo([self, made = p.after_, restored = p.before_, changes = p.changes_, inverse = p.inverse_, madeId,
+                             restoredId = textId_] {
+            if (!self)
+                return;
+            const bool same = self->textId_ == madeId || self->text_.isCopyOf(made);
+            self->restoringId_ = same ? restoredId : 0;
+            self->apply(undoing(self->text_, same, made, restored, changes, inverse));
+            self->restoringId_ = 0;
         });
     }
+    textId_ = madeId;
     text_ = p.after_;
     reader_.reset();
     ++version_;
@@ -213,6 +220,13 @@ bool TextStorage::apply(const Prepared &p)
     return true;
 }
 
+quint64 TextStorage::takeNextId()
+{
+    if (restoringId_)
+        return std::exchange(restoringId_, 0);
+    return ++lastId_;
+}
+
 void TextStorage::setText(const QString &text)
 {
     applyReplacement(TextRange(0, length()), TextSnapshot(text), text.size());
@@ -220,15 +234,20 @@ void TextStorage::setText(const QString &text)
 
 void TextStorage::applyReplacement(TextRange range, TextSnapshot newText, qint64 insertedLength)
 {
+    const quint64 madeId = takeNextId();
     if (undo_ && undo_->isUndoRegistrationEnabled()) {
         const TextSnapshot removed = text_.slice(range);
         const TextRange after(range.location, insertedLength);
         QPointer<TextStorage> self(this);
-        undo_->registerUndo([self, after, removed] {
-            if (self)
-                self->replace(after, removed);
+        undo_->registerUndo([self, after, removed, madeId, restoredId = textId_] {
+            if (!self)
+                return;
+            self->restoringId_ = self->textId_ == madeId ? restoredId : 0;
+            self->replace(after, removed);
+            self->restoringId_ = 0;
         });
     }
+    textId_ = madeId;
     text_ = std::move(newText);
     reader_.reset();
     ++version_;

@@ -14,7 +14,13 @@
 // replacement costs no copy. A replacement of many ranges can be prepared on a worker from a
 // snapshot and applied on the main thread only while the text is still that snapshot's; its
 // undo step keeps the texts before and after it and both lists of changes, so undoing or
-// redoing it right after puts the other text back whole instead of rebuilding it.
+// redoing it puts the other text back whole instead of rebuilding it, while the text is still
+// the one the step left: that very snapshot, or one with the same id.
+//
+// Ids stand for contents: every change of the characters gives the text a new id, except an
+// undo or redo that finds the text its edit left (by its id) and so puts back exactly the text
+// its edit started from, whose id it gives back. A key typed and undone thus leaves an equal
+// text with the id it had, though its tree was built anew.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -124,9 +130,11 @@ private:
     // What undoes a replacement that made `made` out of `restored` through `changes` (`inverse`
     // undoing them), the text being `now`: while `now` is `made` itself, `restored` comes back
     // whole; otherwise the replaced units are put back, taken from `restored`.
-    static Prepared undoing(const TextSnapshot &now, const TextSnapshot &made, const TextSnapshot &restored,
+    static Prepared undoing(const TextSnapshot &now, bool nowIsMade, const TextSnapshot &made, const TextSnapshot &restored,
                             const std::shared_ptr<const std::vector<TextChange>> &changes,
                             const std::shared_ptr<const std::vector<TextChange>> &inverse);
+    // The id of the text an edit makes: the one an undo or redo gives back, or a new one.
+    quint64 takeNextId();
     TextSnapshot makeInsert(QStringView text);
     void noteEdit(int mask, qint64 location, qint64 removed, qint64 inserted);
     void notePending(int mask, qint64 location, qint64 removed, qint64 inserted);
@@ -134,6 +142,11 @@ private:
 
     TextSnapshot text_;
     quint64 version_ = 0;
+    // The id of text_'s contents (see above), the last id given, and the id the next edit gives
+    // back when an undo or redo has found the text its edit left (0: none).
+    quint64 textId_ = 0;
+    quint64 lastId_ = 0;
+    quint64 restoringId_ = 0;
     QPointer<UndoManager> undo_;
 
     // Typed text is appended to the current append buffer, and a piece that ends where the

@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 
+#include <functional>
 #include <thread>
 
 #include "Text/TextStorage.h"
@@ -356,62 +357,90 @@ TEST(TextStorage, APreparedReplacementOfAnotherTextIsRefused)
 
 }
 
+namespace {
+
+// A storage with its undo manager, recording its edit notifications and the changes of every
+// replacement of many ranges.
+struct UndoRun {
+    explicit UndoRun(const QString &start) : s(start), rec(s)
+    {
+        s.setUndoManager(&undo);
+        QObject::connect(&s, &TextStorage::replacedAll, [this](const std::vector<TextChange> &c) {
+            for (const TextChange &x : c)
+                changes.insert(changes.end(), {x.location, x.removed, x.inserted});
+            changes.push_back(-1);
+        });
+    }
+    // The same units put back with registration off: an equal text built apart, which undo
+    // cannot tell from another.
+    void touch()
+    {
+        if (s.length() == 0)
+            return;
+        undo.disableUndoRegistration();
+        s.replace(TextRange(0, 1), s.text(TextRange(0, 1)));
+        undo.enableUndoRegistration();
+        rec.edits.pop_back();
+    }
+    TextStorage s;
+    UndoManager undo;
+    Recorder rec;
+    std::vector<qint64> changes;
+};
+
+QString randomText(QRandomGenerator &rng)
+{
+    QString text;
+    for (int i = rng.bounded(60); i >= 0; --i)
+        text += QChar(u"ab \t\n"[rng.bounded(5)]);
+    return text;
+}
+
+// Ranges ascending and apart, some past the end of a text of `length` units, with their texts:
+// removals only (as trimming makes) or replacements.
+std::pair<TextRanges, QStringList> randomRanges(QRandomGenerator &rng, qint64 length)
+{
+    TextRanges ranges;
+    QStringList texts;
+    const bool removalsOnly = rng.bounded(2) == 0;
+    for (qint64 at = rng.bounded(4); at <= length + 2; at = ranges.back().end() + rng.bounded(5)) {
+        ranges.append(TextRange(at, rng.bounded(4)));
+        texts.append(removalsOnly ? QString() : QString(rng.bounded(3), QLatin1Char('x')));
+    }
+    return {ranges, texts};
+}
+
+// The same texts, changes and edit notifications in both.
+void expectSame(const UndoRun &a, const UndoRun &b, const QString &where)
+{
+    ASSERT_EQ(b.s.string(), a.s.string()) << qPrintable(where);
+    EXPECT_EQ(b.changes, a.changes) << qPrintable(where);
+    ASSERT_EQ(b.rec.edits.size(), a.rec.edits.size()) << qPrintable(where);
+    for (size_t k = 0; k < a.rec.edits.size(); ++k) {
+        EXPECT_EQ(b.rec.edits[k].range, a.rec.edits[k].range) << qPrintable(where);
+        EXPECT_EQ(b.rec.edits[k].delta, a.rec.edits[k].delta) << qPrintable(where);
+    }
+}
+
+}
+
 // Undo and redo of a replacement of many ranges put the other text back whole while the text is
 // still the one the step left, and rebuild it from the replaced units once the text was edited
 // and put back: the same texts, change lists and edit notifications either way. Random texts
 // and ranges, with units past the ends, removals only (as trimming makes) or both.
 TEST(TextStorage, UndoOfManyRangesIsTheSameWhetherOrNotTheTextWasTouchedSince)
 {
-    struct Run {
-        explicit Run(const QString &start) : s(start), rec(s)
-        {
-            s.setUndoManager(&undo);
-            QObject::connect(&s, &TextStorage::replacedAll, [this](const std::vector<TextChange> &c) {
-                for (const TextChange &x : c)
-                    changes.insert(changes.end(), {x.location, x.removed, x.inserted});
-                changes.push_back(-1);
-            });
-        }
-        // The same units put back with registration off: an equal text built apart.
-        void touch()
-        {
-            if (s.length() == 0)
-                return;
-            undo.disableUndoRegistration();
-            s.replace(TextRange(0, 1), s.text(TextRange(0, 1)));
-            undo.enableUndoRegistration();
-            rec.edits.pop_back();
-        }
-        TextStorage s;
-        UndoManager undo;
-        Recorder rec;
-        std::vector<qint64> changes;
-    };
     QRandomGenerator rng(56);
     for (int round = 0; round < 200; ++round) {
-        QString start;
-        for (int i = rng.bounded(60); i >= 0; --i)
-            start += QChar(u"ab \t\n"[rng.bounded(5)]);
-        TextRanges ranges;
-        QStringList texts;
-        const bool removalsOnly = rng.bounded(2) == 0;
-        for (qint64 at = rng.bounded(4); at <= start.size() + 2; at = ranges.back().end() + rng.bounded(5)) {
-            ranges.append(TextRange(at, rng.bounded(4)));
-            texts.append(removalsOnly ? QString() : QString(rng.bounded(3), QLatin1Char('x')));
-        }
-        Run kept(start), touched(start);
-        for (Run *r : {&kept, &touched})
+        const QString start = randomText(rng);
+        const auto [ranges, texts] = randomRanges(rng, start.size());
+        UndoRun kept(start), touched(start);
+        for (UndoRun *r : {&kept, &touched})
             r->s.replace(ranges, texts);
         const QString replaced = kept.s.string();
         const auto same = [&](const char *when, const QString &expected) {
             ASSERT_EQ(kept.s.string(), expected) << round << when;
-            ASSERT_EQ(touched.s.string(), expected) << round << when;
-            EXPECT_EQ(touched.changes, kept.changes) << round << when;
-            ASSERT_EQ(touched.rec.edits.size(), kept.rec.edits.size()) << round << when;
-            for (size_t k = 0; k < kept.rec.edits.size(); ++k) {
-                EXPECT_EQ(touched.rec.edits[k].range, kept.rec.edits[k].range) << round << when;
-                EXPECT_EQ(touched.rec.edits[k].delta, kept.rec.edits[k].delta) << round << when;
-            }
+            expectSame(kept, touched, QString::number(round) + QLatin1String(when));
         };
         for (int turn = 0; turn < 2; ++turn) {
             touched.touch();
@@ -424,4 +453,78 @@ TEST(TextStorage, UndoOfManyRangesIsTheSameWhetherOrNotTheTextWasTouchedSince)
             same(" redone", replaced);
         }
     }
+}
+
+// Keys typed, text deleted, steps of several edits, undone and redone in random mixes after a
+// replacement of many ranges: whenever that replacement is undone or redone it gives what
+// rebuilding it from the replaced units gives (the other run's text is touched before each
+// undo and redo, so it must rebuild), and once the edits since are undone, it puts the very
+// text it replaced back.
+TEST(TextStorage, UndoOfManyRangesAfterEditsUndoneIsTheSameAsRebuildingIt)
+{
+    QRandomGenerator rng(57);
+    int putBackWhole = 0;
+    for (int round = 0; round < 300; ++round) {
+        const QString start = randomText(rng);
+        UndoRun kept(start), touched(start);
+        const auto both = [&](const std::function<void(UndoRun &)> &f) {
+            f(kept);
+            f(touched);
+        };
+        // A step under it, so that undoing goes on past it.
+        both([](UndoRun &r) { r.s.replace(TextRange(0, 0), QStringLiteral("s")); });
+        const TextSnapshot beforeMany = kept.s.snapshot();
+        const auto [ranges, texts] = randomRanges(rng, kept.s.length());
+        both([&, &ranges = ranges, &texts = texts](UndoRun &r) { r.s.replace(ranges, texts); });
+        // The replacement is the step at this depth until a new step clears it from the redo
+        // stack; fewer than two changes are made one by one, not at once.
+        const int depth = kept.undo.undoCount();
+        bool alive = !kept.changes.empty();
+        qint64 caret = rng.bounded(int(kept.s.length()) + 1);
+        const auto edit = [&](int kind) {
+            const qint64 length = kept.s.length();
+            if (kind == 0 || length == 0) {
+                const QString typed(1 + rng.bounded(3), QChar(u"xy \n"[rng.bounded(4)]));
+                caret = std::min(caret, length);
+                both([&](UndoRun &r) { r.s.replace(TextRange(caret, 0), QStringView(typed)); });
+                caret += typed.size();
+            } else {
+                const qint64 at = rng.bounded(int(length));
+                const TextRange range(at, 1 + rng.bounded(int(std::min<qint64>(3, length - at))));
+                const QString text = kind == 1 ? QString() : QStringLiteral("z");
+                both([&](UndoRun &r) { r.s.replace(range, text); });
+                caret = at + text.size();
+            }
+        };
+        for (int op = 0; op < 40 || (alive && kept.undo.canUndo()); ++op) {
+            const QString where = QStringLiteral("round %1 op %2").arg(round).arg(op);
+            const int roll = op < 40 ? rng.bounded(9) : 6;
+            if (roll < 3) {
+                alive = alive && kept.undo.undoCount() >= depth;
+                edit(roll);
+            } else if (roll < 5) {
+                alive = alive && kept.undo.undoCount() >= depth;
+                both([](UndoRun &r) { r.undo.beginUndoGrouping(); });
+                edit(0);
+                edit(1 + rng.bounded(2));
+                both([](UndoRun &r) { r.undo.endUndoGrouping(); });
+            } else if (roll < 8) {
+                const bool undoesIt = alive && kept.undo.undoCount() == depth;
+                touched.touch();
+                both([](UndoRun &r) { r.undo.undo(); });
+                if (undoesIt) {
+                    EXPECT_TRUE(kept.s.content().isCopyOf(beforeMany)) << qPrintable(where);
+                    putBackWhole += kept.s.content().isCopyOf(beforeMany);
+                }
+            } else {
+                touched.touch();
+                both([](UndoRun &r) { r.undo.redo(); });
+            }
+            expectSame(kept, touched, where);
+            ASSERT_EQ(kept.undo.undoCount(), touched.undo.undoCount()) << qPrintable(where);
+            ASSERT_EQ(kept.undo.redoCount(), touched.undo.redoCount()) << qPrintable(where);
+        }
+    }
+    // The mixes reach the replacement's undo often enough to mean something.
+    EXPECT_GT(putBackWhole, 200);
 }
