@@ -4,7 +4,6 @@
 #include "Editor/CodeTextView.h"
 #include "Editor/CompletionController.h"
 #include "Editor/EditorView.h"
-#include "Editor/TrimBeforeSave.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
@@ -201,21 +200,6 @@ void withDocument(Ctx &c, F &&f)
         f(*d);
 }
 
-// "Guardar": a long text to trim is trimmed on a worker first and saved once that lands, and
-// its file written on a worker too, the window free meanwhile. A file changed elsewhere and a
-// document with nowhere to go yet are saved at once: their question comes first.
-void saveTrimmingFirst(Workspace &ws, EditorDocument &doc)
-{
-    const bool placed = doc.origin().isRemote() || (doc.fileURL() && !doc.fileChangedElsewhere());
-    const auto saveIfOpen = [weak = QPointer<Workspace>(&ws), id = doc.id()] {
-        // A document closed meanwhile was saved or given up by its close.
-        if (const auto open = weak ? weak->document(id) : nullptr)
-            weak->saveInBackground(*open);
-    };
-    if (!placed || !TrimBeforeSave::start(doc, saveIfOpen))
-        ws.saveInBackground(doc);
-}
-
 void togglePanel(Workspace &ws, BottomPanel panel)
 {
     ws.setBottomPanel(ws.bottomPanel() == panel ? std::nullopt : std::optional(panel));
@@ -289,7 +273,7 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"file.open", QT_TRANSLATE_NOOP("ZudeZAR", "Abrir…"), C::Archivo, "o", Cmd, always, [](Ctx &c) { c.workspace.openPanel(); }},
         {"file.openFolder", QT_TRANSLATE_NOOP("ZudeZAR", "Abrir carpeta…"), C::Archivo, "o", Opt|Cmd, always, [](Ctx &c) { c.workspace.openFolderPanel(); }},
         {"file.reopenClosed", QT_TRANSLATE_NOOP("ZudeZAR", "Reabrir pestaña cerrada"), C::Archivo, "t", Sh|Cmd, always, [](Ctx &c) { c.workspace.reopenClosed(); }},
-        {"file.save", QT_TRANSLATE_NOOP("ZudeZAR", "Guardar"), C::Archivo, "s", Cmd, document, [](Ctx &c) { withDocument(c, [&](EditorDocument &d) { saveTrimmingFirst(c.workspace, d); }); }},
+        {"file.save", QT_TRANSLATE_NOOP("ZudeZAR", "Guardar"), C::Archivo, "s", Cmd, document, [](Ctx &c) { withDocument(c, [&](EditorDocument &d) { c.workspace.saveInBackground(d); }); }},
         {"file.saveAs", QT_TRANSLATE_NOOP("ZudeZAR", "Guardar como…"), C::Archivo, "s", Sh|Cmd, document, [](Ctx &c) { withDocument(c, [&](EditorDocument &d) { c.workspace.saveAs(d); }); }},
         {"file.saveAll", QT_TRANSLATE_NOOP("ZudeZAR", "Guardar todo"), C::Archivo, "s", Opt|Cmd, always, [](Ctx &c) { c.workspace.saveAll(); }},
         {"file.saveCopy", QT_TRANSLATE_NOOP("ZudeZAR", "Guardar una copia…"), C::Archivo, {}, Cmd, document, [](Ctx &c) { withDocument(c, [&](EditorDocument &d) { c.workspace.saveCopy(d); }); }},

@@ -234,8 +234,9 @@ public:
 
     // ---- Saving and backups (the file and session parts fill the hooks).
     bool save(EditorDocument &document);
-    // "Guardar" and autosave: as save(), except that a long text's own local file is written
-    // on a worker, the window free meanwhile; a failure is told when the write ends.
+    // "Guardar", "Guardar todo" and autosave: as save(), except that a long text to trim is
+    // trimmed on a worker first and its own local file written on a worker, the window free
+    // meanwhile; a failure is told when the write ends.
     void saveInBackground(EditorDocument &document);
     void writeBackups();
     void scheduleBackup();
@@ -269,11 +270,12 @@ public:
     std::optional<QString> projectRoot(const QString &path) const;
     bool saveAs(EditorDocument &document);
     // Saves every document with unsaved changes: local files written, remote ones uploaded,
-    // untitled ones where the user chooses.
+    // untitled ones where the user chooses. Each as saveInBackground() saves it.
     void saveAll();
     // The same before an operation that needs the files current (a commit, a checkout), except
     // a document whose file went away and that was not edited since: writing it would put back
-    // a file Git or another program removed. Its text stays, unsaved.
+    // a file Git or another program removed. Its text stays, unsaved. Every file is written
+    // when this returns.
     void saveAllImplicitly();
     // Writes the document to `path`, asking or reporting when that fails. The document's own
     // file, when another program changed it since it was read, is replaced only after asking.
@@ -304,10 +306,10 @@ public:
 
 private:
     bool saveByOrigin(EditorDocument &document, bool background);
+    // The file hooks' saveInBackground.
+    void saveTrimmingFirst(EditorDocument &document);
     // Saves the document autosaveDelayMs from now, unless an edit schedules it again first.
     void autosaveSoon(const std::weak_ptr<EditorDocument> &document);
-    // saveAll(), or saveAllImplicitly() when `implicitly`.
-    void saveDirty(bool implicitly);
     // writeLocal() once the user agreed to replace a file changed elsewhere.
     bool writeLocalFile(EditorDocument &document, const QString &path, bool allowLossy, bool background);
     // What follows a write: the saved file's bookkeeping, or the questions and reports of its

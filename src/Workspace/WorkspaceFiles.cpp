@@ -19,6 +19,7 @@
 
 #include "Editor/DecodedFile.h"
 #include "Editor/SaveOnWorker.h"
+#include "Editor/TrimBeforeSave.h"
 #include "Platform/Beep.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
@@ -172,7 +173,7 @@ void reloadReporting(EditorDocument &doc, const QString &path, const std::option
 void Workspace::installFileOperations()
 {
     hooks.save = [this](EditorDocument &document) { return saveByOrigin(document, false); };
-    hooks.saveInBackground = [this](EditorDocument &document) { saveByOrigin(document, true); };
+    hooks.saveInBackground = [this](EditorDocument &document) { saveTrimmingFirst(document); };
     hooks.openFile = [this](const QString &path) { open(path); };
     // Backups and the session are written together, so that a crash never leaves a backup
     // that the session on disk does not name.
@@ -371,35 +372,43 @@ bool Workspace::saveAs(EditorDocument &doc)
     return true;
 }
 
+// A file changed elsewhere and a document with nowhere to go yet are saved at once: their
+// question comes first.
+void Workspace::saveTrimmingFirst(EditorDocument &doc)
+{
+    // A save already waits for its trimming: it writes the text as it will stand then.
+    if (TrimBeforeSave::isPending(doc))
+        return;
+    const bool placed = doc.origin().isRemote() || (doc.fileURL() && !doc.fileChangedElsewhere());
+    const auto saveIfOpen = [self = QPointer<Workspace>(this), id = doc.id()] {
+        // A document closed meanwhile was saved or given up by its close.
+        if (const auto open = self ? self->document(id) : nullptr)
+            self->saveByOrigin(*open, true);
+    };
+    if (!placed || !TrimBeforeSave::start(doc, saveIfOpen))
+        saveByOrigin(doc, true);
+}
+
 void Workspace::saveAll()
 {
-    saveDirty(false);
+    const auto documents = documents_; // a save may add or close nothing, but stay safe
+    for (const auto &doc : documents)
+        if (doc->isDirty())
+            saveInBackground(*doc);
 }
 
 void Workspace::saveAllImplicitly()
 {
-    saveDirty(true);
-}
-
-void Workspace::saveDirty(bool implicitly)
-{
-    const auto documents = documents_; // a save may add or close nothing, but stay safe
-    // Whoever saves all needs the files written now (a commit must not find a write halfway,
-    // or its temporary file), clean documents' included.
-    for (const auto &doc : documents)
-        SaveOnWorker::finish(*doc);
+    const auto documents = documents_;
+    // Whoever saves all implicitly needs the files written now (a commit must not find a write
+    // halfway, or its temporary file), clean documents' included.
     for (const auto &doc : documents) {
-        if (!doc->isDirty() || (implicitly && doc->fileGoneUnedited()))
-            continue;
-        if (const auto path = doc->fileURL()) {
-            writeLocal(*doc, *path);
-        } else if (doc->origin().isRemote()) {
-            if (const auto &upload = FileServices::shared().upload)
-                upload(*doc, {});
-        } else {
-            saveAs(*doc);
-        }
+        TrimBeforeSave::finish(*doc);
+        SaveOnWorker::finish(*doc);
     }
+    for (const auto &doc : documents)
+        if (doc->isDirty() && !doc->fileGoneUnedited())
+            saveByOrigin(*doc, false);
 }
 
 bool Workspace::writeLocal(EditorDocument &doc, const QString &path, bool background)

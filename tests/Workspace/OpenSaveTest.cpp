@@ -425,6 +425,42 @@ TEST_F(OpenSave, ALongTextIsWrittenOnAWorker)
     }
 }
 
+// "Guardar todo" saves each document as "Guardar" does: a long text is trimmed and written on
+// workers, the window free meanwhile. Before a commit or a checkout every file is written, and
+// trimmed, when the save returns.
+TEST_F(OpenSave, SavingAllKeepsLongTextsOffTheWindowUnlessTheFilesAreNeededNow)
+{
+    TestSupport::JobsOnWorkers onWorkers;
+    TestSupport::PreferencesGuard guard;
+    Preferences::shared().set_trimTrailingOnSave(true);
+    Preferences::shared().set_finalNewlineOnSave(false);
+    for (const bool implicitly : {false, true}) {
+        SCOPED_TRACE(implicitly);
+        const QString first = write("uno.txt", "a  \nb"), second = write("dos.txt", "c");
+        const auto one = ws->open(first), two = ws->open(second);
+        ASSERT_TRUE(one && two);
+        type(*one, "\t");
+        type(*two, "\t");
+        const auto pending = [](const EditorDocument &doc) {
+            return TrimBeforeSave::isPending(doc) || SaveOnWorker::isPending(doc);
+        };
+        implicitly ? ws->saveAllImplicitly() : ws->saveAll();
+        EXPECT_NE(pending(*one), implicitly);
+        EXPECT_NE(pending(*two), implicitly);
+        if (!implicitly) {
+            EXPECT_EQ(read(first), "a  \nb");
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !pending(*one) && !pending(*two); }));
+        }
+        EXPECT_EQ(read(first), "a\nb");
+        EXPECT_EQ(read(second), "c");
+        flushEvents();
+        EXPECT_FALSE(one->isDirty());
+        EXPECT_FALSE(two->isDirty());
+        ws->close(one);
+        ws->close(two);
+    }
+}
+
 // A write that fails on its worker is told when it ends, with the questions and reports a save
 // at once gives, and leaves the document unsaved; the encoding question's answers write again.
 TEST_F(OpenSave, AWriteThatFailsOnItsWorkerIsToldWhenItEnds)
@@ -483,10 +519,9 @@ TEST_F(OpenSave, ClosingWaitsForAWriteUnderWay)
         const auto doc = ws->open(file);
         ASSERT_TRUE(doc);
         type(*doc, "c");
-        if (trimming)
-            ASSERT_TRUE(TrimBeforeSave::start(*doc, [&] { ws->saveInBackground(*doc); }));
-        else
-            ws->saveInBackground(*doc);
+        ws->saveInBackground(*doc);
+        EXPECT_EQ(TrimBeforeSave::isPending(*doc), trimming);
+        ws->saveInBackground(*doc); // a second "Guardar" adds no write of its own
         EXPECT_TRUE(ws->close(doc)); // any question would fail the test
         EXPECT_EQ(read(file), trimming ? "a\nbc" : "a  \nbc");
         EXPECT_FALSE(doc->isDirty());
