@@ -144,6 +144,24 @@ std::vector<quint32> numericOrder(const LineList &lines)
     return order;
 }
 
+// The lines by their count of characters, shortest first; equal counts keep their order.
+std::vector<quint32> lengthOrder(const LineList &lines)
+{
+    std::vector<std::pair<qsizetype, quint32>> keyed;
+    keyed.reserve(lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (stoppedAt(i))
+            return {};
+        keyed.emplace_back(characterCount(lines[i]), quint32(i));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<quint32> order;
+    order.reserve(keyed.size());
+    for (const auto &k : keyed)
+        order.push_back(k.second);
+    return order;
+}
+
 } // namespace
 
 QString sortLines(const QString &text, bool descending, bool caseInsensitive, bool numeric)
@@ -160,19 +178,9 @@ QString sortLines(const QString &text, bool descending, bool caseInsensitive, bo
 QString sortByLength(const QString &text)
 {
     LineViews split = splitLines(text);
-    std::vector<std::pair<qsizetype, quint32>> keyed;
-    keyed.reserve(split.lines.size());
-    for (size_t i = 0; i < split.lines.size(); ++i) {
-        if (stoppedAt(i))
-            return QString();
-        keyed.emplace_back(characterCount(split.lines[i]), quint32(i));
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    std::vector<quint32> order;
-    order.reserve(keyed.size());
-    for (const auto &k : keyed)
-        order.push_back(k.second);
-    keyed = {};
+    std::vector<quint32> order = lengthOrder(split.lines);
+    if (WorkStop::requested())
+        return QString();
     return joinReordered(std::move(split), std::move(order), false);
 }
 
