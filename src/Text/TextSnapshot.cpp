@@ -132,9 +132,9 @@ bool walk(const Node *n, qint64 base, qint64 from, qint64 to, const std::functio
 
 // The parts of pieces that ascending ranges (from range `next` on) cover, in one in-order walk
 // that skips the subtrees no range reaches: visit(range index, piece, offset in the piece,
-// length) returns false to stop.
-template <class Visit>
-bool walkRanges(const Node *n, qint64 base, const std::vector<TextRange> &ranges, size_t &next, Visit &visit)
+// length) returns false to stop. `Ranges` has size() and operator[] giving a TextRange.
+template <class Ranges, class Visit>
+bool walkRanges(const Node *n, qint64 base, const Ranges &ranges, size_t &next, Visit &visit)
 {
     while (n && next < ranges.size()) {
         if (ranges[next].location >= base + n->total)
@@ -144,7 +144,7 @@ bool walkRanges(const Node *n, qint64 base, const std::vector<TextRange> &ranges
         const qint64 ps = base + total(n->left);
         const qint64 pe = ps + n->piece.length;
         while (next < ranges.size() && ranges[next].location < pe) {
-            const TextRange &r = ranges[next];
+            const TextRange r = ranges[next];
             const qint64 s = std::max(r.location, ps);
             const qint64 e = std::min(r.end(), pe);
             if (s < e && !visit(next, n->piece, s - ps, e - s))
@@ -158,6 +158,26 @@ bool walkRanges(const Node *n, qint64 base, const std::vector<TextRange> &ranges
     }
     return true;
 }
+
+// The text between ascending ranges that do not overlap, read as ranges themselves: before the
+// first, between each two, after the last up to `length`. Worked out when asked, so a walk
+// over them needs no list as long as the ranges.
+class Gaps
+{
+public:
+    Gaps(const std::vector<TextRange> &ranges, qint64 length) : ranges_(ranges), length_(length) {}
+    size_t size() const { return ranges_.size() + 1; }
+    TextRange operator[](size_t i) const
+    {
+        const qint64 from = i == 0 ? 0 : ranges_[i - 1].end();
+        const qint64 to = i < ranges_.size() ? ranges_[i].location : length_;
+        return TextRange::fromBounds(from, std::max(from, to));
+    }
+
+private:
+    const std::vector<TextRange> &ranges_;
+    qint64 length_;
+};
 
 // The pieces of ascending ranges of a tree, each with the index of its range.
 std::vector<std::pair<size_t, Piece>> piecesOf(const Node *root, const std::vector<TextRange> &ranges)
@@ -183,36 +203,60 @@ qint64 countPieces(const Node *n)
     return c;
 }
 
-// A treap over `pieces` in order, built in one left-to-right pass: the right spine waits on a
-// stack, and a node's subtree is complete (and its total known) when it leaves the stack.
-NodePtr build(std::vector<Piece> &pieces)
+// A treap over pieces given in order, built in one left-to-right pass: the right spine waits on
+// a stack, and a node's subtree is complete (and its total known) when it leaves the stack. A
+// piece that continues the one before it in the same buffer joins it.
+class Builder
 {
-    std::vector<std::shared_ptr<Node>> spine;
-    const auto close = [](Node &n) { n.total = total(n.left) + n.piece.length + total(n.right); };
-    for (Piece &p : pieces) {
+public:
+    void add(const Piece &p)
+    {
+        if (pending_.length > 0 && pending_.buffer == p.buffer && pending_.data + pending_.length == p.data) {
+            pending_.length += p.length;
+            return;
+        }
+        push();
+        pending_ = p;
+    }
+    NodePtr finish()
+    {
+        push();
+        while (spine_.size() > 1) {
+            close(*spine_.back());
+            spine_.pop_back();
+        }
+        if (spine_.empty())
+            return {};
+        close(*spine_.front());
+        NodePtr root = std::move(spine_.front());
+        spine_.clear();
+        return root;
+    }
+
+private:
+    static void close(Node &n) { n.total = total(n.left) + n.piece.length + total(n.right); }
+    void push()
+    {
+        if (pending_.length <= 0)
+            return;
         auto node = std::make_shared<Node>();
-        node->piece = std::move(p);
+        node->piece = std::exchange(pending_, Piece());
         node->priority = nextPriority();
         std::shared_ptr<Node> last;
-        while (!spine.empty() && spine.back()->priority < node->priority) {
-            last = std::move(spine.back());
-            spine.pop_back();
+        while (!spine_.empty() && spine_.back()->priority < node->priority) {
+            last = std::move(spine_.back());
+            spine_.pop_back();
             close(*last);
         }
         node->left = std::move(last);
-        if (!spine.empty())
-            spine.back()->right = node;
-        spine.push_back(std::move(node));
+        if (!spine_.empty())
+            spine_.back()->right = node;
+        spine_.push_back(std::move(node));
     }
-    while (spine.size() > 1) {
-        close(*spine.back());
-        spine.pop_back();
-    }
-    if (spine.empty())
-        return {};
-    close(*spine.front());
-    return std::move(spine.front());
-}
+
+    Piece pending_;
+    std::vector<std::shared_ptr<Node>> spine_;
+};
 
 NodePtr growPieceEndingAt(const NodePtr &t, qint64 offset, qint64 extra)
 {
@@ -372,36 +416,23 @@ TextSnapshot TextSnapshot::replaced(TextRange range, const TextSnapshot &insert)
 TextSnapshot TextSnapshot::replacedAll(const std::vector<TextRange> &ranges, const TextSnapshot &source,
                                        const std::vector<TextRange> &sourceRanges) const
 {
-    // What stays: the text between the ranges. Both trees are walked once, then the pieces
-    // are laid out in turn: kept text before range i, then the new text of range i.
-    std::vector<TextRange> gaps;
-    gaps.reserve(ranges.size() + 1);
-    qint64 kept = 0;
-    for (const TextRange &r : ranges) {
-        gaps.push_back(TextRange::fromBounds(kept, std::max(kept, r.location)));
-        kept = std::max(kept, r.end());
-    }
-    gaps.push_back(TextRange::fromBounds(kept, std::max(kept, length())));
-    const auto stay = piecesOf(root_.get(), gaps);
+    // What stays, the text between the ranges, goes into the new tree as the walk over it meets
+    // it; the new text of range i (taken first, from its own tree) goes in before the text
+    // after that range.
     const auto come = piecesOf(source.root_.get(), sourceRanges);
-
-    std::vector<Piece> pieces;
-    pieces.reserve(stay.size() + come.size());
-    const auto add = [&pieces](const Piece &p) {
-        // A piece that continues the one before it in the same buffer joins it.
-        if (!pieces.empty() && pieces.back().buffer == p.buffer && pieces.back().data + pieces.back().length == p.data)
-            pieces.back().length += p.length;
-        else
-            pieces.push_back(p);
+    Builder out;
+    size_t c = 0;
+    auto stay = [&](size_t gap, const Piece &piece, qint64 offset, qint64 length) {
+        for (; c < come.size() && come[c].first < gap; ++c)
+            out.add(come[c].second);
+        out.add(Piece{piece.buffer, piece.data + offset, length});
+        return true;
     };
-    size_t s = 0, c = 0;
-    for (size_t i = 0; i < gaps.size(); ++i) {
-        for (; s < stay.size() && stay[s].first == i; ++s)
-            add(stay[s].second);
-        for (; c < come.size() && come[c].first == i; ++c)
-            add(come[c].second);
-    }
-    return TextSnapshot(build(pieces));
+    size_t next = 0;
+    walkRanges(root_.get(), 0, Gaps(ranges, length()), next, stay);
+    for (; c < come.size(); ++c)
+        out.add(come[c].second);
+    return TextSnapshot(out.finish());
 }
 
 qint64 TextSnapshot::pieceCount() const { return countPieces(root_.get()); }

@@ -410,6 +410,17 @@ std::pair<TextRanges, QStringList> randomRanges(QRandomGenerator &rng, qint64 le
     return {ranges, texts};
 }
 
+// `ranges` (ascending, apart) of `text`, clamped, replaced by `texts` in a plain string.
+QString replacedPlainly(QString text, const TextRanges &ranges, const QStringList &texts)
+{
+    const qint64 length = text.size();
+    for (qsizetype i = ranges.size() - 1; i >= 0; --i) {
+        const TextRange r = ranges[i].clamped(length);
+        text.replace(r.location, r.length, texts[i]);
+    }
+    return text;
+}
+
 // The same texts, changes and edit notifications in both.
 void expectSame(const UndoRun &a, const UndoRun &b, const QString &where)
 {
@@ -437,11 +448,12 @@ TEST(TextStorage, UndoOfManyRangesIsTheSameWhetherOrNotTheTextWasTouchedSince)
         UndoRun kept(start), touched(start);
         for (UndoRun *r : {&kept, &touched})
             r->s.replace(ranges, texts);
-        const QString replaced = kept.s.string();
+        const QString replaced = replacedPlainly(start, ranges, texts);
         const auto same = [&](const char *when, const QString &expected) {
             ASSERT_EQ(kept.s.string(), expected) << round << when;
             expectSame(kept, touched, QString::number(round) + QLatin1String(when));
         };
+        same(" replaced", replaced);
         for (int turn = 0; turn < 2; ++turn) {
             touched.touch();
             kept.undo.undo();
@@ -476,6 +488,7 @@ TEST(TextStorage, UndoOfManyRangesAfterEditsUndoneIsTheSameAsRebuildingIt)
         const TextSnapshot beforeMany = kept.s.snapshot();
         const auto [ranges, texts] = randomRanges(rng, kept.s.length());
         both([&, &ranges = ranges, &texts = texts](UndoRun &r) { r.s.replace(ranges, texts); });
+        ASSERT_EQ(kept.s.string(), replacedPlainly(QLatin1Char('s') + start, ranges, texts)) << round;
         // The replacement is the step at this depth until a new step clears it from the redo
         // stack; fewer than two changes are made one by one, not at once.
         const int depth = kept.undo.undoCount();
