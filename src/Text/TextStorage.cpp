@@ -111,26 +111,31 @@ TextStorage::Prepared TextStorage::prepare(const TextSnapshot &text, const TextR
         return oneByOne(all);
     }
     // The replacements that change something, clamped; every new text goes into one buffer.
-    std::vector<qint64> kept;
-    kept.reserve(size_t(n));
-    qint64 total = 0;
-    for (qint64 i = 0; i < n; ++i) {
-        if (ranges[i].clamped(length).isEmpty() && textAt(i).isEmpty())
-            continue;
-        kept.push_back(i);
-        total += textAt(i).size();
-    }
-    if (kept.size() < 2)
-        return oneByOne(kept);
+    const auto changes = [&](qint64 i) { return !(ranges[i].clamped(length).isEmpty() && textAt(i).isEmpty()); };
+    qint64 count = 0, total = 0, last = -1;
+    for (qint64 i = 0; i < n; ++i)
+        if (changes(i)) {
+            ++count;
+            total += textAt(i).size();
+            last = i;
+        }
+    if (count < 2)
+        return oneByOne(last < 0 ? std::vector<qint64>() : std::vector<qint64>{last});
     QString joined(total, Qt::Uninitialized);
     std::vector<TextRange> clamped, sourceRanges;
-    clamped.reserve(kept.size());
-    sourceRanges.reserve(kept.size());
+    clamped.reserve(size_t(count));
+    // Removals only (as trimming makes) need no list of what comes in.
+    if (total > 0)
+        sourceRanges.reserve(size_t(count));
     qint64 at = 0;
-    for (qint64 i : kept) {
+    for (qint64 i = 0; i < n; ++i) {
+        if (!changes(i))
+            continue;
         clamped.push_back(ranges[i].clamped(length));
         if (clamped.back() != ranges[i])
             qWarning("TextStorage::replace: range %lld+%lld outside the text (%lld units)", ranges[i].location, ranges[i].length, length);
+        if (total == 0)
+            continue;
         const QString piece = textAt(i);
         if (!piece.isEmpty())
             std::memcpy(joined.data() + at, piece.constData(), size_t(piece.size()) * sizeof(QChar));
@@ -146,46 +151,48 @@ TextStorage::Prepared TextStorage::prepareAll(const TextSnapshot &text, const st
     Prepared p;
     p.before_ = text;
     auto changes = std::make_shared<std::vector<TextChange>>();
-    auto inverse = std::make_shared<std::vector<TextChange>>();
     changes->reserve(ranges.size());
-    inverse->reserve(ranges.size());
-    qint64 delta = 0;
-    for (size_t i = 0; i < ranges.size(); ++i) {
-        const qint64 inserted = sourceRanges[i].length;
-        changes->push_back(TextChange{ranges[i].location, ranges[i].length, inserted});
-        inverse->push_back(TextChange{ranges[i].location + delta, inserted, ranges[i].length});
-        delta += inserted - ranges[i].length;
-    }
+    for (size_t i = 0; i < ranges.size(); ++i)
+        changes->push_back(TextChange{ranges[i].location, ranges[i].length, sourceRanges.empty() ? 0 : sourceRanges[i].length});
     if (!ranges.empty())
         p.span_ = TextRange::fromBounds(ranges.front().location, ranges.back().end());
     p.after_ = text.replacedAll(ranges, source, sourceRanges);
     p.changes_ = std::move(changes);
-    p.inverse_ = std::move(inverse);
     return p;
 }
 
 TextStorage::Prepared TextStorage::undoing(const TextSnapshot &now, bool nowIsMade, const TextSnapshot &made, const TextSnapshot &restored,
-                                           const std::shared_ptr<const std::vector<TextChange>> &changes,
-                                           const std::shared_ptr<const std::vector<TextChange>> &inverse)
+                                           const std::shared_ptr<const std::vector<TextChange>> &changes)
 {
+    // Each change undone, where it lies in the text the changes made.
+    auto inverseAt = [&changes, delta = qint64(0), i = size_t(0)](size_t k) mutable {
+        for (; i < k; ++i)
+            delta += (*changes)[i].inserted - (*changes)[i].removed;
+        const TextChange &c = (*changes)[k];
+        return TextChange{c.location + delta, c.inserted, c.removed};
+    };
     if (!nowIsMade && !now.isCopyOf(made)) {
         // Edited since, with registration off (so not known to be `made` again): the replaced
         // units go back in one pass, taken from the text they came from.
         std::vector<TextRange> ranges, sourceRanges;
-        ranges.reserve(inverse->size());
-        sourceRanges.reserve(inverse->size());
-        for (size_t i = 0; i < inverse->size(); ++i) {
-            ranges.emplace_back((*inverse)[i].location, (*inverse)[i].removed);
+        ranges.reserve(changes->size());
+        sourceRanges.reserve(changes->size());
+        for (size_t i = 0; i < changes->size(); ++i) {
+            const TextChange back = inverseAt(i);
+            ranges.emplace_back(back.location, back.removed);
             sourceRanges.emplace_back((*changes)[i].location, (*changes)[i].removed);
         }
         return prepareAll(now, ranges, restored, sourceRanges);
     }
+    auto inverse = std::make_shared<std::vector<TextChange>>();
+    inverse->reserve(changes->size());
+    for (size_t i = 0; i < changes->size(); ++i)
+        inverse->push_back(inverseAt(i));
     Prepared p;
     p.before_ = now;
     p.after_ = restored;
-    p.changes_ = inverse;
-    p.inverse_ = changes;
     p.span_ = TextRange::fromBounds(inverse->front().location, inverse->back().location + inverse->back().removed);
+    p.changes_ = std::move(inverse);
     return p;
 }
 
@@ -200,13 +207,12 @@ bool TextStorage::apply(const Prepared &p)
     const quint64 madeId = takeNextId();
     if (undo_ && undo_->isUndoRegistrationEnabled()) {
         QPointer<TextStorage> self(this);
-        undo_->registerUndo([self, made = p.after_, restored = p.before_, changes = p.changes_, inverse = p.inverse_, madeId,
-                             restoredId = textId_] {
+        undo_->registerUndo([self, made = p.after_, restored = p.before_, changes = p.changes_, madeId, restoredId = textId_] {
             if (!self)
                 return;
             const bool same = self->textId_ == madeId || self->text_.isCopyOf(made);
             self->restoringId_ = same ? restoredId : 0;
-            self->apply(undoing(self->text_, same, made, restored, changes, inverse));
+            self->apply(undoing(self->text_, same, made, restored, changes));
             self->restoringId_ = 0;
         });
     }

@@ -13,7 +13,7 @@
 // and registration is on; the removed text is kept as a shared slice, so undoing a 200 MB
 // replacement costs no copy. A replacement of many ranges can be prepared on a worker from a
 // snapshot and applied on the main thread only while the text is still that snapshot's; its
-// undo step keeps the texts before and after it and both lists of changes, so undoing or
+// undo step keeps the texts before and after it and its list of changes, so undoing or
 // redoing it puts the other text back whole instead of rebuilding it, while the text is still
 // the one the step left: that very snapshot, or one with the same id.
 //
@@ -84,8 +84,8 @@ public:
         TextRange span_;
         // Ranges that overlap, or fewer than two changes: replaced one by one, last first.
         std::vector<std::pair<TextRange, QString>> oneByOne_;
-        // The changes, and those that undo them (each where it happens in after_).
-        std::shared_ptr<const std::vector<TextChange>> changes_, inverse_;
+        // The changes; those that undo them are worked out from them when needed.
+        std::shared_ptr<const std::vector<TextChange>> changes_;
     };
     static Prepared prepare(const TextSnapshot &text, const TextRanges &ranges, const QStringList &texts);
     // Applies `prepared` exactly as replace(ranges, texts) would have, when the text is still
@@ -124,15 +124,14 @@ Q_SIGNALS:
 private:
     void applyReplacement(TextRange range, TextSnapshot newText, qint64 insertedLength);
     // `ranges` (ascending, apart, inside `text`) of `text` replaced by the units `sourceRanges`
-    // of `source`.
+    // of `source`; no `sourceRanges` at all when every range is removed.
     static Prepared prepareAll(const TextSnapshot &text, const std::vector<TextRange> &ranges, const TextSnapshot &source,
                                const std::vector<TextRange> &sourceRanges);
-    // What undoes a replacement that made `made` out of `restored` through `changes` (`inverse`
-    // undoing them), the text being `now`: while `now` is `made` itself, `restored` comes back
-    // whole; otherwise the replaced units are put back, taken from `restored`.
+    // What undoes a replacement that made `made` out of `restored` through `changes`, the text
+    // being `now`: while `now` is `made` (`nowIsMade`, or that very snapshot), `restored` comes
+    // back whole; otherwise the replaced units are put back, taken from `restored`.
     static Prepared undoing(const TextSnapshot &now, bool nowIsMade, const TextSnapshot &made, const TextSnapshot &restored,
-                            const std::shared_ptr<const std::vector<TextChange>> &changes,
-                            const std::shared_ptr<const std::vector<TextChange>> &inverse);
+                            const std::shared_ptr<const std::vector<TextChange>> &changes);
     // The id of the text an edit makes: the one an undo or redo gives back, or a new one.
     quint64 takeNextId();
     TextSnapshot makeInsert(QStringView text);
