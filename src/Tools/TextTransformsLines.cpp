@@ -74,9 +74,20 @@ Lines lines(const QString &text)
 
 QString reverseLines(const QString &text)
 {
-    const LineViews split = splitLines(text);
-    const size_t n = split.lines.size();
-    return joinLines(n, [&](size_t i) { return split.lines[n - 1 - i]; }, split.trailingNewline, split.lines.units(), [](size_t) {});
+    // The lines are read from the end, each up to the line feed before it, so no list of them
+    // is held beside the new text.
+    const qsizetype feeds = countLineFeeds(QStringView(text).utf16(), text.size());
+    const bool trailingNewline = feeds > 0 && text.back() == QLatin1Char('\n');
+    const size_t count = size_t(feeds) + (trailingNewline ? 0 : 1);
+    qsizetype end = text.size() - (trailingNewline ? 1 : 0); // of the line asked for next
+    // Asked for once a line, in order.
+    const auto nextLine = [&](size_t) {
+        const qsizetype feed = QStringView(text).first(end).lastIndexOf(QLatin1Char('\n'));
+        const QStringView line = QStringView(text).sliced(feed + 1, end - feed - 1);
+        end = feed;
+        return line;
+    };
+    return joinLines(count, nextLine, trailingNewline, text.size() - feeds, [](size_t) {});
 }
 
 QString shuffleLines(const QString &text, QRandomGenerator *random)

@@ -305,6 +305,11 @@ TEST(TextTransformsLines, OrderDuplicatesAndBlankLines)
     expectCases({
         {"reverse", TT::reverseLines, "a\nb\nc", "c\nb\na"},
         {"reverse keeps the final break", TT::reverseLines, "a\nb\n", "b\na\n"},
+        {"reverse: an empty last line", TT::reverseLines, "a\n\n", "\na\n"},
+        {"reverse: empty lines only", TT::reverseLines, "\n\n", "\n\n"},
+        {"reverse: one line", TT::reverseLines, "\r", "\r"},
+        {"reverse: nothing", TT::reverseLines, "", ""},
+        {"reverse: an empty first line", TT::reverseLines, "\nb\r\nc", "c\nb\r\n"},
         {"unique", TT::uniqueLines, "a\nb\na\nb\nb\n", "a\nb\n"},
         {"unique by canonical equivalence", TT::uniqueLines, precomposed + "\n" + decomposed + "\nx", precomposed + "\nx"},
         {"unique, case-sensitive", TT::uniqueLines, "a\nA", "a\nA"},
