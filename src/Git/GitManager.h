@@ -219,6 +219,11 @@ private:
                   std::function<void(std::optional<QString>)> done);
     void reloadCleanDocuments();
     void echo(const QStringList &args, const GitResult &result, bool network);
+    // The commit's choice once the status read after the implicit save is in: commit what is
+    // staged (the files that save wrote staged again), ask to stage everything, or tell there is
+    // nothing; `written` is what the save wrote.
+    void commitChanges(bool amend, const QStringList &written, const QStringList &args, const QByteArray &input,
+                       std::function<void(bool)> done);
     void performCommit(const QStringList &args, const QByteArray &input, std::function<void(bool)> done);
     void openComparePage(const QUrl &base, std::function<void()> done);
 

@@ -397,8 +397,9 @@ void Workspace::saveAll()
             saveInBackground(*doc);
 }
 
-void Workspace::saveAllImplicitly()
+QStringList Workspace::saveAllImplicitly()
 {
+    QStringList written;
     const auto documents = documents_;
     // Whoever saves all implicitly needs the files written now (a commit must not find a write
     // halfway, or its temporary file), clean documents' included.
@@ -406,9 +407,13 @@ void Workspace::saveAllImplicitly()
         TrimBeforeSave::finish(*doc);
         SaveOnWorker::finish(*doc);
     }
-    for (const auto &doc : documents)
-        if (doc->isDirty() && !doc->fileGoneUnedited())
-            saveByOrigin(*doc, false);
+    for (const auto &doc : documents) {
+        if (doc->isDirty() && !doc->fileGoneUnedited() && saveByOrigin(*doc, false)) {
+            if (const auto path = doc->fileURL())
+                written << *path;
+        }
+    }
+    return written;
 }
 
 bool Workspace::writeLocal(EditorDocument &doc, const QString &path, bool background)

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <QDateTime>
@@ -149,6 +150,88 @@ TEST_F(GitOperations, ACommitWaitsForAWriteUnderWay)
     EXPECT_EQ(sh(root, {"show", "HEAD:b.txt"}), QByteArray("abeja\n"));
     EXPECT_FALSE(edited->isDirty());
     EXPECT_FALSE(saving->isDirty());
+}
+
+// The only change is an unsaved edit: the model's last status knows nothing of it, and the
+// commit still finds it once saved.
+TEST_F(GitOperations, ACommitOfUnsavedEditsAsksToStageThemAndRecordsThem)
+{
+    ASSERT_TRUE(git->changes().empty());
+    auto doc = openDocument(root + "/a.txt", "one\n");
+    doc->storage().replace(TextRange(0, 3), "uno");
+    ASSERT_TRUE(waitUntil([&] { return doc->isDirty(); }));
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0);
+    git->setMessage("editado");
+    EXPECT_EQ(await([&](auto done) { git->commit(false, done); }), true);
+    ASSERT_EQ(alerts.asked().size(), 1u);
+    EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("No hay cambios preparados"));
+    EXPECT_EQ(head(), QStringLiteral("editado"));
+    EXPECT_EQ(sh(root, {"show", "HEAD:a.txt"}), QByteArray("uno\n"));
+    EXPECT_FALSE(doc->isDirty());
+    EXPECT_TRUE(git->changes().empty());
+}
+
+// A file staged before it was edited again in the editor is committed with the text the save
+// wrote; an edited file that was not staged is saved but stays out of the commit.
+TEST_F(GitOperations, ACommitRecordsTheSavedTextOfAStagedFile)
+{
+    writeFile(root + "/a.txt", "two\n");
+    sh(root, {"add", "a.txt"});
+    refresh();
+    auto staged = openDocument(root + "/a.txt", "two\n");
+    staged->storage().replace(TextRange(0, 3), "dos");
+    auto unstaged = openDocument(root + "/b.txt", "bee\n");
+    unstaged->storage().replace(TextRange(0, 3), "abeja");
+    ASSERT_TRUE(waitUntil([&] { return staged->isDirty() && unstaged->isDirty(); }));
+    git->setMessage("solo a");
+    EXPECT_EQ(await([&](auto done) { git->commit(false, done); }), true);
+    EXPECT_EQ(sh(root, {"show", "HEAD:a.txt"}), QByteArray("dos\n"));
+    EXPECT_EQ(sh(root, {"show", "HEAD:b.txt"}), QByteArray("bee\n"));
+    EXPECT_EQ(readFile(root + "/b.txt"), QByteArray("abeja\n"));
+    EXPECT_EQ(sh(root, {"status", "--porcelain"}), QByteArray(" M b.txt\n"));
+}
+
+// What the commit decides follows the files as they are, not the model's last status: an
+// untracked file that appeared since is a change to stage, one that went away is nothing.
+TEST_F(GitOperations, ACommitDecidesOnTheFilesAsTheyAreNow)
+{
+    const struct {
+        const char *name;
+        std::function<void()> arrange; // after the last refresh
+        QString alert;
+    } cases[] = {
+        {"untracked file appeared", [&] { writeFile(root + "/new.txt", "n\n"); }, "No hay cambios preparados"},
+        {"untracked file gone",
+         [&] {
+             writeFile(root + "/new.txt", "n\n");
+             refresh();
+             QFile::remove(root + "/new.txt");
+         },
+         "No hay cambios"},
+        {"staged change undone",
+         [&] {
+             writeFile(root + "/a.txt", "two\n");
+             sh(root, {"add", "a.txt"});
+             refresh();
+             sh(root, {"reset", "-q", "--hard"});
+         },
+         "No hay cambios"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(1);
+        git->setMessage("nada");
+        EXPECT_EQ(await([&](auto done) { git->commit(false, done); }), false);
+        ASSERT_EQ(alerts.asked().size(), 1u);
+        EXPECT_EQ(alerts.asked()[0].title, c.alert);
+        EXPECT_EQ(head(), QStringLiteral("inicio"));
+        EXPECT_FALSE(git->busy());
+        QFile::remove(root + "/new.txt");
+        refresh();
+    }
 }
 
 TEST_F(GitOperations, AmendKeepsOrReplacesTheMessageEvenWithNothingToStage)

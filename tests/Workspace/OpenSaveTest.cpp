@@ -444,7 +444,10 @@ TEST_F(OpenSave, SavingAllKeepsLongTextsOffTheWindowUnlessTheFilesAreNeededNow)
         const auto pending = [](const EditorDocument &doc) {
             return TrimBeforeSave::isPending(doc) || SaveOnWorker::isPending(doc);
         };
-        implicitly ? ws->saveAllImplicitly() : ws->saveAll();
+        if (implicitly)
+            ws->saveAllImplicitly();
+        else
+            ws->saveAll();
         EXPECT_NE(pending(*one), implicitly);
         EXPECT_NE(pending(*two), implicitly);
         if (!implicitly) {
