@@ -192,6 +192,31 @@ TEST_F(GitOperations, ACommitRecordsTheSavedTextOfAStagedFile)
     EXPECT_EQ(sh(root, {"status", "--porcelain"}), QByteArray(" M b.txt\n"));
 }
 
+// Staging those edits again fails: nothing is committed, rather than the text staged before them.
+TEST_F(GitOperations, ACommitStopsWhenTheSavedTextCannotBeStaged)
+{
+    writeFile(root + "/a.txt", "two\n");
+    sh(root, {"add", "a.txt"});
+    refresh();
+    const QString fake = path("git-no-add");
+    writeScript(fake, subcommandFunction
+                          + "if [ \"$(subcommand \"$@\")\" = add ]; then echo 'índice bloqueado' >&2; exit 128; fi\n"
+                            "exec /usr/bin/git \"$@\"\n");
+    GitManager::setGitPath(fake);
+    auto doc = openDocument(root + "/a.txt", "two\n");
+    doc->storage().replace(TextRange(0, 3), "dos");
+    ASSERT_TRUE(waitUntil([&] { return doc->isDirty(); }));
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0);
+    git->setMessage("no se confirma");
+    EXPECT_EQ(await([&](auto done) { git->commit(false, done); }), false);
+    ASSERT_EQ(alerts.asked().size(), 1u);
+    EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("Git: no se pudo preparar los cambios"));
+    EXPECT_EQ(head(), QStringLiteral("inicio"));
+    EXPECT_EQ(git->message(), QStringLiteral("no se confirma"));
+    EXPECT_FALSE(git->busy());
+}
+
 // What the commit decides follows the files as they are, not the model's last status: an
 // untracked file that appeared since is a change to stage, one that went away is nothing.
 TEST_F(GitOperations, ACommitDecidesOnTheFilesAsTheyAreNow)
