@@ -220,10 +220,8 @@ private:
     void reloadCleanDocuments();
     void echo(const QStringList &args, const GitResult &result, bool network);
     // The commit's choice once the status read after the implicit save is in: commit what is
-    // staged (the files that save wrote staged again), ask to stage everything, or tell there is
-    // nothing; `written` is what the save wrote.
-    void commitChanges(bool amend, const QStringList &written, const QStringList &args, const QByteArray &input,
-                       std::function<void(bool)> done);
+    // staged, ask to stage everything, or tell there is nothing.
+    void commitChanges(bool amend, const QStringList &args, const QByteArray &input, std::function<void(bool)> done);
     void performCommit(const QStringList &args, const QByteArray &input, std::function<void(bool)> done);
     void openComparePage(const QUrl &base, std::function<void()> done);
 

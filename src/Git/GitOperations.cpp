@@ -56,7 +56,7 @@ void GitManager::commit(bool amend, std::function<void(bool)> done)
         done(false);
         return;
     }
-    const QStringList written = workspace_.saveAllImplicitly();
+    workspace_.saveAllImplicitly();
     QStringList args{QStringLiteral("commit")};
     if (amend)
         args << QStringLiteral("--amend");
@@ -71,45 +71,20 @@ void GitManager::commit(bool amend, std::function<void(bool)> done)
     // What is staged is decided on a status read after the save: the last refresh predates it
     // and knows nothing of the edits it just wrote.
     setBusy(true);
-    refresh([this, amend, written, args, input, done] {
+    refresh([this, amend, args, input, done] {
         setBusy(false);
-        commitChanges(amend, written, args, input, done);
+        commitChanges(amend, args, input, done);
     });
 }
 
-void GitManager::commitChanges(bool amend, const QStringList &written, const QStringList &args,
-                               const QByteArray &input, std::function<void(bool)> done)
+void GitManager::commitChanges(bool amend, const QStringList &args, const QByteArray &input,
+                               std::function<void(bool)> done)
 {
     const auto isStaged = [](const GitChange &c) { return c.index != u' ' && c.index != u'?'; };
     const bool staged = std::any_of(changes_.begin(), changes_.end(), isStaged);
     // An amend with nothing to stage still rewrites the last commit.
     if (staged || (amend && changes_.empty())) {
-        // A staged file whose unsaved edits the save just wrote is committed as the user sees it,
-        // not as it was staged before those edits.
-        QStringList restage;
-        for (const QString &file : written) {
-            const auto relative = relativePath(file);
-            if (!relative)
-                continue;
-            const auto change = std::find_if(changes_.begin(), changes_.end(),
-                                             [&](const GitChange &c) { return c.path == *relative; });
-            if (change != changes_.end() && isStaged(*change) && change->worktree != u' ')
-                restage << *relative;
-        }
-        if (restage.isEmpty()) {
-            performCommit(args, input, done);
-            return;
-        }
-        perform(L("Git: no se pudo preparar los cambios"),
-                QStringList{QStringLiteral("add"), QStringLiteral("--")} + restage, false, {},
-                [this, args, input, done](bool ok) {
-                    // Without them staged the commit would record the text before the edits.
-                    if (!ok) {
-                        done(false);
-                        return;
-                    }
-                    performCommit(args, input, done);
-                });
+        performCommit(args, input, done);
         return;
     }
     if (changes_.empty()) {

@@ -275,8 +275,8 @@ public:
     // The same before an operation that needs the files current (a commit, a checkout), except
     // a document whose file went away and that was not edited since: writing it would put back
     // a file Git or another program removed. Its text stays, unsaved. Every file is written
-    // when this returns; the answer is the local files it wrote, the ones that held unsaved edits.
-    QStringList saveAllImplicitly();
+    // when this returns.
+    void saveAllImplicitly();
     // Writes the document to `path`, asking or reporting when that fails. The document's own
     // file, when another program changed it since it was read, is replaced only after asking.
     // A write still under way lands first. With `background` a long text is written on a

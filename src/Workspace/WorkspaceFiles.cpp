@@ -397,9 +397,8 @@ void Workspace::saveAll()
             saveInBackground(*doc);
 }
 
-QStringList Workspace::saveAllImplicitly()
+void Workspace::saveAllImplicitly()
 {
-    QStringList written;
     const auto documents = documents_;
     // Whoever saves all implicitly needs the files written now (a commit must not find a write
     // halfway, or its temporary file), clean documents' included.
@@ -407,13 +406,9 @@ QStringList Workspace::saveAllImplicitly()
         TrimBeforeSave::finish(*doc);
         SaveOnWorker::finish(*doc);
     }
-    for (const auto &doc : documents) {
-        if (doc->isDirty() && !doc->fileGoneUnedited() && saveByOrigin(*doc, false)) {
-            if (const auto path = doc->fileURL())
-                written << *path;
-        }
-    }
-    return written;
+    for (const auto &doc : documents)
+        if (doc->isDirty() && !doc->fileGoneUnedited())
+            saveByOrigin(*doc, false);
 }
 
 bool Workspace::writeLocal(EditorDocument &doc, const QString &path, bool background)

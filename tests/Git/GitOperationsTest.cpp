@@ -172,9 +172,9 @@ TEST_F(GitOperations, ACommitOfUnsavedEditsAsksToStageThemAndRecordsThem)
     EXPECT_TRUE(git->changes().empty());
 }
 
-// A file staged before it was edited again in the editor is committed with the text the save
-// wrote; an edited file that was not staged is saved but stays out of the commit.
-TEST_F(GitOperations, ACommitRecordsTheSavedTextOfAStagedFile)
+// A commit records what is staged: a staged file edited again in the editor is saved, and its
+// edits stay unstaged, as an edited file that was never staged does.
+TEST_F(GitOperations, ACommitRecordsWhatIsStagedAndSavesTheRest)
 {
     writeFile(root + "/a.txt", "two\n");
     sh(root, {"add", "a.txt"});
@@ -186,35 +186,11 @@ TEST_F(GitOperations, ACommitRecordsTheSavedTextOfAStagedFile)
     ASSERT_TRUE(waitUntil([&] { return staged->isDirty() && unstaged->isDirty(); }));
     git->setMessage("solo a");
     EXPECT_EQ(await([&](auto done) { git->commit(false, done); }), true);
-    EXPECT_EQ(sh(root, {"show", "HEAD:a.txt"}), QByteArray("dos\n"));
+    EXPECT_EQ(sh(root, {"show", "HEAD:a.txt"}), QByteArray("two\n"));
     EXPECT_EQ(sh(root, {"show", "HEAD:b.txt"}), QByteArray("bee\n"));
+    EXPECT_EQ(readFile(root + "/a.txt"), QByteArray("dos\n"));
     EXPECT_EQ(readFile(root + "/b.txt"), QByteArray("abeja\n"));
-    EXPECT_EQ(sh(root, {"status", "--porcelain"}), QByteArray(" M b.txt\n"));
-}
-
-// Staging those edits again fails: nothing is committed, rather than the text staged before them.
-TEST_F(GitOperations, ACommitStopsWhenTheSavedTextCannotBeStaged)
-{
-    writeFile(root + "/a.txt", "two\n");
-    sh(root, {"add", "a.txt"});
-    refresh();
-    const QString fake = path("git-no-add");
-    writeScript(fake, subcommandFunction
-                          + "if [ \"$(subcommand \"$@\")\" = add ]; then echo 'índice bloqueado' >&2; exit 128; fi\n"
-                            "exec /usr/bin/git \"$@\"\n");
-    GitManager::setGitPath(fake);
-    auto doc = openDocument(root + "/a.txt", "two\n");
-    doc->storage().replace(TextRange(0, 3), "dos");
-    ASSERT_TRUE(waitUntil([&] { return doc->isDirty(); }));
-    TestSupport::ScriptedAlerts alerts;
-    alerts.answer(0);
-    git->setMessage("no se confirma");
-    EXPECT_EQ(await([&](auto done) { git->commit(false, done); }), false);
-    ASSERT_EQ(alerts.asked().size(), 1u);
-    EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("Git: no se pudo preparar los cambios"));
-    EXPECT_EQ(head(), QStringLiteral("inicio"));
-    EXPECT_EQ(git->message(), QStringLiteral("no se confirma"));
-    EXPECT_FALSE(git->busy());
+    EXPECT_EQ(sh(root, {"status", "--porcelain"}), QByteArray(" M a.txt\n M b.txt\n"));
 }
 
 // What the commit decides follows the files as they are, not the model's last status: an
