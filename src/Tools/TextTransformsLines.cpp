@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_set>
 
 #include "Tools/TextTransformsSupport.h"
 
@@ -55,8 +54,55 @@ struct Composed {
     }
 };
 
-struct ViewHash {
-    size_t operator()(QStringView s) const noexcept { return qHash(s); }
+// The lines seen so far, by their composed forms: a table of line numbers beside the top half
+// of each one's hash, at most half full so that a probe ends soon, eight bytes a slot (a set of
+// views took some fifty a line). The composed forms that differ from their lines are kept
+// beside, by line number.
+class SeenLines
+{
+public:
+    explicit SeenLines(const LineList &lines) : lines_(lines)
+    {
+        size_t capacity = 16;
+        while (capacity < lines.size() * 2)
+            capacity <<= 1;
+        slots_.assign(capacity, 0);
+        mask_ = capacity - 1;
+    }
+    // Adds line `i` unless a line with its composed form was added before; whether it was added.
+    bool add(quint32 i)
+    {
+        Composed composed;
+        const QStringView form = composed.of(lines_[i]);
+        const size_t hash = qHash(form);
+        // The top bit set: an empty slot is 0.
+        const quint64 tag = quint64(hash >> 32 | 0x80000000u) << 32;
+        for (size_t at = hash & mask_;; at = (at + 1) & mask_) {
+            const quint64 slot = slots_[at];
+            if (slot == 0) {
+                slots_[at] = tag | i;
+                if (!composed.storage.empty())
+                    forms_.emplace_back(i, std::move(composed.storage.back()));
+                return true;
+            }
+            if ((slot & ~quint64(UINT32_MAX)) == tag && formOf(quint32(slot)) == form)
+                return false;
+        }
+    }
+
+private:
+    QStringView formOf(quint32 line) const
+    {
+        const auto at = std::lower_bound(forms_.begin(), forms_.end(), line, [](const auto &f, quint32 l) { return f.first < l; });
+        if (at != forms_.end() && at->first == line)
+            return at->second;
+        return lines_[line];
+    }
+
+    const LineList &lines_;
+    std::vector<quint64> slots_;
+    size_t mask_ = 0;
+    std::vector<std::pair<quint32, QString>> forms_; // added in order of their lines
 };
 
 } // namespace
@@ -101,23 +147,23 @@ QString shuffleLines(const QString &text, QRandomGenerator *random)
 
 QString uniqueLines(const QString &text)
 {
-    const LineViews split = splitLines(text);
-    Composed composed; // its strings keep their buffers when the list grows
-    std::unordered_set<QStringView, ViewHash> seen;
-    seen.reserve(split.lines.size());
+    LineViews split = splitLines(text);
     std::vector<quint32> kept;
-    for (size_t i = 0; i < split.lines.size(); ++i) {
-        if (stoppedAt(i))
-            return QString();
-        if (seen.insert(composed.of(split.lines[i])).second)
-            kept.push_back(quint32(i));
+    {
+        SeenLines seen(split.lines);
+        for (size_t i = 0; i < split.lines.size(); ++i) {
+            if (stoppedAt(i))
+                return QString();
+            if (seen.add(quint32(i)))
+                kept.push_back(quint32(i));
+        }
     }
-    return joinLines(split, kept);
+    return joinReordered(std::move(split), std::move(kept), false);
 }
 
 QString removeConsecutiveDuplicates(const QString &text)
 {
-    const LineViews split = splitLines(text);
+    LineViews split = splitLines(text);
     std::vector<quint32> kept;
     QString last; // the composed form of the line kept last
     bool any = false;
@@ -132,12 +178,12 @@ QString removeConsecutiveDuplicates(const QString &text)
         any = true;
         kept.push_back(quint32(i));
     }
-    return joinLines(split, kept);
+    return joinReordered(std::move(split), std::move(kept), false);
 }
 
 QString removeEmptyLines(const QString &text)
 {
-    const LineViews split = splitLines(text);
+    LineViews split = splitLines(text);
     std::vector<quint32> kept;
     for (size_t i = 0; i < split.lines.size(); ++i) {
         if (stoppedAt(i))
@@ -145,7 +191,7 @@ QString removeEmptyLines(const QString &text)
         if (!trimStart(split.lines[i], isBlank).isEmpty())
             kept.push_back(quint32(i));
     }
-    return joinLines(split, kept);
+    return joinReordered(std::move(split), std::move(kept), false);
 }
 
 QString trimLeading(const QString &text)

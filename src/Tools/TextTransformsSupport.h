@@ -201,14 +201,20 @@ QString joinLines(const LineViews &split, const std::vector<Index> &order, bool 
     });
 }
 
-// The same for a reordering of all lines (`order` holds every line number once), using up both
-// lists so that neither is held beside the whole new text: while the starts take four bytes,
-// every number in `order` becomes its line's start and the list of starts goes; each line then
-// ends at the first line feed from its start (the last one at the end of the text), and the
-// pages of `order` go back to the system as it is read.
+// The same, using up both lists so that neither is held beside the whole new text: while the
+// starts take four bytes, every number in `order` becomes its line's start and the list of
+// starts goes; each line then ends at the first line feed from its start (the last one at the
+// end of the text), and the pages of `order` go back to the system as it is read. `order`
+// holds each line number at most once; when it holds every one, their length is known.
 inline QString joinReordered(LineViews split, std::vector<quint32> order, bool descending)
 {
-    const qsizetype units = split.lines.units();
+    qsizetype units = 0;
+    if (order.size() == split.lines.size()) {
+        units = split.lines.units();
+    } else {
+        for (const quint32 i : order)
+            units += split.lines[i].size();
+    }
     if (!split.lines.narrow())
         return joinLines(split, order, descending, units);
     const QStringView text = split.lines.text();

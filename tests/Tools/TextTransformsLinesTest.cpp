@@ -323,6 +323,34 @@ TEST(TextTransformsLines, OrderDuplicatesAndBlankLines)
     });
 }
 
+// Many lines from few pieces, so that most repeat, some only canonically (composed, decomposed,
+// marks in either order), beside a model: the first line of each composed form, in order.
+TEST(TextTransformsLines, UniqueKeepsTheFirstLineOfEachComposedForm)
+{
+    const QStringList pieces = {"a", "b", "", " ", "\r", precomposed, decomposed, "\u0316", "\u0301\u0316", "\u0316\u0301",
+                                QString(QChar(0)), "\U0001F600", "long shared start "};
+    QRandomGenerator random(17);
+    QStringList lines;
+    for (int i = 0; i < 20000; ++i) {
+        QString line;
+        for (int n = random.bounded(5); n > 0; --n)
+            line += pieces[random.bounded(int(pieces.size()))];
+        lines << line;
+    }
+    QSet<QString> forms;
+    QStringList expected;
+    for (const QString &line : lines)
+        if (!forms.contains(line.normalized(QString::NormalizationForm_C))) {
+            forms.insert(line.normalized(QString::NormalizationForm_C));
+            expected << line;
+        }
+    ASSERT_LT(expected.size(), lines.size() / 2);
+    for (const bool finalLineFeed : {false, true}) {
+        const QString end = finalLineFeed ? "\n" : "";
+        EXPECT_EQ(TT::uniqueLines(lines.join('\n') + end), expected.join('\n') + end);
+    }
+}
+
 TEST(TextTransformsLines, TrimsTakeTheirOwnSetOfBlanks)
 {
     const QString nbsp = QStringLiteral("\u00A0");
