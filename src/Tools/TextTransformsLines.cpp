@@ -211,14 +211,13 @@ QString trimBoth(const QString &text)
 
 QString numberLines(const QString &text)
 {
-    const LineViews split = splitLines(text);
-    const qsizetype width = QString::number(qsizetype(split.lines.size())).size();
+    const bool trailingNewline = endsInLineFeed(text);
+    const qsizetype count = countLineFeeds(QStringView(text).utf16(), text.size()) + (trailingNewline ? 0 : 1);
+    const qsizetype width = QString::number(count).size();
     QString out;
-    out.reserve(text.size() + qsizetype(split.lines.size()) * (width + 3));
+    out.reserve(text.size() + count * (width + 3));
     qsizetype k = 0;
-    for (QStringView line : split.lines) {
-        if (stoppedAt(size_t(k)))
-            return QString();
+    const bool stopped = !forEachLine(text, [&](QStringView line) {
         if (k > 0)
             out += QLatin1Char('\n');
         const QString number = QString::number(++k);
@@ -226,8 +225,10 @@ QString numberLines(const QString &text)
         out += number;
         out += QLatin1String(". ");
         out += line;
-    }
-    if (split.trailingNewline)
+    });
+    if (stopped)
+        return QString();
+    if (trailingNewline)
         out += QLatin1Char('\n');
     return out;
 }

@@ -240,24 +240,43 @@ inline QString joinReordered(LineViews split, std::vector<quint32> order, bool d
     });
 }
 
+// Whether the text ends in a line feed, which ends its last line rather than starting one.
+inline bool endsInLineFeed(QStringView text) { return !text.isEmpty() && text.back() == QLatin1Char('\n'); }
+
+// Calls `f(line)` for every line of `text`, in order, found as it goes rather than listed. False
+// when the work was stopped.
+template <typename F>
+bool forEachLine(QStringView text, F f)
+{
+    const QStringView lines = text.first(text.size() - (endsInLineFeed(text) ? 1 : 0));
+    for (qsizetype from = 0, i = 0;; ++i) {
+        if (stoppedAt(size_t(i)))
+            return false;
+        const qsizetype feed = lines.sliced(from).indexOf(QLatin1Char('\n'));
+        const qsizetype to = feed < 0 ? lines.size() : from + feed;
+        f(lines.sliced(from, to - from));
+        if (feed < 0)
+            return true;
+        from = to + 1;
+    }
+}
+
 // Rewrites every line: `rule(line, out)` appends the new line to `out`.
 template <typename Rule>
 QString mapLines(const QString &text, Rule rule)
 {
-    const LineViews split = splitLines(text);
     QString out;
     out.reserve(text.size());
     bool first = true;
-    size_t i = 0;
-    for (QStringView line : split.lines) {
-        if (stoppedAt(i++))
-            return QString();
+    const bool stopped = !forEachLine(text, [&](QStringView line) {
         if (!first)
             out += QLatin1Char('\n');
         first = false;
         rule(line, out);
-    }
-    if (split.trailingNewline)
+    });
+    if (stopped)
+        return QString();
+    if (endsInLineFeed(text))
         out += QLatin1Char('\n');
     return out;
 }
