@@ -81,6 +81,12 @@ public:
     static QString message(int curlCode, const QStringList &headers, const RemoteSite &site);
     // The path of the last "257" reply line holding one between double quotation marks; "/".
     static QString homeFromReplies(const QStringList &headers);
+    // What a "STAT path" reply (among a request's reply lines) says stands at `path`: the file
+    // or link it lists, a folder entry when it lists a folder's contents, an empty entry when it
+    // says nothing is there ("550", a status listing without lines); none when it does not say
+    // (no STAT, or a line of a form the LIST parser cannot read).
+    static std::optional<std::optional<RemoteFileInfo>> standingFromReplies(const QStringList &headers,
+                                                                            const QString &path);
 
     // Listing parsers. `text` is the listing decoded with RemotePath::fromBytes; entries come in
     // line order, unfiltered, except that an entry followed by a line of no known form (the rest
@@ -114,8 +120,7 @@ private:
     // Raw commands after login, sent from `folder` (which must exist: the connection goes there
     // after them); `path` is the one they act on, named in a failure.
     void quote(const QList<QByteArray> &commands, const QString &path, const QString &folder = QStringLiteral("/"));
-    // What stands at `path` (its line of a "STAT path" reply), an empty entry when nothing
-    // does; none when the server does not say.
+    // What stands at `path`, as standingFromReplies reads the server's "STAT path".
     std::optional<std::optional<RemoteFileInfo>> standing(const QString &path);
     // The upload through a temporary file, renamed over the target in the same request;
     // `target` is the file it replaces, when known (its mode is kept). None when the file is to

@@ -26,28 +26,6 @@ QString about(const QString &path)
     return QStringLiteral(" (%1)").arg(RemotePath::displayName(RemotePath::toBytes(path)));
 }
 
-// The entry of `path` in the listing a "STAT path" reply carries on the control connection
-// ("213-Status of …", LIST lines, "213 End of status.").
-std::optional<RemoteFileInfo> statReply(const QStringList &headers, const QString &path)
-{
-    QString lines;
-    QString end;
-    for (const QString &line : headers) {
-        if (end.isEmpty()) {
-            if (line.size() > 4 && line.startsWith(QLatin1String("21")) && line[3] == u'-')
-                end = line.left(3) + u' ';
-        } else if (line.startsWith(end)) {
-            break;
-        } else {
-            lines += line + u'\n';
-        }
-    }
-    for (RemoteFileInfo &entry : FTPClient::parseLIST(lines, RemotePath::parent(path)))
-        if (entry.path == path)
-            return std::move(entry);
-    return std::nullopt;
-}
-
 }
 
 QString FTPClient::homeFromReplies(const QStringList &headers)
@@ -62,6 +40,60 @@ QString FTPClient::homeFromReplies(const QStringList &headers)
             found = line.mid(open + 1, close - open - 1);
     }
     return found.value_or(QStringLiteral("/"));
+}
+
+std::optional<std::optional<RemoteFileInfo>> FTPClient::standingFromReplies(const QStringList &headers,
+                                                                            const QString &path)
+{
+    // The lines between "213-Status of …" (or "211-") and the reply's closing "213 ".
+    QString listing;
+    QString end;
+    bool closed = false;
+    int lines = 0;
+    for (const QString &line : headers) {
+        if (end.isEmpty()) {
+            if (line.size() > 4 && line.startsWith(QLatin1String("21")) && line[3] == u'-')
+                end = line.left(3) + u' ';
+        } else if (line.startsWith(end)) {
+            closed = true;
+            break;
+        } else if (!line.isEmpty() && !line.startsWith(QLatin1String("total "))) {
+            listing += line + u'\n';
+            ++lines;
+        }
+    }
+    std::vector<RemoteFileInfo> entries = parseLIST(listing, RemotePath::parent(path));
+    for (RemoteFileInfo &entry : entries)
+        if (entry.path == path)
+            return std::move(entry);
+    // A file is listed alone, though not every server names it as it was asked for (some give
+    // the whole path): the one file listed is the one at the path.
+    if (lines == 1 && entries.size() == 1 && !entries.front().isDirectory) {
+        RemoteFileInfo file = std::move(entries.front());
+        file.path = path;
+        file.name = RemotePath::lastComponent(path);
+        return file;
+    }
+    // A line of a form we cannot read may be the file itself: nothing is known.
+    if (qsizetype(entries.size()) < lines)
+        return std::nullopt;
+    // Entries of other names: the listing of a folder standing at the path.
+    if (!entries.empty()) {
+        RemoteFileInfo folder;
+        folder.path = path;
+        folder.name = RemotePath::lastComponent(path);
+        folder.isDirectory = true;
+        return folder;
+    }
+    // Only a server that answered the STAT (a status listing without the file, or "no such
+    // file") says nothing is there; one that knows no STAT says nothing at all.
+    if (closed)
+        return std::optional<RemoteFileInfo>();
+    for (const QString &line : headers)
+        if (line.startsWith(QLatin1String("211 ")) || line.startsWith(QLatin1String("213 "))
+            || line.startsWith(QLatin1String("550")))
+            return std::optional<RemoteFileInfo>();
+    return std::nullopt;
 }
 
 void FTPClient::connect()
@@ -187,8 +219,9 @@ quint64 FTPClient::upload(const QString &path, const Source &source, const Remot
     }
     const auto target = standing(path);
     // Only a file that replaces one goes through a temporary name: a new one needs no rename,
-    // and a rename would put a file where a link was (in place, the link's target gets it).
-    const bool replaces = !target || (*target && !(*target)->isSymlink);
+    // a rename would put a file where a link was (in place, the link's target gets it), and a
+    // folder there refuses the file at once in place, where nothing is sent twice.
+    const bool replaces = !target || (*target && !(*target)->isSymlink && !(*target)->isDirectory);
     if (!inPlace && replaces)
         if (const auto sent = uploadBeside(path, source, progress, stop, target.value_or(std::nullopt)))
             return *sent;
@@ -202,16 +235,7 @@ std::optional<std::optional<RemoteFileInfo>> FTPClient::standing(const QString &
     options.quote = {'*' + command("STAT", path)};
     options.noBody = true;
     options.subject = path;
-    const QStringList headers = perform(options).headers;
-    if (auto entry = statReply(headers, path))
-        return entry;
-    // Only a server that answered the STAT (a status listing without the file, or "no such
-    // file") says nothing is there; one that knows no STAT says nothing at all.
-    for (const QString &line : headers)
-        if (line.startsWith(QLatin1String("211")) || line.startsWith(QLatin1String("213"))
-            || line.startsWith(QLatin1String("550")))
-            return std::optional<RemoteFileInfo>();
-    return std::nullopt;
+    return standingFromReplies(perform(options).headers, path);
 }
 
 std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source &source,

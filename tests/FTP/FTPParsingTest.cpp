@@ -72,6 +72,52 @@ TEST(FTPReplies, HomeIsTheLastQuotedPathOfA257Line)
         EXPECT_EQ(FTPClient::homeFromReplies(c.lines), QString::fromUtf8(c.home)) << c.lines.join('|').toStdString();
 }
 
+TEST(FTPReplies, AStatReplySaysNothingIsThereOnlyWhenItListsNothing)
+{
+    // An upload stores a file in place only where nothing stands: a line the client cannot read
+    // may be the file, which then goes through a temporary name like any replacement.
+    const QString open = "213-Status of \"/up/page.php\":";
+    const QString close = "213 End of status.";
+    const struct {
+        QStringList lines;
+        const char *standing;
+    } cases[] = {
+        {{open, "-rw-r-----   1 owner    group         120 Dec 14 20:21 page.php", close}, "file 120 640"},
+        {{open, "total 4", "-rw-r--r-- 1 owner group 120 Dec 14 20:21 page.php", close}, "file 120 644"},
+        {{open, "lrwxrwxrwx 1 owner group 8 Dec 14 20:21 page.php -> real.php", close}, "link"},
+        {{"211-status", "12-14-26  08:21PM                  120 page.php", "211 End"}, "file 120 0"},
+        // Named by its whole path: still the one file listed.
+        {{open, "-rw-r--r-- 1 owner group 120 Dec 14 20:21 /up/page.php", close}, "file 120 644"},
+        // No group column, a name without spaces: not a LIST line the parser reads.
+        {{open, "-rw-r--r-- 1 owner 120 Dec 14 20:21 page.php", close}, "unknown"},
+        {{open, "something else entirely", close}, "unknown"},
+        // The contents of a folder standing at the path.
+        {{open, "-rw-r--r-- 1 o g 5 Dec 14 20:21 a.txt", "drwxr-xr-x 2 o g 4096 Dec 14 20:21 sub", close}, "folder"},
+        {{open, "drwxr-xr-x 2 o g 4096 Dec 14 20:21 sub", close}, "folder"},
+        {{open, close}, "nothing"},
+        {{"550 No such file or directory."}, "nothing"},
+        {{"502 Command not implemented."}, "unknown"},
+        {{"230 Login successful.", "257 \"/\" is the current directory."}, "unknown"},
+        {{}, "unknown"},
+    };
+    for (const auto &c : cases) {
+        const auto standing = FTPClient::standingFromReplies(c.lines, "/up/page.php");
+        QString said = QStringLiteral("unknown");
+        if (standing && !*standing)
+            said = QStringLiteral("nothing");
+        else if (standing && (*standing)->isDirectory)
+            said = QStringLiteral("folder");
+        else if (standing && (*standing)->isSymlink)
+            said = QStringLiteral("link");
+        else if (standing)
+            said = QStringLiteral("file %1 %2").arg((*standing)->size).arg((*standing)->permissions.value_or(0), 0, 8);
+        EXPECT_EQ(said, QString::fromUtf8(c.standing)) << c.lines.join('|').toStdString();
+        if (standing && *standing) {
+            EXPECT_EQ((*standing)->path, "/up/page.php") << c.lines.join('|').toStdString();
+        }
+    }
+}
+
 TEST(FTPMessages, RepliesAreAddedOnlyWhereTheyHelp)
 {
     const RemoteSite site = siteOn("ftp.example.org");
