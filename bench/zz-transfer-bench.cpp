@@ -1,17 +1,18 @@
 // The transfer queue beside OpenSSH's sftp and curl, each against the same local server: a
 // 200 MB file and a folder of 5,000 files of 4 KB, up and down, over SFTP (sshd started here
-// with the tests' code) and FTP (pyftpdlib). Ours goes through the connection manager's
-// transfers, connecting each time as the peers do; the best of a few runs of each, taken in
-// turns. The FTP peer is libcurl run as the curl program runs a list of transfers (one after
-// the other on one connection, with the program's settings) through CurlHandle: the curl
-// program of libcurl 7.88 stands still for a second after many passive-mode replies on a busy
-// machine, which made 5,000 files take over an hour. Prints, per case, "<case>_ours_s",
-// "<case>_peer_s" and "<case>_ratio" (ours ÷ peer, lower is better), for FTP also the processor
-// time the server spent on each side's best run ("<case>_server_cpu_ours_s", "_peer_s",
-// "_ratio": the server's share, which waits and load on the client side do not change), then
-// "peak_rss_delta_mb": how far the resident memory rose above what it was before the first
-// transfer. Arguments, when given, pick the cases whose names start with one of them ("ftp_up"
-// runs both FTP uploads).
+// with the tests' code) and FTP (pyftpdlib), and over FTP the 200 MB file once more onto a copy
+// already on the server (ftp_replace_200mb: both through a temporary name and a rename). Ours
+// goes through the connection manager's transfers, connecting each time as the peers do; the
+// best of a few runs of each, taken in turns. The FTP peer is libcurl run as the curl program
+// runs a list of transfers (one after the other on one connection, with the program's
+// settings) through CurlHandle: the curl program of libcurl 7.88 stands still for a second
+// after many passive-mode replies on a busy machine, which made 5,000 files take over an hour.
+// Prints, per case, "<case>_ours_s", "<case>_peer_s" and "<case>_ratio" (ours ÷ peer, lower is
+// better), for FTP also the processor time the server spent on each side's best run
+// ("<case>_server_cpu_ours_s", "_peer_s", "_ratio": the server's share, which waits and load on
+// the client side do not change), then "peak_rss_delta_mb": how far the resident memory rose
+// above what it was before the first transfer. Arguments, when given, pick the cases whose
+// names start with one of them ("ftp_up" runs both FTP uploads of new files).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -184,10 +185,11 @@ FTPServer startFTP(const QString &root, const QString &work)
 }
 
 // curl's transfers of a list, one after the other over one connection: a local file and its URL
-// each.
+// each, and the commands sent after its transfer (curl's -Q "-COMMAND").
 struct CurlFile {
     QString local;
     QByteArray url;
+    std::vector<QByteArray> after = {};
 };
 
 void curl(const std::vector<CurlFile> &files, bool upload)
@@ -218,7 +220,13 @@ void curl(const std::vector<CurlFile> &files, bool upload)
         } else {
             curl_easy_setopt(easy, CURLOPT_WRITEDATA, f);
         }
+        curl_slist *after = nullptr;
+        for (const QByteArray &command : file.after)
+            after = curl_slist_append(after, command.constData());
+        curl_easy_setopt(easy, CURLOPT_POSTQUOTE, after);
         const CURLcode code = handle.perform();
+        curl_easy_setopt(easy, CURLOPT_POSTQUOTE, nullptr);
+        curl_slist_free_all(after);
         std::fclose(f);
         if (code != CURLE_OK)
             qFatal("curl failed on %s: %s", file.url.constData(), curl_easy_strerror(code));
@@ -350,6 +358,23 @@ int main(int argc, char **argv)
     compare("ftp_up_200mb", runs, reset,
             [&] { transfer(manager, [&] { manager.upload({local + QStringLiteral("/big.bin")}, ftpSite, "/up"); }); },
             [&] { curl({{local + QStringLiteral("/big.bin"), base + "/up/big.bin"}}, true); }, ftpPid);
+    // The same upload over a file already there, which stays whole until the new one is: both
+    // sides store it under a temporary name and rename it over the old one (curl as with
+    // -Q "-RNFR .big.bin.part" -Q "-RNTO big.bin"). The server's rename over a file also starts
+    // writing the new file's data out (ext4 does so on a replace), which a write in place does not.
+    auto resetReplacing = [&] {
+        reset();
+        if (!QFile::copy(local + QStringLiteral("/big.bin"), ftpRoot + QStringLiteral("/up/big.bin")))
+            qFatal("cannot put the file to replace");
+    };
+    compare("ftp_replace_200mb", runs, resetReplacing,
+            [&] { transfer(manager, [&] { manager.upload({local + QStringLiteral("/big.bin")}, ftpSite, "/up"); }); },
+            [&] {
+                curl({{local + QStringLiteral("/big.bin"), base + "/up/.big.bin.part",
+                       {"RNFR .big.bin.part", "RNTO big.bin"}}},
+                     true);
+            },
+            ftpPid);
     compare("ftp_down_200mb", runs, reset,
             [&] {
                 transfer(manager, [&] {
