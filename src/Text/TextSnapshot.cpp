@@ -1,5 +1,6 @@
 #include "Text/TextSnapshot.h"
 
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -15,12 +16,41 @@ struct Buffer {
 // A treap ordered by position and heap-ordered by a random priority: expected depth
 // O(log pieces) without any rebalancing bookkeeping, and every operation is a split or a merge,
 // which copy only the nodes on one path.
+//
+// A node is 56 bytes (64 with malloc's header) since an edited text may hold millions: its
+// piece's length is not kept but worked out from the totals.
 struct Node {
-    Piece piece;
-    qint64 total = 0; // units in this subtree
+    mutable std::atomic<quint32> refs{1};
     quint32 priority = 0;
+    std::shared_ptr<const Buffer> buffer; // keeps `data` alive
+    const char16_t *data = nullptr;
+    qint64 total = 0; // units in this subtree
     NodePtr left, right;
+
+    qint64 length() const { return total - (left ? left->total : 0) - (right ? right->total : 0); }
+    Piece piece() const { return Piece{buffer, data, length()}; }
 };
+static_assert(sizeof(Node) <= 56);
+
+NodePtr NodePtr::fresh(Node **writable)
+{
+    NodePtr p;
+    p.node_ = new Node;
+    *writable = p.node_;
+    return p;
+}
+
+void NodePtr::retain() const
+{
+    if (node_)
+        node_->refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+void NodePtr::release()
+{
+    if (node_ && node_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        delete node_;
+}
 
 namespace {
 
@@ -37,13 +67,15 @@ inline qint64 total(const NodePtr &n) { return n ? n->total : 0; }
 
 NodePtr make(NodePtr left, Piece piece, NodePtr right, quint32 priority)
 {
-    auto n = std::make_shared<Node>();
+    Node *n = nullptr;
+    NodePtr made = NodePtr::fresh(&n);
     n->total = total(left) + piece.length + total(right);
-    n->piece = std::move(piece);
+    n->buffer = std::move(piece.buffer);
+    n->data = piece.data;
     n->priority = priority;
     n->left = std::move(left);
     n->right = std::move(right);
-    return n;
+    return made;
 }
 
 NodePtr leaf(Piece piece)
@@ -60,8 +92,8 @@ NodePtr merge(const NodePtr &a, const NodePtr &b)
     if (!b)
         return a;
     if (a->priority >= b->priority)
-        return make(a->left, a->piece, merge(a->right, b), a->priority);
-    return make(merge(a, b->left), b->piece, b->right, b->priority);
+        return make(a->left, a->piece(), merge(a->right, b), a->priority);
+    return make(merge(a, b->left), b->piece(), b->right, b->priority);
 }
 
 // Splits into the first `k` units and the rest.
@@ -74,18 +106,18 @@ std::pair<NodePtr, NodePtr> split(const NodePtr &t, qint64 k)
     if (k >= t->total)
         return {t, NodePtr()};
     const qint64 leftLen = total(t->left);
-    const qint64 pieceEnd = leftLen + t->piece.length;
+    const qint64 pieceEnd = leftLen + t->length();
     if (k <= leftLen) {
         auto [l, r] = split(t->left, k);
-        return {l, make(r, t->piece, t->right, t->priority)};
+        return {l, make(r, t->piece(), t->right, t->priority)};
     }
     if (k >= pieceEnd) {
         auto [l, r] = split(t->right, k - pieceEnd);
-        return {make(t->left, t->piece, l, t->priority), r};
+        return {make(t->left, t->piece(), l, t->priority), r};
     }
     const qint64 cut = k - leftLen;
-    Piece head{t->piece.buffer, t->piece.data, cut};
-    Piece tail{t->piece.buffer, t->piece.data + cut, t->piece.length - cut};
+    Piece head{t->buffer, t->data, cut};
+    Piece tail{t->buffer, t->data + cut, t->length() - cut};
     return {merge(t->left, leaf(std::move(head))), merge(leaf(std::move(tail)), t->right)};
 }
 
@@ -100,11 +132,11 @@ const Node *find(const Node *n, qint64 offset, qint64 *pieceStart)
             continue;
         }
         const qint64 ps = base + leftLen;
-        if (offset < ps + n->piece.length) {
+        if (offset < ps + n->length()) {
             *pieceStart = ps;
             return n;
         }
-        base = ps + n->piece.length;
+        base = ps + n->length();
         n = n->right.get();
     }
     return nullptr;
@@ -119,10 +151,10 @@ bool walk(const Node *n, qint64 base, qint64 from, qint64 to, const std::functio
         if (!walk(n->left.get(), base, from, to, visit))
             return false;
         const qint64 ps = base + leftLen;
-        const qint64 pe = ps + n->piece.length;
+        const qint64 pe = ps + n->length();
         const qint64 s = std::max(from, ps);
         const qint64 e = std::min(to, pe);
-        if (s < e && !visit(QStringView(n->piece.data + (s - ps), e - s)))
+        if (s < e && !visit(QStringView(n->data + (s - ps), e - s)))
             return false;
         base = pe; // the right subtree, without recursion
         n = n->right.get();
@@ -131,7 +163,7 @@ bool walk(const Node *n, qint64 base, qint64 from, qint64 to, const std::functio
 }
 
 // The parts of pieces that ascending ranges (from range `next` on) cover, in one in-order walk
-// that skips the subtrees no range reaches: visit(range index, piece, offset in the piece,
+// that skips the subtrees no range reaches: visit(range index, node, offset in its piece,
 // length) returns false to stop. `Ranges` has size() and operator[] giving a TextRange.
 template <class Ranges, class Visit>
 bool walkRanges(const Node *n, qint64 base, const Ranges &ranges, size_t &next, Visit &visit)
@@ -142,12 +174,12 @@ bool walkRanges(const Node *n, qint64 base, const Ranges &ranges, size_t &next, 
         if (!walkRanges(n->left.get(), base, ranges, next, visit))
             return false;
         const qint64 ps = base + total(n->left);
-        const qint64 pe = ps + n->piece.length;
+        const qint64 pe = ps + n->length();
         while (next < ranges.size() && ranges[next].location < pe) {
             const TextRange r = ranges[next];
             const qint64 s = std::max(r.location, ps);
             const qint64 e = std::min(r.end(), pe);
-            if (s < e && !visit(next, n->piece, s - ps, e - s))
+            if (s < e && !visit(next, *n, s - ps, e - s))
                 return false;
             if (r.end() > pe)
                 break; // goes on in the pieces after this one
@@ -185,8 +217,8 @@ std::vector<std::pair<size_t, Piece>> piecesOf(const Node *root, const std::vect
     std::vector<std::pair<size_t, Piece>> out;
     out.reserve(ranges.size());
     size_t next = 0;
-    auto visit = [&out](size_t index, const Piece &piece, qint64 offset, qint64 length) {
-        out.emplace_back(index, Piece{piece.buffer, piece.data + offset, length});
+    auto visit = [&out](size_t index, const Node &node, qint64 offset, qint64 length) {
+        out.emplace_back(index, Piece{node.buffer, node.data + offset, length});
         return true;
     };
     walkRanges(root, 0, ranges, next, visit);
@@ -222,51 +254,61 @@ public:
     {
         push();
         while (spine_.size() > 1) {
-            close(*spine_.back());
+            close(spine_.back());
             spine_.pop_back();
         }
         if (spine_.empty())
             return {};
-        close(*spine_.front());
-        NodePtr root = std::move(spine_.front());
+        close(spine_.front());
+        NodePtr root = std::move(spine_.front().ref);
         spine_.clear();
         return root;
     }
 
 private:
-    static void close(Node &n) { n.total = total(n.left) + n.piece.length + total(n.right); }
+    // A node on the right spine, its piece's length kept aside until its total is known.
+    struct Open {
+        NodePtr ref;
+        Node *node = nullptr;
+        qint64 length = 0;
+    };
+    static void close(Open &o) { o.node->total = total(o.node->left) + o.length + total(o.node->right); }
     void push()
     {
         if (pending_.length <= 0)
             return;
-        auto node = std::make_shared<Node>();
-        node->piece = std::exchange(pending_, Piece());
-        node->priority = nextPriority();
-        std::shared_ptr<Node> last;
-        while (!spine_.empty() && spine_.back()->priority < node->priority) {
-            last = std::move(spine_.back());
+        Open o;
+        o.ref = NodePtr::fresh(&o.node);
+        o.length = pending_.length;
+        o.node->buffer = std::move(pending_.buffer);
+        o.node->data = pending_.data;
+        o.node->priority = nextPriority();
+        pending_ = Piece();
+        NodePtr last;
+        while (!spine_.empty() && spine_.back().node->priority < o.node->priority) {
+            close(spine_.back());
+            last = std::move(spine_.back().ref);
             spine_.pop_back();
-            close(*last);
         }
-        node->left = std::move(last);
+        o.node->left = std::move(last);
         if (!spine_.empty())
-            spine_.back()->right = node;
-        spine_.push_back(std::move(node));
+            spine_.back().node->right = o.ref;
+        spine_.push_back(std::move(o));
     }
 
     Piece pending_;
-    std::vector<std::shared_ptr<Node>> spine_;
+    std::vector<Open> spine_;
 };
 
 NodePtr growPieceEndingAt(const NodePtr &t, qint64 offset, qint64 extra)
 {
     const qint64 leftLen = total(t->left);
-    const qint64 pieceEnd = leftLen + t->piece.length;
+    const qint64 pieceEnd = leftLen + t->length();
     if (offset <= leftLen)
-        return make(growPieceEndingAt(t->left, offset, extra), t->piece, t->right, t->priority);
+        return make(growPieceEndingAt(t->left, offset, extra), t->piece(), t->right, t->priority);
     if (offset > pieceEnd)
-        return make(t->left, t->piece, growPieceEndingAt(t->right, offset - pieceEnd, extra), t->priority);
-    Piece grown = t->piece;
+        return make(t->left, t->piece(), growPieceEndingAt(t->right, offset - pieceEnd, extra), t->priority);
+    Piece grown = t->piece();
     grown.length += extra;
     return make(t->left, std::move(grown), t->right, t->priority);
 }
@@ -309,7 +351,7 @@ QChar TextSnapshot::at(qint64 offset) const
         return QChar();
     qint64 ps = 0;
     const Node *n = find(root_.get(), offset, &ps);
-    return QChar(n->piece.data[offset - ps]);
+    return QChar(n->data[offset - ps]);
 }
 
 QChar TextReader::load(qint64 offset)
@@ -318,16 +360,16 @@ QChar TextReader::load(qint64 offset)
         return QChar();
     qint64 ps = 0;
     const Node *n = find(snapshot_.root_.get(), offset, &ps);
-    chunk_ = n->piece.data;
+    chunk_ = n->data;
     chunkStart_ = ps;
-    chunkEnd_ = ps + n->piece.length;
+    chunkEnd_ = ps + n->length();
     return QChar(chunk_[offset - ps]);
 }
 
 QStringView TextSnapshot::pieceAt(qint64 offset, qint64 *pieceStart) const
 {
     const Node *n = find(root_.get(), offset, pieceStart);
-    return QStringView(n->piece.data, n->piece.length);
+    return QStringView(n->data, n->length());
 }
 
 void TextSnapshot::forEachChunk(TextRange range, const std::function<bool(QStringView)> &visit) const
@@ -341,8 +383,8 @@ void TextSnapshot::forEachChunk(TextRange range, const std::function<bool(QStrin
 void TextSnapshot::forEachChunk(const std::vector<TextRange> &ranges, const std::function<bool(size_t, QStringView)> &visit) const
 {
     size_t next = 0;
-    auto chunk = [&visit](size_t index, const Piece &piece, qint64 offset, qint64 length) {
-        return visit(index, QStringView(piece.data + offset, length));
+    auto chunk = [&visit](size_t index, const Node &node, qint64 offset, qint64 length) {
+        return visit(index, QStringView(node.data + offset, length));
     };
     walkRanges(root_.get(), 0, ranges, next, chunk);
 }
@@ -375,9 +417,9 @@ std::optional<QString> TextSnapshot::sharedString(TextRange range) const
         return std::nullopt;
     qint64 ps = 0;
     const Node *n = find(root_.get(), range.location, &ps);
-    const Buffer &b = *n->piece.buffer;
-    if (!b.string.isNull() && range.location == ps && n->piece.data == reinterpret_cast<const char16_t *>(b.string.constData())
-        && range.length == b.string.size() && n->piece.length == range.length)
+    const Buffer &b = *n->buffer;
+    if (!b.string.isNull() && range.location == ps && n->data == reinterpret_cast<const char16_t *>(b.string.constData())
+        && range.length == b.string.size() && n->length() == range.length)
         return b.string;
     return std::nullopt;
 }
@@ -388,7 +430,7 @@ std::optional<QStringView> TextSnapshot::contiguous() const
         return QStringView();
     if (root_->left || root_->right)
         return std::nullopt;
-    return QStringView(root_->piece.data, root_->piece.length);
+    return QStringView(root_->data, root_->length());
 }
 
 QString TextSnapshot::toString() const { return text(TextRange(0, length())); }
@@ -422,10 +464,10 @@ TextSnapshot TextSnapshot::replacedAll(const std::vector<TextRange> &ranges, con
     const auto come = piecesOf(source.root_.get(), sourceRanges);
     Builder out;
     size_t c = 0;
-    auto stay = [&](size_t gap, const Piece &piece, qint64 offset, qint64 length) {
+    auto stay = [&](size_t gap, const Node &node, qint64 offset, qint64 length) {
         for (; c < come.size() && come[c].first < gap; ++c)
             out.add(come[c].second);
-        out.add(Piece{piece.buffer, piece.data + offset, length});
+        out.add(Piece{node.buffer, node.data + offset, length});
         return true;
     };
     size_t next = 0;
@@ -443,9 +485,9 @@ const char16_t *TextSnapshot::pieceEndAt(qint64 offset) const
         return nullptr;
     qint64 ps = 0;
     const Node *n = find(root_.get(), offset - 1, &ps);
-    if (ps + n->piece.length != offset)
+    if (ps + n->length() != offset)
         return nullptr;
-    return n->piece.data + n->piece.length;
+    return n->data + n->length();
 }
 
 TextSnapshot TextSnapshot::withPieceEndingAtGrown(qint64 offset, qint64 extra) const

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Text/TextRange.h"
@@ -18,7 +19,33 @@
 namespace TextRope {
 struct Buffer;
 struct Node;
-using NodePtr = std::shared_ptr<const Node>;
+// A counted reference to a node of the tree. The count lives in the node: a shared_ptr's
+// control block would make each node half as large again, and an edited 200 MB text holds
+// millions of them.
+class NodePtr
+{
+public:
+    NodePtr() = default;
+    NodePtr(const NodePtr &other) : node_(other.node_) { retain(); }
+    NodePtr(NodePtr &&other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
+    NodePtr &operator=(NodePtr other) noexcept
+    {
+        std::swap(node_, other.node_);
+        return *this;
+    }
+    ~NodePtr() { release(); }
+    const Node *get() const { return node_; }
+    const Node *operator->() const { return node_; }
+    explicit operator bool() const { return node_ != nullptr; }
+    friend bool operator==(const NodePtr &a, const NodePtr &b) { return a.node_ == b.node_; }
+    // A new node, held once, that its maker fills through `writable` before anyone reads it.
+    static NodePtr fresh(Node **writable);
+
+private:
+    void retain() const;
+    void release();
+    Node *node_ = nullptr;
+};
 struct Piece {
     std::shared_ptr<const Buffer> buffer; // keeps `data` alive
     const char16_t *data = nullptr;
