@@ -164,7 +164,8 @@ void indentRow(Workspace &ws, const QString &name, QString (*transform)(const QS
     std::shared_ptr<EditorDocument> document = ws.activeDocument();
     const int width = document ? document->indentWidth() : 4;
     if (CodeTextView *view = Actions::activeCodeView(ws))
-        view->transformSelection(true, false, name, [transform, width](const QString &t) { return transform(t, width); });
+        view->transformSelection(true, false, name, [transform, width](const QString &t) { return transform(t, width); },
+                                 L("Convirtiendo…"));
     if (document)
         document->setIndentWithTabs(tabs);
 }
@@ -276,7 +277,8 @@ void installFormatCommands(CommandServices &services, Workspace &workspace)
     };
     services.actions[QStringLiteral("format.trimTrailing")] = [ws] {
         if (CodeTextView *view = activeCodeView(*ws))
-            view->transformSelection(true, false, L("Quitar espacios finales"), TextTransforms::trimTrailing);
+            view->transformSelection(true, false, L("Quitar espacios finales"), TextTransforms::trimTrailing,
+                                     L("Quitando espacios…"));
     };
     EditorActions::shared().format = [ws](bool selectionOnly) { format(*ws, selectionOnly); };
 }

@@ -2,6 +2,8 @@
 // compaction, sorted keys, syntax checks reported in the log, and the indentation rows.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QFileInfo>
 
 #include "App/Actions.h"
@@ -179,6 +181,7 @@ TEST_F(FormatCommandsTest, CompactionAndSortedKeysReplaceTheWholeText)
     EXPECT_FALSE(enabled("format.jsonSort"));
 }
 
+// Here, and again with every text long enough for a worker: busy meanwhile, then the same edits.
 TEST_F(FormatCommandsTest, IndentationRows)
 {
     const struct {
@@ -187,19 +190,32 @@ TEST_F(FormatCommandsTest, IndentationRows)
         QString out;
         const char *undoName;
         bool tabsAfter;
+        const char *busy;
     } rows[] = {
-        {"format.tabsToSpaces", "a\tb\n\tc", "a   b\n    c", "Tabs a espacios", false},
-        {"format.spacesToTabs", "      a\n  \tb", "\t  a\n\tb", "Espacios a tabs", true},
-        {"format.trimTrailing", "a \t\nb  ", "a\nb", "Quitar espacios finales", false},
+        {"format.tabsToSpaces", "a\tb\n\tc", "a   b\n    c", "Tabs a espacios", false, "Convirtiendo…"},
+        {"format.spacesToTabs", "      a\n  \tb", "\t  a\n\tb", "Espacios a tabs", true, "Convirtiendo…"},
+        {"format.trimTrailing", "a \t\nb  ", "a\nb", "Quitar espacios finales", false, "Quitando espacios…"},
     };
-    for (const auto &r : rows) {
-        editorWith("a.txt", "plain", r.in);
-        ws->activeDocument()->setIndentWithTabs(!r.tabsAfter);
-        run(QString::fromLatin1(r.id));
-        EXPECT_EQ(text(), r.out) << r.id;
-        EXPECT_EQ(ws->activeDocument()->undoManager().undoActionName(), QString::fromUtf8(r.undoName)) << r.id;
-        if (QByteArray(r.id) != "format.trimTrailing") {
-            EXPECT_EQ(ws->activeDocument()->indentWithTabs(), r.tabsAfter) << r.id;
+    for (const bool onWorkers : {false, true}) {
+        SCOPED_TRACE(onWorkers ? "on workers" : "here");
+        std::optional<TestSupport::JobsOnWorkers> jobs;
+        if (onWorkers)
+            jobs.emplace();
+        for (const auto &r : rows) {
+            editorWith("a.txt", "plain", r.in);
+            const auto doc = ws->activeDocument();
+            doc->setIndentWithTabs(!r.tabsAfter);
+            run(QString::fromLatin1(r.id));
+            if (onWorkers) {
+                EXPECT_EQ(doc->status(), QString::fromUtf8(r.busy)) << r.id;
+                EXPECT_EQ(text(), r.in) << r.id;
+                ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); })) << r.id;
+            }
+            EXPECT_EQ(text(), r.out) << r.id;
+            EXPECT_EQ(doc->undoManager().undoActionName(), QString::fromUtf8(r.undoName)) << r.id;
+            if (QByteArray(r.id) != "format.trimTrailing") {
+                EXPECT_EQ(doc->indentWithTabs(), r.tabsAfter) << r.id;
+            }
         }
     }
 }

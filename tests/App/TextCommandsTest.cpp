@@ -116,20 +116,24 @@ TEST_F(TextCommandsTest, EveryTextAndEncodingRowEditsAsOneNamedStep)
     }
 }
 
+// The rows of the Text and Edit menus that rewrite a selection or the whole text: a long one
+// would hold the window for seconds.
 TEST_F(TextCommandsTest, ALongTextIsTransformedOnAWorkerWithItsBusyStatus)
 {
     const TestSupport::JobsOnWorkers onWorkers;
     const struct {
         const char *id;
         const char *busy;
-    } rows[] = {{"text.sortAsc", "Ordenando…"}, {"text.unique", "Quitando duplicadas…"}, {"enc.b64e", "Convirtiendo…"}};
+    } rows[] = {{"text.sortAsc", "Ordenando…"}, {"text.unique", "Quitando duplicadas…"}, {"enc.b64e", "Convirtiendo…"},
+                {"edit.upper", "Convirtiendo…"}, {"edit.lower", "Convirtiendo…"}};
+    const QString before = "B\na\nB\n"; // every row changes it
     for (const auto &r : rows) {
-        CodeTextView &view = editorWith("b\na\nb\n");
+        CodeTextView &view = editorWith(before, {TextRange(0, before.size())});
         const auto doc = ws->activeDocument();
         run(QString::fromLatin1(r.id));
         EXPECT_EQ(doc->status(), QString::fromUtf8(r.busy)) << r.id;
         EXPECT_TRUE(doc->statusBusy()) << r.id;
-        EXPECT_EQ(text(), "b\na\nb\n") << "nothing changes until the result lands";
+        EXPECT_EQ(text(), before) << "nothing changes until the result lands";
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); })) << r.id;
         EXPECT_EQ(doc->status(), std::nullopt);
         EXPECT_EQ(undoCount(), 1);
