@@ -121,6 +121,35 @@ double processSeconds(pid_t pid)
     return double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) / double(::sysconf(_SC_CLK_TCK));
 }
 
+// Connections in TIME_WAIT (state 06 in /proc/net/tcp and tcp6), each holding a local port.
+int waitingConnections()
+{
+    int count = 0;
+    for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile f(QString::fromLatin1(table));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : f.readAll().split('\n'))
+            if (line.simplified().split(' ').value(3) == "06")
+                ++count;
+    }
+    return count;
+}
+
+// Every file of an FTP transfer has a data connection of its own, whose port stays taken for a
+// minute after it closes: six runs of 5,000 files need more ports than the local range has, and
+// transfers stalled or failed once it ran out. Waits, for two minutes at most, until half the
+// range is free.
+void waitForPorts()
+{
+    QFile f(QStringLiteral("/proc/sys/net/ipv4/ip_local_port_range"));
+    const QList<QByteArray> range =
+        f.open(QIODevice::ReadOnly) ? f.readAll().simplified().split(' ') : QList<QByteArray>();
+    const int ports = range.size() == 2 ? range[1].toInt() - range[0].toInt() + 1 : 28232;
+    for (int i = 0; i < 120 && waitingConnections() > ports / 2; ++i)
+        ::sleep(1);
+}
+
 QStringList names;
 
 // `server`, when given, is the process whose processor time each side's best run also reports.
@@ -387,10 +416,14 @@ int main(int argc, char **argv)
         putAll.push_back({local + QStringLiteral("/small/") + name, base + "/up/small/" + name.toUtf8()});
         getAll.push_back({down + QStringLiteral("/small/") + name, base + "/small/" + name.toUtf8()});
     }
-    compare("ftp_up_5000x4k", runs, reset,
+    auto resetWithPorts = [&] {
+        waitForPorts();
+        reset();
+    };
+    compare("ftp_up_5000x4k", runs, resetWithPorts,
             [&] { transfer(manager, [&] { manager.upload({local + QStringLiteral("/small")}, ftpSite, "/up"); }); },
             [&] { curl(putAll, true); }, ftpPid);
-    compare("ftp_down_5000x4k", runs, reset,
+    compare("ftp_down_5000x4k", runs, resetWithPorts,
             [&] { transfer(manager, [&] { manager.download({entry("small", "/small", true, 0)}, ftpSite, down); }); },
             [&] { curl(getAll, false); }, ftpPid);
 
