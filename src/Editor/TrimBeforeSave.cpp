@@ -106,8 +106,9 @@ bool start(EditorDocument &document, std::function<void()> save)
     work.work = [weak, mine, runSave](const TextSnapshot &text, const DocumentJob::Stop &stop) -> DocumentJob::Landing {
         // The new text is built here too: the main thread only puts it in place.
         std::shared_ptr<const TextStorage::Prepared> removal;
-        if (const TextRanges found = blanks(text); !found.isEmpty() && !stop.requested())
-            removal = std::make_shared<const TextStorage::Prepared>(TextStorage::prepare(text, found, {}));
+        // The blanks' list is handed over: it goes before the new text is made.
+        if (TextRanges found = blanks(text); !found.isEmpty() && !stop.requested())
+            removal = std::make_shared<const TextStorage::Prepared>(TextStorage::prepare(text, std::move(found), {}));
         // And its line index, which the main thread would otherwise patch at every blank (the
         // blanks' list gone first: it is as large).
         std::shared_ptr<LineIndex> lines;

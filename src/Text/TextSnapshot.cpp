@@ -194,10 +194,11 @@ bool walkRanges(const Node *n, qint64 base, const Ranges &ranges, size_t &next, 
 // The text between ascending ranges that do not overlap, read as ranges themselves: before the
 // first, between each two, after the last up to `length`. Worked out when asked, so a walk
 // over them needs no list as long as the ranges.
+template <class Ranges>
 class Gaps
 {
 public:
-    Gaps(const std::vector<TextRange> &ranges, qint64 length) : ranges_(ranges), length_(length) {}
+    Gaps(const Ranges &ranges, qint64 length) : ranges_(ranges), length_(length) {}
     size_t size() const { return ranges_.size() + 1; }
     TextRange operator[](size_t i) const
     {
@@ -207,8 +208,20 @@ public:
     }
 
 private:
-    const std::vector<TextRange> &ranges_;
+    const Ranges &ranges_;
     qint64 length_;
+};
+
+// The ranges that changes remove, read from the changes themselves.
+class RemovedBy
+{
+public:
+    explicit RemovedBy(std::span<const TextChange> changes) : changes_(changes) {}
+    size_t size() const { return changes_.size(); }
+    TextRange operator[](size_t i) const { return TextRange(changes_[i].location, changes_[i].removed); }
+
+private:
+    std::span<const TextChange> changes_;
 };
 
 // The pieces of ascending ranges of a tree, each with the index of its range.
@@ -455,26 +468,44 @@ TextSnapshot TextSnapshot::replaced(TextRange range, const TextSnapshot &insert)
     return TextSnapshot(merge(merge(head, insert.root_), tail));
 }
 
-TextSnapshot TextSnapshot::replacedAll(const std::vector<TextRange> &ranges, const TextSnapshot &source,
-                                       const std::vector<TextRange> &sourceRanges) const
+namespace {
+
+// `root` (of `length` units) with `ranges` replaced by the units of `source` in the matching
+// `sourceRanges`. What stays, the text between the ranges, goes into the new tree as the walk
+// over it meets it; the new text of range i (taken first, from its own tree) goes in before the
+// text after that range.
+template <class Ranges>
+NodePtr replaceAll(const Node *root, qint64 length, const Ranges &ranges, const Node *source, const std::vector<TextRange> &sourceRanges)
 {
-    // What stays, the text between the ranges, goes into the new tree as the walk over it meets
-    // it; the new text of range i (taken first, from its own tree) goes in before the text
-    // after that range.
-    const auto come = piecesOf(source.root_.get(), sourceRanges);
+    const auto come = piecesOf(source, sourceRanges);
     Builder out;
     size_t c = 0;
-    auto stay = [&](size_t gap, const Node &node, qint64 offset, qint64 length) {
+    auto stay = [&](size_t gap, const Node &node, qint64 offset, qint64 units) {
         for (; c < come.size() && come[c].first < gap; ++c)
             out.add(come[c].second);
-        out.add(Piece{node.buffer, node.data + offset, length});
+        out.add(Piece{node.buffer, node.data + offset, units});
         return true;
     };
     size_t next = 0;
-    walkRanges(root_.get(), 0, Gaps(ranges, length()), next, stay);
+    walkRanges(root, 0, Gaps<Ranges>(ranges, length), next, stay);
     for (; c < come.size(); ++c)
         out.add(come[c].second);
-    return TextSnapshot(out.finish());
+    return out.finish();
+}
+
+}
+
+TextSnapshot TextSnapshot::replacedAll(const std::vector<TextRange> &ranges, const TextSnapshot &source,
+                                       const std::vector<TextRange> &sourceRanges) const
+{
+    return TextSnapshot(replaceAll(root_.get(), length(), ranges, source.root_.get(), sourceRanges));
+}
+
+TextSnapshot TextSnapshot::replacedAll(std::span<const TextChange> changes, const TextSnapshot &source,
+                                       const std::vector<TextRange> &sourceRanges) const
+{
+    const RemovedBy ranges(changes);
+    return TextSnapshot(replaceAll(root_.get(), length(), ranges, source.root_.get(), sourceRanges));
 }
 
 qint64 TextSnapshot::pieceCount() const { return countPieces(root_.get()); }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,10 @@ public:
     // tree is built in one pass over the pieces it keeps, whatever the number of ranges, and
     // neighbouring pieces of one buffer become one piece again.
     TextSnapshot replacedAll(const std::vector<TextRange> &ranges, const TextSnapshot &source,
+                             const std::vector<TextRange> &sourceRanges) const;
+    // The same with the ranges read from changes: `removed` units at each `location` (what
+    // they insert comes from `sourceRanges`, or nothing when it is empty).
+    TextSnapshot replacedAll(std::span<const TextChange> changes, const TextSnapshot &source,
                              const std::vector<TextRange> &sourceRanges) const;
     // Whether `other` is a copy of this snapshot (or both are empty): O(1), and false for an
     // equal text built apart.

@@ -87,7 +87,7 @@ void TextStorage::replace(const TextRanges &ranges, const QStringList &texts)
     apply(prepare(text_, ranges, texts));
 }
 
-TextStorage::Prepared TextStorage::prepare(const TextSnapshot &text, const TextRanges &ranges, const QStringList &texts)
+TextStorage::Prepared TextStorage::prepare(const TextSnapshot &text, TextRanges ranges, const QStringList &texts)
 {
     const qint64 n = ranges.size();
     const qint64 length = text.length();
@@ -122,8 +122,9 @@ TextStorage::Prepared TextStorage::prepare(const TextSnapshot &text, const TextR
     if (count < 2)
         return oneByOne(last < 0 ? std::vector<qint64>() : std::vector<qint64>{last});
     QString joined(total, Qt::Uninitialized);
-    std::vector<TextRange> clamped, sourceRanges;
-    clamped.reserve(size_t(count));
+    std::vector<TextChange> list;
+    std::vector<TextRange> sourceRanges;
+    list.reserve(size_t(count));
     // Removals only (as trimming makes) need no list of what comes in.
     if (total > 0)
         sourceRanges.reserve(size_t(count));
@@ -131,9 +132,10 @@ TextStorage::Prepared TextStorage::prepare(const TextSnapshot &text, const TextR
     for (qint64 i = 0; i < n; ++i) {
         if (!changes(i))
             continue;
-        clamped.push_back(ranges[i].clamped(length));
-        if (clamped.back() != ranges[i])
+        const TextRange r = ranges[i].clamped(length);
+        if (r != ranges[i])
             qWarning("TextStorage::replace: range %lld+%lld outside the text (%lld units)", ranges[i].location, ranges[i].length, length);
+        list.push_back(TextChange{r.location, r.length, textAt(i).size()});
         if (total == 0)
             continue;
         const QString piece = textAt(i);
@@ -142,22 +144,20 @@ TextStorage::Prepared TextStorage::prepare(const TextSnapshot &text, const TextR
         sourceRanges.emplace_back(at, piece.size());
         at += piece.size();
     }
-    return prepareAll(text, clamped, TextSnapshot(joined), sourceRanges);
+    // The changes say all the ranges said: a list handed over goes before the new text is made.
+    ranges = TextRanges();
+    return prepareAll(text, std::move(list), TextSnapshot(joined), sourceRanges);
 }
 
-TextStorage::Prepared TextStorage::prepareAll(const TextSnapshot &text, const std::vector<TextRange> &ranges, const TextSnapshot &source,
+TextStorage::Prepared TextStorage::prepareAll(const TextSnapshot &text, std::vector<TextChange> changes, const TextSnapshot &source,
                                               const std::vector<TextRange> &sourceRanges)
 {
     Prepared p;
     p.before_ = text;
-    auto changes = std::make_shared<std::vector<TextChange>>();
-    changes->reserve(ranges.size());
-    for (size_t i = 0; i < ranges.size(); ++i)
-        changes->push_back(TextChange{ranges[i].location, ranges[i].length, sourceRanges.empty() ? 0 : sourceRanges[i].length});
-    if (!ranges.empty())
-        p.span_ = TextRange::fromBounds(ranges.front().location, ranges.back().end());
-    p.after_ = text.replacedAll(ranges, source, sourceRanges);
-    p.changes_ = std::move(changes);
+    if (!changes.empty())
+        p.span_ = TextRange::fromBounds(changes.front().location, changes.back().location + changes.back().removed);
+    p.after_ = text.replacedAll(changes, source, sourceRanges);
+    p.changes_ = std::make_shared<const std::vector<TextChange>>(std::move(changes));
     return p;
 }
 
@@ -174,15 +174,15 @@ TextStorage::Prepared TextStorage::undoing(const TextSnapshot &now, bool nowIsMa
     if (!nowIsMade && !now.isCopyOf(made)) {
         // Edited since, with registration off (so not known to be `made` again): the replaced
         // units go back in one pass, taken from the text they came from.
-        std::vector<TextRange> ranges, sourceRanges;
-        ranges.reserve(changes->size());
+        std::vector<TextChange> back;
+        std::vector<TextRange> sourceRanges;
+        back.reserve(changes->size());
         sourceRanges.reserve(changes->size());
         for (size_t i = 0; i < changes->size(); ++i) {
-            const TextChange back = inverseAt(i);
-            ranges.emplace_back(back.location, back.removed);
+            back.push_back(inverseAt(i));
             sourceRanges.emplace_back((*changes)[i].location, (*changes)[i].removed);
         }
-        return prepareAll(now, ranges, restored, sourceRanges);
+        return prepareAll(now, std::move(back), restored, sourceRanges);
     }
     auto inverse = std::make_shared<std::vector<TextChange>>();
     inverse->reserve(changes->size());

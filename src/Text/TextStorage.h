@@ -87,7 +87,8 @@ public:
         // The changes; those that undo them are worked out from them when needed.
         std::shared_ptr<const std::vector<TextChange>> changes_;
     };
-    static Prepared prepare(const TextSnapshot &text, const TextRanges &ranges, const QStringList &texts);
+    // `ranges` goes once read: a long list moved in is freed before the new text is made.
+    static Prepared prepare(const TextSnapshot &text, TextRanges ranges, const QStringList &texts);
     // Applies `prepared` exactly as replace(ranges, texts) would have, when the text is still
     // the one it was prepared from; false, with nothing changed, otherwise.
     bool apply(const Prepared &prepared);
@@ -123,9 +124,9 @@ Q_SIGNALS:
 
 private:
     void applyReplacement(TextRange range, TextSnapshot newText, qint64 insertedLength);
-    // `ranges` (ascending, apart, inside `text`) of `text` replaced by the units `sourceRanges`
-    // of `source`; no `sourceRanges` at all when every range is removed.
-    static Prepared prepareAll(const TextSnapshot &text, const std::vector<TextRange> &ranges, const TextSnapshot &source,
+    // `text` changed by `changes` (ascending, apart, inside `text`), what each inserts being
+    // the units `sourceRanges` of `source`; no `sourceRanges` at all when nothing is inserted.
+    static Prepared prepareAll(const TextSnapshot &text, std::vector<TextChange> changes, const TextSnapshot &source,
                                const std::vector<TextRange> &sourceRanges);
     // What undoes a replacement that made `made` out of `restored` through `changes`, the text
     // being `now`: while `now` is `made` (`nowIsMade`, or that very snapshot), `restored` comes
