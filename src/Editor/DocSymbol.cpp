@@ -77,17 +77,84 @@ struct Capture {
     qsizetype end;
 };
 
-// The captures of one pattern's group, in match order; matches without it are left out.
-std::vector<Capture> capturesOf(const SymbolPattern &pattern, const TextSnapshot &text)
+// One pattern's captures in match order (those of matches without its group left out),
+// packed: each start as its difference from the one before, and the length. A few bytes a
+// capture where 16 would hold millions of them at once.
+class Captures
 {
-    std::vector<Capture> out;
+public:
+    void append(Capture capture)
+    {
+        ordered_ = ordered_ && capture.start >= last_;
+        bytes_.pushDifference(std::uint64_t(capture.start) - std::uint64_t(last_));
+        bytes_.pushNumber(std::uint64_t(capture.end) - std::uint64_t(capture.start));
+        last_ = capture.start;
+        ++count_;
+    }
+
+    // Sorts by start, keeping the order of equal ones. Matches come in order; a group in a
+    // look-behind may not, and only then are the captures unpacked.
+    void order()
+    {
+        if (ordered_)
+            return;
+        std::vector<Capture> all;
+        all.reserve(count_);
+        for (Cursor c(*this); !c.done(); c.next())
+            all.push_back(c.capture());
+        std::stable_sort(all.begin(), all.end(), [](const Capture &a, const Capture &b) { return a.start < b.start; });
+        *this = Captures();
+        for (const Capture &capture : all)
+            append(capture);
+    }
+
+    void finish() { bytes_.finish(); }
+
+    // Reads the captures in their order.
+    class Cursor
+    {
+    public:
+        explicit Cursor(const Captures &list) : reader_(list.bytes_, 0), left_(list.count_) { next(); }
+        bool done() const { return done_; }
+        const Capture &capture() const { return current_; }
+        void next()
+        {
+            if (left_ == 0) {
+                done_ = true;
+                return;
+            }
+            --left_;
+            const auto start = std::uint64_t(current_.start) + reader_.difference();
+            current_.start = qsizetype(start);
+            current_.end = qsizetype(start + reader_.number());
+        }
+
+    private:
+        PackedBytes::Reader reader_;
+        size_t left_;
+        Capture current_{0, 0};
+        bool done_ = false;
+    };
+
+private:
+    PackedBytes bytes_;
+    size_t count_ = 0;
+    qsizetype last_ = 0;
+    bool ordered_ = true;
+};
+
+Captures capturesOf(const SymbolPattern &pattern, const TextSnapshot &text)
+{
+    Captures out;
     pattern.forEachMatch(text, [&](const SymbolMatch &match) {
         if (pattern.group > match.groupCount())
             return true;
         if (const auto capture = match.group(pattern.group))
-            out.push_back({capture->first, capture->second});
+            out.append({capture->first, capture->second});
         return true;
     });
+    out.order();
+    out.finish();
     return out;
 }
 
@@ -95,16 +162,15 @@ std::vector<Capture> capturesOf(const SymbolPattern &pattern, const TextSnapshot
 
 DocSymbols DocSymbol::extract(const TextSnapshot &text, const std::vector<SymbolPattern> &patterns)
 {
-    std::vector<DocSymbol> result;
     if (patterns.empty())
         return DocSymbols(text, {});
 
     // Each pattern walks the whole text: on a long text they walk it at the same time, and
     // their captures are then taken in the language's order as before.
     constexpr qsizetype parallelFrom = qsizetype(1) << 18;
-    std::vector<std::vector<Capture>> captures(patterns.size());
+    std::vector<Captures> captures(patterns.size());
     if (patterns.size() > 1 && text.length() >= parallelFrom) {
-        std::vector<std::future<std::vector<Capture>>> jobs;
+        std::vector<std::future<Captures>> jobs;
         for (const SymbolPattern &pattern : patterns)
             jobs.push_back(std::async(std::launch::async, [&pattern, &text] { return capturesOf(pattern, text); }));
         for (size_t k = 0; k < jobs.size(); ++k)
@@ -117,17 +183,11 @@ DocSymbols DocSymbol::extract(const TextSnapshot &text, const std::vector<Symbol
     // The lists merge by start; an offset names one symbol: that of the earliest pattern
     // capturing there, and of its first match there. A merge rather than a set of taken offsets
     // and a sort afterwards, which held as much again as the list for a million symbols.
-    const auto byStart = [](const Capture &a, const Capture &b) { return a.start < b.start; };
-    size_t total = 0;
-    for (std::vector<Capture> &list : captures) {
-        // Matches come in order; a group in a look-behind may not.
-        if (!std::is_sorted(list.begin(), list.end(), byStart))
-            std::stable_sort(list.begin(), list.end(), byStart);
-        total += list.size();
-    }
-    result.reserve(total);
-    std::vector<size_t> next(patterns.size(), 0);
-    NameShortener shorten;
+    std::vector<Captures::Cursor> next;
+    next.reserve(captures.size());
+    for (const Captures &list : captures)
+        next.emplace_back(list);
+    DocSymbols::Builder result;
     TextReader reader(text);
     // Lines are counted on the way, the captures coming in order of their starts, so that any
     // thread may read them: the line feeds before `counted`, and the start of the last line.
@@ -136,12 +196,12 @@ DocSymbols DocSymbol::extract(const TextSnapshot &text, const std::vector<Symbol
     while (true) {
         size_t k = patterns.size();
         for (size_t j = 0; j < patterns.size(); ++j)
-            if (next[j] < captures[j].size()
-                && (k == patterns.size() || captures[j][next[j]].start < captures[k][next[k]].start))
+            if (!next[j].done() && (k == patterns.size() || next[j].capture().start < next[k].capture().start))
                 k = j;
         if (k == patterns.size())
             break;
-        const Capture capture = captures[k][next[k]++];
+        const Capture capture = next[k].capture();
+        next[k].next();
         const qint64 start = capture.start;
         if (start == last)
             continue;
@@ -174,9 +234,10 @@ DocSymbols DocSymbol::extract(const TextSnapshot &text, const std::vector<Symbol
                 break;
         }
         symbol.indent = std::min(indent, DocSymbol::maxIndent);
-        result.push_back(symbol);
+        result.append(symbol);
     }
-    return DocSymbols(text, std::move(result));
+    captures.clear();
+    return std::move(result).build(text);
 }
 
 DocSymbols DocSymbol::extract(const TextSnapshot &text, const Language &language)
@@ -212,17 +273,6 @@ QString DocSymbols::name(const DocSymbol &symbol) const
     QString scratch;
     const QStringView view = name(symbol, scratch);
     return view.data() == scratch.constData() && view.size() == scratch.size() ? scratch : view.toString();
-}
-
-bool operator==(const DocSymbols &a, const DocSymbols &b)
-{
-    if (a.entries_ != b.entries_)
-        return false;
-    QString scratchA, scratchB;
-    for (const DocSymbol &symbol : a.entries_)
-        if (a.name(symbol, scratchA) != b.name(symbol, scratchB))
-            return false;
-    return true;
 }
 
 std::shared_ptr<const DocSymbols> EditorDocument::currentSymbols() const

@@ -68,11 +68,6 @@ bool operator==(const DocOrigin &a, const DocOrigin &b)
     return false;
 }
 
-size_t qHash(const DocSymbol &symbol, size_t seed) noexcept
-{
-    return qHashMulti(seed, symbol.nameStart, symbol.nameLength, int(symbol.kind), symbol.line, symbol.location, int(symbol.indent));
-}
-
 DocumentServices &DocumentServices::shared()
 {
     static DocumentServices services;

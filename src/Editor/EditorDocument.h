@@ -27,6 +27,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Editor/DocSymbols.h"
 #include "Editor/DocumentTextView.h"
 #include "Editor/TextEncoding.h"
 #include "Text/TextRange.h"
@@ -82,63 +83,6 @@ private:
 
 // The Git mark of one line, computed by the Git model and drawn by the gutter.
 enum class GitLineChange { added, modified, deletedAbove };
-
-class DocSymbols;
-
-// One entry of a document's symbol list; its name is read from the list's text (see
-// DocSymbols), so that a large file's millions of entries hold no string each. The kind and
-// the indent share a word.
-struct DocSymbol {
-    qint64 location = 0;  // UTF-16 offset where the captured text begins; also the identifier
-    qint64 line = 0;      // 0-based line holding `location`
-    qint64 nameStart = 0; // where the name lies in the list's text: the capture without the
-    std::uint32_t nameLength = 0; // blanks around it, before any cut
-    SymbolKind kind : 8 = SymbolKind::function;
-    int indent : 24 = 0; // columns before the name on its line (tab 4, space 1), at most 2^23 - 1
-
-    static constexpr int maxIndent = (1 << 23) - 1;
-
-    qint64 id() const { return location; }
-    friend bool operator==(const DocSymbol &, const DocSymbol &) = default;
-
-    // Every name the patterns capture, at most one per offset (the earliest pattern wins),
-    // ordered by location. A text in pieces is read where it lies; any thread.
-    static DocSymbols extract(const TextSnapshot &text, const std::vector<SymbolPattern> &patterns);
-    static DocSymbols extract(const TextSnapshot &text, const Language &language);
-    static DocSymbols extract(const QString &text, const Language &language);
-};
-
-// A symbol list with the text its names are read from (a snapshot: it shares the pieces of
-// the document's text as it was). Immutable; any thread.
-class DocSymbols
-{
-public:
-    DocSymbols() = default;
-    DocSymbols(TextSnapshot text, std::vector<DocSymbol> entries) : text_(std::move(text)), entries_(std::move(entries)) {}
-
-    size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    const DocSymbol &operator[](size_t index) const { return entries_[index]; }
-    const DocSymbol *data() const { return entries_.data(); }
-    std::vector<DocSymbol>::const_iterator begin() const { return entries_.begin(); }
-    std::vector<DocSymbol>::const_iterator end() const { return entries_.end(); }
-    const TextSnapshot &text() const { return text_; }
-
-    // The name shown: the captured text without the blanks around it, cut at 90
-    // user-perceived characters and an ellipsis.
-    QString name(const DocSymbol &symbol) const;
-    // The same, as a view into the text or into `scratch`; valid while both are unchanged.
-    QStringView name(const DocSymbol &symbol, QString &scratch) const;
-
-    // The same entries with the same names.
-    friend bool operator==(const DocSymbols &a, const DocSymbols &b);
-
-private:
-    TextSnapshot text_;
-    std::vector<DocSymbol> entries_;
-};
-
-size_t qHash(const DocSymbol &symbol, size_t seed = 0) noexcept;
 
 // What a document needs of subsystems that fill these in when they start.
 struct DocumentServices {

@@ -150,6 +150,18 @@ bool isSeparator(Cluster c)
     return c == U' ' || c == U'/' || c == U'.' || c == U'_' || c == U'-';
 }
 
+// ASCII units read as their folded characters.
+struct LowerAscii {
+    const char16_t *units;
+    size_t count;
+    size_t size() const { return count; }
+    Cluster operator[](size_t j) const
+    {
+        const char16_t c = units[j];
+        return c >= u'A' && c <= u'Z' ? Cluster(c + 32) : Cluster(c);
+    }
+};
+
 // The walk over any sequence of characters; `separator` tells the five separators apart.
 template <class Q, class C, class Sep>
 std::optional<qint64> walk(const Q &query, const C &candidate, Sep separator)
@@ -239,6 +251,14 @@ std::optional<qint64> score(const Prepared &query, std::span<const std::uint8_t>
     if (query.empty)
         return 0;
     return walk(query.clusters, candidate, [](Cluster c) { return isSeparator(c); });
+}
+
+std::optional<qint64> scoreAscii(const Prepared &query, QStringView candidate)
+{
+    if (query.empty)
+        return 0;
+    const LowerAscii folded{reinterpret_cast<const char16_t *>(candidate.utf16()), size_t(candidate.size())};
+    return walk(query.clusters, folded, [](Cluster c) { return isSeparator(c); });
 }
 
 }

@@ -45,6 +45,9 @@ size_t prepareInto(QStringView text, std::vector<Cluster> &out);
 std::optional<qint64> score(const Prepared &query, std::span<const Cluster> candidate);
 // A prepared candidate whose characters all lie below 0x100, a byte each.
 std::optional<qint64> score(const Prepared &query, std::span<const std::uint8_t> candidate);
+// A candidate of ASCII units without CR, where each unit is a character and only A-Z fold,
+// folded as it is read: the score of its prepared form, with nothing prepared.
+std::optional<qint64> scoreAscii(const Prepared &query, QStringView candidate);
 inline std::optional<qint64> score(const Prepared &query, const Prepared &candidate)
 {
     return score(query, std::span<const Cluster>(candidate.clusters));

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <future>
 #include <limits>
 
 #include "Platform/FileOperations.h"
@@ -154,34 +155,54 @@ std::vector<PaletteItem> symbolRows(const Fuzzy::Prepared &query, bool byScore, 
     struct Scored {
         qint64 key;
         size_t index;
+        DocSymbol symbol;
     };
     // Highest key first (without a query: the first location), equal keys in list order. Only
     // the kept rows are held, in a heap whose top is the worst of them: a list of millions
-    // costs no table of its matches and no sort.
+    // costs no table of its matches and no sort. A long list is cut into parts walked at the
+    // same time, each keeping its own best rows; the best of those are the best of all, the
+    // order being total.
     const auto better = [](const Scored &a, const Scored &b) { return a.key != b.key ? a.key > b.key : a.index < b.index; };
     const size_t limit = size_t(PaletteItems::maxSymbols);
-    std::vector<Scored> scored;
-    scored.reserve(std::min(all.size(), limit));
-    for (size_t i = 0; i < all.size(); ++i) {
-        const auto s = symbols.score(query, i);
-        if (!s)
-            continue;
-        const Scored candidate{byScore ? *s : -all[i].location, i};
-        if (scored.size() < limit) {
-            scored.push_back(candidate);
-            std::push_heap(scored.begin(), scored.end(), better);
-        } else if (better(candidate, scored.front())) {
-            std::pop_heap(scored.begin(), scored.end(), better);
-            scored.back() = candidate;
-            std::push_heap(scored.begin(), scored.end(), better);
-        }
+    const auto bestOf = [&](size_t from, size_t to) {
+        std::vector<Scored> scored;
+        scored.reserve(std::min(to - from, limit));
+        symbols.forEachMatch(query, from, to, [&](size_t index, const DocSymbol &symbol, qint64 s) {
+            const qint64 key = byScore ? s : -symbol.location;
+            if (scored.size() < limit) {
+                scored.push_back({key, index, symbol});
+                std::push_heap(scored.begin(), scored.end(), better);
+            } else if (key > scored.front().key || (key == scored.front().key && index < scored.front().index)) {
+                std::pop_heap(scored.begin(), scored.end(), better);
+                scored.back() = {key, index, symbol};
+                std::push_heap(scored.begin(), scored.end(), better);
+            }
+        });
+        return scored;
+    };
+    // Without a query, the first rows of a list by location are the first rows.
+    const size_t walked = byScore || !all.ordered() ? all.size() : std::min(all.size(), limit);
+    const size_t parts = std::clamp<size_t>(walked / PaletteItems::symbolPart, 1, PaletteItems::symbolThreads);
+    std::vector<std::future<std::vector<Scored>>> others;
+    for (size_t part = 1; part < parts; ++part)
+        others.push_back(std::async(std::launch::async, bestOf, walked * part / parts, walked * (part + 1) / parts));
+    std::vector<Scored> scored = bestOf(0, walked / parts);
+    for (auto &other : others) {
+        const std::vector<Scored> best = other.get();
+        scored.insert(scored.end(), best.begin(), best.end());
     }
-    std::sort_heap(scored.begin(), scored.end(), better);
+    if (parts > 1) {
+        const size_t kept = std::min(scored.size(), limit);
+        std::partial_sort(scored.begin(), scored.begin() + std::ptrdiff_t(kept), scored.end(), better);
+        scored.resize(kept);
+    } else {
+        std::sort_heap(scored.begin(), scored.end(), better);
+    }
     const size_t kept = scored.size();
     std::vector<PaletteItem> rows;
     rows.reserve(kept);
     for (size_t k = 0; k < kept; ++k) {
-        const DocSymbol &symbol = all[scored[k].index];
+        const DocSymbol &symbol = scored[k].symbol;
         const QString name = all.name(symbol);
         PaletteItem row{QStringLiteral("sym-") + QString::number(symbol.location), name,
                         L("línea %1").arg(symbol.line + 1), SymbolKinds::imageName(symbol.kind), {}, {}};
@@ -241,41 +262,135 @@ PaletteFiles::PaletteFiles(const QStringList &folders, const QStringList &paths)
     pool_.shrink_to_fit();
 }
 
+namespace {
+
+constexpr qsizetype longestPlainName = 90;
+
+bool plainName(QStringView name)
+{
+    if (name.size() > longestPlainName)
+        return false;
+    char16_t seen = 0;
+    for (const QChar c : name) {
+        if (c == u'\r')
+            return false;
+        seen |= c.unicode();
+    }
+    return seen < 0x80;
+}
+
+}
+
+class PaletteSymbols::NameReader
+{
+public:
+    explicit NameReader(const DocSymbols &list) : list_(list), length_(list.text().length()) {}
+
+    // The name as DocSymbols::name gives it.
+    QStringView operator()(const DocSymbol &symbol)
+    {
+        const qint64 start = symbol.nameStart, length = symbol.nameLength;
+        if (length == 0 || length > longestPlainName || start < 0 || start + length > length_)
+            return list_.name(symbol, scratch_);
+        if (start < pieceStart_ || start + length > pieceStart_ + piece_.size())
+            piece_ = list_.text().pieceAt(start, &pieceStart_);
+        if (start + length <= pieceStart_ + piece_.size())
+            return piece_.mid(start - pieceStart_, length);
+        return list_.name(symbol, scratch_);
+    }
+
+private:
+    const DocSymbols &list_;
+    const qint64 length_;
+    QStringView piece_;
+    qint64 pieceStart_ = 0;
+    QString scratch_;
+};
+
 PaletteSymbols::PaletteSymbols(std::shared_ptr<const DocSymbols> symbols) : symbols_(std::move(symbols))
 {
     const DocSymbols &all = this->symbols();
-    names_.reserve(all.size());
-    // A unit a character at most (ASCII exactly): the narrow pool never grows by doubling. A
-    // name cut short is longer by its ellipsis than the units it shows, never shorter.
-    size_t units = 0;
-    for (const DocSymbol &symbol : all)
-        units += symbol.nameLength;
-    narrow_.reserve(units);
+    plain_.assign((all.size() + 63) / 64, 0);
+    NameReader nameOf(all);
     std::vector<Fuzzy::Cluster> folded;
-    QString scratch;
-    for (const DocSymbol &symbol : all) {
+    for (auto it = all.begin(); it != all.end(); ++it) {
+        const QStringView name = nameOf(*it);
+        const size_t index = it.index();
+        if (plainName(name)) {
+            plain_[index / 64] |= std::uint64_t(1) << (index % 64);
+            continue;
+        }
         folded.clear();
-        Fuzzy::prepareInto(all.name(symbol, scratch), folded);
+        Fuzzy::prepareInto(name, folded);
         const bool wide = std::ranges::any_of(folded, [](Fuzzy::Cluster c) { return c > 0xFF; });
         const size_t start = wide ? wide_.size() : narrow_.size();
         if (wide)
             wide_.insert(wide_.end(), folded.begin(), folded.end());
         else
             narrow_.insert(narrow_.end(), folded.begin(), folded.end());
-        names_.push_back((wide ? wideBit : 0) | (std::uint64_t(folded.size()) << lengthShift) | std::uint64_t(start));
+        folded_.push_back({index, (wide ? wideBit : 0) | (std::uint64_t(folded.size()) << lengthShift) | std::uint64_t(start)});
     }
+    folded_.shrink_to_fit();
     narrow_.shrink_to_fit();
     wide_.shrink_to_fit();
 }
 
-std::optional<qint64> PaletteSymbols::score(const Fuzzy::Prepared &query, size_t index) const
+std::optional<qint64> PaletteSymbols::scoreFolded(const Fuzzy::Prepared &query, std::uint64_t name) const
 {
-    const std::uint64_t name = names_[index];
     const size_t start = size_t(name & ((std::uint64_t(1) << lengthShift) - 1));
     const size_t length = size_t((name & ~wideBit) >> lengthShift);
     if (name & wideBit)
         return Fuzzy::score(query, std::span<const Fuzzy::Cluster>(wide_.data() + start, length));
     return Fuzzy::score(query, std::span<const std::uint8_t>(narrow_.data() + start, length));
+}
+
+std::optional<qint64> PaletteSymbols::score(const Fuzzy::Prepared &query, size_t index) const
+{
+    if (isPlain(index)) {
+        NameReader nameOf(symbols());
+        return Fuzzy::scoreAscii(query, nameOf(symbols()[index]));
+    }
+    const auto folded = std::ranges::lower_bound(folded_, index, {}, &Folded::index);
+    return scoreFolded(query, folded->name);
+}
+
+void PaletteSymbols::forEachMatch(const Fuzzy::Prepared &query, size_t from, size_t to,
+                                  const std::function<void(size_t, const DocSymbol &, qint64)> &matched) const
+{
+    const DocSymbols &all = symbols();
+    to = std::min(to, all.size());
+    if (from >= to)
+        return;
+    const auto end = all.from(to);
+    // An empty query scores 0 against anything: no name is read.
+    if (query.empty) {
+        for (auto it = all.from(from); it != end; ++it)
+            matched(it.index(), *it, 0);
+        return;
+    }
+    NameReader nameOf(all);
+    auto folded = std::ranges::lower_bound(folded_, from, {}, &Folded::index);
+    for (auto it = all.from(from); it != end; ++it) {
+        const size_t index = it.index();
+        std::optional<qint64> s;
+        if (isPlain(index)) {
+            // A unit a character: a name shorter than the query is not read.
+            if (it->nameLength >= query.clusters.size())
+                s = Fuzzy::scoreAscii(query, nameOf(*it));
+        } else {
+            while (folded->index < index)
+                ++folded;
+            s = scoreFolded(query, folded->name);
+        }
+        if (s)
+            matched(index, *it, *s);
+    }
+}
+
+size_t PaletteSymbols::heldBytes() const
+{
+    return plain_.capacity() * sizeof(std::uint64_t) + folded_.capacity() * sizeof(Folded) + narrow_.capacity()
+           + wide_.capacity() * sizeof(Fuzzy::Cluster);
 }
 
 const DocSymbols &PaletteSymbols::symbols() const

@@ -57,10 +57,11 @@ private:
     std::vector<Fuzzy::Cluster> pool_;
 };
 
-// A document's symbols with their names folded once, on the thread that read them, so that a
-// keystroke over a million of them compares integers only. Shares the list, never copies it.
-// A name whose folded characters all lie below 0x100 (nearly every name in code) takes a byte a
-// character, others four: millions of names fold into little more room than their text.
+// A document's symbols made ready for the palette's filter, on the thread that read them.
+// Shares the list, never copies it. A name of plain ASCII (no CR, at most 90 units, so never
+// cut) folds to itself with A-Z lowered: it is read where it lies in the text and folded as
+// it is compared, and all this costs is a bit a symbol. Other names (rare in code) are folded
+// once, a byte a character when all their folded characters lie below 0x100, four otherwise.
 class PaletteSymbols
 {
 public:
@@ -71,13 +72,30 @@ public:
     const DocSymbols &symbols() const;
     // The score of symbol `index`'s name for `query`, as Fuzzy::score gives it for the name.
     std::optional<qint64> score(const Fuzzy::Prepared &query, size_t index) const;
+    // Calls `matched` for each symbol of [from, to) whose name `query` matches, with that
+    // score, in list order: one walk over that part of the list and the text. Parts may be
+    // walked on several threads at once.
+    void forEachMatch(const Fuzzy::Prepared &query, size_t from, size_t to,
+                      const std::function<void(size_t index, const DocSymbol &symbol, qint64 score)> &matched) const;
+    // The bytes held besides the list (for statistics).
+    size_t heldBytes() const;
 
 private:
-    // Per symbol: bit 63 marks the wide pool, bits 40-62 hold the length, the rest the start.
+    // Where an entry's name lies: the text's piece it was last found in is tried first.
+    class NameReader;
+    struct Folded {
+        size_t index;
+        // Bit 63 marks the wide pool, bits 40-62 hold the length, the rest the start.
+        std::uint64_t name;
+    };
     static constexpr int lengthShift = 40;
     static constexpr std::uint64_t wideBit = std::uint64_t(1) << 63;
+    bool isPlain(size_t index) const { return plain_[index / 64] >> (index % 64) & 1; }
+    std::optional<qint64> scoreFolded(const Fuzzy::Prepared &query, std::uint64_t name) const;
+
     std::shared_ptr<const DocSymbols> symbols_;
-    std::vector<std::uint64_t> names_;
+    std::vector<std::uint64_t> plain_; // a bit a symbol
+    std::vector<Folded> folded_;       // the other names, by index
     std::vector<std::uint8_t> narrow_;
     std::vector<Fuzzy::Cluster> wide_;
 };
@@ -112,6 +130,10 @@ inline constexpr int maxCommands = 80;
 inline constexpr int maxFiles = 100;
 inline constexpr int maxSymbols = 300;
 inline constexpr int fileLimit = 50000;
+// A symbol list of twice this many or more is filtered in parts of at least this many at the
+// same time, on at most this many threads (the calling one included).
+inline constexpr size_t symbolPart = size_t(1) << 17;
+inline constexpr size_t symbolThreads = 4;
 
 // The number after ":" when the whole rest reads as a signed 64-bit decimal integer with an
 // optional sign.

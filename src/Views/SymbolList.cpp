@@ -15,9 +15,9 @@ void SymbolListModel::setSymbols(List symbols, const QString &filter, qint64 car
     if (filtered_) {
         const DocSymbols &all = *all_;
         QString scratch;
-        for (size_t i = 0; i < all.size(); ++i)
-            if (all.name(all[i], scratch).contains(filter, Qt::CaseInsensitive))
-                shown_.push_back(std::uint32_t(i));
+        for (auto it = all.begin(); it != all.end(); ++it)
+            if (all.name(*it, scratch).contains(filter, Qt::CaseInsensitive))
+                shown_.push_back(std::uint32_t(it.index()));
         shown_.shrink_to_fit();
     }
     current_ = rowForLine(caretLine);
@@ -70,7 +70,7 @@ QVariant SymbolListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= count())
         return {};
-    const DocSymbol &s = symbol(index.row());
+    const DocSymbol s = symbol(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: return all_->name(s);

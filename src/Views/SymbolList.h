@@ -38,7 +38,7 @@ public:
     // The list the rows come from; none after clear().
     const List &symbols() const { return all_; }
     int count() const { return filtered_ ? int(shown_.size()) : all_ ? int(all_->size()) : 0; }
-    const DocSymbol &symbol(int row) const { return (*all_)[filtered_ ? shown_[size_t(row)] : size_t(row)]; }
+    DocSymbol symbol(int row) const { return (*all_)[filtered_ ? shown_[size_t(row)] : size_t(row)]; }
     std::optional<int> currentRow() const { return current_; }
     // The row of the last symbol starting on or above `line`; none when all start below it.
     std::optional<int> rowForLine(qint64 line) const;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
+
 #include "DocumentTestSupport.h"
 #include "support/TextPieces.h"
 
@@ -32,7 +35,7 @@ Language languageWith(std::initializer_list<Pattern> patterns)
 // matches, surrogate pairs and CR LF split between them) and in a few large ones.
 DocSymbols extract(const QString &text, const Language &language)
 {
-    const DocSymbols whole = DocSymbol::extract(text, language);
+    DocSymbols whole = DocSymbol::extract(text, language);
     const std::vector<std::vector<int>> splits =
         text.size() <= 20000 ? std::vector<std::vector<int>>{{1}, {2, 3}, {5, 1, 7}} : std::vector<std::vector<int>>{{4093, 1, 7}};
     for (const auto &sizes : splits) {
@@ -229,6 +232,73 @@ TEST(DocumentSymbols, PatternRulesAndNames)
     EXPECT_EQ(first[0].id(), 0);
 }
 
+// The list packs each entry as differences from the one before, with a mark every `stride`
+// entries and its bytes in blocks: whatever the values (the list's own never go backwards or
+// below 0, those built by hand may), every entry comes back as it went in, read in order,
+// alone, or from any index on.
+TEST(DocumentSymbols, PackedEntriesComeBackAsTheyWent)
+{
+    constexpr qint64 most = std::numeric_limits<qint64>::max(), least = std::numeric_limits<qint64>::min();
+    const auto entry = [](qint64 location, qint64 line, qint64 nameStart, std::uint32_t length, SymbolKind kind, int indent) {
+        DocSymbol s;
+        s.location = location;
+        s.line = line;
+        s.nameStart = nameStart;
+        s.nameLength = length;
+        s.kind = kind;
+        s.indent = indent;
+        return s;
+    };
+    // Code: tens of units apart, lines 0-3 on, names at the capture or after blanks, every
+    // kind (and a byte beyond them), indents from none to the most.
+    std::vector<DocSymbol> code;
+    for (int i = 0; i < 3 * int(DocSymbols::stride) + 5; ++i) {
+        const qint64 location = 40 * i + i % 7;
+        code.push_back(entry(location, i + i / 4 * 3, location + i % 3, std::uint32_t(i % 20), SymbolKind(i % 9),
+                             i % 5 == 0 ? DocSymbol::maxIndent : (i % 5) * 4 - 4));
+    }
+    std::vector<DocSymbol> extremes{
+        entry(most, most, least, std::numeric_limits<std::uint32_t>::max(), SymbolKind(255), -(1 << 23)),
+        entry(least, least, most, 0, SymbolKind::function, -1),
+        entry(0, 0, 0, 0, SymbolKind::section, 0),
+        entry(-1, -1, 1, 1, SymbolKind::variable, 1),
+        entry(most, 0, most, 5, SymbolKind::heading, 0),
+    };
+    // Far apart and unordered, so that numbers run over the ends of the 64 KiB blocks.
+    std::vector<DocSymbol> scattered;
+    std::mt19937_64 random(55);
+    while (scattered.size() < 12000) {
+        const auto any = [&] { return qint64(random()); };
+        scattered.push_back(entry(any(), any(), any(), std::uint32_t(random()), SymbolKind(random() % 256),
+                                  int(random() % (1 << 24)) - (1 << 23)));
+    }
+    struct Case {
+        const char *what;
+        std::vector<DocSymbol> entries;
+    };
+    const Case cases[] = {{"none", {}}, {"one", {code.front()}}, {"a stride", {code.begin(), code.begin() + DocSymbols::stride}},
+                          {"code", code}, {"extremes", extremes}, {"scattered", scattered}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const DocSymbols list(TextSnapshot(), c.entries);
+        const size_t n = c.entries.size();
+        ASSERT_EQ(list.size(), n);
+        EXPECT_EQ(list.empty(), n == 0);
+        EXPECT_EQ(list.ordered(), std::ranges::is_sorted(c.entries, {}, &DocSymbol::location));
+        EXPECT_EQ(std::vector<DocSymbol>(list.begin(), list.end()), c.entries);
+        for (const size_t i : {size_t(1), DocSymbols::stride - 1, DocSymbols::stride, DocSymbols::stride + 1,
+                               2 * DocSymbols::stride, n / 2, n - 1}) {
+            if (i >= n)
+                continue;
+            SCOPED_TRACE(i);
+            EXPECT_EQ(list[i], c.entries[i]);
+            const std::vector<DocSymbol> rest(list.from(i), list.end());
+            EXPECT_TRUE(std::equal(rest.begin(), rest.end(), c.entries.begin() + std::ptrdiff_t(i), c.entries.end()));
+        }
+        EXPECT_TRUE(list.from(n) == list.end());
+    }
+}
+
 TEST(DocumentSymbols, EveryLanguageReadsATextInPiecesAsInOne)
 {
     // Constructs of many languages, with names beyond the BMP, CR LF and a match over two lines;
@@ -255,11 +325,11 @@ TEST(DocumentSymbols, TheListIsExtractedAgainOnlyAfterAnEditOrANewLanguage)
 {
     auto doc = makeDocument(QStringLiteral("<?php\nfunction a() {}\n"), DocOrigin::untitled(), Languages::php());
     ASSERT_EQ(doc->symbols().size(), 1u);
-    const DocSymbol *cached = doc->symbols().data();
+    const DocSymbols *cached = &doc->symbols();
 
     doc->refreshBaseAttributes();
     doc->storage().noteAttributesChanged(TextRange(0, 5));
-    EXPECT_EQ(doc->symbols().data(), cached);
+    EXPECT_EQ(&doc->symbols(), cached);
 
     doc->storage().replace(TextRange(doc->storage().length(), 0), QStringLiteral("function b() {}\n"));
     ASSERT_EQ(doc->symbols().size(), 2u);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Tools/PaletteItems.h"
+#include "support/TextPieces.h"
 
 namespace {
 
@@ -33,8 +34,9 @@ NamedSymbol symbol(const QString &name, qint64 line, qint64 location, SymbolKind
     return s;
 }
 
-// The symbols with their names, one after another, as the list's text.
-std::shared_ptr<const DocSymbols> symbolListOf(const std::vector<NamedSymbol> &named)
+// The symbols with their names, one after another, as the list's text; in pieces of the given
+// sizes in turn, if any.
+std::shared_ptr<const DocSymbols> symbolListOf(const std::vector<NamedSymbol> &named, const std::vector<int> &pieces = {})
 {
     QString text;
     std::vector<DocSymbol> entries;
@@ -45,7 +47,8 @@ std::shared_ptr<const DocSymbols> symbolListOf(const std::vector<NamedSymbol> &n
         text += n.name;
         entries.push_back(s);
     }
-    return std::make_shared<const DocSymbols>(TextSnapshot(text), std::move(entries));
+    return std::make_shared<const DocSymbols>(pieces.empty() ? TextSnapshot(text) : TestSupport::inPieces(text, pieces),
+                                              std::move(entries));
 }
 
 QStringList ids(const std::vector<PaletteItem> &rows)
@@ -256,21 +259,72 @@ TEST(PaletteItems, CommandsAreEnabledStableAndCut)
     EXPECT_EQ(rows[79].id, "c.88");
 }
 
-// Names are folded into a byte a character when every folded character allows it, into four
-// otherwise; either way a name scores as Fuzzy::score scores it.
-TEST(PaletteItems, FoldedSymbolNamesScoreAsTheNames)
+// A name of plain ASCII is read from the text as it is compared; others are folded once, into a
+// byte a character when every folded character allows it, into four otherwise. Either way, read
+// alone or in a walk over the list, from a text in one piece or with names split between
+// pieces, a name scores as Fuzzy::score scores the name shown (cut at 90 characters).
+TEST(PaletteItems, SymbolNamesScoreAsTheNamesShown)
 {
     const QStringList names{"mainView", "Ärger", "ÉTÉ", "e\u0301te", "日本語", "ΣΊΣΥΦΟΣ", "İstanbul", "a\r\nb",
-                            "x" + QString(QChar(0x2026)), "", "Straße"};
+                            "x" + QString(QChar(0x2026)), "", "Straße", "get_Value42", "a\rb", "A-Z.a/z 09",
+                            QString(90, QLatin1Char('M')), QString(95, QLatin1Char('m')) + "Tail", "aß", "SUM12"};
     std::vector<NamedSymbol> list;
     for (const QString &name : names)
         list.push_back(symbol(name, 0, qint64(list.size())));
-    const PaletteSymbols symbols(symbolListOf(list));
-    for (const QString query : {"", "a", "ä", "é", "ete", "日本", "σ", "i", "mv", "\r\n", "ss", "ß", "x…"}) {
+    for (const std::vector<int> &pieces : std::vector<std::vector<int>>{{}, {1}, {3, 2}, {7}}) {
+        SCOPED_TRACE(testing::PrintToString(pieces));
+        const PaletteSymbols symbols(symbolListOf(list, pieces));
+        const DocSymbols &all = symbols.symbols();
+        for (const QString query : {"", "a", "ä", "é", "ete", "日本", "σ", "i", "mv", "\r\n", "ss", "ß", "x…", "gv4",
+                                    "a-z", "\r", "mmm…", "tail", "sum12", "m"}) {
+            const Fuzzy::Prepared prepared = Fuzzy::prepare(query);
+            std::vector<std::optional<qint64>> expected, alone, walked(list.size());
+            for (size_t i = 0; i < list.size(); ++i) {
+                expected.push_back(Fuzzy::score(prepared, Fuzzy::prepare(all.name(all[i]))));
+                alone.push_back(symbols.score(prepared, i));
+            }
+            symbols.forEachMatch(prepared, 0, list.size(), [&](size_t index, const DocSymbol &s, qint64 score) {
+                EXPECT_EQ(s, all[index]);
+                walked[index] = score;
+            });
+            EXPECT_EQ(alone, expected) << query.toStdString();
+            EXPECT_EQ(walked, expected) << query.toStdString();
+        }
+        // A part of the list: only its symbols.
+        std::vector<size_t> part;
+        symbols.forEachMatch(Fuzzy::prepare("a"), 3, 13, [&](size_t index, const DocSymbol &, qint64) { part.push_back(index); });
+        EXPECT_EQ(part, std::vector<size_t>({6, 7, 10, 11, 12}));
+    }
+}
+
+// A long list is filtered in parts at the same time: the rows are those of one walk over it,
+// best first, equal scores in list order across the parts' ends.
+TEST(PaletteItems, ALongListFilteredInPartsRanksAsOneWalk)
+{
+    std::vector<NamedSymbol> many;
+    const size_t n = 2 * PaletteItems::symbolPart + 1000;
+    for (size_t i = 0; i < n; ++i)
+        many.push_back(symbol(QStringLiteral("s%1_%2").arg(i % 997).arg(i % 13), qint64(i), qint64(i) * 3));
+    // The last ones tie with many earlier ones at the best score.
+    for (size_t i = n - 5; i < n; ++i)
+        many[i].name = QStringLiteral("s12");
+    std::vector<Fuzzy::Prepared> names;
+    for (const NamedSymbol &s : many)
+        names.push_back(Fuzzy::prepare(s.name));
+    Fixture f;
+    f.source.symbols = folded(many);
+    for (const QString query : {"", "s12", "1_1", "99", "zz"}) {
+        SCOPED_TRACE(query.toStdString());
         const Fuzzy::Prepared prepared = Fuzzy::prepare(query);
-        for (size_t i = 0; i < list.size(); ++i)
-            EXPECT_EQ(symbols.score(prepared, i), Fuzzy::score(prepared, Fuzzy::prepare(list[i].name)))
-                << query.toStdString() << " / " << list[i].name.toStdString();
+        std::vector<std::pair<qint64, size_t>> all;
+        for (size_t i = 0; i < n; ++i)
+            if (const auto s = Fuzzy::score(prepared, names[i]))
+                all.emplace_back(query.isEmpty() ? -many[i].symbol.location : *s, i);
+        std::stable_sort(all.begin(), all.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        QStringList expected;
+        for (size_t k = 0; k < all.size() && k < size_t(PaletteItems::maxSymbols); ++k)
+            expected << QStringLiteral("sym-%1").arg(many[all[k].second].symbol.location);
+        EXPECT_EQ(ids(f.items(PaletteMode::symbols, query)), expected);
     }
 }
 

@@ -1,5 +1,6 @@
 // A document's symbols (the function list) in any language: every symbol in order, inside the
-// text, on the line that holds it, and the same list when the text lies in small pieces.
+// text, on the line that holds it, the same read alone as in order, and the same list when the
+// text lies in small pieces.
 // Input: the first byte picks the language and the pieces' size; the rest is the text.
 #include "fuzz/FuzzTarget.h"
 
@@ -18,10 +19,12 @@ ZUDEZAR_FUZZ_TARGET(doc_symbols)
     LineIndex lines;
     lines.rebuild(QStringView(text));
     qint64 last = -1;
+    size_t index = 0;
     const DocSymbols symbols = DocSymbol::extract(text, language);
     for (const DocSymbol &symbol : symbols) {
         Fuzz::check(symbol.location > last && symbol.location <= text.size(), "symbols in order inside the text");
         Fuzz::check(symbol.line == lines.line(symbol.location), "a symbol's line holds it");
+        Fuzz::check(symbols[index++] == symbol, "an entry read alone is the one read in order");
         last = symbol.location;
     }
     TextSnapshot pieces;
