@@ -5,9 +5,11 @@
 //   head bits 3-4   the line less the line before: 0, 1 or 2; 3: a number follows (zigzag)
 //   head bit 5      the name starts elsewhere than the location: a number follows (zigzag of
 //                   the difference)
-//   head bit 6      the indent is not 0: a number follows
-//   head bit 7      the location lies before the one before
-//   always          how far the location lies from the one before; the name's length
+//   head bit 7      the location lies before the one before (bit 6 is 0)
+//   always          how far the location lies from the one before; the name's length times
+//                   4 and the indent's code: 0, 2 or 4 columns as 0, 1 or 2; 3: a number
+//                   with the indent follows
+// so that a name of fewer than 32 units, indented as code mostly is, takes one byte.
 // All differences are taken modulo 2^64, so that any values (the list's own are never
 // negative) pack and come back as they were.
 #include "Editor/DocSymbols.h"
@@ -19,7 +21,7 @@ namespace {
 constexpr std::uint8_t kindEscape = 7;
 constexpr std::uint8_t lineEscape = 3;
 constexpr std::uint8_t nameElsewhere = 0x20;
-constexpr std::uint8_t indented = 0x40;
+constexpr std::uint8_t indentEscape = 3;
 constexpr std::uint8_t backwards = 0x80;
 
 }
@@ -39,16 +41,17 @@ void DocSymbols::Builder::append(const DocSymbol &symbol)
     const std::uint8_t kindCode = kind < kindEscape ? kind : kindEscape;
     const bool elsewhere = symbol.nameStart != symbol.location;
     const int indent = symbol.indent;
+    const std::uint8_t indentCode = indent == 0 ? 0 : indent == 2 ? 1 : indent == 4 ? 2 : indentEscape;
     PackedBytes &out = list_.bytes_;
-    out.push(std::uint8_t(kindCode | lineCode << 3 | (elsewhere ? nameElsewhere : 0) | (indent ? indented : 0)
+    out.push(std::uint8_t(kindCode | lineCode << 3 | (elsewhere ? nameElsewhere : 0)
                           | (back ? backwards : 0)));
     out.pushNumber(distance);
-    out.pushNumber(symbol.nameLength);
+    out.pushNumber(std::uint64_t(symbol.nameLength) << 2 | indentCode);
     if (lineCode == lineEscape)
         out.pushDifference(lineStep);
     if (elsewhere)
         out.pushDifference(std::uint64_t(symbol.nameStart) - std::uint64_t(symbol.location));
-    if (indent)
+    if (indentCode == indentEscape)
         out.pushNumber(std::uint32_t(indent));
     if (kindCode == kindEscape)
         out.push(kind);
@@ -98,12 +101,14 @@ void DocSymbols::Iterator::decode()
     const std::uint64_t distance = reader_.number();
     const auto before = std::uint64_t(current_.location);
     current_.location = qint64(head & backwards ? before - distance : before + distance);
-    current_.nameLength = std::uint32_t(reader_.number());
+    const std::uint64_t lengthAndIndent = reader_.number();
+    current_.nameLength = std::uint32_t(lengthAndIndent >> 2);
+    const auto indentCode = std::uint8_t(lengthAndIndent & 3);
     const std::uint8_t lineCode = (head >> 3) & 3;
     current_.line = qint64(std::uint64_t(current_.line) + (lineCode == lineEscape ? reader_.difference() : lineCode));
     current_.nameStart = head & nameElsewhere ? qint64(std::uint64_t(current_.location) + reader_.difference())
                                               : current_.location;
-    current_.indent = head & indented ? int(std::uint32_t(reader_.number())) : 0;
+    current_.indent = indentCode == indentEscape ? int(std::uint32_t(reader_.number())) : 2 * indentCode;
     const std::uint8_t kind = head & 7;
     current_.kind = SymbolKind(kind == kindEscape ? reader_.byte() : kind);
 }

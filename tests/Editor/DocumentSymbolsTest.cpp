@@ -255,7 +255,7 @@ TEST(DocumentSymbols, PackedEntriesComeBackAsTheyWent)
     for (int i = 0; i < 3 * int(DocSymbols::stride) + 5; ++i) {
         const qint64 location = 40 * i + i % 7;
         code.push_back(entry(location, i + i / 4 * 3, location + i % 3, std::uint32_t(i % 20), SymbolKind(i % 9),
-                             i % 5 == 0 ? DocSymbol::maxIndent : (i % 5) * 4 - 4));
+                             i % 5 == 0 ? DocSymbol::maxIndent : (i % 5) * 2 - 2));
     }
     std::vector<DocSymbol> extremes{
         entry(most, most, least, std::numeric_limits<std::uint32_t>::max(), SymbolKind(255), -(1 << 23)),
