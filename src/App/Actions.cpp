@@ -8,6 +8,7 @@
 #include "Platform/NotificationCenter.h"
 #include "Workspace/Alerts.h"
 #include "Editor/CodeTextView.h"
+#include "Editor/DocumentJob.h"
 #include "Editor/EditorActions.h"
 #include "Editor/MacroRecorder.h"
 #include "Platform/Beep.h"
@@ -177,6 +178,51 @@ void findSelectionInFiles(CommandContext &context)
     startSearch(context);
 }
 
+namespace {
+
+// A long text's symbols not read yet are read on workers, as the symbol palette reads them:
+// reading them here would hold the window for seconds. The command runs again once every list
+// is in, unless the active document, its text or its selection changed meanwhile.
+bool readSymbolsFirst(CommandContext &context, CodeTextView &view, const std::shared_ptr<EditorDocument> &active)
+{
+    std::vector<QPointer<EditorDocument>> waiting;
+    for (const auto &doc : context.workspace.documents())
+        if (!doc->currentSymbols() && doc->storage().length() >= DocumentJob::backgroundUnits)
+            waiting.emplace_back(doc.get());
+    if (waiting.empty())
+        return false;
+    auto *wait = new QObject(&view); // closing the view ends the wait
+    const auto over = std::make_shared<bool>(false);
+    const auto check = [wait, over, waiting, context, shown = QPointer<CodeTextView>(&view),
+                        weak = std::weak_ptr<EditorDocument>(active), version = active->editVersion(),
+                        ranges = view.selectedRanges()]() mutable {
+        if (*over)
+            return;
+        const auto doc = weak.lock();
+        const bool same = doc && shown && context.workspace.activeDocument() == doc && doc->editVersion() == version
+                          && activeCodeView(context.workspace) == shown && shown->selectedRanges() == ranges;
+        if (same) {
+            for (const auto &other : waiting) {
+                if (other && !other->currentSymbols()) {
+                    other->readSymbols(); // edited since it was asked: its text as it is now
+                    return;
+                }
+            }
+        }
+        *over = true;
+        wait->deleteLater();
+        if (same)
+            goToDefinition(context);
+    };
+    for (const auto &doc : waiting) {
+        QObject::connect(doc, &EditorDocument::symbolsRead, wait, check);
+        doc->readSymbols();
+    }
+    return true;
+}
+
+}
+
 void goToDefinition(CommandContext &context)
 {
     Workspace &ws = context.workspace;
@@ -192,7 +238,7 @@ void goToDefinition(CommandContext &context)
     while (to > from && (word.at(to - 1) == u'$' || word.at(to - 1) == u' '))
         --to;
     word = word.mid(from, to - from);
-    if (word.isEmpty())
+    if (word.isEmpty() || readSymbolsFirst(context, *view, active))
         return;
 
     QString scratch;

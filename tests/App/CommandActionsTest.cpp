@@ -8,6 +8,7 @@
 #include "Platform/NotificationCenter.h"
 #include "Syntax/Languages.h"
 #include "support/EventLoop.h"
+#include "support/LongJobs.h"
 #include "support/TestEnvironment.h"
 
 using namespace CommandTesting;
@@ -376,6 +377,33 @@ TEST_F(CommandActionsTest, DefinitionInAnotherDocumentRevealsOnlyThere)
     TestSupport::flushEvents();
     EXPECT_EQ(ws->activeDocument(), third);
     EXPECT_EQ(activeView()->selectedRange(), TextRange(0, 0));
+}
+
+// A long text's symbols are read on a worker first, the window free: the jump follows once they
+// are in, and not when the selection moved meanwhile.
+TEST_F(CommandActionsTest, DefinitionWaitsForSymbolsReadOnAWorker)
+{
+    TestSupport::JobsOnWorkers onWorkers;
+    const QString text = "function price(x) {}\nprice(2)\n";
+    auto doc = documentWithEditor("a.js", text);
+    doc->setLanguage(Languages::javascript());
+    const qint64 use = text.lastIndexOf("price") + 1;
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved);
+        doc->storage().replace(TextRange(doc->storage().length(), 0), "\n"); // no list kept
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->isReadingSymbols(); }));
+        ASSERT_FALSE(doc->currentSymbols());
+        select(use, 0);
+        run("find.definition");
+        EXPECT_TRUE(doc->isReadingSymbols());
+        EXPECT_EQ(activeView()->selectedRange(), TextRange(use, 0));
+        if (moved)
+            select(0, 0);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->isReadingSymbols(); }));
+        TestSupport::flushEvents();
+        EXPECT_EQ(activeView()->selectedRange(), moved ? TextRange(0, 0) : TextRange(9, 5));
+    }
+    EXPECT_TRUE(calls.isEmpty());
 }
 
 TEST_F(CommandActionsTest, DefinitionFallsBackToAProjectSearch)
