@@ -6,6 +6,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 namespace {
 
 // A line break in a path would end the raw command early and start another one.
@@ -235,7 +237,29 @@ std::optional<std::optional<RemoteFileInfo>> FTPClient::standing(const QString &
     options.quote = {'*' + command("STAT", path)};
     options.noBody = true;
     options.subject = path;
-    return standingFromReplies(perform(options).headers, path);
+    const QStringList replies = perform(options).headers;
+    auto found = standingFromReplies(replies, path);
+    const auto refused = [](const QStringList &lines) {
+        return std::any_of(lines.begin(), lines.end(), [](const QString &line) { return line.startsWith(QLatin1String("550")); });
+    };
+    if (!found || *found || !refused(replies))
+        return found;
+    // "550" is "no such file" on most servers, but some refuse every STAT with it: a file MDTM
+    // finds is replaced through a temporary name, never cut short in place (nor removed when
+    // its upload fails). MDTM rather than SIZE, which some servers refuse in ASCII mode.
+    options.quote = {'*' + command("MDTM", path)};
+    const QStringList dated = perform(options).headers;
+    for (const QString &line : dated) {
+        if (line.startsWith(QLatin1String("213 "))) {
+            RemoteFileInfo file;
+            file.path = path;
+            file.name = RemotePath::lastComponent(path);
+            return file;
+        }
+    }
+    if (refused(dated))
+        return found;
+    return std::nullopt;
 }
 
 std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source &source,

@@ -97,6 +97,8 @@ const char *serverName(Server server)
         return "nodot";
     case Server::noDotFilesNoStat:
         return "nodotnostat";
+    case Server::noDotFilesStatRefused:
+        return "nodotstatrefused";
     case Server::noRename:
         return "norename";
     case Server::cutting:

@@ -283,6 +283,9 @@ TEST(FTPTransferTest, AFileStoredInPlaceThatFailsIsRemovedOnlyWhenItWasNew)
         {Server::noDotFiles, true, true},
         {Server::noDotFilesNoStat, false, true},
         {Server::noDotFilesNoStat, true, true},
+        // "550" to every STAT: a file that SIZE finds is there stays.
+        {Server::noDotFilesStatRefused, false, false},
+        {Server::noDotFilesStatRefused, true, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(int(c.server)) + (c.existing ? " replacing" : " new"));

@@ -89,6 +89,12 @@ class NoDotNoStat(RefusingDots, logged(FTPHandler, "nodotnostat")):
         self.respond("502 Command not implemented.")
 
 
+# Refuses every STAT with the reply others give for "no such file".
+class NoDotStatRefused(RefusingDots, logged(FTPHandler, "nodotstatrefused")):
+    def ftp_STAT(self, path):
+        self.respond("550 Permission denied.")
+
+
 NoRename = logged(FTPHandler, "norename")
 NoRename.proto_cmds = {k: v for k, v in FTPHandler.proto_cmds.items() if k not in ("RNFR", "RNTO")}
 
@@ -232,7 +238,7 @@ ioloop = IOLoop()
 ports = []
 for name, handler in (("plain", Plain), ("nomlsd", NoMLSD), ("explicit", Explicit), ("implicit", Implicit),
                       ("tls13", Explicit13), ("limited", Limited), ("nodot", NoDot), ("nodotnostat", NoDotNoStat),
-                      ("norename", NoRename),
+                      ("nodotstatrefused", NoDotStatRefused), ("norename", NoRename),
                       ("cutting", Cutting), ("shortening", Shortening), ("hostile", Hostile)):
     handler.authorizer = authorizer
     handler.banner = "zudezar test server"
