@@ -127,14 +127,16 @@ double leadingNumber(QStringView line)
     return value;
 }
 
-std::vector<quint32> numericOrder(const LineList &lines)
+// The lines in the order of their keys, ascending; equal keys keep their order.
+template <class Key>
+std::vector<quint32> keyedOrder(const LineList &lines, Key key)
 {
-    std::vector<std::pair<double, quint32>> keyed;
+    std::vector<std::pair<decltype(key(lines[0])), quint32>> keyed;
     keyed.reserve(lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         if (stoppedAt(i))
             return {};
-        keyed.emplace_back(leadingNumber(lines[i]), quint32(i));
+        keyed.emplace_back(key(lines[i]), quint32(i));
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<quint32> order;
@@ -144,22 +146,15 @@ std::vector<quint32> numericOrder(const LineList &lines)
     return order;
 }
 
+std::vector<quint32> numericOrder(const LineList &lines)
+{
+    return keyedOrder(lines, [](QStringView line) { return leadingNumber(line); });
+}
+
 // The lines by their count of characters, shortest first; equal counts keep their order.
 std::vector<quint32> lengthOrder(const LineList &lines)
 {
-    std::vector<std::pair<qsizetype, quint32>> keyed;
-    keyed.reserve(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (stoppedAt(i))
-            return {};
-        keyed.emplace_back(characterCount(lines[i]), quint32(i));
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    std::vector<quint32> order;
-    order.reserve(keyed.size());
-    for (const auto &k : keyed)
-        order.push_back(k.second);
-    return order;
+    return keyedOrder(lines, [](QStringView line) { return characterCount(line); });
 }
 
 } // namespace
