@@ -6,20 +6,48 @@
 #include "Views/SymbolImage.h"
 #include "Views/ViewStyle.h"
 
+#include <algorithm>
+#include <future>
+
+namespace {
+
+// The indices of the symbols whose names contain `filter`, in list order. One walk over
+// millions of names held the window for a third of a second: a long list is walked in parts
+// at once, each part's matches in order, joined in order.
+std::vector<std::uint32_t> matching(const DocSymbols &all, const QString &filter)
+{
+    const auto walk = [&all, &filter](size_t from, size_t to) {
+        std::vector<std::uint32_t> found;
+        QString scratch;
+        for (auto it = all.from(from); it.index() < to; ++it)
+            if (all.name(*it, scratch).contains(filter, Qt::CaseInsensitive))
+                found.push_back(std::uint32_t(it.index()));
+        return found;
+    };
+    const size_t size = all.size();
+    const size_t parts = std::clamp<size_t>(size / SymbolListModel::filterPart, 1, SymbolListModel::filterThreads);
+    std::vector<std::future<std::vector<std::uint32_t>>> others;
+    for (size_t part = 1; part < parts; ++part)
+        others.push_back(std::async(std::launch::async, walk, size * part / parts, size * (part + 1) / parts));
+    std::vector<std::uint32_t> shown = walk(0, size / parts);
+    for (auto &other : others) {
+        const std::vector<std::uint32_t> more = other.get();
+        shown.insert(shown.end(), more.begin(), more.end());
+    }
+    shown.shrink_to_fit();
+    return shown;
+}
+
+}
+
 void SymbolListModel::setSymbols(List symbols, const QString &filter, qint64 caretLine)
 {
     beginResetModel();
     all_ = std::move(symbols);
     shown_.clear();
     filtered_ = !filter.isEmpty() && all_;
-    if (filtered_) {
-        const DocSymbols &all = *all_;
-        QString scratch;
-        for (auto it = all.begin(); it != all.end(); ++it)
-            if (all.name(*it, scratch).contains(filter, Qt::CaseInsensitive))
-                shown_.push_back(std::uint32_t(it.index()));
-        shown_.shrink_to_fit();
-    }
+    if (filtered_)
+        shown_ = matching(*all_, filter);
     current_ = rowForLine(caretLine);
     endResetModel();
 }

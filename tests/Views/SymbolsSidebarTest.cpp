@@ -9,6 +9,7 @@
 #include "SidebarFixture.h"
 #include "Views/SidebarHeader.h"
 #include "Views/SidebarView.h"
+#include "Text/TextSnapshot.h"
 #include "Views/SymbolList.h"
 #include "Views/SymbolsSidebar.h"
 
@@ -117,6 +118,39 @@ TEST_F(SymbolsSidebarTest, FilterIgnoresCaseAndTheMarkFollowsTheCaret)
     EXPECT_EQ(SymbolRowDelegate::indentWidth(4), 12);
     sidebar.resize(260, 300);
     sidebar.grab();
+}
+
+// A long list is filtered in parts at once: the rows are those of one walk over it, in list
+// order across the parts' ends, case ignored beyond ASCII.
+TEST(SymbolListModelTest, ALongListFilteredInPartsKeepsTheRowsOfOneWalk)
+{
+    const size_t n = 2 * SymbolListModel::filterPart + 1000;
+    QString text;
+    std::vector<DocSymbol> entries;
+    QStringList names;
+    for (size_t i = 0; i < n; ++i) {
+        const QString name = i % 5000 == 7 ? QStringLiteral("Ñandú%1").arg(i) : QStringLiteral("f%1_%2").arg(i % 997).arg(i % 13);
+        DocSymbol symbol;
+        symbol.location = symbol.nameStart = text.size();
+        symbol.line = qint64(i);
+        symbol.nameLength = std::uint32_t(name.size());
+        entries.push_back(symbol);
+        names << name;
+        text += name + u'\n';
+    }
+    const auto list = std::make_shared<const DocSymbols>(TextSnapshot(text), entries);
+    SymbolListModel model;
+    for (const QString filter : {"f12_", "_1", "ñANDÚ", "zz"}) {
+        SCOPED_TRACE(filter.toStdString());
+        model.setSymbols(list, filter, 0);
+        std::vector<qint64> expected, shown;
+        for (size_t i = 0; i < n; ++i)
+            if (names[qsizetype(i)].contains(filter, Qt::CaseInsensitive))
+                expected.push_back(entries[i].location);
+        for (int row = 0; row < model.count(); ++row)
+            shown.push_back(model.symbol(row).location);
+        EXPECT_EQ(shown, expected);
+    }
 }
 
 TEST_F(SymbolsSidebarTest, ClickRevealsTheSymbolInTheEditor)
