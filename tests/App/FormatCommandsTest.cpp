@@ -196,11 +196,7 @@ TEST_F(FormatCommandsTest, IndentationRows)
         {"format.spacesToTabs", "      a\n  \tb", "\t  a\n\tb", "Espacios a tabs", true, "Convirtiendo…"},
         {"format.trimTrailing", "a \t\nb  ", "a\nb", "Quitar espacios finales", false, "Quitando espacios…"},
     };
-    for (const bool onWorkers : {false, true}) {
-        SCOPED_TRACE(onWorkers ? "on workers" : "here");
-        std::optional<TestSupport::JobsOnWorkers> jobs;
-        if (onWorkers)
-            jobs.emplace();
+    TestSupport::hereAndOnWorkers([&](bool onWorkers) {
         for (const auto &r : rows) {
             editorWith("a.txt", "plain", r.in);
             const auto doc = ws->activeDocument();
@@ -217,7 +213,7 @@ TEST_F(FormatCommandsTest, IndentationRows)
                 EXPECT_EQ(doc->indentWithTabs(), r.tabsAfter) << r.id;
             }
         }
-    }
+    });
 }
 
 TEST_F(FormatCommandsTest, ACheckReportsInTheLogAndMovesOnlyItsOwnEditor)

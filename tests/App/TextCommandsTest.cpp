@@ -96,11 +96,7 @@ TEST_F(TextCommandsTest, EveryTextAndEncodingRowEditsAsOneNamedStep)
         {"enc.rot13", "abc", {0, 0}, "nop", "ROT13"},
     };
     // Here, and again with every text long enough for a worker: the same edits.
-    for (const bool onWorkers : {false, true}) {
-        SCOPED_TRACE(onWorkers ? "on workers" : "here");
-        std::optional<TestSupport::JobsOnWorkers> jobs;
-        if (onWorkers)
-            jobs.emplace();
+    TestSupport::hereAndOnWorkers([&](bool) {
         for (const auto &r : rows) {
             const QString id = QString::fromLatin1(r.id);
             editorWith(r.text, {r.selection});
@@ -113,7 +109,7 @@ TEST_F(TextCommandsTest, EveryTextAndEncodingRowEditsAsOneNamedStep)
             EXPECT_EQ(undoName(), QString::fromUtf8(r.undoName)) << r.id;
             closeActive();
         }
-    }
+    });
 }
 
 // The rows of the Text and Edit menus that rewrite a selection or the whole text: a long one

@@ -2,7 +2,10 @@
 // While one of these lives, every long job of a document (DocumentJob) goes to a worker, however
 // short its text: tests take the worker's road on small fixtures. WritesHeld holds the writes of
 // long texts' files halfway.
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "Editor/DocumentJob.h"
@@ -21,6 +24,19 @@ public:
 private:
     qint64 was_;
 };
+
+// Runs `body(onWorkers)` twice: here, then with every long job on a worker.
+template <class Body>
+void hereAndOnWorkers(Body body)
+{
+    for (const bool onWorkers : {false, true}) {
+        SCOPED_TRACE(onWorkers ? "on workers" : "here");
+        std::optional<JobsOnWorkers> jobs;
+        if (onWorkers)
+            jobs.emplace();
+        body(onWorkers);
+    }
+}
 
 // While one lives, the worker writing a long text's file runs `hold` before each slice it
 // writes; gone, however the test ended, it holds nothing.
