@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int maxNameCharacters = 90;
+constexpr int maxNameCharacters = int(DocSymbols::maxNameCharacters);
 
 bool isHorizontalSpace(QChar c)
 {

@@ -51,6 +51,11 @@ class DocSymbols
 {
 public:
     static constexpr size_t stride = 64;
+    // Names longer than this many units are cut (see name()).
+    static constexpr qsizetype maxNameCharacters = 90;
+    // A walk over the list (a filter) of fewer than twice this many entries stays on one
+    // thread; a longer one is cut into parts walked at the same time (scanInParts).
+    static constexpr qint64 walkPart = qint64(1) << 17;
 
     // Walks the entries in order, decoding each once; the entry it shows is its own copy,
     // replaced when it moves on.
@@ -107,6 +112,32 @@ public:
     QString name(const DocSymbol &symbol) const;
     // The same, as a view into the text or into `scratch`; valid while both are unchanged.
     QStringView name(const DocSymbol &symbol, QString &scratch) const;
+
+    // Reads names as name() gives them, trying first the piece of the text the last one lay
+    // in, so that a walk over the list in order looks each piece up once. One per thread.
+    class NameReader
+    {
+    public:
+        explicit NameReader(const DocSymbols &list) : list_(list), length_(list.text().length()) {}
+        QStringView operator()(const DocSymbol &symbol)
+        {
+            const qint64 start = symbol.nameStart, length = symbol.nameLength;
+            if (length == 0 || length > maxNameCharacters || start < 0 || start + length > length_)
+                return list_.name(symbol, scratch_);
+            if (start < pieceStart_ || start + length > pieceStart_ + piece_.size())
+                piece_ = list_.text().pieceAt(start, &pieceStart_);
+            if (start + length <= pieceStart_ + piece_.size())
+                return piece_.mid(start - pieceStart_, length);
+            return list_.name(symbol, scratch_);
+        }
+
+    private:
+        const DocSymbols &list_;
+        const qint64 length_;
+        QStringView piece_;
+        qint64 pieceStart_ = 0;
+        QString scratch_;
+    };
 
     // The same entries with the same names.
     friend bool operator==(const DocSymbols &a, const DocSymbols &b);

@@ -3,10 +3,10 @@
 #include <QSet>
 
 #include <algorithm>
-#include <future>
 #include <limits>
 
 #include "Platform/FileOperations.h"
+#include "Text/ScanInParts.h"
 #include "Platform/Localization.h"
 #include "Workspace/FileExplorer.h"
 
@@ -182,16 +182,14 @@ std::vector<PaletteItem> symbolRows(const Fuzzy::Prepared &query, bool byScore, 
     };
     // Without a query, the first rows of a list by location are the first rows.
     const size_t walked = byScore || !all.ordered() ? all.size() : std::min(all.size(), limit);
-    const size_t parts = std::clamp<size_t>(walked / PaletteItems::symbolPart, 1, PaletteItems::symbolThreads);
-    std::vector<std::future<std::vector<Scored>>> others;
-    for (size_t part = 1; part < parts; ++part)
-        others.push_back(std::async(std::launch::async, bestOf, walked * part / parts, walked * (part + 1) / parts));
-    std::vector<Scored> scored = bestOf(0, walked / parts);
-    for (auto &other : others) {
-        const std::vector<Scored> best = other.get();
-        scored.insert(scored.end(), best.begin(), best.end());
-    }
-    if (parts > 1) {
+    std::vector<std::vector<Scored>> best(size_t(scanParts(qint64(walked), DocSymbols::walkPart)));
+    scanInParts(qint64(walked), DocSymbols::walkPart, [&](qint64 k, TextRange part) {
+        best[size_t(k)] = bestOf(size_t(part.location), size_t(part.end()));
+    });
+    std::vector<Scored> scored = std::move(best.front());
+    for (size_t k = 1; k < best.size(); ++k)
+        scored.insert(scored.end(), best[k].begin(), best[k].end());
+    if (best.size() > 1) {
         const size_t kept = std::min(scored.size(), limit);
         std::partial_sort(scored.begin(), scored.begin() + std::ptrdiff_t(kept), scored.end(), better);
         scored.resize(kept);
@@ -264,11 +262,9 @@ PaletteFiles::PaletteFiles(const QStringList &folders, const QStringList &paths)
 
 namespace {
 
-constexpr qsizetype longestPlainName = 90;
-
 bool plainName(QStringView name)
 {
-    if (name.size() > longestPlainName)
+    if (name.size() > DocSymbols::maxNameCharacters)
         return false;
     char16_t seen = 0;
     for (const QChar c : name) {
@@ -281,37 +277,11 @@ bool plainName(QStringView name)
 
 }
 
-class PaletteSymbols::NameReader
-{
-public:
-    explicit NameReader(const DocSymbols &list) : list_(list), length_(list.text().length()) {}
-
-    // The name as DocSymbols::name gives it.
-    QStringView operator()(const DocSymbol &symbol)
-    {
-        const qint64 start = symbol.nameStart, length = symbol.nameLength;
-        if (length == 0 || length > longestPlainName || start < 0 || start + length > length_)
-            return list_.name(symbol, scratch_);
-        if (start < pieceStart_ || start + length > pieceStart_ + piece_.size())
-            piece_ = list_.text().pieceAt(start, &pieceStart_);
-        if (start + length <= pieceStart_ + piece_.size())
-            return piece_.mid(start - pieceStart_, length);
-        return list_.name(symbol, scratch_);
-    }
-
-private:
-    const DocSymbols &list_;
-    const qint64 length_;
-    QStringView piece_;
-    qint64 pieceStart_ = 0;
-    QString scratch_;
-};
-
 PaletteSymbols::PaletteSymbols(std::shared_ptr<const DocSymbols> symbols) : symbols_(std::move(symbols))
 {
     const DocSymbols &all = this->symbols();
     plain_.assign((all.size() + 63) / 64, 0);
-    NameReader nameOf(all);
+    DocSymbols::NameReader nameOf(all);
     std::vector<Fuzzy::Cluster> folded;
     for (auto it = all.begin(); it != all.end(); ++it) {
         const QStringView name = nameOf(*it);
@@ -347,7 +317,7 @@ std::optional<qint64> PaletteSymbols::scoreFolded(const Fuzzy::Prepared &query, 
 std::optional<qint64> PaletteSymbols::score(const Fuzzy::Prepared &query, size_t index) const
 {
     if (isPlain(index)) {
-        NameReader nameOf(symbols());
+        DocSymbols::NameReader nameOf(symbols());
         return Fuzzy::scoreAscii(query, nameOf(symbols()[index]));
     }
     const auto folded = std::ranges::lower_bound(folded_, index, {}, &Folded::index);
@@ -368,7 +338,7 @@ void PaletteSymbols::forEachMatch(const Fuzzy::Prepared &query, size_t from, siz
             matched(it.index(), *it, 0);
         return;
     }
-    NameReader nameOf(all);
+    DocSymbols::NameReader nameOf(all);
     auto folded = std::ranges::lower_bound(folded_, from, {}, &Folded::index);
     for (auto it = all.from(from); it != end; ++it) {
         const size_t index = it.index();

@@ -81,8 +81,6 @@ public:
     size_t heldBytes() const;
 
 private:
-    // Where an entry's name lies: the text's piece it was last found in is tried first.
-    class NameReader;
     struct Folded {
         size_t index;
         // Bit 63 marks the wide pool, bits 40-62 hold the length, the rest the start.
@@ -130,10 +128,6 @@ inline constexpr int maxCommands = 80;
 inline constexpr int maxFiles = 100;
 inline constexpr int maxSymbols = 300;
 inline constexpr int fileLimit = 50000;
-// A symbol list of twice this many or more is filtered in parts of at least this many at the
-// same time, on at most this many threads (the calling one included).
-inline constexpr size_t symbolPart = size_t(1) << 17;
-inline constexpr size_t symbolThreads = 4;
 
 // The number after ":" when the whole rest reads as a signed 64-bit decimal integer with an
 // optional sign.

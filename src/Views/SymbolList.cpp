@@ -3,11 +3,9 @@
 #include <QFontDatabase>
 #include <QPainter>
 
+#include "Text/ScanInParts.h"
 #include "Views/SymbolImage.h"
 #include "Views/ViewStyle.h"
-
-#include <algorithm>
-#include <future>
 
 namespace {
 
@@ -16,24 +14,18 @@ namespace {
 // at once, each part's matches in order, joined in order.
 std::vector<std::uint32_t> matching(const DocSymbols &all, const QString &filter)
 {
-    const auto walk = [&all, &filter](size_t from, size_t to) {
-        std::vector<std::uint32_t> found;
-        QString scratch;
-        for (auto it = all.from(from); it.index() < to; ++it)
-            if (all.name(*it, scratch).contains(filter, Qt::CaseInsensitive))
-                found.push_back(std::uint32_t(it.index()));
-        return found;
-    };
-    const size_t size = all.size();
-    const size_t parts = std::clamp<size_t>(size / SymbolListModel::filterPart, 1, SymbolListModel::filterThreads);
-    std::vector<std::future<std::vector<std::uint32_t>>> others;
-    for (size_t part = 1; part < parts; ++part)
-        others.push_back(std::async(std::launch::async, walk, size * part / parts, size * (part + 1) / parts));
-    std::vector<std::uint32_t> shown = walk(0, size / parts);
-    for (auto &other : others) {
-        const std::vector<std::uint32_t> more = other.get();
-        shown.insert(shown.end(), more.begin(), more.end());
-    }
+    const qint64 size = qint64(all.size());
+    std::vector<std::vector<std::uint32_t>> found(size_t(scanParts(size, DocSymbols::walkPart)));
+    scanInParts(size, DocSymbols::walkPart, [&](qint64 k, TextRange part) {
+        DocSymbols::NameReader nameOf(all);
+        std::vector<std::uint32_t> &mine = found[size_t(k)];
+        for (auto it = all.from(size_t(part.location)); it.index() < size_t(part.end()); ++it)
+            if (nameOf(*it).contains(filter, Qt::CaseInsensitive))
+                mine.push_back(std::uint32_t(it.index()));
+    });
+    std::vector<std::uint32_t> shown = std::move(found.front());
+    for (size_t k = 1; k < found.size(); ++k)
+        shown.insert(shown.end(), found[k].begin(), found[k].end());
     shown.shrink_to_fit();
     return shown;
 }

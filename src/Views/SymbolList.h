@@ -30,10 +30,8 @@ public:
 
     // Replaces the rows (a reset): the symbols whose names contain `filter` without regard to
     // case (all of them for an empty filter), then the current row for `caretLine`. A list of
-    // 2 * filterPart symbols or more is filtered in parts at once, on up to filterThreads.
+    // 2 * DocSymbols::walkPart symbols or more is filtered in parts at once.
     void setSymbols(List symbols, const QString &filter, qint64 caretLine);
-    static constexpr size_t filterPart = size_t(1) << 17;
-    static constexpr size_t filterThreads = 4;
     void clear();
     // Moves the mark for a caret on `caretLine` (0-based).
     void setCaretLine(qint64 caretLine);

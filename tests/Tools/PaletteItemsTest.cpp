@@ -302,7 +302,7 @@ TEST(PaletteItems, SymbolNamesScoreAsTheNamesShown)
 TEST(PaletteItems, ALongListFilteredInPartsRanksAsOneWalk)
 {
     std::vector<NamedSymbol> many;
-    const size_t n = 2 * PaletteItems::symbolPart + 1000;
+    const size_t n = size_t(2 * DocSymbols::walkPart + 1000);
     for (size_t i = 0; i < n; ++i)
         many.push_back(symbol(QStringLiteral("s%1_%2").arg(i % 997).arg(i % 13), qint64(i), qint64(i) * 3));
     // The last ones tie with many earlier ones at the best score.

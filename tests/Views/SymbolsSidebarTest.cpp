@@ -124,7 +124,7 @@ TEST_F(SymbolsSidebarTest, FilterIgnoresCaseAndTheMarkFollowsTheCaret)
 // order across the parts' ends, case ignored beyond ASCII.
 TEST(SymbolListModelTest, ALongListFilteredInPartsKeepsTheRowsOfOneWalk)
 {
-    const size_t n = 2 * SymbolListModel::filterPart + 1000;
+    const size_t n = size_t(2 * DocSymbols::walkPart + 1000);
     QString text;
     std::vector<DocSymbol> entries;
     QStringList names;
