@@ -57,8 +57,7 @@ std::optional<QString> shortfall(const QString &line, quint64 sent, const QStrin
     const quint64 size = QStringView(line).mid(4).toULongLong(&ok);
     if (!ok || size == sent)
         return std::nullopt;
-    return L("Falló la subida: el servidor guardó %1 de %2 bytes.").arg(size).arg(sent) +
-           QStringLiteral(" (%1)").arg(RemotePath::displayName(RemotePath::toBytes(path)));
+    return L("Falló la subida: el servidor guardó %1 de %2 bytes.").arg(size).arg(sent) + ftpAbout(path);
 }
 
 QString scheme(const RemoteSite &site)
@@ -537,7 +536,7 @@ FTPClient::Result FTPClient::performOn(CurlHandle &handle, const Options &option
             std::rethrow_exception(buffer.failure);
         QString text = message(code, buffer.headers, site_);
         if (!options.subject.isEmpty() && concernsPath(code))
-            text += QStringLiteral(" (%1)").arg(RemotePath::displayName(RemotePath::toBytes(options.subject)));
+            text += ftpAbout(options.subject);
         throw Failure{code, text, connects > 0 && !loggedIn(buffer.headers)};
     }
     return Result{std::move(buffer.data), std::move(buffer.headers), qint64(fileTime), qint64(size), buffer.transferred,

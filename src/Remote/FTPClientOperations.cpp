@@ -22,12 +22,6 @@ QByteArray command(const char *verb, const QString &path)
     return QByteArray(verb) + ' ' + RemotePath::toBytes(path);
 }
 
-// " (path)", naming what a message is about.
-QString about(const QString &path)
-{
-    return QStringLiteral(" (%1)").arg(RemotePath::displayName(RemotePath::toBytes(path)));
-}
-
 }
 
 QString FTPClient::homeFromReplies(const QStringList &headers)
@@ -137,7 +131,7 @@ std::vector<RemoteFileInfo> FTPClient::list(const QString &path, std::stop_token
 {
     checkPath(path);
     if (const auto why = untransferable(path))
-        throw RemoteError(*why + about(path));
+        throw RemoteError(*why + ftpAbout(path));
     ListingStops::Scope running(listings_, std::move(stop));
     Options options;
     options.url = url(site_, path, true);
@@ -179,7 +173,7 @@ FTPClient::Options FTPClient::fileRequest(const QString &path) const
 {
     checkPath(path);
     if (const auto why = untransferable(path))
-        throw RemoteError(*why + about(path));
+        throw RemoteError(*why + ftpAbout(path));
     Options options;
     options.url = url(site_, path, false);
     options.subject = path;
@@ -306,7 +300,7 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
             inPlaceFolders_.insert(RemotePath::parent(path));
         }
         if (!source.rewind || !source.rewind())
-            throw RemoteError(L("Falló la subida.") + about(path));
+            throw RemoteError(L("Falló la subida.") + ftpAbout(path));
         return std::nullopt;
     } catch (...) {
         if (started)

@@ -10,6 +10,13 @@
 #include <optional>
 
 #include "Remote/FTPClient.h"
+#include "Remote/RemoteFileSystem.h"
+
+// " (path)", naming what a message is about.
+inline QString ftpAbout(const QString &path)
+{
+    return QStringLiteral(" (%1)").arg(RemotePath::displayName(RemotePath::toBytes(path)));
+}
 
 struct FTPClient::Options {
     QString url;
