@@ -161,7 +161,7 @@ TextStorage::Prepared TextStorage::prepareAll(const TextSnapshot &text, std::vec
     return p;
 }
 
-TextStorage::Prepared TextStorage::undoing(const TextSnapshot &now, bool nowIsMade, const TextSnapshot &made, const TextSnapshot &restored,
+TextStorage::Prepared TextStorage::undoing(const TextSnapshot &now, bool nowIsMade, const TextSnapshot &restored,
                                            const std::shared_ptr<const std::vector<TextChange>> &changes)
 {
     // Each change undone, where it lies in the text the changes made.
@@ -171,8 +171,8 @@ TextStorage::Prepared TextStorage::undoing(const TextSnapshot &now, bool nowIsMa
         const TextChange &c = (*changes)[k];
         return TextChange{c.location + delta, c.inserted, c.removed};
     };
-    if (!nowIsMade && !now.isCopyOf(made)) {
-        // Edited since, with registration off (so not known to be `made` again): the replaced
+    if (!nowIsMade) {
+        // Edited since, with registration off (so not known to be the text it made): the replaced
         // units go back in one pass, taken from the text they came from.
         std::vector<TextChange> back;
         std::vector<TextRange> sourceRanges;
@@ -212,7 +212,7 @@ bool TextStorage::apply(const Prepared &p)
                 return;
             const bool same = self->textId_ == madeId || self->text_.isCopyOf(made);
             self->restoringId_ = same ? restoredId : 0;
-            self->apply(undoing(self->text_, same, made, restored, changes));
+            self->apply(undoing(self->text_, same, restored, changes));
             self->restoringId_ = 0;
         });
     }

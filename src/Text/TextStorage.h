@@ -128,10 +128,11 @@ private:
     // the units `sourceRanges` of `source`; no `sourceRanges` at all when nothing is inserted.
     static Prepared prepareAll(const TextSnapshot &text, std::vector<TextChange> changes, const TextSnapshot &source,
                                const std::vector<TextRange> &sourceRanges);
-    // What undoes a replacement that made `made` out of `restored` through `changes`, the text
-    // being `now`: while `now` is `made` (`nowIsMade`, or that very snapshot), `restored` comes
-    // back whole; otherwise the replaced units are put back, taken from `restored`.
-    static Prepared undoing(const TextSnapshot &now, bool nowIsMade, const TextSnapshot &made, const TextSnapshot &restored,
+    // What undoes a replacement that made a text out of `restored` through `changes`, the text
+    // being `now`: while `now` is the one it made (`nowIsMade`: that very snapshot, or one with
+    // its id), `restored` comes back whole; otherwise the replaced units are put back, taken
+    // from `restored`.
+    static Prepared undoing(const TextSnapshot &now, bool nowIsMade, const TextSnapshot &restored,
                             const std::shared_ptr<const std::vector<TextChange>> &changes);
     // The id of the text an edit makes: the one an undo or redo gives back, or a new one.
     quint64 takeNextId();
