@@ -80,8 +80,8 @@ void GitManager::commit(bool amend, std::function<void(bool)> done)
 void GitManager::commitChanges(bool amend, const QStringList &args, const QByteArray &input,
                                std::function<void(bool)> done)
 {
-    const auto isStaged = [](const GitChange &c) { return c.index != u' ' && c.index != u'?'; };
-    const bool staged = std::any_of(changes_.begin(), changes_.end(), isStaged);
+    const bool staged = std::any_of(changes_.begin(), changes_.end(),
+                                    [](const GitChange &c) { return c.index != u' ' && c.index != u'?'; });
     // An amend with nothing to stage still rewrites the last commit.
     if (staged || (amend && changes_.empty())) {
         performCommit(args, input, done);

@@ -123,7 +123,7 @@ QString reverseLines(const QString &text)
     // The lines are read from the end, each up to the line feed before it, so no list of them
     // is held beside the new text.
     const qsizetype feeds = countLineFeeds(QStringView(text).utf16(), text.size());
-    const bool trailingNewline = feeds > 0 && text.back() == QLatin1Char('\n');
+    const bool trailingNewline = endsInLineFeed(text);
     const size_t count = size_t(feeds) + (trailingNewline ? 0 : 1);
     qsizetype end = text.size() - (trailingNewline ? 1 : 0); // of the line asked for next
     // Asked for once a line, in order.
