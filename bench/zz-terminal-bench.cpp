@@ -1,7 +1,7 @@
-// Terminal throughput and latency: 100 MB of text and `seq 1 3000000` through our view (120 x 40,
-// shown), through xterm, and through libvterm's parser and screen alone (the floor); and the
-// time from typing a line during a `cat` flood until a shell loop answers with a title; and a
-// 10 MB paste against encoding the same text as UTF-8, the least any paste does.
+// Terminal throughput and latency: 100 MB of text, `seq 1 3000000` and 5 million bells through our
+// view (120 x 40, shown), through xterm, and through libvterm's parser and screen alone (the
+// floor); and the time from typing a line during a `cat` flood until a shell loop answers with a
+// title; and a 10 MB paste against encoding the same text as UTF-8, the least any paste does.
 // Run under xvfb-run with QT_QPA_PLATFORM=xcb.
 #include <QApplication>
 #include <QDir>
@@ -138,7 +138,7 @@ double percentile(std::vector<double> values, double p)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // An argument runs one part only: cat, seq, echo or paste.
+    // An argument runs one part only: cat, seq, bel, echo or paste.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     auto runs = [&](const char *part) { return only.isEmpty() || only == QLatin1String(part); };
     if (runs("paste"))
@@ -180,6 +180,9 @@ int main(int argc, char **argv)
         seqBytes += QByteArray::number(i) + "\r\n";
     if (runs("seq"))
         throughput("seq3m", seq, seqBytes);
+    // Bells beep at most once an interval: a flood of them costs what text costs.
+    if (runs("bel"))
+        throughput("bel5m", QStringLiteral("head -c 5000000 /dev/zero | tr '\\0' '\\a'"), QByteArray(5000000, '\a'));
     if (!runs("echo"))
         return 0;
 

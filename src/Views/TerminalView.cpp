@@ -16,6 +16,8 @@
 #include <QSocketNotifier>
 #include <QWheelEvent>
 
+#include <chrono>
+
 #include "Editor/ClipboardText.h"
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
@@ -54,7 +56,12 @@ TerminalView::TerminalView(QWidget *parent)
 
     emulator_.output = [this](const char *data, size_t size) { send(QByteArray(data, qsizetype(size))); };
     emulator_.titleChanged = [this](const QString &title) { Q_EMIT titleChanged(title); };
-    emulator_.bell = [] { Beep::play(); };
+    // Only noted here: the beep, if any, comes once the output read in this turn is in.
+    emulator_.bell = [this] { bellRang_ = true; };
+    bellClock = [] {
+        using namespace std::chrono;
+        return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    };
 
     setTerminalFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }
@@ -165,8 +172,20 @@ void TerminalView::readOutput()
     }
     if (total > 0)
         scheduleFrame();
+    if (bellRang_)
+        ringBell();
     if (ptyReader_ && ptyReader_->ended())
         childEnded();
+}
+
+void TerminalView::ringBell()
+{
+    bellRang_ = false;
+    const qint64 now = bellClock();
+    if (lastBeep_ && now - *lastBeep_ < bellIntervalMs)
+        return;
+    lastBeep_ = now;
+    Beep::play();
 }
 
 void TerminalView::stopIO()

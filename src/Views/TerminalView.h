@@ -12,6 +12,9 @@
 // Mouse: a program that asked for the mouse gets its clicks, drags and wheel; with Shift the
 // mouse selects text here instead. Otherwise the wheel scrolls the scrollback, or on the
 // alternate screen (no scrollback) sends arrow keys.
+//
+// The bell beeps at most once per bellIntervalMs; the bells in between are dropped, so a flood
+// of them costs what a flood of text costs.
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QElapsedTimer>
@@ -19,6 +22,7 @@
 #include <QPoint>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,6 +43,7 @@ public:
     static constexpr int readBudgetBytes = 256 * 1024;
     static constexpr int readBudgetMs = 8;
     static constexpr int frameMs = 16;
+    static constexpr int bellIntervalMs = 100;
 
     explicit TerminalView(QWidget *parent = nullptr);
     ~TerminalView() override;
@@ -67,6 +72,8 @@ public:
 
     const TerminalEmulator &emulator() const { return emulator_; }
     QSize cellSize() const { return {cellWidth_, cellHeight_}; }
+    // Milliseconds on a clock that never goes back, for the bell's interval (tests stop it).
+    std::function<qint64()> bellClock;
     // The scrollback line shown at the top; the scrollback's size when following the end.
     int topLine() const;
     bool followsOutput() const { return following_; }
@@ -107,6 +114,8 @@ protected:
 
 private:
     void readOutput();
+    // Beeps for the bells of the output just read, unless a beep came too short a while ago.
+    void ringBell();
     void flushInput();
     // Stops watching the terminal and drops unsent input.
     void stopIO();
@@ -135,6 +144,9 @@ private:
     QSocketNotifier *writer_ = nullptr;
     QByteArray pendingInput_;
     bool running_ = false;
+    // The output read since the last ringBell() rang the bell.
+    bool bellRang_ = false;
+    std::optional<qint64> lastBeep_;
     QTimer frameTimer_;
     QElapsedTimer lastFrame_;
     bool fullRepaint_ = true;

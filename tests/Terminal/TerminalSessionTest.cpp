@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "App/CommandServices.h"
+#include "Platform/Beep.h"
 #include "Tools/RunServices.h"
 #include "App/TerminalCommands.h"
 #include "Views/RemoteSidebar.h"
@@ -405,4 +406,26 @@ TEST_F(TerminalViewTest, FloodsOfBinaryAndEndlessTitlesKeepTheViewResponsive)
     EXPECT_TRUE(waitUntil([&] { return allText(*view).contains(QStringLiteral("fin-9")); }, 120000));
     EXPECT_GT(turns, 0);
     EXPECT_LE(view->emulator().title().toUtf8().size(), TerminalEmulator::titleLimitBytes);
+}
+
+TEST_F(TerminalViewTest, AFloodOfBellsBeepsOnceAnInterval)
+{
+    TerminalView *view = shown();
+    // The clock stands still: however the flood is read, it is one interval.
+    qint64 now = 1000;
+    view->bellClock = [&] { return now; };
+    const int before = Beep::count();
+    view->send("head -c 300000 /dev/zero | tr '\\0' '\\a'; echo uno-$((1+1))\n");
+    ASSERT_TRUE(waitForText(*view, QStringLiteral("uno-2")));
+    EXPECT_EQ(Beep::count() - before, 1);
+
+    // A bell within the interval is dropped; one after it beeps again.
+    now += TerminalView::bellIntervalMs - 1;
+    view->send("printf '\\a'; echo dos-$((1+1))\n");
+    ASSERT_TRUE(waitForText(*view, QStringLiteral("dos-2")));
+    EXPECT_EQ(Beep::count() - before, 1);
+    now += 1;
+    view->send("printf '\\a'; echo tres-$((1+2))\n");
+    ASSERT_TRUE(waitForText(*view, QStringLiteral("tres-3")));
+    EXPECT_EQ(Beep::count() - before, 2);
 }
