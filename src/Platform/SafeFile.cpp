@@ -2,12 +2,16 @@
 #include "Platform/SafeFilePieces.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -221,6 +225,147 @@ PieceSource piecesOf(const std::vector<QByteArrayView> &pieces)
     };
 }
 
+// Temporaries: "." + the target's name cut to `keptBytes` + `mark` + a random number in base 36
+// (at most 13 digits for 64 bits).
+constexpr qsizetype keptBytes = 120;
+constexpr char mark[] = ".zz-";
+constexpr qsizetype markBytes = sizeof mark - 1;
+constexpr qsizetype maxRandomDigits = 13;
+
+qint64 now()
+{
+    struct timespec ts {};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+const qint64 started = now();
+
+// The temporaries this process is filling now (by name: their random part makes a name
+// unique), and the targets whose leftovers were looked for in this run. Never destroyed: a
+// worker may still write while the program ends.
+struct Writes {
+    std::mutex mutex;
+    QSet<QByteArray> filling;
+    QSet<QByteArray> swept;
+};
+Writes &writes()
+{
+    static Writes *w = new Writes;
+    return *w;
+}
+
+// Holds a temporary's name for as long as its write runs.
+class Filling
+{
+public:
+    // False when this process already fills a file of that name.
+    bool hold(const QByteArray &name)
+    {
+        const std::lock_guard lock(writes().mutex);
+        if (writes().filling.contains(name))
+            return false;
+        release();
+        writes().filling.insert(name);
+        name_ = name;
+        return true;
+    }
+    void drop()
+    {
+        const std::lock_guard lock(writes().mutex);
+        release();
+    }
+    ~Filling() { drop(); }
+
+private:
+    void release()
+    {
+        if (!name_.isEmpty())
+            writes().filling.remove(name_);
+        name_.clear();
+    }
+    QByteArray name_;
+};
+
+bool isRandomPart(QByteArrayView digits)
+{
+    if (digits.isEmpty() || digits.size() > maxRandomDigits)
+        return false;
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// Whether `entry` names a temporary of a target whose name cut to `keptBytes` is `stem`.
+bool isTemporaryOf(QByteArrayView entry, QByteArrayView stem)
+{
+    const qsizetype head = 1 + stem.size() + markBytes;
+    return entry.size() > head && entry.at(0) == '.' && entry.sliced(1, stem.size()) == stem
+        && entry.sliced(1 + stem.size(), markBytes) == QByteArrayView(mark) && isRandomPart(entry.sliced(head));
+}
+
+// Whether `entry` names a temporary of any target.
+bool isTemporary(QByteArrayView entry)
+{
+    const qsizetype at = entry.lastIndexOf(QByteArrayView(mark));
+    return at > 1 && entry.at(0) == '.' && isRandomPart(entry.sliced(at + markBytes));
+}
+
+// Removes the entries of `folder` that `isLeftover` picks, when they are regular files of
+// this user last modified before `before` that no write of this process fills. `keep` sees
+// every entry first and may veto the whole sweep.
+int sweep(const QByteArray &folder, const std::function<bool(QByteArrayView)> &isLeftover, qint64 before,
+          const std::function<bool(QByteArrayView)> &keep = {})
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return 0;
+    const int fd = ::dirfd(dir);
+    std::vector<QByteArray> found;
+    bool vetoed = false;
+    while (const struct dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (keep && keep(name))
+            vetoed = true;
+        if (vetoed || !isLeftover(name))
+            continue;
+        struct stat st;
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == ::geteuid() && stampFrom(st).modified < before)
+            found.emplace_back(name.toByteArray());
+    }
+    int removed = 0;
+    if (!vetoed) {
+        for (const QByteArray &name : found) {
+            const std::lock_guard lock(writes().mutex);
+            if (!writes().filling.contains(name) && ::unlinkat(fd, name.constData(), 0) == 0)
+                ++removed;
+        }
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+// removeLeftoversOf() for a target whose links are followed already.
+int sweepOnce(const QByteArray &target)
+{
+    {
+        const std::lock_guard lock(writes().mutex);
+        if (writes().swept.contains(target))
+            return 0;
+        writes().swept.insert(target);
+    }
+    const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
+    if (name.isEmpty())
+        return 0;
+    const QByteArray stem = name.left(keptBytes);
+    std::function<bool(QByteArrayView)> keep;
+    if (name.size() > keptBytes)
+        keep = [&name, &stem](QByteArrayView entry) {
+            // Another file whose name begins alike: the leftovers may be its own.
+            return entry != QByteArrayView(name) && entry.size() >= stem.size() && entry.first(stem.size()) == stem;
+        };
+    return sweep(directoryOf(target), [&stem](QByteArrayView entry) { return isTemporaryOf(entry, stem); }, started, keep);
+}
+
 int writeAll(int fd, const char *data, qsizetype size)
 {
     while (size > 0) {
@@ -243,15 +388,24 @@ int writeBeside(const QByteArray &target, const PieceSource &next, mode_t mode, 
 {
     const QByteArray folder = directoryOf(target);
     // Part of the name only: the whole one and a suffix might pass the length limit of a name.
-    const QByteArray name = target.mid(target.lastIndexOf('/') + 1).left(120);
+    const QByteArray name = target.mid(target.lastIndexOf('/') + 1).left(keptBytes);
     QByteArray temp;
     int fd = -1;
+    // Held from before the file exists until it is renamed or removed: no sweep takes it.
+    Filling filling;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder + "/." + name + ".zz-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        const QByteArray own = '.' + name + mark + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        if (!filling.hold(own))
+            continue;
+        temp = folder + '/' + own;
         // An old file's copy starts private until it has the old file's mode.
         fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old ? 0600 : mode);
-        if (fd < 0 && errno != EEXIST)
-            return errno;
+        if (fd < 0) {
+            const int error = errno;
+            filling.drop();
+            if (error != EEXIST)
+                return error;
+        }
     }
     if (fd < 0)
         return EEXIST;
@@ -296,9 +450,29 @@ int writeBeside(const QByteArray &target, const PieceSource &next, mode_t mode, 
         (void)::fsync(dir);
         ::close(dir);
     }
+    filling.drop();
+    sweepOnce(target);
     return 0;
 }
 
+}
+
+qint64 processStart()
+{
+    return started;
+}
+
+int removeLeftoversOf(const QString &path)
+{
+    QByteArray target = PathBytes::toBytes(path);
+    if (resolveLinks(target) != 0)
+        return 0;
+    return sweepOnce(target);
+}
+
+int removeLeftoversIn(const QString &folder, qint64 before)
+{
+    return sweep(PathBytes::toBytes(folder), isTemporary, before);
 }
 
 int writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode)

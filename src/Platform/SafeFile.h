@@ -85,4 +85,24 @@ Replaced replaceContents(const QString &path, const PieceSource &next);
 // target untouched and nothing beside it, and the exception goes on.
 int writeAtomically(const QString &path, const PieceSource &next, mode_t mode);
 
+// Leftovers of writes cut short. The writes above go through ".<name>.zz-<random>" beside the
+// target (<name> is the target's name cut to its first 120 bytes); when the program ends in
+// the middle of one (killed, the machine switched off), that file stays. A leftover is
+// removed only when it is a regular file of this user, last modified before `before`, and no
+// write of this process holds its name, so that nothing a running write, of this program or
+// of another copy of it, may still be filling goes.
+
+// When this process started, in nanoseconds since the epoch: a copy of the program that runs
+// now has started none of its writes that ended before it, unless it is stalled since.
+qint64 processStart();
+// Removes the leftovers of writes of the file `path` finally names (links followed), those
+// older than processStart(); once per file and run, as later ones cannot be older than that.
+// A target whose name was cut shares its leftovers' names with the files whose names begin
+// alike: while another such file is there, nothing is removed. Answers how many went. Any
+// thread; every write above runs it once it has replaced its target.
+int removeLeftoversOf(const QString &path);
+// Removes the leftovers of any file in `folder` (not below it) older than `before`: only for a
+// folder where no other program writes.
+int removeLeftoversIn(const QString &folder, qint64 before);
+
 }

@@ -1,11 +1,14 @@
-// Whole-file reads that take only regular files and never block, and atomic private writes.
+// Whole-file reads that take only regular files and never block, atomic private writes, and
+// the removal of what writes cut short left.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +16,8 @@
 #include <unistd.h>
 
 #include "Platform/SafeFilePieces.h"
+#include "support/CutShortWrites.h"
+#include "support/EventLoop.h"
 
 namespace {
 
@@ -220,4 +225,88 @@ TEST(SafeFile, ReplacingContentsWritesThroughLinksAndKeepsTheMode)
     QDir(dir.path()).mkdir(QStringLiteral("folder"));
     EXPECT_TRUE(SafeFile::replaceContents(dir.filePath("folder"), {QByteArrayView("x")}).notRegular);
     EXPECT_EQ(SafeFile::replaceContents(dir.filePath("no/such/file"), {QByteArrayView("x")}).error, ENOENT);
+}
+
+// What a write cut short leaves beside its target goes with the target's next sweep, and only
+// that: never another file's temporary, one younger than this run, one this process is still
+// filling, or anything that only looks alike.
+TEST(SafeFile, OnlyTheLeftoversOfAFilesOwnWritesCutShortGo)
+{
+    QTemporaryDir dir;
+    const QString target = write(dir, "a.txt", "viejo");
+    const QString leftover = TestSupport::cutShortWrite(target);
+    ASSERT_FALSE(leftover.isEmpty());
+    TestSupport::makeOlder(leftover);
+    const char *kept[] = {".b.txt.zz-3k9",  ".a.txt.zz-",   ".a.txt.zz-3K9", ".a.txt.zz-3k9.orig",
+                          "a.txt.zz-3k9",   ".a.txt.zz-3k9-", ".a.txt.zz-12345678901234"};
+    for (const char *name : kept)
+        TestSupport::makeOlder(write(dir, name, "no es suyo"));
+    write(dir, ".a.txt.zz-joven1", "de otro ZudeZAR que escribe ahora");
+    QDir(dir.path()).mkdir(".a.txt.zz-carpeta");
+    TestSupport::makeOlder(dir.filePath(".a.txt.zz-carpeta"));
+
+    // A write of this process, held halfway with its temporary as old as a leftover.
+    const auto entries = [&dir] {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = entries();
+    std::atomic<bool> started{false}, release{false};
+    std::thread writer([&] {
+        int pieces = 0;
+        (void)SafeFile::replaceContents(target, [&](QByteArray &bytes) {
+            if (++pieces == 2) {
+                started = true;
+                while (!release)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            bytes = "nuevo";
+            return pieces < 3;
+        });
+    });
+    if (!TestSupport::waitUntil([&] { return started.load(); })) {
+        release = true;
+        writer.join();
+        FAIL() << "the write never started";
+    }
+    QStringList filling = entries();
+    for (const QString &name : before)
+        filling.removeOne(name);
+    ASSERT_EQ(filling.size(), 1);
+    const QString held = filling[0];
+    TestSupport::makeOlder(dir.filePath(held));
+
+    EXPECT_EQ(SafeFile::removeLeftoversOf(target), 1);
+    EXPECT_FALSE(QFile::exists(leftover));
+    for (const char *name : kept)
+        EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
+    EXPECT_TRUE(QFile::exists(dir.filePath(".a.txt.zz-joven1")));
+    EXPECT_TRUE(QFileInfo(dir.filePath(".a.txt.zz-carpeta")).isDir());
+    EXPECT_TRUE(QFile::exists(dir.filePath(held)));
+    release = true;
+    writer.join();
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "nuevonuevo");
+}
+
+// A name longer than what a temporary keeps of it: its leftovers are told from another file's
+// only while no other file's name begins alike.
+TEST(SafeFile, ALongNamesLeftoversGoOnlyWhileNoOtherNameBeginsAlike)
+{
+    const QString name = QString(125, 'n') + ".txt";
+    for (const bool sibling : {false, true}) {
+        SCOPED_TRACE(sibling);
+        QTemporaryDir dir;
+        const QString target = write(dir, name, "viejo");
+        if (sibling)
+            write(dir, QString(125, 'n') + ".bak", "otro");
+        const QString leftover = TestSupport::cutShortWrite(target);
+        ASSERT_FALSE(leftover.isEmpty());
+        TestSupport::makeOlder(leftover);
+        // Reached through a link, as a document opened by one is written.
+        const QString link = dir.filePath("enlace.txt");
+        ASSERT_EQ(::symlink(QFile::encodeName(name).constData(), QFile::encodeName(link).constData()), 0);
+        EXPECT_EQ(SafeFile::removeLeftoversOf(link), sibling ? 0 : 1);
+        EXPECT_EQ(QFile::exists(leftover), sibling);
+    }
 }

@@ -1,0 +1,74 @@
+#include "support/CutShortWrites.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Platform/SafeFile.h"
+
+namespace TestSupport {
+
+QString cutShortWrite(const QString &path, WriteKind kind)
+{
+    const QDir folder = QFileInfo(path).dir();
+    const auto entries = [&folder] {
+        const QStringList names = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        return QSet<QString>(names.begin(), names.end());
+    };
+    const QSet<QString> before = entries();
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ADD_FAILURE() << "no fork";
+        return {};
+    }
+    if (pid == 0) {
+        // Only this thread exists here: the write, then the end, nothing else.
+        int pieces = 0;
+        const SafeFile::PieceSource source = [&pieces](QByteArray &bytes) {
+            if (++pieces > 1)
+                ::kill(::getpid(), SIGKILL);
+            bytes = QByteArrayLiteral("a medio escribir");
+            return true;
+        };
+        if (kind == WriteKind::replacing)
+            (void)SafeFile::replaceContents(path, source);
+        else
+            (void)SafeFile::writeAtomically(path, source, 0600);
+        ::_exit(1); // never reached: the kill ends it
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+        ADD_FAILURE() << "the write was not cut short: status " << status;
+        return {};
+    }
+    const QSet<QString> left = entries() - before;
+    if (left.size() != 1) {
+        ADD_FAILURE() << "the write left " << left.size() << " files";
+        return {};
+    }
+    return folder.filePath(*left.begin());
+}
+
+void makeOlder(const QString &path)
+{
+    struct timespec times[2] {};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    EXPECT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0) << errno;
+}
+
+}

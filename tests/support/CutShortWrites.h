@@ -1,0 +1,20 @@
+#pragma once
+// Writes cut short as when the program is killed in the middle of one: what they leave beside
+// their target is what the program must clear away later, and only that.
+#include <QString>
+
+namespace TestSupport {
+
+enum class WriteKind {
+    replacing,   // a document's save (SafeFile::replaceContents)
+    atomically,  // a backup or the session (SafeFile::writeAtomically)
+};
+
+// A child process starts writing over `path` and is killed (SIGKILL) after the first piece.
+// Answers the path of the temporary file it left, empty (with a failure added) when none.
+QString cutShortWrite(const QString &path, WriteKind kind = WriteKind::replacing);
+
+// Sets the file's modification time an hour back, as a file left by an earlier run has it.
+void makeOlder(const QString &path);
+
+}
