@@ -10,7 +10,7 @@
 #include <QFontInfo>
 
 #include <algorithm>
-#include <limits>
+#include <cmath>
 
 const QString Preferences::changed = QStringLiteral("ZudeZARPreferencesChanged");
 
@@ -53,10 +53,38 @@ void readInto(const UserDefaults &d, const QString &key, QString &out, const QSt
 {
     out = d.string(key).value_or(fallback);
 }
-void readInto(const UserDefaults &d, const QString &key, double &out, double) { out = d.doubleValue(key); }
-void readInto(const UserDefaults &d, const QString &key, int &out, int)
+// What the settings window offers for each number (and the zoom commands for the font size).
+// The file may hold anything (a typo, a file from elsewhere): a tab width of two thousand
+// million would have Tab build a string as long.
+struct Range {
+    QLatin1StringView key;
+    double low;
+    double high;
+};
+constexpr Range ranges[] = {{QLatin1StringView("fontSize"), 8, 40},
+                            {QLatin1StringView("lineSpacing"), 1, 2},
+                            {QLatin1StringView("tabWidth"), 1, 12},
+                            {QLatin1StringView("columnGuide"), 0, 200},
+                            {QLatin1StringView("terminalFontSize"), 9, 24}};
+
+// Not finite, or outside the setting's range, is no value to take.
+bool offered(const QString &key, double value)
 {
-    out = int(std::clamp<qint64>(d.integer(key), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    for (const Range &r : ranges)
+        if (key == r.key)
+            return value >= r.low && value <= r.high; // false for nan
+    return std::isfinite(value);
+}
+
+void readInto(const UserDefaults &d, const QString &key, double &out, double fallback)
+{
+    const double stored = d.doubleValue(key);
+    out = offered(key, stored) ? stored : fallback;
+}
+void readInto(const UserDefaults &d, const QString &key, int &out, int fallback)
+{
+    const qint64 stored = d.integer(key);
+    out = offered(key, double(stored)) ? int(stored) : fallback;
 }
 void readInto(const UserDefaults &d, const QString &key, bool &out, bool) { out = d.boolValue(key); }
 void readInto(const UserDefaults &d, const QString &key, AppearanceMode &out, AppearanceMode)

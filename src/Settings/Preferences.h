@@ -1,7 +1,8 @@
 #pragma once
 // The shared settings object. Each setting is stored under its own name the moment it is
-// assigned and announced with "ZudeZARPreferencesChanged"; the store neither validates nor
-// clamps: bounds belong to the places that write.
+// assigned and announced with "ZudeZARPreferencesChanged"; assigning neither validates nor
+// clamps: bounds belong to the places that write. A number read from the settings file that
+// the settings window would not offer (out of its range, or not finite) reads as the default.
 #include <QFont>
 #include <QObject>
 #include <QString>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QTemporaryDir>
 
@@ -69,16 +70,58 @@ TEST(Preferences, OneWriteStoresAndPostsOnce)
     p.set_appearance(AppearanceMode::dark); // the same value is still written and announced
     EXPECT_EQ(notes, 3);
 
-    // Values come back in a new object, unchanged and unclamped.
-    p.set_tabWidth(-3);
+    // Values come back in a new object unchanged.
+    p.set_tabWidth(7);
     p.set_insertSpaces(false);
     p.set_phpPath("/usr/bin/php8");
     Preferences again(s.defaults);
     EXPECT_DOUBLE_EQ(again.fontSize(), 15.5);
     EXPECT_EQ(again.appearance(), AppearanceMode::dark);
-    EXPECT_EQ(again.tabWidth(), -3);
+    EXPECT_EQ(again.tabWidth(), 7);
     EXPECT_FALSE(again.insertSpaces());
     EXPECT_EQ(again.phpPath(), "/usr/bin/php8");
+}
+
+// A number in the settings file that the settings window would not offer (a typo, a file from
+// elsewhere) reads as its default; what it offers, ends included, reads as written.
+TEST(Preferences, NumbersFromTheFileAreHeldToWhatTheSettingsOffer)
+{
+    const struct {
+        const char *key;
+        QByteArray stored;
+        double reads;
+    } cases[] = {
+        {"tabWidth", "2000000000", 4}, {"tabWidth", "0", 4}, {"tabWidth", "-3", 4}, {"tabWidth", "13", 4},
+        {"tabWidth", "nan", 4}, {"tabWidth", "inf", 4}, {"tabWidth", "1e300", 4}, {"tabWidth", "1", 1},
+        {"tabWidth", "12", 12},
+        {"columnGuide", "201", 0}, {"columnGuide", "-1", 0}, {"columnGuide", "-inf", 0},
+        {"columnGuide", "9223372036854775807", 0}, {"columnGuide", "200", 200}, {"columnGuide", "80", 80},
+        {"fontSize", "nan", 13}, {"fontSize", "inf", 13}, {"fontSize", "-inf", 13}, {"fontSize", "7.9", 13},
+        {"fontSize", "40.5", 13}, {"fontSize", "1e308", 13}, {"fontSize", "0", 13}, {"fontSize", "8", 8},
+        {"fontSize", "40", 40}, {"fontSize", "15.5", 15.5},
+        {"lineSpacing", "nan", 1.2}, {"lineSpacing", "0.99", 1.2}, {"lineSpacing", "2.01", 1.2},
+        {"lineSpacing", "-1", 1.2}, {"lineSpacing", "1", 1}, {"lineSpacing", "2", 2}, {"lineSpacing", "1.35", 1.35},
+        {"terminalFontSize", "nan", 12}, {"terminalFontSize", "8", 12}, {"terminalFontSize", "25", 12},
+        {"terminalFontSize", "9", 9}, {"terminalFontSize", "24", 24},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored.toStdString());
+        QTemporaryDir dir;
+        {
+            QFile file(dir.filePath("ZudeZAR.conf"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("[General]\n" + QByteArray(c.key) + "=" + c.stored + "\n");
+        }
+        UserDefaults store(dir.filePath("ZudeZAR.conf"));
+        const Preferences p(store);
+        const double reads = QString(c.key) == "tabWidth" ? p.tabWidth()
+            : QString(c.key) == "columnGuide"             ? p.columnGuide()
+            : QString(c.key) == "fontSize"                ? p.fontSize()
+            : QString(c.key) == "lineSpacing"             ? p.lineSpacing()
+                                                          : p.terminalFontSize();
+        EXPECT_DOUBLE_EQ(reads, c.reads);
+        EXPECT_LE(p.indentUnit().size(), 12);
+    }
 }
 
 TEST(Preferences, AppearanceTextRules)
