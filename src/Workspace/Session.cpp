@@ -8,7 +8,9 @@
 // no longer names them is on disk; a session file or backup that cannot be read is moved
 // aside, never replaced or removed unread; and a backup that cannot be read for any other
 // reason (too large, a read error) stays where it is, its entry named again by every session
-// written, so that the next launch tries again. The user is told of both.
+// written, so that the next launch tries again. The user is told of both, and of a backup or
+// session that cannot be written (once, until a write of it succeeds again), since the text
+// typed since the last backup is then only in memory.
 #include "Workspace/Session.h"
 
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <fcntl.h>
@@ -627,6 +630,7 @@ bool Workspace::writeSession(bool wait)
     for (const auto &doc : documents_) {
         if (!needsBackup(*doc)) {
             backupVersions_.erase(doc->id()); // its backup goes once this session is on disk
+            backupProblemsTold_.remove(doc->id()); // nothing left at risk: a new failure is told
             continue;
         }
         const auto it = backupVersions_.find(doc->id());
@@ -637,8 +641,11 @@ bool Workspace::writeSession(bool wait)
     }
     // A backup that could not be written is written again at the next save.
     const auto forgetFailures = [](Workspace &self, const SessionWriter::Result &result) {
-        for (const QUuid &id : result.failed + result.missing)
+        for (auto it = result.failed.begin(); it != result.failed.end(); ++it)
+            self.backupVersions_.erase(it.key());
+        for (const QUuid &id : result.missing)
             self.backupVersions_.erase(id);
+        self.tellWriteProblems(result.failed, result.written, result.sessionError);
     };
     if (wait) {
         const SessionWriter::Result result = sessionWriter().saveAndWait(std::move(backups), sessionOf(*this, unrestored_));
@@ -650,6 +657,46 @@ bool Workspace::writeSession(bool wait)
             forgetFailures(*self, result);
     });
     return true;
+}
+
+void Workspace::tellWriteProblems(const QHash<QUuid, int> &errors, const QSet<QUuid> &written, int sessionError)
+{
+    backupProblemsTold_.subtract(written);
+    if (sessionError == 0)
+        sessionProblemTold_ = false;
+    const auto reason = [](int error) {
+        return error == EILSEQ ? L("El texto tiene caracteres que UTF-8 no puede guardar.")
+                               : FileOperations::errorText(error);
+    };
+    // Documents that failed for one reason are named together (a full disk fails them all).
+    QList<int> reasons;
+    QHash<int, QStringList> titles;
+    for (const auto &doc : documents_) {
+        const auto failed = errors.constFind(doc->id());
+        if (failed == errors.constEnd() || backupProblemsTold_.contains(doc->id()))
+            continue;
+        backupProblemsTold_.insert(doc->id());
+        if (!titles.contains(*failed))
+            reasons << *failed;
+        titles[*failed] << doc->title();
+    }
+    QStringList messages;
+    for (const int error : reasons) {
+        const QStringList &names = titles[error];
+        messages << (names.size() == 1
+                         ? L("No se pudo guardar la copia de seguridad de %1 — %2").arg(names[0], reason(error))
+                         : L("No se pudieron guardar las copias de seguridad de %1 — %2")
+                               .arg(names.join(QStringLiteral(", ")), reason(error)));
+    }
+    if (sessionError != 0 && !sessionProblemTold_) {
+        sessionProblemTold_ = true;
+        messages << L("No se pudo guardar la sesión — %1").arg(reason(sessionError));
+    }
+    if (messages.isEmpty())
+        return;
+    // The toast goes by; the line stays in the output panel.
+    log(messages.join(QLatin1Char('\n')), true, true);
+    showToast(messages.join(QLatin1Char(' ')));
 }
 
 void Workspace::saveSession()
@@ -671,6 +718,7 @@ void Workspace::waitForSessionWrites()
 void Workspace::discardBackup(const QUuid &id)
 {
     backupVersions_.erase(id);
+    backupProblemsTold_.remove(id);
     QFile::remove(backupPath(id));
     sessionWriter().discard(id); // again after a write of it that may still be queued
 }

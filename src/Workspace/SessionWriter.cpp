@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <future>
+#include <mutex>
 
 #include "Editor/EncodedStream.h"
 #include "Platform/MainQueue.h"
@@ -15,6 +16,21 @@ namespace {
 // Backups and the session hold unsaved text: readable by their owner only.
 constexpr mode_t privateMode = 0600;
 
+std::mutex faultMutex;
+SessionWriter::WriteFault writeFault;
+
+int faultFor(const QString &path)
+{
+    const std::lock_guard lock(faultMutex);
+    return writeFault ? writeFault(path) : 0;
+}
+
+}
+
+void SessionWriter::setWriteFault(WriteFault fault)
+{
+    const std::lock_guard lock(faultMutex);
+    writeFault = std::move(fault);
 }
 
 SessionWriter::SessionWriter(QString sessionPath, QString backupsFolder)
@@ -71,16 +87,20 @@ SessionWriter::Result SessionWriter::write(const std::vector<Backup> &backups, S
         // Encoded from the text's pieces a slice at a time as the file takes them: no flat copy
         // of the text and never all of its bytes at once.
         EncodedStream stream(backup.text, TextEncodingOption::utf8(), LineEnding::lf);
-        int error = 0;
+        const QString path = backupPath(backup.id);
+        int error = faultFor(path);
         try {
-            error = SafeFile::writeAtomically(backupPath(backup.id), stream.pieces(), privateMode);
+            if (error == 0)
+                error = SafeFile::writeAtomically(path, stream.pieces(), privateMode);
         } catch (const TextCodec::EncodeError &) {
             error = EILSEQ; // text UTF-8 cannot hold (a lone surrogate): the old backup stays
         }
-        if (error == 0)
+        if (error == 0) {
             owned_.insert(backup.id);
-        else
-            result.failed.insert(backup.id);
+            result.written.insert(backup.id);
+        } else {
+            result.failed.insert(backup.id, error);
+        }
     }
     // Every backup the session names must be on disk, written now or by an earlier save.
     for (const QUuid &id : session.idsWithBackups())
@@ -88,7 +108,10 @@ SessionWriter::Result SessionWriter::write(const std::vector<Backup> &backups, S
             result.missing.insert(id);
     session.forgetUnsavedState(result.missing);
 
-    result.sessionWritten = SafeFile::writeAtomically(sessionPath_, session.toJson(), privateMode) == 0;
+    result.sessionError = faultFor(sessionPath_);
+    if (result.sessionError == 0)
+        result.sessionError = SafeFile::writeAtomically(sessionPath_, session.toJson(), privateMode);
+    result.sessionWritten = result.sessionError == 0;
     if (!result.sessionWritten)
         return result; // the session on disk still names what it named: keep every backup
     const QSet<QUuid> named = session.idsWithBackups();

@@ -9,6 +9,7 @@
 //   3. the session is written;
 //   4. once it is on disk, the backups this run wrote or restored from and that it no longer
 //      names are removed. Backups of an earlier run that were never read stay.
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QUuid>
@@ -30,9 +31,11 @@ public:
         qint64 version = 0; // the document's edit version the text belongs to
     };
     struct Result {
-        QSet<QUuid> failed;  // backups that could not be written
+        QHash<QUuid, int> failed; // backups that could not be written, each with the errno of its write
         QSet<QUuid> missing; // named backups neither written nor on disk: their entries lost the unsaved state
+        QSet<QUuid> written; // backups written by this save
         bool sessionWritten = false;
+        int sessionError = 0; // the errno of the session's write when it failed
         bool complete() const { return sessionWritten && failed.isEmpty() && missing.isEmpty(); }
     };
 
@@ -51,6 +54,11 @@ public:
     void wait();
 
     QString backupPath(const QUuid &id) const;
+
+    // Stands in for a disk that refuses writes (tests): answers the errno the write of `path`
+    // fails with, 0 to write it. Applies to every writer; an empty one removes it. Any thread.
+    using WriteFault = std::function<int(const QString &path)>;
+    static void setWriteFault(WriteFault fault);
 
 private:
     Result write(const std::vector<Backup> &backups, SessionData session);

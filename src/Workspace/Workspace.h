@@ -7,8 +7,10 @@
 // Main thread only. Nothing here blocks or reports an error: an operation that finds nothing
 // to act on does nothing.
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -294,7 +296,9 @@ public:
     // Session and backups (Session.cpp): the backups whose text changed, then "session.json",
     // written on a worker in that order; saveSession returns at once.
     void saveSession();
-    // The same, waiting for the writes: false when a backup or the session could not be written.
+    // The same, waiting for the writes, once the saves under way have landed (a long text's
+    // write, a save waiting for its trimming): false when a backup or the session could not be
+    // written.
     bool saveSessionNow();
     // Waits for the session writes queued so far.
     void waitForSessionWrites();
@@ -318,6 +322,10 @@ private:
                     std::exception_ptr error);
     bool closeAfterUpload(const std::shared_ptr<EditorDocument> &document, const QUuid &paneID);
     bool writeSession(bool wait);
+    // Tells the user of backups and a session that could not be written (`errors`: the errno
+    // of each failed backup's write; `sessionError`, of the session's), each once until a write
+    // of it succeeds again (`written`, `sessionError` 0).
+    void tellWriteProblems(const QHash<QUuid, int> &errors, const QSet<QUuid> &written, int sessionError);
     SessionWriter &sessionWriter();
     std::unique_ptr<SessionWriter> sessionWriter_;
     // Entries of the restored session whose backups could not be read: named again by every
@@ -325,6 +333,9 @@ private:
     std::vector<UnrestoredDoc> unrestored_;
     // The edit version each document's backup was last written (or queued) with.
     std::map<QUuid, qint64> backupVersions_;
+    // Documents whose failed backup the user was told of, and whether of a failed session.
+    QSet<QUuid> backupProblemsTold_;
+    bool sessionProblemTold_ = false;
     // End of opening, saving and file commands.
 
 public:

@@ -405,6 +405,8 @@ TEST_F(QuitSequence, WhenBackupsCannotBeWrittenTheQuestionsAreAsked)
             EXPECT_FALSE(delegate.shouldTerminate());
             ASSERT_EQ(script.asked().size(), 1u);
             EXPECT_EQ(script.asked()[0].title, "¿Guardar los cambios de \"a.txt\"?");
+            // Told why, besides.
+            EXPECT_TRUE(ws->toast() && ws->toast()->startsWith("No se pudo guardar la "));
         }
         {
             ScriptedAlerts script;

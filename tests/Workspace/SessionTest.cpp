@@ -1,16 +1,20 @@
 // The session file's shape, the round trip through a new workspace, the restore rules per
-// kind of document, and unsaved text surviving a crash at any point between writes.
+// kind of document, unsaved text surviving a crash at any point between writes, and the user
+// told when backups or the session cannot be written.
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <atomic>
+#include <cerrno>
 #include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "FilesFixture.h"
+#include "Workspace/SessionWriter.h"
 #include "support/TestEnvironment.h"
 #include "support/Unprivileged.h"
 
@@ -19,9 +23,31 @@ using TestSupport::ScriptedAlerts;
 
 namespace {
 
+// The session writer's writes fail with the errno set here: a full disk, a refused folder.
+struct WriteFaults {
+    WriteFaults()
+    {
+        SessionWriter::setWriteFault([this, session = SessionData::filePath()](const QString &path) {
+            return path == session ? sessionError.load() : backupError.load();
+        });
+    }
+    ~WriteFaults() { SessionWriter::setWriteFault(nullptr); }
+    std::atomic<int> backupError{0};
+    std::atomic<int> sessionError{0};
+};
+
 class SessionTest : public FilesFixture
 {
 protected:
+    // What the user was told of writes that failed (the error lines of the output panel).
+    static QStringList told(const Workspace &w)
+    {
+        QStringList out;
+        for (const OutputLine &line : w.output())
+            if (line.isError && line.text.startsWith("No se pud"))
+                out << line.text;
+        return out;
+    }
     static void writeSession(const SessionData &session)
     {
         QFile file(SessionData::filePath());
@@ -632,6 +658,8 @@ TEST_F(SessionTest, AFailedBackupAfterARestoreLosesNothingAtTheNextCrash)
     flushEvents();
     ASSERT_TRUE(broken->isDirty());
     EXPECT_FALSE(w->saveSessionNow());
+    EXPECT_EQ(told(*w), QStringList{"No se pudieron guardar las copias de seguridad de " + rescued->title() + ", "
+                                    + broken->title() + " — El texto tiene caracteres que UTF-8 no puede guardar."});
     EXPECT_EQ(read(Workspace::backupPath(d.id)), "rescate");
     const auto onDisk = SessionData::fromJson(read(SessionData::filePath()));
     ASSERT_TRUE(onDisk);
@@ -902,4 +930,50 @@ TEST_F(SessionTest, RestoredFilesFollowTheOpeningRules)
         ::chmod(name.constData(), mode);
     TestSupport::takeBack(AppPaths::support());
     EXPECT_EQ(report, "guardado:1:Solo lectura | sin guardar:1:Solo lectura");
+}
+
+TEST_F(SessionTest, AWriteThatFailsIsToldOnceUntilOneSucceedsAgain)
+{
+    auto doc = ws->newDocument();
+    type(*doc, "uno");
+    WriteFaults disk;
+    struct Case {
+        const char *what;
+        std::atomic<int> *error;
+        QString told; // before the reason
+    };
+    const Case cases[] = {
+        {"backup", &disk.backupError, "No se pudo guardar la copia de seguridad de " + doc->title() + " — "},
+        {"session", &disk.sessionError, "No se pudo guardar la sesión — "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype before = told(*ws).size();
+        const QString full = c.told + "No queda espacio en el disco.";
+        *c.error = ENOSPC;
+        // Typing goes on and every save fails, whether the quit waits for it or not: told once.
+        for (int i = 0; i < 3; ++i) {
+            type(*doc, "x");
+            EXPECT_FALSE(ws->saveSessionNow());
+        }
+        type(*doc, "y");
+        ws->saveSession();
+        ws->waitForSessionWrites();
+        flushEvents();
+        EXPECT_EQ(told(*ws).mid(before), QStringList{full});
+        EXPECT_EQ(ws->toast(), full);
+        EXPECT_EQ(ws->bottomPanel(), BottomPanel::output); // the line stays once the toast has gone
+
+        // A write that succeeds ends it: the next failure is told, with its own reason.
+        *c.error = 0;
+        type(*doc, "z");
+        EXPECT_TRUE(ws->saveSessionNow());
+        *c.error = EACCES;
+        type(*doc, "!");
+        EXPECT_FALSE(ws->saveSessionNow());
+        EXPECT_EQ(told(*ws).mid(before), (QStringList{full, c.told + "Permiso denegado."}));
+        *c.error = 0;
+        EXPECT_TRUE(ws->saveSessionNow());
+        EXPECT_EQ(read(Workspace::backupPath(doc->id())), doc->text().toUtf8());
+    }
 }
