@@ -88,8 +88,12 @@ int main(int argc, char *argv[])
     instance.listen([&delegate](const QList<QByteArray> &arguments, const QByteArray &folder) {
         delegate.open(LaunchArguments::from(arguments, folder));
     });
-    // Once the session is written on the way out, a new launch starts a program of its own.
-    delegate.addTerminationStep([&instance] { instance.close(); });
+    // A launch made once the quit has begun waits for this program to end and starts on its own.
+    delegate.stopTakingLaunches = [&instance] { instance.stopTaking(); };
+    delegate.resumeTakingLaunches = [&instance] { instance.resumeTaking(); };
+    // Also when the desktop ends the program without the quit sequence. The socket goes only
+    // once the event loop has ended: until then a launch learns that this program is ending.
+    delegate.addTerminationStep([&instance] { instance.stopTaking(); });
     delegate.willFinishLaunching();
     // Qt has taken its own options out of argv by now.
     delegate.open(LaunchArguments::from(argumentsOf(argc, argv), workingFolder()));

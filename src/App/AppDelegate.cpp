@@ -395,7 +395,12 @@ void AppDelegate::requestQuit()
     }
     if (quitAfterEarlyKeys(false))
         return;
+    if (stopTakingLaunches)
+        stopTakingLaunches();
     if (!shouldTerminate()) {
+        // Waiting for the uploads of "Guardar" answers, the window works as usual meanwhile.
+        if (resumeTakingLaunches)
+            resumeTakingLaunches();
         if (!quitWaiting_)
             AppLanguage::cancelRelaunch();
         return;
@@ -424,6 +429,8 @@ void AppDelegate::terminateWithoutQuestions()
     }
     if (launched_ && quitAfterEarlyKeys(true))
         return;
+    if (stopTakingLaunches)
+        stopTakingLaunches();
     // Launched, or a second signal during a launch that does not finish: then the session on
     // disk is left as it was rather than replaced by a half-restored one.
     if (launched_)

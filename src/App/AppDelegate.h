@@ -58,6 +58,12 @@ public:
     // Ends every event loop, a dialog's too (tests watch it instead).
     std::function<void()> quitApplication;
 
+    // Launches handed over by later starts (main points these at the single instance): a quit
+    // first opens those already taken and then takes none, so that none lands in a program
+    // that is ending (they start on their own once it has); a cancelled quit takes them again.
+    std::function<void()> stopTakingLaunches;
+    std::function<void()> resumeTakingLaunches;
+
     // Subsystems add their termination clean-up here; failures are theirs to ignore.
     void addTerminationStep(std::function<void()> step);
     // What opening one handed-over path does (by default the workspace's open).

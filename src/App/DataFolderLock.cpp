@@ -85,16 +85,21 @@ QByteArray DataFolderLock::hostName()
 DataFolderLock::Claim DataFolderLock::claim(const QString &ownSocket, const QList<QByteArray> &arguments,
                                             const QByteArray &workingFolder, int waitMs)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
         if (tryLock())
             return Claim::own;
         // A socket on another host names nothing reachable from here, even where the same
         // path exists.
         const Holder held = holder();
-        if (held.host == hostName() && !held.socketPath.isEmpty() && held.socketPath != ownSocket
-            && SingleInstance(held.socketPath).handOver(arguments, workingFolder, 2000))
-            return Claim::handedOver;
+        if (held.host == hostName() && !held.socketPath.isEmpty() && held.socketPath != ownSocket) {
+            SingleInstance running(held.socketPath);
+            if (running.handOver(arguments, workingFolder, 2000))
+                return Claim::handedOver;
+            // It waited for that program's quit: the folder is free once it has ended.
+            if (running.metEnding())
+                deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+        }
         if (std::chrono::steady_clock::now() >= deadline)
             return Claim::refused;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -45,7 +45,8 @@ public:
     };
     // Takes the lock, or hands the arguments to the holder through the socket it recorded, for
     // up to `waitMs` (a holder that is starting has not recorded it yet, one that is ending
-    // has stopped listening). `ownSocket` was already tried by this launch and is skipped.
+    // has stopped listening), counted again after waiting for a holder that answered it was
+    // ending. `ownSocket` was already tried by this launch and is skipped.
     Claim claim(const QString &ownSocket, const QList<QByteArray> &arguments, const QByteArray &workingFolder,
                 int waitMs = 3000);
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "Platform/MainQueue.h"
@@ -23,7 +25,9 @@
 namespace {
 
 const QByteArray magic = QByteArrayLiteral("zudezar-open 1\n");
+// The two answers have the same length: a launch reads that many bytes.
 const QByteArray answer = QByteArrayLiteral("ok\n");
+const QByteArray endingAnswer = QByteArrayLiteral("no\n");
 constexpr qsizetype maxMessage = qsizetype(16) << 20;
 
 // A folder that only this user may enter: made when missing, refused when it is a link,
@@ -61,11 +65,55 @@ bool peerIsThisUser(qintptr descriptor)
         && credentials.uid == ::getuid();
 }
 
+}
+
+struct SingleInstance::Intake {
+    explicit Intake(Received r) : received(std::move(r)) {}
+
+    struct Launch {
+        QList<QByteArray> arguments;
+        QByteArray workingFolder;
+    };
+
+    // The listener's thread: false when the program is ending.
+    bool take(const QList<QByteArray> &arguments, const QByteArray &workingFolder)
+    {
+        const std::lock_guard lock(mutex);
+        if (ending)
+            return false;
+        waiting.push_back({arguments, workingFolder});
+        return true;
+    }
+    // The main thread: hands on the launches taken so far, in their order.
+    void handOn()
+    {
+        std::vector<Launch> launches;
+        {
+            const std::lock_guard lock(mutex);
+            launches.swap(waiting);
+        }
+        for (const Launch &launch : launches)
+            received(launch.arguments, launch.workingFolder);
+    }
+    void setEnding(bool value)
+    {
+        const std::lock_guard lock(mutex);
+        ending = value;
+    }
+
+    const Received received;
+    std::mutex mutex;
+    bool ending = false;
+    std::vector<Launch> waiting;
+};
+
+namespace {
+
 // Accepts launches on its own thread and answers each once its message is complete.
 class Listener : public QObject
 {
 public:
-    Listener(SingleInstance::Received received) : received_(std::move(received)) {}
+    explicit Listener(std::shared_ptr<SingleInstance::Intake> intake) : intake_(std::move(intake)) {}
 
     bool start(const QString &path)
     {
@@ -116,14 +164,17 @@ private:
             return;
         buffers_.remove(socket);
         if (parsed == SingleInstance::Parse::complete) {
-            MainQueue::async([received = received_, arguments, folder] { received(arguments, folder); });
-            socket->write(answer);
+            // Queued before the answer: a quit that begins after it still finds the launch.
+            const bool taken = intake_->take(arguments, folder);
+            if (taken)
+                MainQueue::async([intake = intake_] { intake->handOn(); });
+            socket->write(taken ? answer : endingAnswer);
             socket->flush();
         }
         socket->disconnectFromServer();
     }
 
-    SingleInstance::Received received_;
+    const std::shared_ptr<SingleInstance::Intake> intake_;
     QLocalServer *server_ = nullptr;
     QHash<QLocalSocket *, QByteArray> buffers_;
 };
@@ -228,72 +279,104 @@ SingleInstance::Parse SingleInstance::decode(const QByteArray &message, QList<QB
     return Parse::complete;
 }
 
-bool SingleInstance::handOver(const QList<QByteArray> &arguments, const QByteArray &workingFolder, int timeoutMs)
+bool SingleInstance::takeLock(std::chrono::steady_clock::time_point deadline)
 {
-    const QByteArray path = QFile::encodeName(socketPath_);
+    if (lockFd_ < 0)
+        lockFd_ = ::open(QFile::encodeName(socketPath_ + QStringLiteral(".lock")).constData(),
+                         O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lockFd_ < 0)
+        return false;
+    while (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > deadline) {
+            releaseLock(); // go on without the lock rather than not at all
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+bool SingleInstance::handOver(const QList<QByteArray> &arguments, const QByteArray &workingFolder, int timeoutMs,
+                              int retryMs)
+{
+    metEnding_ = false;
     sockaddr_un address{};
-    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
+    if (socketPath_.isEmpty() || size_t(QFile::encodeName(socketPath_).size()) >= sizeof address.sun_path)
         return false; // no usable socket: this launch simply runs on its own
 
     // Launches decide one at a time: the one that finds no answer keeps the lock until it listens.
-    const QByteArray lockPath = path + ".lock";
-    lockFd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs) * 2;
-    if (lockFd_ >= 0) {
-        while (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > deadline) {
-                releaseLock(); // go on without the lock rather than not at all
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto lockWait = std::chrono::milliseconds(timeoutMs) * 2;
+    takeLock(std::chrono::steady_clock::now() + lockWait);
+    const QByteArray message = encode(arguments, workingFolder);
+    for (;;) {
+        switch (offer(message, timeoutMs)) {
+        case Answer::taken:
+            releaseLock();
+            return true;
+        case Answer::ending:
+            // Its files would be lost with it: wait for it to end, or to take launches again.
+            metEnding_ = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(retryMs));
+            if (lockFd_ < 0)
+                takeLock(std::chrono::steady_clock::now());
+            continue;
+        case Answer::none:
+            // Waiting without the lock, another launch may have become the running program
+            // once the ending one was gone: offered to it once it listens.
+            if (metEnding_ && lockFd_ < 0 && takeLock(std::chrono::steady_clock::now() + lockWait))
+                continue;
+            return false;
         }
     }
+}
 
+SingleInstance::Answer SingleInstance::offer(const QByteArray &message, int timeoutMs) const
+{
+    const QByteArray path = QFile::encodeName(socketPath_);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return false;
+        return Answer::none;
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
         if (errno != EINPROGRESS && errno != EAGAIN)
-            return false; // nobody listens (ECONNREFUSED, ENOENT)
+            return Answer::none; // nobody listens (ECONNREFUSED, ENOENT)
         int error = 0;
         socklen_t size = sizeof error;
         if (!waitFor(fd, POLLOUT, until) || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
-            return false;
+            return Answer::none;
     }
-    const QByteArray message = encode(arguments, workingFolder);
     for (qsizetype done = 0; done < message.size();) {
         if (!waitFor(fd, POLLOUT, until))
-            return false;
+            return Answer::none;
         const ssize_t n = ::send(fd, message.constData() + done, size_t(message.size() - done), MSG_NOSIGNAL);
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
             continue;
         if (n <= 0)
-            return false;
+            return Answer::none;
         done += n;
     }
     QByteArray reply;
     while (reply.size() < answer.size()) {
         if (!waitFor(fd, POLLIN, until))
-            return false;
+            return Answer::none;
         char buffer[16];
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
             continue;
         if (n <= 0)
-            return false;
+            return Answer::none;
         reply.append(buffer, n);
     }
-    if (reply != answer)
-        return false;
-    releaseLock();
-    return true;
+    if (reply == answer)
+        return Answer::taken;
+    return reply == endingAnswer ? Answer::ending : Answer::none;
 }
 
 bool SingleInstance::listen(Received received)
@@ -302,7 +385,8 @@ bool SingleInstance::listen(Received received)
         return false;
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("zudezar.instance"));
-    auto *listener = new Listener(std::move(received));
+    intake_ = std::make_shared<Intake>(std::move(received));
+    auto *listener = new Listener(intake_);
     listener->moveToThread(thread_);
     thread_->start();
     bool listening = false;
@@ -313,4 +397,18 @@ bool SingleInstance::listen(Received received)
     if (!listening)
         close();
     return listening;
+}
+
+void SingleInstance::stopTaking()
+{
+    if (!intake_)
+        return;
+    intake_->setEnding(true);
+    intake_->handOn();
+}
+
+void SingleInstance::resumeTaking()
+{
+    if (intake_)
+        intake_->setEnding(false);
 }

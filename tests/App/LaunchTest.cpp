@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <future>
 #include <unistd.h>
 
 #include "App/AppDelegate.h"
@@ -116,6 +118,48 @@ TEST(SingleInstance, ALaunchHandsOverToTheListenerOrTakesAStaleSocketOver)
     EXPECT_TRUE(SingleInstance(socket).handOver({}, "/"));
 }
 
+// A program whose quit has begun takes no launch: the launch waits, and is taken when the quit
+// is cancelled or runs on its own once the program has ended. A launch taken just before the
+// quit began is handed on as it begins, so that the quit counts it.
+TEST(SingleInstance, AnEndingProgramTakesNoLaunch)
+{
+    QTemporaryDir dir;
+    const QString socket = dir.filePath("zz.sock");
+    QList<QList<QByteArray>> received;
+    SingleInstance running(socket);
+    ASSERT_TRUE(running.listen([&](const QList<QByteArray> &arguments, const QByteArray &) { received << arguments; }));
+
+    ASSERT_TRUE(SingleInstance(socket).handOver({"antes.txt"}, "/"));
+    running.stopTaking();
+    EXPECT_EQ(received, QList<QList<QByteArray>>{{"antes.txt"}});
+    flushEvents();
+    EXPECT_EQ(received.size(), 1); // once
+
+    // A launch while the quit runs, for a quit that is cancelled: taken after all.
+    running.stopTaking();
+    {
+        SingleInstance late(socket);
+        auto taken = std::async(std::launch::async, [&] { return late.handOver({"tarde.txt"}, "/", 2000, 10); });
+        EXPECT_TRUE(waitUntil([&] { return late.metEnding(); }));
+        EXPECT_EQ(received.size(), 1);
+        running.resumeTaking();
+        EXPECT_TRUE(taken.get());
+        EXPECT_TRUE(waitUntil([&] { return received.size() == 2; }));
+        EXPECT_EQ(received.value(1), QList<QByteArray>{"tarde.txt"});
+    }
+    // For a quit that ends: the launch is left to run on its own.
+    running.stopTaking();
+    {
+        SingleInstance late(socket);
+        auto taken = std::async(std::launch::async, [&] { return late.handOver({"otra.txt"}, "/", 2000, 10); });
+        EXPECT_TRUE(waitUntil([&] { return late.metEnding(); }));
+        running.close();
+        EXPECT_FALSE(taken.get());
+        flushEvents();
+        EXPECT_EQ(received.size(), 2);
+    }
+}
+
 TEST(SingleInstance, TheSocketLivesInThePrivateRuntimeFolder)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -169,4 +213,30 @@ TEST(DataFolderLock, ASecondLaunchOnTheFolderHandsOverThroughTheHoldersSocketOrI
     // Once the holder has ended, the next launch holds the folder.
     first.reset();
     EXPECT_EQ(second.claim(socket, {}, "/", 0), DataFolderLock::Claim::own);
+}
+
+// A launch from another login that finds the holder ending waits for its quit, however long
+// it takes, and then holds the folder itself.
+TEST(DataFolderLock, ALaunchWaitsForAnEndingHolderThenHoldsTheFolder)
+{
+    QTemporaryDir dir;
+    const QString socket = dir.filePath("running.sock");
+    SingleInstance running(socket);
+    ASSERT_TRUE(running.listen([](const QList<QByteArray> &, const QByteArray &) { ADD_FAILURE() << "taken while ending"; }));
+    auto first = std::make_unique<DataFolderLock>(dir.path());
+    ASSERT_EQ(first->claim(socket, {}, "/", 0), DataFolderLock::Claim::own);
+    first->publish(socket);
+    running.stopTaking();
+
+    auto claimed = std::async(std::launch::async, [&] {
+        return DataFolderLock(dir.path()).claim(dir.filePath("elsewhere.sock"), {"tarde.txt"}, "/", 200);
+    });
+    // The launch is offering (the socket's lock file is its); the quit outlasts its wait, then
+    // the program lets go of its socket and of the folder.
+    EXPECT_TRUE(waitUntil([&] { return QFile::exists(socket + ".lock"); }));
+    TestSupport::settle(600);
+    running.close();
+    first.reset();
+    EXPECT_EQ(claimed.get(), DataFolderLock::Claim::own);
+    flushEvents();
 }

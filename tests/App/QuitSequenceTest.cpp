@@ -16,10 +16,13 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <future>
 #include <memory>
 #include <thread>
 
 #include "App/AppDelegate.h"
+#include "App/DataFolderLock.h"
+#include "App/SingleInstance.h"
 #include "Settings/AppPaths.h"
 #include "App/MainWindow.h"
 #include "Editor/SaveOnWorker.h"
@@ -423,6 +426,96 @@ TEST_F(QuitSequence, WhenBackupsCannotBeWrittenTheQuestionsAreAsked)
             ASSERT_TRUE(QDir().rename(aside, c.blocked));
         }
     }
+}
+
+// Launches that come while the program quits, through its real listener and what a launch
+// does (hand over, else take the data folder): each file ends up opened by a program, none is
+// taken and lost with the one that quits.
+TEST_F(QuitSequence, ALaunchDuringTheQuitIsNeitherTakenNorLost)
+{
+    Preferences::shared().set_backupUnsaved(false); // the quit asks: launches come meanwhile
+    const QString socket = dir.filePath("zz.sock");
+    const QString data = dir.filePath("data");
+    ASSERT_TRUE(QDir().mkpath(data));
+    SingleInstance instance(socket);
+    auto folder = std::make_unique<DataFolderLock>(data);
+    ASSERT_EQ(folder->claim(socket, {}, "/", 0), DataFolderLock::Claim::own);
+    folder->publish(socket);
+    ASSERT_TRUE(instance.listen([this](const QList<QByteArray> &arguments, const QByteArray &from) {
+        delegate.open(LaunchArguments::from(arguments, from));
+    }));
+    delegate.stopTakingLaunches = [&] { instance.stopTaking(); };
+    delegate.resumeTakingLaunches = [&] { instance.resumeTaking(); };
+    const auto doc = launchWithUnsavedText();
+    ASSERT_TRUE(delegate.launched() && doc->isDirty());
+    const auto opened = [&](const QString &path) {
+        return std::any_of(ws->documents().begin(), ws->documents().end(),
+                           [&](const auto &d) { return d->fileURL() == path; });
+    };
+
+    // What a launch does: hand over to the running program, else take the data folder.
+    enum class Launch { handedOver, own, refused };
+    struct Late {
+        explicit Late(const QString &socket) : instance(socket) {}
+        SingleInstance instance;
+        std::future<Launch> outcome;
+    };
+    std::unique_ptr<Late> late;
+    const auto launchLate = [&](const QString &path) {
+        late = std::make_unique<Late>(socket);
+        late->outcome = std::async(std::launch::async, [&, path, client = &late->instance] {
+            if (client->handOver({QFile::encodeName(path)}, "/", 2000, 10))
+                return Launch::handedOver;
+            return DataFolderLock(data).claim(socket, {QFile::encodeName(path)}, "/", 3000) == DataFolderLock::Claim::own
+                ? Launch::own
+                : Launch::refused;
+        });
+        // The main thread is in the quit, as in a long one: the launch is answered meanwhile.
+        for (int i = 0; i < 3000 && !late->instance.metEnding(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_TRUE(late->instance.metEnding());
+    };
+    // The quit's question about the unsaved document; a launch comes while it is open.
+    const auto answerWithALaunch = [&](const QString &path, int button) {
+        Alerts::setResponder([&, path, button](const Alerts::Request &request) {
+            EXPECT_EQ(request.kind, Alerts::Kind::askSave);
+            launchLate(path);
+            return Alerts::Response{button, {}};
+        });
+    };
+
+    // Taken just before the quit began: opened by the quit, which keeps it in the session.
+    const QString before = writeFile("antes.txt", "antes");
+    ASSERT_TRUE(SingleInstance(socket).handOver({QFile::encodeName(before)}, "/"));
+    // A quit that is cancelled: the launch made meanwhile is taken after all.
+    const QString cancelled = writeFile("cancelada.txt", "cancelada");
+    answerWithALaunch(cancelled, 2);
+    delegate.requestQuit();
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(opened(before));
+    EXPECT_EQ(late->outcome.get(), Launch::handedOver);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return opened(cancelled); }));
+
+    // A quit that ends: the launch made meanwhile waits for the program to end and holds the
+    // folder itself, to open its file.
+    const QString after = writeFile("tarde.txt", "tarde");
+    answerWithALaunch(after, 1);
+    delegate.requestQuit();
+    TestSupport::installFailingAlertResponder();
+    EXPECT_EQ(quits, 1);
+    flushEvents();
+    EXPECT_FALSE(opened(after));
+    instance.close(); // what the program does after its event loop, before it ends
+    folder.reset();
+    EXPECT_EQ(late->outcome.get(), Launch::own);
+    QFile sessionFile(SessionData::filePath());
+    ASSERT_TRUE(sessionFile.open(QIODevice::ReadOnly));
+    const auto saved = SessionData::fromJson(sessionFile.readAll());
+    ASSERT_TRUE(saved);
+    QStringList paths;
+    for (const auto &entry : saved->docs)
+        paths << entry.path.value_or(QString());
+    EXPECT_EQ(paths, (QStringList{"", before, cancelled}));
 }
 
 TEST_F(QuitSequence, TerminationSignalsKeepUnsavedTextWithoutAsking)
