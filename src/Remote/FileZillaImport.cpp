@@ -9,18 +9,15 @@
 #include "Platform/SafeFile.h"
 #include "Remote/RemoteFileSystem.h"
 
-#include <QDomDocument>
 #include <QPointer>
 #include <QStringDecoder>
+#include <QXmlStreamReader>
 
+#include <atomic>
 #include <cerrno>
+#include <vector>
 
 namespace {
-
-QString childText(const QDomElement &server, const char *name)
-{
-    return server.firstChildElement(QLatin1String(name)).text();
-}
 
 std::optional<int> decimal(const QString &text)
 {
@@ -90,16 +87,13 @@ QString fileZillaPath(const QString &raw)
 
 // Only a plain or Base64 password is one; "crypt" (FileZilla's master password) and other
 // encodings give none. Base64 must be strict: padded, nothing outside the alphabet.
-std::optional<QString> passwordOf(const QDomElement &pass)
+std::optional<QString> passwordOf(const std::optional<QString> &encoding, const QString &text)
 {
-    if (pass.isNull())
-        return std::nullopt;
-    const QString text = pass.text();
     if (text.isEmpty())
         return std::nullopt;
-    if (!pass.hasAttribute(QStringLiteral("encoding")))
+    if (!encoding)
         return text;
-    if (pass.attribute(QStringLiteral("encoding")) != QStringLiteral("base64"))
+    if (*encoding != QStringLiteral("base64"))
         return std::nullopt;
     if (text.size() % 4 != 0)
         return std::nullopt;
@@ -116,27 +110,206 @@ std::optional<QString> passwordOf(const QDomElement &pass)
     return password;
 }
 
-QString groupOf(const QDomElement &server)
+// What the import keeps of a "Server" element: the text of its first direct child of each
+// name below, each within its cap. A host name is at most 255 characters; names and local
+// paths a few KiB; FileZilla's remote folders and Base64 passwords take more room.
+enum Field { nameField, hostField, protocolField, portField, userField, remoteDirField, localDirField, pasvModeField,
+             logontypeField, keyfileField, passField, fieldCount };
+
+struct FieldSpec {
+    QLatin1StringView element;
+    qsizetype cap;
+};
+
+constexpr qsizetype nameCap = 4096;
+const FieldSpec fields[fieldCount] = {
+    {QLatin1StringView("Name"), nameCap},       {QLatin1StringView("Host"), 255},
+    {QLatin1StringView("Protocol"), nameCap},   {QLatin1StringView("Port"), nameCap},
+    {QLatin1StringView("User"), nameCap},       {QLatin1StringView("RemoteDir"), 2 * nameCap},
+    {QLatin1StringView("LocalDir"), nameCap},   {QLatin1StringView("PasvMode"), nameCap},
+    {QLatin1StringView("Logontype"), nameCap},  {QLatin1StringView("Keyfile"), nameCap},
+    {QLatin1StringView("Pass"), 2 * nameCap},
+};
+// FileZilla nests a server in a handful of elements and folders; a few dozen folders deep is
+// already no one's site list.
+constexpr int depthCap = 100;
+
+struct ServerEntry {
+    QString text[fieldCount];
+    bool seen[fieldCount] = {};
+    std::optional<QString> passEncoding;
+    int folder = -1; // the folder that holds it directly, or none
+    qint64 line = 0;
+};
+
+struct FolderEntry {
+    int parent = -1; // the folder that holds it directly, or none
+    QString name;
+    bool named = false;
+};
+
+struct Open {
+    enum Kind { other, folder, server, field } kind = other;
+    int index = -1; // into the folders or the servers
+    Field which = nameField; // of a field
+};
+
+struct Parsed {
+    QList<RemoteSite> sites;
+    QList<std::optional<QString>> passwords; // one per site
+};
+
+[[noreturn]] void tooLong(QLatin1StringView element, qsizetype cap, qint64 line)
 {
-    QStringList names;
-    for (QDomNode parent = server.parentNode(); parent.isElement() && parent.nodeName() == QStringLiteral("Folder");
-         parent = parent.parentNode()) {
-        QString name;
-        for (QDomNode child = parent.firstChild(); !child.isNull(); child = child.nextSibling()) {
-            if (child.isText()) {
-                name = child.nodeValue().trimmed();
-                break;
+    throw RemoteError(L("El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.")
+                          .arg(element)
+                          .arg(line)
+                          .arg(cap));
+}
+
+// Reads the document as a stream, keeping only the servers' fields and the folders' names, in
+// the order and with the texts a document tree would give: a field's text is all the text
+// inside it, a folder's name its first direct text that is not only white space.
+Parsed parse(const QByteArray &bytes, const std::atomic<bool> &stop)
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    std::vector<Open> open;
+    std::vector<int> fieldsOpen; // indexes into `open` of the fields the text goes to
+    std::vector<ServerEntry> servers;
+    std::vector<FolderEntry> folders;
+    quint32 tokens = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if ((++tokens & 0xfff) == 0 && stop.load(std::memory_order_relaxed))
+            throw RemoteError(L("Se canceló la importación."));
+        switch (token) {
+        case QXmlStreamReader::DTD:
+            // Entities expand a small file into gigabytes; FileZilla never declares any.
+            if (!reader.entityDeclarations().isEmpty())
+                throw RemoteError(L("El archivo declara entidades XML (línea %1); no se importa un archivo así.")
+                                      .arg(reader.lineNumber()));
+            break;
+        case QXmlStreamReader::StartElement: {
+            if (open.size() >= size_t(depthCap))
+                throw RemoteError(L("El archivo anida más de %1 elementos (línea %2); no se importa un archivo así.")
+                                      .arg(depthCap)
+                                      .arg(reader.lineNumber()));
+            const QStringView name = reader.qualifiedName();
+            const Open *parent = open.empty() ? nullptr : &open.back();
+            Open element;
+            if (name == QLatin1StringView("Server")) {
+                element.kind = Open::server;
+                element.index = int(servers.size());
+                ServerEntry &server = servers.emplace_back();
+                server.folder = parent && parent->kind == Open::folder ? parent->index : -1;
+                server.line = reader.lineNumber();
+            } else if (name == QLatin1StringView("Folder")) {
+                element.kind = Open::folder;
+                element.index = int(folders.size());
+                folders.emplace_back().parent = parent && parent->kind == Open::folder ? parent->index : -1;
+            } else if (parent && parent->kind == Open::server) {
+                ServerEntry &server = servers[size_t(parent->index)];
+                for (int f = 0; f < fieldCount; ++f) {
+                    if (name != fields[f].element || server.seen[f])
+                        continue;
+                    server.seen[f] = true;
+                    element.kind = Open::field;
+                    element.index = parent->index;
+                    element.which = Field(f);
+                    if (f == passField && reader.attributes().hasAttribute(QStringLiteral("encoding")))
+                        server.passEncoding = reader.attributes().value(QStringLiteral("encoding")).toString();
+                    fieldsOpen.push_back(int(open.size()));
+                    break;
+                }
             }
+            open.push_back(element);
+            break;
         }
-        names.prepend(name);
+        case QXmlStreamReader::EndElement:
+            if (!open.empty()) {
+                if (!fieldsOpen.empty() && fieldsOpen.back() == int(open.size()) - 1)
+                    fieldsOpen.pop_back();
+                open.pop_back();
+            }
+            break;
+        case QXmlStreamReader::Characters: {
+            // A tree drops the text nodes that are only white space.
+            if (reader.isWhitespace() && !reader.isCDATA())
+                break;
+            const QStringView text = reader.text();
+            for (int at : fieldsOpen) {
+                const Open &field = open[size_t(at)];
+                QString &value = servers[size_t(field.index)].text[field.which];
+                if (value.size() + text.size() > fields[field.which].cap)
+                    tooLong(fields[field.which].element, fields[field.which].cap, reader.lineNumber());
+                value += text;
+            }
+            if (!open.empty() && open.back().kind == Open::folder) {
+                FolderEntry &folder = folders[size_t(open.back().index)];
+                if (!folder.named) {
+                    folder.named = true;
+                    const QStringView name = text.trimmed();
+                    if (name.size() > nameCap)
+                        tooLong(QLatin1StringView("Folder"), nameCap, reader.lineNumber());
+                    folder.name = name.toString();
+                }
+            }
+            break;
+        }
+        default:
+            break;
+        }
     }
-    names.removeAll(QString());
-    return names.join(QStringLiteral(" / "));
+    if (reader.hasError())
+        throw RemoteError(
+            L("El archivo no es un XML válido (línea %1): %2").arg(reader.lineNumber()).arg(reader.errorString()));
+
+    Parsed parsed;
+    for (const ServerEntry &server : servers) {
+        const QString &host = server.text[hostField];
+        // A server without a host is dropped before anything reaches the keyring.
+        if (host.isEmpty())
+            continue;
+        RemoteSite site;
+        site.name = server.text[nameField].isEmpty() ? host : server.text[nameField];
+        site.host = host;
+        const auto code = decimal(server.text[protocolField]);
+        site.proto = protocolOf(code);
+        const auto port = decimal(server.text[portField]);
+        site.port = port && *port >= 1 && *port <= 65535 ? *port : RemoteProtocols::defaultPort(site.proto);
+        site.user = server.text[userField];
+        site.remotePath = fileZillaPath(server.text[remoteDirField]);
+        site.localPath = server.text[localDirField];
+        site.passive = server.text[pasvModeField] != QStringLiteral("MODE_ACTIVE");
+        if (code == 1 && decimal(server.text[logontypeField]) == 5) {
+            site.auth = RemoteAuth::key;
+            site.keyPath = server.text[keyfileField];
+        }
+        QStringList names;
+        for (int f = server.folder; f >= 0; f = folders[size_t(f)].parent)
+            if (!folders[size_t(f)].name.isEmpty())
+                names.prepend(folders[size_t(f)].name);
+        site.group = names.join(QStringLiteral(" / "));
+        if (site.group.size() > nameCap)
+            tooLong(QLatin1StringView("Folder"), nameCap, server.line);
+        parsed.passwords.push_back(server.seen[passField] ? passwordOf(server.passEncoding, server.text[passField])
+                                                          : std::nullopt);
+        parsed.sites.push_back(std::move(site));
+    }
+    return parsed;
 }
 
 } // namespace
 
-QList<RemoteSite> RemoteSiteStore::readFileZilla(const QString &path)
+QList<RemoteSite> RemoteSiteStore::readFileZilla(const QString &path, const QList<RemoteSite> &besides)
+{
+    static const std::atomic<bool> never{false};
+    return readFileZilla(path, besides, never);
+}
+
+QList<RemoteSite> RemoteSiteStore::readFileZilla(const QString &path, const QList<RemoteSite> &besides,
+                                                 const std::atomic<bool> &stop)
 {
     // Only a regular file within the limit: a pipe would never end the read.
     const SafeFile::ReadResult read = SafeFile::readSettled(path, OwnFiles::maxConfigSize);
@@ -152,50 +325,26 @@ QList<RemoteSite> RemoteSiteStore::readFileZilla(const QString &path)
     case SafeFile::ReadStatus::changing:
         throw RemoteError(L("No se pudo leer el archivo: ") + FileOperations::errorText(read.error ? read.error : EIO));
     }
-    QDomDocument doc;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!doc.setContent(read.bytes, &message, &line, &column))
-        throw RemoteError(L("El archivo no es un XML válido (línea %1): %2").arg(line).arg(message));
-
-    QList<RemoteSite> sites;
-    const QDomNodeList servers = doc.elementsByTagName(QStringLiteral("Server"));
-    for (int i = 0; i < servers.size(); ++i) {
-        const QDomElement server = servers.at(i).toElement();
-        if (server.isNull())
-            continue;
-        const QString host = childText(server, "Host");
-        // A server without a host is dropped before anything reaches the keyring.
-        if (host.isEmpty())
-            continue;
-        RemoteSite site;
-        const QString name = childText(server, "Name");
-        site.name = name.isEmpty() ? host : name;
-        site.host = host;
-        const auto code = decimal(childText(server, "Protocol"));
-        site.proto = protocolOf(code);
-        const auto port = decimal(childText(server, "Port"));
-        site.port = port && *port >= 1 && *port <= 65535 ? *port : RemoteProtocols::defaultPort(site.proto);
-        site.user = childText(server, "User");
-        site.remotePath = fileZillaPath(childText(server, "RemoteDir"));
-        site.localPath = childText(server, "LocalDir");
-        site.passive = childText(server, "PasvMode") != QStringLiteral("MODE_ACTIVE");
-        if (code == 1 && decimal(childText(server, "Logontype")) == 5) {
-            site.auth = RemoteAuth::key;
-            site.keyPath = childText(server, "Keyfile");
-        }
-        site.group = groupOf(server);
-        if (auto password = passwordOf(server.firstChildElement(QStringLiteral("Pass"))))
-            Keychain::set(password, site.keychainAccount());
-        sites.push_back(std::move(site));
+    Parsed parsed = parse(read.bytes, stop);
+    // The store would not write a list it could not read back; better refused here, before
+    // any password is kept.
+    if (!parsed.sites.isEmpty() && encode(besides + parsed.sites).size() > OwnFiles::maxConfigSize)
+        throw RemoteError(L("Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa "
+                            "puede guardar; no se importó ninguno.")
+                              .arg(parsed.sites.size())
+                              .arg(OwnFiles::maxConfigSize >> 20));
+    for (qsizetype i = 0; i < parsed.sites.size(); ++i) {
+        if (stop.load(std::memory_order_relaxed))
+            throw RemoteError(L("Se canceló la importación."));
+        if (parsed.passwords[i])
+            Keychain::set(parsed.passwords[i], parsed.sites[i].keychainAccount());
     }
-    return sites;
+    return parsed.sites;
 }
 
 int RemoteSiteStore::importFileZilla(const QString &path)
 {
-    const QList<RemoteSite> sites = readFileZilla(path);
+    const QList<RemoteSite> sites = readFileZilla(path, sites_);
     add(sites);
     return int(sites.size());
 }
@@ -203,12 +352,13 @@ int RemoteSiteStore::importFileZilla(const QString &path)
 void RemoteSiteStore::importFileZillaInBackground(const QString &path, ImportDone done)
 {
     // The keyring's calls block on its service, a few milliseconds each: thousands of servers
-    // would hold the window for seconds.
-    queue_.async([path, done = std::move(done), self = QPointer<RemoteSiteStore>(this)] {
+    // would hold the window for seconds. Its own queue: a quit waits for the writes, not this.
+    importQueue_.async([path, besides = sites_, stop = importStop_, done = std::move(done),
+                        self = QPointer<RemoteSiteStore>(this)] {
         std::optional<QList<RemoteSite>> sites;
         std::optional<QString> error;
         try {
-            sites = readFileZilla(path);
+            sites = readFileZilla(path, besides, *stop);
         } catch (const RemoteError &e) {
             error = e.message();
         }

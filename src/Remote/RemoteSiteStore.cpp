@@ -2,6 +2,7 @@
 
 #include "Platform/Keychain.h"
 #include "Platform/Localization.h"
+#include "Platform/MainQueue.h"
 #include "Platform/OwnFiles.h"
 #include "Platform/ProblemReports.h"
 #include "Platform/SafeFile.h"
@@ -25,6 +26,22 @@ RemoteSiteStore::RemoteSiteStore(const QString &url, QObject *parent) : QObject(
     load();
 }
 
+RemoteSiteStore::~RemoteSiteStore()
+{
+    importStop_->store(true);
+}
+
+QByteArray RemoteSiteStore::encode(const QList<RemoteSite> &sites)
+{
+    QJsonArray array;
+    for (const RemoteSite &s : sites)
+        array.append(s.toJson());
+    QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Indented);
+    // Qt writes "/" bare; the file has always escaped it. Outside strings JSON has no "/".
+    bytes.replace("/", "\\/");
+    return bytes;
+}
+
 namespace {
 
 // The sites of the file's bytes; none when any of them does not decode.
@@ -46,12 +63,17 @@ std::optional<QList<RemoteSite>> decode(const QByteArray &bytes)
 
 void write(const QString &url, const QList<RemoteSite> &sites)
 {
-    QJsonArray array;
-    for (const RemoteSite &s : sites)
-        array.append(s.toJson());
-    QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Indented);
-    // Qt writes "/" bare; the file has always escaped it. Outside strings JSON has no "/".
-    bytes.replace("/", "\\/");
+    const QByteArray bytes = RemoteSiteStore::encode(sites);
+    // The next start would not read it back and would set every site aside.
+    if (bytes.size() > OwnFiles::maxConfigSize) {
+        MainQueue::async([url] {
+            ProblemReports::report(L("No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que "
+                                     "el programa puede volver a leer. El archivo conserva la lista anterior.")
+                                       .arg(url)
+                                       .arg(OwnFiles::maxConfigSize >> 20));
+        });
+        return;
+    }
     QSaveFile out(url);
     if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size())
         out.commit();

@@ -10,7 +10,11 @@
 // be moved, nothing is written over it.
 //
 // The writes run in order on the store's own queue, from a copy of the list; of several that
-// wait only the newest is written.
+// wait only the newest is written. A list whose file would pass OwnFiles::maxConfigSize is not
+// written (the reader would set that file aside): the file keeps its last good list and the
+// user is told.
+//
+// A FileZilla import reads on a queue of its own, which no quit waits for.
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -33,6 +37,8 @@ public:
     static RemoteSiteStore &shared();
     // A store over any file, loaded at once (tests).
     explicit RemoteSiteStore(const QString &url, QObject *parent = nullptr);
+    // Stops an import still reading; its result is dropped.
+    ~RemoteSiteStore() override;
 
     const QList<RemoteSite> &sites() const { return sites_; }
     const QString &url() const { return url_; }
@@ -52,18 +58,24 @@ public:
     void add(const QList<RemoteSite> &sites);
 
     // The servers of a FileZilla "sitemanager.xml" as new sites, their passwords already moved
-    // into the keyring; runs on any thread. Throws RemoteError when the file cannot be read or
-    // is not well-formed XML (nothing reaches the keyring then).
-    static QList<RemoteSite> readFileZilla(const QString &path);
+    // into the keyring; runs on any thread. Throws RemoteError when the file cannot be read, is
+    // not well-formed XML, declares entities, nests too deep or holds a field past its length
+    // cap, or when `besides` and the new sites would not fit in one sites.json (nothing
+    // reaches the keyring then).
+    static QList<RemoteSite> readFileZilla(const QString &path, const QList<RemoteSite> &besides = {});
     // Reads the file and adds its sites; answers how many were added. Throws as readFileZilla.
     int importFileZilla(const QString &path);
-    // The same with the reading and the keyring on the store's queue; `done` runs here with the
+    // The same with the reading and the keyring on the import queue; `done` runs here with the
     // number added, or with the reader's error and nothing added.
     using ImportDone = std::function<void(int added, const std::optional<QString> &error)>;
     void importFileZillaInBackground(const QString &path, ImportDone done);
 
-    // Blocks until every write asked for so far has ended (at quit, in tests).
+    // Blocks until every write asked for so far has ended (at quit, in tests); never waits for
+    // an import.
     void waitForWrites();
+
+    // The bytes of sites.json for `sites`.
+    static QByteArray encode(const QList<RemoteSite> &sites);
 
 Q_SIGNALS:
     void sitesChanged();
@@ -71,6 +83,8 @@ Q_SIGNALS:
 private:
     void load();
     void persist();
+    static QList<RemoteSite> readFileZilla(const QString &path, const QList<RemoteSite> &besides,
+                                           const std::atomic<bool> &stop);
 
     QString url_;
     QList<RemoteSite> sites_;
@@ -78,6 +92,9 @@ private:
     bool keepAside_ = false;
     // The number of the newest write asked for: an older one still waiting is skipped.
     std::shared_ptr<std::atomic<quint64>> lastWrite_ = std::make_shared<std::atomic<quint64>>(0);
+    // Set when the store goes: an import still reading stops.
+    std::shared_ptr<std::atomic<bool>> importStop_ = std::make_shared<std::atomic<bool>>(false);
+    SerialQueue importQueue_{QStringLiteral("zudezar.siteimport")};
     // Last: it finishes its writes before the rest goes.
     SerialQueue queue_{QStringLiteral("zudezar.sites")};
 };

@@ -309,3 +309,173 @@ TEST_F(SiteStoreTest, AnImportIsOneChangeAndOneWrite)
 }
 
 }
+
+namespace {
+
+QString writeXml(const QTemporaryDir &dir, const QByteArray &xml)
+{
+    const QString path = dir.filePath(QStringLiteral("sitemanager.xml"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(xml);
+    return path;
+}
+
+QByteArray servers(const QByteArray &inner)
+{
+    return "<FileZilla3><Servers>" + inner + "</Servers></FileZilla3>";
+}
+
+}
+
+// The import reads the file as a stream: what each server gets must stay what a document tree
+// of the file gave.
+TEST_F(SiteStoreTest, ImportTakesTheTextsADocumentTreeWouldGive)
+{
+    struct Expected {
+        QString host, name, group;
+    };
+    struct Case {
+        const char *what;
+        QByteArray xml;
+        QList<Expected> sites;
+    };
+    const QString longHost(255, u'h');
+    const Case cases[] = {
+        {"a folder name with an entity and CDATA",
+         servers("<Folder>A&amp;B<Server><Host>h</Host></Server></Folder>"), {{"h", "h", "A&B"}}},
+        {"a folder named after its subfolder",
+         servers("<Folder>\n  <Folder>in<Server><Host>h</Host></Server></Folder>out</Folder>"), {{"h", "h", "out / in"}}},
+        {"a field's text spans its children",
+         servers("<Server><Host>a<b>c</b><![CDATA[d]]></Host><Name>&lt;n&gt;</Name></Server>"), {{"acd", "<n>", ""}}},
+        {"the first of two fields", servers("<Server><Host>first</Host><Host>second</Host></Server>"), {{"first", "first", ""}}},
+        {"a name only of spaces", servers("<Server><Host>h</Host><Name>   </Name></Server>"), {{"h", "h", ""}}},
+        {"a server inside another's field",
+         servers("<Server><Host>outer<Server><Host>inner</Host></Server></Host></Server>"),
+         {{"outerinner", "outerinner", ""}, {"inner", "inner", ""}}},
+        {"a prefixed element is another element", servers("<x:Server xmlns:x=\"u\"><Host>h</Host></x:Server>"), {}},
+        {"a host of 255 characters", servers("<Server><Host>" + longHost.toLatin1() + "</Host></Server>"),
+         {{longHost, longHost, ""}}},
+        {"a document type without entities",
+         "<?xml version=\"1.0\"?><!DOCTYPE FileZilla3 SYSTEM \"filezilla.dtd\">" + servers("<Server><Host>h</Host></Server>"), {{"h", "h", ""}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoteSiteStore store(file());
+        ASSERT_NO_THROW(store.importFileZilla(writeXml(dir, c.xml)));
+        ASSERT_EQ(store.sites().size(), c.sites.size());
+        for (qsizetype i = 0; i < c.sites.size(); ++i) {
+            EXPECT_EQ(store.sites()[i].host, c.sites[i].host);
+            EXPECT_EQ(store.sites()[i].name, c.sites[i].name);
+            EXPECT_EQ(store.sites()[i].group, c.sites[i].group);
+        }
+        const QList<RemoteSite> imported = store.sites();
+        for (const RemoteSite &s : imported)
+            store.remove(s);
+        store.waitForWrites();
+    }
+}
+
+// A small file once froze the window for minutes (deep nesting, entities expanding to gigabytes)
+// and wrote a sites.json the next start set aside.
+TEST_F(SiteStoreTest, ImportRefusesAHostileFileWholeWithAReason)
+{
+    const int depth = 100000;
+    QByteArray deep = "<Server><Host>h</Host><Pass>secreto</Pass></Server>";
+    deep = servers(QByteArray("<Folder>").repeated(depth) + deep + QByteArray("</Folder>").repeated(depth));
+    QByteArray nested = "<!DOCTYPE l [<!ENTITY l0 \"lol\">";
+    for (int i = 1; i < 10; ++i)
+        nested += "<!ENTITY l" + QByteArray::number(i) + " \"" + ("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+    nested += "]>" + servers("<Server><Host>h</Host><Name>&l9;</Name></Server>");
+    const QByteArray repeated = "<!DOCTYPE l [<!ENTITY a \"" + QByteArray(4000, 'a') + "\">]>"
+        + servers("<Server><Host>h</Host><Name>" + QByteArray("&a;").repeated(20000) + "</Name></Server>");
+    struct Case {
+        const char *what;
+        QByteArray xml;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"folders nested 100,000 deep", deep, "anida más de 100 elementos"},
+        {"entities within entities", nested, "declara entidades XML"},
+        {"one entity repeated", repeated, "declara entidades XML"},
+        {"a parameter entity",
+         "<!DOCTYPE l [<!ENTITY % p \"<!ENTITY x 'y'>\"> %p;]>" + servers("<Server><Host>&x;</Host></Server>"),
+         "declara entidades XML"},
+        {"a host past 255", servers("<Server><Host>" + QByteArray(256, 'h') + "</Host></Server>"), "«Host»"},
+        {"a name past its cap", servers("<Server><Host>h</Host><Name>" + QByteArray(4097, 'n') + "</Name></Server>"),
+         "«Name»"},
+        {"a name past its cap in pieces",
+         servers("<Server><Host>h</Host><Name>" + QByteArray("<i>nnnn</i>").repeated(1025) + "</Name></Server>"),
+         "«Name»"},
+        {"a folder name past its cap",
+         servers("<Folder>" + QByteArray(4097, 'f') + "<Server><Host>h</Host></Server></Folder>"), "«Folder»"},
+        {"a group past its cap",
+         servers(QByteArray("<Folder>" + QByteArray(1000, 'f')).repeated(5) + "<Server><Host>h</Host></Server>"
+                 + QByteArray("</Folder>").repeated(5)),
+         "«Folder»"},
+        {"a remote folder past its cap",
+         servers("<Server><Host>h</Host><RemoteDir>1 0 " + QByteArray("4 abcd ").repeated(1200) + "</RemoteDir></Server>"),
+         "«RemoteDir»"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = writeXml(dir, c.xml);
+        RemoteSiteStore store(file());
+        try {
+            store.importFileZilla(path);
+            ADD_FAILURE() << "imported";
+        } catch (const RemoteError &e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.reason))) << e.message().toStdString();
+        }
+        // The same through the window's path, off the main thread.
+        std::optional<QString> error;
+        store.importFileZillaInBackground(path, [&](int added, const std::optional<QString> &e) {
+            EXPECT_EQ(added, 0);
+            error = e ? *e : QStringLiteral("ninguno");
+        });
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return error.has_value(); }));
+        EXPECT_TRUE(error->contains(QString::fromUtf8(c.reason))) << error->toStdString();
+        EXPECT_TRUE(store.sites().isEmpty());
+        store.waitForWrites();
+        EXPECT_FALSE(QFileInfo::exists(file()));
+    }
+}
+
+// A list past what the reader takes would be set aside, with every site, at the next start.
+TEST_F(SiteStoreTest, NeverWritesAFileItWouldNotReadBack)
+{
+    QStringList reports;
+    ProblemReports::install([&](const QString &m) { reports << m; });
+    RemoteSite big = site("grande");
+    const qsizetype room = OwnFiles::maxConfigSize - RemoteSiteStore::encode({big}).size();
+    big.notes = QString(room - 1000, u'x');
+    {
+        RemoteSiteStore store(file());
+        store.save(big);
+        store.waitForWrites();
+        ASSERT_EQ(QFileInfo(file()).size(), OwnFiles::maxConfigSize - 1000);
+    }
+    RemoteSiteStore store(file());
+    ASSERT_EQ(store.sites().size(), 1) << "a file just within the limit reads back";
+
+    try {
+        store.importFileZilla(QStringLiteral(ZUDEZAR_TEST_DATA "/Remote/sitemanager.xml"));
+        ADD_FAILURE() << "imported";
+    } catch (const RemoteError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("pasaría de 16 MB"))) << e.message().toStdString();
+    }
+    EXPECT_EQ(store.sites().size(), 1);
+
+    RemoteSite more = site("otro");
+    more.notes = QString(2000, u'y');
+    store.save(more);
+    store.waitForWrites();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !reports.isEmpty(); }));
+    EXPECT_TRUE(reports[0].startsWith(QStringLiteral("No se guardaron los cambios de los sitios"))) << reports[0].toStdString();
+    EXPECT_EQ(RemoteSiteStore(file()).sites(), QList<RemoteSite>{big}) << "the file keeps the last list that fits";
+
+    store.remove(more);
+    store.waitForWrites();
+    EXPECT_EQ(RemoteSiteStore(file()).sites(), QList<RemoteSite>{big});
+    ProblemReports::install({});
+}
