@@ -19,7 +19,7 @@ class QWidget;
 
 // What a page asks our scheme or another place for, as far as the preview's policy tells kinds
 // apart.
-enum class PreviewFetch { mainFrame, subFrame, script, image, xhr, webSocket, other };
+enum class PreviewFetch { mainFrame, subFrame, script, stylesheet, font, image, xhr, webSocket, other };
 
 // A dialog a page asked for; the engine answers it without showing anything.
 enum class PreviewDialog { alert, confirm, prompt, leavingPage };
@@ -38,7 +38,11 @@ class PreviewEngineHost
 public:
     // Whether a page of the preview may fetch `url` as `kind` (a navigation: as mainFrame).
     virtual bool admits(const QUrl &url, PreviewFetch kind) const = 0;
-    virtual PreviewAnswer answer(const QString &urlPath) const = 0;
+    // What our scheme answers at `urlPath` to a request of `kind`.
+    virtual PreviewAnswer answer(const QString &urlPath, PreviewFetch kind) const = 0;
+    // Whether a certificate the system does not trust (DER) is taken all the same: only the
+    // tests' own servers' are.
+    virtual bool trusts(const QByteArray &certificate) const = 0;
     virtual void loadStarted() = 0;
     virtual void loadFinished(const QUrl &url, bool ok) = 0;
     // The view's renderer process ended (killed or crashed).

@@ -95,9 +95,9 @@ bool PreviewModel::admits(const QUrl &url, PreviewFetch kind) const
     return handler_->admits(url, kind);
 }
 
-PreviewAnswer PreviewModel::answer(const QString &urlPath) const
+PreviewAnswer PreviewModel::answer(const QString &urlPath, PreviewFetch kind) const
 {
-    return handler_->answer(urlPath);
+    return handler_->answer(urlPath, kind);
 }
 
 void PreviewModel::loadStarted()

@@ -57,6 +57,9 @@ public:
     PreviewEngine *engine() const { return engine_.get(); }
     // Where the engine's module is looked for (tests name a missing one).
     QStringList engineFiles;
+    // Certificates (DER) a page's https resources may have though the system does not trust
+    // them: tests' own servers'. None in the program.
+    QList<QByteArray> trustedCertificates;
 
     // Plans a render: now, or after typingDelayMs without a further request. Nothing while the
     // preview is hidden.
@@ -78,7 +81,8 @@ public:
 private:
     // PreviewEngineHost
     bool admits(const QUrl &url, PreviewFetch kind) const override;
-    PreviewAnswer answer(const QString &urlPath) const override;
+    PreviewAnswer answer(const QString &urlPath, PreviewFetch kind) const override;
+    bool trusts(const QByteArray &certificate) const override { return trustedCertificates.contains(certificate); }
     void loadStarted() override;
     void loadFinished(const QUrl &url, bool ok) override;
     void rendererEnded() override;

@@ -57,19 +57,36 @@ bool PreviewSchemeHandler::admits(const QUrl &url, PreviewFetch kind, const QStr
         if (sealed)
             return kind == PreviewFetch::image
                    || (kind == PreviewFetch::mainFrame && url.path(QUrl::FullyDecoded) == pagePath);
-        if (kind != PreviewFetch::script)
-            return true;
-        // A file run as a script leaves its names and values to the page: only scripts run
-        // (JSON is a kind of JavaScript to the MIME database; not here).
-        static const QMimeDatabase mimes;
-        static const QString javaScript = QStringLiteral("application/javascript");
-        const QMimeType mime = mimes.mimeTypeForFile(url.path(QUrl::FullyDecoded), QMimeDatabase::MatchExtension);
-        return mime.name() == javaScript || mime.aliases().contains(javaScript);
+        // What a script asks for itself would be read by it. Scripts are judged by the file
+        // served (answer).
+        return kind != PreviewFetch::xhr && kind != PreviewFetch::webSocket;
     }
     // What the page holds itself.
     if (scheme == QLatin1String("data") || scheme == QLatin1String("blob"))
         return true;
-    return scheme == QLatin1String("https") && kind == PreviewFetch::image;
+    if (scheme != QLatin1String("https"))
+        return false;
+    // What a page is made of, from a CDN; a Markdown page shows images only.
+    switch (kind) {
+    case PreviewFetch::image:
+        return true;
+    case PreviewFetch::stylesheet:
+    case PreviewFetch::script:
+    case PreviewFetch::font:
+        return !sealed;
+    default:
+        return false;
+    }
+}
+
+bool PreviewSchemeHandler::runsAsScript(const QString &realPath)
+{
+    // A file run as a script leaves its names and values to the page: only scripts run (JSON is
+    // a kind of JavaScript to the MIME database; not here).
+    static const QMimeDatabase mimes;
+    static const QString javaScript = QStringLiteral("application/javascript");
+    const QMimeType mime = mimes.mimeTypeForFile(QFileInfo(realPath).fileName(), QMimeDatabase::MatchExtension);
+    return mime.name() == javaScript || mime.aliases().contains(javaScript);
 }
 
 std::optional<QString> PreviewSchemeHandler::servedFile(const QString &urlPath, const std::optional<QString> &readable)
@@ -89,12 +106,17 @@ std::optional<QString> PreviewSchemeHandler::servedFile(const QString &urlPath, 
     return real;
 }
 
-PreviewAnswer PreviewSchemeHandler::answer(const QString &urlPath) const
+PreviewAnswer PreviewSchemeHandler::answer(const QString &urlPath, PreviewFetch kind) const
 {
-    if (urlPath == pagePath_)
+    // The page is HTML, never a script.
+    if (urlPath == pagePath_) {
+        if (kind == PreviewFetch::script)
+            return {};
         return {page_, QString(), QByteArrayLiteral("text/html;charset=utf-8")};
+    }
     const std::optional<QString> file = servedFile(urlPath, readable_);
-    if (!file)
+    // Judged by the file served, whatever name led to it (a link named .js runs nothing else).
+    if (!file || (kind == PreviewFetch::script && !runsAsScript(*file)))
         return {};
     static const QMimeDatabase mimes;
     return {QByteArray(), *file, mimes.mimeTypeForFile(*file).name().toUtf8()};

@@ -6,13 +6,15 @@
 //
 // Every document of the scheme has an opaque origin of its own, as a browser gives local files:
 // a page loads images, styles, scripts and frames by relative path, but no script reads another
-// file's content (no XMLHttpRequest or fetch of it, no look into a frame of it), and of our
-// files only scripts run as scripts.
+// file's content (no XMLHttpRequest or fetch of it, no look into a frame of it). Only a file
+// whose real name (links resolved) is a script's runs as a script, whatever name leads to it.
 //
-// The preview's profile lets a page fetch nothing but our scheme and https images, so no page
-// sends anything to another machine except by asking for a picture; WebRTC, whose packets pass
-// no request filter, sends no UDP and has no constructor in the pages. A sealed page (Markdown)
-// gets from our scheme only itself and images: no other page, frame or file it could read.
+// The preview's profile lets a page fetch our scheme and, from https, what a page is made of
+// (style sheets, scripts, fonts and images); what its scripts ask for themselves (fetch,
+// XMLHttpRequest, WebSocket, beacons, forms, frames) goes nowhere, nor plain http or any other
+// scheme. WebRTC, whose packets pass no request filter, sends no UDP and has no constructor in
+// any window of the pages. A sealed page (Markdown) gets from our scheme only itself and images,
+// and from https only images: no other page, frame or file it could read.
 //
 // What is served and admitted is decided here; the web engine's module registers the scheme
 // (opaque origins), removes WebRTC's constructors and asks these rules for every request.
@@ -41,14 +43,16 @@ public:
     // The page answered at `url`'s path; `readable` is the folder whose files the page may
     // load (none: only the page itself).
     void setPage(const QUrl &url, const QString &html, const std::optional<QString> &readable, bool sealed = false);
-    // What a request for `urlPath` gets.
-    PreviewAnswer answer(const QString &urlPath) const;
+    // What a request of `kind` for `urlPath` gets: its file with the type of the file's real
+    // name; for a script, only a file whose real name is a script's.
+    PreviewAnswer answer(const QString &urlPath, PreviewFetch kind) const;
+    static bool runsAsScript(const QString &realPath);
 
     // The file a request may read: a regular file below `readable` after resolving links.
     static std::optional<QString> servedFile(const QString &urlPath, const std::optional<QString> &readable);
 
     // Whether the profile lets a page fetch `url` as `kind` while the page at `pagePath` is on
-    // show.
+    // show. A script of our scheme is judged later, by the file served (answer).
     static bool admits(const QUrl &url, PreviewFetch kind, const QString &pagePath, bool sealed);
     bool admits(const QUrl &url, PreviewFetch kind) const { return admits(url, kind, pagePath_, sealed_); }
 

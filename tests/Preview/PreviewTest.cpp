@@ -2,6 +2,7 @@
 // Qt WebEngine, offscreen), fed through our URL scheme.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,10 @@
 #include <QTest>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QUdpSocket>
 
 #include <algorithm>
@@ -23,6 +28,7 @@
 #include <sys/stat.h>
 
 #include "Editor/EditorDocument.h"
+#include "Platform/ChildProcess.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
@@ -259,6 +265,45 @@ TEST(PreviewScheme, ServesRegularFilesBelowTheReadableFolderOnly)
     for (const Case &c : cases)
         EXPECT_EQ(PreviewSchemeHandler::servedFile(c.path, root).has_value(), c.served) << c.path.toStdString();
     EXPECT_FALSE(PreviewSchemeHandler::servedFile(root + "/sub/a.png", std::nullopt)) << "folderless pages read nothing";
+}
+
+TEST(PreviewScheme, WhatRunsAsAScriptIsJudgedByTheFileServed)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    for (const char *name : {".env", "app.js", "data.json"}) {
+        QFile file(root + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("API_KEY = 'hunter2';\n");
+    }
+    // Links as a checkout makes them.
+    ASSERT_TRUE(QFile::link(".env", root + "/settings.js"));
+    ASSERT_TRUE(QFile::link("app.js", root + "/library"));
+    PreviewSchemeHandler handler;
+    const QUrl page = PreviewScheme::pageURL(root, QStringLiteral("page.html"), 1);
+    handler.setPage(page, QStringLiteral("<p>página</p>"), root);
+    struct Case {
+        QString path;
+        PreviewFetch kind;
+        const char *mimeType; // empty: not served
+    };
+    const Case cases[] = {
+        {root + "/app.js", PreviewFetch::script, "application/javascript"},
+        {root + "/library", PreviewFetch::script, "application/javascript"}, // its real name is a script's
+        {root + "/settings.js", PreviewFetch::script, ""},
+        {root + "/settings.js", PreviewFetch::subFrame, "text/plain"}, // shown as what it is
+        {root + "/.env", PreviewFetch::script, ""},
+        {root + "/data.json", PreviewFetch::script, ""},
+        {page.path(), PreviewFetch::script, ""},
+        {page.path(), PreviewFetch::subFrame, "text/html;charset=utf-8"},
+    };
+    for (const Case &c : cases) {
+        const PreviewAnswer answer = handler.answer(c.path, c.kind);
+        EXPECT_EQ(answer.mimeType.toStdString(), c.mimeType) << c.path.toStdString() << " as " << int(c.kind);
+        if (!answer.file.isEmpty()) {
+            EXPECT_EQ(answer.file, QFileInfo(c.path).canonicalFilePath()) << c.path.toStdString();
+        }
+    }
 }
 
 // ---- The web view
@@ -516,7 +561,7 @@ TEST_F(PreviewViewTest, AStalePhpPageNeverReplacesANewerOne)
 
 // ---- What pages may reach
 
-TEST(PreviewScheme, TheProfileAdmitsOurSchemeAndHttpsImagesOnly)
+TEST(PreviewScheme, TheProfileAdmitsOurSchemeAndWhatAPageIsMadeOfFromHttps)
 {
     using F = PreviewFetch;
     const QString page = "/p/README.md";
@@ -530,15 +575,21 @@ TEST(PreviewScheme, TheProfileAdmitsOurSchemeAndHttpsImagesOnly)
         {"zudezar-preview://page/p/img/a.png", F::image, true, true},
         {"zudezar-preview://page/p/leak.html", F::mainFrame, true, false},
         {"zudezar-preview://page/p/.env", F::subFrame, true, false},
-        {"zudezar-preview://page/p/.env", F::xhr, true, false},
-        {"zudezar-preview://page/p/x.js", F::script, true, false},
-        {"zudezar-preview://page/p/x.mjs", F::script, true, false},
-        {"zudezar-preview://page/p/.env", F::script, false, false},
-        {"zudezar-preview://page/p/data.json", F::script, false, false},
+        {"zudezar-preview://page/p/.env", F::xhr, false, false},
+        {"zudezar-preview://page/p/.env", F::webSocket, false, false},
+        // Scripts of our scheme are judged by the file served (WhatRunsAsAScriptIsJudgedByTheFileServed).
+        {"zudezar-preview://page/p/.env", F::script, true, false},
+        {"zudezar-preview://page/p/style.css", F::stylesheet, true, false},
         {"https://example.org/a.png", F::image, true, true},
+        {"https://example.org/x.js", F::script, true, false},
+        {"https://example.org/x.css", F::stylesheet, true, false},
+        {"https://example.org/x.woff2", F::font, true, false},
         {"https://example.org/", F::mainFrame, false, false},
-        {"https://example.org/x.js", F::script, false, false},
+        {"https://example.org/frame", F::subFrame, false, false},
         {"https://example.org/api", F::xhr, false, false},
+        {"https://example.org/beacon", F::other, false, false},
+        {"wss://example.org/", F::webSocket, false, false},
+        {"http://127.0.0.1:8765/x.css", F::stylesheet, false, false},
         {"http://127.0.0.1:8765/a.png", F::image, false, false},
         {"ws://127.0.0.1:8765/", F::webSocket, false, false},
         {"file:///etc/passwd", F::subFrame, false, false},
@@ -622,6 +673,125 @@ public:
     int calls = 0;
 };
 
+// A loopback https server with a certificate made for it, which no system trusts. It answers
+// the files it was given (anything else: 404) and notes the path of every request it gets.
+class HttpsServer : public QObject
+{
+public:
+    HttpsServer()
+    {
+        const QString key = folder.filePath("key.pem"), cert = folder.filePath("cert.pem");
+        const ChildResult made = ChildProcess::run(
+            {QStringLiteral("openssl"),
+             {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-days", "2",
+              "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out", cert},
+             {}, {}});
+        EXPECT_EQ(made.status, 0) << made.err.toStdString();
+        certificate = QSslCertificate::fromPath(cert).value(0);
+        QFile keyFile(key);
+        EXPECT_TRUE(keyFile.open(QIODevice::ReadOnly));
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.setLocalCertificate(certificate);
+        config.setPrivateKey(QSslKey(&keyFile, QSsl::Ec));
+        server.setSslConfiguration(config);
+        connect(&server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (auto *socket = qobject_cast<QSslSocket *>(server.nextPendingConnection())) {
+                connect(socket, &QSslSocket::readyRead, this, [this, socket] { serve(socket); });
+                connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+                serve(socket);
+            }
+        });
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+    }
+    QString address() const { return QStringLiteral("https://127.0.0.1:%1").arg(server.serverPort()); }
+
+    // Path: type and bytes.
+    QMap<QString, std::pair<QByteArray, QByteArray>> files;
+    QStringList requests;
+    QSslCertificate certificate;
+
+private:
+    void serve(QSslSocket *socket)
+    {
+        QByteArray &pending = buffers[socket];
+        pending += socket->readAll();
+        for (qsizetype end; (end = pending.indexOf("\r\n\r\n")) >= 0; pending.remove(0, end + 4)) {
+            const QString path = QString::fromLatin1(pending.left(pending.indexOf("\r\n")).split(' ').value(1));
+            requests << path.section(u'?', 0, 0);
+            const auto file = files.find(requests.back());
+            const QByteArray body = file == files.end() ? QByteArray() : file->second;
+            socket->write(QByteArray(file == files.end() ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n")
+                          + "Content-Type: " + (file == files.end() ? QByteArray("text/plain") : file->first)
+                          + "\r\nAccess-Control-Allow-Origin: *\r\nContent-Length: " + QByteArray::number(body.size())
+                          + "\r\n\r\n" + body);
+        }
+    }
+
+    QTemporaryDir folder;
+    QSslServer server;
+    QHash<QSslSocket *, QByteArray> buffers;
+};
+
+}
+
+TEST_F(PreviewViewTest, AnHtmlPageLoadsWhatItIsMadeOfFromHttpsAndNothingElse)
+{
+    HttpsServer cdn, untrusted;
+    model.trustedCertificates = {cdn.certificate.toDer()};
+    Listener plain;
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage pixel(3, 2, QImage::Format_RGB32);
+        pixel.fill(Qt::blue);
+        pixel.save(&buffer, "PNG");
+    }
+    QFile font(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
+    const QByteArray fontBytes = font.open(QIODevice::ReadOnly) ? font.readAll() : QByteArray("no es una fuente");
+    cdn.files = {{"/cdn.css", {"text/css", "h1 { color: rgb(0, 128, 0) } @font-face { font-family: Cdn; src: url(font.ttf) }"}},
+                 {"/cdn.js", {"text/javascript", "window.fromCdn = 'corrió';"}},
+                 {"/font.ttf", {"font/ttf", fontBytes}},
+                 {"/pic.png", {"image/png", png}}};
+    untrusted.files = {{"/cdn.js", {"text/javascript", "window.fromUntrusted = 'corrió';"}}};
+    const QString at = cdn.address();
+    const QString text = "<!doctype html><head><link rel=stylesheet href='" + at + "/cdn.css'><script src='" + at
+                         + "/cdn.js'></script><script src='" + untrusted.address() + "/cdn.js'></script></head>"
+                         "<body><h1>Título</h1><p style='font-family: Cdn'>texto</p><img id=pic src='" + at + "/pic.png'>"
+                         "<img src='" + plain.address() + "/plain.png'><img src='ftp://127.0.0.1:" + QString::number(plain.server.serverPort()) + "/ftp.png'>"
+                         "<form id=form method=post action='" + at + "/form' target=sink><input name=a value=b></form>"
+                         "<iframe name=sink></iframe><iframe src='" + at + "/frame'></iframe><script>"
+                         "fetch('" + at + "/fetch').catch(() => {});"
+                         "const x = new XMLHttpRequest(); x.open('GET', '" + at + "/xhr'); x.send();"
+                         "try { new WebSocket('" + QString(at).replace("https:", "wss:") + "/socket'); } catch (e) {}"
+                         "try { navigator.sendBeacon('" + at + "/beacon', 'x'); } catch (e) {}"
+                         "try { new EventSource('" + at + "/events'); } catch (e) {}"
+                         "document.getElementById('form').submit();</script>";
+    const QString path = write("project/page.html", text.toUtf8());
+    open(DocOrigin::local(path), "html", text);
+    renderNow();
+    refusalsExpected = true;
+    EXPECT_EQ(js("window.fromCdn").toString(), "corrió");
+    EXPECT_EQ(js("getComputedStyle(document.querySelector('h1')).color").toString(), "rgb(0, 128, 0)");
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return js("document.getElementById('pic').naturalWidth").toInt() == 3; }, 10000));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return cdn.requests.contains("/font.ttf"); }, 10000)) << cdn.requests.join(' ').toStdString();
+    TestSupport::settle(1500);
+    QStringList asked = cdn.requests;
+    asked.sort();
+    asked.removeDuplicates();
+    EXPECT_EQ(asked.join(' ').toStdString(), "/cdn.css /cdn.js /font.ttf /pic.png") << "what a script asks for itself goes nowhere";
+    EXPECT_FALSE(plain.called()) << "plain http";
+    EXPECT_TRUE(js("window.fromUntrusted === undefined").toBool());
+    EXPECT_TRUE(untrusted.requests.isEmpty()) << "a certificate no one trusts";
+
+    // A Markdown page shows https images only.
+    cdn.requests.clear();
+    const QString markdown = "# Léame\n\n![foto](" + at + "/pic.png)\n\n<link rel=stylesheet href=\"" + at + "/cdn.css\">\n";
+    open(DocOrigin::local(write("project/README.md", markdown.toUtf8())), "markdown", markdown);
+    renderNow();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return js("document.querySelector('img')?.naturalWidth").toInt() == 3; }, 10000));
+    TestSupport::settle(500);
+    EXPECT_EQ(cdn.requests.join(' ').toStdString(), "/pic.png");
 }
 
 TEST_F(PreviewViewTest, AMarkdownDocumentIsShownNotRun)
@@ -696,6 +866,8 @@ TEST_F(PreviewViewTest, AnHtmlPageReadsNoOtherFileOfTheProject)
     const QString project = dir.filePath("project");
     ws->addProjectFolder(project);
     write("project/.env", "SECRET = \"hunter2\";\n");
+    // A link as a checkout makes it: its name is a script's, the file it leads to is not.
+    ASSERT_TRUE(QFile::link(".env", project + "/settings.js"));
     write("project/app.js", "window.fromScript = 'corrió';\n");
     write("project/style.css", "h1 { color: rgb(255, 0, 0) }\n");
     write("project/other.html", "<script>fetch('.env').then((r) => r.text()).then((t) => parent.postMessage(t, '*'), "
@@ -706,12 +878,16 @@ TEST_F(PreviewViewTest, AnHtmlPageReadsNoOtherFileOfTheProject)
     // Every way a script could read .env; each notes what it got.
     const QString text = R"HTML(<!doctype html><head><link rel=stylesheet href="style.css"><script src="app.js"></script>
 <script>window.results = {}; const note = (k, v) => { results[k] = String(v); };</script>
-<script src=".env" onerror="note('script', 'rechazado')"></script></head>
+<script src=".env" onerror="note('script', 'rechazado')"></script>
+<script src="settings.js" onerror="note('link', 'rechazado')"></script></head>
 <body><h1>Título</h1><img id=dot src="dot.png">
 <iframe id=frame src=".env"></iframe><object id=object data=".env" type="text/plain"></object>
 <iframe src="other.html"></iframe>
 <script>
 if (typeof SECRET !== 'undefined') note('script', SECRET);
+const worker = new Worker(URL.createObjectURL(new Blob(["try { importScripts('" + new URL('settings.js', location) + "'); "
+  + "postMessage(typeof SECRET === 'undefined' ? 'rechazado' : SECRET); } catch (e) { postMessage('rechazado'); }"])));
+worker.onmessage = (e) => note('worker script', e.data);
 fetch('.env').then((r) => r.text()).then((t) => note('fetch', t), () => note('fetch', 'rechazado'));
 const x = new XMLHttpRequest(); x.open('GET', '.env');
 x.onload = () => note('xhr', x.responseText); x.onerror = () => note('xhr', 'rechazado'); x.send();
@@ -724,7 +900,7 @@ else navigator.serviceWorker.register('app.js').then(() => note('worker', 'regis
     const QString path = write("project/page.html", text.toUtf8());
     open(DocOrigin::local(path), "html", text);
     renderNow();
-    const QStringList ways = {"script", "fetch", "xhr", "frame", "object", "frame page", "worker"};
+    const QStringList ways = {"script", "link", "worker script", "fetch", "xhr", "frame", "object", "frame page", "worker"};
     ASSERT_TRUE(TestSupport::waitUntil([&] { return js("Object.keys(results).length").toInt() >= ways.size(); }, 20000))
         << js("JSON.stringify(results)").toString().toStdString();
     const QJsonObject results = QJsonDocument::fromJson(js("JSON.stringify(results)").toString().toUtf8()).object();
@@ -736,37 +912,52 @@ else navigator.serviceWorker.register('app.js').then(() => note('worker', 'regis
     EXPECT_EQ(js("document.getElementById('dot').naturalWidth").toInt(), 3);
 }
 
-TEST_F(PreviewViewTest, WebRtcIsOff)
+TEST_F(PreviewViewTest, WebRtcReachesNoHost)
 {
     QUdpSocket udp;
     ASSERT_TRUE(udp.bind(QHostAddress::LocalHost));
-    Listener tcp;
-    const QString servers = QStringLiteral("[{urls: 'stun:127.0.0.1:%1'}, {urls: 'turn:127.0.0.1:%2?transport=tcp', "
-                                           "username: 'u', credential: 'c'}]")
+    Listener tcp, tls;
+    // STUN, and TURN over UDP, TCP and TLS, with a username of the page's choosing.
+    const QString servers = QStringLiteral("[{urls: ['stun:127.0.0.1:%1', 'turn:127.0.0.1:%1?transport=udp', "
+                                           "'turn:127.0.0.1:%2?transport=tcp', 'turns:127.0.0.1:%3?transport=tcp'], "
+                                           "username: 'API_KEY', credential: 'c'}]")
                                 .arg(udp.localPort())
-                                .arg(tcp.server.serverPort());
-    // The page's constructors, and those of frames with documents of their own. A frame made and
-    // used in one go has its own still (no script of ours ran in it yet): it sends no UDP.
-    const QString text = "<!doctype html><body><script>window.made = [];"
-                         "const call = (Peer, name, servers) => { try { const pc = new Peer({iceServers: servers});"
-                         "pc.createDataChannel('x'); pc.createOffer().then((o) => pc.setLocalDescription(o));"
-                         "made.push(name); } catch (e) { } };"
-                         "call(window.RTCPeerConnection, 'page', " + servers + ");"
-                         "call(window.webkitRTCPeerConnection, 'webkit', " + servers + ");"
+                                .arg(tcp.server.serverPort())
+                                .arg(tls.server.serverPort());
+    // From the page, from frames a script makes and uses at once (reached every way a script
+    // reaches them), from frames with documents of their own, and from a worker. Each place
+    // notes whether it had a constructor to call.
+    const QString call = "const call = (Peer, where, report) => { try { const pc = new Peer({iceServers: " + servers + "});"
+                         "pc.createDataChannel('x'); pc.createOffer().then((o) => pc.setLocalDescription(o)); report(where + ': llamó'); }"
+                         "catch (e) { report(where + ': ' + e.name); } };";
+    const QString text = "<!doctype html><body><iframe id=parsed></iframe><script>window.made = [];" + call
+                         + "const note = (m) => made.push(m);"
+                         "call(window.RTCPeerConnection, 'page', note);"
+                         "call(window.webkitRTCPeerConnection, 'webkit', note);"
+                         "call(frames[0].RTCPeerConnection, 'parsed frame', note);"
                          "const f = document.body.appendChild(document.createElement('iframe'));"
-                         "call(f.contentWindow.RTCPeerConnection, 'blank frame', " + servers.section(u',', 0, 0) + "]);"
-                         "const report = \"<script>parent.postMessage(typeof RTCPeerConnection, '*')</\" + \"script>\";"
+                         "call(f.contentWindow.RTCPeerConnection, 'blank frame', note);"
+                         "document.body.insertAdjacentHTML('beforeend', '<iframe></iframe>');"
+                         "call(frames[frames.length - 1].RTCPeerConnection, 'frame by index', note);"
+                         "const inner = f.contentDocument.body.appendChild(f.contentDocument.createElement('iframe'));"
+                         "call(inner.contentWindow.RTCPeerConnection, 'frame in a frame', note);"
+                         "const report = \"<script>" + QString(call).replace("</", "<\\/") + "call(window.RTCPeerConnection, 'own document', "
+                         "(m) => parent.postMessage(m, '*'))</\" + \"script>\";"
                          "document.body.appendChild(document.createElement('iframe')).srcdoc = report;"
-                         "document.body.appendChild(document.createElement('iframe')).src = 'data:text/html,' + report;"
-                         "addEventListener('message', (e) => made.push(e.data));"
+                         "document.body.appendChild(document.createElement('iframe')).src = 'data:text/html,' + encodeURIComponent(report);"
+                         "const worker = new Worker(URL.createObjectURL(new Blob([" + PreviewRenderer::scriptJSON(call) + "[0] + "
+                         "\"call(self.RTCPeerConnection, 'worker', postMessage)\"])));"
+                         "worker.onmessage = (e) => note(e.data);"
+                         "addEventListener('message', (e) => note(e.data));"
                          "</script>";
     open(DocOrigin::untitled(), "html", text);
     renderNow();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return js("made.length").toInt() >= 3; }, 20000)) << js("made.join()").toString().toStdString();
-    EXPECT_EQ(js("made.filter((m) => m !== 'blank frame').join()").toString().toStdString(), "undefined,undefined");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return js("made.length").toInt() >= 9; }, 20000)) << js("made.join()").toString().toStdString();
+    EXPECT_FALSE(js("made.join()").toString().contains("llamó")) << js("made.join()").toString().toStdString();
     TestSupport::settle(2000);
-    EXPECT_FALSE(udp.hasPendingDatagrams()) << "a STUN request went out";
-    EXPECT_FALSE(tcp.called()) << "a TURN connection went out";
+    EXPECT_FALSE(udp.hasPendingDatagrams()) << "a STUN or TURN request went out over UDP";
+    EXPECT_FALSE(tcp.called()) << "a TURN connection went out over TCP";
+    EXPECT_FALSE(tls.called()) << "a TURN connection went out over TLS";
 }
 
 // ---- Pages that would hold the window

@@ -3,6 +3,7 @@
 // whole module: an adapter from Qt WebEngine to PreviewEngine, with no rules of its own.
 #include <QCoreApplication>
 #include <QPointer>
+#include <QWebEngineCertificateError>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
@@ -60,7 +61,8 @@ class WebPreviewEngine final : public QObject, public PreviewEngine
 {
 public:
     WebPreviewEngine(PreviewEngineHost &host, const char *scheme)
-        : host_(host), handler_(host, nullptr), filter_(host, nullptr), profile_(new QWebEngineProfile)
+        : host_(host), handler_(host, nullptr), filter_(host, QString::fromLatin1(scheme), nullptr),
+          profile_(new QWebEngineProfile)
     {
         profile_->installUrlSchemeHandler(scheme, &handler_);
         profile_->setUrlRequestInterceptor(&filter_);
@@ -79,6 +81,12 @@ public:
         auto *page = new WebPreviewPage(*this, profile_, view);
         page->setBackgroundColor(Qt::transparent);
         view->setPage(page);
+        // The engine's own check stands; only a certificate the host names is taken besides.
+        connect(page, &QWebEnginePage::certificateError, this, [this](QWebEngineCertificateError error) {
+            const QList<QSslCertificate> chain = error.certificateChain();
+            if (!chain.isEmpty() && host_.trusts(chain.first().toDer()))
+                error.acceptCertificate();
+        });
         connect(page, &QWebEnginePage::renderProcessTerminated, this, [this, page] {
             if (page_ == page)
                 host_.rendererEnded();
