@@ -79,14 +79,22 @@ bool PreviewSchemeHandler::admits(const QUrl &url, PreviewFetch kind, const QStr
     }
 }
 
-bool PreviewSchemeHandler::runsAsScript(const QString &realPath)
+bool PreviewSchemeHandler::servesAs(PreviewFetch kind, const QString &realPath)
 {
-    // A file run as a script leaves its names and values to the page: only scripts run (JSON is
-    // a kind of JavaScript to the MIME database; not here).
+    // A file run as a script leaves its names and values to the page, a style sheet its rules:
+    // only scripts run and only style sheets apply (JSON is a kind of JavaScript to the MIME
+    // database; not here).
     static const QMimeDatabase mimes;
-    static const QString javaScript = QStringLiteral("application/javascript");
+    const auto is = [](const QMimeType &mime, const QString &type) { return mime.name() == type || mime.aliases().contains(type); };
     const QMimeType mime = mimes.mimeTypeForFile(QFileInfo(realPath).fileName(), QMimeDatabase::MatchExtension);
-    return mime.name() == javaScript || mime.aliases().contains(javaScript);
+    switch (kind) {
+    case PreviewFetch::script:
+        return is(mime, QStringLiteral("application/javascript"));
+    case PreviewFetch::stylesheet:
+        return is(mime, QStringLiteral("text/css"));
+    default:
+        return true;
+    }
 }
 
 std::optional<QString> PreviewSchemeHandler::servedFile(const QString &urlPath, const std::optional<QString> &readable)
@@ -108,15 +116,15 @@ std::optional<QString> PreviewSchemeHandler::servedFile(const QString &urlPath, 
 
 PreviewAnswer PreviewSchemeHandler::answer(const QString &urlPath, PreviewFetch kind) const
 {
-    // The page is HTML, never a script.
+    // The page is HTML, never a script or a style sheet.
     if (urlPath == pagePath_) {
-        if (kind == PreviewFetch::script)
+        if (kind == PreviewFetch::script || kind == PreviewFetch::stylesheet)
             return {};
         return {page_, QString(), QByteArrayLiteral("text/html;charset=utf-8")};
     }
     const std::optional<QString> file = servedFile(urlPath, readable_);
     // Judged by the file served, whatever name led to it (a link named .js runs nothing else).
-    if (!file || (kind == PreviewFetch::script && !runsAsScript(*file)))
+    if (!file || !servesAs(kind, *file))
         return {};
     static const QMimeDatabase mimes;
     return {QByteArray(), *file, mimes.mimeTypeForFile(*file).name().toUtf8()};

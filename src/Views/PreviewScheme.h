@@ -7,7 +7,8 @@
 // Every document of the scheme has an opaque origin of its own, as a browser gives local files:
 // a page loads images, styles, scripts and frames by relative path, but no script reads another
 // file's content (no XMLHttpRequest or fetch of it, no look into a frame of it). Only a file
-// whose real name (links resolved) is a script's runs as a script, whatever name leads to it.
+// whose real name (links resolved) is a script's runs as a script, and only a style sheet
+// applies as one, whatever name leads to it.
 //
 // The preview's profile lets a page fetch our scheme and, from https, what a page is made of
 // (style sheets, scripts, fonts and images); what its scripts ask for themselves (fetch,
@@ -44,9 +45,9 @@ public:
     // load (none: only the page itself).
     void setPage(const QUrl &url, const QString &html, const std::optional<QString> &readable, bool sealed = false);
     // What a request of `kind` for `urlPath` gets: its file with the type of the file's real
-    // name; for a script, only a file whose real name is a script's.
+    // name; for a script or a style sheet, only a file whose real name is one.
     PreviewAnswer answer(const QString &urlPath, PreviewFetch kind) const;
-    static bool runsAsScript(const QString &realPath);
+    static bool servesAs(PreviewFetch kind, const QString &realPath);
 
     // The file a request may read: a regular file below `readable` after resolving links.
     static std::optional<QString> servedFile(const QString &urlPath, const std::optional<QString> &readable);

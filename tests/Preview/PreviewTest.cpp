@@ -267,11 +267,11 @@ TEST(PreviewScheme, ServesRegularFilesBelowTheReadableFolderOnly)
     EXPECT_FALSE(PreviewSchemeHandler::servedFile(root + "/sub/a.png", std::nullopt)) << "folderless pages read nothing";
 }
 
-TEST(PreviewScheme, WhatRunsAsAScriptIsJudgedByTheFileServed)
+TEST(PreviewScheme, WhatRunsOrAppliesIsJudgedByTheFileServed)
 {
     QTemporaryDir dir;
     const QString root = dir.path();
-    for (const char *name : {".env", "app.js", "data.json"}) {
+    for (const char *name : {".env", "app.js", "data.json", "style.css"}) {
         QFile file(root + "/" + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("API_KEY = 'hunter2';\n");
@@ -279,6 +279,7 @@ TEST(PreviewScheme, WhatRunsAsAScriptIsJudgedByTheFileServed)
     // Links as a checkout makes them.
     ASSERT_TRUE(QFile::link(".env", root + "/settings.js"));
     ASSERT_TRUE(QFile::link("app.js", root + "/library"));
+    ASSERT_TRUE(QFile::link(".env", root + "/theme.css"));
     PreviewSchemeHandler handler;
     const QUrl page = PreviewScheme::pageURL(root, QStringLiteral("page.html"), 1);
     handler.setPage(page, QStringLiteral("<p>página</p>"), root);
@@ -294,7 +295,11 @@ TEST(PreviewScheme, WhatRunsAsAScriptIsJudgedByTheFileServed)
         {root + "/settings.js", PreviewFetch::subFrame, "text/plain"}, // shown as what it is
         {root + "/.env", PreviewFetch::script, ""},
         {root + "/data.json", PreviewFetch::script, ""},
+        {root + "/style.css", PreviewFetch::stylesheet, "text/css"},
+        {root + "/theme.css", PreviewFetch::stylesheet, ""},
+        {root + "/theme.css", PreviewFetch::image, "text/plain"},
         {page.path(), PreviewFetch::script, ""},
+        {page.path(), PreviewFetch::stylesheet, ""},
         {page.path(), PreviewFetch::subFrame, "text/html;charset=utf-8"},
     };
     for (const Case &c : cases) {
@@ -577,7 +582,7 @@ TEST(PreviewScheme, TheProfileAdmitsOurSchemeAndWhatAPageIsMadeOfFromHttps)
         {"zudezar-preview://page/p/.env", F::subFrame, true, false},
         {"zudezar-preview://page/p/.env", F::xhr, false, false},
         {"zudezar-preview://page/p/.env", F::webSocket, false, false},
-        // Scripts of our scheme are judged by the file served (WhatRunsAsAScriptIsJudgedByTheFileServed).
+        // Scripts and style sheets of our scheme are judged by the file served (WhatRunsOrAppliesIsJudgedByTheFileServed).
         {"zudezar-preview://page/p/.env", F::script, true, false},
         {"zudezar-preview://page/p/style.css", F::stylesheet, true, false},
         {"https://example.org/a.png", F::image, true, true},
