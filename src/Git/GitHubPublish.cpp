@@ -95,7 +95,9 @@ void GitHub::finishPublish(const QString &folder, const GitHubRepo &repo, std::f
         });
     };
     step({QStringLiteral("remote"), QStringLiteral("remove"), QStringLiteral("origin")}, [=](const GitResult &) {
-        step({QStringLiteral("remote"), QStringLiteral("add"), QStringLiteral("origin"), repo.clone_url},
+        // The address comes from the server: it stays the address even when it begins with "-".
+        step({QStringLiteral("remote"), QStringLiteral("add"), QStringLiteral("--end-of-options"), QStringLiteral("origin"),
+              repo.clone_url},
              [=](const GitResult &) {
                  step({QStringLiteral("rev-parse"), QStringLiteral("HEAD")}, [=](const GitResult &head) {
                      if (head.status == 0) {

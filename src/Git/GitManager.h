@@ -78,14 +78,18 @@ public:
     // `context` is gone by then.
     static void run(const QStringList &args, const QString &folder, const QByteArray &input,
                     const QMap<QString, QString> &extraEnv, QObject *context, ResultHandler done);
-    // Runs git in the repository root, with the remote's credentials when `network`, and echoes
-    // the command and its outcome into the output panel. Status -1 and "No hay repositorio"
-    // without a root.
-    void git(const QStringList &args, const QByteArray &input, bool network, ResultHandler done);
+    // Runs git in the repository root, with `extraEnv` and the remote's credentials when
+    // `network`, and echoes the command and its outcome into the output panel. Status -1 and
+    // "No hay repositorio" without a root.
+    void git(const QStringList &args, const QByteArray &input, bool network, ResultHandler done,
+             const QMap<QString, QString> &extraEnv = {});
     // A user's operation: `busy` while git runs, the alert titled `title` when it fails, then
     // a refresh; `done` learns whether git succeeded.
     void perform(const QString &title, const QStringList &args, bool network = false, const QByteArray &input = {},
-                 std::function<void(bool ok)> done = {});
+                 std::function<void(bool ok)> done = {}, const QMap<QString, QString> &extraEnv = {});
+    // The environment that makes git take every pathspec as a literal path, for the commands
+    // that hand it file names.
+    static QMap<QString, QString> literalPathspecs();
 
     // ---- Published state.
     std::optional<QString> root() const override { return root_; }

@@ -170,7 +170,8 @@ void GitManager::indexText(const QString &path, const TextEncodingOption &encodi
         done(std::nullopt);
         return;
     }
-    showText(QLatin1Char(':') + *relative, encoding, [this, path, encodingID = encoding.id, done](std::optional<QString> text) {
+    // Stage 0 named outright: after a bare ":" a file named "1:x" would read as stage 1 of "x".
+    showText(QStringLiteral(":0:") + *relative, encoding, [this, path, encodingID = encoding.id, done](std::optional<QString> text) {
         if (text)
             indexCache_.insert(path, {*text, encodingID, QDateTime::currentMSecsSinceEpoch()});
         done(std::move(text));

@@ -28,10 +28,21 @@ void GitManager::reloadCleanDocuments()
             document->reloadFromDisk();
 }
 
+QMap<QString, QString> GitManager::literalPathspecs()
+{
+    // "w*" names the file "w*", not every file it matches; set against the user's own choice of
+    // glob or case-blind pathspecs too. Only the commands that carry the program's paths get
+    // it: the user's hooks keep their own patterns.
+    return {{QStringLiteral("GIT_LITERAL_PATHSPECS"), QStringLiteral("1")},
+            {QStringLiteral("GIT_GLOB_PATHSPECS"), QStringLiteral("0")},
+            {QStringLiteral("GIT_NOGLOB_PATHSPECS"), QStringLiteral("0")},
+            {QStringLiteral("GIT_ICASE_PATHSPECS"), QStringLiteral("0")}};
+}
+
 void GitManager::stage(const QStringList &paths, std::function<void(bool)> done)
 {
     perform(L("Git: no se pudo preparar los cambios"), QStringList{QStringLiteral("add"), QStringLiteral("--")} + paths,
-            false, {}, std::move(done));
+            false, {}, std::move(done), literalPathspecs());
 }
 
 void GitManager::stageAll(std::function<void(bool)> done)
@@ -44,7 +55,7 @@ void GitManager::unstage(const QStringList &paths, std::function<void(bool)> don
 {
     perform(L("Git: no se pudo quitar del índice"),
             QStringList{QStringLiteral("reset"), QStringLiteral("-q"), QStringLiteral("HEAD"), QStringLiteral("--")} + paths,
-            false, {}, std::move(done));
+            false, {}, std::move(done), literalPathspecs());
 }
 
 void GitManager::commit(bool amend, std::function<void(bool)> done)
@@ -114,10 +125,19 @@ void GitManager::performCommit(const QStringList &args, const QByteArray &input,
 void GitManager::checkout(const QString &branch, std::function<void(bool)> done)
 {
     done = orNothing(std::move(done));
+    // git reads a lone "-" as the branch checked out before, whatever follows; a branch of
+    // that name cannot be reached by name.
+    if (branch == QLatin1String("-")) {
+        Alerts::error(L("Git: no se pudo cambiar de rama"),
+                      L("Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así."));
+        done(false);
+        return;
+    }
     workspace_.saveAllImplicitly();
-    // "--" keeps a branch name from being read as a path, and a path from being checked out.
-    perform(L("Git: no se pudo cambiar de rama"), {QStringLiteral("checkout"), branch, QStringLiteral("--")}, false, {},
-            [this, done](bool ok) {
+    // A name such as "-f" or "--orphan=x" stays a name: "switch" honours "--end-of-options"
+    // ("checkout" does not) and takes nothing but a branch, never a path.
+    perform(L("Git: no se pudo cambiar de rama"), {QStringLiteral("switch"), QStringLiteral("--end-of-options"), branch},
+            false, {}, [this, done](bool ok) {
                 if (ok)
                     reloadCleanDocuments();
                 done(ok);
@@ -283,7 +303,7 @@ void GitManager::blame(const QString &path, qint64 line, const std::optional<QBy
     if (contents)
         args << QStringLiteral("--contents") << QStringLiteral("-");
     args << QStringLiteral("--") << *relative;
-    std::function<GitResult()> work = [program = gitPath(), args, root = *root_, env = environment(),
+    std::function<GitResult()> work = [program = gitPath(), args, root = *root_, env = environment(literalPathspecs()),
                                        input = contents.value_or(QByteArray())] {
         return readInRepository(program, args, root, env, input);
     };
@@ -353,5 +373,5 @@ void GitManager::discard(const GitChange &change, std::function<void()> done)
         return;
     }
     perform(L("Git: no se pudo descartar los cambios"), {QStringLiteral("checkout"), QStringLiteral("--"), change.path},
-            false, {}, reload);
+            false, {}, reload, literalPathspecs());
 }

@@ -34,8 +34,12 @@ void showNoRemote()
 
 void GitManager::push(std::function<void(bool)> done)
 {
+    // The branch goes as a full refspec after "--end-of-options": a branch named "--mirror" or
+    // "-f" is pushed under its name, not taken as an option.
+    const QString ref = QStringLiteral("refs/heads/") + branch_;
     const QStringList args = upstream_.isEmpty()
-                                 ? QStringList{QStringLiteral("push"), QStringLiteral("-u"), QStringLiteral("origin"), branch_}
+                                 ? QStringList{QStringLiteral("push"), QStringLiteral("-u"), QStringLiteral("origin"),
+                                               QStringLiteral("--end-of-options"), ref + QLatin1Char(':') + ref}
                                  : QStringList{QStringLiteral("push")};
     perform(L("Git: no se pudo enviar (push)"), args, true, {}, [this, done](bool ok) {
         if (ok)

@@ -100,7 +100,8 @@ void GitManager::run(const QStringList &args, const QString &folder, const QByte
     GitPool::async<GitResult>(context, std::move(work), std::move(done));
 }
 
-void GitManager::git(const QStringList &args, const QByteArray &input, bool network, ResultHandler done)
+void GitManager::git(const QStringList &args, const QByteArray &input, bool network, ResultHandler done,
+                     const QMap<QString, QString> &extraEnv)
 {
     if (!root_) {
         GitResult none;
@@ -109,12 +110,14 @@ void GitManager::git(const QStringList &args, const QByteArray &input, bool netw
         return;
     }
     const QString root = *root_;
-    const auto start = [this, args, input, network, root, done](const QMap<QString, QString> &credentials) {
+    const auto start = [this, args, input, network, root, done, extraEnv](const QMap<QString, QString> &credentials) {
         QStringList full = args;
         // With a token in the environment no credential helper of the user may store it.
         if (!credentials.isEmpty())
             full = QStringList{QStringLiteral("-c"), QStringLiteral("credential.helper=")} + args;
-        run(full, root, input, credentials, this, [this, args, network, done](const GitResult &result) {
+        QMap<QString, QString> env = extraEnv;
+        env.insert(credentials);
+        run(full, root, input, env, this, [this, args, network, done](const GitResult &result) {
             echo(args, result, network);
             done(result);
         });
@@ -144,10 +147,10 @@ void GitManager::echo(const QStringList &args, const GitResult &result, bool net
 }
 
 void GitManager::perform(const QString &title, const QStringList &args, bool network, const QByteArray &input,
-                         std::function<void(bool)> done)
+                         std::function<void(bool)> done, const QMap<QString, QString> &extraEnv)
 {
     setBusy(true);
-    git(args, input, network, [this, title, done](const GitResult &result) {
+    const auto finish = [this, title, done](const GitResult &result) {
         const bool ok = result.status == 0;
         if (!ok) {
             const QString text = (result.errData.isEmpty() ? result.out() : result.err()).trimmed();
@@ -161,7 +164,8 @@ void GitManager::perform(const QString &title, const QStringList &args, bool net
             if (done)
                 done(ok);
         });
-    });
+    };
+    git(args, input, network, finish, extraEnv);
 }
 
 QString GitManager::unavailableNotice()

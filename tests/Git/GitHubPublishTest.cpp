@@ -136,6 +136,33 @@ TEST_F(GitHubPublish, FailuresAreReportedAndStopOrCarryOn)
     }
 }
 
+// The server's clone address becomes the remote's address as it stands, even one that reads
+// like an option of "git remote add"; pushing to it then fails and says so.
+TEST_F(GitHubPublish, AnAddressLikeAnOptionIsKeptAsTheAddress)
+{
+    for (const QString &address : {QStringLiteral("-f"), QStringLiteral("--mirror=push")}) {
+        SCOPED_TRACE(address.toStdString());
+        const QString folder = path("plain" + address);
+        writeFile(folder + "/a.txt", "uno\n");
+        ws->setProjectFolders({folder});
+        bool detected = false;
+        git->repositoryChanged([&] { detected = true; });
+        ASSERT_TRUE(waitUntil([&] { return detected; }));
+        server.handler = [address](const HttpRequest &r) -> HttpResponse {
+            return r.method == "POST" ? HttpResponse{201, repoJson(7, address)} : HttpResponse{200, "[]"};
+        };
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(0);
+        TestSupport::RecordedUrls urls;
+        publish();
+        EXPECT_EQ(QString::fromUtf8(sh(folder, {"config", "--get-regexp", "^remote\\."})),
+                  QStringLiteral("remote.origin.url %1\nremote.origin.fetch +refs/heads/*:refs/remotes/origin/*\n")
+                      .arg(address));
+        ASSERT_EQ(alerts.asked().size(), 1u);
+        EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("Git: no se pudo enviar (push)"));
+    }
+}
+
 TEST_F(GitHubPublish, GistsGoToTheClipboardTheToastAndTheBrowser)
 {
     QGuiApplication::clipboard()->setText("antes");

@@ -39,7 +39,7 @@ protected:
 TEST_F(GitRemote, PushSetsTheUpstreamOnceThenPushesPlainly)
 {
     EXPECT_EQ(await([&](auto done) { git->push(done); }), true);
-    EXPECT_TRUE(outputLines().contains("  $ git push -u origin main"));
+    EXPECT_TRUE(outputLines().contains("  $ git push -u origin --end-of-options refs/heads/main:refs/heads/main"));
     EXPECT_EQ(ws->toast(), QStringLiteral("Push completado"));
     EXPECT_EQ(git->upstream(), QStringLiteral("origin/main"));
 
