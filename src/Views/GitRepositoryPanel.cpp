@@ -21,6 +21,7 @@
 #include "Views/SymbolImage.h"
 #include "Views/SecondaryText.h"
 #include "Views/ViewStyle.h"
+#include "Views/ViewText.h"
 #include "Workspace/Workspace.h"
 
 namespace {
@@ -67,6 +68,13 @@ QWidget *rowHolder(QWidget *parent)
     return holder;
 }
 
+QString historyDetails(const GitCommit &commit)
+{
+    return QStringList{ViewText::isolated(commit.hash), ViewText::isolated(commit.author),
+                       ViewText::isolated(commit.date)}
+        .join(QStringLiteral(" · "));
+}
+
 // One commit of the history: subject on at most two lines, then hash · author · date.
 class HistoryRow : public QWidget
 {
@@ -76,13 +84,15 @@ public:
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(6, 3, 8, 3);
         column->setSpacing(1);
-        auto *subject = new QLabel(commit.subject, this);
+        // Each field of the commit is isolated: a right-to-left override in a subject or an
+        // author cannot run into the hash or the date beside it.
+        auto *subject = new QLabel(ViewText::isolated(commit.subject), this);
         subject->setTextFormat(Qt::PlainText);
         subject->setWordWrap(true);
         const QFont font = ViewStyle::systemFont(12);
         subject->setFont(font);
         subject->setMaximumHeight(QFontMetrics(font).lineSpacing() * 2);
-        auto *details = new QLabel(QStringList{commit.hash, commit.author, commit.date}.join(QStringLiteral(" · ")), this);
+        auto *details = new QLabel(historyDetails(commit), this);
         details->setTextFormat(Qt::PlainText);
         details->setFont(ViewStyle::systemFont(10));
         ViewStyle::setSecondaryTextColor(details);

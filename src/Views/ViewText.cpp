@@ -44,6 +44,33 @@ QString literalLine(const QString &text)
     return out;
 }
 
+QString isolated(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QChar(char16_t(0x2068));
+    int open = 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0x2066 || u == 0x2067 || u == 0x2068) {
+            ++open;
+        } else if (u == 0x2069) {
+            if (open == 0)
+                continue; // would close the run around the text
+            --open;
+        } else if (u == u'\n' || u == u'\r' || (u >= 0x1C && u <= 0x1E) || u == 0x85 || u == 0x2029) {
+            // A new paragraph would end the run early.
+            out += QChar(char16_t(0xFFFD));
+            continue;
+        }
+        out += c;
+    }
+    for (; open > 0; --open)
+        out += QChar(char16_t(0x2069));
+    out += QChar(char16_t(0x2069));
+    return out;
+}
+
 QString abbreviatingHome(const QString &path)
 {
     const QString home = QDir::homePath();

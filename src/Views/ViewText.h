@@ -9,6 +9,10 @@ namespace ViewText {
 // Control characters become their control pictures (U+2400...) or U+FFFD; bidirectional
 // formatting marks become "<U+XXXX>".
 QString literalLine(const QString &text);
+// The text as one isolated run (U+2068 ... U+2069), so that its own direction marks cannot
+// reorder what stands around it: isolate closings it did not open are dropped, those it left
+// open are closed, and paragraph separators become U+FFFD.
+QString isolated(const QString &text);
 // The path with the home folder written "~".
 QString abbreviatingHome(const QString &path);
 // A shortcut as the menus print it ("Ctrl+Alt+O", "Meta+`"), from its portable form.

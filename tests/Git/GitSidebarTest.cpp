@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QWheelEvent>
 #include <QShortcut>
 #include <QToolButton>
@@ -207,10 +208,60 @@ TEST_F(GitSidebarTest, PanelShowsBranchChangesAndHistoryOfARealRepository)
         if (label->isVisibleTo(panel->historyRows()))
             labels << label;
     ASSERT_EQ(labels.size(), 2);
-    EXPECT_EQ(labels[0]->text(), QStringLiteral("inicio"));
-    EXPECT_TRUE(labels[1]->text().startsWith(git->log()[0].hash + QStringLiteral(" · Ana Prueba · ")));
+    EXPECT_EQ(labels[0]->text(), QStringLiteral("\u2068inicio\u2069"));
+    EXPECT_TRUE(labels[1]->text().startsWith(QStringLiteral("\u2068%1\u2069 · \u2068Ana Prueba\u2069 · \u2068")
+                                                 .arg(git->log()[0].hash)));
     GitRepositoryPanel::copyHash(git->log()[0]);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), git->log()[0].hash);
+}
+
+// A right-to-left override in an author or a subject reorders only its own field: the hash,
+// the separators and the date keep their places and their order.
+TEST_F(GitSidebarTest, HistoryRowsIsolateEachFieldOfTheCommit)
+{
+    const QString root = makeRepository("repo", {{"a.txt", "one\n"}});
+    qputenv("GIT_AUTHOR_NAME", QStringLiteral("Eve \u202Egnp.exe").toUtf8());
+    writeFile(root + "/a.txt", "two\n");
+    sh(root, {"commit", "-q", "-am", QStringLiteral("foto\u202Egnp.exe \u2069\u202E\u2067x")});
+    qputenv("GIT_AUTHOR_NAME", "Ana Prueba");
+    openRepository(root);
+    GitSidebar sidebar(*git, *ws, windows());
+    GitRepositoryPanel *panel = sidebar.repositoryPanel();
+    panel->historyToggle()->click();
+    ASSERT_EQ(git->log().size(), 2u);
+    QList<QLabel *> labels;
+    for (QLabel *label : panel->historyRows()->findChildren<QLabel *>())
+        if (label->isVisibleTo(panel->historyRows()))
+            labels << label;
+    ASSERT_EQ(labels.size(), 4);
+    const GitCommit &commit = git->log()[0];
+    // The stray closing mark is dropped and the isolate left open is closed inside the field.
+    EXPECT_EQ(labels[0]->text(), QStringLiteral("\u2068foto\u202Egnp.exe \u202E\u2067x\u2069\u2069"));
+    const QString details = labels[1]->text();
+    EXPECT_EQ(details, QStringLiteral("\u2068%1\u2069 · \u2068Eve \u202Egnp.exe\u2069 · \u2068%2\u2069")
+                           .arg(commit.hash, commit.date));
+
+    // Laid out as the label lays it out, left to right: the hash first, the date last and in
+    // its own reading order.
+    QTextLayout layout(details, labels[1]->font());
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    ASSERT_TRUE(line.isValid());
+    const qsizetype dateStart = details.lastIndexOf(commit.date);
+    const qsizetype authorStart = details.indexOf(QStringLiteral("Eve"));
+    qreal previous = -1;
+    for (qsizetype i = dateStart; i <= dateStart + commit.date.size(); ++i) {
+        const qreal x = line.cursorToX(int(i));
+        EXPECT_GT(x, previous) << "date position " << i - dateStart;
+        previous = x;
+    }
+    for (qsizetype i = authorStart; i <= authorStart + commit.author.size(); ++i)
+        EXPECT_LT(line.cursorToX(int(i)), line.cursorToX(int(dateStart))) << i;
+    EXPECT_LT(line.cursorToX(commit.hash.size() + 1), line.cursorToX(int(authorStart)));
 }
 
 TEST_F(GitSidebarTest, ManyChangesScrollWithTheWholeListAndClicksFollow)

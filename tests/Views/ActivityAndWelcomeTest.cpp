@@ -246,6 +246,20 @@ TEST(ViewText, LiteralLine)
     for (const auto &c : cases)
         EXPECT_EQ(ViewText::literalLine(QString::fromUtf16(c.in)), QString::fromUtf16(c.out));
 
+    // An isolated text stays one run whatever marks it holds.
+    const struct {
+        const char16_t *in;
+        const char16_t *out;
+    } isolatedCases[] = {
+        {u"", u"\u2068\u2069"},
+        {u"x\u202Egnp.exe", u"\u2068x\u202Egnp.exe\u2069"},
+        {u"a\u2069\u202Eb", u"\u2068a\u202Eb\u2069"},
+        {u"\u2066a\u2067b\u2069", u"\u2068\u2066a\u2067b\u2069\u2069\u2069"},
+        {u"a\u2029b\nc\u001Cd\u0085e", u"\u2068a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\u2069"},
+    };
+    for (const auto &c : isolatedCases)
+        EXPECT_EQ(ViewText::isolated(QString::fromUtf16(c.in)), QString::fromUtf16(c.out));
+
     const QString home = QDir::homePath();
     EXPECT_EQ(ViewText::abbreviatingHome(home), QStringLiteral("~"));
     EXPECT_EQ(ViewText::abbreviatingHome(home + QStringLiteral("/a/b")), QStringLiteral("~/a/b"));
