@@ -2,32 +2,113 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Platform/Localization.h"
 #include "Views/PreviewScheme.h"
 
 namespace PreviewEngineLoader {
 
+namespace {
+
+// Whether only root or `user` may change what `path` holds.
+enum class Trust { ok, missing, otherOwner, othersWrite };
+
+Trust trust(const QString &path, uid_t user, struct stat &st)
+{
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return Trust::missing;
+    if (st.st_uid != 0 && st.st_uid != user)
+        return Trust::otherOwner;
+    if (st.st_mode & (S_IWGRP | S_IWOTH))
+        return Trust::othersWrite;
+    return Trust::ok;
+}
+
+// The build's module named by the marker beside a build tree's program; empty when there is
+// none, it is not trusted, or it names no absolute path.
+QString buildModule(const QString &programFolder)
+{
+    const QString marker = QDir(programFolder).filePath(buildMarkerName());
+    if (!QFileInfo(marker).isFile() || !refusal(marker, ::geteuid()).isEmpty())
+        return {};
+    QFile file(marker);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString path = QFile::decodeName(file.read(4096).trimmed());
+    return QDir::isAbsolutePath(path) ? QDir::cleanPath(path) : QString();
+}
+
+}
+
 QString fileName()
 {
     return QStringLiteral("libzudezar_webengine.so");
 }
 
+QString buildMarkerName()
+{
+    return QStringLiteral("zudezar-build-module");
+}
+
 QStringList candidates()
 {
-    QStringList files;
+    // Qt takes the folder from /proc/self/exe: links to the program lead to its real place.
     const QString program = QCoreApplication::applicationDirPath();
-    if (!program.isEmpty())
-        files << QDir(program).filePath(fileName());
-#ifdef ZUDEZAR_BUILD_WEBENGINE_MODULE
-    files << QStringLiteral(ZUDEZAR_BUILD_WEBENGINE_MODULE);
-#endif
-    if (!program.isEmpty())
-        files << QDir::cleanPath(program + QStringLiteral("/../lib/zudezar/") + fileName());
+    return program.isEmpty() ? QStringList() : candidates(program);
+}
+
+QStringList candidates(const QString &programFolder)
+{
+    QStringList files;
+    const QString module = buildModule(programFolder);
+    if (module.isEmpty()) {
+        files << QDir::cleanPath(programFolder + QStringLiteral("/../lib/zudezar/") + fileName());
+        return files;
+    }
+    files << QDir(programFolder).filePath(fileName()) << module;
     files.removeDuplicates();
     return files;
+}
+
+QString refusal(const QString &file, uid_t user)
+{
+    // The file a link leads to is the one loaded, in its own folder.
+    const QFileInfo info(file);
+    const QString real = info.canonicalFilePath();
+    if (real.isEmpty())
+        return L("no existe %1").arg(file);
+    struct stat st;
+    switch (trust(real, user, st)) {
+    case Trust::missing:
+        return L("no existe %1").arg(file);
+    case Trust::otherOwner:
+        return L("%1 es de otro usuario").arg(file);
+    case Trust::othersWrite:
+        return L("otros usuarios pueden modificar %1").arg(file);
+    case Trust::ok:
+        break;
+    }
+    if (!S_ISREG(st.st_mode))
+        return L("%1 no es un archivo común").arg(file);
+    // Whoever may write in the folder may put another file in its place.
+    const QString folder = QFileInfo(real).absolutePath();
+    switch (trust(folder, user, st)) {
+    case Trust::missing:
+        return L("no existe %1").arg(folder);
+    case Trust::otherOwner:
+        return L("la carpeta %1 es de otro usuario").arg(folder);
+    case Trust::othersWrite:
+        return L("otros usuarios pueden modificar la carpeta %1").arg(folder);
+    case Trust::ok:
+        break;
+    }
+    return {};
 }
 
 std::unique_ptr<PreviewEngine> load(const QStringList &files, PreviewEngineHost &host, QString &error)
@@ -36,8 +117,13 @@ std::unique_ptr<PreviewEngine> load(const QStringList &files, PreviewEngineHost 
     for (const QString &file : files) {
         if (!QFileInfo(file).isFile())
             continue;
+        // Its constructors run as it loads, before its entry is looked at.
+        if (const QString refused = refusal(file, ::geteuid()); !refused.isEmpty()) {
+            reasons << refused;
+            continue;
+        }
         // Never unloaded: the engine's threads and its views run its code until exit.
-        QLibrary library(file);
+        QLibrary library(QFileInfo(file).canonicalFilePath());
         if (!library.load()) {
             reasons << library.errorString();
             continue;

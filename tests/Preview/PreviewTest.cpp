@@ -24,8 +24,10 @@
 #include <QUdpSocket>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Editor/EditorDocument.h"
 #include "Platform/ChildProcess.h"
@@ -614,6 +616,9 @@ TEST_F(PreviewFixture, WithoutItsModuleThePreviewSaysWhyAndRendersNothing)
     ws->setShowPreview(true);
     const QString missing = dir.filePath("ninguno/libzudezar_webengine.so");
     const QString garbage = write("basura.so", "no es una biblioteca");
+    // Another user could have put anything there: refused before it loads.
+    const QString open = write("abierto/libzudezar_webengine.so", "no es una biblioteca");
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0666), 0);
     // A library that loads but has no entry of ours, as a module of another build.
     const QString other = QLibraryInfo::path(QLibraryInfo::LibrariesPath) + "/libQt6Core.so.6";
     ASSERT_TRUE(QFileInfo::exists(other)) << other.toStdString();
@@ -626,6 +631,7 @@ TEST_F(PreviewFixture, WithoutItsModuleThePreviewSaysWhyAndRendersNothing)
         {"missing", {missing}, "no se encontró libzudezar_webengine.so"},
         {"not a library", {garbage}, "basura.so"},
         {"another build's", {other}, "es de otra versión del programa"},
+        {"writable by others", {open}, "otros usuarios pueden modificar"},
         {"the next place after a missing one", QStringList{missing} + PreviewEngineLoader::candidates(), nullptr},
     };
     for (const Case &c : cases) {
@@ -655,6 +661,125 @@ TEST_F(PreviewFixture, WithoutItsModuleThePreviewSaysWhyAndRendersNothing)
         TestSupport::settle(100);
         EXPECT_EQ(loads, 0) << c.name;
     }
+}
+
+namespace {
+
+// The user to ask as for whom `path` belongs to someone else: as root the file is given away.
+uid_t askingAsAnother(const QString &path)
+{
+    if (::geteuid() == 0) {
+        EXPECT_EQ(::chown(QFile::encodeName(path).constData(), 4242, 4242), 0);
+        return 0;
+    }
+    return ::geteuid() + 1;
+}
+
+void setMode(const QString &path, mode_t mode)
+{
+    EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+}
+
+TEST(PreviewEngineLoader, RefusesAModuleAnotherUserCouldHaveWritten)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char *what;
+        // Prepares the module's folder and answers the file to check and the user to ask as.
+        std::function<std::pair<QString, uid_t>(const QString &folder)> make;
+        const char *reason; // none: trusted
+    };
+    const auto module = [](const QString &folder, mode_t mode) {
+        const QString file = TestSupport::writeFile(folder, "libzudezar_webengine.so", "x");
+        setMode(folder, 0755);
+        setMode(file, mode);
+        return file;
+    };
+    const Case cases[] = {
+        {"mine", [&](const QString &f) { return std::pair(module(f, 0644), ::geteuid()); }, nullptr},
+        {"another user's",
+         [&](const QString &f) {
+             const QString file = module(f, 0644);
+             return std::pair(file, askingAsAnother(file));
+         },
+         "es de otro usuario"},
+        {"group-writable", [&](const QString &f) { return std::pair(module(f, 0664), ::geteuid()); },
+         "otros usuarios pueden modificar"},
+        {"world-writable", [&](const QString &f) { return std::pair(module(f, 0646), ::geteuid()); },
+         "otros usuarios pueden modificar"},
+        {"in a folder others may write",
+         [&](const QString &f) {
+             const QString file = module(f, 0644);
+             setMode(f, 0777);
+             return std::pair(file, ::geteuid());
+         },
+         "otros usuarios pueden modificar la carpeta"},
+        {"a link to a writable file",
+         [&](const QString &f) {
+             const QString target = module(f, 0666);
+             const QString link = f + "/enlace.so";
+             EXPECT_TRUE(QFile::link(target, link));
+             return std::pair(link, ::geteuid());
+         },
+         "otros usuarios pueden modificar"},
+        {"a link to a file of mine",
+         [&](const QString &f) {
+             const QString target = module(f, 0644);
+             const QString link = f + "/enlace.so";
+             EXPECT_TRUE(QFile::link(target, link));
+             return std::pair(link, ::geteuid());
+         },
+         nullptr},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.filePath(QString::number(++n));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const auto [file, user] = c.make(folder);
+        const QString refused = PreviewEngineLoader::refusal(file, user);
+        if (!c.reason)
+            EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
+        else
+            EXPECT_TRUE(refused.contains(QString::fromUtf8(c.reason))) << refused.toStdString();
+    }
+}
+
+TEST(PreviewEngineLoader, AnInstalledProgramLooksOnlyInItsInstallFolder)
+{
+    QTemporaryDir dir;
+    const QString installed = dir.filePath("prefix/lib/zudezar/libzudezar_webengine.so");
+    const QString buildModule = dir.filePath("build/src/libzudezar_webengine.so");
+    struct Case {
+        const char *what;
+        QByteArray marker; // beside the program; none: no marker
+        mode_t markerMode;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"installed", {}, 0, {installed}},
+        {"a build's program", buildModule.toUtf8() + "\n", 0644,
+         {dir.filePath("prefix/bin/libzudezar_webengine.so"), buildModule}},
+        {"a marker others could have written", buildModule.toUtf8(), 0666, {installed}},
+        {"a marker naming no absolute path", "src/libzudezar_webengine.so", 0644, {installed}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString program = dir.filePath("prefix/bin");
+        ASSERT_TRUE(QDir().mkpath(program));
+        const QString marker = program + "/" + PreviewEngineLoader::buildMarkerName();
+        QFile::remove(marker);
+        if (!c.marker.isNull()) {
+            TestSupport::writeFile(program, PreviewEngineLoader::buildMarkerName(), c.marker);
+            setMode(marker, c.markerMode);
+        }
+        EXPECT_EQ(PreviewEngineLoader::candidates(program), c.expected);
+    }
+    // This test program is a build's: told so by the file the build writes beside it.
+    const QStringList own = PreviewEngineLoader::candidates();
+    EXPECT_TRUE(own.contains(QStringLiteral(ZUDEZAR_BUILD_DIR "/src/libzudezar_webengine.so"))) << own.join(", ").toStdString();
 }
 
 namespace {
