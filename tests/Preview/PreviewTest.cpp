@@ -637,7 +637,7 @@ TEST_F(PreviewFixture, WithoutItsModuleThePreviewSaysWhyAndRendersNothing)
     for (const Case &c : cases) {
         PreviewModel model(*ws, renderer);
         model.engineFiles = c.files;
-        open(DocOrigin::untitled(), "html", "<p>hola</p>");
+        this->open(DocOrigin::untitled(), "html", "<p>hola</p>");
         std::unique_ptr<QWidget> pane(model.makeWebView());
         ASSERT_TRUE(pane) << c.name;
         auto *label = qobject_cast<QLabel *>(pane.get());
