@@ -334,6 +334,8 @@ std::vector<RemoteFileInfo> FTPClient::parseMLSD(const QString &text, const QStr
         RemoteFileInfo info = entry(line.mid(space + 1), dir);
         info.isSymlink = type.startsWith(QLatin1String("os.unix=symlink")) || type.startsWith(QLatin1String("os.unix=slink"));
         info.isDirectory = type == QLatin1String("dir") || (info.isSymlink && type.contains(QLatin1String("dir")));
+        // "OS.unix=fifo", "OS.unix=chr-…", "OS.unix=socket": nothing to transfer.
+        info.isSpecial = !info.isSymlink && type.startsWith(QLatin1String("os.unix="));
         info.size = size;
         info.modified = std::move(modified);
         info.permissions = permissions;
@@ -355,12 +357,15 @@ std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QStr
         if (line.startsWith(QLatin1String("total ")))
             return Line::other;
         splitAtSpaces(line, tokens);
+        // A device shows "major, minor" where a file shows its size: one field more.
+        const bool device = line.front() == u'c' || line.front() == u'b';
+        const int shift = device && tokens.size() >= 10 && tokens[4].endsWith(u',') ? 1 : 0;
         if (unixTypes.contains(line.front()) && tokens.size() >= 9) {
             // The ninth field runs to the end of the line, spaces and all.
             qsizetype nameStart = 0;
             int fieldStarts = 0;
             for (qsizetype i = 1; i < line.size(); ++i) {
-                if (line[i] != u' ' && line[i - 1] == u' ' && ++fieldStarts == 8) {
+                if (line[i] != u' ' && line[i - 1] == u' ' && ++fieldStarts == 8 + shift) {
                     nameStart = i;
                     break;
                 }
@@ -376,7 +381,8 @@ std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QStr
             RemoteFileInfo info = entry(name, dir);
             info.isDirectory = mode.startsWith(u'd');
             info.isSymlink = link;
-            info.size = unsignedNumber(tokens[4]).value_or(0);
+            info.isSpecial = device || mode.front() == u'p' || mode.front() == u's';
+            info.size = shift ? 0 : unsignedNumber(tokens[4]).value_or(0);
             quint32 bits = 0;
             for (qsizetype i = 0; i < 9 && i + 1 < mode.size(); ++i) {
                 const QChar c = mode[i + 1];
@@ -384,7 +390,7 @@ std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QStr
                     bits |= 1u << (8 - i);
             }
             info.permissions = bits;
-            info.modified = unixTime(tokens[5], tokens[6], tokens[7], year, ahead, days);
+            info.modified = unixTime(tokens[5 + shift], tokens[6 + shift], tokens[7 + shift], year, ahead, days);
             out.push_back(std::move(info));
             return Line::entry;
         }

@@ -11,6 +11,7 @@
 #include "Remote/RemoteBrowser.h"
 #include "Remote/RemoteCache.h"
 #include "Remote/RemoteManager.h"
+#include "Remote/TransferJobs.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
@@ -152,7 +153,11 @@ void RemoteBrowser::duplicate(RemoteNode &node)
     const QString path = node.info.path;
     const QString name = node.info.name;
     const QString parent = RemotePath::parent(path);
-    run(L("No se pudo duplicar"), parent, [path, name, parent](RemoteFileSystem &client) {
+    const bool special = node.info.isSpecial;
+    run(L("No se pudo duplicar"), parent, [path, name, parent, special](RemoteFileSystem &client) {
+        // The server would wait on a pipe, holding up the whole connection.
+        if (special)
+            throw RemoteError(TransferJobs::notRegularMessage());
         // Parked on disk between the two transfers, never whole in memory.
         RemoteCache::Writer data = RemoteCache::Writer::scratch();
         client.download(path, [&data](const char *bytes, qsizetype n) { data.append({bytes, n}); });

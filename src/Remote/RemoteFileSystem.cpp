@@ -23,6 +23,7 @@ size_t qHash(const RemoteFileInfo &info, size_t seed)
     seed = combine(seed, info.permissions.has_value());
     if (info.permissions)
         seed = combine(seed, *info.permissions);
+    seed = combine(seed, info.isSpecial);
     return seed;
 }
 

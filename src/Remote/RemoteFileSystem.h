@@ -29,6 +29,9 @@ struct RemoteFileInfo {
     quint64 size = 0;
     std::optional<QDateTime> modified;
     std::optional<quint32> permissions;
+    // A pipe, device or socket (for a link, its target, as far as the client can tell): no
+    // bytes to transfer, and opening one may wait for good.
+    bool isSpecial = false;
 
     // "drwxr-xr-x": the type letter and the nine permission bits; empty without permissions.
     QString permissionsString() const;

@@ -119,6 +119,9 @@ public:
     // How long the success text of an upload stays.
     static constexpr int uploadedStatusMs = 3000;
     static constexpr quint64 sizeQuestionLimit = 52428800;
+    // A stopped transfer whose call has not returned this long after the stop is ended anyway,
+    // with its connection.
+    static constexpr int stopGraceMs = 1000;
 
 Q_SIGNALS:
     void busyChanged();
@@ -148,6 +151,8 @@ private:
     void runTransfer(const std::shared_ptr<Transfer> &transfer, const RemoteSite &site, TransferWork work,
                      std::function<void(const UploadSerializer::Outcome &)> ended);
     static void endTransfer(Transfer &transfer, const UploadSerializer::Outcome &outcome, const QString &detail);
+    // Ends a client whose call does not return; the site gets a new, unconnected client.
+    void abandon(const RemoteSite &site, const Client &stuck);
 
     RemoteSiteStore &store_;
     Workspace &workspace_;

@@ -1,6 +1,8 @@
 // The transfer queue of the connection manager: uploads and downloads as Transfer records.
 #include <QFileInfo>
 
+#include <atomic>
+
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/WorkerPool.h"
@@ -31,13 +33,32 @@ void RemoteManager::runTransfer(const std::shared_ptr<Transfer> &transfer, const
         });
     progress->setTotal(transfer->total());
     const std::stop_token stop = transfer->stopToken();
-    client(site, [this, transfer, progress, stop, work = std::move(work), ended = std::move(ended)](
-                     const Connection &connection) {
+    // Called once, by the job or by a stop the job does not answer in time (main thread only).
+    auto endOnce = [ended = std::move(ended), called = std::make_shared<bool>(false)](
+                       const UploadSerializer::Outcome &outcome) {
+        if (!std::exchange(*called, true))
+            ended(outcome);
+    };
+    client(site, [this, transfer, progress, stop, site, work = std::move(work), endOnce](const Connection &connection) {
         if (!connection.client)
-            return ended({connection.error, false});
+            return endOnce({connection.error, false});
         if (stop.stop_requested())
-            return ended({std::nullopt, true});
-        pool_->async([client = connection.client, progress, stop, work, ended, transfer, alive = alive_] {
+            return endOnce({std::nullopt, true});
+        auto running = std::make_shared<std::atomic<bool>>(true);
+        // A call that never returns (a server opening a pipe, a read that blocks) never sees the
+        // stop: a while after it, the transfer ends as cancelled all the same and the connection
+        // it waits on is ended, which wakes the call and frees the server for everything else.
+        auto watch = std::make_shared<std::stop_callback<std::function<void()>>>(
+            stop, [this, running, site, client = connection.client, endOnce, alive = alive_] {
+                MainQueue::after(stopGraceMs, [this, running, site, client, endOnce, alive] {
+                    if (!*alive || !running->load())
+                        return;
+                    abandon(site, client);
+                    endOnce({std::nullopt, true});
+                });
+            });
+        pool_->async([client = connection.client, progress, stop, work, endOnce, transfer, running, watch,
+                      alive = alive_] {
             UploadSerializer::Outcome outcome;
             try {
                 work(*client, *progress, stop);
@@ -48,16 +69,30 @@ void RemoteManager::runTransfer(const std::shared_ptr<Transfer> &transfer, const
             } catch (const std::exception &e) {
                 outcome.error = QString::fromUtf8(e.what());
             }
-            MainQueue::async([progress, ended, transfer, outcome, alive] {
+            running->store(false);
+            MainQueue::async([progress, endOnce, transfer, outcome, watch, alive] {
                 if (!*alive)
                     return;
-                // The exact figures, whatever the throttled reports last said.
-                transfer->setTotal(progress->total());
-                transfer->setBytes(progress->bytes());
-                ended(outcome);
+                if (transfer->state() == Transfer::State::running) {
+                    // The exact figures, whatever the throttled reports last said.
+                    transfer->setTotal(progress->total());
+                    transfer->setBytes(progress->bytes());
+                }
+                endOnce(outcome);
             });
         });
     });
+}
+
+void RemoteManager::abandon(const RemoteSite &site, const Client &stuck)
+{
+    stuck->close();
+    // The next call gets a client of its own: requests of the stuck one that wake late must not
+    // reach the new connection.
+    if (clients_.value(site.id) != stuck || connecting_.contains(site.id))
+        return;
+    clients_.insert(site.id, makeClient(siteFor(site.id).value_or(site), typedPassword(site.id)));
+    setConnected(site.id, false);
 }
 
 void RemoteManager::endTransfer(Transfer &transfer, const UploadSerializer::Outcome &outcome, const QString &detail)

@@ -149,7 +149,10 @@ RemoteFileInfo infoOf(const QString &name, const QString &path, const Attrs &a)
         info.modified = QDateTime::fromSecsSinceEpoch(qint64(*a.mtime), Qt::UTC);
     if (a.permissions) {
         info.permissions = *a.permissions & 0xFFF;
-        info.isDirectory = (*a.permissions & fileTypeMask) == typeDirectory;
+        const quint32 type = *a.permissions & fileTypeMask;
+        info.isDirectory = type == typeDirectory;
+        // Servers that send no type leave it 0: taken for a file.
+        info.isSpecial = type != 0 && type != typeRegular && type != typeDirectory && type != typeLink;
     }
     return info;
 }
@@ -200,8 +203,11 @@ std::vector<RemoteFileInfo> SFTPClient::list(const QString &path, std::stop_toke
                                                    : longName.startsWith('l');
                 if (info.isSymlink)
                     info.isDirectory = false;
-                else if (!attrs.permissions)
+                else if (!attrs.permissions) {
                     info.isDirectory = longName.startsWith('d');
+                    const char type = longName.isEmpty() ? '-' : longName.front();
+                    info.isSpecial = type == 'p' || type == 'c' || type == 'b' || type == 's';
+                }
                 if (info.isSymlink)
                     links.push_back(entries.size());
                 entries.push_back(std::move(info));
@@ -221,8 +227,10 @@ std::vector<RemoteFileInfo> SFTPClient::list(const QString &path, std::stop_toke
     for (size_t i = 0; i < links.size() && i < 200; ++i) {
         RemoteFileInfo &link = entries[links[i]];
         try {
-            if (auto target = statFollow(link.path, token))
+            if (auto target = statFollow(link.path, token)) {
                 link.isDirectory = target->isDirectory;
+                link.isSpecial = target->isSpecial;
+            }
         } catch (const RemoteError &) {
         }
     }

@@ -24,6 +24,7 @@
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Remote/LocalFileOpen.h"
 
 namespace TransferJobs {
 
@@ -115,6 +116,11 @@ bool isSafeName(const QString &name)
 QString unsafeNameMessage(const QString &name)
 {
     return L("Nombre de archivo no válido en el servidor: «%1»").arg(name);
+}
+
+QString notRegularMessage()
+{
+    return L("No es un archivo común: es una tubería, un dispositivo o un socket.");
 }
 
 namespace {
@@ -262,17 +268,13 @@ private:
     std::exception_ptr failure_;
 };
 
-quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath, FileCount &count,
+// Sends the regular file open as `fd`.
+quint64 sendFile(RemoteFileSystem &client, const Fd &fd, const QString &remotePath, FileCount &count,
                  std::stop_token stop, std::function<void(quint64)> sized = {}, bool intoNewFolder = false)
 {
-    Fd fd(::open(QFile::encodeName(localPath).constData(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        failWithErrno(errno);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
         failWithErrno(errno);
-    if (S_ISDIR(info.st_mode))
-        failWithErrno(EISDIR);
     if (sized)
         sized(quint64(info.st_size));
     const auto readInto = [&](char *into, qsizetype max) {
@@ -500,6 +502,21 @@ void receiveLink(RemoteFileSystem &client, const RemoteFileInfo &link, size_t or
     }
 }
 
+// Whether a link leads to a pipe, device or socket, which the server would open and wait on,
+// holding up everything else on the connection. When the target cannot be looked at, the
+// download says why.
+bool leadsToSpecial(RemoteFileSystem &client, const RemoteFileInfo &link)
+{
+    if (link.isSpecial)
+        return true;
+    try {
+        const std::optional<RemoteFileInfo> target = client.stat(link.path);
+        return target && target->isSpecial;
+    } catch (const RemoteError &) {
+        return false;
+    }
+}
+
 // The longest name the local folder takes, in bytes.
 qsizetype nameLimit(int folder)
 {
@@ -519,8 +536,18 @@ QString nameTooLong()
 void uploadFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath, Progress &progress,
                 std::stop_token stop)
 {
+    const LocalFileOpen::Opened opened = LocalFileOpen::chosen(localPath);
+    if (opened.kind == LocalFileOpen::Opened::failed)
+        failWithErrno(opened.error);
+    if (opened.kind != LocalFileOpen::Opened::file) {
+        // A folder that turned up where the file was keeps its usual message.
+        if (QFileInfo(localPath).isDir())
+            failWithErrno(EISDIR);
+        throw RemoteError(notRegularMessage());
+    }
+    const Fd fd(opened.fd);
     FileCount count{progress};
-    sendFile(client, localPath, remotePath, count, stop, [&](quint64 size) { progress.setTotal(size); });
+    sendFile(client, fd, remotePath, count, stop, [&](quint64 size) { progress.setTotal(size); });
 }
 
 void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QString &remoteRoot,
@@ -539,6 +566,12 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
     } catch (const RemoteError &) {
         // Usually there already.
     }
+    // Every file is opened below this descriptor, so no link leads the upload out of the folder.
+    const Fd root(openFolder(localFolder));
+    const QByteArray rootPath = QFile::encodeName(localFolder);
+    const QByteArray realRoot = QFile::encodeName(QFileInfo(localFolder).canonicalFilePath());
+    if (realRoot.isEmpty())
+        failWithErrno(errno ? errno : ENOENT);
     std::vector<LocalEntry> entries;
     listLocal(localFolder, QString(), entries);
     quint64 total = 0;
@@ -546,8 +579,9 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
         total += entry.size;
     progress.setTotal(total);
 
-    Lanes lanes(TransferJobs::lanes, stop);
+    // Before the lanes, whose tasks write to it until the lanes are gone.
     Skipped skipped;
+    Lanes lanes(TransferJobs::lanes, stop);
     for (size_t order = 0; order < entries.size(); ++order) {
         const LocalEntry &entry = entries[order];
         checkStop(stop);
@@ -567,12 +601,25 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
             }
             continue;
         }
-        const QString local = localFolder + QLatin1Char('/') + entry.relative;
         const bool intoNewFolder = made.contains(RemotePath::parent(remote));
-        const bool started = lanes.run([&client, &progress, entry, local, remote, intoNewFolder, token = lanes.token()] {
+        const bool started = lanes.run([&client, &progress, &skipped, &root, &rootPath, &realRoot, entry, order, remote,
+                                        intoNewFolder, token = lanes.token()] {
             progress.setDetail(entry.relative);
+            const LocalFileOpen::Opened opened =
+                LocalFileOpen::below(root.get(), rootPath, realRoot, QFile::encodeName(entry.relative));
+            switch (opened.kind) {
+            case LocalFileOpen::Opened::file:
+                break;
+            case LocalFileOpen::Opened::notRegular:
+                return skipped.add(order, entry.relative, notRegularMessage(), false);
+            case LocalFileOpen::Opened::outside:
+                return skipped.add(order, entry.relative, L("El enlace lleva fuera de la carpeta que se sube."), false);
+            case LocalFileOpen::Opened::failed:
+                failWithErrno(opened.error);
+            }
+            const Fd fd(opened.fd);
             FileCount count{progress};
-            sendFile(client, local, remote, count, token, {}, intoNewFolder);
+            sendFile(client, fd, remote, count, token, {}, intoNewFolder);
         });
         if (!started)
             break;
@@ -590,6 +637,8 @@ void downloadFile(RemoteFileSystem &client, const RemoteFileInfo &entry, const Q
     Fd dir(openFolder(localFolder));
     if (QFile::encodeName(entry.name).size() > nameLimit(dir.get()))
         throw RemoteError(nameTooLong() + QStringLiteral(" (%1)").arg(printable(entry.name)));
+    if (entry.isSpecial || (entry.isSymlink && leadsToSpecial(client, entry)))
+        throw RemoteError(notRegularMessage() + QStringLiteral(" (%1)").arg(printable(entry.name)));
     FileCount count{progress};
     receiveFile(client, entry.path, dir.get(), entry.name, count, stop);
 }
@@ -624,8 +673,9 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
         prefix += QLatin1Char('/');
 
     const qsizetype longestName = nameLimit(root);
-    Lanes lanes(TransferJobs::lanes, stop);
+    // Before the lanes, whose tasks write to it until the lanes are gone.
     Skipped skipped;
+    Lanes lanes(TransferJobs::lanes, stop);
     for (size_t order = 0; order < entries.size(); ++order) {
         const RemoteFileInfo &below = entries[order];
         checkStop(stop);
@@ -645,6 +695,8 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
         std::optional<QString> why = client.untransferable(below.path);
         if (!why && QFile::encodeName(parts.last()).size() > longestName)
             why = nameTooLong();
+        if (!why && below.isSpecial)
+            why = notRegularMessage();
         if (why) {
             skipped.add(order, relative, *why, below.isDirectory);
             continue;
@@ -660,7 +712,9 @@ void downloadFolder(RemoteFileSystem &client, const RemoteFileInfo &entry, const
             progress.setDetail(relative);
             FileCount count{progress};
             const auto receive = [&] { receiveFile(client, below.path, folder, name, count, token); };
-            if (below.isSymlink)
+            if (below.isSymlink && leadsToSpecial(client, below))
+                skipped.add(order, relative, notRegularMessage(), false);
+            else if (below.isSymlink)
                 receiveLink(client, below, order, relative, skipped, receive);
             else
                 receive();

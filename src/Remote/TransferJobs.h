@@ -5,9 +5,13 @@
 // Downloads stay below the chosen folder: server names that could leave it are refused, folders
 // are entered without following links, and each file is written to a new file beside its target
 // and renamed over it, so a link in the way is replaced, not followed, and a failed download
-// never replaces a good file. Links to folders are skipped in both directions. Entries whose
-// names the client cannot carry, or (downloading) the local disk cannot hold, and links that
-// lead nowhere are left out and the rest goes on; the job then fails naming them.
+// never replaces a good file. Uploads open every file below the folder's own descriptor, so
+// a link is followed only while its way stays inside the folder. Only regular files move: a
+// pipe, device or socket is never read (locally each open is checked on the open file; the
+// server's are known by the listing's type, a link's by its target). Links to folders are
+// skipped in both directions. Entries whose names the client cannot carry, or (downloading)
+// the local disk cannot hold, links that lead nowhere or (uploading) out of the folder, and
+// files that are not regular are left out and the rest goes on; the job then fails naming them.
 //
 // Failures throw RemoteError (worded for the user); a stop throws RemoteCancelled.
 #include <QString>
@@ -52,6 +56,8 @@ private:
 bool isSafeName(const QString &name);
 // The message of a refused server name.
 QString unsafeNameMessage(const QString &name);
+// Why a pipe, device or socket is not transferred.
+QString notRegularMessage();
 
 // One local file into `remotePath`.
 void uploadFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath, Progress &progress,

@@ -219,6 +219,32 @@ TEST(FTPListing, ReadsUnixLines)
     EXPECT_EQ(entries[6].modified, local(2025, 1, 12, 10));
 }
 
+TEST(FTPListing, PipesDevicesAndSocketsAreMarked)
+{
+    struct Case {
+        const char *listing;
+        bool mlsd;
+        bool special;
+    };
+    for (const Case &c : {Case{"prw-r--r-- 1 u g 0 Jan 1 2023 x\n", false, true},
+                          Case{"crw-rw-rw- 1 root root 1, 3 Jan 1 2023 x\n", false, true},
+                          Case{"brw-rw---- 1 root disk 8, 0 Jan 1 2023 x\n", false, true},
+                          Case{"srwxr-xr-x 1 u g 0 Jan 1 2023 x\n", false, true},
+                          Case{"-rw-r--r-- 1 u g 5 Jan 1 2023 x\n", false, false},
+                          Case{"lrwxrwxrwx 1 u g 4 Jan 1 2023 x -> pipe\n", false, false},
+                          Case{"type=OS.unix=fifo; x\r\n", true, true},
+                          Case{"type=OS.unix=chr-1/3; x\r\n", true, true},
+                          Case{"type=file;size=5; x\r\n", true, false},
+                          Case{"type=OS.unix=slink:/p; x\r\n", true, false}}) {
+        SCOPED_TRACE(c.listing);
+        const auto entries = c.mlsd ? FTPClient::parseMLSD(QString::fromLatin1(c.listing), "/")
+                                    : FTPClient::parseLIST(QString::fromLatin1(c.listing), "/", now);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].name, "x");
+        EXPECT_EQ(entries[0].isSpecial, c.special);
+    }
+}
+
 // In a zone with summer time, a date next to either change of offset (the hour skipped, the
 // days around the changes) is the instant QDateTime gives the same local time; a time of the
 // hour repeated is one of its two instants, whichever the C library picks.

@@ -19,6 +19,7 @@
 #include "Remote/FTPClient.h"
 #include "Remote/RemoteTesting.h"
 #include "Remote/TransferJobs.h"
+#include "Remote/UploadFolderFixture.h"
 
 namespace {
 
@@ -466,6 +467,19 @@ TEST(FTPTransferTest, AFolderUploadStoresFilesDirectlyOnlyInFoldersItMade)
     ASSERT_EQ(::stat(QFile::encodeName(stored).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(servedNames(scratch + "/site"), QStringList({"a.txt", "sub"}));
+}
+
+TEST(FTPTransferTest, AFolderUploadLeavesOutLinksOutOfTheFolderAndPipes)
+{
+    const QString scratch = FTPTesting::scratchFolder();
+    QTemporaryDir local;
+    const auto fixture = RemoteTesting::UploadFolderFixture::make(local.path());
+    ASSERT_FALSE(fixture.folder.isEmpty());
+    auto ftp = client(Server::plain);
+    TransferJobs::Progress progress([](quint64, quint64, const QString &) {});
+    EXPECT_EQ(errorOf([&] { TransferJobs::uploadFolder(*ftp, fixture.folder, scratch + "/deploy", progress, {}); }),
+              fixture.message);
+    EXPECT_EQ(RemoteTesting::UploadFolderFixture::files(FTPTesting::servedRoot() + scratch + "/deploy"), fixture.sent);
 }
 
 TEST(FTPTransferTest, NamesWithControlCharactersAreDroppedOrSkippedByFolderDownloads)

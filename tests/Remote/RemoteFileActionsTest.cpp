@@ -150,7 +150,7 @@ TEST_F(RemoteFileActionsTest, CopyNamesKeepTheLastExtensionAndCountUp)
         EXPECT_EQ(RemoteBrowser::copyName(c.name, c.number), c.copy) << c.name.toStdString();
 }
 
-TEST_F(RemoteFileActionsTest, DuplicateTakesTheFirstFreeNameAndSkipsFolders)
+TEST_F(RemoteFileActionsTest, DuplicateTakesTheFirstFreeNameAndSkipsFoldersAndPipes)
 {
     server().addFile("/www/index copia.php", "ocupado");
     browser.duplicate(*row("/www/index.php"));
@@ -162,6 +162,16 @@ TEST_F(RemoteFileActionsTest, DuplicateTakesTheFirstFreeNameAndSkipsFolders)
     browser.duplicate(*row("/www/css"));
     settle();
     EXPECT_EQ(made.back()->listings, listings);
+
+    // A pipe on the server would hold the connection: it is never read.
+    RemoteNode *pipe = row("/www/index.php");
+    pipe->info.isSpecial = true;
+    browser.duplicate(*pipe);
+    waitForAlert(1);
+    ASSERT_EQ(alerts().size(), size_t(1));
+    EXPECT_EQ(alerts()[0].title, "No se pudo duplicar");
+    EXPECT_EQ(alerts()[0].message, "No es un archivo común: es una tubería, un dispositivo o un socket.");
+    EXPECT_FALSE(exists("/www/index copia 3.php"));
 }
 
 TEST_F(RemoteFileActionsTest, PermissionsReadOctalOrNothing)

@@ -1,12 +1,18 @@
 // The connection manager over the real SFTP client and OpenSSH: a remote document opened,
-// edited and saved back, and a change on the server caught before it is overwritten.
+// edited and saved back, a change on the server caught before it is overwritten, and folder
+// transfers that meet links out of the folder, pipes, and a read that blocks.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
+#include "Remote/UploadFolderFixture.h"
 #include "SSHServer.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/WorkspaceFixture.h"
@@ -126,4 +132,85 @@ TEST_F(RemoteManagerSFTP, TransfersStreamFoldersBothWays)
     EXPECT_EQ(readFile(local.filePath("back/site/big.bin")), big);
     EXPECT_EQ(readFile(local.filePath("back/site/css/a.css")), QByteArray("body{}"));
     EXPECT_EQ(down->bytes(), down->total());
+}
+
+TEST_F(RemoteManagerSFTP, AFolderUploadLeavesOutLinksOutOfTheFolderAndPipes)
+{
+    QTemporaryDir local;
+    const auto fixture = RemoteTesting::UploadFolderFixture::make(local.path());
+    ASSERT_FALSE(fixture.folder.isEmpty());
+    manager.upload({fixture.folder}, site, folder.path());
+    auto up = manager.transfers().front();
+    ASSERT_TRUE(waitUntil([&] { return up->state() != Transfer::State::running; }));
+    EXPECT_EQ(up->state(), Transfer::State::failed);
+    EXPECT_EQ(up->failure(), fixture.message);
+    EXPECT_EQ(RemoteTesting::UploadFolderFixture::files(folder.filePath("deploy")), fixture.sent);
+}
+
+TEST_F(RemoteManagerSFTP, AFolderDownloadSkipsPipesAndTheSiteStaysUsable)
+{
+    // A server opening a pipe waits for a writer and answers nothing else meanwhile.
+    QDir(folder.path()).mkpath("box");
+    writeFile(folder.filePath("box/a.txt"), "a");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("box/pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("pipe", folder.filePath("box/to-pipe")));
+    QTemporaryDir local;
+    RemoteFileInfo box;
+    box.name = "box";
+    box.path = folder.filePath("box");
+    box.isDirectory = true;
+    manager.download({box}, site, local.path());
+    auto down = manager.transfers().front();
+    ASSERT_TRUE(waitUntil([&] { return down->state() != Transfer::State::running; }));
+    const QString why = "No es un archivo común: es una tubería, un dispositivo o un socket.";
+    EXPECT_EQ(down->failure(),
+              "Algunos elementos no se transfirieron; el resto sí: «pipe»: " + why + " «to-pipe»: " + why);
+    EXPECT_EQ(readFile(local.filePath("box/a.txt")), QByteArray("a"));
+
+    // The pipe chosen on its own is refused before anything is asked of the server.
+    RemoteFileInfo pipe;
+    pipe.name = "pipe";
+    pipe.path = folder.filePath("box/pipe");
+    pipe.isSpecial = true;
+    manager.download({pipe}, site, local.path());
+    auto single = manager.transfers().front();
+    ASSERT_TRUE(waitUntil([&] { return single->state() != Transfer::State::running; }));
+    EXPECT_EQ(single->failure(), why + " (pipe)");
+
+    std::optional<QString> error = QStringLiteral("pending");
+    std::vector<RemoteFileInfo> listed;
+    manager.run(site, [&](RemoteFileSystem &client) { listed = client.list(box.path); },
+                [&](const std::optional<QString> &e) { error = e; });
+    ASSERT_TRUE(waitUntil([&] { return error != QStringLiteral("pending"); }));
+    EXPECT_EQ(error, std::nullopt);
+    EXPECT_EQ(listed.size(), 3u);
+}
+
+TEST_F(RemoteManagerSFTP, AStopEndsADownloadWhoseOpenBlocksAndTheSiteStaysUsable)
+{
+    // Listed as a file, but a pipe by the time it is read: the server waits in the open for a
+    // writer and answers nothing else meanwhile.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("late")).constData(), 0600), 0);
+    QTemporaryDir local;
+    RemoteFileInfo late;
+    late.name = "late";
+    late.path = folder.filePath("late");
+    manager.download({late}, site, local.path());
+    auto down = manager.transfers().front();
+    // The file that takes the bytes is made right before the server is asked.
+    ASSERT_TRUE(waitUntil(
+        [&] { return !QDir(local.path()).entryList({".zudezar-*"}, QDir::Hidden | QDir::Files).isEmpty(); }));
+    down->cancel();
+    EXPECT_TRUE(waitUntil([&] { return down->state() != Transfer::State::running; }));
+    EXPECT_EQ(down->state(), Transfer::State::cancelled) << down->failure().toStdString();
+
+    std::optional<QString> error = QStringLiteral("pending");
+    manager.run(site, [&](RemoteFileSystem &client) { client.list(folder.path()); },
+                [&](const std::optional<QString> &e) { error = e; });
+    EXPECT_TRUE(waitUntil([&] { return error != QStringLiteral("pending"); }));
+    EXPECT_EQ(error, std::nullopt);
+    // The server process left waiting gets its writer, then the end of its input, and goes.
+    const int writer = ::open(QFile::encodeName(late.path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (writer >= 0)
+        ::close(writer);
 }

@@ -1,0 +1,34 @@
+#pragma once
+// Opening the local files an upload sends. Only regular files are sent: every open is made
+// without waiting (a pipe with no writer would hold it for good) and checked on the open file,
+// so what is checked is what is read. Below a folder being uploaded, a link is followed only
+// while its way stays inside that folder, also when a link or folder is swapped meanwhile.
+#include <QByteArray>
+#include <QString>
+
+namespace LocalFileOpen {
+
+struct Opened {
+    enum Kind {
+        // `fd` is open for reading; the caller closes it.
+        file,
+        // A pipe, device, socket or folder.
+        notRegular,
+        // A link whose way leaves the folder.
+        outside,
+        // `error` (errno) says why.
+        failed,
+    };
+    Kind kind = failed;
+    int fd = -1;
+    int error = 0;
+};
+
+// The file at `path`, which the user chose (links followed).
+Opened chosen(const QString &path);
+
+// `relative` below the folder open as `root`, whose path is `rootPath` and whose real path
+// (without links) is `realRoot`.
+Opened below(int root, const QByteArray &rootPath, const QByteArray &realRoot, const QByteArray &relative);
+
+}
