@@ -11,6 +11,8 @@
 #include <condition_variable>
 #include <mutex>
 
+#include <sys/stat.h>
+
 #include "Platform/FileOperations.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
@@ -236,6 +238,12 @@ TEST_F(TransferQueueTest, FolderUploads)
     EXPECT_EQ(empty->total(), 0u);
     EXPECT_EQ(empty->fraction(), 0.0);
     EXPECT_EQ(serverBytes("/srv/nothing"), QByteArray("<folder>"));
+
+    // A pipe chosen on its own is refused, never waited on.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(local("pipe")).constData(), 0600), 0);
+    auto pipe = uploadOne(local("pipe"));
+    EXPECT_EQ(pipe->failure(), "No es un archivo común: es una tubería, un dispositivo o un socket.");
+    EXPECT_EQ(serverBytes("/srv/pipe"), QByteArray("<missing>"));
 }
 
 TEST_F(TransferQueueTest, CancellingStopsAStalledFileAndTheFolderAroundIt)
