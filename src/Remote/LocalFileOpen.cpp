@@ -36,7 +36,7 @@ Opened checked(int fd)
         ::close(fd);
         return {Opened::notRegular, -1, 0};
     }
-    return {Opened::file, fd, 0};
+    return {Opened::file, fd, 0, quint64(info.st_size)};
 }
 
 // Opens without following any link or ".." out of `root`; EXDEV when the way leaves it.

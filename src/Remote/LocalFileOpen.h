@@ -22,6 +22,8 @@ struct Opened {
     Kind kind = failed;
     int fd = -1;
     int error = 0;
+    // The file's size when opened.
+    quint64 size = 0;
 };
 
 // The file at `path`, which the user chose (links followed).

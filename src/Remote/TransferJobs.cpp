@@ -270,13 +270,8 @@ private:
 
 // Sends the regular file open as `fd`.
 quint64 sendFile(RemoteFileSystem &client, const Fd &fd, const QString &remotePath, FileCount &count,
-                 std::stop_token stop, std::function<void(quint64)> sized = {}, bool intoNewFolder = false)
+                 std::stop_token stop, bool intoNewFolder = false)
 {
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0)
-        failWithErrno(errno);
-    if (sized)
-        sized(quint64(info.st_size));
     const auto readInto = [&](char *into, qsizetype max) {
         ssize_t got;
         do
@@ -546,8 +541,9 @@ void uploadFile(RemoteFileSystem &client, const QString &localPath, const QStrin
         throw RemoteError(notRegularMessage());
     }
     const Fd fd(opened.fd);
+    progress.setTotal(opened.size);
     FileCount count{progress};
-    sendFile(client, fd, remotePath, count, stop, [&](quint64 size) { progress.setTotal(size); });
+    sendFile(client, fd, remotePath, count, stop);
 }
 
 void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QString &remoteRoot,
@@ -619,7 +615,7 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
             }
             const Fd fd(opened.fd);
             FileCount count{progress};
-            sendFile(client, fd, remote, count, token, {}, intoNewFolder);
+            sendFile(client, fd, remote, count, token, intoNewFolder);
         });
         if (!started)
             break;
