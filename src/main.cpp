@@ -67,6 +67,9 @@ int main(int argc, char *argv[])
     switch (dataFolder.claim(instance.socketPath(), argumentsOf(argc, argv), workingFolder())) {
     case DataFolderLock::Claim::own:
         dataFolder.publish(instance.socketPath());
+        // Writes of an earlier run cut short (killed, the machine off) leave their temporary
+        // files; none of this run has started yet.
+        dataFolder.removeLeftovers({AppPaths::support(), AppPaths::backups()});
         break;
     case DataFolderLock::Claim::handedOver:
         return 0;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <thread>
@@ -49,6 +50,9 @@ bool DataFolderLock::tryLock()
         return true; // a file system without locks
     }
     locked_ = true;
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    lockedAt_ = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
     return true;
 }
 
@@ -60,6 +64,16 @@ void DataFolderLock::publish(const QString &socketPath)
     // A reader meanwhile sees an incomplete record and reads again.
     if (::ftruncate(fd_, 0) == 0)
         (void)::pwrite(fd_, record.constData(), size_t(record.size()), 0);
+}
+
+int DataFolderLock::removeLeftovers(const QStringList &folders) const
+{
+    if (!locked_)
+        return 0;
+    int removed = 0;
+    for (const QString &folder : folders)
+        removed += SafeFile::removeLeftoversIn(folder, lockedAt_);
+    return removed;
 }
 
 DataFolderLock::Holder DataFolderLock::holder() const

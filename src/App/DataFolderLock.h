@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class DataFolderLock
 {
@@ -29,6 +30,10 @@ public:
     bool tryLock();
     // Records where this program can be reached (its socket, or none).
     void publish(const QString &socketPath);
+    // Removes what writes cut short left in `folders` (the data folder and those in it): with
+    // the lock held no other program writes there, so nothing older than the lock is still
+    // being written. Nothing without the lock. Answers how many went.
+    int removeLeftovers(const QStringList &folders) const;
 
     // What the holder recorded; empty fields while it has not yet, or when it is not readable.
     struct Holder {
@@ -55,4 +60,5 @@ private:
     QString path_;
     int fd_ = -1;
     bool locked_ = false;
+    qint64 lockedAt_ = 0; // nanoseconds since the epoch
 };

@@ -442,6 +442,8 @@ std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, cons
     // block the launch, a huge file would hold it up.
     DecodedFile read = DecodedFile::read(path, TextEncodingOption::find(entry.encoding));
     const SafeFile::ReadResult &file = read.file;
+    // What a save of an earlier run that was cut short left beside it goes.
+    SafeFile::removeLeftoversOf(path);
     std::optional<DecodedText> decoded;
     if (file.ok())
         decoded = std::move(read.decoded);

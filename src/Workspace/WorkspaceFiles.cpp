@@ -270,6 +270,8 @@ std::shared_ptr<EditorDocument> Workspace::open(const QString &given, std::optio
     else
         LocalFiles::applyWritability(*doc, path);
     doc->startWatching(file.stamp);
+    // What a save of an earlier run that was cut short left beside it goes.
+    SafeFile::removeLeftoversOf(path);
 
     Pane &target = pane ? *pane : activePane();
     if (target.activeID() && documents_.size() == 1) {

@@ -1,5 +1,6 @@
 // Opening files and folders, the refusals and the binary question, replacing the blank
-// untitled tab, save as and its proposed names, and every failure of the write step.
+// untitled tab, save as and its proposed names, every failure of the write step, and what
+// saves cut short left beside a file.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include "Editor/SaveOnWorker.h"
 #include "Editor/TrimBeforeSave.h"
 #include "FilesFixture.h"
+#include "support/CutShortWrites.h"
 #include "support/LongJobs.h"
 #include "support/PreferencesGuard.h"
 #include "support/TestEnvironment.h"
@@ -803,4 +805,54 @@ TEST_F(OpenSave, AFileRemovedElsewhereIsNotPutBackUnasked)
     ws->saveAll();
     EXPECT_EQ(read(file), QByteArray("texto!?"));
     EXPECT_FALSE(doc->isDirty());
+}
+
+// A save cut short (the program killed in the middle of writing) leaves its temporary file
+// beside the document. When that file is next opened, restored with the session or saved, the
+// temporary goes; another file's and one younger than this run (another copy of the program
+// may be writing it now) stay.
+TEST_F(OpenSave, WhatASaveCutShortLeftGoesWhenItsFileIsNextOpenedOrSaved)
+{
+    for (const QString way : {"open", "restore", "save"}) {
+        SCOPED_TRACE(way.toStdString());
+        ASSERT_TRUE(QDir(dir.path()).mkdir(way));
+        const QString file = write(way + "/x.txt", "viejo");
+        const QString leftover = TestSupport::cutShortWrite(file);
+        ASSERT_FALSE(leftover.isEmpty());
+        TestSupport::makeOlder(leftover);
+        TestSupport::makeOlder(write(way + "/.y.txt.zz-3k9", "de otro archivo"));
+        write(way + "/.x.txt.zz-9f2", "de una escritura de ahora");
+
+        std::unique_ptr<Workspace> restoring;
+        if (way == "open") {
+            ASSERT_TRUE(ws->open(file));
+        } else if (way == "restore") {
+            SessionData session;
+            session.sidebarWidth = 250;
+            session.bottomHeight = 220;
+            SessionData::Doc entry;
+            entry.id = QUuid::createUuid();
+            entry.kind = "local";
+            entry.path = file;
+            entry.language = "plain";
+            entry.encoding = "utf-8";
+            entry.lineEnding = "lf";
+            session.docs << entry;
+            session.panes << SessionData::PaneData{{entry.id}, entry.id};
+            ASSERT_EQ(SafeFile::writeAtomically(SessionData::filePath(), session.toJson(), 0600), 0);
+            restoring = makeWorkspace();
+            restoring->restoreSession();
+            ASSERT_EQ(restoring->documents().size(), 1u);
+        } else {
+            const auto doc = std::make_shared<EditorDocument>("nuevo", DocOrigin::local(file), Languages::plain());
+            doc->noteUnsavedChange();
+            ws->add(doc, nullptr, false);
+            ASSERT_TRUE(ws->save(*doc));
+            EXPECT_EQ(read(file), "nuevo");
+        }
+        EXPECT_EQ(QDir(dir.filePath(way)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                  (QStringList{".x.txt.zz-9f2", ".y.txt.zz-3k9", "x.txt"}));
+        restoring.reset();
+        flushEvents();
+    }
 }
