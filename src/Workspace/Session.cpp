@@ -31,6 +31,8 @@
 #include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
 #include "Editor/DecodedFile.h"
+#include "Editor/SaveOnWorker.h"
+#include "Editor/TrimBeforeSave.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
@@ -444,6 +446,8 @@ std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, cons
     const SafeFile::ReadResult &file = read.file;
     // What a save of an earlier run that was cut short left beside it goes.
     SafeFile::removeLeftoversOf(path);
+    // What a save of an earlier run that was cut short left beside it goes.
+    SafeFile::removeLeftoversOf(path);
     std::optional<DecodedText> decoded;
     if (file.ok())
         decoded = std::move(read.decoded);
@@ -708,6 +712,12 @@ void Workspace::saveSession()
 
 bool Workspace::saveSessionNow()
 {
+    // Whoever waits for the session is ending the program, however it ends: the saves under
+    // way land first, so that the session says what is on disk.
+    for (const auto &doc : std::vector(documents_)) {
+        TrimBeforeSave::finish(*doc);
+        SaveOnWorker::finish(*doc);
+    }
     return writeSession(true);
 }
 

@@ -569,3 +569,56 @@ TEST_F(QuitSequence, ATerminationSignalEndsAnOpenQuestion)
     EXPECT_TRUE(delegate.window()->close());
     EXPECT_EQ(quits, 1);
 }
+
+// A termination signal that comes while files are being saved lets those saves land before the
+// session is written, as the quit does: the files hold the text, and the session names their
+// documents as saved, so the next start shows no unsaved tab.
+TEST_F(QuitSequence, ATerminationSignalLetsTheSavesUnderWayLandBeforeTheSession)
+{
+    TestSupport::JobsOnWorkers onWorkers;
+    TestSupport::PreferencesGuard guard;
+    Preferences &shared = Preferences::shared();
+    shared.set_finalNewlineOnSave(false);
+    countQuits();
+    delegate.willFinishLaunching();
+    delegate.didFinishLaunching();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return delegate.launched(); }));
+
+    // A long text's write on a worker, held halfway until the signal is being handled.
+    shared.set_trimTrailingOnSave(false);
+    const auto writing = dirtyFile("a.txt");
+    std::atomic<bool> held{false}, ending{false};
+    const TestSupport::WritesHeld hold([&] {
+        held = true;
+        while (!ending)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    ws->saveInBackground(*writing);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return held.load(); }));
+    ASSERT_TRUE(SaveOnWorker::isPending(*writing));
+    // A save waiting for the blanks its trimming removes.
+    shared.set_trimTrailingOnSave(true);
+    const auto trimming = dirtyFile("b.txt");
+    trimming->storage().replace(TextRange(0, 0), "espacios  \n");
+    ASSERT_TRUE(TrimBeforeSave::start(*trimming, [&] { ws->save(*trimming); }));
+
+    // What the signal runs, before the saves' ends reach the main thread.
+    ending = true;
+    delegate.terminateWithoutQuestions();
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(read("a.txt"), "nuevo");
+    EXPECT_EQ(read("b.txt"), "espacios\nnuevo");
+    EXPECT_EQ(QDir(dir.path()).entryList({".*.zz-*"}, QDir::Files | QDir::Hidden), QStringList());
+    QFile sessionFile(SessionData::filePath());
+    ASSERT_TRUE(sessionFile.open(QIODevice::ReadOnly));
+    const auto session = SessionData::fromJson(sessionFile.readAll());
+    ASSERT_TRUE(session);
+    ASSERT_EQ(session->docs.size(), 2);
+    for (const SessionData::Doc &entry : session->docs) {
+        SCOPED_TRACE(entry.path.value_or(QString()).toStdString());
+        EXPECT_FALSE(entry.dirty);
+        EXPECT_FALSE(QFile::exists(Workspace::backupPath(entry.id)));
+    }
+    flushEvents(); // the window's refreshes, while the workspace is there
+}
