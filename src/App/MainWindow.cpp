@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <limits>
+
 MainWindow::MainWindow(UserDefaults &store, QWidget *parent) : QMainWindow(parent), store_(store)
 {
     setWindowTitle(QStringLiteral("ZudeZAR"));
@@ -39,7 +41,9 @@ std::optional<QRect> MainWindow::parseFrame(const QString &text)
         if (!ok)
             return std::nullopt;
     }
-    if (v[2] <= 0 || v[3] <= 0)
+    // An edge past the integers' range (a hand-edited file) is no frame a screen has.
+    if (v[2] <= 0 || v[3] <= 0 || qint64(v[0]) + v[2] > std::numeric_limits<int>::max()
+        || qint64(v[1]) + v[3] > std::numeric_limits<int>::max())
         return std::nullopt;
     return QRect(v[0], v[1], v[2], v[3]);
 }

@@ -20,7 +20,8 @@ TEST(MainWindow, RememberedFrameRule)
 {
     const struct { QString stored; bool used; } cases[] = {
         {"", false}, {"10 20 900 560", true}, {"10 20 899 700", false}, {"10 20 1000 559", false},
-        {"30 40 1500 900", true}, {"garbage", false}, {"1 2 3", false}};
+        {"30 40 1500 900", true}, {"garbage", false}, {"1 2 3", false}, {"2147483000 20 1500 900", false},
+        {"10 2147483000 1500 900", false}};
     for (const auto &c : cases) {
         QTemporaryDir dir;
         UserDefaults store(dir.filePath("w.conf"));
