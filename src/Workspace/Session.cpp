@@ -446,8 +446,6 @@ std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, cons
     const SafeFile::ReadResult &file = read.file;
     // What a save of an earlier run that was cut short left beside it goes.
     SafeFile::removeLeftoversOf(path);
-    // What a save of an earlier run that was cut short left beside it goes.
-    SafeFile::removeLeftoversOf(path);
     std::optional<DecodedText> decoded;
     if (file.ok())
         decoded = std::move(read.decoded);
