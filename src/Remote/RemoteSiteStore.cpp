@@ -8,6 +8,7 @@
 #include "Platform/SafeFile.h"
 #include "Settings/AppPaths.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,7 +18,13 @@
 
 RemoteSiteStore &RemoteSiteStore::shared()
 {
-    static RemoteSiteStore *store = new RemoteSiteStore(AppPaths::support() + QStringLiteral("/sites.json"));
+    static RemoteSiteStore *store = [] {
+        auto *created = new RemoteSiteStore(AppPaths::support() + QStringLiteral("/sites.json"));
+        // Never destroyed: an import still reading at quit stops there, and nobody waits for it.
+        if (auto *app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, created, [stop = created->importStop_] { stop->store(true); });
+        return created;
+    }();
     return *store;
 }
 
