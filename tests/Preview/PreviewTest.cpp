@@ -827,7 +827,10 @@ public:
         connect(&server, &QTcpServer::pendingConnectionAvailable, this, [this] {
             while (auto *socket = qobject_cast<QSslSocket *>(server.nextPendingConnection())) {
                 connect(socket, &QSslSocket::readyRead, this, [this, socket] { serve(socket); });
-                connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QSslSocket::disconnected, this, [this, socket] {
+                    buffers.remove(socket);
+                    socket->deleteLater();
+                });
                 serve(socket);
             }
         });
@@ -858,8 +861,9 @@ private:
     }
 
     QTemporaryDir folder;
-    QSslServer server;
+    // Before the server, whose sockets tell of their end as it goes.
     QHash<QSslSocket *, QByteArray> buffers;
+    QSslServer server;
 };
 
 }
