@@ -109,15 +109,6 @@ const update = (html) => {
   if (split) for (const p of touched) if (p.firstChild) estimate(p); else p.remove();
   return true;
 };
-// Where the reader is: a part and the distance into it when split (parts not yet shown have
-// estimated heights, so a bare offset would land elsewhere on a new page), else the offset.
-const anchor = () => {
-  if (!split) return window.scrollY;
-  const parts = c.children;
-  let i = 0;
-  while (i + 1 < parts.length && parts[i + 1].getBoundingClientRect().top <= 0) ++i;
-  return { part: i, y: -parts[i].getBoundingClientRect().top };
-};
 const restore = (at) => {
   if (typeof at === 'number') { window.scrollTo(0, at); return; }
   const p = split && c.children[at.part];
@@ -213,7 +204,7 @@ const place = () => {
   if (!q.has('y') || !Number.isFinite(y)) return null;
   return q.has('part') && Number.isInteger(part) && part >= 0 ? { part, y } : y;
 };
-return { show: (html) => show(parse(html)), begin, start, update, anchor, restore, place, get complete() { return complete; } };
+return { show: (html) => show(parse(html)), begin, start, update, restore, place, get complete() { return complete; } };
 })();
 )JS";
 
@@ -389,8 +380,25 @@ QString PreviewRenderer::markdownPage(const QString &text, const QString &marked
 
 QString PreviewRenderer::markdownUpdateScript(const QString &text)
 {
-    return QStringLiteral("window.zudezarPage && window.marked ? zudezarPage.update(marked.parse(") + scriptJSON(text)
-           + QStringLiteral("[0])) : false");
+    return QStringLiteral("(window.zudezarPage && window.marked ? zudezarPage.update(marked.parse(") + scriptJSON(text)
+           + QStringLiteral("[0])) : false) === true");
+}
+
+QString PreviewRenderer::readerPlaceScript(bool markdown)
+{
+    // Where the reader is on a Markdown page split in parts: a part and the distance into it
+    // (parts not yet shown have estimated heights, so a bare offset would land elsewhere on a
+    // new page); else the offset. Read from the document alone, never from the page's scripts.
+    if (!markdown)
+        return QStringLiteral("JSON.stringify(window.scrollY)");
+    return QStringLiteral(R"JS((() => {
+const c = document.getElementById('c');
+const parts = c ? c.children : [];
+if (!parts.length || !parts[0].classList.contains('zudezar-part')) return JSON.stringify(window.scrollY);
+let i = 0;
+while (i + 1 < parts.length && parts[i + 1].getBoundingClientRect().top <= 0) ++i;
+return JSON.stringify({ part: i, y: -parts[i].getBoundingClientRect().top });
+})())JS");
 }
 
 QString PreviewRenderer::cssPage(const QString &text)

@@ -54,6 +54,10 @@ public:
     // The script that makes a Markdown page show `text` in place; it answers true when it did
     // (false: the page is not one of ours, or marked is missing).
     static QString markdownUpdateScript(const QString &text);
+    // The question for the reader's place on the page on show (a Markdown page's or another),
+    // for a world apart from the page's scripts: it answers the JSON of a number, or of a part
+    // and the distance into it.
+    static QString readerPlaceScript(bool markdown);
     static QString cssPage(const QString &text);
     static QString jsonPage(const QString &text);
     static QString noPhpPage();

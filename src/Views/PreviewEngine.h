@@ -21,6 +21,11 @@ class QWidget;
 // apart.
 enum class PreviewFetch { mainFrame, subFrame, script, stylesheet, font, image, xhr, webSocket, other };
 
+// Where a script runs: among the page's own scripts, or in a world of the program's own that
+// shares the page's document but none of its script objects, so the page cannot change what the
+// script reads or answers.
+enum class PreviewWorld { page, program };
+
 // A dialog a page asked for; the engine answers it without showing anything.
 enum class PreviewDialog { alert, confirm, prompt, leavingPage };
 
@@ -68,11 +73,12 @@ public:
     virtual QUrl url() const = 0;
     // The renderer process of the view's page; 0 while it has none.
     virtual qint64 rendererPid() const = 0;
-    // Runs `script` in the page; `answer` (when given) gets its value.
-    virtual void runScript(const QString &script, std::function<void(const QVariant &)> answer) = 0;
+    // Runs `script` in the page, in `world`; `answer` (when given) gets its value.
+    virtual void runScript(const QString &script, std::function<void(const QVariant &)> answer,
+                           PreviewWorld world = PreviewWorld::page) = 0;
 };
 
 // The module's one entry point (extern "C", so found by this name): the engine serving `scheme`
 // for `host`. The first call registers the scheme, before the engine starts.
 using PreviewEngineEntry = PreviewEngine *(*)(PreviewEngineHost *host, const char *scheme);
-inline constexpr const char *previewEngineEntryName = "zudezarPreviewEngine1";
+inline constexpr const char *previewEngineEntryName = "zudezarPreviewEngine2";

@@ -108,7 +108,7 @@ void PreviewModel::loadStarted()
 void PreviewModel::loadFinished(const QUrl &url, bool ok)
 {
     if (pendingScroll_) {
-        engine_->runScript(*pendingScroll_, {});
+        engine_->runScript(*pendingScroll_, {}, PreviewWorld::program);
         pendingScroll_.reset();
     }
     // An earlier load cut short by a newer one finishes too; only the newest one counts.
@@ -148,9 +148,15 @@ void PreviewModel::schedule(bool immediate)
 
 namespace {
 
-// What the page answered for the reader's place; numbers only go on.
+// The longest answer a reader's place takes: a part and an offset, as JSON.
+constexpr qsizetype placeAnswerLimit = 80;
+
+// What the page answered for the reader's place; numbers only go on, and anything longer than a
+// place is dropped unread.
 PreviewPlace readerPlace(const QVariant &answer)
 {
+    if (answer.typeId() != QMetaType::QString || answer.toString().size() > placeAnswerLimit)
+        return {};
     const QJsonValue at = QJsonDocument::fromJson(QStringLiteral("[%1]").arg(answer.toString()).toUtf8()).array().at(0);
     const auto number = [](double v) { return std::isfinite(v) ? v : 0.0; };
     if (at.isObject() && at[QLatin1String("part")].isDouble() && at[QLatin1String("y")].isDouble())
@@ -196,7 +202,7 @@ bool PreviewModel::updateInPlace(const EditorDocument &doc)
     return true;
 }
 
-void PreviewModel::ask(const QString &script, std::function<void(const QVariant &)> answer)
+void PreviewModel::ask(const QString &script, std::function<void(const QVariant &)> answer, PreviewWorld world)
 {
     // No renderer: nothing would answer, and no script runs.
     const qint64 pid = engine_->rendererPid();
@@ -208,7 +214,7 @@ void PreviewModel::ask(const QString &script, std::function<void(const QVariant 
     engine_->runScript(script, [self = QPointer<PreviewModel>(this), run = rendererRun_, pending](const QVariant &value) {
         if (self && run == self->rendererRun_ && *pending)
             std::exchange(*pending, {})(value);
-    });
+    }, world);
     QTimer::singleShot(unresponsiveMs, this, [this, run = rendererRun_, pending, pid] {
         if (!*pending || run != rendererRun_)
             return;
@@ -277,7 +283,7 @@ void PreviewModel::render(bool afterEdit)
     const quint64 generation = ++generation_;
     // The page on show must take the new one: a script of its own that never ends would hold it.
     if (!fresh && lastDoc_ != doc->id())
-        ask(QStringLiteral("0"), [](const QVariant &) {});
+        ask(QStringLiteral("0"), [](const QVariant &) {}, PreviewWorld::program);
     if (!PreviewRenderer::supports(doc.get())) {
         load({PreviewRenderer::noPreviewPage(doc->language().displayName()), std::nullopt}, folderlessPage, std::nullopt,
              std::nullopt, std::nullopt);
@@ -306,11 +312,12 @@ void PreviewModel::render(bool afterEdit)
             self->load(page, fileName, readable, std::nullopt, markdownDoc, version);
             return;
         }
-        self->ask(QStringLiteral("JSON.stringify(window.zudezarPage ? zudezarPage.anchor() : window.scrollY)"),
+        // Asked where the page's scripts cannot answer in its place.
+        self->ask(PreviewRenderer::readerPlaceScript(markdownDoc && self->markdownDoc_ == markdownDoc),
                   [self, generation, page, fileName, readable, markdownDoc, version](const QVariant &answer) {
                       if (generation == self->generation_)
                           self->load(page, fileName, readable, readerPlace(answer), markdownDoc, version);
-                  });
+                  }, PreviewWorld::program);
     });
 }
 
@@ -335,6 +342,33 @@ void PreviewModel::load(const PreviewPage &page, const QString &fileName, const 
     markdownDoc_ = markdownDoc;
     markdownVersion_ = version;
     loadingURL_ = url;
+    pageURL_ = url;
     updating_ = false;
     engine_->load(url);
+    watchLoad(url);
+}
+
+void PreviewModel::watchLoad(const QUrl &url)
+{
+    // The page left behind may hold the renderer as it goes (a script looping while the page is
+    // hidden or unloaded), before or after the new page has loaded, which then never shows: the
+    // renderer is asked now and then until it answers with the new page loaded, and one that
+    // leaves the question unanswered for unresponsiveMs is replaced. A page that only loads
+    // slowly answers and stays.
+    QTimer::singleShot(loadCheckMs, this, [this, url, run = rendererRun_] {
+        const auto onShow = [this, url, run] { return run == rendererRun_ && viewLive_ && pageURL_ == url; };
+        if (!onShow())
+            return;
+        const bool loaded = loadingURL_ != url;
+        auto answered = std::make_shared<bool>(false);
+        engine_->runScript(QStringLiteral("0"), [self = QPointer<PreviewModel>(this), url, answered, loaded](const QVariant &) {
+            *answered = true;
+            if (self && !loaded)
+                self->watchLoad(url);
+        }, PreviewWorld::program);
+        QTimer::singleShot(unresponsiveMs, this, [this, onShow, answered] {
+            if (!*answered && onShow())
+                replaceRenderer();
+        });
+    });
 }

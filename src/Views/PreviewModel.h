@@ -8,7 +8,8 @@
 // A page never raises a dialog (alert answers at once, confirm no, prompt nothing, a question
 // on leaving the page yes); the output panel says so once per render. A page whose renderer
 // leaves a call unanswered for unresponsiveMs runs a script that does not end: the renderer
-// is killed and the render goes to a new one. Main thread only.
+// is killed and the render goes to a new one. So is a renderer that stops answering while a new
+// page loads or just after (the page left behind loops as it goes). Main thread only.
 //
 // The web engine is a module loaded when the first view is made (PreviewEngineLoader); until
 // then nothing of it is in memory. When it cannot be loaded, the column says why.
@@ -44,6 +45,8 @@ class PreviewModel : public QObject, private PreviewEngineHost
 public:
     static constexpr int typingDelayMs = 500;
     static constexpr int defaultUnresponsiveMs = 5000;
+    // How often a page still loading is asked whether its renderer answers.
+    static constexpr int loadCheckMs = 1000;
 
     PreviewModel(Workspace &workspace, PreviewRenderer &renderer, QObject *parent = nullptr);
     ~PreviewModel() override;
@@ -92,10 +95,13 @@ private:
     void observeDocuments();
     void textEdited(int editedMask);
     bool updateInPlace(const EditorDocument &doc);
-    // Runs `script` in the page on show; `answer` comes unless the renderer is replaced first
-    // (no answer within unresponsiveMs replaces it).
-    void ask(const QString &script, std::function<void(const QVariant &)> answer);
+    // Runs `script` in the page on show, in `world`; `answer` comes unless the renderer is
+    // replaced first (no answer within unresponsiveMs replaces it).
+    void ask(const QString &script, std::function<void(const QVariant &)> answer,
+             PreviewWorld world = PreviewWorld::page);
     void replaceRenderer();
+    // Replaces the renderer when it stops answering while `url` loads or just after.
+    void watchLoad(const QUrl &url);
     void load(const PreviewPage &page, const QString &fileName, const std::optional<QString> &readable,
               std::optional<PreviewPlace> place, std::optional<QUuid> markdownDoc, quint64 version = 0);
 
@@ -116,6 +122,8 @@ private:
     // The version of that document's text the page shows (or loads).
     quint64 markdownVersion_ = 0;
     QUrl loadingURL_;
+    // The page loaded last, loading or not.
+    QUrl pageURL_;
     bool updating_ = false;
     bool editWaiting_ = false;
     // Counts the renderers the page had: an answer or a silence of an earlier one counts no more.

@@ -17,13 +17,18 @@
 #include <QTest>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QStandardPaths>
 #include <QUdpSocket>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -413,6 +418,23 @@ TEST_F(PreviewViewTest, TheSameDocumentKeepsItsScrollPosition)
     EXPECT_EQ(js("window.scrollY").toInt(), 0) << "another document starts at the top";
 }
 
+TEST_F(PreviewViewTest, ThePageHasNoSayInTheReadersPlace)
+{
+    // A page that takes the names the program's questions once read, and what they might call.
+    open(DocOrigin::untitled(), "html",
+         "<div style='height:5000px'>alto</div><script>"
+         "window.zudezarPage = { anchor: () => 'x'.repeat(1e7), complete: true };"
+         "JSON.stringify = () => 'x'.repeat(1e7);"
+         "Object.defineProperty(window, 'scrollY', { get: () => 'x'.repeat(1e7) });"
+         "window.scrollTo = () => {};</script>");
+    renderNow();
+    const QString offset = QStringLiteral("document.scrollingElement.scrollTop");
+    js(offset + " = 1200");
+    ASSERT_EQ(js(offset).toInt(), 1200);
+    renderNow();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return js(offset).toInt() == 1200; }, 10000)) << js(offset).toInt();
+}
+
 TEST_F(PreviewViewTest, ALongMarkdownPageComesInPartsAndTakesEditsInPlace)
 {
     // Blocks far taller than their text: the parts not shown yet have heights far from their own.
@@ -705,7 +727,14 @@ TEST(PreviewEngineLoader, RefusesAModuleAnotherUserCouldHaveWritten)
              return std::pair(file, askingAsAnother(file));
          },
          "es de otro usuario"},
-        {"group-writable", [&](const QString &f) { return std::pair(module(f, 0664), ::geteuid()); },
+        {"group-writable by a group others are in",
+         [&](const QString &f) {
+             const QString file = module(f, 0664);
+             // As root: "users"; otherwise the caller's group is taken as shared with others.
+             if (::geteuid() == 0)
+                 EXPECT_EQ(::chown(QFile::encodeName(file).constData(), 0, 100), 0);
+             return std::pair(file, ::geteuid() == 0 ? uid_t(0) : askingAsAnother(file));
+         },
          "otros usuarios pueden modificar"},
         {"world-writable", [&](const QString &f) { return std::pair(module(f, 0646), ::geteuid()); },
          "otros usuarios pueden modificar"},
@@ -745,6 +774,30 @@ TEST(PreviewEngineLoader, RefusesAModuleAnotherUserCouldHaveWritten)
         else
             EXPECT_TRUE(refused.contains(QString::fromUtf8(c.reason))) << refused.toStdString();
     }
+}
+
+TEST(PreviewEngineLoader, TheUsersOwnGroupMayWriteTheModule)
+{
+    // umask 002 leaves a build's files writable by the user's private group: still the user's.
+    struct Case {
+        gid_t group;
+        uid_t user;
+        bool privateToUser;
+    };
+    // Debian's fixed accounts: root's group has nobody else in it; "users" is shared.
+    const Case cases[] = {{0, 0, true}, {100, 0, false}, {0, 4242, false}, {100, 4242, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "group " << c.group << ", user " << c.user);
+        EXPECT_EQ(PreviewEngineLoader::groupIsPrivateTo(c.group, c.user), c.privateToUser);
+    }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file in root's own group needs root to make";
+    QTemporaryDir dir;
+    const QString file = TestSupport::writeFile(dir.path(), "libzudezar_webengine.so", "x");
+    setMode(dir.path(), 0755);
+    setMode(file, 0664);
+    ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 0, 0), 0);
+    EXPECT_TRUE(PreviewEngineLoader::refusal(file, 0).isEmpty());
 }
 
 TEST(PreviewEngineLoader, AnInstalledProgramLooksOnlyInItsInstallFolder)
@@ -1177,4 +1230,124 @@ TEST_F(PreviewViewTest, APageThatNeverEndsGoesWithTheNextRender)
         EXPECT_TRUE(ended(pid)) << c.name << ": the stuck renderer lives on";
     }
     EXPECT_LT(dialogLines(*ws), 10) << "a line a render at most, not one an alert";
+}
+
+TEST_F(PreviewViewTest, APageThatLoopsAsItIsLeftGivesWayToTheNextOne)
+{
+    model.unresponsiveMs = 1500;
+    refusalsExpected = true; // the load the stuck renderer held fails with it
+    struct Case {
+        const char *event;
+        bool sameDocument;
+    };
+    const Case cases[] = {{"pagehide", false}, {"unload", false}, {"beforeunload", false}, {"pagehide", true}};
+    for (const Case &c : cases) {
+        const auto doc = open(DocOrigin::untitled(), "html",
+                              QStringLiteral("<p>antes</p><script>addEventListener('%1', () => { for (;;) {} });</script>")
+                                  .arg(QLatin1String(c.event)));
+        renderNow();
+        ASSERT_EQ(bodyText(), "antes") << c.event;
+        const qint64 pid = model.engine()->rendererPid();
+        ASSERT_GT(pid, 0) << c.event;
+        if (c.sameDocument)
+            doc->storage().replace(TextRange(0, doc->storage().length()), QStringLiteral("<p>otra</p>"));
+        else
+            open(DocOrigin::untitled(), "html", "<p>otra</p>");
+        const int before = loads;
+        model.render();
+        // Nothing in the page answers until the renderer is replaced.
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }, 30000))
+            << c.event << (c.sameDocument ? ", the same document" : "") << ": the stuck renderer lives on";
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return loads > before && bodyText() == "otra"; }, 30000))
+            << c.event << (c.sameDocument ? ", the same document" : "");
+    }
+}
+
+// ---- On an X server, as the program draws there
+
+TEST(PreviewOnScreen, PagesWithABackgroundShowOnAnXServer)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    ASSERT_FALSE(xvfb.isEmpty()) << "Xvfb is missing (deps/debian-packages.txt)";
+    // A server of our own: no window of another test covers the one read back.
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForStarted(10000));
+    QByteArray number;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        server.waitForReadyRead(100);
+        number += server.readAllStandardOutput();
+        return number.contains('\n');
+    }, 30000)) << "Xvfb gave no display number";
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("WAYLAND_DISPLAY");
+    // The program's own engine settings: the GPU process on, over the server's software OpenGL.
+    env.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--enable-logging=stderr --v=0");
+    // libxkbcommon-x11 hands strndup buffers without a terminator, which the strict string
+    // checks report; the X11 platform plugin cannot start under them.
+    QString asan = env.value("ASAN_OPTIONS");
+    asan.replace("strict_string_checks=1", "strict_string_checks=0");
+    // The server's OpenGL driver is unloaded before the leak check with allocations it keeps,
+    // which nothing can then name or suppress; this program's leaks are checked offscreen.
+    env.insert("ASAN_OPTIONS", asan + ":detect_leaks=0");
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_also_run_disabled_tests", "--gtest_filter=PreviewOnTheServer.DISABLED_*"});
+    const bool finished = child.waitForFinished(240000);
+    const QByteArray output = child.readAll();
+    server.terminate();
+    server.waitForFinished(5000);
+    ASSERT_TRUE(finished) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+// Runs only inside the test above (DISABLED_ keeps it out of ordinary runs).
+class PreviewOnTheServer : public PreviewViewTest
+{
+protected:
+    // The colour the view shows at `at`, as the X server holds it.
+    QColor shownAt(QPoint at)
+    {
+        const QPoint global = view->mapTo(view->window(), at);
+        const QImage image = view->screen()->grabWindow(view->window()->winId(), global.x(), global.y(), 1, 1).toImage();
+        return image.isNull() ? QColor() : image.pixelColor(0, 0);
+    }
+};
+
+TEST_F(PreviewOnTheServer, DISABLED_PagesWithABackground)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view, 20000));
+    // Each page after one of another kind: a page's own background, or none (white).
+    struct Case {
+        const char *name, *page;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"no background", "<h1>NADA</h1>", QColor(Qt::white)},
+        {"body, inline", "<body style='background:#c00000'><h1>ROJO</h1>", QColor(0xc0, 0, 0)},
+        {"a box without a page background", "<div style='background:#00c000;height:400px'></div>", QColor(0, 0xc0, 0)},
+        {"html, in a style element", "<style>html { background: #0000c0 }</style><h1>AZUL</h1>", QColor(0, 0, 0xc0)},
+        {"no background again", "<p>nada</p>", QColor(Qt::white)},
+        {"white", "<body style='background:white'><h1>BLANCO</h1>", QColor(Qt::white)},
+    };
+    const auto shows = [&](const QColor &colour) {
+        return TestSupport::waitUntil([&] {
+            const QColor shown = shownAt({300, 300});
+            return std::abs(shown.red() - colour.red()) + std::abs(shown.green() - colour.green())
+                       + std::abs(shown.blue() - colour.blue()) < 24;
+        }, 20000);
+    };
+    for (const Case &c : cases) {
+        open(DocOrigin::untitled(), "html", QString::fromUtf8(c.page));
+        renderNow();
+        EXPECT_TRUE(shows(c.colour)) << c.name << ": shows " << shownAt({300, 300}).name().toStdString();
+    }
 }

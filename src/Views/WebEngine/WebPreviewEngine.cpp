@@ -78,8 +78,11 @@ public:
     QWidget *makeView(QWidget *parent) override
     {
         auto *view = new QWebEngineView(parent);
+        // The page keeps the engine's own white where it paints no background. With a
+        // transparent one the view draws over the window's other widgets, and turns opaque once
+        // a page paints a background of its own: on an X server with software OpenGL the page
+        // after that switch was never drawn.
         auto *page = new WebPreviewPage(*this, profile_, view);
-        page->setBackgroundColor(Qt::transparent);
         view->setPage(page);
         // The engine's own check stands; only a certificate the host names is taken besides.
         connect(page, &QWebEnginePage::certificateError, this, [this](QWebEngineCertificateError error) {
@@ -111,14 +114,16 @@ public:
     }
     QUrl url() const override { return page_ ? page_->url() : QUrl(); }
     qint64 rendererPid() const override { return page_ ? page_->renderProcessPid() : 0; }
-    void runScript(const QString &script, std::function<void(const QVariant &)> answer) override
+    void runScript(const QString &script, std::function<void(const QVariant &)> answer, PreviewWorld world) override
     {
         if (!page_)
             return;
+        const quint32 worldId =
+            world == PreviewWorld::program ? QWebEngineScript::ApplicationWorld : QWebEngineScript::MainWorld;
         if (answer)
-            page_->runJavaScript(script, answer);
+            page_->runJavaScript(script, worldId, answer);
         else
-            page_->runJavaScript(script);
+            page_->runJavaScript(script, worldId);
     }
 
     bool isCurrent(const WebPreviewPage *page) const { return page == page_; }
@@ -170,7 +175,7 @@ void WebPreviewPage::asked(PreviewDialog dialog)
 
 }
 
-extern "C" Q_DECL_EXPORT PreviewEngine *zudezarPreviewEngine1(PreviewEngineHost *host, const char *scheme)
+extern "C" Q_DECL_EXPORT PreviewEngine *zudezarPreviewEngine2(PreviewEngineHost *host, const char *scheme)
 {
     static const bool registered = [scheme] {
         WebPreviewServing::registerScheme(scheme);
