@@ -16,12 +16,13 @@ namespace {
 
 bool startsBefore(const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; }
 
-// The collapsed regions sorted by where they start (the document keeps them in fold order):
-// `folded` itself when it is in that order already ("Plegar todo" folds millions, in order),
-// else a sorted copy made in `scratch`.
-const std::vector<FoldRegion> &byStart(const std::vector<FoldRegion> &folded, std::vector<FoldRegion> &scratch)
+// The document's collapsed regions sorted by where they start (it keeps them in fold order):
+// its list itself when it is in that order already ("Plegar todo" folds millions, in order,
+// and every paint asks), else a sorted copy made in `scratch`.
+const std::vector<FoldRegion> &byStart(const EditorDocument &document, std::vector<FoldRegion> &scratch)
 {
-    if (std::is_sorted(folded.begin(), folded.end(), startsBefore))
+    const std::vector<FoldRegion> &folded = document.folded();
+    if (document.foldedInOrder())
         return folded;
     scratch = folded;
     std::stable_sort(scratch.begin(), scratch.end(), startsBefore);
@@ -81,7 +82,7 @@ const TextRanges &CodeLayoutManager::hiddenSpans()
     TextRanges spans;
     spans.reserve(qsizetype(folded.size()));
     std::vector<FoldRegion> scratch;
-    for (const FoldRegion &f : byStart(folded, scratch))
+    for (const FoldRegion &f : byStart(*document_, scratch))
         if (auto span = spanOf(f, headers, ends, lines.count(), document_->storage()))
             spans.append(*span);
     sortByLocation(spans);
@@ -156,7 +157,7 @@ std::optional<FoldRegion> CodeLayoutManager::placeholderAt(const QPointF &point,
     const qint64 n = document_->storage().length();
     // Only the regions whose headers are on screen, out of perhaps millions.
     std::vector<FoldRegion> scratch;
-    const std::vector<FoldRegion> &folded = byStart(document_->folded(), scratch);
+    const std::vector<FoldRegion> &folded = byStart(*document_, scratch);
     const qint64 shownFrom = lines.start(vis.front().line);
     auto first = std::lower_bound(folded.begin(), folded.end(), shownFrom, [](const FoldRegion &f, qint64 o) { return f.hideStart < o; });
     for (auto it = first; it != folded.end(); ++it) {
@@ -181,7 +182,7 @@ void CodeLayoutManager::drawPlaceholders(const BaseTextView &view, QPainter &pai
     if (!document_ || document_->folded().empty())
         return;
     std::vector<FoldRegion> scratch;
-    const std::vector<FoldRegion> &folded = byStart(document_->folded(), scratch);
+    const std::vector<FoldRegion> &folded = byStart(*document_, scratch);
     const LineIndex &lines = document_->lines();
     const qint64 n = document_->storage().length();
     QFont font = QApplication::font();

@@ -361,6 +361,7 @@ void EditorDocument::setText(const QString &text, bool resetUndo)
     goneAtChange_ = -1;
     setDirty(false);
     folded_.clear();
+    foldedInOrder_ = true;
     ++foldedVersion_;
     highlighter_->invalidate();
 }
@@ -530,6 +531,26 @@ void EditorDocument::handleEdit(int mask, TextRange range, qint64 delta)
     }
 }
 
+void EditorDocument::setFolded(std::vector<FoldRegion> folded)
+{
+    folded_ = std::move(folded);
+    foldedInOrder_ = std::is_sorted(folded_.begin(), folded_.end(),
+                                    [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; });
+    ++foldedVersion_;
+}
+
+bool EditorDocument::isFolded(const FoldRegion &region) const
+{
+    if (!foldedInOrder_)
+        return std::find(folded_.begin(), folded_.end(), region) != folded_.end();
+    auto it = std::lower_bound(folded_.begin(), folded_.end(), region.hideStart,
+                               [](const FoldRegion &f, qint64 start) { return f.hideStart < start; });
+    for (; it != folded_.end() && it->hideStart == region.hideStart; ++it)
+        if (*it == region)
+            return true;
+    return false;
+}
+
 void EditorDocument::adjustFolds(TextRange range, qint64 delta)
 {
     const qint64 L = range.location;
@@ -546,6 +567,7 @@ void EditorDocument::adjustFolds(TextRange range, qint64 delta)
             kept.push_back(FoldRegion{std::int32_t(f.hideStart + delta), std::int32_t(f.hideEnd + delta)});
         }
     }
+    // Regions before the edit start before those moved past it: the order holds.
     folded_ = std::move(kept);
     ++foldedVersion_;
     if (dropped) {

@@ -190,11 +190,11 @@ public:
     // The text matches the file or server copy: savedChangeCount takes changeCount, clean.
     void markSaved();
     const std::vector<FoldRegion> &folded() const { return folded_; }
-    void setFolded(std::vector<FoldRegion> folded)
-    {
-        folded_ = std::move(folded);
-        ++foldedVersion_;
-    }
+    void setFolded(std::vector<FoldRegion> folded);
+    // Whether folded() comes in order of the regions' starts, as "Plegar todo" leaves millions
+    // of them: then a region is found by a search instead of a walk of them all.
+    bool foldedInOrder() const { return foldedInOrder_; }
+    bool isFolded(const FoldRegion &region) const;
     // Changes whenever folded() does: what is worked out from millions of folds is kept by it.
     quint64 foldedVersion() const { return foldedVersion_; }
     const TextRanges &searchHighlights() const { return searchHighlights_; }
@@ -424,6 +424,7 @@ private:
     qint64 editVersion_ = 0;
     std::vector<FoldRegion> folded_;
     quint64 foldedVersion_ = 0;
+    bool foldedInOrder_ = true;
     TextRanges searchHighlights_;
     std::map<QUuid, EditObserver> editObservers_;
     qint64 changeCount_ = 0;

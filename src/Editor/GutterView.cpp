@@ -122,7 +122,6 @@ void GutterView::paintEvent(QPaintEvent *)
     const bool git = prefs.gitGutter();
     const int right = numberRight();
     const qreal rowHeight = view->lineHeight();
-    const auto &folded = doc->folded();
     const auto &marks = doc->gitChanges();
     const auto &bookmarks = doc->bookmarks();
     SyntaxHighlighter &highlighter = doc->highlighter();
@@ -165,7 +164,7 @@ void GutterView::paintEvent(QPaintEvent *)
         }
         if (folding) {
             if (const auto region = highlighter.fold(line)) {
-                const bool isFolded = std::find(folded.begin(), folded.end(), *region) != folded.end();
+                const bool isFolded = doc->isFolded(*region);
                 const QPointF at(thickness_ - foldArea + (foldArea - 8) / 2.0 - 1, y + (h - 8) / 2);
                 if (isFolded)
                     drawChevron(painter, at, false, theme.gutterCurrentText);
