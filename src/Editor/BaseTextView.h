@@ -326,6 +326,14 @@ private:
     bool roomBelow(const Row &row) const;
     int rowsKeptBelowTop() const;
     void setTop(qint64 line, qint64 offset);
+    // Scrolls so that the row holding `offset` (or the line shown above it, when hidden) is
+    // `y` from the viewport's top, within the scroll limits.
+    void keepLineAt(qint64 offset, qreal y);
+    // Hidden line intervals: the count before one, its last line, and the last one starting
+    // at or before `line`.
+    qint64 hiddenBefore(size_t interval) const;
+    qint64 lastHiddenLine(size_t interval) const;
+    std::optional<size_t> hiddenIntervalFrom(qint64 line) const;
     void clampTop();
     void invalidateLayout();
     // Drops only the cached pieces that show part of `range` (its colours changed).
@@ -397,8 +405,14 @@ private:
     QColor background_, foreground_, selection_, caret_;
     RunList runs_[3];
     TextRanges hidden_;
-    std::vector<std::pair<qint64, qint64>> hiddenLines_; // merged [first, last] line intervals
-    std::vector<qint64> hiddenBefore_;                  // hidden lines before each interval
+    // Merged intervals of hidden lines, by their first line, each with the count of hidden
+    // lines up to its end: its length and the count before it come from its neighbour, so
+    // millions of folds keep 16 bytes an interval.
+    struct HiddenLines {
+        qint64 first;
+        qint64 through;
+    };
+    std::vector<HiddenLines> hiddenLines_;
     bool hiddenLinesDirty_ = true;
     mutable std::unordered_map<PieceKey, std::unique_ptr<LineLayout>, PieceKeyHash> layouts_;
     mutable qreal widest_ = 0;

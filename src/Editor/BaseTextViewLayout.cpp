@@ -17,6 +17,15 @@ using namespace BaseTextViewDetail;
 void BaseTextView::setHiddenRanges(const TextRanges &ranges)
 {
     onBatchEnded(); // ranges are in the current text
+    // The top line stays the same line, and a caret on screen stays on screen: the scroll
+    // bar's value counts the lines shown before the change, which means another line after it.
+    const ScrollPosition top = scrollPosition();
+    const qint64 head = sels_.front().head;
+    std::optional<qreal> caretY;
+    // (Not when the lines the old ranges hide were never worked out: millions of them.)
+    if (!hiddenLinesDirty_ || hidden_.isEmpty())
+        if (const auto caret = caretRect(head); caret && caret->top() >= 0 && caret->bottom() <= viewport()->height())
+            caretY = caret->top();
     // Ranges in order, apart and inside the text (as the folds give them) are taken as they are:
     // shared, not copied, when there are millions.
     const qint64 length = storage_->length();
@@ -46,8 +55,34 @@ void BaseTextView::setHiddenRanges(const TextRanges &ranges)
     hiddenLinesDirty_ = true;
     invalidateLayout();
     updateScrollBars();
+    setTop(top.line, top.offset);
+    clampTop();
+    if (caretY && !caretRect(head))
+        keepLineAt(head, *caretY);
     viewport()->update();
     Q_EMIT viewportChanged();
+}
+
+void BaseTextView::keepLineAt(qint64 offset, qreal y)
+{
+    qint64 line = lineOf(offset);
+    if (isLineHidden(line)) {
+        // The line shown above it holds the fold that hides it.
+        const qint64 before = previousVisibleLine(line);
+        line = before >= 0 ? before : nextVisibleLine(line);
+        if (line < 0)
+            return;
+        offset = lineStart(line);
+    }
+    Row row = rowAt(line, offset);
+    for (qint64 above = qint64((y - insetY_) / lineHeight_ + 0.5); above > 0; --above) {
+        const auto previous = previousRow(row);
+        if (!previous)
+            break;
+        row = *previous;
+    }
+    setTop(row.line, rowStart(row));
+    clampTop();
 }
 
 std::optional<TextRange> BaseTextView::hiddenRangeContaining(qint64 offset) const
@@ -64,10 +99,11 @@ void BaseTextView::recomputeHiddenLines()
         return;
     hiddenLinesDirty_ = false;
     hiddenLines_.clear();
-    hiddenBefore_.clear();
     hiddenLines_.reserve(size_t(hidden_.size()));
     const qint64 len = storage_->length();
     const qint64 count = lines_->count();
+    qint64 before = 0;  // hidden lines before the last interval
+    qint64 lastEnd = 0; // the last interval's last line
     // The ranges are sorted: each look-up starts where the last one ended.
     LineIndex::Walker walker(*lines_);
     for (const TextRange &h : hidden_) {
@@ -87,65 +123,73 @@ void BaseTextView::recomputeHiddenLines()
         }
         if (first > last)
             continue;
-        if (!hiddenLines_.empty() && first <= hiddenLines_.back().second + 1)
-            hiddenLines_.back().second = std::max(hiddenLines_.back().second, last);
-        else
-            hiddenLines_.push_back({first, last});
+        if (!hiddenLines_.empty() && first <= lastEnd + 1) {
+            lastEnd = std::max(lastEnd, last);
+            hiddenLines_.back().through = before + lastEnd - hiddenLines_.back().first + 1;
+        } else {
+            before = hiddenLines_.empty() ? 0 : hiddenLines_.back().through;
+            hiddenLines_.push_back({first, before + last - first + 1});
+            lastEnd = last;
+        }
     }
-    qint64 sum = 0;
-    hiddenBefore_.reserve(hiddenLines_.size());
-    for (const auto &iv : hiddenLines_) {
-        hiddenBefore_.push_back(sum);
-        sum += iv.second - iv.first + 1;
-    }
+}
+
+qint64 BaseTextView::hiddenBefore(size_t interval) const
+{
+    return interval == 0 ? 0 : hiddenLines_[interval - 1].through;
+}
+
+qint64 BaseTextView::lastHiddenLine(size_t interval) const
+{
+    return hiddenLines_[interval].first + hiddenLines_[interval].through - hiddenBefore(interval) - 1;
+}
+
+std::optional<size_t> BaseTextView::hiddenIntervalFrom(qint64 line) const
+{
+    const_cast<BaseTextView *>(this)->recomputeHiddenLines();
+    auto it = std::upper_bound(hiddenLines_.begin(), hiddenLines_.end(), line, [](qint64 l, const HiddenLines &iv) { return l < iv.first; });
+    if (it == hiddenLines_.begin())
+        return std::nullopt;
+    return size_t(it - hiddenLines_.begin()) - 1;
 }
 
 bool BaseTextView::isLineHidden(qint64 line) const
 {
-    const_cast<BaseTextView *>(this)->recomputeHiddenLines();
-    auto it = std::upper_bound(hiddenLines_.begin(), hiddenLines_.end(), line, [](qint64 l, const std::pair<qint64, qint64> &iv) { return l < iv.first; });
-    if (it == hiddenLines_.begin())
-        return false;
-    --it;
-    return line <= it->second;
+    const auto i = hiddenIntervalFrom(line);
+    return i && line <= lastHiddenLine(*i);
 }
 
 qint64 BaseTextView::visibleLineCount() const
 {
     const_cast<BaseTextView *>(this)->recomputeHiddenLines();
-    qint64 hidden = hiddenLines_.empty() ? 0 : hiddenBefore_.back() + hiddenLines_.back().second - hiddenLines_.back().first + 1;
-    return lines_->count() - hidden;
+    return lines_->count() - (hiddenLines_.empty() ? 0 : hiddenLines_.back().through);
 }
 
 qint64 BaseTextView::visibleIndexOf(qint64 line) const
 {
-    const_cast<BaseTextView *>(this)->recomputeHiddenLines();
-    auto it = std::upper_bound(hiddenLines_.begin(), hiddenLines_.end(), line, [](qint64 l, const std::pair<qint64, qint64> &iv) { return l < iv.first; });
-    if (it == hiddenLines_.begin())
+    const auto i = hiddenIntervalFrom(line);
+    if (!i)
         return line;
-    --it;
-    const size_t i = size_t(it - hiddenLines_.begin());
-    if (line <= it->second)
-        return it->first - hiddenBefore_[i]; // a hidden line counts as the next visible one
-    return line - hiddenBefore_[i] - (it->second - it->first + 1);
+    if (line <= lastHiddenLine(*i))
+        return hiddenLines_[*i].first - hiddenBefore(*i); // a hidden line counts as the next visible one
+    return line - hiddenLines_[*i].through;
 }
 
 qint64 BaseTextView::lineAtVisibleIndex(qint64 index) const
 {
     const_cast<BaseTextView *>(this)->recomputeHiddenLines();
     // The last interval whose first line sits at a visible index <= index.
-    qint64 lo = 0, hi = qint64(hiddenLines_.size());
+    size_t lo = 0, hi = hiddenLines_.size();
     while (lo < hi) {
-        const qint64 mid = (lo + hi) / 2;
-        if (hiddenLines_[size_t(mid)].first - hiddenBefore_[size_t(mid)] <= index)
+        const size_t mid = (lo + hi) / 2;
+        if (hiddenLines_[mid].first - hiddenBefore(mid) <= index)
             lo = mid + 1;
         else
             hi = mid;
     }
     if (lo == 0)
         return std::min(index, lines_->count() - 1);
-    const auto &iv = hiddenLines_[size_t(lo - 1)];
-    return std::min(index + hiddenBefore_[size_t(lo - 1)] + (iv.second - iv.first + 1), lines_->count() - 1);
+    return std::min(index + hiddenLines_[lo - 1].through, lines_->count() - 1);
 }
 
 qint64 BaseTextView::nextVisibleLine(qint64 line) const
@@ -153,10 +197,8 @@ qint64 BaseTextView::nextVisibleLine(qint64 line) const
     qint64 next = line + 1;
     if (next >= lines_->count())
         return -1;
-    const_cast<BaseTextView *>(this)->recomputeHiddenLines();
-    auto it = std::upper_bound(hiddenLines_.begin(), hiddenLines_.end(), next, [](qint64 l, const std::pair<qint64, qint64> &iv) { return l < iv.first; });
-    if (it != hiddenLines_.begin() && next <= std::prev(it)->second)
-        next = std::prev(it)->second + 1;
+    if (const auto i = hiddenIntervalFrom(next); i && next <= lastHiddenLine(*i))
+        next = lastHiddenLine(*i) + 1;
     return next < lines_->count() ? next : -1;
 }
 
@@ -165,10 +207,8 @@ qint64 BaseTextView::previousVisibleLine(qint64 line) const
     qint64 prev = line - 1;
     if (prev < 0)
         return -1;
-    const_cast<BaseTextView *>(this)->recomputeHiddenLines();
-    auto it = std::upper_bound(hiddenLines_.begin(), hiddenLines_.end(), prev, [](qint64 l, const std::pair<qint64, qint64> &iv) { return l < iv.first; });
-    if (it != hiddenLines_.begin() && prev <= std::prev(it)->second)
-        prev = std::prev(it)->first - 1;
+    if (const auto i = hiddenIntervalFrom(prev); i && prev <= lastHiddenLine(*i))
+        prev = hiddenLines_[*i].first - 1;
     return prev;
 }
 

@@ -78,6 +78,23 @@ TEST(Folding, FoldAllChoosesByNestingDepth)
         EXPECT_EQ(EditorView::regionsToFold(regions, c.level), c.folded) << c.level.value_or(0);
 }
 
+TEST(Folding, ARegionIsFoundAmongTheCollapsedOnesInAnyOrder)
+{
+    const auto doc = makeDocument(QStringLiteral("x\n"), Languages::plain());
+    const std::vector<std::vector<FoldRegion>> lists = {
+        {{0, 5}, {3, 9}, {3, 12}, {20, 30}}, // by start, two at one start
+        {{20, 30}, {3, 12}, {0, 5}, {3, 9}}, // as folded one at a time
+    };
+    for (const auto &list : lists) {
+        doc->setFolded(list);
+        EXPECT_EQ(doc->foldedInOrder(), list.front().hideStart == 0);
+        for (const FoldRegion &r : list)
+            EXPECT_TRUE(doc->isFolded(r)) << r.hideStart << "-" << r.hideEnd;
+        for (const FoldRegion r : {FoldRegion{3, 10}, FoldRegion{1, 5}, FoldRegion{30, 40}})
+            EXPECT_FALSE(doc->isFolded(r)) << r.hideStart << "-" << r.hideEnd;
+    }
+}
+
 TEST(Folding, TheFoldCommandsChangeTheDocumentsFolds)
 {
     Editor e(nested);
@@ -164,4 +181,59 @@ TEST(Folding, CollapsedRegionsHideLinesInEveryViewAndPushTheCaretOut)
     EXPECT_TRUE(late.text().isLineHidden(7));
 }
 
+}
+
+namespace {
+
+// Whether the caret's row shows whole in the text view's viewport.
+bool caretShown(const Editor &e)
+{
+    const auto caret = e.text().caretRect(e.text().selectedRange().location);
+    return caret && caret->top() >= 0 && caret->bottom() <= e.text().viewport()->height();
+}
+
+void unfoldAll(const Editor &e)
+{
+    e.doc->setFolded({});
+    NotificationCenter::shared().post(Notifications::editorFoldsChanged, e.doc.get());
+}
+
+} // namespace
+
+TEST(Folding, ChangingTheFoldsKeepsTheTopLineAndACaretOnScreenInView)
+{
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("function f%1(a,b){ // sum\n  return a+b;\n}\n").arg(i);
+    Editor e(text);
+    ASSERT_EQ(e.doc->highlighter().folds().size(), 300u);
+
+    // Folded, then the caret at the end: unfolding keeps its line where it was on screen.
+    e.view->foldAll();
+    e.text().doCommand(QStringLiteral("moveToEndOfDocument:"));
+    ASSERT_TRUE(caretShown(e));
+    const qreal y = e.text().caretRect(e.text().selectedRange().location)->top();
+    unfoldAll(e);
+    EXPECT_TRUE(caretShown(e)) << "top line " << e.text().firstVisibleLine();
+    EXPECT_EQ(e.text().caretRect(e.text().selectedRange().location)->top(), y);
+
+    // The caret off screen: the top stays the same line, both ways.
+    e.text().setSelectedRange(TextRange(0, 0));
+    e.text().scrollToLine(450); // a header
+    e.view->foldAll();
+    EXPECT_EQ(e.text().firstVisibleLine(), 450);
+    e.text().scrollToLine(600);
+    unfoldAll(e);
+    EXPECT_EQ(e.text().firstVisibleLine(), 600);
+    EXPECT_FALSE(caretShown(e));
+
+    // The caret on screen inside a region folding hides: its header stays where it was.
+    e.text().scrollToLine(300);
+    e.text().setSelectedRange(TextRange(e.doc->lines().start(304) + 2, 0));
+    ASSERT_TRUE(caretShown(e));
+    const qreal at = e.text().caretRect(e.text().selectedRange().location)->top();
+    e.view->foldAll();
+    EXPECT_EQ(e.text().selectedRange(), TextRange(e.doc->lines().range(303, e.doc->storage().length()).end(), 0));
+    ASSERT_TRUE(caretShown(e));
+    EXPECT_EQ(e.text().caretRect(e.text().selectedRange().location)->top(), at);
 }
