@@ -433,6 +433,34 @@ void EditorView::foldAll(std::optional<int> level)
 {
     const qint64 length = document_->storage().length();
     const auto &all = document_->highlighter().folds();
+    if (!level) {
+        // The outermost in one walk of the highlighter's list, which comes by start (the larger
+        // first at one start): no copy of millions of regions to choose from.
+        std::vector<FoldRegion> outermost;
+        outermost.reserve(all.size());
+        bool any = false, ordered = true;
+        FoldRegion widest, last;
+        for (const FoldRegion &r : all) {
+            if (r.hideEnd > length)
+                continue;
+            if (any && (r.hideStart < last.hideStart || (r.hideStart == last.hideStart && r.hideEnd > last.hideEnd))) {
+                ordered = false;
+                break;
+            }
+            if (!any || !contains(widest, r) || widest == r)
+                outermost.push_back(r);
+            if (!any || r.hideEnd > widest.hideEnd)
+                widest = r;
+            last = r;
+            any = true;
+        }
+        if (ordered) {
+            if (outermost.size() < outermost.capacity() / 2)
+                outermost.shrink_to_fit();
+            setFolded(std::move(outermost));
+            return;
+        }
+    }
     std::vector<FoldRegion> regions;
     regions.reserve(all.size());
     for (const FoldRegion &f : all)

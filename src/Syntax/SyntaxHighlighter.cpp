@@ -827,9 +827,13 @@ const std::vector<FoldRegion> &SyntaxHighlighter::folds() const
     if (foldsFor_ == textVersion_)
         return folds_;
     folds_.clear();
+    // At most one a fold scanned: room for millions given once, not grown by copying them.
+    folds_.reserve(rawFolds_.size() + indentFolds_.size());
     const qint64 lineCount = lines_.count();
     if (sinceTokens_.empty() && lineCount > 0) {
         wholeScanFolds();
+        if (folds_.size() < folds_.capacity() / 2)
+            folds_.shrink_to_fit();
         foldsFor_ = textVersion_;
         return folds_;
     }
@@ -849,6 +853,8 @@ const std::vector<FoldRegion> &SyntaxHighlighter::folds() const
         a = rawFolds_.partitionPoint(a, before);
         b = indentFolds_.partitionPoint(b, before);
     }
+    if (folds_.size() < folds_.capacity() / 2)
+        folds_.shrink_to_fit();
     foldsFor_ = textVersion_;
     return folds_;
 }
