@@ -1,9 +1,11 @@
-// zz-editing-bench [FILE] [STEP...]: editing a 200 MB document in the real window, offscreen:
-// the program's start-up (AppDelegate: menus, window, views, command table), the file opened
-// through the workspace and shown in its editor, each operation reached as a user reaches it
-// (the find bar's fields and buttons, the command table's menu items, keys typed into the
-// editor). Without FILE the text is synthetic JavaScript of 200 MB (about 3.7 M "return");
-// with FILE it is that file repeated to 200 MB.
+// zz-editing-bench [--short-lines | FILE] [STEP...]: editing a 200 MB document in the real
+// window, offscreen: the program's start-up (AppDelegate: menus, window, views, command table),
+// the file opened through the workspace and shown in its editor, each operation reached as a
+// user reaches it (the find bar's fields and buttons, the command table's menu items, keys
+// typed into the editor). Without FILE the text is synthetic JavaScript of 200 MB (about 3.7 M
+// "return"); with --short-lines it is 200,000,000 bytes of short functions, where per-line
+// costs dominate ("function fN(a,b){ // sum", "  return a+b;", "}": 12.8 M lines, 4.27 M
+// functions, the symbol filter "f1234"); with FILE it is that file repeated to 200 MB.
 //
 // Steps (all, in this order, without STEP arguments):
 //   replace    the find bar: "return" typed in the search field, "retorno" in the replacement
@@ -15,6 +17,8 @@
 //              result is checked against the order of full collation keys made here
 //   join       Ctrl+A, then "Unir líneas" from its menu item
 //   fold-all   "Plegar todo" from its menu item
+//   unfold-all  after "Plegar todo" and Ctrl+End, "Desplegar todo" from its menu item; the
+//              caret's line is then on screen
 //   split-lines  the first 100,000 lines selected, then "Un cursor por línea seleccionada"
 //              from its menu item (the most carets it makes)
 //   split-type  a key typed at those carets
@@ -80,7 +84,11 @@
 //                 use at that moment (pages of it may not be resident yet) ÷ the file's bytes;
 //                 with ZZ_PEAK_TRACE set, both every 50 ms on stderr
 // and, for some steps, figures of their own (symbols: the stall and time until the rows first
-// show, and the longest stall of a filter key), and a table of them at the end. Other work on the machine lengthens stalls and times; the
+// show, and the longest stall of a filter key), and a table of them at the end.
+// Steps that change the whole text as a standard tool can (replace, sort, sort-ci, join,
+// indent, comment) also print peer_s, the wall time of that tool making the same change on the
+// same file (sed, sort, awk, its output thrown away), run right after the step, and peer_x,
+// result_s ÷ peer_s. Other work on the machine lengthens stalls and times; the
 // memory figures do not depend on it.
 //
 // Further steps go into `steps()`: a name, what it prepares unmeasured, how it starts, when its
@@ -99,12 +107,14 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
@@ -148,6 +158,21 @@ int summaries = 0;
 
 constexpr qint64 targetBytes = 200LL * 1024 * 1024;
 constexpr double mb = 1024.0 * 1024.0;
+
+// Short lines: three lines a function, numbered from 1, to whole functions within `bytes`.
+QByteArray shortLinesJavaScript(qint64 bytes)
+{
+    QByteArray out;
+    out.reserve(bytes + 64);
+    for (qint64 i = 1;; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        const qsizetype size = 40 + n.size();
+        if (out.size() + size > bytes)
+            break;
+        out += "function f" + n + "(a,b){ // sum\n  return a+b;\n}\n";
+    }
+    return out;
+}
 
 // JavaScript with a "return" about every 55 bytes, as in the text the figures were first taken on.
 QByteArray syntheticJavaScript(qint64 bytes)
@@ -348,6 +373,8 @@ public:
     quint64 originalFingerprint() const { return original_; }
     qint64 originalLength() const { return originalLength_; }
     qint64 originalLines() const { return originalLines_; }
+    // The text's first eight units as opened.
+    const QString &originalStart() const { return originalStart_; }
     // How many times "return" occurs in the file's text (case ignored, as the find bar's default).
     qint64 returns() const { return returns_; }
 
@@ -419,6 +446,7 @@ public:
             original_ = fingerprint(doc->storage().snapshot());
             originalLength_ = doc->storage().length();
             originalLines_ = doc->lines().count();
+            originalStart_ = doc->storage().text(TextRange(0, std::min<qint64>(8, originalLength_)));
             returns_ = countReturns(doc->storage().snapshot());
         }
         fresh_ = path.isEmpty();
@@ -742,7 +770,8 @@ public:
         return false;
     }
     void resetSymbolFilter() { filterKeys_ = 0, keyStall_ = 0; }
-    static QString symbolFilter() { return QStringLiteral("sum12"); }
+    static QString symbolFilter() { return symbolFilterText; }
+    static inline QString symbolFilterText = QStringLiteral("sum12");
 
     // ---- Save with trimming: a copy of the file with two blanks ending every fourth line, cut
     // at whole lines so it is no longer than the file (the largest file a document may hold).
@@ -889,6 +918,7 @@ private:
     quint64 untrimmed_ = 0;
     quint64 original_ = 0;
     qint64 originalLength_ = 0, originalLines_ = 0, returns_ = 0;
+    QString originalStart_;
     bool fresh_ = false;
     int clipboardChanges_ = 0;
     qint64 replaceStart_ = 0;
@@ -971,6 +1001,20 @@ std::vector<Step> steps()
                    [](Bench &b) { return !b.document()->folded().empty(); },
                    // Every fold the highlighter lists is outermost in the synthetic text.
                    [](Bench &b) { return b.document()->folded().size() == b.document()->highlighter().folds().size(); }});
+    // After "Plegar todo" and Ctrl+End, "Desplegar todo": the caret's line stays on screen.
+    all.push_back({"unfold-all",
+                   [](Bench &b) {
+                       b.ensureFresh();
+                       b.menu("fold.all");
+                       b.changed();
+                       b.key(Qt::Key_End, Qt::ControlModifier);
+                   },
+                   [](Bench &b) { b.menu("fold.unfoldAll"); }, [](Bench &b) { return b.document()->folded().empty(); },
+                   [](Bench &b) {
+                       const auto caret = b.view()->caretRect(b.view()->selectedRange().location);
+                       return b.view()->selectedRange().location == b.document()->storage().length() && caret && caret->top() >= 0
+                              && caret->bottom() <= b.view()->viewport()->height();
+                   }});
     // A caret at the end of each of the most lines the command takes, then a key typed at all.
     all.push_back({"split-lines", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
@@ -1192,7 +1236,7 @@ std::vector<Step> steps()
                            const qint64 grown = b.document()->storage().length() - b.originalLength();
                            const QString first = b.document()->storage().text(TextRange(0, 16));
                            return grown > 0 && grown % b.linesWithText() == 0
-                                  && first.startsWith(comment ? QStringLiteral("// export") : QStringLiteral(" ").repeated(grown / b.linesWithText()) + QLatin1String("export"));
+                                  && first.startsWith((comment ? QStringLiteral("// ") : QStringLiteral(" ").repeated(grown / b.linesWithText())) + b.originalStart());
                        }});
     all.push_back({"convert", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
@@ -1213,6 +1257,58 @@ std::vector<Step> steps()
                               && fingerprint(doc->storage().snapshot()) == b.decodedFingerprint();
                    }});
     return all;
+}
+
+// The standard tool that makes a step's change on the file, for peer_s: the program and its
+// arguments (the file's absolute path goes last), and whether it runs in the C locale (the
+// case-insensitive sort runs in the bench's own, as ours does).
+struct Peer {
+    const char *step;
+    QStringList command;
+    bool cLocale;
+};
+
+const Peer *peerOf(const char *step)
+{
+    static const std::vector<Peer> all = {
+        {"replace", {"sed", "-e", "s/return/retorno/gI"}, true},
+        {"sort", {"sort", "-s"}, true},
+        {"sort-ci", {"sort", "-s", "-f"}, false},
+        // Each line trimmed, blank ones dropped, the rest joined by a space, one line feed last.
+        {"join", {"awk", "{ gsub(/^[ \t]+|[ \t]+$/, \"\"); if ($0 == \"\") next; printf \"%s%s\", (n++ ? \" \" : \"\"), $0 } END { print \"\" }"}, true},
+        {"indent", {"sed", "-e", "/[^[:space:]]/s/^/  /"}, true},
+        {"comment", {"sed", "-e", "/[^[:space:]]/s|^|// |"}, true},
+    };
+    for (const Peer &peer : all)
+        if (std::strcmp(peer.step, step) == 0)
+            return &peer;
+    return nullptr;
+}
+
+// The seconds the peer takes over the file at `path`, its output thrown away; none when it
+// cannot be run or fails.
+std::optional<double> peerSeconds(const Peer &peer, const QString &path)
+{
+    QProcess process;
+    process.setProgram(peer.command.front());
+    process.setArguments(peer.command.mid(1) << path);
+    if (peer.cLocale) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        process.setProcessEnvironment(env);
+    }
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardInputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start();
+    if (!process.waitForStarted(10000) || !process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s: %s did not run: %s\n", peer.step, qPrintable(peer.command.front()),
+                     process.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    return double(clock.nsecsElapsed()) / 1e9;
 }
 
 void print(const char *step, const char *name, double value)
@@ -1242,9 +1338,12 @@ int main(int argc, char **argv)
 
     QString source;
     QStringList chosen;
+    bool shortLines = false;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
-        if (QFileInfo(arg).isFile())
+        if (arg == QLatin1String("--short-lines"))
+            shortLines = true;
+        else if (QFileInfo(arg).isFile())
             source = QFileInfo(arg).absoluteFilePath();
         else
             chosen << arg;
@@ -1259,10 +1358,13 @@ int main(int argc, char **argv)
             return 2;
         }
 
-    const QString path = home.filePath(source.isEmpty() ? QStringLiteral("big.js") : QStringLiteral("big.") + QFileInfo(source).suffix());
+    const QString path = home.filePath(source.isEmpty() || shortLines ? QStringLiteral("big.js") : QStringLiteral("big.") + QFileInfo(source).suffix());
     {
         QByteArray bytes;
-        if (source.isEmpty()) {
+        if (shortLines) {
+            bytes = shortLinesJavaScript(200'000'000);
+            Bench::symbolFilterText = QStringLiteral("f1234");
+        } else if (source.isEmpty()) {
             bytes = syntheticJavaScript(targetBytes);
         } else {
             QFile in(source);
@@ -1317,6 +1419,7 @@ int main(int argc, char **argv)
     }
 
     std::vector<std::pair<const char *, Figures>> results;
+    std::vector<std::optional<double>> peerRatios;
     for (const Step &step : all) {
         if (!chosen.isEmpty() && !chosen.contains(QLatin1String(step.name)))
             continue;
@@ -1338,14 +1441,25 @@ int main(int argc, char **argv)
         print(step.name, "ok", f.ok ? 1 : 0);
         for (const auto &[name, value] : f.own)
             print(step.name, name, value);
+        std::optional<double> ratio;
+        if (const Peer *peer = peerOf(step.name))
+            if (const auto seconds = peerSeconds(*peer, path)) {
+                print(step.name, "peer_s", *seconds);
+                ratio = f.resultS / *seconds;
+                print(step.name, "peer_x", *ratio);
+            }
         results.emplace_back(step.name, f);
+        peerRatios.push_back(ratio);
     }
 
-    std::printf("\n| step | stall ms | main CPU ms | result s | settled s | peak × | before × | after × | ok |\n"
-                "|---|---|---|---|---|---|---|---|---|\n");
-    for (const auto &[name, f] : results)
-        std::printf("| %s | %.0f | %.0f | %.2f | %.2f | %.2f | %.2f | %.2f | %s |\n", name, f.stallMs, f.cpuMs, f.resultS,
-                    f.settledS, f.peakX, f.beforeX, f.afterX, f.ok ? "yes" : "NO");
+    std::printf("\n| step | stall ms | main CPU ms | result s | ÷ peer | settled s | peak × | before × | after × | ok |\n"
+                "|---|---|---|---|---|---|---|---|---|---|\n");
+    for (size_t i = 0; i < results.size(); ++i) {
+        const auto &[name, f] = results[i];
+        const QByteArray ratio = peerRatios[i] ? QByteArray::number(*peerRatios[i], 'f', 2) : QByteArray("-");
+        std::printf("| %s | %.0f | %.0f | %.2f | %s | %.2f | %.2f | %.2f | %.2f | %s |\n", name, f.stallMs, f.cpuMs, f.resultS,
+                    ratio.constData(), f.settledS, f.peakX, f.beforeX, f.afterX, f.ok ? "yes" : "NO");
+    }
     std::fflush(stdout);
     // The documents and the window are not torn down one by one: the process ends here. Its
     // home goes first: _exit skips the destructor, and every run would leave its copies of
