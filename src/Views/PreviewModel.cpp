@@ -81,6 +81,7 @@ QWidget *PreviewModel::makeWebView(QWidget *parent)
     viewLive_ = true;
     markdownDoc_.reset();
     loadingURL_.clear();
+    pageURL_.clear();
     updating_ = editWaiting_ = replacing_ = freshRenderer_ = false;
     ++rendererRun_;
     MainQueue::async([self = QPointer<PreviewModel>(this)] {
@@ -233,6 +234,7 @@ void PreviewModel::replaceRenderer()
     updating_ = editWaiting_ = false;
     markdownDoc_.reset();
     loadingURL_.clear();
+    pageURL_.clear();
     pendingScroll_.reset();
     // The engine has no call that stops a script; it starts a new renderer for the next load
     // once it has seen this one end.
@@ -342,10 +344,13 @@ void PreviewModel::load(const PreviewPage &page, const QString &fileName, const 
     markdownDoc_ = markdownDoc;
     markdownVersion_ = version;
     loadingURL_ = url;
-    pageURL_ = url;
+    // Only a page left behind can hold the renderer as the new one loads; a new renderer has
+    // none, and a page that hangs it by itself waits for the next render, as it would anyway.
+    const bool leaving = !std::exchange(pageURL_, url).isEmpty();
     updating_ = false;
     engine_->load(url);
-    watchLoad(url);
+    if (leaving)
+        watchLoad(url);
 }
 
 void PreviewModel::watchLoad(const QUrl &url)

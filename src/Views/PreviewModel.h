@@ -122,7 +122,7 @@ private:
     // The version of that document's text the page shows (or loads).
     quint64 markdownVersion_ = 0;
     QUrl loadingURL_;
-    // The page loaded last, loading or not.
+    // The page loaded last into the renderer on show, loading or not; none in a new renderer.
     QUrl pageURL_;
     bool updating_ = false;
     bool editWaiting_ = false;
