@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,7 +27,7 @@ Trust trust(const QString &path, uid_t user, struct stat &st)
         return Trust::missing;
     if (st.st_uid != 0 && st.st_uid != user)
         return Trust::otherOwner;
-    if (st.st_mode & (S_IWGRP | S_IWOTH))
+    if ((st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !groupIsPrivateTo(st.st_gid, user)))
         return Trust::othersWrite;
     return Trust::ok;
 }
@@ -44,6 +46,24 @@ QString buildModule(const QString &programFolder)
     return QDir::isAbsolutePath(path) ? QDir::cleanPath(path) : QString();
 }
 
+}
+
+bool groupIsPrivateTo(gid_t group, uid_t user)
+{
+    // A user's own group (umask 002 makes every new file group-writable) may write: nobody
+    // else is in it. Any other group's members could.
+    const struct passwd *account = ::getpwuid(user);
+    if (!account || account->pw_gid != group)
+        return false;
+    const QByteArray name = account->pw_name;
+    const struct group *entry = ::getgrgid(group);
+    if (!entry || name != entry->gr_name)
+        return false;
+    for (char **member = entry->gr_mem; member && *member; ++member) {
+        if (name != *member)
+            return false;
+    }
+    return true;
 }
 
 QString fileName()

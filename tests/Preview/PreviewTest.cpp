@@ -730,12 +730,14 @@ TEST(PreviewEngineLoader, RefusesAModuleAnotherUserCouldHaveWritten)
         {"group-writable by a group others are in",
          [&](const QString &f) {
              const QString file = module(f, 0664);
-             // As root: "users"; otherwise the caller's group is taken as shared with others.
-             if (::geteuid() == 0)
-                 EXPECT_EQ(::chown(QFile::encodeName(file).constData(), 0, 100), 0);
-             return std::pair(file, ::geteuid() == 0 ? uid_t(0) : askingAsAnother(file));
+             // Only root can hand a file to "users"; anyone else asks as another user, whom
+             // the file's group does not make its owner either.
+             if (::geteuid() != 0)
+                 return std::pair(file, askingAsAnother(file));
+             EXPECT_EQ(::chown(QFile::encodeName(file).constData(), 0, 100), 0);
+             return std::pair(file, uid_t(0));
          },
-         "otros usuarios pueden modificar"},
+         ::geteuid() == 0 ? "otros usuarios pueden modificar" : "es de otro usuario"},
         {"world-writable", [&](const QString &f) { return std::pair(module(f, 0646), ::geteuid()); },
          "otros usuarios pueden modificar"},
         {"in a folder others may write",
