@@ -30,14 +30,14 @@ QWebEngineScript withoutPeerConnections()
   const apply = Reflect.apply, define = Object.defineProperty, describe = Object.getOwnPropertyDescriptor;
   const seen = new WeakSet(), has = WeakSet.prototype.has, add = WeakSet.prototype.add;
   const length = (describe(window, 'length') || {}).get;
-  const names = ['RTCPeerConnection', 'webkitRTCPeerConnection'];
+  const names = ['RTCPeerConnection', 'webkitRTCPeerConnection'], none = [];
   // A window of this page's origin and those below it lose the constructors, and their realms
   // are watched; another origin's window throws and is left (its own document ran this).
   const clean = (w, depth) => {
     try {
-      for (let i = 0; i < names.length; ++i) delete w[names[i]];
+      for (let i = 0; i < names.length; ++i) if (names[i] in w) delete w[names[i]];
       watch(w);
-      const frames = length ? apply(length, w, []) : w.length;
+      const frames = length ? apply(length, w, none) : w.length;
       for (let i = 0; i < frames && depth < 16; ++i) clean(w[i], depth + 1);
     } catch (e) {}
   };
