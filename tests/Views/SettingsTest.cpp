@@ -164,9 +164,10 @@ TEST_F(Settings, SteppersAndSliderStayInRange)
         {"fontSize", 8.0, -1, 8.0, "Tamaño: 8 pt"},
         {"fontSize", 13.5, 1, 14.5, "Tamaño: 14 pt"},
         {"fontSize", 13.5, 0, 13.5, "Tamaño: 13 pt"},
-        {"fontSize", 95.0, 0, 95.0, "Tamaño: 95 pt"},
-        {"fontSize", 95.0, -1, 40.0, "Tamaño: 40 pt"},
-        {"fontSize", "grande", 1, 8.0, "Tamaño: 8 pt"}, // not a number: read as 0
+        // Out of range or not a number: read as the default, 13, and stepped from there.
+        {"fontSize", 95.0, 0, 95.0, "Tamaño: 13 pt"},
+        {"fontSize", 95.0, -1, 12.0, "Tamaño: 12 pt"},
+        {"fontSize", "grande", 1, 14.0, "Tamaño: 14 pt"},
         {"tabWidth", 1, -1, 1, "Ancho de tabulación: 1"},
         {"tabWidth", 11, 3, 12, "Ancho de tabulación: 12"},
         {"columnGuide", 0, 0, 0, "Guía de columna: no"},
