@@ -23,7 +23,7 @@
 #include "Platform/ChildProcess.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
-#include "Views/GitRepositoryPanel.h"
+#include "Views/Git/GitRepositoryPanel.h"
 #include "Workspace/Workspace.h"
 
 namespace {

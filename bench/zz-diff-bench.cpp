@@ -45,8 +45,8 @@
 #include "Settings/Preferences.h"
 #include "Tools/CompareModel.h"
 #include "Tools/LineDiff.h"
-#include "Views/CompareView.h"
-#include "Views/DiffRowView.h"
+#include "Views/Compare/CompareView.h"
+#include "Views/Compare/DiffRowView.h"
 
 namespace {
 

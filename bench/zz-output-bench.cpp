@@ -14,7 +14,7 @@
 #include "BenchSupport.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
-#include "Views/OutputPanel.h"
+#include "Views/Panel/OutputPanel.h"
 #include "Workspace/Workspace.h"
 
 namespace {

@@ -40,8 +40,8 @@
 #include "Syntax/Languages.h"
 #include "Text/TextStorage.h"
 #include "Tools/PreviewRenderer.h"
-#include "Views/PreviewModel.h"
-#include "Views/PreviewScheme.h"
+#include "Views/Preview/PreviewModel.h"
+#include "Views/Preview/PreviewScheme.h"
 #include "Workspace/Workspace.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
-#include "Views/StatusBar.h"
+#include "Views/Window/StatusBar.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 

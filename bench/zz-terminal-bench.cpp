@@ -19,7 +19,7 @@
 #include "BenchSupport.h"
 #include "Platform/ChildProcess.h"
 #include "Platform/TerminalEmulator.h"
-#include "Views/TerminalView.h"
+#include "Views/Panel/TerminalView.h"
 
 namespace {
 

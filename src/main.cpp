@@ -17,7 +17,7 @@
 #include "Platform/Localization.h"
 #include "Remote/FTPClient.h"
 #include "Platform/UserDefaults.h"
-#include "Views/PreviewScheme.h"
+#include "Views/Preview/PreviewScheme.h"
 #include "Workspace/Alerts.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "Editor/TextEncoding.h"
 #include "Git/GitManager.h"
 #include "Platform/Localization.h"
-#include "Views/GitHubWindow.h"
-#include "Views/GitSidebar.h"
-#include "Views/SidebarView.h"
+#include "Views/Git/GitHubWindow.h"
+#include "Views/Git/GitSidebar.h"
+#include "Views/Sidebar/SidebarView.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 

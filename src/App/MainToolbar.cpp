@@ -5,8 +5,8 @@
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Platform/UserDefaults.h"
-#include "Views/SymbolImage.h"
-#include "Views/ViewStyle.h"
+#include "Views/Shared/SymbolImage.h"
+#include "Views/Shared/ViewStyle.h"
 
 #include <QAction>
 #include <QEvent>

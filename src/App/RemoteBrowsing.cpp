@@ -3,7 +3,7 @@
 #include "App/CommandServices.h"
 #include "Remote/RemoteBrowser.h"
 #include "Remote/RemoteSiteStore.h"
-#include "Views/RemoteSidebar.h"
+#include "Views/Remote/RemoteSidebar.h"
 
 namespace RemoteBrowsing {
 

@@ -3,7 +3,7 @@
 #include "Platform/NotificationCenter.h"
 #include "Tools/LocalServer.h"
 #include "Tools/RunServices.h"
-#include "Views/PreviewModel.h"
+#include "Views/Preview/PreviewModel.h"
 #include "Workspace/WindowServices.h"
 
 namespace RunHooks {

@@ -4,9 +4,9 @@
 #include "Remote/RemoteBrowser.h"
 #include "Tools/RunServices.h"
 #include "Tools/TerminalManager.h"
-#include "Views/BottomPanelView.h"
-#include "Views/RemoteSidebar.h"
-#include "Views/TerminalScreens.h"
+#include "Views/Panel/BottomPanelView.h"
+#include "Views/Remote/RemoteSidebar.h"
+#include "Views/Panel/TerminalScreens.h"
 #include "Workspace/WindowServices.h"
 
 namespace TerminalCommands {

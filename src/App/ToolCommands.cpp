@@ -22,7 +22,7 @@
 #include "Text/TextStorage.h"
 #include "Tools/RunServices.h"
 #include "Tools/TextTransforms.h"
-#include "Views/CompareController.h"
+#include "Views/Compare/CompareController.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 

@@ -14,7 +14,7 @@
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
-#include "Views/EditorArea.h"
+#include "Views/Window/EditorArea.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 #include "support/EventLoop.h"

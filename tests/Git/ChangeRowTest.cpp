@@ -7,12 +7,12 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
-#include "Views/ChangeListModel.h"
-#include "Views/ChangeListView.h"
-#include "Views/ChangeRow.h"
-#include "Views/ChangeRowDelegate.h"
-#include "Views/FileIcon.h"
-#include "Views/ViewStyle.h"
+#include "Views/Git/ChangeListModel.h"
+#include "Views/Git/ChangeListView.h"
+#include "Views/Git/ChangeRow.h"
+#include "Views/Git/ChangeRowDelegate.h"
+#include "Views/Shared/FileIcon.h"
+#include "Views/Shared/ViewStyle.h"
 #include "Workspace/WindowServices.h"
 
 using namespace GitTesting;

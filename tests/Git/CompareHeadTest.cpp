@@ -2,8 +2,8 @@
 
 #include "Platform/Beep.h"
 #include "Tools/CompareModel.h"
-#include "Views/CompareController.h"
-#include "Views/CompareView.h"
+#include "Views/Compare/CompareController.h"
+#include "Views/Compare/CompareView.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "Views/BusySpinner.h"
-#include "Views/CloneView.h"
-#include "Views/GistView.h"
-#include "Views/GitHubAccountView.h"
-#include "Views/GitHubWindow.h"
-#include "Views/PublishView.h"
-#include "Views/RepoList.h"
+#include "Views/Shared/BusySpinner.h"
+#include "Views/Git/CloneView.h"
+#include "Views/Git/GistView.h"
+#include "Views/Git/GitHubAccountView.h"
+#include "Views/Git/GitHubWindow.h"
+#include "Views/Git/PublishView.h"
+#include "Views/Git/RepoList.h"
 #include "support/ScriptedPanels.h"
 
 using namespace GitTesting;

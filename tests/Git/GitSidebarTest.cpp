@@ -19,12 +19,12 @@
 #include "App/CommandServices.h"
 #include "App/GitCommands.h"
 #include "support/LongJobs.h"
-#include "Views/BusySpinner.h"
-#include "Views/ChangeListView.h"
-#include "Views/ChangeRow.h"
-#include "Views/GitRepositoryPanel.h"
-#include "Views/GitSidebar.h"
-#include "Views/SidebarHeader.h"
+#include "Views/Shared/BusySpinner.h"
+#include "Views/Git/ChangeListView.h"
+#include "Views/Git/ChangeRow.h"
+#include "Views/Git/GitRepositoryPanel.h"
+#include "Views/Git/GitSidebar.h"
+#include "Views/Shared/SidebarHeader.h"
 
 using namespace GitTesting;
 

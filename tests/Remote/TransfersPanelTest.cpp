@@ -11,9 +11,9 @@
 
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
-#include "Views/TransferRowDelegate.h"
-#include "Views/TransferRows.h"
-#include "Views/TransfersPanel.h"
+#include "Views/Remote/TransferRowDelegate.h"
+#include "Views/Remote/TransferRows.h"
+#include "Views/Remote/TransfersPanel.h"
 #include "Workspace/WorkspaceFixture.h"
 #include "support/MemoryFileSystem.h"
 

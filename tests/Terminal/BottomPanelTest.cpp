@@ -9,8 +9,8 @@
 
 #include "Remote/RemoteSiteStore.h"
 #include "TerminalTesting.h"
-#include "Views/BottomPanelView.h"
-#include "Views/OutputPanel.h"
+#include "Views/Panel/BottomPanelView.h"
+#include "Views/Panel/OutputPanel.h"
 
 using namespace TerminalTesting;
 using TestSupport::flushEvents;

@@ -10,7 +10,7 @@
 #include "Platform/Beep.h"
 #include "Tools/RunServices.h"
 #include "App/TerminalCommands.h"
-#include "Views/RemoteSidebar.h"
+#include "Views/Remote/RemoteSidebar.h"
 #include "Remote/RemoteSite.h"
 #include "Syntax/EditorTheme.h"
 #include "TerminalTesting.h"

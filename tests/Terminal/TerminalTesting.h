@@ -13,8 +13,8 @@
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
 #include "Tools/TerminalManager.h"
-#include "Views/TerminalScreens.h"
-#include "Views/TerminalView.h"
+#include "Views/Panel/TerminalScreens.h"
+#include "Views/Panel/TerminalView.h"
 #include "Workspace/Workspace.h"
 #include "support/EventLoop.h"
 

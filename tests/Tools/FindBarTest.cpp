@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "Tools/FindController.h"
-#include "Views/FindBar.h"
-#include "Views/GoToLineView.h"
+#include "Views/Search/FindBar.h"
+#include "Views/Search/GoToLineView.h"
 
 namespace {
 

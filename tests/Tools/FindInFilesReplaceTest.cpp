@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "Platform/PathBytes.h"
-#include "Views/SearchResultsModel.h"
+#include "Views/Search/SearchResultsModel.h"
 #include "support/TestEnvironment.h"
 
 namespace {

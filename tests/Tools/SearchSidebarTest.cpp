@@ -8,11 +8,11 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include "Views/BusySpinner.h"
-#include "Views/ElidedLabel.h"
-#include "Views/SearchResultRows.h"
-#include "Views/SearchResultsModel.h"
-#include "Views/SearchSidebar.h"
+#include "Views/Shared/BusySpinner.h"
+#include "Views/Shared/ElidedLabel.h"
+#include "Views/Search/SearchResultRows.h"
+#include "Views/Search/SearchResultsModel.h"
+#include "Views/Search/SearchSidebar.h"
 
 namespace {
 

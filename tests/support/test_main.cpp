@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 
 #include "Platform/Keychain.h"
-#include "Views/PreviewScheme.h"
+#include "Views/Preview/PreviewScheme.h"
 #include "support/TestEnvironment.h"
 #include "support/TestGroups.h"
 

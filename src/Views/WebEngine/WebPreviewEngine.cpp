@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "Views/PreviewEngine.h"
+#include "Views/Preview/PreviewEngine.h"
 #include "Views/WebEngine/WebPreviewServing.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlSchemeHandler>
 
-#include "Views/PreviewEngine.h"
+#include "Views/Preview/PreviewEngine.h"
 
 namespace WebPreviewServing {
 // Once, before the engine starts. No access: every document gets an opaque origin of its own,

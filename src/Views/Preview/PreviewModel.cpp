@@ -1,0 +1,379 @@
+#include "Views/Preview/PreviewModel.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <algorithm>
+#include <cmath>
+#include <signal.h>
+#include <utility>
+
+#include "Editor/EditorDocument.h"
+#include "Platform/Localization.h"
+#include "Text/TextStorage.h"
+#include "Tools/PreviewRenderer.h"
+#include "Views/Preview/PreviewEngineLoader.h"
+#include "Views/Preview/PreviewScheme.h"
+#include "Workspace/Workspace.h"
+
+namespace {
+
+const QString folderlessPage = QStringLiteral("preview.html");
+
+}
+
+PreviewModel::PreviewModel(Workspace &workspace, PreviewRenderer &renderer, QObject *parent)
+    : QObject(parent), engineFiles(PreviewEngineLoader::candidates()), workspace_(workspace), renderer_(renderer),
+      handler_(std::make_unique<PreviewSchemeHandler>())
+{
+    connect(&workspace_, &Workspace::documentsChanged, this, &PreviewModel::observeDocuments);
+    observeDocuments();
+}
+
+PreviewModel::~PreviewModel()
+{
+    // The engine's view tells of its end while this model is whole.
+    engine_.reset();
+}
+
+PreviewModel &PreviewModel::shared()
+{
+    // Lives for the whole run: its profile must outlive every page the window still holds.
+    static auto *model = new PreviewModel(Workspace::shared(), PreviewRenderer::shared());
+    return *model;
+}
+
+void PreviewModel::observeDocuments()
+{
+    for (const auto &doc : workspace_.documents())
+        connect(&doc->storage(), &TextStorage::edited, this, &PreviewModel::textEdited, Qt::UniqueConnection);
+}
+
+void PreviewModel::textEdited(int editedMask)
+{
+    // Colours the highlighter lays on the text change no page.
+    if (editedMask & TextStorage::EditedCharacters)
+        schedule(false);
+}
+
+QWidget *PreviewModel::makeWebView(QWidget *parent)
+{
+    if (!engine_) {
+        QString error;
+        engine_ = PreviewEngineLoader::load(engineFiles, *this, error);
+        if (!engine_) {
+            auto *label = new QLabel(L("No se pudo cargar la vista previa: %1").arg(error), parent);
+            label->setObjectName(QStringLiteral("previewUnavailable"));
+            label->setAlignment(Qt::AlignCenter);
+            label->setWordWrap(true);
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            label->setMargin(12);
+            return label;
+        }
+    }
+    QWidget *view = engine_->makeView(parent);
+    viewLive_ = true;
+    markdownDoc_.reset();
+    loadingURL_.clear();
+    pageURL_.clear();
+    updating_ = editWaiting_ = replacing_ = freshRenderer_ = false;
+    ++rendererRun_;
+    MainQueue::async([self = QPointer<PreviewModel>(this)] {
+        if (self)
+            self->schedule(true);
+    });
+    return view;
+}
+
+bool PreviewModel::admits(const QUrl &url, PreviewFetch kind) const
+{
+    return handler_->admits(url, kind);
+}
+
+PreviewAnswer PreviewModel::answer(const QString &urlPath, PreviewFetch kind) const
+{
+    return handler_->answer(urlPath, kind);
+}
+
+void PreviewModel::loadStarted()
+{
+    Q_EMIT pageStarted();
+}
+
+void PreviewModel::loadFinished(const QUrl &url, bool ok)
+{
+    if (pendingScroll_) {
+        engine_->runScript(*pendingScroll_, {}, PreviewWorld::program);
+        pendingScroll_.reset();
+    }
+    // An earlier load cut short by a newer one finishes too; only the newest one counts.
+    if (url == loadingURL_) {
+        loadingURL_.clear();
+        if (!ok)
+            markdownDoc_.reset();
+        if (editWaiting_) {
+            editWaiting_ = false;
+            render(true);
+        }
+    }
+    Q_EMIT pageLoaded(url, ok);
+}
+
+void PreviewModel::rendererEnded()
+{
+    if (!replacing_)
+        return;
+    replacing_ = false;
+    freshRenderer_ = true;
+    render();
+}
+
+void PreviewModel::viewGone()
+{
+    viewLive_ = false;
+    ++rendererRun_;
+}
+
+void PreviewModel::schedule(bool immediate)
+{
+    if (!workspace_.showPreview())
+        return;
+    work_.schedule(immediate ? 0 : typingDelayMs, [this, immediate] { render(!immediate); });
+}
+
+namespace {
+
+// The longest answer a reader's place takes: a part and an offset, as JSON.
+constexpr qsizetype placeAnswerLimit = 80;
+
+// What the page answered for the reader's place; numbers only go on, and anything longer than a
+// place is dropped unread.
+PreviewPlace readerPlace(const QVariant &answer)
+{
+    if (answer.typeId() != QMetaType::QString || answer.toString().size() > placeAnswerLimit)
+        return {};
+    const QJsonValue at = QJsonDocument::fromJson(QStringLiteral("[%1]").arg(answer.toString()).toUtf8()).array().at(0);
+    const auto number = [](double v) { return std::isfinite(v) ? v : 0.0; };
+    if (at.isObject() && at[QLatin1String("part")].isDouble() && at[QLatin1String("y")].isDouble())
+        return {std::max(0, at[QLatin1String("part")].toInt()), number(at[QLatin1String("y")].toDouble())};
+    return {std::nullopt, number(at.toDouble(0.0))};
+}
+
+}
+
+bool PreviewModel::updateInPlace(const EditorDocument &doc)
+{
+    if (doc.language().id != QLatin1String("markdown") || markdownDoc_ != doc.id())
+        return false;
+    // An edit elsewhere (another document) leaves this page as it is.
+    const quint64 version = doc.storage().version();
+    if (version == markdownVersion_ && loadingURL_.isEmpty() && !updating_)
+        return true;
+    // The page still loading, or busy with the previous edit: it takes the newest text after.
+    if (!loadingURL_.isEmpty() || updating_) {
+        editWaiting_ = true;
+        return true;
+    }
+    const quint64 generation = ++generation_;
+    updating_ = true;
+    ask(PreviewRenderer::markdownUpdateScript(doc.text()), [this, generation, version](const QVariant &done) {
+        updating_ = false;
+        if (generation == generation_) {
+            if (done.toBool())
+                markdownVersion_ = version;
+            if (!done.toBool()) {
+                // Not our Markdown page after all (a script of the document replaced it): a new page.
+                markdownDoc_.reset();
+                render();
+                return;
+            }
+            Q_EMIT pageUpdated();
+        }
+        if (editWaiting_) {
+            editWaiting_ = false;
+            render(true);
+        }
+    });
+    return true;
+}
+
+void PreviewModel::ask(const QString &script, std::function<void(const QVariant &)> answer, PreviewWorld world)
+{
+    // No renderer: nothing would answer, and no script runs.
+    const qint64 pid = engine_->rendererPid();
+    if (pid <= 0) {
+        answer(QVariant());
+        return;
+    }
+    auto pending = std::make_shared<std::function<void(const QVariant &)>>(std::move(answer));
+    engine_->runScript(script, [self = QPointer<PreviewModel>(this), run = rendererRun_, pending](const QVariant &value) {
+        if (self && run == self->rendererRun_ && *pending)
+            std::exchange(*pending, {})(value);
+    }, world);
+    QTimer::singleShot(unresponsiveMs, this, [this, run = rendererRun_, pending, pid] {
+        if (!*pending || run != rendererRun_)
+            return;
+        // The call went with a renderer the engine has let go: the page moved on.
+        if (!viewLive_ || engine_->rendererPid() != pid)
+            std::exchange(*pending, {})(QVariant());
+        else
+            replaceRenderer();
+    });
+}
+
+void PreviewModel::replaceRenderer()
+{
+    const qint64 pid = engine_->rendererPid();
+    ++rendererRun_;
+    updating_ = editWaiting_ = false;
+    markdownDoc_.reset();
+    loadingURL_.clear();
+    pageURL_.clear();
+    pendingScroll_.reset();
+    // The engine has no call that stops a script; it starts a new renderer for the next load
+    // once it has seen this one end.
+    replacing_ = pid > 0 && ::kill(pid_t(pid), SIGKILL) == 0;
+    if (!replacing_) {
+        freshRenderer_ = true;
+        render();
+    }
+}
+
+void PreviewModel::dialogAsked(PreviewDialog dialog)
+{
+    // Once per render: a page that asks in a loop must not flood the panel.
+    if (std::exchange(dialogNoted_, true))
+        return;
+    QString asked;
+    switch (dialog) {
+    case PreviewDialog::alert:
+        asked = QStringLiteral("alert()");
+        break;
+    case PreviewDialog::confirm:
+        asked = QStringLiteral("confirm()");
+        break;
+    case PreviewDialog::prompt:
+        asked = QStringLiteral("prompt()");
+        break;
+    case PreviewDialog::leavingPage:
+        asked = L("salir de la página");
+        break;
+    }
+    workspace_.log(L("Vista previa: la página pidió un diálogo (%1); la vista previa no muestra diálogos.").arg(asked));
+}
+
+void PreviewModel::render(bool afterEdit)
+{
+    const std::shared_ptr<EditorDocument> doc = workspace_.activeDocument();
+    // While a stuck renderer ends, the render that follows its end shows the document then active.
+    if (!viewLive_ || !doc || replacing_)
+        return;
+    // This render reads the text as it is now: a render still planned for an earlier edit would
+    // show the same.
+    work_.cancel();
+    // A new renderer has no page to ask anything.
+    const bool fresh = std::exchange(freshRenderer_, false);
+    if (!fresh && afterEdit && updateInPlace(*doc))
+        return;
+    editWaiting_ = false;
+    const quint64 generation = ++generation_;
+    // The page on show must take the new one: a script of its own that never ends would hold it.
+    if (!fresh && lastDoc_ != doc->id())
+        ask(QStringLiteral("0"), [](const QVariant &) {}, PreviewWorld::program);
+    if (!PreviewRenderer::supports(doc.get())) {
+        load({PreviewRenderer::noPreviewPage(doc->language().displayName()), std::nullopt}, folderlessPage, std::nullopt,
+             std::nullopt, std::nullopt);
+        return;
+    }
+    const bool same = !fresh && lastDoc_ == doc->id();
+    lastDoc_ = doc->id();
+    QString fileName = folderlessPage;
+    std::optional<QString> readable;
+    if (const auto path = doc->fileURL()) {
+        fileName = QFileInfo(*path).fileName();
+        // Pages read files of their project (else of their own folder), nothing else.
+        readable = workspace_.projectRoot(*path).value_or(QFileInfo(*path).absolutePath());
+    }
+    std::optional<QUuid> markdownDoc;
+    if (doc->language().id == QLatin1String("markdown"))
+        markdownDoc = doc->id();
+    // The Markdown page is made of the text as it is now (its completion comes at once).
+    const quint64 version = doc->storage().version();
+    renderer_.html(*doc, [self = QPointer<PreviewModel>(this), generation, same, fileName, readable, markdownDoc,
+                          version](PreviewPage page) {
+        // A newer render was asked for meanwhile (a slow PHP run): its page wins.
+        if (!self || generation != self->generation_ || !self->viewLive_)
+            return;
+        if (!same) {
+            self->load(page, fileName, readable, std::nullopt, markdownDoc, version);
+            return;
+        }
+        // Asked where the page's scripts cannot answer in its place.
+        self->ask(PreviewRenderer::readerPlaceScript(markdownDoc && self->markdownDoc_ == markdownDoc),
+                  [self, generation, page, fileName, readable, markdownDoc, version](const QVariant &answer) {
+                      if (generation == self->generation_)
+                          self->load(page, fileName, readable, readerPlace(answer), markdownDoc, version);
+                  }, PreviewWorld::program);
+    });
+}
+
+void PreviewModel::load(const PreviewPage &page, const QString &fileName, const std::optional<QString> &readable,
+                        std::optional<PreviewPlace> place, std::optional<QUuid> markdownDoc, quint64 version)
+{
+    QUrl url = PreviewScheme::pageURL(page.folder, fileName, generation_);
+    pendingScroll_.reset();
+    if (place && markdownDoc) {
+        // A Markdown page goes there itself, before it first paints: a long one shows the
+        // reader's place first rather than its top.
+        QUrlQuery query(url);
+        if (place->part)
+            query.addQueryItem(QStringLiteral("part"), QString::number(*place->part));
+        query.addQueryItem(QStringLiteral("y"), QString::number(place->y, 'f', 1));
+        url.setQuery(query);
+    } else if (place && !place->part) {
+        pendingScroll_ = QStringLiteral("window.scrollTo(0, %1)").arg(QString::number(place->y, 'f', 1));
+    }
+    handler_->setPage(url, page.html, page.folder ? readable : std::nullopt, page.sealed);
+    dialogNoted_ = false;
+    markdownDoc_ = markdownDoc;
+    markdownVersion_ = version;
+    loadingURL_ = url;
+    // Only a page left behind can hold the renderer as the new one loads; a new renderer has
+    // none, and a page that hangs it by itself waits for the next render, as it would anyway.
+    const bool leaving = !std::exchange(pageURL_, url).isEmpty();
+    updating_ = false;
+    engine_->load(url);
+    if (leaving)
+        watchLoad(url);
+}
+
+void PreviewModel::watchLoad(const QUrl &url)
+{
+    // The page left behind may hold the renderer as it goes (a script looping while the page is
+    // hidden or unloaded), before or after the new page has loaded, which then never shows: the
+    // renderer is asked now and then until it answers with the new page loaded, and one that
+    // leaves the question unanswered for unresponsiveMs is replaced. A page that only loads
+    // slowly answers and stays.
+    QTimer::singleShot(loadCheckMs, this, [this, url, run = rendererRun_] {
+        const auto onShow = [this, url, run] { return run == rendererRun_ && viewLive_ && pageURL_ == url; };
+        if (!onShow())
+            return;
+        const bool loaded = loadingURL_ != url;
+        auto answered = std::make_shared<bool>(false);
+        engine_->runScript(QStringLiteral("0"), [self = QPointer<PreviewModel>(this), url, answered, loaded](const QVariant &) {
+            *answered = true;
+            if (self && !loaded)
+                self->watchLoad(url);
+        }, PreviewWorld::program);
+        QTimer::singleShot(unresponsiveMs, this, [this, onShow, answered] {
+            if (!*answered && onShow())
+                replaceRenderer();
+        });
+    });
+}

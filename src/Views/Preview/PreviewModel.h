@@ -1,0 +1,136 @@
+#pragma once
+// Decides when the preview renders and loads the page into its web view: half a second after
+// the last edit in any document, at once on request; the same document keeps its scroll
+// position across renders. Only the newest render loads (a slow PHP run never replaces a
+// later page). Nothing renders while the preview column is hidden. An edit of the Markdown
+// document on show reaches its page in place rather than through a new page.
+//
+// A page never raises a dialog (alert answers at once, confirm no, prompt nothing, a question
+// on leaving the page yes); the output panel says so once per render. A page whose renderer
+// leaves a call unanswered for unresponsiveMs runs a script that does not end: the renderer
+// is killed and the render goes to a new one. So is a renderer that stops answering while a new
+// page loads or just after (the page left behind loops as it goes). Main thread only.
+//
+// The web engine is a module loaded when the first view is made (PreviewEngineLoader); until
+// then nothing of it is in memory. When it cannot be loaded, the column says why.
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Platform/MainQueue.h"
+#include "Views/Preview/PreviewEngine.h"
+
+class PreviewRenderer;
+class EditorDocument;
+class PreviewSchemeHandler;
+class QWidget;
+class Workspace;
+struct PreviewPage;
+
+// The reader's place on a page: a part of a long Markdown page and the distance into it, or a
+// plain offset.
+struct PreviewPlace {
+    std::optional<int> part;
+    double y = 0;
+};
+
+class PreviewModel : public QObject, private PreviewEngineHost
+{
+    Q_OBJECT
+public:
+    static constexpr int typingDelayMs = 500;
+    static constexpr int defaultUnresponsiveMs = 5000;
+    // How often a page still loading is asked whether its renderer answers.
+    static constexpr int loadCheckMs = 1000;
+
+    PreviewModel(Workspace &workspace, PreviewRenderer &renderer, QObject *parent = nullptr);
+    ~PreviewModel() override;
+    static PreviewModel &shared();
+
+    // The web view of the preview column (a new one each time the column shows), served by
+    // this model's scheme handler; the first one loads the engine. Without the engine, a label
+    // that says why.
+    QWidget *makeWebView(QWidget *parent = nullptr);
+    // The engine, once a view was made (tests and benchmarks run scripts in the page with it).
+    PreviewEngine *engine() const { return engine_.get(); }
+    // Where the engine's module is looked for (tests name a missing one).
+    QStringList engineFiles;
+    // Certificates (DER) a page's https resources may have though the system does not trust
+    // them: tests' own servers'. None in the program.
+    QList<QByteArray> trustedCertificates;
+
+    // Plans a render: now, or after typingDelayMs without a further request. Nothing while the
+    // preview is hidden.
+    void schedule(bool immediate);
+    // Renders the active document into the web view now. `afterEdit`: its text changed; a
+    // Markdown page of the same document then takes the new text in place (pageUpdated).
+    void render(bool afterEdit = false);
+
+    std::optional<QUuid> lastDocument() const { return lastDoc_; }
+    // How long a page may leave a call unanswered before its renderer is taken as stuck.
+    int unresponsiveMs = defaultUnresponsiveMs;
+    // Delivered with every page that starts loading, and with every page loaded (tests and
+    // benchmarks wait for them).
+    Q_SIGNAL void pageStarted();
+    Q_SIGNAL void pageLoaded(const QUrl &url, bool ok);
+    // Delivered when the page on show took a document's new text in place.
+    Q_SIGNAL void pageUpdated();
+
+private:
+    // PreviewEngineHost
+    bool admits(const QUrl &url, PreviewFetch kind) const override;
+    PreviewAnswer answer(const QString &urlPath, PreviewFetch kind) const override;
+    bool trusts(const QByteArray &certificate) const override { return trustedCertificates.contains(certificate); }
+    void loadStarted() override;
+    void loadFinished(const QUrl &url, bool ok) override;
+    void rendererEnded() override;
+    void dialogAsked(PreviewDialog dialog) override;
+    void viewGone() override;
+
+    void observeDocuments();
+    void textEdited(int editedMask);
+    bool updateInPlace(const EditorDocument &doc);
+    // Runs `script` in the page on show, in `world`; `answer` comes unless the renderer is
+    // replaced first (no answer within unresponsiveMs replaces it).
+    void ask(const QString &script, std::function<void(const QVariant &)> answer,
+             PreviewWorld world = PreviewWorld::page);
+    void replaceRenderer();
+    // Replaces the renderer when it stops answering while `url` loads or just after.
+    void watchLoad(const QUrl &url);
+    void load(const PreviewPage &page, const QString &fileName, const std::optional<QString> &readable,
+              std::optional<PreviewPlace> place, std::optional<QUuid> markdownDoc, quint64 version = 0);
+
+    Workspace &workspace_;
+    PreviewRenderer &renderer_;
+    std::unique_ptr<PreviewSchemeHandler> handler_;
+    std::unique_ptr<PreviewEngine> engine_;
+    // The engine's newest view lives.
+    bool viewLive_ = false;
+    DelayedCall work_;
+    std::optional<QUuid> lastDoc_;
+    quint64 generation_ = 0;
+    // The script that restores the reader's place once the new page has loaded (a Markdown page
+    // finds it in its address).
+    std::optional<QString> pendingScroll_;
+    // The page on show (or loading) is this Markdown document's, able to take edits in place.
+    std::optional<QUuid> markdownDoc_;
+    // The version of that document's text the page shows (or loads).
+    quint64 markdownVersion_ = 0;
+    QUrl loadingURL_;
+    // The page loaded last into the renderer on show, loading or not; none in a new renderer.
+    QUrl pageURL_;
+    bool updating_ = false;
+    bool editWaiting_ = false;
+    // Counts the renderers the page had: an answer or a silence of an earlier one counts no more.
+    quint64 rendererRun_ = 0;
+    // A stuck renderer was killed and its end is awaited; then the page renders in a new one.
+    bool replacing_ = false;
+    bool freshRenderer_ = false;
+    // The output panel heard of a dialog the page on show asked for.
+    bool dialogNoted_ = false;
+};

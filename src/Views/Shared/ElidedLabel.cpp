@@ -1,0 +1,74 @@
+#include "Views/Shared/ElidedLabel.h"
+
+#include "Views/Shared/ViewText.h"
+
+#include <QEvent>
+#include <QPainter>
+
+ElidedLabel::ElidedLabel(Qt::TextElideMode mode, QWidget *parent) : QWidget(parent), mode_(mode)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void ElidedLabel::setText(const QString &text)
+{
+    const QString shown = ViewText::literalLine(text);
+    if (shown == text_)
+        return;
+    text_ = shown;
+    updateGeometry();
+    updateTip();
+    update();
+}
+
+void ElidedLabel::setColor(const QColor &color)
+{
+    if (color == color_)
+        return;
+    color_ = color;
+    update();
+}
+
+QString ElidedLabel::shownText() const
+{
+    return fontMetrics().elidedText(text_, mode_, width());
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    const QFontMetrics fm = fontMetrics();
+    return {fm.horizontalAdvance(text_) + 1, fm.height()};
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    const QFontMetrics fm = fontMetrics();
+    return {std::min(sizeHint().width(), fm.horizontalAdvance(QStringLiteral("…")) * 3), fm.height()};
+}
+
+void ElidedLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setPen(color_.isValid() ? color_ : palette().color(QPalette::WindowText));
+    p.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shownText());
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateTip();
+}
+
+void ElidedLabel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        updateTip();
+    }
+}
+
+void ElidedLabel::updateTip()
+{
+    setToolTip(shownText() == text_ ? QString() : text_);
+}

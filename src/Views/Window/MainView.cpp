@@ -1,0 +1,248 @@
+#include "Views/Window/MainView.h"
+
+#include "Platform/MainQueue.h"
+#include "Settings/Preferences.h"
+#include "Views/Window/ActivityBar.h"
+#include "Views/Window/EditorArea.h"
+#include "Views/Window/SplitHandle.h"
+#include "Views/Window/StatusBar.h"
+#include "Views/Window/ToastView.h"
+#include "Workspace/WindowServices.h"
+#include "Workspace/Workspace.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// Fills its slot and goes away with it.
+void fillSlot(QWidget *slot, QWidget *content)
+{
+    content->setParent(slot);
+    slot->layout()->addWidget(content);
+    content->show();
+}
+
+void emptySlot(QPointer<QWidget> &content)
+{
+    if (!content)
+        return;
+    content->hide();
+    content->deleteLater(); // it may be inside one of its own handlers
+    content = nullptr;
+}
+
+QWidget *makeSlot(QWidget *parent)
+{
+    auto *slot = new QWidget(parent);
+    auto *layout = new QVBoxLayout(slot);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return slot;
+}
+
+}
+
+MainView::MainView(Workspace &workspace, WindowServices &services, Preferences &preferences, MacroRecorder &macros,
+                   QWidget *parent)
+    : QWidget(parent), workspace_(workspace), services_(services)
+{
+    setAcceptDrops(true);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *mainRow = new QHBoxLayout;
+    mainRow->setSpacing(0);
+    column->addLayout(mainRow, 1);
+    statusBar_ = new StatusBar(workspace_, services_, preferences, macros, this);
+    column->addWidget(statusBar_);
+
+    activityBar_ = new ActivityBar(workspace_, services_, this);
+    mainRow->addWidget(activityBar_);
+    sidebar_ = makeSlot(this);
+    sidebar_->setObjectName(QStringLiteral("sidebar"));
+    mainRow->addWidget(sidebar_);
+    sidebarHandle_ = new SplitHandle(SplitHandle::Axis::horizontal, [this](qreal d) {
+        workspace_.setSidebarWidth(std::max(minSidebarWidth, std::min(workspace_.sidebarWidth() + d, maxSidebarWidth)));
+    }, this);
+    mainRow->addWidget(sidebarHandle_);
+
+    auto *editorColumn = new QVBoxLayout;
+    editorColumn->setSpacing(0);
+    mainRow->addLayout(editorColumn, 1);
+    editorArea_ = new EditorArea(workspace_, services_, this);
+    editorColumn->addWidget(editorArea_, 1);
+    bottomHandle_ = new SplitHandle(SplitHandle::Axis::vertical, [this](qreal d) {
+        // The handle sits above the panel: dragging up makes it taller.
+        workspace_.setBottomHeight(std::max(minBottomHeight, std::min(workspace_.bottomHeight() - d, maxBottomHeight)));
+    }, this);
+    editorColumn->addWidget(bottomHandle_);
+    bottom_ = makeSlot(this);
+    bottom_->setObjectName(QStringLiteral("bottomPanel"));
+    editorColumn->addWidget(bottom_);
+
+    toast_ = new ToastView(this);
+
+    connect(&workspace_, &Workspace::sidebarModeChanged, this, &MainView::updateSidebar);
+    connect(&workspace_, &Workspace::sidebarWidthChanged, this, [this] { sidebar_->setFixedWidth(qRound(workspace_.sidebarWidth())); });
+    connect(&workspace_, &Workspace::bottomPanelChanged, this, &MainView::updateBottom);
+    connect(&workspace_, &Workspace::bottomHeightChanged, this, [this] { bottom_->setFixedHeight(qRound(workspace_.bottomHeight())); });
+    for (auto signal : {&Workspace::showCommandPaletteChanged, &Workspace::showGoToLineChanged, &Workspace::paletteModeChanged})
+        connect(&workspace_, signal, this, &MainView::scheduleOverlay);
+    connect(&workspace_, &Workspace::toastChanged, this, [this] { toast_->setMessage(workspace_.toast()); });
+
+    sidebar_->setFixedWidth(qRound(workspace_.sidebarWidth()));
+    bottom_->setFixedHeight(qRound(workspace_.bottomHeight()));
+    updateSidebar();
+    updateBottom();
+    updateOverlay();
+    if (workspace_.toast())
+        toast_->setMessage(workspace_.toast());
+}
+
+QSize MainView::minimumSizeHint() const
+{
+    // The window keeps its own minimum; the sidebar and the panel never raise it.
+    return {ActivityBar::barWidth, StatusBar::barHeight};
+}
+
+void MainView::updateSidebar()
+{
+    emptySlot(sidebarContent_);
+    const auto mode = workspace_.sidebarMode();
+    sidebar_->setVisible(mode.has_value());
+    sidebarHandle_->setVisible(mode.has_value());
+    if (mode && services_.makeSidebar)
+        if (QWidget *content = services_.makeSidebar(workspace_, *mode)) {
+            sidebarContent_ = content;
+            fillSlot(sidebar_, content);
+        }
+}
+
+void MainView::updateBottom()
+{
+    const bool shown = workspace_.bottomPanel().has_value();
+    bottom_->setVisible(shown);
+    bottomHandle_->setVisible(shown);
+    if (!shown) {
+        emptySlot(bottomContent_);
+        return;
+    }
+    // The panel follows the workspace's choice itself while it shows.
+    if (!bottomContent_ && services_.makeBottomPanel)
+        if (QWidget *content = services_.makeBottomPanel(workspace_)) {
+            bottomContent_ = content;
+            fillSlot(bottom_, content);
+        }
+}
+
+void MainView::scheduleOverlay()
+{
+    // Commands set the mode and the flag one after the other: build for where they end.
+    overlayLater_.schedule(0, [this] { updateOverlay(); });
+}
+
+void MainView::updateOverlay()
+{
+    overlayLater_.cancel();
+    OverlayKind wanted = OverlayKind::none;
+    if (workspace_.showCommandPalette() && services_.makeCommandPalette)
+        wanted = OverlayKind::palette;
+    else if (workspace_.showGoToLine() && services_.makeGoToLine)
+        wanted = OverlayKind::goToLine;
+    const int mode = int(workspace_.paletteMode());
+    const bool same = wanted == overlayKind_ && (wanted != OverlayKind::palette || mode == overlayPaletteMode_);
+    if (same && (overlay_ || wanted == OverlayKind::none))
+        return;
+    // Each showing starts afresh; the one closing may be inside its own handler.
+    if (overlay_) {
+        overlay_->removeEventFilter(this);
+        emptySlot(overlay_);
+    }
+    overlayKind_ = wanted;
+    overlayPaletteMode_ = mode;
+    if (wanted == OverlayKind::palette)
+        overlay_ = services_.makeCommandPalette(workspace_, workspace_.paletteMode());
+    else if (wanted == OverlayKind::goToLine)
+        overlay_ = services_.makeGoToLine(workspace_);
+    if (!overlay_)
+        return;
+    overlay_->setParent(this);
+    overlay_->installEventFilter(this);
+    overlay_->show();
+    overlay_->raise();
+    toast_->raise();
+    placeOverlays();
+}
+
+void MainView::placeOverlays()
+{
+    if (overlay_) {
+        QSize s = overlay_->sizeHint().expandedTo(overlay_->minimumSizeHint()).expandedTo(overlay_->minimumSize());
+        s.setWidth(std::min(s.width(), width()));
+        overlay_->setGeometry((width() - s.width()) / 2, overlayInset, s.width(), s.height());
+    }
+    toast_->placeIn(rect());
+}
+
+void MainView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeOverlays();
+}
+
+bool MainView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == overlay_ && event->type() == QEvent::LayoutRequest)
+        MainQueue::async([self = QPointer<MainView>(this)] {
+            if (self)
+                self->placeOverlays();
+        });
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Dropping files
+
+QStringList MainView::droppedFiles(const QMimeData &data)
+{
+    QStringList paths;
+    if (!data.hasUrls())
+        return paths;
+    for (const QUrl &url : data.urls())
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+            paths << url.toLocalFile();
+    return paths;
+}
+
+void MainView::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Only drags that carry files; no highlight is drawn while one hovers.
+    if (!droppedFiles(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!droppedFiles(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainView::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = droppedFiles(*event->mimeData());
+    // The drop succeeds at once. Opening may ask questions, and a dialog inside the drop
+    // would stall the program the files come from, so they open on the next turn, in order:
+    // the last ends up active.
+    event->acceptProposedAction();
+    if (paths.isEmpty())
+        return;
+    MainQueue::async([ws = QPointer<Workspace>(&workspace_), paths] {
+        for (const QString &path : paths)
+            if (ws)
+                ws->open(path);
+    });
+}

@@ -1,0 +1,282 @@
+#include "Views/ViewsFixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+
+#include "Views/Search/CommandPalette.h"
+#include "Views/Window/MainView.h"
+
+namespace {
+
+using namespace ViewsTesting;
+using TestSupport::waitUntil;
+
+class PaletteView : public ViewsFixture
+{
+protected:
+    PaletteView()
+    {
+        for (const char *name : {"Alfa", "Beta", "Gamma"}) {
+            const QString title = QString::fromUtf8(name);
+            AppCommand c;
+            c.id = "test." + title.toLower();
+            c.title = title;
+            c.category = "Prueba";
+            c.enabled = [] { return true; };
+            c.run = [this, title] { ran(title); };
+            commands.push_back(c);
+        }
+        AppCommand folder;
+        folder.id = "file.openFolder";
+        folder.title = "Abrir carpeta…";
+        folder.category = "Archivo";
+        folder.key = "o";
+        folder.mods = KeyEquivalent::command | KeyEquivalent::option;
+        folder.enabled = [] { return false; };
+        commands.push_back(folder);
+        CommandPalette::install(services, commands);
+    }
+
+    std::unique_ptr<MainView> showView() { return showMainView(); }
+    CommandPalette *openPalette(MainView &view, PaletteMode mode)
+    {
+        ws->setPaletteMode(mode);
+        ws->setShowCommandPalette(true);
+        flushEvents();
+        auto *palette = qobject_cast<CommandPalette *>(view.overlay());
+        EXPECT_NE(palette, nullptr);
+        return palette;
+    }
+    // What an action saw when it ran: the panel gone, the editor's text view focused.
+    void ran(const QString &title)
+    {
+        runs << title;
+        PaneEditor *editor = ws->activeEditor();
+        QWidget *overlay = view_ ? view_->overlay() : nullptr;
+        sawPanelGone = !ws->showCommandPalette() && (!overlay || !overlay->isVisible());
+        sawEditorFocused = editor && QApplication::focusWidget() == editor->widget()->focusProxy(); // its text view
+    }
+    void key(CommandPalette *palette, Qt::Key k) { QTest::keyClick(palette->field(), k); }
+
+    std::vector<AppCommand> commands;
+    MainView *view_ = nullptr;
+    QStringList runs;
+    bool sawPanelGone = false, sawEditorFocused = false;
+};
+
+TEST_F(PaletteView, ArrowsStayInsideTheListAndTypingResetsTheHighlight)
+{
+    auto view = showView();
+    CommandPalette *palette = openPalette(*view, PaletteMode::commands);
+    ASSERT_TRUE(palette);
+    EXPECT_TRUE(palette->field()->hasFocus());
+    ASSERT_EQ(palette->rows().size(), 3u);
+    key(palette, Qt::Key_Up);
+    EXPECT_EQ(palette->selected(), 0);
+    for (int i = 0; i < 5; ++i)
+        key(palette, Qt::Key_Down);
+    EXPECT_EQ(palette->selected(), 2);
+    key(palette, Qt::Key_Up);
+    EXPECT_EQ(palette->selected(), 1);
+    QTest::keyClicks(palette->field(), "a");
+    EXPECT_EQ(palette->selected(), 0);
+
+    // An empty list: Down keeps 0, Return keeps the panel open with its text.
+    palette->field()->setText("zzz");
+    EXPECT_TRUE(palette->rows().empty());
+    key(palette, Qt::Key_Down);
+    EXPECT_EQ(palette->selected(), 0);
+    key(palette, Qt::Key_Return);
+    flushEvents();
+    EXPECT_TRUE(ws->showCommandPalette());
+    EXPECT_EQ(view->overlay(), palette);
+    EXPECT_EQ(palette->field()->text(), "zzz");
+    EXPECT_TRUE(runs.isEmpty());
+}
+
+TEST_F(PaletteView, ARowRunsAfterThePanelIsGoneAndTheEditorHasTheKeyboard)
+{
+    auto view = showView();
+    view_ = view.get();
+    auto doc = open("a.txt", nullptr, "uno\ndos\n");
+    flushEvents();
+    CommandPalette *palette = openPalette(*view, PaletteMode::commands);
+    ASSERT_TRUE(palette);
+    key(palette, Qt::Key_Down);
+    key(palette, Qt::Key_Return);
+    EXPECT_TRUE(runs.isEmpty()) << "the action waits for a later turn";
+    flushEvents();
+    EXPECT_EQ(runs, QStringList{"Beta"});
+    EXPECT_TRUE(sawPanelGone);
+    EXPECT_TRUE(sawEditorFocused);
+    EXPECT_EQ(view->overlay(), nullptr);
+    EXPECT_EQ(doc->lastTextView(), ws->activeEditor()->textLink());
+
+    // A click runs the row under it, not the highlighted one.
+    palette = openPalette(*view, PaletteMode::commands);
+    ASSERT_TRUE(palette);
+    const QRect third = palette->list()->visualRect(palette->list()->model()->index(2, 0));
+    QTest::mouseClick(palette->list()->viewport(), Qt::LeftButton, {}, third.center());
+    flushEvents();
+    EXPECT_EQ(runs, QStringList({"Beta", "Gamma"}));
+
+    // Escape closes without running anything and gives the editor the keyboard.
+    palette = openPalette(*view, PaletteMode::commands);
+    ASSERT_TRUE(palette);
+    key(palette, Qt::Key_Escape);
+    flushEvents();
+    EXPECT_FALSE(ws->showCommandPalette());
+    EXPECT_EQ(view->overlay(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), ws->activeEditor()->widget()->focusProxy());
+    EXPECT_EQ(runs.size(), 2);
+}
+
+TEST_F(PaletteView, GoToLineRowsMoveTheCaretIntoTheDocument)
+{
+    auto view = showView();
+    auto doc = open("a.txt", nullptr, "uno\ndos\ntres\n");
+    flushEvents();
+    CommandPalette *palette = openPalette(*view, PaletteMode::files);
+    ASSERT_TRUE(palette);
+    palette->field()->setText(":-9223372036854775808");
+    ASSERT_EQ(palette->rows().size(), 1u);
+    palette->field()->setText(":3");
+    key(palette, Qt::Key_Return);
+    flushEvents();
+    const TextRanges caret = ws->activeEditor()->selectedRanges();
+    ASSERT_FALSE(caret.empty());
+    EXPECT_EQ(caret.front(), TextRange(8, 0));
+
+    palette = openPalette(*view, PaletteMode::files);
+    ASSERT_TRUE(palette);
+    palette->field()->setText(":-9223372036854775808");
+    key(palette, Qt::Key_Return);
+    flushEvents();
+    EXPECT_EQ(ws->activeEditor()->selectedRanges().front(), TextRange(0, 0));
+}
+
+TEST_F(PaletteView, PlaceholdersAndEmptyTextsFollowThePanelsMode)
+{
+    auto view = showView();
+    struct Case {
+        PaletteMode mode;
+        bool folder;
+        QString query;
+        QString placeholder;
+        QString empty;
+    };
+    const QString openFolder = QStringLiteral("Abrí una carpeta (Ctrl+Alt+O) para buscar entre sus archivos.");
+    const QString filesPrompt =
+        QStringLiteral("Ir a un archivo del proyecto…  (escribí «:» para ir a una línea, «@» para símbolos)");
+    const std::vector<Case> cases = {
+        {PaletteMode::files, false, "zzz", filesPrompt, openFolder},
+        {PaletteMode::files, false, ">zzz", filesPrompt, openFolder},
+        {PaletteMode::files, true, "zzz", filesPrompt, "Sin resultados"},
+        {PaletteMode::commands, false, "zzz", QStringLiteral("Escribí un comando…  (Tip: «>» no hace falta)"), "Sin resultados"},
+        {PaletteMode::symbols, false, "", QStringLiteral("Ir a una función, clase o sección…"), "Sin resultados"},
+    };
+    for (const Case &c : cases) {
+        ws->setProjectFolders(c.folder ? QStringList{dir.path()} : QStringList{});
+        CommandPalette palette(*ws, c.mode, commands);
+        palette.field()->setText(c.query);
+        EXPECT_EQ(palette.field()->placeholderText(), c.placeholder);
+        EXPECT_TRUE(palette.rows().empty()) << c.query.toStdString();
+        EXPECT_FALSE(palette.emptyLabel()->isHidden());
+        EXPECT_TRUE(palette.list()->isHidden());
+        EXPECT_EQ(palette.emptyLabel()->text(), c.empty) << c.query.toStdString();
+    }
+}
+
+TEST_F(PaletteView, ProjectFilesJoinWhenTheirListArrivesAndOldListsAreDropped)
+{
+    QDir(dir.path()).mkpath("proj/src");
+    writeFile("proj/src/main.cpp", "int main() {}\n");
+    writeFile("proj/readme.md", "hola\n");
+    ws->setProjectFolders({dir.filePath("proj")});
+    auto view = showView();
+    open("notes.txt");
+    flushEvents();
+
+    CommandPalette *first = openPalette(*view, PaletteMode::files);
+    ASSERT_TRUE(first);
+    const quint64 firstOpening = first->opening();
+    ASSERT_TRUE(waitUntil([&] { return first->filesLoaded(); }));
+    EXPECT_EQ(first->rows().size(), 3u);
+    EXPECT_EQ(first->rows().front().title, "notes.txt");
+
+    // A list of an earlier opening reaching a new panel is left out.
+    ws->setShowCommandPalette(false);
+    flushEvents();
+    CommandPalette *second = openPalette(*view, PaletteMode::files);
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(waitUntil([&] { return second->filesLoaded(); }));
+    second->deliverFiles(firstOpening, PaletteFiles({"/elsewhere"}, {"/elsewhere/old.txt"}));
+    QStringList titles;
+    for (const PaletteItem &row : second->rows())
+        titles << row.title;
+    EXPECT_EQ(titles.size(), 3) << titles.join(", ").toStdString();
+    EXPECT_FALSE(titles.contains("old.txt"));
+
+    // Closing while a list is loading leaves nothing behind.
+    ws->setShowCommandPalette(false);
+    flushEvents();
+    ASSERT_TRUE(openPalette(*view, PaletteMode::files));
+    ws->setShowCommandPalette(false);
+    flushEvents();
+    TestSupport::settle(50);
+}
+
+// The symbols are read on a worker: the panel opens at once and fills when they arrive, shares
+// the document's read with the function list, keeps the list for the document, and never shows
+// a list read from an older text.
+TEST_F(PaletteView, SymbolsArriveFromAWorkerForTheCurrentTextOnly)
+{
+    auto view = showView();
+    auto doc = std::make_shared<EditorDocument>(QStringLiteral("function uno() {}\nfunction dos() {}\n"),
+                                                DocOrigin::local(dir.filePath("app.js")), Languages::javascript(),
+                                                std::nullopt, std::nullopt, [](std::function<void()>) {});
+    ws->add(doc, nullptr, true);
+    flushEvents();
+    const auto titles = [](const CommandPalette &palette) {
+        QStringList out;
+        for (const PaletteItem &row : palette.rows())
+            out << row.title + "@" + row.id;
+        return out;
+    };
+
+    int reads = 0;
+    QObject::connect(doc.get(), &EditorDocument::symbolsRead, [&] { ++reads; });
+
+    CommandPalette *palette = openPalette(*view, PaletteMode::symbols);
+    ASSERT_TRUE(palette);
+    doc->readSymbols(); // as the function list asks for the same text
+    ASSERT_TRUE(waitUntil([&] { return palette->symbols() != nullptr; }));
+    EXPECT_EQ(reads, 1) << "one read for both";
+    EXPECT_EQ(titles(*palette), QStringList({"uno@sym-9", "dos@sym-27"}));
+    EXPECT_EQ(doc->currentSymbols(), palette->symbols()->list());
+    QTest::keyClicks(palette->field(), "do");
+    EXPECT_EQ(titles(*palette), QStringList({"dos@sym-27"}));
+    ws->setShowCommandPalette(false);
+    flushEvents();
+
+    // The text changed under the list shown: the next keystroke shows nothing of the old list
+    // (its offsets no longer hold) until the new text's list arrives.
+    palette = openPalette(*view, PaletteMode::symbols);
+    ASSERT_TRUE(palette);
+    ASSERT_TRUE(waitUntil([&] { return titles(*palette).size() == 2; }));
+    doc->storage().replace(TextRange(0, 0), QStringLiteral("function cero() {}\n"));
+    QTest::keyClicks(palette->field(), "o");
+    EXPECT_TRUE(palette->rows().empty());
+    ASSERT_TRUE(waitUntil([&] { return titles(*palette).size() == 3; }));
+    QStringList shown = titles(*palette);
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({"cero@sym-9", "dos@sym-46", "uno@sym-28"}));
+    EXPECT_EQ(doc->currentSymbols(), palette->symbols()->list());
+    ws->setShowCommandPalette(false);
+    flushEvents();
+    TestSupport::settle(50);
+}
+
+}

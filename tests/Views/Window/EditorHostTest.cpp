@@ -1,0 +1,276 @@
+#include "Views/ViewsFixture.h"
+
+#include <QMimeData>
+#include <QUrl>
+
+#include "Views/Window/EditorArea.h"
+#include "Views/Window/EditorHost.h"
+#include "Views/Window/MainView.h"
+#include "Views/Window/PaneView.h"
+#include "Views/Window/StatusBar.h"
+#include "Views/Window/StatusButton.h"
+#include "Views/Window/ToastView.h"
+
+namespace {
+
+using namespace ViewsTesting;
+
+class Hosting : public ViewsFixture
+{
+protected:
+    std::unique_ptr<MainView> showView() { return showMainView(); }
+    QWidget *shownEditor(MainView &view, size_t pane)
+    {
+        const auto panes = view.editorArea()->paneViews();
+        if (pane >= panes.size() || !panes[pane]->host())
+            return nullptr;
+        return panes[pane]->host()->hostedWidget();
+    }
+};
+
+TEST_F(Hosting, OneEditorPerDocumentAndPaneWhateverIsShownAgain)
+{
+    auto view = showView();
+    auto a = open(QStringLiteral("a.txt"));
+    auto b = open(QStringLiteral("b.txt"));
+    flushEvents();
+    ASSERT_NE(shownEditor(*view, 0), nullptr);
+    EXPECT_EQ(shownEditor(*view, 0), ws->activeEditor()->widget());
+
+    // Tab switches back and forth re-host the cached editors.
+    for (int i = 0; i < 3; ++i) {
+        ws->activate(a);
+        flushEvents();
+        EXPECT_EQ(shownEditor(*view, 0), ws->cachedEditor(a->id(), ws->panes()[0]->id())->widget());
+        ws->activate(b);
+        flushEvents();
+    }
+    // Split toggles: the second pane gets its own editor of b, once.
+    for (int i = 0; i < 2; ++i) {
+        ws->toggleSplit();
+        flushEvents();
+        ASSERT_EQ(view->editorArea()->paneViews().size(), 2u);
+        EXPECT_NE(shownEditor(*view, 1), nullptr);
+        ws->setSplitVertical(i % 2 == 0);
+        flushEvents();
+        ws->toggleSplit();
+        flushEvents();
+    }
+    // The whole window content built again (the view gone and a new one made).
+    QPointer<QWidget> editorOfB = shownEditor(*view, 0);
+    view.reset();
+    flushEvents();
+    ASSERT_FALSE(editorOfB.isNull()) << "the workspace's editor outlives the view";
+    EXPECT_FALSE(editorOfB->isWindow()) << "parked, not a window of its own";
+    EXPECT_FALSE(editorOfB->isVisible());
+    view = showView();
+    EXPECT_EQ(shownEditor(*view, 0), editorOfB.data());
+
+    const QString paneA = Workspace::editorKey(a->id(), ws->panes()[0]->id());
+    const QString paneB = Workspace::editorKey(b->id(), ws->panes()[0]->id());
+    EXPECT_EQ(editorsMade[paneA], 1);
+    EXPECT_EQ(editorsMade[paneB], 1);
+    EXPECT_EQ(editorsMadeTotal(), 2 + 2) << "b in the second pane, once per split";
+}
+
+TEST_F(Hosting, FocusGoesToTheActivePaneOnly)
+{
+    auto view = showView();
+    auto a = open(QStringLiteral("a.txt"));
+    ws->toggleSplit(); // a in both panes, the second active
+    auto b = open(QStringLiteral("b.txt")); // into the second pane
+    flushEvents();
+    ASSERT_EQ(ws->activePaneID(), ws->panes()[1]->id());
+    QWidget *second = shownEditor(*view, 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), second->focusProxy()) << "the editor's text view";
+    EXPECT_EQ(b->lastTextView(), ws->cachedEditor(b->id(), ws->panes()[1]->id())->textLink());
+
+    // A new host in the inactive pane does not take the focus.
+    auto c = document(QStringLiteral("c.txt"));
+    ws->add(c, ws->panes()[0].get(), false);
+    ws->panes()[0]->setActiveID(c->id());
+    flushEvents();
+    EXPECT_NE(shownEditor(*view, 0), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), second->focusProxy());
+    EXPECT_EQ(ws->activePaneID(), ws->panes()[1]->id());
+
+    // Focusing the first pane's editor makes that pane active (the views do nothing for it);
+    // its accent line moves along.
+    shownEditor(*view, 0)->setFocus(Qt::MouseFocusReason);
+    flushEvents();
+    EXPECT_EQ(ws->activePaneID(), ws->panes()[0]->id());
+    const auto panes = view->editorArea()->paneViews();
+    EXPECT_TRUE(panes[0]->activeLine()->isVisible());
+    EXPECT_FALSE(panes[1]->activeLine()->isVisible());
+}
+
+TEST_F(Hosting, ClosingATabInItsActivationTurnIsClean)
+{
+    auto view = showView();
+    auto a = open(QStringLiteral("a.txt"));
+    auto b = open(QStringLiteral("b.txt"));
+    flushEvents();
+    ws->activate(a);
+    flushEvents(); // a's host is installed and its focus step is waiting
+    ws->activate(b);
+    QPointer<QWidget> editorOfB = ws->cachedEditor(b->id(), ws->activePaneID()) ? ws->cachedEditor(b->id(), ws->activePaneID())->widget() : nullptr;
+    view->editorArea()->paneViews()[0]->refresh(); // host b now, its focus step queued
+    ws->close(b, nullptr, true);
+    // The closed tab's editor is gone before the queued focus step runs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editorOfB.isNull());
+    flushEvents();
+    EXPECT_EQ(ws->cachedEditor(b->id(), ws->activePaneID()), nullptr);
+    EXPECT_TRUE(editorOfB.isNull());
+    ASSERT_NE(shownEditor(*view, 0), nullptr);
+    EXPECT_EQ(shownEditor(*view, 0), ws->activeEditor()->widget());
+    EXPECT_EQ(QApplication::focusWidget(), ws->activeEditor()->widget()->focusProxy()) << "the editor's text view";
+}
+
+TEST_F(Hosting, APaneWithoutDocumentShowsTheWelcomePage)
+{
+    auto view = showView();
+    auto pane = view->editorArea()->paneViews()[0];
+    EXPECT_NE(pane->welcome(), nullptr);
+    EXPECT_EQ(pane->host(), nullptr);
+    auto a = open(QStringLiteral("a.txt"));
+    flushEvents();
+    EXPECT_EQ(pane->welcome(), nullptr);
+    EXPECT_NE(pane->host(), nullptr);
+    ws->close(a, nullptr, true);
+    flushEvents();
+    EXPECT_NE(pane->welcome(), nullptr);
+}
+
+TEST_F(Hosting, FindBarShowsInTheActivePaneOnly)
+{
+    int made = 0;
+    services.makeFindBar = [&](Workspace &) {
+        ++made;
+        return new QWidget;
+    };
+    auto view = showView();
+    open(QStringLiteral("a.txt"));
+    ws->toggleSplit();
+    flushEvents();
+    ws->setFindVisible(true);
+    flushEvents();
+    auto panes = view->editorArea()->paneViews();
+    EXPECT_EQ(panes[0]->findBar(), nullptr);
+    ASSERT_NE(panes[1]->findBar(), nullptr);
+    ws->setActivePaneID(ws->panes()[0]->id());
+    flushEvents();
+    EXPECT_NE(panes[0]->findBar(), nullptr);
+    EXPECT_EQ(panes[1]->findBar(), nullptr);
+    EXPECT_EQ(made, 2);
+}
+
+// ---- The window's own handling: drops, overlays and the toast.
+
+TEST_F(Hosting, DroppedFilesOpenAfterTheDropAndTheLastEndsActive)
+{
+    auto view = showView();
+    const QString one = writeFile(QStringLiteral("one.txt"), "1");
+    const QString two = writeFile(QStringLiteral("two.txt"), "2");
+    const QString three = writeFile(QStringLiteral("three.txt"), "3");
+    QDir(dir.path()).mkdir(QStringLiteral("folder"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(one), QUrl::fromLocalFile(two), QUrl(QStringLiteral("https://example.com/x.txt")),
+                  QUrl::fromLocalFile(dir.filePath(QStringLiteral("folder"))), QUrl::fromLocalFile(three)});
+
+    // Dropped on an editor: the editor takes no files, so the window does.
+    open(QStringLiteral("a.txt"));
+    flushEvents();
+    QWidget *target = shownEditor(*view, 0);
+    ASSERT_NE(target, nullptr);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    EXPECT_TRUE(drop.isAccepted()) << "the drop succeeds at once";
+    EXPECT_EQ(ws->documents().size(), 1u) << "nothing opens inside the drop";
+
+    flushEvents();
+    ASSERT_EQ(ws->documents().size(), 4u);
+    EXPECT_EQ(ws->activeDocument()->fileURL(), three);
+    EXPECT_EQ(ws->projectFolders(), QStringList{dir.filePath(QStringLiteral("folder"))});
+    EXPECT_EQ(MainView::droppedFiles(data).size(), 4) << "the web address is left out";
+
+    // A drag of web addresses only is not taken.
+    QMimeData web;
+    web.setUrls({QUrl(QStringLiteral("https://example.com/"))});
+    QDragEnterEvent webEnter(at, Qt::CopyAction, &web, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &webEnter);
+    EXPECT_FALSE(webEnter.isAccepted());
+}
+
+TEST_F(Hosting, PaletteOverGoToLineEachMadeFreshWhenShown)
+{
+    int palettes = 0, fields = 0;
+    services.makeCommandPalette = [&](Workspace &, PaletteMode) {
+        ++palettes;
+        auto *w = new QWidget;
+        w->setObjectName(QStringLiteral("palette"));
+        w->setMinimumSize(400, 300);
+        return w;
+    };
+    services.makeGoToLine = [&](Workspace &) {
+        ++fields;
+        auto *w = new QWidget;
+        w->setObjectName(QStringLiteral("goToLine"));
+        w->setMinimumSize(300, 40);
+        return w;
+    };
+    auto view = showView();
+    EXPECT_EQ(view->overlay(), nullptr);
+    ws->setShowGoToLine(true);
+    ws->setShowCommandPalette(true);
+    flushEvents();
+    ASSERT_NE(view->overlay(), nullptr);
+    EXPECT_EQ(view->overlay()->objectName(), QStringLiteral("palette"));
+    EXPECT_EQ(view->overlay()->geometry(), QRect((view->width() - 400) / 2, 8, 400, 300)) << view->width();
+    ws->setShowCommandPalette(false);
+    flushEvents();
+    ASSERT_NE(view->overlay(), nullptr);
+    EXPECT_EQ(view->overlay()->objectName(), QStringLiteral("goToLine"));
+    ws->setShowGoToLine(false);
+    flushEvents();
+    EXPECT_EQ(view->overlay(), nullptr);
+    ws->setShowCommandPalette(true);
+    flushEvents();
+    EXPECT_EQ(palettes, 2);
+    EXPECT_EQ(fields, 1);
+}
+
+TEST_F(Hosting, AClickUnderTheToastReachesTheStatusBar)
+{
+    services.makeGoToLine = [](Workspace &) { return new QWidget; };
+    auto view = showView();
+    open(QStringLiteral("a.txt"));
+    flushEvents();
+    ws->showToast(QStringLiteral("Guardado"));
+    flushEvents();
+    ToastView *toast = view->toast();
+    ASSERT_TRUE(toast->isVisible());
+    EXPECT_EQ(toast->text(), QStringLiteral("Guardado"));
+    // Wait for the animation's end rather than its duration: a loaded machine runs timers late.
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return toast->progress() == 1.0; }));
+
+    // Lay the toast over the caret summary: a click there still lands on the summary.
+    QWidget *caret = view->statusBar()->right()->caretButton();
+    const QPoint point = caret->mapTo(view.get(), caret->rect().center());
+    toast->setGeometry(QRect(point - QPoint(60, 10), QSize(120, 20)));
+    toast->raise();
+    EXPECT_EQ(view->childAt(point), caret);
+    QTest::mouseClick(view->windowHandle(), Qt::LeftButton, {}, point);
+    flushEvents();
+    EXPECT_TRUE(ws->showGoToLine());
+
+    ws->setToast(std::nullopt);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !toast->isVisible(); }));
+}
+
+}
