@@ -12,6 +12,7 @@
 #include "App/CommandTesting.h"
 #include "App/MainMenu.h"
 #include "support/EventLoop.h"
+#include "support/OwnXServer.h"
 
 using namespace CommandTesting;
 
@@ -37,42 +38,8 @@ TEST(XKeyboard, ShortcutsAndAltGrThroughARealXServer)
     for (const char *needed : {"Xvfb", "xdotool", "setxkbmap"})
         ASSERT_FALSE(tool(needed).isEmpty()) << needed << " is missing (deps/debian-packages.txt)";
 
-    // A server of our own: changing its layout disturbs no other test.
-    QProcess server;
-    server.start(tool("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(server.waitForStarted(10000));
-    QByteArray number;
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
-        server.waitForReadyRead(100);
-        number += server.readAllStandardOutput();
-        return number.contains('\n');
-    }, 30000)) << "Xvfb gave no display number";
-    const QString display = ":" + QString::fromLatin1(number.trimmed());
-
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.remove("WAYLAND_DISPLAY");
-    // libxkbcommon-x11 hands strndup buffers without a terminator, which strndup allows but
-    // the strict string checks report; the X11 platform plugin cannot start under them.
-    QString asan = env.value("ASAN_OPTIONS");
-    asan.replace("strict_string_checks=1", "strict_string_checks=0");
-    env.insert("ASAN_OPTIONS", asan);
-    // The child needs no D-Bus; with a display and no bus, libdbus would start one through X11
-    // and keep that connection's buffers past the end of the program.
-    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_also_run_disabled_tests", "--gtest_filter=XKeyboardOnTheServer.DISABLED_*"});
-    const bool finished = child.waitForFinished(240000);
-    const QByteArray output = child.readAll();
-    server.terminate();
-    server.waitForFinished(5000);
-    ASSERT_TRUE(finished) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    // A server of its own: changing its layout disturbs no other test.
+    TestSupport::runDisabledTestOnOwnXServer("XKeyboardOnTheServer.DISABLED_*");
 }
 
 // Runs only inside the test above (DISABLED_ keeps it out of ordinary runs).

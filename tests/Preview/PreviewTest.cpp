@@ -47,6 +47,7 @@
 #include "Views/Preview/PreviewScheme.h"
 #include "Workspace/Workspace.h"
 #include "support/EventLoop.h"
+#include "support/OwnXServer.h"
 #include "support/WorkspaceFiles.h"
 
 namespace {
@@ -1269,45 +1270,14 @@ TEST_F(PreviewViewTest, APageThatLoopsAsItIsLeftGivesWayToTheNextOne)
 
 TEST(PreviewOnScreen, PagesWithABackgroundShowOnAnXServer)
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    ASSERT_FALSE(xvfb.isEmpty()) << "Xvfb is missing (deps/debian-packages.txt)";
-    // A server of our own: no window of another test covers the one read back.
-    QProcess server;
-    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(server.waitForStarted(10000));
-    QByteArray number;
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
-        server.waitForReadyRead(100);
-        number += server.readAllStandardOutput();
-        return number.contains('\n');
-    }, 30000)) << "Xvfb gave no display number";
-
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.remove("WAYLAND_DISPLAY");
-    // The program's own engine settings: the GPU process on, over the server's software OpenGL.
-    env.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--enable-logging=stderr --v=0");
-    // libxkbcommon-x11 hands strndup buffers without a terminator, which the strict string
-    // checks report; the X11 platform plugin cannot start under them.
-    QString asan = env.value("ASAN_OPTIONS");
-    asan.replace("strict_string_checks=1", "strict_string_checks=0");
-    // The server's OpenGL driver is unloaded before the leak check with allocations it keeps,
-    // which nothing can then name or suppress; this program's leaks are checked offscreen.
-    env.insert("ASAN_OPTIONS", asan + ":detect_leaks=0");
-    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_also_run_disabled_tests", "--gtest_filter=PreviewOnTheServer.DISABLED_*"});
-    const bool finished = child.waitForFinished(240000);
-    const QByteArray output = child.readAll();
-    server.terminate();
-    server.waitForFinished(5000);
-    ASSERT_TRUE(finished) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    TestSupport::runDisabledTestOnOwnXServer("PreviewOnTheServer.DISABLED_*", [](QProcessEnvironment &env) {
+        // The program's own engine settings: the GPU process on, over the server's software OpenGL.
+        env.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--enable-logging=stderr --v=0");
+        // The server's OpenGL driver is unloaded before the leak check with allocations it
+        // keeps, which nothing can then name or suppress; this program's leaks are checked
+        // offscreen.
+        env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    });
 }
 
 // Runs only inside the test above (DISABLED_ keeps it out of ordinary runs).

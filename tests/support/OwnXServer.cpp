@@ -1,0 +1,54 @@
+#include "support/OwnXServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "support/EventLoop.h"
+
+namespace TestSupport {
+
+void runDisabledTestOnOwnXServer(const QString &filter, const std::function<void(QProcessEnvironment &)> &adjust)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    ASSERT_FALSE(xvfb.isEmpty()) << "Xvfb is missing (deps/debian-packages.txt)";
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForStarted(10000));
+    QByteArray number;
+    ASSERT_TRUE(waitUntil([&] {
+        server.waitForReadyRead(100);
+        number += server.readAllStandardOutput();
+        return number.contains('\n');
+    }, 30000)) << "Xvfb gave no display number";
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("WAYLAND_DISPLAY");
+    // libxkbcommon-x11 hands strndup buffers without a terminator, which strndup allows but
+    // the strict string checks report; the X11 platform plugin cannot start under them.
+    QString asan = env.value("ASAN_OPTIONS");
+    asan.replace("strict_string_checks=1", "strict_string_checks=0");
+    env.insert("ASAN_OPTIONS", asan);
+    // The child needs no D-Bus; with a display and no bus, libdbus would start one through X11
+    // and keep that connection's buffers past the end of the program.
+    env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    if (adjust)
+        adjust(env);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_also_run_disabled_tests", "--gtest_filter=" + filter});
+    const bool finished = child.waitForFinished(240000);
+    const QByteArray output = child.readAll();
+    server.terminate();
+    server.waitForFinished(5000);
+    ASSERT_TRUE(finished) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+}
