@@ -180,6 +180,10 @@ UTF-8-Größe: </translation>
             <translation>%1 stammt aus einer anderen Version des Programms</translation>
         </message>
         <message>
+            <source>%1 es de otro usuario</source>
+            <translation>%1 gehört einem anderen Benutzer</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>%1 Leerzeichen</translation>
         </message>
@@ -190,6 +194,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>%1 no dio su motor web</source>
             <translation>%1 hat seine Web-Engine nicht bereitgestellt</translation>
+        </message>
+        <message>
+            <source>%1 no es un archivo común</source>
+            <translation>%1 ist keine gewöhnliche Datei</translation>
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
@@ -896,6 +904,10 @@ UTF-8-Größe: </translation>
             <translation>Damit kannst du ohne Speichern beenden und findest beim nächsten Mal alles so vor, wie du es verlassen hast.</translation>
         </message>
         <message>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>Mit diesen %1 Servern wäre die Liste der Sites größer als %2 MB, mehr als das Programm speichern kann; keiner wurde importiert.</translation>
+        </message>
+        <message>
             <source>Conectado a %1 (%2, %3)</source>
             <translation>Verbunden mit %1 (%2, %3)</translation>
         </message>
@@ -1248,6 +1260,14 @@ UTF-8-Größe: </translation>
             <translation>Makro mehrmals ausführen</translation>
         </message>
         <message>
+            <source>El archivo anida más de %1 elementos (línea %2); no se importa un archivo así.</source>
+            <translation>Die Datei verschachtelt mehr als %1 Elemente (Zeile %2); eine solche Datei wird nicht importiert.</translation>
+        </message>
+        <message>
+            <source>El archivo declara entidades XML (línea %1); no se importa un archivo así.</source>
+            <translation>Die Datei deklariert XML-Entitäten (Zeile %1); eine solche Datei wird nicht importiert.</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>Die Datei ist kein gültiges XML (Zeile %1): %2</translation>
         </message>
@@ -1268,6 +1288,10 @@ UTF-8-Größe: </translation>
             <translation>Die Datei ist größer, als der Server annimmt.</translation>
         </message>
         <message>
+            <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
+            <translation>Die Datei enthält einen zu langen Text in „%1“ (Zeile %2): Er ist länger als %3 Zeichen.</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>Die Änderung wird beim Neustart von ZudeZAR wirksam.</translation>
         </message>
@@ -1278,6 +1302,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>Der Datenträger ist schreibgeschützt.</translation>
+        </message>
+        <message>
+            <source>El enlace lleva fuera de la carpeta que se sube.</source>
+            <translation>Der Link führt aus dem Ordner heraus, der hochgeladen wird.</translation>
         </message>
         <message>
             <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
@@ -1402,6 +1430,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>El texto no es %1 válido.</source>
             <translation>Der Text ist kein gültiges %1.</translation>
+        </message>
+        <message>
+            <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
+            <translation>Der Text enthält Zeichen, die UTF-8 nicht speichern kann.</translation>
         </message>
         <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
@@ -1706,6 +1738,10 @@ UTF-8-Größe: </translation>
         <message>
             <source>Git</source>
             <translation>Git</translation>
+        </message>
+        <message>
+            <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
+            <translation>Git versteht den Namen „-“ als den vorherigen Branch; zu einem Branch mit diesem Namen kann nicht gewechselt werden.</translation>
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
@@ -2348,6 +2384,10 @@ UTF-8-Größe: </translation>
             <translation>Nicht gefunden – zum Beispiel /usr/bin/php</translation>
         </message>
         <message>
+            <source>No es un archivo común: es una tubería, un dispositivo o un socket.</source>
+            <translation>Keine gewöhnliche Datei: Es ist eine Pipe, ein Gerät oder ein Socket.</translation>
+        </message>
+        <message>
             <source>No existe el archivo o la carpeta</source>
             <translation>Datei oder Ordner existiert nicht</translation>
         </message>
@@ -2470,6 +2510,14 @@ UTF-8-Größe: </translation>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
             <translation>Server %1 wurde nicht gefunden. Prüfe den Namen.</translation>
+        </message>
+        <message>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>Die Änderungen an den Sites wurden nicht gespeichert: „%1“ wäre größer als %2 MB, mehr als das Programm wieder einlesen kann. Die Datei behält die bisherige Liste.</translation>
+        </message>
+        <message>
+            <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
+            <translation>Die Sicherungskopien von %1 konnten nicht gespeichert werden – %2</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
@@ -2598,6 +2646,14 @@ UTF-8-Größe: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Kopie konnte nicht gespeichert werden</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
+            <translation>Die Sicherungskopie von %1 konnte nicht gespeichert werden – %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la sesión — %1</source>
+            <translation>Die Sitzung konnte nicht gespeichert werden – %1</translation>
         </message>
         <message>
             <source>No se pudo iniciar JavaScriptCore</source>
@@ -3360,6 +3416,10 @@ UTF-8-Größe: </translation>
             <translation>Das im Schlüsselbund gespeicherte Passwort wird ebenfalls gelöscht.</translation>
         </message>
         <message>
+            <source>Se canceló la importación.</source>
+            <translation>Der Import wurde abgebrochen.</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>Die SFTP-Verbindung zu %1 wurde geschlossen (Code %2).</translation>
         </message>
@@ -3924,6 +3984,10 @@ UTF-8-Größe: </translation>
             <translation>den Ordner</translation>
         </message>
         <message>
+            <source>la carpeta %1 es de otro usuario</source>
+            <translation>der Ordner %1 gehört einem anderen Benutzer</translation>
+        </message>
+        <message>
             <source>la expresión regular tarda demasiado</source>
             <translation>der reguläre Ausdruck braucht zu lange</translation>
         </message>
@@ -3956,12 +4020,24 @@ UTF-8-Größe: </translation>
             <translation>keine normale Datei</translation>
         </message>
         <message>
+            <source>no existe %1</source>
+            <translation>%1 existiert nicht</translation>
+        </message>
+        <message>
             <source>no se encontró %1 (buscado en %2)</source>
             <translation>%1 wurde nicht gefunden (gesucht in %2)</translation>
         </message>
         <message>
             <source>no se pudo leer</source>
             <translation>konnte nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar %1</source>
+            <translation>andere Benutzer können %1 ändern</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar la carpeta %1</source>
+            <translation>andere Benutzer können den Ordner %1 ändern</translation>
         </message>
         <message>
             <source>remoto</source>

@@ -180,6 +180,10 @@ UTF-8 size: </translation>
             <translation>%1 is from another version of the program</translation>
         </message>
         <message>
+            <source>%1 es de otro usuario</source>
+            <translation>%1 belongs to another user</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>%1 spaces</translation>
         </message>
@@ -190,6 +194,10 @@ UTF-8 size: </translation>
         <message>
             <source>%1 no dio su motor web</source>
             <translation>%1 did not provide its web engine</translation>
+        </message>
+        <message>
+            <source>%1 no es un archivo común</source>
+            <translation>%1 is not a regular file</translation>
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
@@ -896,6 +904,10 @@ UTF-8 size: </translation>
             <translation>With this on you can quit without saving and find everything as you left it when you come back.</translation>
         </message>
         <message>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>With these %1 servers the list of sites would exceed %2 MB, more than the program can save; none were imported.</translation>
+        </message>
+        <message>
             <source>Conectado a %1 (%2, %3)</source>
             <translation>Connected to %1 (%2, %3)</translation>
         </message>
@@ -1248,6 +1260,14 @@ UTF-8 size: </translation>
             <translation>Run the macro several times</translation>
         </message>
         <message>
+            <source>El archivo anida más de %1 elementos (línea %2); no se importa un archivo así.</source>
+            <translation>The file nests more than %1 elements (line %2); such a file is not imported.</translation>
+        </message>
+        <message>
+            <source>El archivo declara entidades XML (línea %1); no se importa un archivo así.</source>
+            <translation>The file declares XML entities (line %1); such a file is not imported.</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>The file is not valid XML (line %1): %2</translation>
         </message>
@@ -1268,6 +1288,10 @@ UTF-8 size: </translation>
             <translation>The file exceeds the size the server accepts.</translation>
         </message>
         <message>
+            <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
+            <translation>The file has too long a text in “%1” (line %2): it exceeds %3 characters.</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>The change takes effect when ZudeZAR restarts.</translation>
         </message>
@@ -1278,6 +1302,10 @@ UTF-8 size: </translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>The disk is read-only.</translation>
+        </message>
+        <message>
+            <source>El enlace lleva fuera de la carpeta que se sube.</source>
+            <translation>The link leads outside the folder being uploaded.</translation>
         </message>
         <message>
             <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
@@ -1402,6 +1430,10 @@ UTF-8 size: </translation>
         <message>
             <source>El texto no es %1 válido.</source>
             <translation>The text is not valid %1.</translation>
+        </message>
+        <message>
+            <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
+            <translation>The text has characters that UTF-8 cannot store.</translation>
         </message>
         <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
@@ -1706,6 +1738,10 @@ UTF-8 size: </translation>
         <message>
             <source>Git</source>
             <translation>Git</translation>
+        </message>
+        <message>
+            <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
+            <translation>Git takes the name “-” as the previous branch; you cannot switch to a branch with that name.</translation>
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
@@ -2348,6 +2384,10 @@ UTF-8 size: </translation>
             <translation>Not found — for example /usr/bin/php</translation>
         </message>
         <message>
+            <source>No es un archivo común: es una tubería, un dispositivo o un socket.</source>
+            <translation>Not a regular file: it is a pipe, a device or a socket.</translation>
+        </message>
+        <message>
             <source>No existe el archivo o la carpeta</source>
             <translation>The file or folder does not exist</translation>
         </message>
@@ -2470,6 +2510,14 @@ UTF-8 size: </translation>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
             <translation>Server %1 cannot be found. Check the name.</translation>
+        </message>
+        <message>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>The changes to the sites were not saved: “%1” would exceed %2 MB, more than the program can read back. The file keeps the previous list.</translation>
+        </message>
+        <message>
+            <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
+            <translation>Could not save the backups of %1 — %2</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
@@ -2598,6 +2646,14 @@ UTF-8 size: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Could not save the copy</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
+            <translation>Could not save the backup of %1 — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la sesión — %1</source>
+            <translation>Could not save the session — %1</translation>
         </message>
         <message>
             <source>No se pudo iniciar JavaScriptCore</source>
@@ -3360,6 +3416,10 @@ UTF-8 size: </translation>
             <translation>Its password saved in the keyring is deleted too.</translation>
         </message>
         <message>
+            <source>Se canceló la importación.</source>
+            <translation>The import was cancelled.</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>The SFTP connection to %1 was closed (code %2).</translation>
         </message>
@@ -3924,6 +3984,10 @@ UTF-8 size: </translation>
             <translation>the folder</translation>
         </message>
         <message>
+            <source>la carpeta %1 es de otro usuario</source>
+            <translation>the folder %1 belongs to another user</translation>
+        </message>
+        <message>
             <source>la expresión regular tarda demasiado</source>
             <translation>the regular expression takes too long</translation>
         </message>
@@ -3956,12 +4020,24 @@ UTF-8 size: </translation>
             <translation>not a regular file</translation>
         </message>
         <message>
+            <source>no existe %1</source>
+            <translation>%1 does not exist</translation>
+        </message>
+        <message>
             <source>no se encontró %1 (buscado en %2)</source>
             <translation>%1 was not found (looked in %2)</translation>
         </message>
         <message>
             <source>no se pudo leer</source>
             <translation>could not be read</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar %1</source>
+            <translation>other users can modify %1</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar la carpeta %1</source>
+            <translation>other users can modify the folder %1</translation>
         </message>
         <message>
             <source>remoto</source>

@@ -180,6 +180,10 @@ Taille UTF-8 : </translation>
             <translation>%1 provient d’une autre version du programme</translation>
         </message>
         <message>
+            <source>%1 es de otro usuario</source>
+            <translation>%1 appartient à un autre utilisateur</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>%1 espaces</translation>
         </message>
@@ -190,6 +194,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>%1 no dio su motor web</source>
             <translation>%1 n’a pas fourni son moteur web</translation>
+        </message>
+        <message>
+            <source>%1 no es un archivo común</source>
+            <translation>%1 n’est pas un fichier ordinaire</translation>
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
@@ -896,6 +904,10 @@ Taille UTF-8 : </translation>
             <translation>Avec cette option, tu peux quitter sans enregistrer et tout retrouver tel quel à ton retour.</translation>
         </message>
         <message>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>Avec ces %1 serveurs, la liste des sites dépasserait %2 Mo, plus que ce que le programme peut enregistrer ; aucun n’a été importé.</translation>
+        </message>
+        <message>
             <source>Conectado a %1 (%2, %3)</source>
             <translation>Connecté à %1 (%2, %3)</translation>
         </message>
@@ -1248,6 +1260,14 @@ Taille UTF-8 : </translation>
             <translation>Exécuter la macro plusieurs fois</translation>
         </message>
         <message>
+            <source>El archivo anida más de %1 elementos (línea %2); no se importa un archivo así.</source>
+            <translation>Le fichier imbrique plus de %1 éléments (ligne %2) ; un tel fichier n’est pas importé.</translation>
+        </message>
+        <message>
+            <source>El archivo declara entidades XML (línea %1); no se importa un archivo así.</source>
+            <translation>Le fichier déclare des entités XML (ligne %1) ; un tel fichier n’est pas importé.</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>Le fichier n’est pas un XML valide (ligne %1) : %2</translation>
         </message>
@@ -1268,6 +1288,10 @@ Taille UTF-8 : </translation>
             <translation>Le fichier dépasse la taille acceptée par le serveur.</translation>
         </message>
         <message>
+            <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
+            <translation>Le fichier contient un texte trop long dans « %1 » (ligne %2) : il dépasse %3 caractères.</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>Le changement s’applique au redémarrage de ZudeZAR.</translation>
         </message>
@@ -1278,6 +1302,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>Le disque est en lecture seule.</translation>
+        </message>
+        <message>
+            <source>El enlace lleva fuera de la carpeta que se sube.</source>
+            <translation>Le lien mène hors du dossier en cours d’envoi.</translation>
         </message>
         <message>
             <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
@@ -1402,6 +1430,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>El texto no es %1 válido.</source>
             <translation>Le texte n’est pas du %1 valide.</translation>
+        </message>
+        <message>
+            <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
+            <translation>Le texte contient des caractères que l’UTF-8 ne peut pas enregistrer.</translation>
         </message>
         <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
@@ -1706,6 +1738,10 @@ Taille UTF-8 : </translation>
         <message>
             <source>Git</source>
             <translation>Git</translation>
+        </message>
+        <message>
+            <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
+            <translation>Git comprend le nom « - » comme la branche précédente ; impossible de passer à une branche portant ce nom.</translation>
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
@@ -2348,6 +2384,10 @@ Taille UTF-8 : </translation>
             <translation>Introuvable — par exemple /usr/bin/php</translation>
         </message>
         <message>
+            <source>No es un archivo común: es una tubería, un dispositivo o un socket.</source>
+            <translation>Ce n’est pas un fichier ordinaire : c’est un tube, un périphérique ou un socket.</translation>
+        </message>
+        <message>
             <source>No existe el archivo o la carpeta</source>
             <translation>Le fichier ou le dossier n’existe pas</translation>
         </message>
@@ -2470,6 +2510,14 @@ Taille UTF-8 : </translation>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
             <translation>Le serveur %1 est introuvable. Vérifie le nom.</translation>
+        </message>
+        <message>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>Les modifications des sites n’ont pas été enregistrées : « %1 » dépasserait %2 Mo, plus que ce que le programme peut relire. Le fichier conserve la liste précédente.</translation>
+        </message>
+        <message>
+            <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
+            <translation>Impossible d’enregistrer les copies de sauvegarde de %1 — %2</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
@@ -2598,6 +2646,14 @@ Taille UTF-8 : </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Impossible d’enregistrer la copie</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
+            <translation>Impossible d’enregistrer la copie de sauvegarde de %1 — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la sesión — %1</source>
+            <translation>Impossible d’enregistrer la session — %1</translation>
         </message>
         <message>
             <source>No se pudo iniciar JavaScriptCore</source>
@@ -3360,6 +3416,10 @@ Taille UTF-8 : </translation>
             <translation>Son mot de passe enregistré dans le trousseau est aussi supprimé.</translation>
         </message>
         <message>
+            <source>Se canceló la importación.</source>
+            <translation>L’importation a été annulée.</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>La connexion SFTP avec %1 a été fermée (code %2).</translation>
         </message>
@@ -3924,6 +3984,10 @@ Taille UTF-8 : </translation>
             <translation>le dossier</translation>
         </message>
         <message>
+            <source>la carpeta %1 es de otro usuario</source>
+            <translation>le dossier %1 appartient à un autre utilisateur</translation>
+        </message>
+        <message>
             <source>la expresión regular tarda demasiado</source>
             <translation>l’expression régulière prend trop de temps</translation>
         </message>
@@ -3956,12 +4020,24 @@ Taille UTF-8 : </translation>
             <translation>n’est pas un fichier ordinaire</translation>
         </message>
         <message>
+            <source>no existe %1</source>
+            <translation>%1 n’existe pas</translation>
+        </message>
+        <message>
             <source>no se encontró %1 (buscado en %2)</source>
             <translation>%1 introuvable (cherché dans %2)</translation>
         </message>
         <message>
             <source>no se pudo leer</source>
             <translation>lecture impossible</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar %1</source>
+            <translation>d’autres utilisateurs peuvent modifier %1</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar la carpeta %1</source>
+            <translation>d’autres utilisateurs peuvent modifier le dossier %1</translation>
         </message>
         <message>
             <source>remoto</source>

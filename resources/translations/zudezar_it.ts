@@ -180,6 +180,10 @@ Dimensione UTF-8: </translation>
             <translation>%1 proviene da un’altra versione del programma</translation>
         </message>
         <message>
+            <source>%1 es de otro usuario</source>
+            <translation>%1 appartiene a un altro utente</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>%1 spazi</translation>
         </message>
@@ -190,6 +194,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>%1 no dio su motor web</source>
             <translation>%1 non ha fornito il suo motore web</translation>
+        </message>
+        <message>
+            <source>%1 no es un archivo común</source>
+            <translation>%1 non è un file normale</translation>
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
@@ -896,6 +904,10 @@ Dimensione UTF-8: </translation>
             <translation>Con questa opzione puoi uscire senza salvare e, al ritorno, trovi tutto come l’hai lasciato.</translation>
         </message>
         <message>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>Con questi %1 server l’elenco dei siti supererebbe %2 MB, più di quanto il programma possa salvare; non ne è stato importato nessuno.</translation>
+        </message>
+        <message>
             <source>Conectado a %1 (%2, %3)</source>
             <translation>Connesso a %1 (%2, %3)</translation>
         </message>
@@ -1248,6 +1260,14 @@ Dimensione UTF-8: </translation>
             <translation>Esegui la macro più volte</translation>
         </message>
         <message>
+            <source>El archivo anida más de %1 elementos (línea %2); no se importa un archivo así.</source>
+            <translation>Il file annida più di %1 elementi (riga %2); un file così non viene importato.</translation>
+        </message>
+        <message>
+            <source>El archivo declara entidades XML (línea %1); no se importa un archivo así.</source>
+            <translation>Il file dichiara entità XML (riga %1); un file così non viene importato.</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>Il file non è un XML valido (riga %1): %2</translation>
         </message>
@@ -1268,6 +1288,10 @@ Dimensione UTF-8: </translation>
             <translation>Il file supera la dimensione ammessa dal server.</translation>
         </message>
         <message>
+            <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
+            <translation>Il file ha un testo troppo lungo in «%1» (riga %2): supera %3 caratteri.</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>La modifica si applica al riavvio di ZudeZAR.</translation>
         </message>
@@ -1278,6 +1302,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>Il disco è di sola lettura.</translation>
+        </message>
+        <message>
+            <source>El enlace lleva fuera de la carpeta que se sube.</source>
+            <translation>Il collegamento porta fuori dalla cartella che si sta caricando.</translation>
         </message>
         <message>
             <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
@@ -1402,6 +1430,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>El texto no es %1 válido.</source>
             <translation>Il testo non è %1 valido.</translation>
+        </message>
+        <message>
+            <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
+            <translation>Il testo contiene caratteri che UTF-8 non può salvare.</translation>
         </message>
         <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
@@ -1706,6 +1738,10 @@ Dimensione UTF-8: </translation>
         <message>
             <source>Git</source>
             <translation>Git</translation>
+        </message>
+        <message>
+            <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
+            <translation>Git interpreta il nome «-» come il branch precedente; non si può passare a un branch con questo nome.</translation>
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
@@ -2348,6 +2384,10 @@ Dimensione UTF-8: </translation>
             <translation>Non trovato — per esempio /usr/bin/php</translation>
         </message>
         <message>
+            <source>No es un archivo común: es una tubería, un dispositivo o un socket.</source>
+            <translation>Non è un file normale: è una pipe, un dispositivo o un socket.</translation>
+        </message>
+        <message>
             <source>No existe el archivo o la carpeta</source>
             <translation>Il file o la cartella non esiste</translation>
         </message>
@@ -2470,6 +2510,14 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
             <translation>Server %1 non trovato. Controlla il nome.</translation>
+        </message>
+        <message>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>Le modifiche ai siti non sono state salvate: «%1» supererebbe %2 MB, più di quanto il programma possa rileggere. Il file conserva l’elenco precedente.</translation>
+        </message>
+        <message>
+            <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
+            <translation>Impossibile salvare le copie di backup di %1 — %2</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
@@ -2598,6 +2646,14 @@ Dimensione UTF-8: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Impossibile salvare la copia</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
+            <translation>Impossibile salvare la copia di backup di %1 — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la sesión — %1</source>
+            <translation>Impossibile salvare la sessione — %1</translation>
         </message>
         <message>
             <source>No se pudo iniciar JavaScriptCore</source>
@@ -3360,6 +3416,10 @@ Dimensione UTF-8: </translation>
             <translation>Viene eliminata anche la password salvata nel portachiavi.</translation>
         </message>
         <message>
+            <source>Se canceló la importación.</source>
+            <translation>L’importazione è stata annullata.</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>La connessione SFTP con %1 è stata chiusa (codice %2).</translation>
         </message>
@@ -3924,6 +3984,10 @@ Dimensione UTF-8: </translation>
             <translation>la cartella</translation>
         </message>
         <message>
+            <source>la carpeta %1 es de otro usuario</source>
+            <translation>la cartella %1 appartiene a un altro utente</translation>
+        </message>
+        <message>
             <source>la expresión regular tarda demasiado</source>
             <translation>l’espressione regolare impiega troppo tempo</translation>
         </message>
@@ -3956,12 +4020,24 @@ Dimensione UTF-8: </translation>
             <translation>non è un file normale</translation>
         </message>
         <message>
+            <source>no existe %1</source>
+            <translation>%1 non esiste</translation>
+        </message>
+        <message>
             <source>no se encontró %1 (buscado en %2)</source>
             <translation>%1 non trovato (cercato in %2)</translation>
         </message>
         <message>
             <source>no se pudo leer</source>
             <translation>impossibile leggere</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar %1</source>
+            <translation>altri utenti possono modificare %1</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar la carpeta %1</source>
+            <translation>altri utenti possono modificare la cartella %1</translation>
         </message>
         <message>
             <source>remoto</source>

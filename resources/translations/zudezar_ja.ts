@@ -180,6 +180,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 は別のバージョンのプログラムのものです</translation>
         </message>
         <message>
+            <source>%1 es de otro usuario</source>
+            <translation>%1 は別のユーザーのものです</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>スペース %1 個</translation>
         </message>
@@ -190,6 +194,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>%1 no dio su motor web</source>
             <translation>%1 は Web エンジンを提供しませんでした</translation>
+        </message>
+        <message>
+            <source>%1 no es un archivo común</source>
+            <translation>%1 は通常のファイルではありません</translation>
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
@@ -896,6 +904,10 @@ UTF-8 サイズ: </translation>
             <translation>オンにすると保存せずに終了でき、次回はすべてそのままの状態で再開できます。</translation>
         </message>
         <message>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>これら %1 個のサーバーを加えるとサイトの一覧が %2 MB を超え、プログラムが保存できる量を上回ります。1 件もインポートしませんでした。</translation>
+        </message>
+        <message>
             <source>Conectado a %1 (%2, %3)</source>
             <translation>%1 に接続しました（%2、%3）</translation>
         </message>
@@ -1248,6 +1260,14 @@ UTF-8 サイズ: </translation>
             <translation>マクロを複数回実行</translation>
         </message>
         <message>
+            <source>El archivo anida más de %1 elementos (línea %2); no se importa un archivo así.</source>
+            <translation>ファイルの要素の入れ子が %1 を超えています (%2 行目)。このようなファイルはインポートしません。</translation>
+        </message>
+        <message>
+            <source>El archivo declara entidades XML (línea %1); no se importa un archivo así.</source>
+            <translation>ファイルが XML エンティティを宣言しています (%1 行目)。このようなファイルはインポートしません。</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>ファイルは正しい XML ではありません (%1 行目): %2</translation>
         </message>
@@ -1268,6 +1288,10 @@ UTF-8 サイズ: </translation>
             <translation>ファイルがサーバーの受け付けるサイズを超えています。</translation>
         </message>
         <message>
+            <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
+            <translation>ファイルの「%1」のテキストが長すぎます (%2 行目): %3 文字を超えています。</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>変更は ZudeZAR の再起動後に反映されます。</translation>
         </message>
@@ -1278,6 +1302,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>ディスクは読み取り専用です。</translation>
+        </message>
+        <message>
+            <source>El enlace lleva fuera de la carpeta que se sube.</source>
+            <translation>リンクがアップロード中のフォルダの外を指しています。</translation>
         </message>
         <message>
             <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
@@ -1402,6 +1430,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>El texto no es %1 válido.</source>
             <translation>テキストは有効な %1 ではありません。</translation>
+        </message>
+        <message>
+            <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
+            <translation>テキストに UTF-8 で保存できない文字が含まれています。</translation>
         </message>
         <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
@@ -1706,6 +1738,10 @@ UTF-8 サイズ: </translation>
         <message>
             <source>Git</source>
             <translation>Git</translation>
+        </message>
+        <message>
+            <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
+            <translation>Git は名前「-」を直前のブランチとして扱います。この名前のブランチには切り替えられません。</translation>
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
@@ -2348,6 +2384,10 @@ UTF-8 サイズ: </translation>
             <translation>見つかりません — 例: /usr/bin/php</translation>
         </message>
         <message>
+            <source>No es un archivo común: es una tubería, un dispositivo o un socket.</source>
+            <translation>通常のファイルではありません: パイプ、デバイス、またはソケットです。</translation>
+        </message>
+        <message>
             <source>No existe el archivo o la carpeta</source>
             <translation>ファイルまたはフォルダが存在しません</translation>
         </message>
@@ -2470,6 +2510,14 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
             <translation>サーバー %1 が見つかりません。名前を確認してください。</translation>
+        </message>
+        <message>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>サイトの変更を保存しませんでした: 「%1」が %2 MB を超え、プログラムが読み込み直せる量を上回ります。ファイルには以前の一覧が残っています。</translation>
+        </message>
+        <message>
+            <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
+            <translation>%1 のバックアップを保存できませんでした — %2</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
@@ -2598,6 +2646,14 @@ UTF-8 サイズ: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>コピーを保存できませんでした</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
+            <translation>%1 のバックアップを保存できませんでした — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la sesión — %1</source>
+            <translation>セッションを保存できませんでした — %1</translation>
         </message>
         <message>
             <source>No se pudo iniciar JavaScriptCore</source>
@@ -3360,6 +3416,10 @@ UTF-8 サイズ: </translation>
             <translation>キーリングに保存されたパスワードも削除されます。</translation>
         </message>
         <message>
+            <source>Se canceló la importación.</source>
+            <translation>インポートをキャンセルしました。</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>%1 との SFTP 接続が閉じられました (コード %2)。</translation>
         </message>
@@ -3924,6 +3984,10 @@ UTF-8 サイズ: </translation>
             <translation>フォルダ</translation>
         </message>
         <message>
+            <source>la carpeta %1 es de otro usuario</source>
+            <translation>フォルダ %1 は別のユーザーのものです</translation>
+        </message>
+        <message>
             <source>la expresión regular tarda demasiado</source>
             <translation>正規表現の処理に時間がかかりすぎます</translation>
         </message>
@@ -3956,12 +4020,24 @@ UTF-8 サイズ: </translation>
             <translation>通常のファイルではありません</translation>
         </message>
         <message>
+            <source>no existe %1</source>
+            <translation>%1 が存在しません</translation>
+        </message>
+        <message>
             <source>no se encontró %1 (buscado en %2)</source>
             <translation>%1 が見つかりませんでした (%2 を検索)</translation>
         </message>
         <message>
             <source>no se pudo leer</source>
             <translation>読み込めませんでした</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar %1</source>
+            <translation>他のユーザーが %1 を変更できます</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar la carpeta %1</source>
+            <translation>他のユーザーがフォルダ %1 を変更できます</translation>
         </message>
         <message>
             <source>remoto</source>

@@ -180,6 +180,10 @@ UTF-8-grootte: </translation>
             <translation>%1 is van een andere versie van het programma</translation>
         </message>
         <message>
+            <source>%1 es de otro usuario</source>
+            <translation>%1 is van een andere gebruiker</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>%1 spaties</translation>
         </message>
@@ -190,6 +194,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>%1 no dio su motor web</source>
             <translation>%1 leverde zijn webengine niet</translation>
+        </message>
+        <message>
+            <source>%1 no es un archivo común</source>
+            <translation>%1 is geen gewoon bestand</translation>
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
@@ -896,6 +904,10 @@ UTF-8-grootte: </translation>
             <translation>Hiermee kun je stoppen zonder op te slaan en vind je alles terug zoals je het achterliet.</translation>
         </message>
         <message>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>Met deze %1 servers zou de lijst met sites groter worden dan %2 MB, meer dan het programma kan opslaan; er is geen enkele geïmporteerd.</translation>
+        </message>
+        <message>
             <source>Conectado a %1 (%2, %3)</source>
             <translation>Verbonden met %1 (%2, %3)</translation>
         </message>
@@ -1248,6 +1260,14 @@ UTF-8-grootte: </translation>
             <translation>Macro meerdere keren uitvoeren</translation>
         </message>
         <message>
+            <source>El archivo anida más de %1 elementos (línea %2); no se importa un archivo así.</source>
+            <translation>Het bestand heeft meer dan %1 geneste elementen (regel %2); zo’n bestand wordt niet geïmporteerd.</translation>
+        </message>
+        <message>
+            <source>El archivo declara entidades XML (línea %1); no se importa un archivo así.</source>
+            <translation>Het bestand declareert XML-entiteiten (regel %1); zo’n bestand wordt niet geïmporteerd.</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>Het bestand is geen geldige XML (regel %1): %2</translation>
         </message>
@@ -1268,6 +1288,10 @@ UTF-8-grootte: </translation>
             <translation>Het bestand is groter dan de server toestaat.</translation>
         </message>
         <message>
+            <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
+            <translation>Het bestand bevat een te lange tekst in ‘%1’ (regel %2): langer dan %3 tekens.</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>De wijziging geldt na het herstarten van ZudeZAR.</translation>
         </message>
@@ -1278,6 +1302,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>De schijf is alleen-lezen.</translation>
+        </message>
+        <message>
+            <source>El enlace lleva fuera de la carpeta que se sube.</source>
+            <translation>De koppeling leidt buiten de map die wordt geüpload.</translation>
         </message>
         <message>
             <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
@@ -1402,6 +1430,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>El texto no es %1 válido.</source>
             <translation>De tekst is geen geldige %1.</translation>
+        </message>
+        <message>
+            <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
+            <translation>De tekst bevat tekens die UTF-8 niet kan opslaan.</translation>
         </message>
         <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
@@ -1706,6 +1738,10 @@ UTF-8-grootte: </translation>
         <message>
             <source>Git</source>
             <translation>Git</translation>
+        </message>
+        <message>
+            <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
+            <translation>Git vat de naam ‘-’ op als de vorige branch; je kunt niet wisselen naar een branch met die naam.</translation>
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
@@ -2348,6 +2384,10 @@ UTF-8-grootte: </translation>
             <translation>Niet gevonden — bijvoorbeeld /usr/bin/php</translation>
         </message>
         <message>
+            <source>No es un archivo común: es una tubería, un dispositivo o un socket.</source>
+            <translation>Geen gewoon bestand: het is een pipe, een apparaat of een socket.</translation>
+        </message>
+        <message>
             <source>No existe el archivo o la carpeta</source>
             <translation>Het bestand of de map bestaat niet</translation>
         </message>
@@ -2470,6 +2510,14 @@ UTF-8-grootte: </translation>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
             <translation>Server %1 is niet gevonden. Controleer de naam.</translation>
+        </message>
+        <message>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>De wijzigingen in de sites zijn niet opgeslagen: ‘%1’ zou groter worden dan %2 MB, meer dan het programma opnieuw kan lezen. Het bestand behoudt de vorige lijst.</translation>
+        </message>
+        <message>
+            <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
+            <translation>Kon de reservekopieën van %1 niet opslaan — %2</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
@@ -2598,6 +2646,14 @@ UTF-8-grootte: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Kon de kopie niet opslaan</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
+            <translation>Kon de reservekopie van %1 niet opslaan — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la sesión — %1</source>
+            <translation>Kon de sessie niet opslaan — %1</translation>
         </message>
         <message>
             <source>No se pudo iniciar JavaScriptCore</source>
@@ -3360,6 +3416,10 @@ UTF-8-grootte: </translation>
             <translation>Het in de sleutelbos bewaarde wachtwoord wordt ook verwijderd.</translation>
         </message>
         <message>
+            <source>Se canceló la importación.</source>
+            <translation>Het importeren is geannuleerd.</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>De SFTP-verbinding met %1 is gesloten (code %2).</translation>
         </message>
@@ -3924,6 +3984,10 @@ UTF-8-grootte: </translation>
             <translation>de map</translation>
         </message>
         <message>
+            <source>la carpeta %1 es de otro usuario</source>
+            <translation>de map %1 is van een andere gebruiker</translation>
+        </message>
+        <message>
             <source>la expresión regular tarda demasiado</source>
             <translation>de reguliere expressie duurt te lang</translation>
         </message>
@@ -3956,12 +4020,24 @@ UTF-8-grootte: </translation>
             <translation>geen gewoon bestand</translation>
         </message>
         <message>
+            <source>no existe %1</source>
+            <translation>%1 bestaat niet</translation>
+        </message>
+        <message>
             <source>no se encontró %1 (buscado en %2)</source>
             <translation>%1 niet gevonden (gezocht in %2)</translation>
         </message>
         <message>
             <source>no se pudo leer</source>
             <translation>kon niet worden gelezen</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar %1</source>
+            <translation>andere gebruikers kunnen %1 wijzigen</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar la carpeta %1</source>
+            <translation>andere gebruikers kunnen de map %1 wijzigen</translation>
         </message>
         <message>
             <source>remoto</source>

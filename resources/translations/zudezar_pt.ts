@@ -180,6 +180,10 @@ Tamanho UTF-8: </translation>
             <translation>%1 é de outra versão do programa</translation>
         </message>
         <message>
+            <source>%1 es de otro usuario</source>
+            <translation>%1 é de outro usuário</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>%1 espaços</translation>
         </message>
@@ -190,6 +194,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>%1 no dio su motor web</source>
             <translation>%1 não forneceu o seu motor web</translation>
+        </message>
+        <message>
+            <source>%1 no es un archivo común</source>
+            <translation>%1 não é um arquivo comum</translation>
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
@@ -896,6 +904,10 @@ Tamanho UTF-8: </translation>
             <translation>Com isto ativado você pode sair sem salvar e, ao voltar, encontra tudo como deixou.</translation>
         </message>
         <message>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>Com estes %1 servidores a lista de sites passaria de %2 MB, mais do que o programa consegue salvar; nenhum foi importado.</translation>
+        </message>
+        <message>
             <source>Conectado a %1 (%2, %3)</source>
             <translation>Conectado a %1 (%2, %3)</translation>
         </message>
@@ -1248,6 +1260,14 @@ Tamanho UTF-8: </translation>
             <translation>Executar a macro várias vezes</translation>
         </message>
         <message>
+            <source>El archivo anida más de %1 elementos (línea %2); no se importa un archivo así.</source>
+            <translation>O arquivo aninha mais de %1 elementos (linha %2); um arquivo assim não é importado.</translation>
+        </message>
+        <message>
+            <source>El archivo declara entidades XML (línea %1); no se importa un archivo así.</source>
+            <translation>O arquivo declara entidades XML (linha %1); um arquivo assim não é importado.</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>O arquivo não é um XML válido (linha %1): %2</translation>
         </message>
@@ -1268,6 +1288,10 @@ Tamanho UTF-8: </translation>
             <translation>O arquivo excede o tamanho que o servidor aceita.</translation>
         </message>
         <message>
+            <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
+            <translation>O arquivo tem um texto longo demais em «%1» (linha %2): passa de %3 caracteres.</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>A alteração se aplica ao reiniciar o ZudeZAR.</translation>
         </message>
@@ -1278,6 +1302,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>O disco é somente leitura.</translation>
+        </message>
+        <message>
+            <source>El enlace lleva fuera de la carpeta que se sube.</source>
+            <translation>O link leva para fora da pasta que está sendo enviada.</translation>
         </message>
         <message>
             <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
@@ -1402,6 +1430,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>El texto no es %1 válido.</source>
             <translation>O texto não é %1 válido.</translation>
+        </message>
+        <message>
+            <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
+            <translation>O texto tem caracteres que o UTF-8 não consegue guardar.</translation>
         </message>
         <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
@@ -1706,6 +1738,10 @@ Tamanho UTF-8: </translation>
         <message>
             <source>Git</source>
             <translation>Git</translation>
+        </message>
+        <message>
+            <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
+            <translation>O Git entende o nome «-» como o branch anterior; não é possível trocar para um branch com esse nome.</translation>
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
@@ -2348,6 +2384,10 @@ Tamanho UTF-8: </translation>
             <translation>Não encontrado — por exemplo /usr/bin/php</translation>
         </message>
         <message>
+            <source>No es un archivo común: es una tubería, un dispositivo o un socket.</source>
+            <translation>Não é um arquivo comum: é um pipe, um dispositivo ou um socket.</translation>
+        </message>
+        <message>
             <source>No existe el archivo o la carpeta</source>
             <translation>O arquivo ou a pasta não existe</translation>
         </message>
@@ -2470,6 +2510,14 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
             <translation>O servidor %1 não foi encontrado. Verifique o nome.</translation>
+        </message>
+        <message>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>As alterações dos sites não foram salvas: «%1» passaria de %2 MB, mais do que o programa consegue ler de novo. O arquivo mantém a lista anterior.</translation>
+        </message>
+        <message>
+            <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
+            <translation>Não foi possível salvar as cópias de segurança de %1 — %2</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
@@ -2598,6 +2646,14 @@ Tamanho UTF-8: </translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Não foi possível salvar a cópia</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
+            <translation>Não foi possível salvar a cópia de segurança de %1 — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la sesión — %1</source>
+            <translation>Não foi possível salvar a sessão — %1</translation>
         </message>
         <message>
             <source>No se pudo iniciar JavaScriptCore</source>
@@ -3360,6 +3416,10 @@ Tamanho UTF-8: </translation>
             <translation>A senha salva no chaveiro também será apagada.</translation>
         </message>
         <message>
+            <source>Se canceló la importación.</source>
+            <translation>A importação foi cancelada.</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>A conexão SFTP com %1 foi fechada (código %2).</translation>
         </message>
@@ -3924,6 +3984,10 @@ Tamanho UTF-8: </translation>
             <translation>a pasta</translation>
         </message>
         <message>
+            <source>la carpeta %1 es de otro usuario</source>
+            <translation>a pasta %1 é de outro usuário</translation>
+        </message>
+        <message>
             <source>la expresión regular tarda demasiado</source>
             <translation>a expressão regular demora demais</translation>
         </message>
@@ -3956,12 +4020,24 @@ Tamanho UTF-8: </translation>
             <translation>não é um arquivo comum</translation>
         </message>
         <message>
+            <source>no existe %1</source>
+            <translation>%1 não existe</translation>
+        </message>
+        <message>
             <source>no se encontró %1 (buscado en %2)</source>
             <translation>%1 não foi encontrado (procurado em %2)</translation>
         </message>
         <message>
             <source>no se pudo leer</source>
             <translation>não foi possível ler</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar %1</source>
+            <translation>outros usuários podem modificar %1</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar la carpeta %1</source>
+            <translation>outros usuários podem modificar a pasta %1</translation>
         </message>
         <message>
             <source>remoto</source>

@@ -180,6 +180,10 @@ Tamaño UTF-8: </source>
             <translation>%1 относится к другой версии программы</translation>
         </message>
         <message>
+            <source>%1 es de otro usuario</source>
+            <translation>%1 принадлежит другому пользователю</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>Пробелов: %1</translation>
         </message>
@@ -190,6 +194,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>%1 no dio su motor web</source>
             <translation>%1 не предоставил свой веб-движок</translation>
+        </message>
+        <message>
+            <source>%1 no es un archivo común</source>
+            <translation>%1 — не обычный файл</translation>
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
@@ -896,6 +904,10 @@ Tamaño UTF-8: </source>
             <translation>Если включено, можно выйти без сохранения и при возвращении найти всё как было.</translation>
         </message>
         <message>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>С этими серверами (%1) список сайтов превысил бы %2 МБ — больше, чем программа может сохранить; ни один не импортирован.</translation>
+        </message>
+        <message>
             <source>Conectado a %1 (%2, %3)</source>
             <translation>Подключено к %1 (%2, %3)</translation>
         </message>
@@ -1248,6 +1260,14 @@ Tamaño UTF-8: </source>
             <translation>Выполнить макрос несколько раз</translation>
         </message>
         <message>
+            <source>El archivo anida más de %1 elementos (línea %2); no se importa un archivo así.</source>
+            <translation>В файле вложенность элементов больше %1 (строка %2); такой файл не импортируется.</translation>
+        </message>
+        <message>
+            <source>El archivo declara entidades XML (línea %1); no se importa un archivo así.</source>
+            <translation>Файл объявляет сущности XML (строка %1); такой файл не импортируется.</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>Файл не является корректным XML (строка %1): %2</translation>
         </message>
@@ -1268,6 +1288,10 @@ Tamaño UTF-8: </source>
             <translation>Файл превышает размер, допустимый сервером.</translation>
         </message>
         <message>
+            <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
+            <translation>В файле слишком длинный текст в «%1» (строка %2): больше %3 символов.</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>Изменение вступит в силу после перезапуска ZudeZAR.</translation>
         </message>
@@ -1278,6 +1302,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>Диск доступен только для чтения.</translation>
+        </message>
+        <message>
+            <source>El enlace lleva fuera de la carpeta que se sube.</source>
+            <translation>Ссылка ведёт за пределы загружаемой папки.</translation>
         </message>
         <message>
             <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
@@ -1402,6 +1430,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>El texto no es %1 válido.</source>
             <translation>Текст не является допустимым %1.</translation>
+        </message>
+        <message>
+            <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
+            <translation>В тексте есть символы, которые нельзя сохранить в UTF-8.</translation>
         </message>
         <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
@@ -1706,6 +1738,10 @@ Tamaño UTF-8: </source>
         <message>
             <source>Git</source>
             <translation>Git</translation>
+        </message>
+        <message>
+            <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
+            <translation>Git понимает имя «-» как предыдущую ветку; переключиться на ветку с таким именем нельзя.</translation>
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
@@ -2348,6 +2384,10 @@ Tamaño UTF-8: </source>
             <translation>Не найден — например, /usr/bin/php</translation>
         </message>
         <message>
+            <source>No es un archivo común: es una tubería, un dispositivo o un socket.</source>
+            <translation>Не обычный файл: это канал, устройство или сокет.</translation>
+        </message>
+        <message>
             <source>No existe el archivo o la carpeta</source>
             <translation>Файл или папка не существует</translation>
         </message>
@@ -2470,6 +2510,14 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
             <translation>Сервер %1 не найден. Проверь имя.</translation>
+        </message>
+        <message>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>Изменения сайтов не сохранены: «%1» превысил бы %2 МБ — больше, чем программа может прочитать снова. В файле остался прежний список.</translation>
+        </message>
+        <message>
+            <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
+            <translation>Не удалось сохранить резервные копии %1 — %2</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
@@ -2598,6 +2646,14 @@ Tamaño UTF-8: </source>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>Не удалось сохранить копию</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
+            <translation>Не удалось сохранить резервную копию %1 — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la sesión — %1</source>
+            <translation>Не удалось сохранить сеанс — %1</translation>
         </message>
         <message>
             <source>No se pudo iniciar JavaScriptCore</source>
@@ -3360,6 +3416,10 @@ Tamaño UTF-8: </source>
             <translation>Сохранённый в связке ключей пароль тоже будет удалён.</translation>
         </message>
         <message>
+            <source>Se canceló la importación.</source>
+            <translation>Импорт отменён.</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>Подключение SFTP к %1 закрыто (код %2).</translation>
         </message>
@@ -3924,6 +3984,10 @@ Tamaño UTF-8: </source>
             <translation>папку</translation>
         </message>
         <message>
+            <source>la carpeta %1 es de otro usuario</source>
+            <translation>папка %1 принадлежит другому пользователю</translation>
+        </message>
+        <message>
             <source>la expresión regular tarda demasiado</source>
             <translation>регулярное выражение выполняется слишком долго</translation>
         </message>
@@ -3956,12 +4020,24 @@ Tamaño UTF-8: </source>
             <translation>не обычный файл</translation>
         </message>
         <message>
+            <source>no existe %1</source>
+            <translation>%1 не существует</translation>
+        </message>
+        <message>
             <source>no se encontró %1 (buscado en %2)</source>
             <translation>%1 не найден (искали в %2)</translation>
         </message>
         <message>
             <source>no se pudo leer</source>
             <translation>не удалось прочитать</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar %1</source>
+            <translation>другие пользователи могут изменять %1</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar la carpeta %1</source>
+            <translation>другие пользователи могут изменять папку %1</translation>
         </message>
         <message>
             <source>remoto</source>

@@ -180,6 +180,10 @@ UTF-8 大小：</translation>
             <translation>%1 来自程序的其他版本</translation>
         </message>
         <message>
+            <source>%1 es de otro usuario</source>
+            <translation>%1 属于其他用户</translation>
+        </message>
+        <message>
             <source>%1 espacios</source>
             <translation>%1 个空格</translation>
         </message>
@@ -190,6 +194,10 @@ UTF-8 大小：</translation>
         <message>
             <source>%1 no dio su motor web</source>
             <translation>%1 未提供其网页引擎</translation>
+        </message>
+        <message>
+            <source>%1 no es un archivo común</source>
+            <translation>%1 不是普通文件</translation>
         </message>
         <message>
             <source>%1 no es un archivo común.</source>
@@ -896,6 +904,10 @@ UTF-8 大小：</translation>
             <translation>开启后可以不保存就退出，下次回来时一切如旧。</translation>
         </message>
         <message>
+            <source>Con estos %1 servidores la lista de sitios pasaría de %2 MB, más de lo que el programa puede guardar; no se importó ninguno.</source>
+            <translation>加上这 %1 个服务器后，站点列表将超过 %2 MB，超出程序能保存的大小；未导入任何服务器。</translation>
+        </message>
+        <message>
             <source>Conectado a %1 (%2, %3)</source>
             <translation>已连接到 %1（%2，%3）</translation>
         </message>
@@ -1248,6 +1260,14 @@ UTF-8 大小：</translation>
             <translation>多次运行宏</translation>
         </message>
         <message>
+            <source>El archivo anida más de %1 elementos (línea %2); no se importa un archivo así.</source>
+            <translation>文件的元素嵌套超过 %1 层（第 %2 行）；不导入这样的文件。</translation>
+        </message>
+        <message>
+            <source>El archivo declara entidades XML (línea %1); no se importa un archivo así.</source>
+            <translation>文件声明了 XML 实体（第 %1 行）；不导入这样的文件。</translation>
+        </message>
+        <message>
             <source>El archivo no es un XML válido (línea %1): %2</source>
             <translation>文件不是有效的 XML（第 %1 行）：%2</translation>
         </message>
@@ -1268,6 +1288,10 @@ UTF-8 大小：</translation>
             <translation>文件超过了服务器允许的大小。</translation>
         </message>
         <message>
+            <source>El archivo tiene un texto demasiado largo en «%1» (línea %2): pasa de %3 caracteres.</source>
+            <translation>文件中“%1”的文本过长（第 %2 行）：超过 %3 个字符。</translation>
+        </message>
+        <message>
             <source>El cambio se aplica al reiniciar ZudeZAR.</source>
             <translation>更改将在重启 ZudeZAR 后生效。</translation>
         </message>
@@ -1278,6 +1302,10 @@ UTF-8 大小：</translation>
         <message>
             <source>El disco es de solo lectura.</source>
             <translation>磁盘为只读。</translation>
+        </message>
+        <message>
+            <source>El enlace lleva fuera de la carpeta que se sube.</source>
+            <translation>该链接指向正在上传的文件夹之外。</translation>
         </message>
         <message>
             <source>El enlace no lleva a ningún archivo: su destino no existe o forma un ciclo.</source>
@@ -1402,6 +1430,10 @@ UTF-8 大小：</translation>
         <message>
             <source>El texto no es %1 válido.</source>
             <translation>文本不是有效的 %1。</translation>
+        </message>
+        <message>
+            <source>El texto tiene caracteres que UTF-8 no puede guardar.</source>
+            <translation>文本中含有 UTF-8 无法保存的字符。</translation>
         </message>
         <message>
             <source>El texto tiene caracteres que no existen en la codificación %1.</source>
@@ -1706,6 +1738,10 @@ UTF-8 大小：</translation>
         <message>
             <source>Git</source>
             <translation>Git</translation>
+        </message>
+        <message>
+            <source>Git toma el nombre «-» como la rama anterior; no se puede cambiar a una rama que se llame así.</source>
+            <translation>Git 将名称“-”视为上一个分支；无法切换到叫这个名字的分支。</translation>
         </message>
         <message>
             <source>Git trabaja sobre una carpeta de proyecto.</source>
@@ -2348,6 +2384,10 @@ UTF-8 大小：</translation>
             <translation>未找到 — 例如 /usr/bin/php</translation>
         </message>
         <message>
+            <source>No es un archivo común: es una tubería, un dispositivo o un socket.</source>
+            <translation>不是普通文件：而是管道、设备或套接字。</translation>
+        </message>
+        <message>
             <source>No existe el archivo o la carpeta</source>
             <translation>文件或文件夹不存在</translation>
         </message>
@@ -2470,6 +2510,14 @@ UTF-8 大小：</translation>
         <message>
             <source>No se encuentra el servidor %1. Revisá el nombre.</source>
             <translation>找不到服务器 %1。请检查名称。</translation>
+        </message>
+        <message>
+            <source>No se guardaron los cambios de los sitios: «%1» pasaría de %2 MB, más de lo que el programa puede volver a leer. El archivo conserva la lista anterior.</source>
+            <translation>站点的更改未保存：“%1”将超过 %2 MB，超出程序能重新读取的大小。该文件保留之前的列表。</translation>
+        </message>
+        <message>
+            <source>No se pudieron guardar las copias de seguridad de %1 — %2</source>
+            <translation>无法保存 %1 的备份 — %2</translation>
         </message>
         <message>
             <source>No se pudieron guardar las macros: %1.</source>
@@ -2598,6 +2646,14 @@ UTF-8 大小：</translation>
         <message>
             <source>No se pudo guardar la copia</source>
             <translation>无法保存副本</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la copia de seguridad de %1 — %2</source>
+            <translation>无法保存 %1 的备份 — %2</translation>
+        </message>
+        <message>
+            <source>No se pudo guardar la sesión — %1</source>
+            <translation>无法保存会话 — %1</translation>
         </message>
         <message>
             <source>No se pudo iniciar JavaScriptCore</source>
@@ -3360,6 +3416,10 @@ UTF-8 大小：</translation>
             <translation>保存在密钥环中的密码也会被删除。</translation>
         </message>
         <message>
+            <source>Se canceló la importación.</source>
+            <translation>导入已取消。</translation>
+        </message>
+        <message>
             <source>Se cerró la conexión SFTP con %1 (código %2).</source>
             <translation>与 %1 的 SFTP 连接已关闭（代码 %2）。</translation>
         </message>
@@ -3924,6 +3984,10 @@ UTF-8 大小：</translation>
             <translation>该文件夹</translation>
         </message>
         <message>
+            <source>la carpeta %1 es de otro usuario</source>
+            <translation>文件夹 %1 属于其他用户</translation>
+        </message>
+        <message>
             <source>la expresión regular tarda demasiado</source>
             <translation>正则表达式耗时过长</translation>
         </message>
@@ -3956,12 +4020,24 @@ UTF-8 大小：</translation>
             <translation>不是普通文件</translation>
         </message>
         <message>
+            <source>no existe %1</source>
+            <translation>%1 不存在</translation>
+        </message>
+        <message>
             <source>no se encontró %1 (buscado en %2)</source>
             <translation>未找到 %1（已在 %2 中查找）</translation>
         </message>
         <message>
             <source>no se pudo leer</source>
             <translation>无法读取</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar %1</source>
+            <translation>其他用户可以修改 %1</translation>
+        </message>
+        <message>
+            <source>otros usuarios pueden modificar la carpeta %1</source>
+            <translation>其他用户可以修改文件夹 %1</translation>
         </message>
         <message>
             <source>remoto</source>
