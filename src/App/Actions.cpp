@@ -3,6 +3,7 @@
 #include "App/CommandRegistry.h"
 #include "App/CommandServices.h"
 #include "Settings/Preferences.h"
+#include "Settings/SettingRanges.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/NotificationCenter.h"
@@ -295,8 +296,8 @@ void zoom(Preferences &preferences, double step)
 {
     double size = 13.0;
     if (step != 0) {
-        size = std::min(preferences.fontSize() + step, 40.0);
-        size = std::isnan(size) ? 8.0 : std::max(size, 8.0);
+        size = std::min(preferences.fontSize() + step, SettingRanges::fontSize.high);
+        size = std::isnan(size) ? SettingRanges::fontSize.low : std::max(size, SettingRanges::fontSize.low);
     }
     preferences.set_fontSize(size);
 }

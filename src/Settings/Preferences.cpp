@@ -1,4 +1,5 @@
 #include "Settings/Preferences.h"
+#include "Settings/SettingRanges.h"
 
 #include "Platform/Appearance.h"
 #include "Platform/Localization.h"
@@ -53,24 +54,12 @@ void readInto(const UserDefaults &d, const QString &key, QString &out, const QSt
 {
     out = d.string(key).value_or(fallback);
 }
-// What the settings window offers for each number (and the zoom commands for the font size).
-// The file may hold anything (a typo, a file from elsewhere): a tab width of two thousand
-// million would have Tab build a string as long.
-struct Range {
-    QLatin1StringView key;
-    double low;
-    double high;
-};
-constexpr Range ranges[] = {{QLatin1StringView("fontSize"), 8, 40},
-                            {QLatin1StringView("lineSpacing"), 1, 2},
-                            {QLatin1StringView("tabWidth"), 1, 12},
-                            {QLatin1StringView("columnGuide"), 0, 200},
-                            {QLatin1StringView("terminalFontSize"), 9, 24}};
-
-// Not finite, or outside the setting's range, is no value to take.
+// Not finite, or outside what the settings window offers, is no value to take: the file may hold
+// anything (a typo, a file from elsewhere), and a tab width of two thousand million would have
+// Tab build a string as long.
 bool offered(const QString &key, double value)
 {
-    for (const Range &r : ranges)
+    for (const SettingRange &r : SettingRanges::all)
         if (key == r.key)
             return value >= r.low && value <= r.high; // false for nan
     return std::isfinite(value);

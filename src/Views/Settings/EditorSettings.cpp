@@ -1,5 +1,6 @@
 #include "Platform/Localization.h"
 #include "Settings/Preferences.h"
+#include "Settings/SettingRanges.h"
 #include "Views/Settings/SettingsForm.h"
 #include "Views/Settings/SettingsTabs.h"
 #include "Views/Settings/StepperRow.h"
@@ -36,12 +37,14 @@ public:
             font->setItemData(i, f, Qt::FontRole);
         }
         stepper(
-            letter, [](double v) { return L("Tamaño: %1 pt").arg(whole(v)); }, 8, 40, 1, ZZ_SETTING(fontSize));
+            letter, [](double v) { return L("Tamaño: %1 pt").arg(whole(v)); }, SettingRanges::fontSize.low,
+            SettingRanges::fontSize.high, 1, ZZ_SETTING(fontSize));
         lineSpacing(letter);
 
         QFormLayout *indent = section(L("Sangría"));
         stepper(
-            indent, [](double v) { return L("Ancho de tabulación: %1").arg(whole(v)); }, 1, 12, 1,
+            indent, [](double v) { return L("Ancho de tabulación: %1").arg(whole(v)); },
+            SettingRanges::tabWidth.low, SettingRanges::tabWidth.high, 1,
             ZZ_SETTING(tabWidth));
         toggle(indent, L("Insertar espacios al pulsar Tab"), ZZ_SETTING(insertSpaces));
         toggle(indent, L("Detectar la sangría de cada archivo"), ZZ_SETTING(detectIndentation));
@@ -61,7 +64,7 @@ public:
             [](double v) {
                 return whole(v) == 0 ? L("Guía de columna: no") : L("Guía de columna: %1").arg(whole(v));
             },
-            0, 200, 10, ZZ_SETTING(columnGuide));
+            SettingRanges::columnGuide.low, SettingRanges::columnGuide.high, 10, ZZ_SETTING(columnGuide));
 
         QFormLayout *aids = section(L("Ayudas al escribir"));
         toggle(aids, L("Cerrar paréntesis, corchetes y comillas"), ZZ_SETTING(autoCloseBrackets));

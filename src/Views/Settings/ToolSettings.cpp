@@ -1,5 +1,6 @@
 #include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
+#include "Settings/SettingRanges.h"
 #include "Platform/Localization.h"
 #include "Platform/UrlOpener.h"
 #include "Views/Settings/SettingsForm.h"
@@ -48,7 +49,8 @@ public:
 
         QFormLayout *terminal = section(L("Terminal"));
         stepper(
-            terminal, [](double v) { return L("Tamaño de letra: %1 pt").arg(qint64(std::trunc(v))); }, 9, 24, 1,
+            terminal, [](double v) { return L("Tamaño de letra: %1 pt").arg(qint64(std::trunc(v))); },
+            SettingRanges::terminalFontSize.low, SettingRanges::terminalFontSize.high, 1,
             ZZ_SETTING(terminalFontSize));
 
         QFormLayout *data = section(L("Datos"));
