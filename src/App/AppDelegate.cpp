@@ -21,8 +21,6 @@
 #include "Tools/Linter.h"
 #include "App/WelcomeState.h"
 #include "Editor/DocumentJob.h"
-#include "Editor/SaveOnWorker.h"
-#include "Editor/TrimBeforeSave.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/MacroRecorder.h"
 #include "App/GitCommands.h"
@@ -295,10 +293,7 @@ bool AppDelegate::shouldTerminate()
     if (quitWaiting_)
         return false; // the uploads of the last attempt decide
     // A save asked for before the quit is written before anything else is decided.
-    for (const auto &doc : std::vector(ws.documents())) {
-        TrimBeforeSave::finish(*doc);
-        SaveOnWorker::finish(*doc);
-    }
+    ws.finishSavesUnderWay();
     const bool keptAside = prefs.restoreSession() && prefs.backupUnsaved() && ws.saveSessionNow();
     if (!keptAside) {
         auto stop = [this] {

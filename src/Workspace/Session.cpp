@@ -31,8 +31,6 @@
 #include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
 #include "Editor/DecodedFile.h"
-#include "Editor/SaveOnWorker.h"
-#include "Editor/TrimBeforeSave.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
@@ -712,10 +710,7 @@ bool Workspace::saveSessionNow()
 {
     // Whoever waits for the session is ending the program, however it ends: the saves under
     // way land first, so that the session says what is on disk.
-    for (const auto &doc : std::vector(documents_)) {
-        TrimBeforeSave::finish(*doc);
-        SaveOnWorker::finish(*doc);
-    }
+    finishSavesUnderWay();
     return writeSession(true);
 }
 

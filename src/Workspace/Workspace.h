@@ -279,6 +279,9 @@ public:
     // a file Git or another program removed. Its text stays, unsaved. Every file is written
     // when this returns.
     void saveAllImplicitly();
+    // Lets every save under way land (a long text's write on the worker, a save waiting for
+    // its trimming), so that the files say what the documents' saved state says.
+    void finishSavesUnderWay();
     // Writes the document to `path`, asking or reporting when that fails. The document's own
     // file, when another program changed it since it was read, is replaced only after asking.
     // A write still under way lands first. With `background` a long text is written on a

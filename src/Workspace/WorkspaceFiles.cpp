@@ -401,15 +401,20 @@ void Workspace::saveAll()
             saveInBackground(*doc);
 }
 
-void Workspace::saveAllImplicitly()
+void Workspace::finishSavesUnderWay()
 {
-    const auto documents = documents_;
-    // Whoever saves all implicitly needs the files written now (a commit must not find a write
-    // halfway, or its temporary file), clean documents' included.
-    for (const auto &doc : documents) {
+    for (const auto &doc : std::vector(documents_)) {
         TrimBeforeSave::finish(*doc);
         SaveOnWorker::finish(*doc);
     }
+}
+
+void Workspace::saveAllImplicitly()
+{
+    // Whoever saves all implicitly needs the files written now (a commit must not find a write
+    // halfway, or its temporary file), clean documents' included.
+    finishSavesUnderWay();
+    const auto documents = documents_;
     for (const auto &doc : documents)
         if (doc->isDirty() && !doc->fileGoneUnedited())
             saveByOrigin(*doc, false);
