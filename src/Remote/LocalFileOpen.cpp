@@ -1,5 +1,7 @@
 #include "Remote/LocalFileOpen.h"
 
+#include "Platform/FileWalk.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -63,15 +65,6 @@ std::optional<QByteArray> realPath(const QByteArray &path)
     return out;
 }
 
-// `real` below `realRoot`, relative to it; none when it lies elsewhere.
-std::optional<QByteArray> inside(const QByteArray &real, const QByteArray &realRoot)
-{
-    const QByteArray prefix = realRoot.endsWith('/') ? realRoot : realRoot + '/';
-    if (!real.startsWith(prefix) || real.size() == prefix.size())
-        return std::nullopt;
-    return real.mid(prefix.size());
-}
-
 Opened fromErrno(int error)
 {
     // A socket cannot be opened at all.
@@ -100,10 +93,12 @@ Opened below(int root, const QByteArray &rootPath, const QByteArray &realRoot, c
     const std::optional<QByteArray> real = realPath(rootPath + '/' + relative);
     if (!real)
         return failure(errno);
-    const std::optional<QByteArray> within = inside(*real, realRoot);
+    const std::optional<std::string_view> within =
+        FileWalk::below(std::string_view(real->constData(), size_t(real->size())), {realRoot.toStdString()});
     if (!within)
         return {Opened::outside, -1, 0};
-    fd = error == EXDEV ? openBeneath(root, *within) : ::open(real->constData(), readFlags | O_NOFOLLOW);
+    fd = error == EXDEV ? openBeneath(root, QByteArray(within->data(), qsizetype(within->size())))
+                        : ::open(real->constData(), readFlags | O_NOFOLLOW);
     if (fd >= 0)
         return checked(fd);
     return errno == EXDEV ? Opened{Opened::outside, -1, 0} : fromErrno(errno);
