@@ -19,11 +19,18 @@
 //   fold-all   "Plegar todo" from its menu item
 //   unfold-all  after "Plegar todo" and Ctrl+End, "Desplegar todo" from its menu item; the
 //              caret's line is then on screen
+//   fold-type  after "Plegar todo", a key typed at the start of the text (every collapsed
+//              region moves; each stays collapsed)
 //   split-lines  the first 100,000 lines selected, then "Un cursor por línea seleccionada"
 //              from its menu item (the most carets it makes)
 //   split-type  a key typed at those carets
 //   copy       Ctrl+A, then Ctrl+C, in the editor, on the file as opened
 //   copy-edited  the same after an edit (the text in pieces, as in any edited document)
+//   copy-served  after Ctrl+A and Ctrl+C on the file as opened, another program reads the
+//              clipboard: `xclip -o -selection clipboard` started, its output into a file,
+//              until it ends; its bytes are checked against the file's (served_s: until then).
+//              Needs an X server and Qt's X11 platform (QT_QPA_PLATFORM=xcb xvfb-run -a …);
+//              left out of a run of every step on any other platform
 //   delete     Ctrl+A, then Delete
 //   paste      "Nuevo" from its menu item, then Ctrl+V of what "copy" put on the clipboard (the
 //              document copied from stays open)
@@ -116,11 +123,14 @@
 #include <atomic>
 #include <cstring>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <malloc.h>
 #include <memory>
 #include <optional>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -614,6 +624,49 @@ public:
     {
         QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, [this] { ++clipboardChanges_; });
     }
+    // Another program reading the clipboard: xclip, started with an argument vector through
+    // posix_spawnp (no copy of this process's page tables on the main thread, which a fork of
+    // a process this size would take), its output into a file beside the document's.
+    void startClipboardReader()
+    {
+        readerOutput_ = path_ + QStringLiteral(".served");
+        const QByteArray output = QFile::encodeName(readerOutput_);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        char program[] = "xclip", out[] = "-o", selection[] = "-selection", clipboard[] = "clipboard";
+        char *argv[] = {program, out, selection, clipboard, nullptr};
+        readerStatus_.reset();
+        const int error = posix_spawnp(&reader_, program, &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0)
+            fail("cannot start xclip (apt-get install xclip)");
+    }
+    bool clipboardReaderEnded()
+    {
+        if (readerStatus_)
+            return true;
+        int status = 0;
+        if (::waitpid(reader_, &status, WNOHANG) != reader_)
+            return false;
+        readerStatus_ = status;
+        note("served_s", elapsed());
+        return true;
+    }
+    // Whether the reader ended well and printed the file's bytes (its output then goes).
+    bool readerPrintedFile()
+    {
+        bool same = readerStatus_ && WIFEXITED(*readerStatus_) && WEXITSTATUS(*readerStatus_) == 0;
+        QFile printed(readerOutput_), file(path_);
+        if (!printed.open(QIODevice::ReadOnly) || !file.open(QIODevice::ReadOnly))
+            fail("cannot read the reader's output or the file");
+        same = same && printed.size() == file.size();
+        while (same && !file.atEnd())
+            same = printed.read(16 << 20) == file.read(16 << 20);
+        printed.remove();
+        return same;
+    }
+
     // Whether the clipboard's text is the file's (read whole: after measuring only).
     bool clipboardHoldsFile()
     {
@@ -921,6 +974,9 @@ private:
     QString originalStart_;
     bool fresh_ = false;
     int clipboardChanges_ = 0;
+    pid_t reader_ = 0;
+    std::optional<int> readerStatus_;
+    QString readerOutput_;
     qint64 replaceStart_ = 0;
     QString lastToast_;
 };
@@ -1015,6 +1071,24 @@ std::vector<Step> steps()
                        return b.view()->selectedRange().location == b.document()->storage().length() && caret && caret->top() >= 0
                               && caret->bottom() <= b.view()->viewport()->height();
                    }});
+    // After "Plegar todo", a key typed at the start of the text: every collapsed region moves.
+    all.push_back({"fold-type",
+                   [](Bench &b) {
+                       b.ensureFresh();
+                       b.menu("fold.all");
+                       b.changed();
+                       b.view()->setSelectedRange(TextRange(0, 0));
+                   },
+                   [](Bench &b) { b.key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x")); },
+                   [](Bench &b) { return b.document()->storage().length() == b.originalLength() + 1; },
+                   [](Bench &b) {
+                       // Every region stays collapsed, and the first and the last still hide their lines.
+                       const auto doc = b.document();
+                       const qint64 lines = doc->lines().count();
+                       return doc->storage().text(TextRange(0, 1)) == QStringLiteral("x")
+                              && doc->folded().size() == doc->highlighter().folds().size() && !b.view()->isLineHidden(0)
+                              && b.view()->isLineHidden(1) && b.view()->isLineHidden(lines - 3) && !b.view()->isLineHidden(lines - 2);
+                   }});
     // A caret at the end of each of the most lines the command takes, then a key typed at all.
     all.push_back({"split-lines", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
@@ -1051,6 +1125,19 @@ std::vector<Step> steps()
                            b.key(Qt::Key_C, Qt::ControlModifier);
                        },
                        [](Bench &b) { return b.clipboardChanged(); }, [](Bench &b) { return b.clipboardHoldsFile(); }});
+    // Another program reads what select all and copy put on the clipboard.
+    all.push_back({"copy-served",
+                   [](Bench &b) {
+                       if (QGuiApplication::platformName() != QLatin1String("xcb"))
+                           b.fail("copy-served needs an X server: QT_QPA_PLATFORM=xcb xvfb-run -a ...");
+                       b.prepareCopy(false);
+                       b.key(Qt::Key_A, Qt::ControlModifier);
+                       b.key(Qt::Key_C, Qt::ControlModifier);
+                       if (!b.waitUntil([&] { return b.clipboardChanged() && b.quiet(); }))
+                           b.fail("copy did not fill the clipboard");
+                   },
+                   [](Bench &b) { b.startClipboardReader(); }, [](Bench &b) { return b.clipboardReaderEnded(); },
+                   [](Bench &b) { return b.readerPrintedFile(); }});
     all.push_back({"delete", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
                        b.changed();
@@ -1422,6 +1509,8 @@ int main(int argc, char **argv)
     std::vector<std::optional<double>> peerRatios;
     for (const Step &step : all) {
         if (!chosen.isEmpty() && !chosen.contains(QLatin1String(step.name)))
+            continue;
+        if (chosen.isEmpty() && step.name == QLatin1String("copy-served") && QGuiApplication::platformName() != QLatin1String("xcb"))
             continue;
         const Figures f = bench.run(step);
         print(step.name, "stall_ms", f.stallMs);
