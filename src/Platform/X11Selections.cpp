@@ -1,0 +1,224 @@
+#include "Platform/X11Selections.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Increments stay small enough that writing one holds the window for a moment only.
+constexpr qint64 incrementCap = 1 << 20;
+// A reader that has not taken an increment for this long has gone away.
+constexpr int abandonedMs = 10000;
+
+qint64 largest = 0;
+
+xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+class Server : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    explicit Server(xcb_connection_t *connection) : QObject(qApp), connection_(connection)
+    {
+        clipboard_ = internAtom(connection, "CLIPBOARD");
+        utf8String_ = internAtom(connection, "UTF8_STRING");
+        textPlain_ = internAtom(connection, "text/plain");
+        text_ = internAtom(connection, "TEXT");
+        incr_ = internAtom(connection, "INCR");
+        clipTemporary_ = internAtom(connection, "CLIP_TEMPORARY");
+        // A change of property carries 24 bytes of its own, 4 more as a big request.
+        largest = qint64(xcb_get_maximum_request_length(connection)) * 4 - 28;
+        watch_.setInterval(1000);
+        connect(&watch_, &QTimer::timeout, this, &Server::dropAbandoned);
+        qApp->installNativeEventFilter(this);
+    }
+    ~Server() override { qApp->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        switch (event->response_type & 0x7F) {
+        case XCB_SELECTION_REQUEST:
+            return answer(*reinterpret_cast<const xcb_selection_request_event_t *>(event));
+        case XCB_PROPERTY_NOTIFY:
+            return advance(*reinterpret_cast<const xcb_property_notify_event_t *>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    struct Transfer {
+        xcb_window_t window;
+        xcb_atom_t property, type;
+        std::unique_ptr<SelectionText::Reader> reader;
+        QByteArray first; // read while finding out whether the whole fits one property
+        QElapsedTimer idle;
+    };
+
+    static qint64 limit() { return X11Selections::propertyLimit > 0 ? X11Selections::propertyLimit : largest; }
+
+    bool answer(const xcb_selection_request_event_t &request)
+    {
+        QClipboard::Mode mode;
+        if (request.selection == clipboard_)
+            mode = QClipboard::Clipboard;
+        else if (request.selection == XCB_ATOM_PRIMARY)
+            mode = QClipboard::Selection;
+        else
+            return false;
+        SelectionText::Encoding encoding;
+        if (request.target == utf8String_ || request.target == textPlain_)
+            encoding = SelectionText::Encoding::Utf8;
+        else if (request.target == XCB_ATOM_STRING || request.target == text_)
+            encoding = SelectionText::Encoding::Latin1;
+        else
+            return false;
+        // Motif takes no increments: Qt's own answer stands for it.
+        if (request.property == clipTemporary_)
+            return false;
+        // Ours only while this program owns the selection with such data.
+        const auto *text = dynamic_cast<const SelectionText *>(QGuiApplication::clipboard()->mimeData(mode));
+        if (!text)
+            return false;
+        const xcb_atom_t property = request.property != XCB_ATOM_NONE ? request.property : request.target;
+
+        auto transfer = std::make_unique<Transfer>();
+        transfer->window = request.requestor;
+        transfer->property = property;
+        transfer->type = request.target;
+        transfer->reader = text->reader(encoding);
+        if (text->leastBytes() <= limit()) {
+            transfer->first = transfer->reader->read(limit());
+            if (transfer->reader->atEnd()) {
+                put(*transfer, transfer->first);
+                notify(request, property);
+                return true;
+            }
+        }
+        // In increments: the reader deletes the property to ask for each.
+        if (std::none_of(transfers_.begin(), transfers_.end(), [&](const auto &t) { return t->window == request.requestor; })) {
+            const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+            xcb_change_window_attributes(connection_, request.requestor, XCB_CW_EVENT_MASK, &mask);
+        }
+        const uint32_t least = uint32_t(std::min<qint64>(text->leastBytes(), UINT32_MAX));
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, request.requestor, property, incr_, 32, 1, &least);
+        notify(request, property);
+        transfer->idle.start();
+        transfers_.push_back(std::move(transfer));
+        watch_.start();
+        return true;
+    }
+
+    bool advance(const xcb_property_notify_event_t &event)
+    {
+        const auto found = std::find_if(transfers_.begin(), transfers_.end(), [&](const auto &t) {
+            return t->window == event.window && t->property == event.atom;
+        });
+        if (found == transfers_.end())
+            return false;
+        if (event.state != XCB_PROPERTY_DELETE)
+            return true; // our own writing
+        Transfer &transfer = **found;
+        transfer.idle.start();
+        QByteArray next = transfer.first.isEmpty() ? transfer.reader->read(std::min(limit(), incrementCap)) : std::exchange(transfer.first, {});
+        put(transfer, next);
+        // The empty property that ends the transfer is written.
+        if (next.isEmpty())
+            finish(found);
+        else
+            xcb_flush(connection_);
+        return true;
+    }
+
+    void put(const Transfer &transfer, const QByteArray &bytes)
+    {
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, transfer.window, transfer.property, transfer.type, 8,
+                            uint32_t(bytes.size()), bytes.constData());
+    }
+
+    void notify(const xcb_selection_request_event_t &request, xcb_atom_t property)
+    {
+        // Events go out as 32 bytes.
+        char bytes[32] = {};
+        auto *event = reinterpret_cast<xcb_selection_notify_event_t *>(bytes);
+        event->response_type = XCB_SELECTION_NOTIFY;
+        event->time = request.time;
+        event->requestor = request.requestor;
+        event->selection = request.selection;
+        event->target = request.target;
+        event->property = property;
+        xcb_send_event(connection_, false, request.requestor, XCB_EVENT_MASK_NO_EVENT, bytes);
+        xcb_flush(connection_);
+    }
+
+    void finish(std::vector<std::unique_ptr<Transfer>>::iterator which)
+    {
+        const xcb_window_t window = (*which)->window;
+        transfers_.erase(which);
+        if (std::none_of(transfers_.begin(), transfers_.end(), [&](const auto &t) { return t->window == window; })) {
+            const uint32_t mask = XCB_EVENT_MASK_NO_EVENT;
+            xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
+        }
+        xcb_flush(connection_);
+        if (transfers_.empty())
+            watch_.stop();
+    }
+
+    void dropAbandoned()
+    {
+        for (auto it = transfers_.begin(); it != transfers_.end();)
+            if ((*it)->idle.hasExpired(abandonedMs)) {
+                // Its window may be gone: nothing more is asked of it.
+                it = transfers_.erase(it);
+            } else {
+                ++it;
+            }
+        if (transfers_.empty())
+            watch_.stop();
+    }
+
+    xcb_connection_t *connection_;
+    xcb_atom_t clipboard_, utf8String_, textPlain_, text_, incr_, clipTemporary_;
+    std::vector<std::unique_ptr<Transfer>> transfers_;
+    QTimer watch_;
+};
+
+} // namespace
+
+namespace X11Selections {
+
+void serve()
+{
+    static bool started = false;
+    if (started || !qApp)
+        return;
+    started = true;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    new Server(x11->connection());
+}
+
+qint64 largestProperty() { return largest; }
+
+}
