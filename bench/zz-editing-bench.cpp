@@ -31,6 +31,9 @@
 //              until it ends; its bytes are checked against the file's (served_s: until then).
 //              Needs an X server and Qt's X11 platform (QT_QPA_PLATFORM=xcb xvfb-run -a …);
 //              left out of a run of every step on any other platform
+//   copy-served-qt  the same with the copy served by Qt's X11 plugin, as a copy that answers
+//              only for its whole UTF-8 is (made when asked, on the main thread): the peer
+//              copy-served is measured against, in the same run
 //   delete     Ctrl+A, then Delete
 //   paste      "Nuevo" from its menu item, then Ctrl+V of what "copy" put on the clipboard (the
 //              document copied from stays open)
@@ -142,6 +145,7 @@
 #include "App/MainMenu.h"
 #include "App/MainWindow.h"
 #include "BenchSupport.h"
+#include "Editor/ClipboardText.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/EditorDocument.h"
 #include "Editor/TextEncoding.h"
@@ -168,6 +172,27 @@ int summaries = 0;
 
 constexpr qint64 targetBytes = 200LL * 1024 * 1024;
 constexpr double mb = 1024.0 * 1024.0;
+
+// A copy that answers only for its whole text (its UTF-8 made when asked), as the program's
+// own copy did before it was served in slices: Qt's X11 plugin serves it.
+class WholeCopy : public QMimeData
+{
+public:
+    explicit WholeCopy(const TextSnapshot &units) : copy_(units) {}
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString &mimeType) const override { return mimeType == QLatin1String("text/plain"); }
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        if (mimeType != QLatin1String("text/plain"))
+            return {};
+        return type.id() == QMetaType::QString ? QVariant(copy_.units().toString()) : QVariant(copy_.utf8());
+    }
+
+private:
+    ClipboardText copy_;
+};
 
 // Short lines: three lines a function, numbered from 1, to whole functions within `bytes`.
 QByteArray shortLinesJavaScript(qint64 bytes)
@@ -1126,18 +1151,27 @@ std::vector<Step> steps()
                        },
                        [](Bench &b) { return b.clipboardChanged(); }, [](Bench &b) { return b.clipboardHoldsFile(); }});
     // Another program reads what select all and copy put on the clipboard.
-    all.push_back({"copy-served",
-                   [](Bench &b) {
-                       if (QGuiApplication::platformName() != QLatin1String("xcb"))
-                           b.fail("copy-served needs an X server: QT_QPA_PLATFORM=xcb xvfb-run -a ...");
-                       b.prepareCopy(false);
-                       b.key(Qt::Key_A, Qt::ControlModifier);
-                       b.key(Qt::Key_C, Qt::ControlModifier);
-                       if (!b.waitUntil([&] { return b.clipboardChanged() && b.quiet(); }))
-                           b.fail("copy did not fill the clipboard");
-                   },
-                   [](Bench &b) { b.startClipboardReader(); }, [](Bench &b) { return b.clipboardReaderEnded(); },
-                   [](Bench &b) { return b.readerPrintedFile(); }});
+    // Another program reads what select all and copy put on the clipboard; then the same served
+    // by Qt's plugin, as before.
+    for (const bool byQt : {false, true})
+        all.push_back({byQt ? "copy-served-qt" : "copy-served",
+                       [byQt](Bench &b) {
+                           if (QGuiApplication::platformName() != QLatin1String("xcb"))
+                               b.fail("copy-served needs an X server: QT_QPA_PLATFORM=xcb xvfb-run -a ...");
+                           b.prepareCopy(false);
+                           b.key(Qt::Key_A, Qt::ControlModifier);
+                           b.key(Qt::Key_C, Qt::ControlModifier);
+                           if (!b.waitUntil([&] { return b.clipboardChanged() && b.quiet(); }))
+                               b.fail("copy did not fill the clipboard");
+                           if (byQt) {
+                               const ClipboardText *own = ClipboardText::onClipboard();
+                               if (!own)
+                                   b.fail("the copy is not the program's own");
+                               QGuiApplication::clipboard()->setMimeData(new WholeCopy(own->units()));
+                           }
+                       },
+                       [](Bench &b) { b.startClipboardReader(); }, [](Bench &b) { return b.clipboardReaderEnded(); },
+                       [](Bench &b) { return b.readerPrintedFile(); }});
     all.push_back({"delete", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
                        b.changed();
@@ -1510,7 +1544,8 @@ int main(int argc, char **argv)
     for (const Step &step : all) {
         if (!chosen.isEmpty() && !chosen.contains(QLatin1String(step.name)))
             continue;
-        if (chosen.isEmpty() && step.name == QLatin1String("copy-served") && QGuiApplication::platformName() != QLatin1String("xcb"))
+        if (chosen.isEmpty() && QLatin1String(step.name).startsWith(QLatin1String("copy-served"))
+            && QGuiApplication::platformName() != QLatin1String("xcb"))
             continue;
         const Figures f = bench.run(step);
         print(step.name, "stall_ms", f.stallMs);
