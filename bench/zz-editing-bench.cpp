@@ -60,7 +60,11 @@
 //   stats      "Resumen del documento…" from its menu item, a line selected, until its
 //              summary is shown
 //   indent     Ctrl+A, then "Aumentar sangría" from its menu item
+//   tab        Ctrl+A, then Tab typed into the editor
+//   tab-edited  the same on the text in pieces (as after any edit), unchanged
 //   comment    Ctrl+A, then "Comentar / descomentar" from its menu item
+//   comment-edited  the same on the text in pieces, unchanged
+//   uncomment  the same on the text that command left (made first, unmeasured)
 //   convert    what "Convertir a > Windows-1252" does (Workspace::convert; the submenu is
 //              filled as it opens), until the document has that encoding
 // A step that needs an earlier one's state (undo needs a replace all) makes it first, unmeasured.
@@ -96,7 +100,7 @@
 // and, for some steps, figures of their own (symbols: the stall and time until the rows first
 // show, and the longest stall of a filter key), and a table of them at the end.
 // Steps that change the whole text as a standard tool can (replace, sort, sort-ci, join,
-// indent, comment) also print peer_s, the wall time of that tool making the same change on the
+// indent, tab, comment and their -edited forms) also print peer_s, the wall time of that tool making the same change on the
 // same file (sed, sort, awk, its output thrown away), run right after the step, and peer_x,
 // result_s ÷ peer_s. Other work on the machine lengthens stalls and times; the
 // memory figures do not depend on it.
@@ -812,6 +816,123 @@ public:
         return document()->storage().snapshot().toString() == expected;
     }
 
+    // Whether the document holds the file's lines in the plain order (the file is ASCII): by
+    // their bytes, each run of digits one token that compares by value, as the keys made here
+    // say (a "0", the count of significant digits as its byte count and the count big-endian,
+    // those digits); equal keys in the file's order, with the file's final line feed. Read
+    // whole: after measuring only.
+    bool holdsSortedFile()
+    {
+        QFile in(path_);
+        if (!in.open(QIODevice::ReadOnly))
+            fail("cannot read the file");
+        const QByteArray bytes = in.readAll();
+        const bool feed = bytes.endsWith('\n');
+        std::vector<QByteArrayView> lines;
+        for (qsizetype at = 0, end = bytes.size() - (feed ? 1 : 0);;) {
+            const qsizetype next = bytes.indexOf('\n', at);
+            const qsizetype stop = next < 0 || next >= end ? end : next;
+            lines.emplace_back(bytes.constData() + at, stop - at);
+            if (stop == end)
+                break;
+            at = stop + 1;
+        }
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        std::vector<std::string> keys(lines.size());
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const QByteArrayView line = lines[i];
+            std::string &key = keys[i];
+            for (qsizetype j = 0; j < line.size();) {
+                if (!isDigit(line[j])) {
+                    key += line[j++];
+                    continue;
+                }
+                qsizetype end = j;
+                while (end < line.size() && isDigit(line[end]))
+                    ++end;
+                qsizetype first = j;
+                while (first < end && line[first] == '0')
+                    ++first;
+                const quint64 count = quint64(end - first);
+                int countBytes = 1;
+                while (countBytes < 8 && (count >> (8 * countBytes)) != 0)
+                    ++countBytes;
+                key += '0';
+                key += char(countBytes);
+                for (int b = countBytes - 1; b >= 0; --b)
+                    key += char((count >> (8 * b)) & 0xFF);
+                key.append(line.data() + first, size_t(end - first));
+                j = end;
+            }
+        }
+        std::vector<quint32> order(lines.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = quint32(i);
+        std::stable_sort(order.begin(), order.end(), [&](quint32 x, quint32 y) { return keys[x] < keys[y]; });
+        keys = {};
+        quint64 h = 1469598103934665603ULL;
+        const auto add = [&h](char c) {
+            h ^= char16_t(uchar(c));
+            h *= 1099511628211ULL;
+        };
+        for (size_t i = 0; i < order.size(); ++i) {
+            if (i > 0)
+                add('\n');
+            for (const char c : lines[order[i]])
+                add(c);
+        }
+        if (feed)
+            add('\n');
+        return fingerprint(document()->storage().snapshot()) == h;
+    }
+    // The fingerprint of "Unir líneas" over the whole file: the first line without the blanks
+    // that end it, the others without spaces and tabs at either end, empty ones dropped, joined
+    // by a space, the final line feed kept. Read a part at a time, after measuring.
+    quint64 fileJoinedFingerprint()
+    {
+        QFile in(path_);
+        if (!in.open(QIODevice::ReadOnly))
+            fail("cannot read the file");
+        quint64 h = 1469598103934665603ULL;
+        const auto add = [&h](char c) {
+            h ^= char16_t(uchar(c));
+            h *= 1099511628211ULL;
+        };
+        QByteArray line;
+        bool first = true, any = false, feed = false;
+        const auto endLine = [&] {
+            QByteArrayView piece(line);
+            const auto blank = [first](char c) { return c == ' ' || c == '\t' || (first && QChar(QLatin1Char(c)).isSpace()); };
+            while (!piece.isEmpty() && blank(piece.back()))
+                piece.chop(1);
+            while (!first && !piece.isEmpty() && blank(piece.front()))
+                piece = piece.sliced(1);
+            first = false;
+            line.clear();
+            if (piece.isEmpty())
+                return;
+            if (any)
+                add(' ');
+            any = true;
+            for (const char c : piece)
+                add(c);
+        };
+        QByteArray part;
+        while (!(part = in.read(1 << 20)).isEmpty()) {
+            for (const char c : std::as_const(part)) {
+                if (c == '\n')
+                    endLine();
+                else
+                    line += c;
+            }
+            feed = part.endsWith('\n');
+        }
+        endLine();
+        if (feed)
+            add('\n');
+        return h;
+    }
+
     // ---- Go to symbol.
     // Looked up once while it shows: a search of the window's widgets at every turn of the wait
     // would count as the main thread's work.
@@ -969,6 +1090,60 @@ public:
         return linesWithText_;
     }
     quint64 decodedFingerprint() const { return decoded_; }
+    // The text as it is, in pieces: its first unit, and the first of its middle line, replaced
+    // by themselves.
+    void cutIntoPieces()
+    {
+        TextStorage &storage = document()->storage();
+        for (const qint64 at : {qint64(0), document()->lines().start(document()->lines().count() / 2)})
+            storage.replace(TextRange(at, 1), storage.text(TextRange(at, 1)));
+        changed();
+        waitUntil([&] { return quiet(); });
+    }
+    // "Comentar / descomentar" over the whole text, unmeasured, its result in place.
+    void commentAllNow()
+    {
+        key(Qt::Key_A, Qt::ControlModifier);
+        menu("edit.comment");
+        changed();
+        if (!waitUntil([&] { return undoName() == QStringLiteral("Comentar") && !document()->statusBusy(); }))
+            fail("commenting did not end");
+        waitUntil([&] { return quiet(); });
+    }
+    // The fingerprint of the file's text with `prefix` put before every line holding more than
+    // white space (the file is ASCII: a byte a unit). Read a part at a time, after measuring.
+    quint64 fileLinesFingerprint(const QString &prefix)
+    {
+        QFile in(path_);
+        if (!in.open(QIODevice::ReadOnly))
+            fail("cannot read the file");
+        quint64 h = 1469598103934665603ULL;
+        const auto add = [&h](char16_t c) {
+            h ^= c;
+            h *= 1099511628211ULL;
+        };
+        QByteArray line;
+        const auto endLine = [&] {
+            if (std::any_of(line.begin(), line.end(), [](char c) { return !QChar(QLatin1Char(c)).isSpace(); }))
+                for (const QChar c : prefix)
+                    add(c.unicode());
+            for (const char c : std::as_const(line))
+                add(char16_t(uchar(c)));
+            line.clear();
+        };
+        QByteArray part;
+        while (!(part = in.read(1 << 20)).isEmpty())
+            for (const char c : std::as_const(part)) {
+                if (c == '\n') {
+                    endLine();
+                    add(u'\n');
+                } else {
+                    line += c;
+                }
+            }
+        endLine();
+        return h;
+    }
 
 private:
     static qint64 countReturns(const TextSnapshot &text)
@@ -1049,15 +1224,7 @@ std::vector<Step> steps()
                        b.menu("text.sortAsc");
                    },
                    [](Bench &b) { return b.undoName() == QStringLiteral("Ordenar"); },
-                   [](Bench &b) {
-                       const auto doc = b.document();
-                       const LineIndex &lines = doc->lines();
-                       // Same length and lines; the first line no greater than the last (in the
-                       // synthetic text, blank lines first, then "  ...", then letters).
-                       const QString first = doc->storage().text(TextRange(0, lines.start(1)));
-                       const QString last = doc->storage().text(TextRange::fromBounds(lines.start(lines.count() - 2), lines.start(lines.count() - 1)));
-                       return doc->storage().length() == b.originalLength() && lines.count() == b.originalLines() && first <= last;
-                   }});
+                   [](Bench &b) { return b.holdsSortedFile(); }});
     all.push_back({"sort-ci", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
                        b.changed();
@@ -1072,8 +1239,7 @@ std::vector<Step> steps()
                        b.menu("edit.join");
                    },
                    [](Bench &b) { return b.undoName() == QStringLiteral("Unir líneas"); },
-                   // The synthetic text ends in a line feed: one line and that line feed stay.
-                   [](Bench &b) { return b.document()->lines().count() == 2; }});
+                   [](Bench &b) { return fingerprint(b.document()->storage().snapshot()) == b.fileJoinedFingerprint(); }});
     all.push_back({"fold-all", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
                        b.changed();
@@ -1337,27 +1503,57 @@ std::vector<Step> steps()
                        return summaries == 1 && lastSummary.startsWith(QStringLiteral("Caracteres: %1\n").arg(b.originalLength()))
                               && lastSummary.contains(QStringLiteral("\n\nSelección: %1 caracteres").arg(b.document()->lines().start(1)));
                    }});
-    // Every line indented, or commented, at once: each line with text grows by the same units.
-    for (const bool comment : {false, true})
-        all.push_back({comment ? "comment" : "indent",
-                       [](Bench &b) {
+    // Every line indented or commented at once, as a menu item or a key does it after Ctrl+A
+    // (Tab, the key most people use), and every line uncommented again: checked unit for unit
+    // against the file's lines with the same change made here (each line with text gains the
+    // same prefix: the files' least indented lines start at their first column).
+    struct LineStep {
+        const char *name;
+        const char *menuItem; // nothing: Tab
+        const char *undoName;
+        bool commentedFirst;  // the text commented (unmeasured) before the step
+        bool inPieces;        // the same text in pieces, as in any edited document
+    };
+    static const LineStep lineSteps[] = {
+        {"indent", "edit.indent", "Aumentar sangría", false, false},
+        {"tab", nullptr, "Aumentar sangría", false, false},
+        {"tab-edited", nullptr, "Aumentar sangría", false, true},
+        {"comment", "edit.comment", "Comentar", false, false},
+        {"comment-edited", "edit.comment", "Comentar", false, true},
+        {"uncomment", "edit.comment", "Comentar", true, false},
+    };
+    for (const LineStep &s : lineSteps)
+        all.push_back({s.name,
+                       [s](Bench &b) {
                            b.ensureFresh();
                            b.linesWithText();
+                           if (s.commentedFirst)
+                               b.commentAllNow();
+                           if (s.inPieces)
+                               b.cutIntoPieces();
                        },
-                       [comment](Bench &b) {
+                       [s](Bench &b) {
                            b.changed();
                            b.key(Qt::Key_A, Qt::ControlModifier);
-                           b.menu(comment ? "edit.comment" : "edit.indent");
+                           if (s.menuItem)
+                               b.menu(s.menuItem);
+                           else
+                               b.key(Qt::Key_Tab);
                        },
-                       [comment](Bench &b) {
-                           return b.undoName() == (comment ? QStringLiteral("Comentar") : QStringLiteral("Aumentar sangría"))
-                                  && !b.document()->statusBusy();
+                       [s](Bench &b) {
+                           return b.undoName() == QString::fromUtf8(s.undoName) && !b.document()->statusBusy()
+                                  && (!s.commentedFirst || b.document()->storage().length() == b.originalLength());
                        },
-                       [comment](Bench &b) {
+                       [s](Bench &b) {
+                           const quint64 now = fingerprint(b.document()->storage().snapshot());
+                           if (s.commentedFirst)
+                               return now == b.originalFingerprint();
                            const qint64 grown = b.document()->storage().length() - b.originalLength();
-                           const QString first = b.document()->storage().text(TextRange(0, 16));
-                           return grown > 0 && grown % b.linesWithText() == 0
-                                  && first.startsWith((comment ? QStringLiteral("// ") : QStringLiteral(" ").repeated(grown / b.linesWithText())) + b.originalStart());
+                           if (grown <= 0 || grown % b.linesWithText() != 0)
+                               return false;
+                           const bool comment = std::strcmp(s.menuItem ? s.menuItem : "", "edit.comment") == 0;
+                           const QString prefix = comment ? QStringLiteral("// ") : QStringLiteral(" ").repeated(grown / b.linesWithText());
+                           return now == b.fileLinesFingerprint(prefix);
                        }});
     all.push_back({"convert", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
@@ -1398,6 +1594,9 @@ const Peer *peerOf(const char *step)
         // Each line trimmed, blank ones dropped, the rest joined by a space, one line feed last.
         {"join", {"awk", "{ gsub(/^[ \t]+|[ \t]+$/, \"\"); if ($0 == \"\") next; printf \"%s%s\", (n++ ? \" \" : \"\"), $0 } END { print \"\" }"}, true},
         {"indent", {"sed", "-e", "/[^[:space:]]/s/^/  /"}, true},
+        {"tab", {"sed", "-e", "/[^[:space:]]/s/^/  /"}, true},
+        {"tab-edited", {"sed", "-e", "/[^[:space:]]/s/^/  /"}, true},
+        {"comment-edited", {"sed", "-e", "/[^[:space:]]/s|^|// |"}, true},
         {"comment", {"sed", "-e", "/[^[:space:]]/s|^|// |"}, true},
     };
     for (const Peer &peer : all)
