@@ -1724,6 +1724,7 @@ int main(int argc, char **argv)
     bench.watchClipboard();
     if (!bench.waitUntil([&] { return delegate.launched(); }, 60))
         bench.fail("the program did not finish launching");
+    resetResidentPeak();
     bench.openFresh();
     print("file", "bytes", double(bytes));
     print("file", "lines", double(bench.originalLines()));
@@ -1736,6 +1737,22 @@ int main(int argc, char **argv)
         print("file", "open_file_x", procStatusMb("RssFile:") * mb / double(bytes));
         print("file", "open_tokens_x", double(bench.document()->highlighter().tokens().memoryBytes()) / double(bytes));
         print("file", "open_lines_x", double(bench.document()->lines().bytesHeld()) / double(bytes));
+        // Where the rest of what malloc holds goes: the text's units, the folds as scanned,
+        // the symbols once read; what none of them holds.
+        const auto doc = bench.document();
+        const SyntaxHighlighter &colours = doc->highlighter();
+        const double text = double(doc->storage().length()) * 2;
+        const double folds = double(colours.rawFolds().bytes() + colours.indentationFolds().bytes());
+        const auto symbols = doc->currentSymbols();
+        const double symbolBytes = symbols ? double(symbols->packedBytes()) : 0;
+        print("file", "open_text_x", text / double(bytes));
+        print("file", "open_folds_x", folds / double(bytes));
+        print("file", "open_symbols_x", symbolBytes / double(bytes));
+        print("file", "open_other_heap_x",
+              (double(heap.uordblks + heap.hblkhd) - text - folds - symbolBytes
+               - double(colours.tokens().memoryBytes()) - double(doc->lines().bytesHeld()))
+                  / double(bytes));
+        print("file", "open_peak_x", residentPeakMb() * mb / double(bytes));
     }
 
     std::vector<std::pair<const char *, Figures>> results;
