@@ -351,8 +351,8 @@ QString PreviewRenderer::markdownPage(const QString &text, const QString &marked
     const QString nonce =
         QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(random), sizeof random).toBase64());
     const QString policy = QStringLiteral("default-src 'none'; script-src 'nonce-%1'; style-src 'unsafe-inline'; "
-                                          "img-src %2: data: https:; base-uri 'none'; form-action 'none'")
-                               .arg(nonce, QLatin1String(scheme));
+                                          "img-src 'self' data: https:; base-uri 'none'; form-action 'none'")
+                               .arg(nonce);
     const QString script = QStringLiteral("<script nonce=\"%1\">").arg(nonce);
     // A long text's beginning, with the text's reference definitions, comes in a script of its
     // own: it runs and paints while the engine still receives the rest.

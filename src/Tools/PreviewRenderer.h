@@ -25,8 +25,6 @@ class PreviewRenderer : public QObject
 {
     Q_OBJECT
 public:
-    // The URL scheme the preview's pages and their files come through.
-    static constexpr char scheme[] = "zudezar-preview";
     static constexpr int defaultWatchdogMs = 10000;
     static constexpr qint64 defaultOutputLimit = 16 * 1024 * 1024;
 
@@ -49,7 +47,7 @@ public:
     static QString noPreviewPage(const QString &languageName);
     // A Markdown page runs marked and its own script, nothing the text brings: its policy lets
     // only scripts with the page's random nonce run (no inline handlers, no eval), loads no
-    // frame, connects nowhere and takes images from our scheme, data: and https.
+    // frame, connects nowhere and takes images from its own server, data: and https.
     static QString markdownPage(const QString &text, const QString &markedSource);
     // The script that makes a Markdown page show `text` in place; it answers true when it did
     // (false: the page is not one of ours, or marked is missing).

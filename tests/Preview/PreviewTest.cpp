@@ -1,5 +1,5 @@
-// The live preview: pages by language, the PHP run, and the web view that shows them (a real
-// Qt WebEngine, offscreen), fed through our URL scheme.
+// The live preview: pages by language, the PHP run, the loopback server its pages come from,
+// and the web view that shows them (a real Qt WebEngine, offscreen).
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -101,9 +101,9 @@ protected:
         view = model.makeWebView();
         view->resize(700, 500);
         view->show();
-        QObject::connect(&model, &PreviewModel::pageLoaded, [this](const QUrl &, bool ok) {
+        QObject::connect(&model, &PreviewModel::pageLoaded, [this](const QUrl &url, bool ok) {
             ++loads;
-            EXPECT_TRUE(ok || refusalsExpected);
+            EXPECT_TRUE(ok || refusalsExpected) << url.toString().left(300).toStdString();
         });
         QObject::connect(&model, &PreviewModel::pageUpdated, [this] { ++updates; });
         QObject::connect(&model, &PreviewModel::pageStarted, [this] { ++started; });
@@ -289,7 +289,7 @@ TEST(PreviewScheme, WhatRunsOrAppliesIsJudgedByTheFileServed)
     ASSERT_TRUE(QFile::link("app.js", root + "/library"));
     ASSERT_TRUE(QFile::link(".env", root + "/theme.css"));
     PreviewSchemeHandler handler;
-    const QUrl page = PreviewScheme::pageURL(root, QStringLiteral("page.html"), 1);
+    const QString page = PreviewScheme::pagePath(root, QStringLiteral("page.html"));
     handler.setPage(page, QStringLiteral("<p>página</p>"), root);
     struct Case {
         QString path;
@@ -306,9 +306,9 @@ TEST(PreviewScheme, WhatRunsOrAppliesIsJudgedByTheFileServed)
         {root + "/style.css", PreviewFetch::stylesheet, "text/css"},
         {root + "/theme.css", PreviewFetch::stylesheet, ""},
         {root + "/theme.css", PreviewFetch::image, "text/plain"},
-        {page.path(), PreviewFetch::script, ""},
-        {page.path(), PreviewFetch::stylesheet, ""},
-        {page.path(), PreviewFetch::subFrame, "text/html;charset=utf-8"},
+        {page, PreviewFetch::script, ""},
+        {page, PreviewFetch::stylesheet, ""},
+        {page, PreviewFetch::subFrame, "text/html;charset=utf-8"},
     };
     for (const Case &c : cases) {
         const PreviewAnswer answer = handler.answer(c.path, c.kind);
@@ -591,25 +591,34 @@ TEST_F(PreviewViewTest, AStalePhpPageNeverReplacesANewerOne)
 
 // ---- What pages may reach
 
-TEST(PreviewScheme, TheProfileAdmitsOurSchemeAndWhatAPageIsMadeOfFromHttps)
+TEST(PreviewScheme, TheProfileAdmitsOurServerAndWhatAPageIsMadeOfFromHttps)
 {
     using F = PreviewFetch;
+    const PreviewOrigin origin(8765, "00112233445566778899aabbccddeeff");
     const QString page = "/p/README.md";
     struct Case {
-        const char *url;
+        const char *url; // %1: the server with its token
         PreviewFetch type;
         bool open, sealed; // admitted for a page that runs, for a sealed one
     };
     const Case cases[] = {
-        {"zudezar-preview://page/p/README.md?r=2", F::mainFrame, true, true},
-        {"zudezar-preview://page/p/img/a.png", F::image, true, true},
-        {"zudezar-preview://page/p/leak.html", F::mainFrame, true, false},
-        {"zudezar-preview://page/p/.env", F::subFrame, true, false},
-        {"zudezar-preview://page/p/.env", F::xhr, false, false},
-        {"zudezar-preview://page/p/.env", F::webSocket, false, false},
-        // Scripts and style sheets of our scheme are judged by the file served (WhatRunsOrAppliesIsJudgedByTheFileServed).
-        {"zudezar-preview://page/p/.env", F::script, true, false},
-        {"zudezar-preview://page/p/style.css", F::stylesheet, true, false},
+        {"%1/p/README.md?r=2", F::mainFrame, true, true},
+        {"%1/p/img/a.png", F::image, true, true},
+        {"%1/p/leak.html", F::mainFrame, true, false},
+        {"%1/p/.env", F::subFrame, true, false},
+        {"%1/p/.env", F::xhr, false, false},
+        {"%1/p/.env", F::webSocket, false, false},
+        // Scripts and style sheets of the server are judged by the file served (WhatRunsOrAppliesIsJudgedByTheFileServed).
+        {"%1/p/.env", F::script, true, false},
+        {"%1/p/style.css", F::stylesheet, true, false},
+        // The same port with another token or none, another port, another name for the host.
+        {"http://127.0.0.1:8765/00112233445566778899aabbccddeefe/p/a.png", F::image, false, false},
+        {"http://127.0.0.1:8765/00112233445566778899aabbccddeeff", F::mainFrame, false, false},
+        {"http://127.0.0.1:8765/p/a.png", F::image, false, false},
+        {"http://127.0.0.1:8766/00112233445566778899aabbccddeeff/p/a.png", F::image, false, false},
+        {"http://localhost:8765/00112233445566778899aabbccddeeff/p/a.png", F::image, false, false},
+        {"ws://127.0.0.1:8765/00112233445566778899aabbccddeeff/p/", F::webSocket, false, false},
+        {"zudezar-preview://page/p/img/a.png", F::image, false, false},
         {"https://example.org/a.png", F::image, true, true},
         {"https://example.org/x.js", F::script, true, false},
         {"https://example.org/x.css", F::stylesheet, true, false},
@@ -619,17 +628,19 @@ TEST(PreviewScheme, TheProfileAdmitsOurSchemeAndWhatAPageIsMadeOfFromHttps)
         {"https://example.org/api", F::xhr, false, false},
         {"https://example.org/beacon", F::other, false, false},
         {"wss://example.org/", F::webSocket, false, false},
-        {"http://127.0.0.1:8765/x.css", F::stylesheet, false, false},
-        {"http://127.0.0.1:8765/a.png", F::image, false, false},
-        {"ws://127.0.0.1:8765/", F::webSocket, false, false},
+        {"http://127.0.0.1:8000/x.css", F::stylesheet, false, false},
+        {"http://127.0.0.1:8000/a.png", F::image, false, false},
+        {"ws://127.0.0.1:8000/", F::webSocket, false, false},
         {"file:///etc/passwd", F::subFrame, false, false},
         {"data:image/png;base64,AAAA", F::image, true, true},
     };
     for (const Case &c : cases) {
-        const QUrl url(QString::fromLatin1(c.url));
-        EXPECT_EQ(PreviewSchemeHandler::admits(url, c.type, page, false), c.open) << c.url;
-        EXPECT_EQ(PreviewSchemeHandler::admits(url, c.type, page, true), c.sealed) << c.url << " (sealed)";
+        const QUrl url(QString::fromLatin1(c.url).replace("%1", origin.url(QString()).toString()));
+        EXPECT_EQ(PreviewSchemeHandler::admits(url, c.type, origin, page, false), c.open) << c.url;
+        EXPECT_EQ(PreviewSchemeHandler::admits(url, c.type, origin, page, true), c.sealed) << c.url << " (sealed)";
     }
+    EXPECT_FALSE(PreviewSchemeHandler::admits(origin.url("/p/a.png"), F::image, PreviewOrigin(), page, false))
+        << "before the server listens, nothing is ours";
 }
 
 // ---- The web engine's module
@@ -1084,8 +1095,9 @@ x.onload = () => note('xhr', x.responseText); x.onerror = () => note('xhr', 'rec
 addEventListener('message', (e) => note('frame page', e.data));
 onload = () => { for (const id of ['frame', 'object']) {
   try { note(id, document.getElementById(id).contentDocument.body.innerText); } catch (e) { note(id, 'rechazado'); } } };
-if (!navigator.serviceWorker) note('worker', 'rechazado');
-else navigator.serviceWorker.register('app.js').then(() => note('worker', 'registrado'), () => note('worker', 'rechazado'));
+// A sandboxed document may not even look at its service workers.
+try { navigator.serviceWorker.register('app.js').then(() => note('worker', 'registrado'), () => note('worker', 'rechazado')); }
+catch (e) { note('worker', 'rechazado'); }
 </script>)HTML";
     const QString path = write("project/page.html", text.toUtf8());
     open(DocOrigin::local(path), "html", text);
@@ -1102,6 +1114,62 @@ else navigator.serviceWorker.register('app.js').then(() => note('worker', 'regis
     EXPECT_EQ(js("document.getElementById('dot').naturalWidth").toInt(), 3);
 }
 
+TEST_F(PreviewViewTest, WhatAPageIsMadeOfAppliesButIsNotReadBack)
+{
+    const QString project = dir.filePath("project");
+    ws->addProjectFolder(project);
+    QImage pixel(3, 2, QImage::Format_RGB32);
+    pixel.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(project + "/sub"));
+    ASSERT_TRUE(pixel.save(project + "/sub/photo.png"));
+    write("project/thrower.js", "window.ran = 'corrió'; throw new Error('API_KEY secreto');\n");
+    write("project/module.js", "window.fromModule = 'corrió';\n");
+    QFile font(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
+    ASSERT_TRUE(font.open(QIODevice::ReadOnly)) << "a font for the page to load";
+    write("project/sub/mono.ttf", font.readAll());
+    write("project/sheet.css", "h1 { color: rgb(255, 0, 0) } @font-face { font-family: Proyecto; src: url(sub/mono.ttf) }\n");
+    // Each channel notes what it read, or the error that stopped it.
+    const QString text = R"HTML(<!doctype html><head>
+<script>window.results = {}; const note = (k, v) => { results[k] = String(v); };
+onerror = (message) => { note('onerror', message); return true; };</script>
+<script src="thrower.js"></script><script type=module src="module.js"></script>
+<link id=sheet rel=stylesheet href="sheet.css"></head>
+<body><h1>Título</h1><img id=photo src="sub/photo.png"><script>
+onload = () => {
+  const canvas = document.createElement('canvas');
+  const context = canvas.getContext('2d');
+  context.drawImage(document.getElementById('photo'), 0, 0);
+  try { note('getImageData', context.getImageData(0, 0, 1, 1).data.join()); } catch (e) { note('getImageData', e.name); }
+  try { note('toDataURL', canvas.toDataURL().slice(0, 30)); } catch (e) { note('toDataURL', e.name); }
+  try { note('cssRules', document.getElementById('sheet').sheet.cssRules.length); } catch (e) { note('cssRules', e.name); }
+  document.fonts.load('12px Proyecto').then((faces) => note('font', faces.length), (e) => note('font', e.name));
+};
+</script>)HTML";
+    const QString path = write("project/page.html", text.toUtf8());
+    open(DocOrigin::local(path), "html", text);
+    renderNow();
+    struct Channel {
+        const char *name, *expected;
+    };
+    const Channel channels[] = {
+        {"getImageData", "SecurityError"},
+        {"toDataURL", "SecurityError"},
+        {"onerror", "Script error."},
+        {"cssRules", "SecurityError"},
+        {"font", "1"}, // a font of the project still loads
+    };
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return js("Object.keys(results).length").toInt() >= 5; }, 20000))
+        << js("JSON.stringify(results)").toString().toStdString();
+    const QJsonObject results = QJsonDocument::fromJson(js("JSON.stringify(results)").toString().toUtf8()).object();
+    for (const Channel &c : channels)
+        EXPECT_EQ(results[c.name].toString().toStdString(), c.expected) << c.name;
+    // Each still shows, runs or applies.
+    EXPECT_EQ(js("document.getElementById('photo').naturalWidth").toInt(), 3);
+    EXPECT_EQ(js("window.ran").toString(), "corrió");
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return js("window.fromModule").toString() == "corrió"; }, 10000));
+    EXPECT_EQ(js("getComputedStyle(document.querySelector('h1')).color").toString(), "rgb(255, 0, 0)");
+}
+
 TEST_F(PreviewViewTest, WebRtcReachesNoHost)
 {
     QUdpSocket udp;
@@ -1116,27 +1184,27 @@ TEST_F(PreviewViewTest, WebRtcReachesNoHost)
                                 .arg(tls.server.serverPort());
     // From the page, from frames a script makes and uses at once (reached every way a script
     // reaches them), from frames with documents of their own, and from a worker. Each place
-    // notes whether it had a constructor to call.
-    const QString call = "const call = (Peer, where, report) => { try { const pc = new Peer({iceServers: " + servers + "});"
+    // notes whether it had a constructor to call (a frame the page may not reach: the error).
+    const QString call = "const call = (get, where, report) => { try { const Peer = get(); const pc = new Peer({iceServers: " + servers + "});"
                          "pc.createDataChannel('x'); pc.createOffer().then((o) => pc.setLocalDescription(o)); report(where + ': llamó'); }"
                          "catch (e) { report(where + ': ' + e.name); } };";
     const QString text = "<!doctype html><body><iframe id=parsed></iframe><script>window.made = [];" + call
                          + "const note = (m) => made.push(m);"
-                         "call(window.RTCPeerConnection, 'page', note);"
-                         "call(window.webkitRTCPeerConnection, 'webkit', note);"
-                         "call(frames[0].RTCPeerConnection, 'parsed frame', note);"
+                         "call(() => window.RTCPeerConnection, 'page', note);"
+                         "call(() => window.webkitRTCPeerConnection, 'webkit', note);"
+                         "call(() => frames[0].RTCPeerConnection, 'parsed frame', note);"
                          "const f = document.body.appendChild(document.createElement('iframe'));"
-                         "call(f.contentWindow.RTCPeerConnection, 'blank frame', note);"
+                         "call(() => f.contentWindow.RTCPeerConnection, 'blank frame', note);"
                          "document.body.insertAdjacentHTML('beforeend', '<iframe></iframe>');"
-                         "call(frames[frames.length - 1].RTCPeerConnection, 'frame by index', note);"
-                         "const inner = f.contentDocument.body.appendChild(f.contentDocument.createElement('iframe'));"
-                         "call(inner.contentWindow.RTCPeerConnection, 'frame in a frame', note);"
-                         "const report = \"<script>" + QString(call).replace("</", "<\\/") + "call(window.RTCPeerConnection, 'own document', "
+                         "call(() => frames[frames.length - 1].RTCPeerConnection, 'frame by index', note);"
+                         "let inner; try { inner = f.contentDocument.body.appendChild(f.contentDocument.createElement('iframe')); } catch (e) {}"
+                         "call(() => inner.contentWindow.RTCPeerConnection, 'frame in a frame', note);"
+                         "const report = \"<script>" + QString(call).replace("</", "<\\/") + "call(() => window.RTCPeerConnection, 'own document', "
                          "(m) => parent.postMessage(m, '*'))</\" + \"script>\";"
                          "document.body.appendChild(document.createElement('iframe')).srcdoc = report;"
                          "document.body.appendChild(document.createElement('iframe')).src = 'data:text/html,' + encodeURIComponent(report);"
                          "const worker = new Worker(URL.createObjectURL(new Blob([" + PreviewRenderer::scriptJSON(call) + "[0] + "
-                         "\"call(self.RTCPeerConnection, 'worker', postMessage)\"])));"
+                         "\"call(() => self.RTCPeerConnection, 'worker', postMessage)\"])));"
                          "worker.onmessage = (e) => note(e.data);"
                          "addEventListener('message', (e) => note(e.data));"
                          "</script>";

@@ -17,8 +17,8 @@
 
 class QWidget;
 
-// What a page asks our scheme or another place for, as far as the preview's policy tells kinds
-// apart.
+// What a page asks the preview's server or another place for, as far as the preview's policy
+// tells kinds apart.
 enum class PreviewFetch { mainFrame, subFrame, script, stylesheet, font, image, xhr, webSocket, other };
 
 // Where a script runs: among the page's own scripts, or in a world of the program's own that
@@ -29,22 +29,12 @@ enum class PreviewWorld { page, program };
 // A dialog a page asked for; the engine answers it without showing anything.
 enum class PreviewDialog { alert, confirm, prompt, leavingPage };
 
-// What our scheme answers at a path: a file to read, else the page's own bytes (maybe none),
-// else (no type) "not found".
-struct PreviewAnswer {
-    QByteArray bytes;
-    QString file;
-    QByteArray mimeType;
-};
-
 // The program's side, which outlives the engine. Events come only from the engine's newest view.
 class PreviewEngineHost
 {
 public:
     // Whether a page of the preview may fetch `url` as `kind` (a navigation: as mainFrame).
     virtual bool admits(const QUrl &url, PreviewFetch kind) const = 0;
-    // What our scheme answers at `urlPath` to a request of `kind`.
-    virtual PreviewAnswer answer(const QString &urlPath, PreviewFetch kind) const = 0;
     // Whether a certificate the system does not trust (DER) is taken all the same: only the
     // tests' own servers' are.
     virtual bool trusts(const QByteArray &certificate) const = 0;
@@ -78,7 +68,6 @@ public:
                            PreviewWorld world = PreviewWorld::page) = 0;
 };
 
-// The module's one entry point (extern "C", so found by this name): the engine serving `scheme`
-// for `host`. The first call registers the scheme, before the engine starts.
-using PreviewEngineEntry = PreviewEngine *(*)(PreviewEngineHost *host, const char *scheme);
-inline constexpr const char *previewEngineEntryName = "zudezarPreviewEngine2";
+// The module's one entry point (extern "C", so found by this name): the engine for `host`.
+using PreviewEngineEntry = PreviewEngine *(*)(PreviewEngineHost *host);
+inline constexpr const char *previewEngineEntryName = "zudezarPreviewEngine3";

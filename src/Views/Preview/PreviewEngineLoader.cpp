@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "Platform/Localization.h"
-#include "Views/Preview/PreviewScheme.h"
 
 namespace PreviewEngineLoader {
 
@@ -154,7 +153,7 @@ std::unique_ptr<PreviewEngine> load(const QStringList &files, PreviewEngineHost 
             reasons << L("%1 es de otra versión del programa").arg(file);
             continue;
         }
-        if (PreviewEngine *engine = entry(&host, PreviewScheme::name))
+        if (PreviewEngine *engine = entry(&host))
             return std::unique_ptr<PreviewEngine>(engine);
         reasons << L("%1 no dio su motor web").arg(file);
     }

@@ -20,6 +20,7 @@
 #include "Tools/PreviewRenderer.h"
 #include "Views/Preview/PreviewEngineLoader.h"
 #include "Views/Preview/PreviewScheme.h"
+#include "Views/Preview/PreviewServer.h"
 #include "Workspace/Workspace.h"
 
 namespace {
@@ -66,7 +67,17 @@ QWidget *PreviewModel::makeWebView(QWidget *parent)
 {
     if (!engine_) {
         QString error;
-        engine_ = PreviewEngineLoader::load(engineFiles, *this, error);
+        if (!server_) {
+            auto server = std::make_unique<PreviewServer>();
+            if (server->listening()) {
+                handler_->setOrigin(server->origin());
+                server_ = std::move(server);
+            } else {
+                error = L("no se pudo abrir el servidor local de sus páginas (%1)").arg(server->error());
+            }
+        }
+        if (server_)
+            engine_ = PreviewEngineLoader::load(engineFiles, *this, error);
         if (!engine_) {
             auto *label = new QLabel(L("No se pudo cargar la vista previa: %1").arg(error), parent);
             label->setObjectName(QStringLiteral("previewUnavailable"));
@@ -94,11 +105,6 @@ QWidget *PreviewModel::makeWebView(QWidget *parent)
 bool PreviewModel::admits(const QUrl &url, PreviewFetch kind) const
 {
     return handler_->admits(url, kind);
-}
-
-PreviewAnswer PreviewModel::answer(const QString &urlPath, PreviewFetch kind) const
-{
-    return handler_->answer(urlPath, kind);
 }
 
 void PreviewModel::loadStarted()
@@ -326,7 +332,7 @@ void PreviewModel::render(bool afterEdit)
 void PreviewModel::load(const PreviewPage &page, const QString &fileName, const std::optional<QString> &readable,
                         std::optional<PreviewPlace> place, std::optional<QUuid> markdownDoc, quint64 version)
 {
-    QUrl url = PreviewScheme::pageURL(page.folder, fileName, generation_);
+    QUrl url = PreviewScheme::pageURL(server_->origin(), page.folder, fileName, generation_);
     pendingScroll_.reset();
     if (place && markdownDoc) {
         // A Markdown page goes there itself, before it first paints: a long one shows the
@@ -339,7 +345,9 @@ void PreviewModel::load(const PreviewPage &page, const QString &fileName, const 
     } else if (place && !place->part) {
         pendingScroll_ = QStringLiteral("window.scrollTo(0, %1)").arg(QString::number(place->y, 'f', 1));
     }
-    handler_->setPage(url, page.html, page.folder ? readable : std::nullopt, page.sealed);
+    handler_->setPage(PreviewScheme::pagePath(page.folder, fileName), page.html, page.folder ? readable : std::nullopt,
+                      page.sealed);
+    server_->setSite(*handler_);
     dialogNoted_ = false;
     markdownDoc_ = markdownDoc;
     markdownVersion_ = version;

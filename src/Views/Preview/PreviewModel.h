@@ -12,7 +12,8 @@
 // page loads or just after (the page left behind loops as it goes). Main thread only.
 //
 // The web engine is a module loaded when the first view is made (PreviewEngineLoader); until
-// then nothing of it is in memory. When it cannot be loaded, the column says why.
+// then nothing of it is in memory, nor the server its pages come from (PreviewServer). When
+// either cannot start, the column says why.
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
@@ -28,6 +29,7 @@
 class PreviewRenderer;
 class EditorDocument;
 class PreviewSchemeHandler;
+class PreviewServer;
 class QWidget;
 class Workspace;
 struct PreviewPage;
@@ -53,7 +55,7 @@ public:
     static PreviewModel &shared();
 
     // The web view of the preview column (a new one each time the column shows), served by
-    // this model's scheme handler; the first one loads the engine. Without the engine, a label
+    // this model's server; the first one loads the engine and starts the server. Without the engine, a label
     // that says why.
     QWidget *makeWebView(QWidget *parent = nullptr);
     // The engine, once a view was made (tests and benchmarks run scripts in the page with it).
@@ -84,7 +86,6 @@ public:
 private:
     // PreviewEngineHost
     bool admits(const QUrl &url, PreviewFetch kind) const override;
-    PreviewAnswer answer(const QString &urlPath, PreviewFetch kind) const override;
     bool trusts(const QByteArray &certificate) const override { return trustedCertificates.contains(certificate); }
     void loadStarted() override;
     void loadFinished(const QUrl &url, bool ok) override;
@@ -108,6 +109,7 @@ private:
     Workspace &workspace_;
     PreviewRenderer &renderer_;
     std::unique_ptr<PreviewSchemeHandler> handler_;
+    std::unique_ptr<PreviewServer> server_;
     std::unique_ptr<PreviewEngine> engine_;
     // The engine's newest view lives.
     bool viewLive_ = false;

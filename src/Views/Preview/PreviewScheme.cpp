@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QRandomGenerator>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,15 +26,18 @@ void prepareBeforeApplication()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-QUrl pageURL(const std::optional<QString> &folder, const QString &fileName, quint64 generation)
+QString pagePath(const std::optional<QString> &folder, const QString &fileName)
 {
-    QUrl url;
-    url.setScheme(QString::fromLatin1(name));
-    url.setHost(QStringLiteral("page"));
     QString path = folder.value_or(QString());
     if (!path.endsWith(u'/'))
         path += u'/';
-    url.setPath(path + fileName, QUrl::DecodedMode);
+    return path + fileName;
+}
+
+QUrl pageURL(const PreviewOrigin &origin, const std::optional<QString> &folder, const QString &fileName,
+             quint64 generation)
+{
+    QUrl url = origin.url(pagePath(folder, fileName));
     // A new address per render: the engine never answers from what it loaded before.
     url.setQuery(QStringLiteral("r=%1").arg(generation));
     return url;
@@ -41,27 +45,72 @@ QUrl pageURL(const std::optional<QString> &folder, const QString &fileName, quin
 
 }
 
-void PreviewSchemeHandler::setPage(const QUrl &url, const QString &html, const std::optional<QString> &readable,
+QByteArray PreviewOrigin::newToken()
+{
+    quint32 random[4];
+    QRandomGenerator::system()->fillRange(random);
+    return QByteArray(reinterpret_cast<const char *>(random), sizeof random).toHex();
+}
+
+QByteArray PreviewOrigin::host() const
+{
+    return "127.0.0.1:" + QByteArray::number(port_);
+}
+
+QUrl PreviewOrigin::url(const QString &path) const
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(QStringLiteral("127.0.0.1"));
+    url.setPort(port_);
+    url.setPath(u'/' + QString::fromLatin1(token_) + path, QUrl::DecodedMode);
+    return url;
+}
+
+std::optional<QString> PreviewOrigin::pathOf(const QUrl &url) const
+{
+    if (port_ == 0 || url.scheme() != QLatin1String("http") || url.host() != QLatin1String("127.0.0.1")
+        || url.port() != port_)
+        return std::nullopt;
+    const QString path = url.path(QUrl::FullyDecoded);
+    const qsizetype end = path.indexOf(u'/', 1);
+    if (!path.startsWith(u'/') || end < 0 || !isToken(path.mid(1, end - 1).toLatin1()))
+        return std::nullopt;
+    return path.mid(end);
+}
+
+bool PreviewOrigin::isToken(QByteArrayView segment) const
+{
+    // The length is no secret; the bytes are compared all, whatever the first difference.
+    if (token_.isEmpty() || segment.size() != token_.size())
+        return false;
+    unsigned char difference = 0;
+    for (qsizetype i = 0; i < segment.size(); ++i)
+        difference |= uchar(segment[i]) ^ uchar(token_[i]);
+    return difference == 0;
+}
+
+void PreviewSchemeHandler::setPage(const QString &pagePath, const QString &html, const std::optional<QString> &readable,
                                    bool sealed)
 {
-    pagePath_ = url.path(QUrl::FullyDecoded);
+    pagePath_ = pagePath;
     page_ = html.toUtf8();
     readable_ = readable;
     sealed_ = sealed;
 }
 
-bool PreviewSchemeHandler::admits(const QUrl &url, PreviewFetch kind, const QString &pagePath, bool sealed)
+bool PreviewSchemeHandler::admits(const QUrl &url, PreviewFetch kind, const PreviewOrigin &origin,
+                                  const QString &pagePath, bool sealed)
 {
-    const QString scheme = url.scheme();
-    if (scheme == QLatin1String(PreviewScheme::name)) {
+    if (const std::optional<QString> path = origin.pathOf(url)) {
         if (sealed)
-            return kind == PreviewFetch::image
-                   || (kind == PreviewFetch::mainFrame && url.path(QUrl::FullyDecoded) == pagePath);
+            return kind == PreviewFetch::image || (kind == PreviewFetch::mainFrame && *path == pagePath);
         // What a script asks for itself would be read by it. Scripts are judged by the file
         // served (answer).
         return kind != PreviewFetch::xhr && kind != PreviewFetch::webSocket;
     }
     // What the page holds itself.
+    const QString scheme = url.scheme();
     if (scheme == QLatin1String("data") || scheme == QLatin1String("blob"))
         return true;
     if (scheme != QLatin1String("https"))

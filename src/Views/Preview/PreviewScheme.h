@@ -1,49 +1,90 @@
 #pragma once
-// The preview's pages come from memory through a URL scheme of our own, so a page of any size
-// loads (no data-URL limit) and its address lies in the document's folder: relative links and
-// images resolve there. Besides the page, only regular files below the folder the page may
-// read are served; anything else answers "not found".
+// The preview's pages and the files they load come over plain HTTP from a server of ours on the
+// loopback interface (PreviewServer), through the web engine's own network stack, so its
+// cross-origin rules apply as to any site: every page has an opaque origin of its own (each
+// response sandboxes its document), so to a page every file it loads is another origin's, as a
+// browser treats local files. An image still shows but taints a canvas it is drawn on, a script
+// still runs but its errors reach the page as "Script error.", a style sheet still applies but
+// its rules cannot be read, and no script reads another file's content (no XMLHttpRequest or
+// fetch of it, no look into a frame of it). Only a file whose real name (links resolved) is a
+// script's runs as a script, and only a style sheet applies as one, whatever name leads to it.
+// The server exists because the web engine's URL-scheme loader hands every response of a
+// scheme of ours to the page as a same-origin one, with no way to say otherwise.
 //
-// Every document of the scheme has an opaque origin of its own, as a browser gives local files:
-// a page loads images, styles, scripts and frames by relative path, but no script reads another
-// file's content (no XMLHttpRequest or fetch of it, no look into a frame of it). Only a file
-// whose real name (links resolved) is a script's runs as a script, and only a style sheet
-// applies as one, whatever name leads to it.
+// The preview's URLs are http://127.0.0.1:PORT/TOKEN/PATH, PATH the file's own path, TOKEN a
+// random 128-bit number of this run: any local process can reach the port, only the preview
+// knows the token.
 //
-// The preview's profile lets a page fetch our scheme and, from https, what a page is made of
-// (style sheets, scripts, fonts and images); what its scripts ask for themselves (fetch,
-// XMLHttpRequest, WebSocket, beacons, forms, frames) goes nowhere, nor plain http or any other
-// scheme. WebRTC, whose packets pass no request filter, sends no UDP and has no constructor in
-// any window of the pages. A sealed page (Markdown) gets from our scheme only itself and images,
-// and from https only images: no other page, frame or file it could read.
+// The preview's profile lets a page fetch from the server and, from https, what a page is made
+// of (style sheets, scripts, fonts and images); what its scripts ask for themselves (fetch,
+// XMLHttpRequest, WebSocket, beacons, forms, frames) goes nowhere, nor plain http to anywhere
+// else or any other scheme. WebRTC, whose packets pass no request filter, sends no UDP and has no
+// constructor in any window of the pages. A sealed page (Markdown) gets from the server only
+// itself and images, and from https only images: no other page, frame or file it could read.
 //
-// What is served and admitted is decided here; the web engine's module registers the scheme
-// (opaque origins), removes WebRTC's constructors and asks these rules for every request.
+// What is served and admitted is decided here; the web engine's module removes WebRTC's
+// constructors and asks these rules for every request.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QUrl>
 
 #include <optional>
 
-#include "Tools/PreviewRenderer.h"
 #include "Views/Preview/PreviewEngine.h"
 
+// What the server answers at a path: a file to read, else the page's own bytes (maybe none),
+// else (no type) "not found".
+struct PreviewAnswer {
+    QByteArray bytes;
+    QString file;
+    QByteArray mimeType;
+};
+
+// Which URLs are the preview's: those of the server's port whose first path segment is the
+// token. A default one owns none.
+class PreviewOrigin
+{
+public:
+    PreviewOrigin() = default;
+    PreviewOrigin(quint16 port, const QByteArray &token) : port_(port), token_(token) {}
+    // 128 random bits from the system's generator, in hexadecimal.
+    static QByteArray newToken();
+
+    quint16 port() const { return port_; }
+    // The Host field a request to the server carries: "127.0.0.1:PORT".
+    QByteArray host() const;
+    // The address of `path` (a file's own path, decoded) on the server.
+    QUrl url(const QString &path) const;
+    // The file path `url` stands for, when it is the preview's.
+    std::optional<QString> pathOf(const QUrl &url) const;
+    // Whether `segment` is the token; the time taken does not tell where they differ.
+    bool isToken(QByteArrayView segment) const;
+
+private:
+    quint16 port_ = 0;
+    QByteArray token_;
+};
+
 namespace PreviewScheme {
-inline constexpr const char *name = PreviewRenderer::scheme;
 // Prepares the web engine before QApplication exists, though the engine loads only later:
 // shared OpenGL contexts, Chromium's flags (no UDP for WebRTC, one renderer for our pages) and,
 // as root, no sandbox (Chromium refuses to run sandboxed as root).
 void prepareBeforeApplication();
-// The address of a page named `fileName` in `folder` (none: a folderless page).
-QUrl pageURL(const std::optional<QString> &folder, const QString &fileName, quint64 generation);
+// The path of a page named `fileName` in `folder` (none: a folderless page), and its address.
+QString pagePath(const std::optional<QString> &folder, const QString &fileName);
+QUrl pageURL(const PreviewOrigin &origin, const std::optional<QString> &folder, const QString &fileName,
+             quint64 generation);
 }
 
 class PreviewSchemeHandler
 {
 public:
-    // The page answered at `url`'s path; `readable` is the folder whose files the page may
-    // load (none: only the page itself).
-    void setPage(const QUrl &url, const QString &html, const std::optional<QString> &readable, bool sealed = false);
+    void setOrigin(const PreviewOrigin &origin) { origin_ = origin; }
+    const PreviewOrigin &origin() const { return origin_; }
+    // The page answered at `pagePath` (a path as PreviewOrigin::pathOf gives it); `readable` is
+    // the folder whose files the page may load (none: only the page itself).
+    void setPage(const QString &pagePath, const QString &html, const std::optional<QString> &readable, bool sealed = false);
     // What a request of `kind` for `urlPath` gets: its file with the type of the file's real
     // name; for a script or a style sheet, only a file whose real name is one.
     PreviewAnswer answer(const QString &urlPath, PreviewFetch kind) const;
@@ -53,11 +94,13 @@ public:
     static std::optional<QString> servedFile(const QString &urlPath, const std::optional<QString> &readable);
 
     // Whether the profile lets a page fetch `url` as `kind` while the page at `pagePath` is on
-    // show. A script of our scheme is judged later, by the file served (answer).
-    static bool admits(const QUrl &url, PreviewFetch kind, const QString &pagePath, bool sealed);
-    bool admits(const QUrl &url, PreviewFetch kind) const { return admits(url, kind, pagePath_, sealed_); }
+    // show. A script from the server is judged later, by the file served (answer).
+    static bool admits(const QUrl &url, PreviewFetch kind, const PreviewOrigin &origin, const QString &pagePath,
+                       bool sealed);
+    bool admits(const QUrl &url, PreviewFetch kind) const { return admits(url, kind, origin_, pagePath_, sealed_); }
 
 private:
+    PreviewOrigin origin_;
     QString pagePath_;
     QByteArray page_;
     std::optional<QString> readable_;

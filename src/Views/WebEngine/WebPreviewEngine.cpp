@@ -1,4 +1,4 @@
-// The preview's web engine: one profile serving our scheme, and the views of the preview
+// The preview's web engine: one profile, whose requests the host's rules filter, and the views of the preview
 // column, of which only the newest speaks to the host. This file and WebPreviewServing are the
 // whole module: an adapter from Qt WebEngine to PreviewEngine, with no rules of its own.
 #include <QCoreApplication>
@@ -60,11 +60,9 @@ private:
 class WebPreviewEngine final : public QObject, public PreviewEngine
 {
 public:
-    WebPreviewEngine(PreviewEngineHost &host, const char *scheme)
-        : host_(host), handler_(host, nullptr), filter_(host, QString::fromLatin1(scheme), nullptr),
-          profile_(new QWebEngineProfile)
+    explicit WebPreviewEngine(PreviewEngineHost &host)
+        : host_(host), filter_(host, nullptr), profile_(new QWebEngineProfile)
     {
-        profile_->installUrlSchemeHandler(scheme, &handler_);
         profile_->setUrlRequestInterceptor(&filter_);
         profile_->scripts()->insert(WebPreviewServing::withoutPeerConnections());
     }
@@ -139,7 +137,6 @@ public:
 
 private:
     PreviewEngineHost &host_;
-    WebPreviewSchemeHandler handler_;
     WebPreviewRequestFilter filter_;
     QWebEngineProfile *profile_;
     QPointer<QWebEngineView> view_;
@@ -175,12 +172,7 @@ void WebPreviewPage::asked(PreviewDialog dialog)
 
 }
 
-extern "C" Q_DECL_EXPORT PreviewEngine *zudezarPreviewEngine2(PreviewEngineHost *host, const char *scheme)
+extern "C" Q_DECL_EXPORT PreviewEngine *zudezarPreviewEngine3(PreviewEngineHost *host)
 {
-    static const bool registered = [scheme] {
-        WebPreviewServing::registerScheme(scheme);
-        return true;
-    }();
-    Q_UNUSED(registered);
-    return new WebPreviewEngine(*host, scheme);
+    return new WebPreviewEngine(*host);
 }

@@ -1,19 +1,6 @@
 #include "Views/WebEngine/WebPreviewServing.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
-
 namespace WebPreviewServing {
-
-void registerScheme(const char *name)
-{
-    QWebEngineUrlScheme scheme(name);
-    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::NoAccessAllowed);
-    QWebEngineUrlScheme::registerScheme(scheme);
-}
 
 QWebEngineScript withoutPeerConnections()
 {
@@ -126,44 +113,6 @@ PreviewFetch fetchOf(QWebEngineUrlRequestInfo::ResourceType type)
 
 void WebPreviewRequestFilter::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
-    const PreviewFetch kind = WebPreviewServing::fetchOf(info.resourceType());
-    if (!host_.admits(info.requestUrl(), kind)) {
+    if (!host_.admits(info.requestUrl(), WebPreviewServing::fetchOf(info.resourceType())))
         info.block(true);
-        return;
-    }
-    if (info.requestUrl().scheme() == scheme_)
-        info.setHttpHeader(WebPreviewServing::fetchHeader, QByteArray::number(int(kind)));
-}
-
-void WebPreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
-{
-    const QMap<QByteArray, QByteArray> headers = job->requestHeaders();
-    std::optional<PreviewFetch> kind;
-    for (auto it = headers.begin(); it != headers.end(); ++it) {
-        if (it.key().compare(WebPreviewServing::fetchHeader, Qt::CaseInsensitive) == 0) {
-            bool ok = false;
-            const int value = it.value().toInt(&ok);
-            if (ok && value >= 0 && value <= int(PreviewFetch::other))
-                kind = PreviewFetch(value);
-        }
-    }
-    // A request the filter did not tell of is taken as a script's, the strictest kind.
-    const PreviewAnswer answer =
-        host_.answer(job->requestUrl().path(QUrl::FullyDecoded), kind.value_or(PreviewFetch::script));
-    if (!answer.file.isEmpty()) {
-        auto *device = new QFile(answer.file, job);
-        if (device->open(QIODevice::ReadOnly))
-            job->reply(answer.mimeType, device);
-        else
-            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-        return;
-    }
-    if (answer.mimeType.isEmpty()) {
-        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-        return;
-    }
-    auto *buffer = new QBuffer(job);
-    buffer->setData(answer.bytes);
-    buffer->open(QIODevice::ReadOnly);
-    job->reply(answer.mimeType, buffer);
 }

@@ -1,0 +1,377 @@
+#include "Views/Preview/PreviewServer.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QMutex>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Platform/HttpRequest.h"
+
+struct PreviewServer::Shared {
+    std::shared_ptr<const PreviewSchemeHandler> current()
+    {
+        QMutexLocker locker(&mutex);
+        return site;
+    }
+
+    QMutex mutex;
+    std::shared_ptr<const PreviewSchemeHandler> site = std::make_shared<const PreviewSchemeHandler>();
+};
+
+namespace {
+
+// Read from a file at once, and written ahead of what the client has taken at most.
+constexpr qint64 chunkBytes = 64 * 1024;
+constexpr qint64 aheadBytes = 256 * 1024;
+
+// Every answer: its document (if it is one) sandboxed into an opaque origin with its scripts
+// and dialogs (which the preview answers itself), its type as given, nothing kept.
+constexpr char commonFields[] = "Content-Security-Policy: sandbox allow-scripts allow-modals\r\n"
+                                "X-Content-Type-Options: nosniff\r\n"
+                                "Cache-Control: no-store\r\n";
+
+PreviewFetch fetchOf(const HttpRequest &request)
+{
+    const std::optional<QByteArray> destination = request.only("sec-fetch-dest");
+    if (!destination)
+        return PreviewFetch::script;
+    static const std::pair<const char *, PreviewFetch> kinds[] = {
+        {"document", PreviewFetch::mainFrame},   {"iframe", PreviewFetch::subFrame},
+        {"frame", PreviewFetch::subFrame},       {"script", PreviewFetch::script},
+        {"worker", PreviewFetch::script},        {"sharedworker", PreviewFetch::script},
+        {"serviceworker", PreviewFetch::script}, {"audioworklet", PreviewFetch::script},
+        {"paintworklet", PreviewFetch::script},  {"style", PreviewFetch::stylesheet},
+        {"font", PreviewFetch::font},            {"image", PreviewFetch::image},
+        {"empty", PreviewFetch::xhr},
+    };
+    for (const auto &[name, kind] : kinds)
+        if (*destination == name)
+            return kind;
+    return PreviewFetch::other;
+}
+
+bool hasToken(const QList<QByteArray> &values, const char *token)
+{
+    for (const QByteArray &value : values)
+        for (const QByteArray &item : value.split(','))
+            if (item.trimmed().compare(token, Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
+
+// An open regular file; never waits on a pipe or a device put there since it was checked.
+std::unique_ptr<QFile> openRegular(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return file;
+}
+
+}
+
+// Named: the worker, a class of the header's, holds these in its lambdas.
+namespace PreviewServerConnections {
+
+// One client's connection: requests answered in order, one at a time.
+class Connection : public QObject
+{
+public:
+    Connection(QTcpSocket *socket, int &open, QObject *parent) : QObject(parent), socket(socket), open_(open)
+    {
+        ++open_;
+        socket->setParent(this);
+        idle.setSingleShot(true);
+        idle.setInterval(PreviewServer::idleTimeoutMs);
+    }
+    ~Connection() override { --open_; }
+
+    QTcpSocket *socket;
+    QTimer idle;
+    QByteArray in;
+    bool busy = false;
+    bool closeAfter = false;
+    bool gone = false;
+    // The body under way: the rest of a file, or of the page's bytes.
+    std::unique_ptr<QFile> file;
+    QByteArray bytes;
+    qint64 at = 0;
+    qint64 left = 0;
+
+private:
+    int &open_;
+};
+
+}
+
+using PreviewServerConnections::Connection;
+
+class PreviewServer::Worker : public QObject
+{
+public:
+    Worker(std::shared_ptr<Shared> shared, int maxConnections)
+        : shared_(std::move(shared)), maxConnections_(maxConnections), server_(this)
+    {
+        connect(&server_, &QTcpServer::newConnection, this, [this] { accept(); });
+    }
+    ~Worker() override
+    {
+        // The connections count themselves out of open_, which must still be there.
+        const QObjectList children = this->children();
+        for (QObject *child : children)
+            if (child != &server_)
+                delete child;
+    }
+
+    // On the worker's thread.
+    bool listen(QString &error)
+    {
+        if (!server_.listen(QHostAddress::LocalHost, 0)) {
+            error = server_.errorString();
+            return false;
+        }
+        origin_ = PreviewOrigin(server_.serverPort(), PreviewOrigin::newToken());
+        return true;
+    }
+    const PreviewOrigin &origin() const { return origin_; }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = server_.nextPendingConnection()) {
+            if (open_ >= maxConnections_) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            auto *c = new Connection(socket, open_, this);
+            connect(socket, &QTcpSocket::readyRead, c, [this, c] { received(c); });
+            connect(socket, &QTcpSocket::bytesWritten, c, [this, c] { pump(c); });
+            connect(socket, &QTcpSocket::disconnected, c, [this, c] { drop(c); });
+            connect(&c->idle, &QTimer::timeout, c, [this, c] { drop(c); });
+            c->idle.start();
+            received(c);
+        }
+    }
+
+    void drop(Connection *c)
+    {
+        if (std::exchange(c->gone, true))
+            return;
+        c->idle.stop();
+        c->socket->abort();
+        c->deleteLater();
+    }
+
+    void received(Connection *c)
+    {
+        if (c->gone)
+            return;
+        c->in += c->socket->readAll();
+        // A client that sends on while its answers wait must not grow the buffer for good.
+        if (c->busy && c->in.size() > 4 * HttpRequestHead::maxHeadBytes)
+            drop(c);
+        else
+            next(c);
+    }
+
+    // Answers the next request that has arrived whole, while no answer is under way.
+    void next(Connection *c)
+    {
+        while (!c->gone && !c->busy) {
+            const HttpRequestHead::Parsed parsed = HttpRequestHead::parse(c->in);
+            switch (parsed.status) {
+            case HttpRequestHead::Status::incomplete:
+                return;
+            case HttpRequestHead::Status::tooLarge:
+                fail(c, 431, "Request Header Fields Too Large");
+                return;
+            case HttpRequestHead::Status::malformed:
+                fail(c, 400, "Bad Request");
+                return;
+            case HttpRequestHead::Status::complete:
+                c->in.remove(0, parsed.consumed);
+                c->idle.stop();
+                answer(c, parsed.request);
+                break;
+            }
+        }
+    }
+
+    // Answers and closes: what follows in the stream cannot be trusted to start a request.
+    void fail(Connection *c, int status, const char *reason)
+    {
+        c->closeAfter = true;
+        respond(c, status, reason, {}, 0, true);
+    }
+
+    void respond(Connection *c, int status, const char *reason, const QByteArray &fields, qint64 length,
+                 bool headOnly)
+    {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n" + commonFields + fields
+                          + "Content-Length: " + QByteArray::number(length) + "\r\n";
+        if (c->closeAfter)
+            head += "Connection: close\r\n";
+        c->socket->write(head + "\r\n");
+        c->busy = true;
+        c->left = headOnly ? 0 : length;
+        pump(c);
+    }
+
+    void answer(Connection *c, const HttpRequest &request)
+    {
+        c->closeAfter = request.minorVersion == 0 || hasToken(request.values("connection"), "close");
+        // No request of ours has a body; one that says it has would leave its bytes to be read as
+        // the next request.
+        const QList<QByteArray> lengths = request.values("content-length");
+        if (!request.values("transfer-encoding").isEmpty() || lengths.size() > 1
+            || (lengths.size() == 1 && lengths.front() != "0")) {
+            fail(c, 400, "Bad Request");
+            return;
+        }
+        const bool head = request.method == "HEAD";
+        // Another host name (a DNS name rebound to this address) or another token: nothing here.
+        const std::optional<QByteArray> host = request.only("host");
+        QByteArrayView target = request.target;
+        if (const qsizetype query = target.indexOf('?'); query >= 0)
+            target = target.first(query);
+        const qsizetype slash = target.indexOf('/', 1);
+        if (!host || *host != origin_.host() || slash < 0 || !origin_.isToken(target.sliced(1, slash - 1))) {
+            respond(c, 404, "Not Found", {}, 0, head);
+            return;
+        }
+        if (!head && request.method != "GET") {
+            respond(c, 405, "Method Not Allowed", "Allow: GET, HEAD\r\n", 0, false);
+            return;
+        }
+        const QString path = QUrl::fromPercentEncoding(target.sliced(slash).toByteArray());
+        const PreviewFetch kind = fetchOf(request);
+        const PreviewAnswer answer = path.contains(QChar(0)) ? PreviewAnswer() : shared_->current()->answer(path, kind);
+        c->file.reset();
+        c->bytes.clear();
+        qint64 size = 0;
+        if (!answer.file.isEmpty()) {
+            c->file = openRegular(answer.file);
+            if (c->file)
+                size = c->file->size();
+        } else {
+            c->bytes = answer.bytes;
+            size = c->bytes.size();
+        }
+        if (answer.mimeType.isEmpty() || (!answer.file.isEmpty() && !c->file)) {
+            respond(c, 404, "Not Found", {}, 0, head);
+            return;
+        }
+        QByteArray fields = "Content-Type: " + answer.mimeType + "\r\nAccept-Ranges: bytes\r\n";
+        // What the engine asks for in CORS mode and cannot be read back (a font, or a module
+        // script, whose text running it gives away anyway) must be approved or it never loads.
+        if (request.only("sec-fetch-mode") == QByteArray("cors")
+            && (kind == PreviewFetch::font || (kind == PreviewFetch::script && request.only("sec-fetch-dest") == QByteArray("script"))))
+            fields += "Access-Control-Allow-Origin: *\r\n";
+        const HttpRequestHead::Range range = HttpRequestHead::range(request.only("range"), size);
+        switch (range.kind) {
+        case HttpRequestHead::Range::unsatisfiable:
+            c->file.reset();
+            respond(c, 416, "Range Not Satisfiable",
+                    "Accept-Ranges: bytes\r\nContent-Range: bytes */" + QByteArray::number(size) + "\r\n", 0, head);
+            return;
+        case HttpRequestHead::Range::part:
+            fields += "Content-Range: bytes " + QByteArray::number(range.first) + '-' + QByteArray::number(range.last) + '/'
+                      + QByteArray::number(size) + "\r\n";
+            if (c->file && !c->file->seek(range.first)) {
+                fail(c, 500, "Internal Server Error");
+                return;
+            }
+            c->at = range.first;
+            respond(c, 206, "Partial Content", fields, range.last - range.first + 1, head);
+            return;
+        case HttpRequestHead::Range::whole:
+            c->at = 0;
+            respond(c, 200, "OK", fields, size, head);
+            return;
+        }
+    }
+
+    // Writes the body on as the client takes it; then the next request.
+    void pump(Connection *c)
+    {
+        if (c->gone || !c->busy)
+            return;
+        while (c->left > 0 && c->socket->bytesToWrite() < aheadBytes) {
+            const qint64 n = std::min(chunkBytes, c->left);
+            const QByteArray data = c->file ? c->file->read(n) : c->bytes.mid(c->at, n);
+            // The file shrank: the length sent can no longer be kept.
+            if (data.size() != n) {
+                drop(c);
+                return;
+            }
+            c->socket->write(data);
+            c->at += n;
+            c->left -= n;
+        }
+        if (c->left > 0)
+            return;
+        c->file.reset();
+        c->bytes.clear();
+        c->busy = false;
+        if (c->closeAfter) {
+            c->idle.start();
+            c->socket->disconnectFromHost();
+            return;
+        }
+        c->idle.start();
+        next(c);
+    }
+
+    std::shared_ptr<Shared> shared_;
+    const int maxConnections_;
+    int open_ = 0;
+    QTcpServer server_;
+    PreviewOrigin origin_;
+};
+
+PreviewServer::PreviewServer(int maxConnections)
+    : shared_(std::make_shared<Shared>()), thread_(std::make_unique<QThread>())
+{
+    thread_->setObjectName(QStringLiteral("PreviewServer"));
+    worker_ = new Worker(shared_, maxConnections);
+    worker_->moveToThread(thread_.get());
+    thread_->start();
+    bool ok = false;
+    QMetaObject::invokeMethod(worker_, [this, &ok] { ok = worker_->listen(error_); }, Qt::BlockingQueuedConnection);
+    if (ok)
+        origin_ = worker_->origin();
+}
+
+PreviewServer::~PreviewServer()
+{
+    // Its connections go with it, on their own thread.
+    QMetaObject::invokeMethod(worker_, [worker = worker_] { delete worker; }, Qt::BlockingQueuedConnection);
+    thread_->quit();
+    thread_->wait();
+}
+
+void PreviewServer::setSite(const PreviewSchemeHandler &site)
+{
+    auto snapshot = std::make_shared<const PreviewSchemeHandler>(site);
+    QMutexLocker locker(&shared_->mutex);
+    shared_->site = std::move(snapshot);
+}
