@@ -1,19 +1,24 @@
 // The editor's own copy on the clipboard: pieces of the text shared, not copied; what other
 // programs read ("text/plain" as UTF-8, lone surrogates as U+FFFD, pairs split between pieces
 // whole); and the hand-over to paste: our own copy goes back in as its pieces, exactly as copied,
-// and anything another owner put there is read as text, as before.
+// and anything another owner put there is read as text, as before. On an X server of their own:
+// other programs read a long copy exactly, a slice at a time.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "CodeViewFixture.h"
 #include "Editor/ClipboardText.h"
 #include "Editor/DocumentJob.h"
 #include "Text/TextSnapshot.h"
 #include "Text/TextStorage.h"
+#include "support/EventLoop.h"
 #include "support/LongJobs.h"
+#include "support/OwnXServer.h"
 #include "support/TextPieces.h"
 
 namespace {
@@ -194,6 +199,76 @@ TEST_F(ClipboardHandOver, AShortCopyIsAStringOfItsOwn)
     v.view->copy();
     EXPECT_EQ(ownCopy(), nullptr);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("short"));
+}
+
+TEST(ClipboardServed, OtherProgramsReadALongCopyExactly)
+{
+    TestSupport::runDisabledTestOnOwnXServer("ClipboardOnTheServer.DISABLED_*");
+}
+
+// Runs only inside the test above (DISABLED_ keeps it out of ordinary runs).
+TEST(ClipboardOnTheServer, DISABLED_ReadersGetTheTextInEveryTarget)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    const QString xclip = QStandardPaths::findExecutable(QStringLiteral("xclip"));
+    ASSERT_FALSE(xclip.isEmpty()) << "xclip is missing (deps/debian-packages.txt)";
+    // Small properties, so the long copy goes in many increments whose ends fall inside
+    // characters of two, three and four bytes, and the short one in one property.
+    X11Selections::propertyLimit = 4099;
+
+    const QString pair = QStringLiteral("😀");
+    QString line;
+    for (int i = 0; i < 7; ++i)
+        line += QStringLiteral("línea %1 ").arg(i) + pair + QStringLiteral(" €;\n");
+    QString longText;
+    while (longText.size() < 200000)
+        longText += line + (longText.size() % 3 == 0 ? pair.mid(1) : QString());
+    longText += pair.left(1); // a lone high surrogate at the very end
+
+    // Each copy read by one program per target, all at once; the bytes expected are the ones
+    // the whole text converted at once gives.
+    const auto readAll = [&](const QString &text, const char *what) {
+        SCOPED_TRACE(what);
+        auto *copied = new ClipboardText(TestSupport::inPieces(text, {1000, 333}));
+        const QByteArray utf8 = copied->data(QStringLiteral("text/plain"));
+        const QByteArray latin1 = QString::fromUtf8(utf8).toLatin1();
+        QGuiApplication::clipboard()->setMimeData(copied);
+        const struct {
+            QStringList target;
+            QByteArray expected;
+        } readers[] = {
+            {{}, utf8},
+            {{"-t", "UTF8_STRING"}, utf8},
+            {{"-t", "text/plain"}, utf8},
+            {{"-t", "STRING"}, latin1},
+            {{"-t", "TEXT"}, latin1},
+        };
+        std::vector<std::unique_ptr<QProcess>> running;
+        for (const auto &r : readers) {
+            running.push_back(std::make_unique<QProcess>());
+            running.back()->start(xclip, QStringList{"-o", "-selection", "clipboard"} + r.target);
+        }
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return std::all_of(running.begin(), running.end(), [](const auto &p) { return p->state() == QProcess::NotRunning; });
+        }, 120000));
+        for (size_t i = 0; i < running.size(); ++i) {
+            SCOPED_TRACE(readers[i].target.join(' ').toStdString());
+            EXPECT_EQ(running[i]->exitCode(), 0) << running[i]->readAllStandardError().toStdString();
+            const QByteArray printed = running[i]->readAllStandardOutput();
+            EXPECT_EQ(printed.size(), readers[i].expected.size());
+            EXPECT_TRUE(printed == readers[i].expected);
+        }
+    };
+    readAll(longText, "a long copy");
+    // A later copy replaces it for the next reader.
+    readAll(QStringLiteral("después: año ") + pair, "a short copy after it");
+    // A copy of another kind is Qt's to serve, as before.
+    QGuiApplication::clipboard()->setText(QStringLiteral("de Qt"));
+    QProcess plain;
+    plain.start(xclip, {"-o", "-selection", "clipboard"});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return plain.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(plain.readAllStandardOutput(), QByteArray("de Qt"));
+    X11Selections::propertyLimit = 0;
 }
 
 }
