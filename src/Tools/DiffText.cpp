@@ -80,11 +80,14 @@ DiffText::Matcher::~Matcher() = default;
 void DiffText::Matcher::restart()
 {
     std::vector<std::uint32_t>().swap(lines_);
+    std::vector<Stretch>().swap(stretches_);
+    count_ = 0;
     own_ = QString();
     carry_ = QString();
     ownLines_ = 0;
     ownUnits_ = units_ = 0;
     next_ = 0;
+    replaced_ = -1;
 }
 
 void DiffText::Matcher::add(QStringView units)
@@ -135,19 +138,56 @@ namespace {
 constexpr qsizetype smallTable = qsizetype(1) << 12;
 }
 
-void DiffText::Matcher::line(QStringView line)
+void DiffText::Matcher::push(std::uint32_t at)
 {
-    if (lines_.capacity() == 0)
-        lines_.reserve(expected_);
-    // Two versions of one text mostly run in step: their next line is tried before the table.
-    if (next_ < theirs_ && reference_.line(next_) == line) {
-        lines_.push_back(std::uint32_t(next_++));
+    const qsizetype index = count_++;
+    if (lines_.capacity() > 0) {
+        lines_.push_back(at);
         return;
     }
+    if (!stretches_.empty()) {
+        const Stretch &last = stretches_.back();
+        // The same side as the stretch, and its next line.
+        if ((last.at & ownBit) == (at & ownBit) && at - last.at == std::uint32_t(index) - last.line)
+            return;
+    }
+    constexpr size_t few = 1024;
+    if (stretches_.size() >= few && stretches_.size() > size_t(index) / 8) {
+        // Scattered lines: a reference each takes less room.
+        lines_.reserve(std::max(expected_, size_t(count_)));
+        for (size_t k = 0; k < stretches_.size(); ++k) {
+            const std::uint32_t end = k + 1 < stretches_.size() ? stretches_[k + 1].line : std::uint32_t(index);
+            for (std::uint32_t i = stretches_[k].line; i < end; ++i)
+                lines_.push_back(stretches_[k].at + (i - stretches_[k].line));
+        }
+        std::vector<Stretch>().swap(stretches_);
+        lines_.push_back(at);
+        return;
+    }
+    stretches_.push_back({std::uint32_t(index), at});
+}
+
+void DiffText::Matcher::line(QStringView line)
+{
+    // Two versions of one text mostly run in step: their next line is tried before the table.
+    if (next_ < theirs_ && reference_.line(next_) == line) {
+        push(std::uint32_t(next_++));
+        replaced_ = -1;
+        return;
+    }
+    // Where the lines since the last one in step replaced as many of theirs: a changed line that
+    // also stands a little further on (a closing brace) must not lead the matching out of step.
+    if (replaced_ >= 0 && replaced_ < theirs_ && reference_.line(replaced_) == line) {
+        push(std::uint32_t(replaced_));
+        next_ = replaced_ + 1;
+        replaced_ = -1;
+        return;
+    }
+    replaced_ = (replaced_ >= 0 ? replaced_ : next_) + 1;
     // A few lines added on their side: the line a little further on.
     for (qsizetype k = next_ + 1; k < std::min(theirs_, next_ + 8); ++k) {
         if (reference_.line(k) == line) {
-            lines_.push_back(std::uint32_t(k));
+            push(std::uint32_t(k));
             next_ = k + 1;
             return;
         }
@@ -159,7 +199,7 @@ void DiffText::Matcher::line(QStringView line)
     if (!slots_.empty()) {
         const Slot &slot = find(line, std::uint32_t(qHash(line, 0)));
         if (slot.line != 0) {
-            lines_.push_back(slot.line - 1);
+            push(slot.line - 1);
             next_ = slot.line;
             return;
         }
@@ -167,7 +207,7 @@ void DiffText::Matcher::line(QStringView line)
     if (ownLines_ > 0)
         own_.append(u'\n');
     own_.append(line);
-    lines_.push_back(ownBit | ownLines_++);
+    push(ownBit | ownLines_++);
     ownUnits_ += line.size() + 1;
 }
 
@@ -180,15 +220,18 @@ DiffText DiffText::Matcher::finish(const TextSnapshot *whole)
     // Mostly lines of its own: the text as it is takes less room than a copy of them.
     if (whole && 2 * ownUnits_ > units_) {
         out.data_ = split(*whole);
-    } else if (ownLines_ == lines_.size()) {
+    } else if (ownLines_ == count_) {
         own_.squeeze();
         out.data_ = split(TextSnapshot(std::move(own_)));
     } else {
         if (lines_.capacity() - lines_.size() > lines_.size() / 8)
             lines_.shrink_to_fit();
+        stretches_.shrink_to_fit();
         own_.squeeze();
         auto data = std::make_shared<Data>();
         data->lines = std::move(lines_);
+        data->stretches = std::move(stretches_);
+        data->held = count_;
         data->own = split(TextSnapshot(std::move(own_)));
         data->reference = reference_.data_;
         out.data_ = std::move(data);
@@ -210,14 +253,21 @@ QStringView DiffText::line(qsizetype index) const
 qsizetype DiffText::Data::count() const
 {
     if (reference)
-        return qsizetype(lines.size());
+        return held;
     return qsizetype(narrow.empty() ? wide.size() : narrow.size());
 }
 
 QStringView DiffText::Data::line(qsizetype index) const
 {
     if (reference) {
-        const std::uint32_t at = lines[size_t(index)];
+        std::uint32_t at;
+        if (stretches.empty()) {
+            at = lines[size_t(index)];
+        } else {
+            const auto stretch = std::prev(std::upper_bound(stretches.begin(), stretches.end(), std::uint32_t(index),
+                                                            [](std::uint32_t i, const Stretch &s) { return i < s.line; }));
+            at = stretch->at + (std::uint32_t(index) - stretch->line);
+        }
         return at & ownBit ? own->line(qsizetype(at & ~ownBit)) : reference->line(qsizetype(at));
     }
     const qint64 from = start(index);

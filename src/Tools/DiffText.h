@@ -7,6 +7,8 @@
 // A text can also be held against another one it is compared with (a saved copy against the
 // editor's text): each of its lines the other has is a reference to that line, and only the
 // other lines are kept, so two versions of one large text take little more room than one. Lines
+// that follow each other on both sides are kept as one stretch (two versions of a text after a
+// few edits are a few stretches), or a reference a line where stretches would take more. Lines
 // are looked for near where the last one was found; a table of the other's lines is made only
 // when that fails (for a large text, once the lines kept as copies would cost an eighth of the
 // table). When most of its lines are its own, the text is kept as it is.
@@ -46,6 +48,11 @@ private:
         qint64 start;
         QStringView units;
     };
+    // Lines from `line` on stand for those from `at` on (the same encoding as a line's).
+    struct Stretch {
+        std::uint32_t line;
+        std::uint32_t at;
+    };
     struct Data {
         // A text of its own.
         TextSnapshot text;
@@ -54,9 +61,12 @@ private:
         std::vector<Chunk> chunks;                          // the pieces, in order
         std::vector<std::pair<qsizetype, QString>> joined; // lines across pieces, by index
         // Held against another text: per line, the other's line, or (top bit set) a line of
-        // `own`, which holds the lines the other lacks.
+        // `own`, which holds the lines the other lacks; or the same in stretches, each from its
+        // first line on to the next stretch's.
         std::shared_ptr<const Data> reference;
         std::vector<std::uint32_t> lines;
+        std::vector<Stretch> stretches;
+        qsizetype held = 0; // lines, in stretches
         std::shared_ptr<const Data> own;
 
         qsizetype count() const;
@@ -94,6 +104,8 @@ private:
         std::uint32_t line = 0; // line number + 1; 0: empty
     };
     void line(QStringView line);
+    // Line `count_` stands for `at` (the encoding of Data::lines).
+    void push(std::uint32_t at);
     Slot &find(QStringView line, std::uint32_t hash);
     void fill();
 
@@ -104,7 +116,11 @@ private:
     std::vector<Slot> slots_;
     size_t mask_ = 0;
     qsizetype next_ = 0; // their line after the last one found
+    qsizetype replaced_ = -1; // their line after those the lines since then would have replaced
+    // The lines so far: in stretches, until those come to more than an eighth of the lines.
+    std::vector<Stretch> stretches_;
     std::vector<std::uint32_t> lines_;
+    qsizetype count_ = 0;
     QString own_;
     std::uint32_t ownLines_ = 0;
     qint64 ownUnits_ = 0;

@@ -42,25 +42,31 @@ public:
         add({0, std::int32_t(i), std::int32_t(j), std::int32_t(count), std::int32_t(count), true});
     }
 
-    // The walk over a whole script of n left and m right lines.
-    void script(const MyersDiff::Script &script, qsizetype n, qsizetype m)
+    // The walk over a whole script of n left and m right lines, whose indexes are `offset` lines
+    // short of theirs. Both lists ascend, so the next index of each is the only one to look at.
+    void script(const MyersDiff::Script &script, qsizetype offset, qsizetype n, qsizetype m)
     {
-        std::vector<char> isRemoved(size_t(n), 0), isInserted(size_t(m), 0);
-        for (int r : script.removed)
-            isRemoved[size_t(r)] = 1;
-        for (int s : script.inserted)
-            isInserted[size_t(s)] = 1;
+        const std::vector<int> &removed = script.removed, &inserted = script.inserted;
+        size_t r = 0, s = 0;
         qsizetype i = 0, j = 0;
         while (i < n || j < m) {
             const qsizetype removedFrom = i, insertedFrom = j;
-            while (i < n && isRemoved[size_t(i)])
-                ++i;
-            while (j < m && isInserted[size_t(j)])
-                ++j;
+            while (i < n && r < removed.size() && removed[r] + offset == i)
+                ++i, ++r;
+            while (j < m && s < inserted.size() && inserted[s] + offset == j)
+                ++j, ++s;
             if (i > removedFrom || j > insertedFrom) {
                 block(removedFrom, i - removedFrom, insertedFrom, j - insertedFrom);
             } else if (i < n && j < m) {
-                same(i++, j++, 1);
+                // Up to the next line either side removes or inserts.
+                qsizetype count = std::min(n - i, m - j);
+                if (r < removed.size())
+                    count = std::min(count, removed[r] + offset - i);
+                if (s < inserted.size())
+                    count = std::min(count, inserted[s] + offset - j);
+                same(i, j, count);
+                i += count;
+                j += count;
             } else if (i < n) {
                 block(i++, 1, j, 0);
             } else {
@@ -82,6 +88,21 @@ private:
     Rows &out_;
     std::int32_t next_ = 0;
 };
+
+// Lines of a long common end kept at first when the rest of it is searched without.
+constexpr qsizetype trimmedEndMargin = 64;
+
+// The most steps the search of two sequences (the shorter `shorter` lines long) whose script
+// removes or inserts `differences` lines can take, whatever their lines: a sweep follows equal
+// lines along a diagonal at most once, and the sweeps are four within D/2 + 2 diagonals of the
+// first (from either end, over the lines both sides have and over all of them) and the forward
+// band within D; plus a step per diagonal of each pass and the band's estimate.
+std::uint64_t searchBound(std::uint64_t differences, std::uint64_t shorter)
+{
+    const std::uint64_t half = differences / 2 + 2;
+    const std::uint64_t diagonals = 4 * (2 * half + 1) + 2 * differences + 1;
+    return diagonals * (shorter + 1) + 4 * (half + 1) * (half + 1) + 2 * (differences + 1) * (differences + 1);
+}
 
 // The character breaks of one line; the iterator is made once per thread.
 class Clusters
@@ -164,30 +185,56 @@ Rows rows(const DiffText &left, const DiffText &right, bool ignoreWhitespace, st
     Rows out;
     out.left = left;
     out.right = right;
-    MyersDiff::Keys keys;
     const qsizetype n = out.left.lineCount(), m = out.right.lineCount();
+    // Keys are read from the lines as they are interned; the composed ones go before the full
+    // search needs its room.
+    std::optional<LineKeys> keysA(std::in_place, out.left, ignoreWhitespace), keysB(std::in_place, out.right, ignoreWhitespace);
+    const LineKeys &a = *keysA, &b = *keysB;
     // The lines both sides start with are the first stretch of every script, which from there on
     // is the one of the lines after them: they get no keys, so two versions of a large text
     // intern only what follows their first difference.
     qsizetype prefix = 0;
-    {
-        // Keys are read from the lines as they are interned; the composed ones go before the
-        // search needs its room.
-        const LineKeys a(out.left, ignoreWhitespace), b(out.right, ignoreWhitespace);
-        while (prefix < std::min(n, m) && a.key(prefix) == b.key(prefix))
-            ++prefix;
-        const size_t restA = size_t(n - prefix);
-        keys = MyersDiff::intern(restA, size_t(m - prefix), [&](size_t index) {
+    while (prefix < std::min(n, m) && a.key(prefix) == b.key(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < std::min(n, m) - prefix && a.key(n - 1 - suffix) == b.key(m - 1 - suffix))
+        ++suffix;
+    // The keys of the lines after the first ones, without the last `cut` lines of each side.
+    const auto intern = [&](qsizetype cut) {
+        const size_t restA = size_t(n - prefix - cut);
+        return MyersDiff::intern(restA, size_t(m - prefix - cut), [&](size_t index) {
             return index < restA ? a.key(prefix + qsizetype(index)) : b.key(prefix + qsizetype(index - restA));
         });
-    }
+    };
     Walk walk(out);
-    if (auto script = MyersDiff::diff(keys.a, keys.b, budget)) {
-        for (int &r : script->removed)
-            r += int(prefix);
-        for (int &s : script->inserted)
-            s += int(prefix);
-        walk.script(*script, n, m);
+    // A long common end (most of two versions of a large text after one edit) is searched
+    // without most of its lines, which then need no keys: a few of them are kept, more when a pass
+    // before the last reached them, which is when they could change the script. The rows are
+    // those of the whole search, which follows the kept lines' equal ones to the end; taken only
+    // when that search is sure to stay within the budget too, and tried only when the lines cut
+    // are at least as many as those left, with a small part of the budget.
+    for (qsizetype kept = trimmedEndMargin; kept < suffix; kept *= 8) {
+        const qsizetype cut = suffix - kept;
+        if (2 * cut < (n - prefix - cut) + (m - prefix - cut))
+            break;
+        const MyersDiff::Keys keys = intern(cut);
+        bool reachedEnd = false;
+        const auto script = MyersDiff::diff(keys.a, keys.b, budget / 16, MyersDiff::Instructions::best, &reachedEnd);
+        if (!script)
+            break;
+        if (reachedEnd)
+            continue;
+        const auto differences = std::uint64_t(script->removed.size() + script->inserted.size());
+        if (searchBound(differences, std::uint64_t(std::min(n, m) - prefix)) > budget)
+            break;
+        walk.script(*script, prefix, n, m);
+        return out;
+    }
+    const MyersDiff::Keys keys = intern(0);
+    keysA.reset();
+    keysB.reset();
+    if (const auto script = MyersDiff::diff(keys.a, keys.b, budget)) {
+        walk.script(*script, prefix, n, m);
         return out;
     }
     // Too costly: the common first and last lines, and everything between as one block.

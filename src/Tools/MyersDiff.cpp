@@ -255,7 +255,7 @@ public:
     // failing that, from a search from the ends run beside the forward one, pass for pass: the
     // two first overlap after about D/2 passes each (Myers' middle snake), and the forward
     // passes then cover the narrowing band only, about 3/4 of the diagonals in all.
-    bool forward(std::uint64_t budget, Instructions instructions)
+    bool forward(std::uint64_t budget, Instructions instructions, bool *reachedEnd)
     {
         const Kernels kernels = kernelsFor(instructions);
         std::optional<Meeting> met = sharedLinesMeeting(kernels, budget);
@@ -267,6 +267,18 @@ public:
         const int reach = met ? std::min(n_ + m_, met->total + 1) : reachWithin(budget, n_ + m_);
         Sweep ahead(a_, b_, false, reach);
         int lastCheckpoint = 0;
+        // Whether pass d, which did not end the search, reached x = n or y = m on one of its
+        // diagonals lo … hi (a value past an end counts too).
+        const auto watch = [&](int lo, int hi) {
+            if (!reachedEnd || *reachedEnd)
+                return;
+            const int *x = ahead.values(lo);
+            for (int k = lo, i = 0; k <= hi; k += 2, ++i)
+                if (x[i] >= n_ || x[i] - k >= m_) {
+                    *reachedEnd = true;
+                    return;
+                }
+        };
         const auto keep = [&](int d) {
             // Checkpoints about √d apart: O(√D) rows of at most D + 1 entries.
             const int spacing = std::max(1, int(std::sqrt(double(d))));
@@ -277,7 +289,10 @@ public:
         };
         if (!met) {
             Sweep back(a_, b_, true, reach);
-            met = meet(ahead, back, n_, m_, kernels, budget, n_ + m_, keep);
+            met = meet(ahead, back, n_, m_, kernels, budget, n_ + m_, [&](int d) {
+                watch(-d, d);
+                keep(d);
+            });
             if (!met)
                 return false;
             if (met->ended) {
@@ -293,6 +308,7 @@ public:
             }
             if (work_ > budget)
                 return false;
+            watch(lo, hi);
             keep(d);
         }
         return false; // not reached: the band leads to (n, m) by pass D
@@ -486,10 +502,13 @@ private:
 
 } // namespace
 
-std::optional<Script> diff(std::span<const int> a, std::span<const int> b, std::uint64_t budget, Instructions instructions)
+std::optional<Script> diff(std::span<const int> a, std::span<const int> b, std::uint64_t budget, Instructions instructions,
+                           bool *reachedEnd)
 {
+    if (reachedEnd)
+        *reachedEnd = false;
     Search search(a, b);
-    if (!search.forward(budget, instructions))
+    if (!search.forward(budget, instructions, reachedEnd))
         return std::nullopt;
     return search.readBack();
 }

@@ -42,9 +42,12 @@ inline constexpr std::uint64_t defaultBudget = 40'000'000;
 // The processor's vector instructions where it has them, or plain code (tests compare the two).
 enum class Instructions { best, portable };
 
-// The script from a to b; none when the search needs more than `budget` steps.
+// The script from a to b; none when the search needs more than `budget` steps. With
+// `reachedEnd`, also whether a pass before the last reached the end of a or of b: when none did,
+// lines appended to both sides alike (a common end made longer) leave the script as it is but
+// for their own, so a caller may search without them.
 std::optional<Script> diff(std::span<const int> a, std::span<const int> b, std::uint64_t budget = defaultBudget,
-                           Instructions instructions = Instructions::best);
+                           Instructions instructions = Instructions::best, bool *reachedEnd = nullptr);
 
 // Equal texts get equal keys, numbered from 0 in order of first appearance (a, then b).
 struct Keys {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QStringList>
 
+#include <functional>
 #include <random>
 
 #include "Tools/LineDiff.h"
@@ -44,6 +46,52 @@ QString lines(const char *slashed)
     return QString::fromUtf8(slashed).replace(u'/', u'\n');
 }
 
+// The rows of the published search's script (full V kept) over whole lines, each block of the
+// walk read straight off it.
+QStringList reference(const QString &left, const QString &right)
+{
+    const QStringList a = left.split(u'\n'), b = right.split(u'\n');
+    QHash<QString, int> ids;
+    const auto id = [&ids](const QString &line) {
+        auto it = ids.constFind(line);
+        return it != ids.constEnd() ? *it : *ids.insert(line, int(ids.size()));
+    };
+    std::vector<int> ka, kb;
+    for (const QString &l : a)
+        ka.push_back(id(l));
+    for (const QString &l : b)
+        kb.push_back(id(l));
+    const MyersDiff::Script script = TestSupport::plainMyers(ka, kb);
+    QStringList out;
+    size_t r = 0, s = 0;
+    int i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        QStringList removed, inserted;
+        for (; r < script.removed.size() && script.removed[r] == i; ++r, ++i)
+            removed << QStringLiteral("%1 %2").arg(i + 1).arg(a[i]);
+        for (; s < script.inserted.size() && script.inserted[s] == j; ++s, ++j)
+            inserted << QStringLiteral("%1 %2").arg(j + 1).arg(b[j]);
+        if (removed.isEmpty() && inserted.isEmpty()) {
+            if (i < a.size() && j < b.size())
+                out << QStringLiteral("= %1 %2 | %3 %4").arg(i + 1).arg(a[i]).arg(j + 1).arg(b[j]), ++i, ++j;
+            else if (i < a.size())
+                out << QStringLiteral("- %1 %2 |").arg(i + 1).arg(a[i]), ++i;
+            else
+                out << QStringLiteral("+ | %1 %2").arg(j + 1).arg(b[j]), ++j;
+            continue;
+        }
+        for (qsizetype k = 0; k < std::max(removed.size(), inserted.size()); ++k) {
+            if (k < removed.size() && k < inserted.size())
+                out << QStringLiteral("~ %1 | %2").arg(removed[k], inserted[k]);
+            else if (k < removed.size())
+                out << QStringLiteral("- %1 |").arg(removed[k]);
+        }
+        for (qsizetype k = removed.size(); k < inserted.size(); ++k)
+            out << QStringLiteral("+ | %1").arg(inserted[k]);
+    }
+    return out;
+}
+
 }
 
 TEST(LineDiff, RowsFollowTheScriptAndTheWalk)
@@ -84,44 +132,6 @@ TEST(LineDiff, RowsFollowTheScriptAndTheWalk)
 
 TEST(LineDiff, RowsOverTheCheckpointedCoreEqualThePublishedSearch)
 {
-    // The reference: the full-V script, each block of the walk read straight off it.
-    const auto reference = [](const QString &left, const QString &right) {
-        const QStringList a = left.split(u'\n'), b = right.split(u'\n');
-        std::vector<int> ka, kb;
-        for (const QString &l : a)
-            ka.push_back(l.isEmpty() ? -1 : l[0].unicode());
-        for (const QString &l : b)
-            kb.push_back(l.isEmpty() ? -1 : l[0].unicode());
-        const MyersDiff::Script script = TestSupport::plainMyers(ka, kb);
-        QStringList out;
-        size_t r = 0, s = 0;
-        int i = 0, j = 0;
-        while (i < a.size() || j < b.size()) {
-            QStringList removed, inserted;
-            for (; r < script.removed.size() && script.removed[r] == i; ++r, ++i)
-                removed << QStringLiteral("%1 %2").arg(i + 1).arg(a[i]);
-            for (; s < script.inserted.size() && script.inserted[s] == j; ++s, ++j)
-                inserted << QStringLiteral("%1 %2").arg(j + 1).arg(b[j]);
-            if (removed.isEmpty() && inserted.isEmpty()) {
-                if (i < a.size() && j < b.size())
-                    out << QStringLiteral("= %1 %2 | %3 %4").arg(i + 1).arg(a[i]).arg(j + 1).arg(b[j]), ++i, ++j;
-                else if (i < a.size())
-                    out << QStringLiteral("- %1 %2 |").arg(i + 1).arg(a[i]), ++i;
-                else
-                    out << QStringLiteral("+ | %1 %2").arg(j + 1).arg(b[j]), ++j;
-                continue;
-            }
-            for (qsizetype k = 0; k < std::max(removed.size(), inserted.size()); ++k) {
-                if (k < removed.size() && k < inserted.size())
-                    out << QStringLiteral("~ %1 | %2").arg(removed[k], inserted[k]);
-                else if (k < removed.size())
-                    out << QStringLiteral("- %1 |").arg(removed[k]);
-            }
-            for (qsizetype k = removed.size(); k < inserted.size(); ++k)
-                out << QStringLiteral("+ | %1").arg(inserted[k]);
-        }
-        return out;
-    };
     std::mt19937 random(7);
     for (int round = 0; round < 300; ++round) {
         const auto text = [&random](unsigned count) {
@@ -136,6 +146,75 @@ TEST(LineDiff, RowsOverTheCheckpointedCoreEqualThePublishedSearch)
         const QString start = text(30) + u'\n';
         ASSERT_EQ(render(LineDiff::rows(start + left, start + right, false)), reference(start + left, start + right))
             << start.toStdString() << " then " << left.toStdString() << " / " << right.toStdString();
+    }
+}
+
+// Two versions of a long text after an edit share a long end, which the search mostly goes
+// without: the rows stay those of the whole search, where the end's lines repeat the edited ones
+// (and could change the script) as where they do not.
+TEST(LineDiff, ALongCommonEndGivesTheRowsOfTheWholeSearch)
+{
+    // A file of short functions: a header, a return and a closing brace each.
+    QStringList file;
+    for (int f = 0; f < 200; ++f)
+        file << QStringLiteral("function f%1(a,b){").arg(f) << QStringLiteral("  return a+b;") << QStringLiteral("}");
+    const auto edited = [&file](const std::function<void(QStringList &)> &edit) {
+        QStringList l = file;
+        edit(l);
+        return l.join(u'\n');
+    };
+    const QString saved = file.join(u'\n');
+    const QString cases[] = {
+        edited([](QStringList &l) { l[299] = u'x' + l[299]; }),            // a key typed before a closing brace
+        edited([](QStringList &l) { l[300] = u'x' + l[300]; }),            // and before a header
+        edited([](QStringList &l) { l.insert(300, QStringLiteral("y")); }), // a line added
+        edited([](QStringList &l) { l.insert(301, QStringLiteral("}")); }), // a line the end repeats
+        edited([](QStringList &l) { l.remove(298, 3); }),                  // a function removed
+        edited([](QStringList &l) { l[5] = u'x' + l[5]; l[580] = u'x' + l[580]; }), // near both ends
+        edited([](QStringList &l) { l.append(QStringLiteral("}")); }),
+    };
+    for (const QString &text : cases) {
+        ASSERT_EQ(render(LineDiff::rows(saved, text, false)), reference(saved, text)) << text.toStdString();
+        ASSERT_EQ(render(LineDiff::rows(text, saved, false)), reference(text, saved)) << text.toStdString();
+    }
+
+    // Short middles before an end of a few letters, which the search reaches on other diagonals,
+    // or of lines the middles never have.
+    std::mt19937 random(11);
+    for (int round = 0; round < 200; ++round) {
+        const auto text = [&random](unsigned count) {
+            QStringList l;
+            for (unsigned i = random() % count; i > 0; --i)
+                l << QString(QChar(u'a' + int(random() % 4)));
+            return l;
+        };
+        QStringList end;
+        for (int i = 0, length = 65 + int(random() % 300); i < length; ++i)
+            end << (round % 2 ? QString(QChar(u'a' + int(random() % (round % 4 == 1 ? 2 : 4)))) : QStringLiteral("n%1").arg(i));
+        const QString left = (text(12) + end).join(u'\n'), right = (text(12) + end).join(u'\n');
+        ASSERT_EQ(render(LineDiff::rows(left, right, false)), reference(left, right)) << left.toStdString() << " / " << right.toStdString();
+    }
+}
+
+// Without most of a long common end the search may cost far less than the whole one: the rows
+// go coarse exactly where the whole search would pass the budget.
+TEST(LineDiff, ALongCommonEndGoesCoarseWhereTheWholeSearchWould)
+{
+    QStringList end;
+    for (int i = 0; i < 3000; ++i)
+        end << QStringLiteral("n%1").arg(i % 7 == 0 ? 0 : i);
+    for (const auto &[head, other] : {std::pair("a/b/c/d/e/f", "x/b/y/d/z"), std::pair("a/b/c", "c/b/a/n0")}) {
+        const QString left = lines(head) + u'\n' + end.join(u'\n'), right = lines(other) + u'\n' + end.join(u'\n');
+        const QStringList a = left.split(u'\n'), b = right.split(u'\n');
+        std::vector<QStringView> va(a.begin(), a.end()), vb(b.begin(), b.end());
+        const MyersDiff::Keys keys = MyersDiff::intern(va, vb);
+        for (std::uint64_t budget = 1; budget <= 100'000'000; budget *= 4) {
+            const auto whole = MyersDiff::diff(keys.a, keys.b, budget);
+            const LineDiff::Rows rows = LineDiff::rows(left, right, false, budget);
+            ASSERT_EQ(rows.coarse, !whole) << head << " within " << budget;
+            if (whole)
+                ASSERT_EQ(render(rows), reference(left, right)) << head << " within " << budget;
+        }
     }
 }
 
@@ -274,6 +353,9 @@ TEST(LineDiff, ATextHeldAgainstAnotherReadsItsOwnLines)
         {"", "a/b", false},
         {"///", "", true},
         {"caf\u00e9/x/x/x", "cafe\u0301/x", true}, // canonically equal lines are still other lines
+        // A changed line that stands a little further on too, and lines changed in a row.
+        {"f1/a/}/f2/a/}/f3/a/}", "f1/a/x}/f2/a/}/f3/a/}", true},
+        {"a/B/C/d/e", "a/b/c/d/e", true},
     };
     for (const Case &c : cases) {
         const QString text = lines(c.text);
@@ -300,12 +382,17 @@ TEST(LineDiff, ATextHeldAgainstAnotherReadsItsOwnLines)
     }
 
     // Against a large text, lines that moved far are copied until the copies would outweigh a
-    // table of its lines; then found through the table.
+    // table of its lines; then found through the table. Lines found far apart each (every
+    // seventh of theirs) are held one by one.
     QStringList theirs;
     for (int i = 0; i < 6000; ++i)
         theirs << QStringLiteral("línea %1").arg(i);
-    for (const int moved : {1, 3000}) {
-        QStringList mine = theirs.mid(moved) + theirs.first(moved);
+    QStringList scattered;
+    for (qsizetype i = 0; i < theirs.size(); ++i)
+        scattered << theirs[(i * 7) % theirs.size()];
+    const QStringList versions[] = {theirs.mid(1) + theirs.first(1), theirs.mid(3000) + theirs.first(3000), scattered};
+    for (int moved = 0; moved < 3; ++moved) {
+        QStringList mine = versions[moved];
         mine.insert(10, QStringLiteral("nueva"));
         const DiffText other(TextSnapshot(theirs.join(u'\n')));
         const DiffText held(TextSnapshot(mine.join(u'\n')), other);
