@@ -296,23 +296,9 @@ void BaseTextView::mapChange(const TextChange &change)
             shiftRuns(runs_[k], location, removed, inserted);
     }
     topOffset_ = mapOffset(topOffset_, location, removed, inserted);
-    if (!hidden_.isEmpty()) {
-        // A hidden range that the edit touches is shown again; later ones move with the text.
-        const qint64 oldEnd = location + removed;
-        TextRanges kept;
-        for (const TextRange &h : hidden_) {
-            if (location >= h.end())
-                kept.append(h);
-            else if (h.location < oldEnd || (removed == 0 && h.location < location))
-                continue;
-            else
-                kept.append(TextRange(h.location + inserted - removed, h.length));
-        }
-        if (kept.size() != hidden_.size())
-            layoutsStale_ = true; // lines far from the edit may show again
-        hidden_ = kept;
-        hiddenLinesDirty_ = true;
-    }
+    // A hidden range that the edit touches is shown again; later ones move with the text.
+    if (!hidden_.empty() && hidden_.edited(location, removed, inserted))
+        layoutsStale_ = true; // lines far from the edit may show again
 }
 
 namespace {
@@ -437,18 +423,17 @@ void BaseTextView::mapSimultaneous(const PackedChanges &changes)
         runs.swap(mapped);
     }
     topOffset_ = point(topOffset_);
-    if (!hidden_.isEmpty()) {
+    if (!hidden_.empty()) {
         // A hidden range that a replacement touches is shown again.
         TextRanges kept;
-        for (const TextRange &h : hidden_) {
+        for (const TextRange &h : hidden_.toList()) {
             const qint64 p = h.location;
             walk.seek([p](const TextChange &c) { return c.location + c.removed <= p; });
             if (const TextChange *c = walk.change(); c && c->location < h.end())
                 continue;
             kept.append(TextRange(p + walk.delta(), h.length));
         }
-        hidden_ = kept;
-        hiddenLinesDirty_ = true;
+        hidden_.assign(kept);
     }
 }
 
@@ -465,7 +450,6 @@ void BaseTextView::onEdited(int mask, TextRange range, qint64 delta)
 {
     if ((mask & TextStorage::EditedCharacters) && ownLines_)
         ownLines_->update(range, delta, storage_->content());
-    hiddenLinesDirty_ = true;
     const qint64 count = lines_->count();
     if (layoutsStale_ || !(mask & TextStorage::EditedCharacters)) {
         invalidateLayout();

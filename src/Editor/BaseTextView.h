@@ -35,6 +35,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Editor/HiddenText.h"
 #include "Text/TextRange.h"
 #include "Text/UndoManager.h"
 
@@ -143,7 +144,11 @@ public:
     // ---- Per-view hidden text (folds): hidden characters take no space; a line whose
     // characters are all hidden, line feed included, has no height. Ranges are merged.
     void setHiddenRanges(const TextRanges &ranges);
-    const TextRanges &hiddenRanges() const { return hidden_; }
+    // The same, from ranges already kept as this view keeps them (the folds of a document).
+    void setHiddenText(HiddenText hidden);
+    // A copy of them all (tests, small texts).
+    TextRanges hiddenRanges() const { return hidden_.toList(); }
+    const HiddenText &hiddenText() const { return hidden_; }
     std::optional<TextRange> hiddenRangeContaining(qint64 offset) const;
     bool isLineHidden(qint64 line) const;
 
@@ -329,11 +334,8 @@ private:
     // Scrolls so that the row holding `offset` (or the line shown above it, when hidden) is
     // `y` from the viewport's top, within the scroll limits.
     void keepLineAt(qint64 offset, qreal y);
-    // Hidden line intervals: the count before one, its last line, and the last one starting
-    // at or before `line`.
-    qint64 hiddenBefore(size_t interval) const;
-    qint64 lastHiddenLine(size_t interval) const;
-    std::optional<size_t> hiddenIntervalFrom(qint64 line) const;
+    // Hidden line runs: the run holding a line, with the lines an edit left uncounted counted.
+    std::optional<std::pair<qint64, qint64>> hiddenRun(qint64 line) const;
     void clampTop();
     void invalidateLayout();
     // Drops only the cached pieces that show part of `range` (its colours changed).
@@ -404,16 +406,7 @@ private:
     int insetX_ = 4, insetY_ = 4;
     QColor background_, foreground_, selection_, caret_;
     RunList runs_[3];
-    TextRanges hidden_;
-    // Merged intervals of hidden lines, by their first line, each with the count of hidden
-    // lines up to its end: its length and the count before it come from its neighbour, so
-    // millions of folds keep 16 bytes an interval.
-    struct HiddenLines {
-        qint64 first;
-        qint64 through;
-    };
-    std::vector<HiddenLines> hiddenLines_;
-    bool hiddenLinesDirty_ = true;
+    HiddenText hidden_;
     mutable std::unordered_map<PieceKey, std::unique_ptr<LineLayout>, PieceKeyHash> layouts_;
     mutable qreal widest_ = 0;
     bool layoutsStale_ = false;

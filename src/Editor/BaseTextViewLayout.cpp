@@ -17,24 +17,15 @@ using namespace BaseTextViewDetail;
 void BaseTextView::setHiddenRanges(const TextRanges &ranges)
 {
     onBatchEnded(); // ranges are in the current text
-    // The top line stays the same line, and a caret on screen stays on screen: the scroll
-    // bar's value counts the lines shown before the change, which means another line after it.
-    const ScrollPosition top = scrollPosition();
-    const qint64 head = sels_.front().head;
-    std::optional<qreal> caretY;
-    // (Not when the lines the old ranges hide were never worked out: millions of them.)
-    if (!hiddenLinesDirty_ || hidden_.isEmpty())
-        if (const auto caret = caretRect(head); caret && caret->top() >= 0 && caret->bottom() <= viewport()->height())
-            caretY = caret->top();
-    // Ranges in order, apart and inside the text (as the folds give them) are taken as they are:
-    // shared, not copied, when there are millions.
+    // Ranges in order, apart and inside the text (as the folds give them) are taken as they are.
     const qint64 length = storage_->length();
     bool ready = true;
     for (qsizetype i = 0; i < ranges.size() && ready; ++i)
         ready = !ranges[i].isEmpty() && ranges[i].location >= 0 && ranges[i].end() <= length
                 && (i == 0 || ranges[i - 1].end() < ranges[i].location);
+    HiddenText hidden;
     if (ready) {
-        hidden_ = ranges;
+        hidden.assign(ranges);
     } else {
         TextRanges sorted;
         for (const TextRange &r : ranges) {
@@ -50,9 +41,24 @@ void BaseTextView::setHiddenRanges(const TextRanges &ranges)
             else
                 merged.append(r);
         }
-        hidden_ = std::move(merged);
+        hidden.assign(merged);
     }
-    hiddenLinesDirty_ = true;
+    setHiddenText(std::move(hidden));
+}
+
+void BaseTextView::setHiddenText(HiddenText hidden)
+{
+    onBatchEnded(); // ranges are in the current text
+    // The top line stays the same line, and a caret on screen stays on screen: the scroll
+    // bar's value counts the lines shown before the change, which means another line after it.
+    const ScrollPosition top = scrollPosition();
+    const qint64 head = sels_.front().head;
+    std::optional<qreal> caretY;
+    // (Not when the lines the old ranges hide were never counted: millions of them.)
+    if (hidden_.counted() || hidden_.empty())
+        if (const auto caret = caretRect(head); caret && caret->top() >= 0 && caret->bottom() <= viewport()->height())
+            caretY = caret->top();
+    hidden_ = std::move(hidden);
     invalidateLayout();
     updateScrollBars();
     setTop(top.line, top.offset);
@@ -87,129 +93,73 @@ void BaseTextView::keepLineAt(qint64 offset, qreal y)
 
 std::optional<TextRange> BaseTextView::hiddenRangeContaining(qint64 offset) const
 {
-    auto it = std::upper_bound(hidden_.begin(), hidden_.end(), offset, [](qint64 o, const TextRange &r) { return o < r.end(); });
-    if (it != hidden_.end() && it->location <= offset)
-        return *it;
-    return std::nullopt;
+    return hidden_.containing(offset);
 }
 
 void BaseTextView::recomputeHiddenLines()
 {
-    if (!hiddenLinesDirty_)
-        return;
-    hiddenLinesDirty_ = false;
-    hiddenLines_.clear();
-    hiddenLines_.reserve(size_t(hidden_.size()));
-    const qint64 len = storage_->length();
-    const qint64 count = lines_->count();
-    qint64 before = 0;  // hidden lines before the last interval
-    qint64 lastEnd = 0; // the last interval's last line
-    // The ranges are sorted: each look-up starts where the last one ended.
-    LineIndex::Walker walker(*lines_);
-    for (const TextRange &h : hidden_) {
-        const qint64 a = h.location, b = h.end();
-        qint64 first = walker.line(a);
-        if (walker.start(first) < a)
-            ++first;
-        qint64 last;
-        if (b >= len) {
-            last = count - 1;
-            const qint64 s = walker.start(last);
-            // The empty line after a final line feed hides only with that line feed.
-            if (s < a || (s == len && !(a < s)))
-                --last;
-        } else {
-            last = walker.line(b) - 1;
-        }
-        if (first > last)
-            continue;
-        if (!hiddenLines_.empty() && first <= lastEnd + 1) {
-            lastEnd = std::max(lastEnd, last);
-            hiddenLines_.back().through = before + lastEnd - hiddenLines_.back().first + 1;
-        } else {
-            before = hiddenLines_.empty() ? 0 : hiddenLines_.back().through;
-            hiddenLines_.push_back({first, before + last - first + 1});
-            lastEnd = last;
-        }
-    }
+    hidden_.refresh(*lines_, storage_->length());
 }
 
-qint64 BaseTextView::hiddenBefore(size_t interval) const
+std::optional<std::pair<qint64, qint64>> BaseTextView::hiddenRun(qint64 line) const
 {
-    return interval == 0 ? 0 : hiddenLines_[interval - 1].through;
-}
-
-qint64 BaseTextView::lastHiddenLine(size_t interval) const
-{
-    return hiddenLines_[interval].first + hiddenLines_[interval].through - hiddenBefore(interval) - 1;
-}
-
-std::optional<size_t> BaseTextView::hiddenIntervalFrom(qint64 line) const
-{
-    const_cast<BaseTextView *>(this)->recomputeHiddenLines();
-    auto it = std::upper_bound(hiddenLines_.begin(), hiddenLines_.end(), line, [](qint64 l, const HiddenLines &iv) { return l < iv.first; });
-    if (it == hiddenLines_.begin())
+    if (hidden_.empty())
         return std::nullopt;
-    return size_t(it - hiddenLines_.begin()) - 1;
+    const_cast<BaseTextView *>(this)->recomputeHiddenLines();
+    return hidden_.run(line, *lines_, storage_->length());
 }
 
 bool BaseTextView::isLineHidden(qint64 line) const
 {
-    const auto i = hiddenIntervalFrom(line);
-    return i && line <= lastHiddenLine(*i);
+    return hiddenRun(line).has_value();
 }
 
 qint64 BaseTextView::visibleLineCount() const
 {
+    if (hidden_.empty())
+        return lines_->count();
     const_cast<BaseTextView *>(this)->recomputeHiddenLines();
-    return lines_->count() - (hiddenLines_.empty() ? 0 : hiddenLines_.back().through);
+    return lines_->count() - hidden_.hiddenLines();
 }
 
 qint64 BaseTextView::visibleIndexOf(qint64 line) const
 {
-    const auto i = hiddenIntervalFrom(line);
-    if (!i)
+    if (hidden_.empty())
         return line;
-    if (line <= lastHiddenLine(*i))
-        return hiddenLines_[*i].first - hiddenBefore(*i); // a hidden line counts as the next visible one
-    return line - hiddenLines_[*i].through;
+    const_cast<BaseTextView *>(this)->recomputeHiddenLines();
+    // A hidden line counts as the next visible one: both have the same hidden lines above.
+    return line - hidden_.hiddenBefore(line, *lines_, storage_->length());
 }
 
 qint64 BaseTextView::lineAtVisibleIndex(qint64 index) const
 {
-    const_cast<BaseTextView *>(this)->recomputeHiddenLines();
-    // The last interval whose first line sits at a visible index <= index.
-    size_t lo = 0, hi = hiddenLines_.size();
-    while (lo < hi) {
-        const size_t mid = (lo + hi) / 2;
-        if (hiddenLines_[mid].first - hiddenBefore(mid) <= index)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    if (lo == 0)
+    if (hidden_.empty())
         return std::min(index, lines_->count() - 1);
-    return std::min(index + hiddenLines_[lo - 1].through, lines_->count() - 1);
+    const_cast<BaseTextView *>(this)->recomputeHiddenLines();
+    return hidden_.lineAtVisibleIndex(index, *lines_, storage_->length());
 }
 
 qint64 BaseTextView::nextVisibleLine(qint64 line) const
 {
     qint64 next = line + 1;
-    if (next >= lines_->count())
-        return -1;
-    if (const auto i = hiddenIntervalFrom(next); i && next <= lastHiddenLine(*i))
-        next = lastHiddenLine(*i) + 1;
+    // Runs of two ranges can meet: on past each.
+    while (next < lines_->count())
+        if (const auto run = hiddenRun(next))
+            next = run->second + 1;
+        else
+            break;
     return next < lines_->count() ? next : -1;
 }
 
 qint64 BaseTextView::previousVisibleLine(qint64 line) const
 {
     qint64 prev = line - 1;
-    if (prev < 0)
-        return -1;
-    if (const auto i = hiddenIntervalFrom(prev); i && prev <= lastHiddenLine(*i))
-        prev = hiddenLines_[*i].first - 1;
-    return prev;
+    while (prev >= 0)
+        if (const auto run = hiddenRun(prev))
+            prev = run->first - 1;
+        else
+            break;
+    return std::max<qint64>(prev, -1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -326,18 +276,24 @@ BaseTextView::LineLayout &BaseTextView::piece(qint64 line, qint64 slice) const
 
     // Visible pieces of the text: hidden characters take no space.
     QString display;
-    auto it = std::upper_bound(hidden_.begin(), hidden_.end(), l.start, [](qint64 o, const TextRange &h) { return o < h.end(); });
-    if (it != hidden_.end() && it->location < l.end()) {
+    TextRanges inside;
+    hidden_.visitFrom(l.start, [&](const TextRange &h) {
+        if (h.location >= l.end())
+            return false;
+        inside.append(h);
+        return true;
+    });
+    if (!inside.isEmpty()) {
         qint64 pos = l.start;
         int disp = 0;
-        for (; it != hidden_.end() && it->location < l.end(); ++it) {
-            if (it->location > pos) {
-                const qint64 count = it->location - pos;
+        for (const TextRange &h : std::as_const(inside)) {
+            if (h.location > pos) {
+                const qint64 count = h.location - pos;
                 l.segments.push_back({pos - l.start, disp, int(count)});
                 display += storage_->text(TextRange(pos, count));
                 disp += int(count);
             }
-            pos = std::max(pos, it->end());
+            pos = std::max(pos, h.end());
         }
         if (pos < l.end()) {
             const qint64 count = l.end() - pos;

@@ -117,7 +117,7 @@ void BaseTextView::setSelectedRanges(const TextRanges &ranges, bool stillSelecti
     TextRanges norm = normalized(ranges, storage_->length());
     // A lone caret never rests in hidden text: moving forward it goes past the hidden span,
     // moving back to the unit before it.
-    if (norm.size() == 1 && norm.front().isEmpty() && !hidden_.isEmpty()) {
+    if (norm.size() == 1 && norm.front().isEmpty() && !hidden_.empty()) {
         const qint64 caret = norm.front().location;
         if (const std::optional<TextRange> h = hiddenRangeContaining(caret))
             norm.front().location = caret < sels_.front().range().location ? std::max<qint64>(h->location - 1, 0) : h->end();

@@ -40,7 +40,7 @@ namespace {
 // A region's hidden span, its lines found by walkers over the line index: one for the header
 // lines, one for the end lines (each faster when the regions come in order).
 std::optional<TextRange> spanOf(const FoldRegion &region, LineIndex::Walker &headers, LineIndex::Walker &ends, qint64 lineCount,
-                                const TextStorage &text)
+                                const TextStorage &text, std::pair<qint64, qint64> *hiddenLines = nullptr)
 {
     const qint64 n = text.length();
     // A fold from an older text may no longer fit: it hides nothing.
@@ -58,6 +58,9 @@ std::optional<TextRange> spanOf(const FoldRegion &region, LineIndex::Walker &hea
     const qint64 end = endLine < lineCount ? ends.start(endLine) : n;
     if (start >= end)
         return std::nullopt;
+    // Its whole lines: a span reaching the end hides the empty line after a final line feed too.
+    if (hiddenLines)
+        *hiddenLines = {header + 1, end >= n ? lineCount - 1 : endLine - 1};
     return TextRange::fromBounds(start, end);
 }
 
@@ -97,6 +100,39 @@ const TextRanges &CodeLayoutManager::hiddenSpans()
     spans.resize(kept);
     spanCache_ = SpanCache{document_->editVersion(), document_->foldedVersion(), std::move(spans)};
     return spanCache_->spans;
+}
+
+HiddenText CodeLayoutManager::hiddenText() const
+{
+    HiddenText out;
+    if (!document_ || document_->folded().empty())
+        return out;
+    const LineIndex &lines = document_->lines();
+    LineIndex::Walker headers(lines), ends(lines);
+    std::vector<FoldRegion> scratch;
+    // By their regions' starts the spans come by theirs: one that meets the last joins it, and
+    // so do their lines.
+    std::optional<TextRange> last;
+    std::pair<qint64, qint64> lastLines;
+    for (const FoldRegion &f : byStart(*document_, scratch)) {
+        std::pair<qint64, qint64> hidden;
+        const auto span = spanOf(f, headers, ends, lines.count(), document_->storage(), &hidden);
+        if (!span)
+            continue;
+        if (last && last->end() >= span->location) {
+            last = last->united(*span);
+            lastLines = {std::min(lastLines.first, hidden.first), std::max(lastLines.second, hidden.second)};
+            continue;
+        }
+        if (last)
+            out.append(*last, lastLines.second - lastLines.first + 1);
+        last = span;
+        lastLines = hidden;
+    }
+    if (last)
+        out.append(*last, lastLines.second - lastLines.first + 1);
+    out.finish();
+    return out;
 }
 
 std::optional<TextRange> CodeLayoutManager::hiddenSpan(qint64 offset)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "Editor/HiddenText.h"
 #include "Syntax/EditorTheme.h"
 #include "Syntax/Token.h"
 #include "Text/TextRange.h"
@@ -44,6 +45,9 @@ public:
     // The span holding `offset`, if any.
     std::optional<TextRange> hiddenSpan(qint64 offset);
     void clearSpanCache() { spanCache_.reset(); }
+    // The same spans as a view keeps them, with the whole lines each hides: made in one walk
+    // of the folds, nothing kept here ("Plegar todo" hides millions).
+    HiddenText hiddenText() const;
 
     // Where a region's placeholder is drawn in `view` (viewport coordinates): after the end of
     // its header line's text; none when that line is not on screen or the region cannot be placed.

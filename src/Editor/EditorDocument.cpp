@@ -555,20 +555,20 @@ void EditorDocument::adjustFolds(TextRange range, qint64 delta)
 {
     const qint64 L = range.location;
     const qint64 E = range.location + range.length - delta; // end of the edit in the old text
-    std::vector<FoldRegion> kept;
-    kept.reserve(folded_.size());
+    // In place: millions of folds ("Plegar todo") are moved on every key, never copied.
+    auto kept = folded_.begin();
     bool dropped = false;
     for (const FoldRegion &f : folded_) {
         if (L >= f.hideEnd) {
-            kept.push_back(f);
+            *kept++ = f;
         } else if (f.hideStart < E) {
             dropped = true;
         } else {
-            kept.push_back(FoldRegion{std::int32_t(f.hideStart + delta), std::int32_t(f.hideEnd + delta)});
+            *kept++ = FoldRegion{std::int32_t(f.hideStart + delta), std::int32_t(f.hideEnd + delta)};
         }
     }
     // Regions before the edit start before those moved past it: the order holds.
-    folded_ = std::move(kept);
+    folded_.erase(kept, folded_.end());
     ++foldedVersion_;
     if (dropped) {
         QPointer<EditorDocument> self(this);

@@ -62,7 +62,7 @@ EditorView::EditorView(const std::shared_ptr<EditorDocument> &document, const QU
     gutter_ = new GutterView(this);
     minimap_ = new MinimapView(this, this);
     // A document already folded in another pane shows its folds here too.
-    textView_->setHiddenRanges(layoutManager_->hiddenSpans());
+    textView_->setHiddenText(layoutManager_->hiddenText());
     applyPreferences();
 
     QPointer<EditorView> self(this);
@@ -432,15 +432,17 @@ void EditorView::unfoldCurrent()
 void EditorView::foldAll(std::optional<int> level)
 {
     const qint64 length = document_->storage().length();
-    const auto &all = document_->highlighter().folds();
+    // The highlighter's regions are read into the list that becomes the document's: no other
+    // list of millions is made or kept.
+    std::vector<FoldRegion> regions;
+    document_->highlighter().collectFolds(regions);
     if (!level) {
-        // The outermost in one walk of the highlighter's list, which comes by start (the larger
-        // first at one start): no copy of millions of regions to choose from.
-        std::vector<FoldRegion> outermost;
-        outermost.reserve(all.size());
+        // The outermost in one walk of the list, which comes by start (the larger first at one
+        // start), chosen in place.
+        size_t kept = 0;
         bool any = false, ordered = true;
         FoldRegion widest, last;
-        for (const FoldRegion &r : all) {
+        for (const FoldRegion &r : regions) {
             if (r.hideEnd > length)
                 continue;
             if (any && (r.hideStart < last.hideStart || (r.hideStart == last.hideStart && r.hideEnd > last.hideEnd))) {
@@ -448,24 +450,23 @@ void EditorView::foldAll(std::optional<int> level)
                 break;
             }
             if (!any || !contains(widest, r) || widest == r)
-                outermost.push_back(r);
+                regions[kept++] = r;
             if (!any || r.hideEnd > widest.hideEnd)
                 widest = r;
             last = r;
             any = true;
         }
         if (ordered) {
-            if (outermost.size() < outermost.capacity() / 2)
-                outermost.shrink_to_fit();
-            setFolded(std::move(outermost));
+            regions.resize(kept);
+            if (regions.size() < regions.capacity() / 2)
+                regions.shrink_to_fit();
+            setFolded(std::move(regions));
             return;
         }
+        document_->highlighter().collectFolds(regions);
     }
-    std::vector<FoldRegion> regions;
-    regions.reserve(all.size());
-    for (const FoldRegion &f : all)
-        if (f.hideEnd <= length)
-            regions.push_back(f);
+    regions.erase(std::remove_if(regions.begin(), regions.end(), [length](const FoldRegion &f) { return f.hideEnd > length; }),
+                  regions.end());
     setFolded(regionsToFold(regions, level));
 }
 
@@ -495,7 +496,7 @@ void EditorView::toggleFold(qint64 line)
 
 void EditorView::unfoldIfNeeded(qint64 offset)
 {
-    if (!layoutManager_->hiddenSpan(offset))
+    if (!textView_->hiddenRangeContaining(offset))
         return;
     std::vector<FoldRegion> kept;
     for (const FoldRegion &f : document_->folded()) {
@@ -512,12 +513,12 @@ void EditorView::foldsDidChange()
         return;
     layoutManager_->clearSpanCache();
     // The base lays out only what is on screen: the new spans replace the old ones at once.
-    textView_->setHiddenRanges(layoutManager_->hiddenSpans());
+    textView_->setHiddenText(layoutManager_->hiddenText());
     textView_->viewport()->update();
     gutter_->update();
     minimap_->update();
     const qint64 caret = textView_->selectedRange().location;
-    if (const auto span = layoutManager_->hiddenSpan(caret))
+    if (const auto span = textView_->hiddenRangeContaining(caret))
         textView_->setSelectedRange(TextRange(std::max<qint64>(0, span->location - 1), 0));
 }
 

@@ -826,40 +826,42 @@ const std::vector<FoldRegion> &SyntaxHighlighter::folds() const
 {
     if (foldsFor_ == textVersion_)
         return folds_;
-    folds_.clear();
-    // At most one a fold scanned: room for millions given once, not grown by copying them.
-    folds_.reserve(rawFolds_.size() + indentFolds_.size());
-    const qint64 lineCount = lines_.count();
-    if (sinceTokens_.empty() && lineCount > 0) {
-        wholeScanFolds();
-        if (folds_.size() < folds_.capacity() / 2)
-            folds_.shrink_to_fit();
-        foldsFor_ = textVersion_;
-        return folds_;
-    }
-    const auto start = [this](qint64 at) { return sinceTokens_.empty() ? at : sinceTokens_.moved(at); };
-    auto a = rawFolds_.begin();
-    auto b = indentFolds_.begin();
-    while (a != rawFolds_.end() || b != indentFolds_.end()) {
-        const bool takeA = b == indentFolds_.end() || (a != rawFolds_.end() && a->hideStart <= b->hideStart);
-        const qint64 line = lines_.line(start(takeA ? a->hideStart : b->hideStart));
-        if (line >= lineCount)
-            break;
-        const qint64 next = line + 1 < lineCount ? lines_.start(line + 1) : textLength() + 1;
-        if (const std::optional<FoldRegion> f = fold(line))
-            folds_.push_back(*f);
-        // Past every fold that starts on this line; where the text moved, starts only grow.
-        const auto before = [&](qint64 at) { return start(at) < next; };
-        a = rawFolds_.partitionPoint(a, before);
-        b = indentFolds_.partitionPoint(b, before);
-    }
-    if (folds_.size() < folds_.capacity() / 2)
-        folds_.shrink_to_fit();
+    collectFolds(folds_);
     foldsFor_ = textVersion_;
     return folds_;
 }
 
-void SyntaxHighlighter::wholeScanFolds() const
+void SyntaxHighlighter::collectFolds(std::vector<FoldRegion> &out) const
+{
+    out.clear();
+    // At most one a fold scanned: room for millions given once, not grown by copying them.
+    out.reserve(rawFolds_.size() + indentFolds_.size());
+    const qint64 lineCount = lines_.count();
+    if (sinceTokens_.empty() && lineCount > 0) {
+        wholeScanFolds(out);
+    } else {
+        const auto start = [this](qint64 at) { return sinceTokens_.empty() ? at : sinceTokens_.moved(at); };
+        auto a = rawFolds_.begin();
+        auto b = indentFolds_.begin();
+        while (a != rawFolds_.end() || b != indentFolds_.end()) {
+            const bool takeA = b == indentFolds_.end() || (a != rawFolds_.end() && a->hideStart <= b->hideStart);
+            const qint64 line = lines_.line(start(takeA ? a->hideStart : b->hideStart));
+            if (line >= lineCount)
+                break;
+            const qint64 next = line + 1 < lineCount ? lines_.start(line + 1) : textLength() + 1;
+            if (const std::optional<FoldRegion> f = fold(line))
+                out.push_back(*f);
+            // Past every fold that starts on this line; where the text moved, starts only grow.
+            const auto before = [&](qint64 at) { return start(at) < next; };
+            a = rawFolds_.partitionPoint(a, before);
+            b = indentFolds_.partitionPoint(b, before);
+        }
+    }
+    if (out.size() < out.capacity() / 2)
+        out.shrink_to_fit();
+}
+
+void SyntaxHighlighter::wholeScanFolds(std::vector<FoldRegion> &out) const
 {
     // What fold(line) gives for every line, in one walk: with no edit since the scan the folds
     // are where it found them, in the order of their starts, so the walk goes down the lines
@@ -891,7 +893,7 @@ void SyntaxHighlighter::wholeScanFolds() const
                 && (!best || f->hideEnd - f->hideStart > best->hideEnd - best->hideStart))
                 best = *f;
         if (best)
-            folds_.push_back(*best);
+            out.push_back(*best);
     }
 }
 

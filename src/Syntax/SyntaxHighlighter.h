@@ -123,6 +123,9 @@ public:
     // The fold regions that fit the current text: one per line, ordered by hideStart (worked
     // out on first use after each change).
     const std::vector<FoldRegion> &folds() const;
+    // The same regions put into `out` (emptied first), kept nowhere else: "Plegar todo" makes
+    // the document's list of millions from them without a second list staying here.
+    void collectFolds(std::vector<FoldRegion> &out) const;
     // The folds as the scanners found them, ordered by hideStart, in the text of `tokensVersion()`.
     const FoldList &rawFolds() const { return rawFolds_; }
     // For languages that fold by indentation, the folds the indentation gives, ordered by hideStart.
@@ -195,8 +198,8 @@ private:
     qint64 textLength() const;
     // Whether a fold of the current text hides at least one whole line.
     bool fits(const FoldRegion &f) const;
-    // folds() when no edit came after the scan: into folds_, in one walk over the lines.
-    void wholeScanFolds() const;
+    // collectFolds() when no edit came after the scan: in one walk over the lines.
+    void wholeScanFolds(std::vector<FoldRegion> &out) const;
 
     QPointer<TextStorage> storage_;
     LineIndex &lines_;

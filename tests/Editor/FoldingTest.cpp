@@ -58,6 +58,37 @@ TEST(Folding, AHiddenSpanCoversWholeLinesAfterTheHeader)
     EXPECT_FALSE(layout.hiddenSpan(18).has_value());
     doc->storage().replace(TextRange(0, 0), QStringLiteral("x\n"));
     EXPECT_EQ(layout.hiddenSpans(), TextRanges{TextRange::fromBounds(5, 20)}) << "recomputed for the new edit version";
+
+    // The spans as a view keeps them, made with the lines each hides: the lines are those
+    // counted from the ranges alone (merged spans, a span to the end with and without a final
+    // line break, the empty line after it).
+    struct Folds {
+        const char *what;
+        EditorDocument &doc;
+        std::vector<FoldRegion> folded;
+    };
+    const qint64 length = doc->storage().length();
+    const Folds folds[] = {
+        {"spans that meet", *doc, {FoldRegion{7, 17}, FoldRegion{1, 10}}},
+        {"apart", *doc, {FoldRegion{1, 6}, FoldRegion{9, 14}}},
+        {"to the end after a final break", *doc, {FoldRegion{3, std::int32_t(length)}}},
+        {"to the end's final break", *doc, {FoldRegion{3, std::int32_t(length - 1)}}},
+        {"to the end without a final break", *end, {FoldRegion{0, 5}}},
+    };
+    for (const Folds &f : folds) {
+        EditorDocument &d = f.doc;
+        d.setFolded(f.folded);
+        CodeLayoutManager spans(&d);
+        const HiddenText made = spans.hiddenText();
+        EXPECT_EQ(made.toList(), spans.hiddenSpans()) << f.what;
+        HiddenText counted;
+        counted.assign(made.toList());
+        counted.refresh(d.lines(), d.storage().length());
+        EXPECT_EQ(made.hiddenLines(), counted.hiddenLines()) << f.what;
+        for (qint64 line = 0; line < d.lines().count(); ++line)
+            EXPECT_EQ(made.hiddenBefore(line, d.lines(), d.storage().length()), counted.hiddenBefore(line, d.lines(), d.storage().length()))
+                << f.what << ", line " << line;
+    }
 }
 
 TEST(Folding, FoldAllChoosesByNestingDepth)
@@ -236,4 +267,46 @@ TEST(Folding, ChangingTheFoldsKeepsTheTopLineAndACaretOnScreenInView)
     EXPECT_EQ(e.text().selectedRange(), TextRange(e.doc->lines().range(303, e.doc->storage().length()).end(), 0));
     ASSERT_TRUE(caretShown(e));
     EXPECT_EQ(e.text().caretRect(e.text().selectedRange().location)->top(), at);
+}
+
+TEST(Folding, EditsAmongManyCollapsedRegionsKeepEachViewsHiddenLinesThoseOfTheFolds)
+{
+    // More regions than one block of hidden ranges holds, so edits move and recount blocks.
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("function f%1(a,b){ // sum\n  return a+b;\n}\n").arg(i);
+    Editor e(text);
+    e.view->foldAll();
+    ASSERT_EQ(e.doc->folded().size(), 300u);
+    const auto lineEnd = [&](qint64 line) { return e.doc->lines().range(line, e.doc->storage().length()).end(); };
+    struct Case {
+        const char *what;
+        std::function<TextRange()> where;
+        QString typed;
+        size_t folded; // regions still collapsed after it
+    };
+    const Case cases[] = {
+        {"a key at the start moves every region", [] { return TextRange(0, 0); }, QStringLiteral("x"), 300},
+        // Lines after it move up one.
+        {"a line feed taken out between two functions", [&] { return TextRange(lineEnd(452), 1); }, QString(), 300},
+        {"a line put in before a header", [&] { return TextRange(e.doc->lines().start(599), 0); }, QStringLiteral("\n"), 300},
+        {"a key at the end of a header line unfolds its region", [&] { return TextRange(lineEnd(300), 0); }, QStringLiteral("y"), 299},
+        {"lines of several regions removed", [&] { return TextRange::fromBounds(e.doc->lines().start(30), e.doc->lines().start(240)); },
+         QString(), 229},
+        {"a line at the end", [&] { return TextRange(e.doc->storage().length(), 0); }, QStringLiteral("z\n"), 229},
+    };
+    for (const Case &c : cases) {
+        e.text().replaceText({c.where()}, {c.typed}, QString());
+        flushEvents(); // regions an edit dropped reach the views on the next turn
+        EXPECT_EQ(e.doc->folded().size(), c.folded) << c.what;
+        // A view made now lays the document's folds out afresh: the edited one agrees line by line.
+        Editor fresh(e.doc);
+        ASSERT_EQ(e.text().visibleLineCount(), fresh.text().visibleLineCount()) << c.what;
+        for (qint64 line = 0; line < e.doc->lines().count(); ++line) {
+            ASSERT_EQ(e.text().isLineHidden(line), fresh.text().isLineHidden(line)) << c.what << ", line " << line;
+            ASSERT_EQ(e.text().visibleIndexOf(line), fresh.text().visibleIndexOf(line)) << c.what << ", line " << line;
+        }
+        for (qint64 index = 0; index < fresh.text().visibleLineCount(); index += 7)
+            ASSERT_EQ(e.text().lineAtVisibleIndex(index), fresh.text().lineAtVisibleIndex(index)) << c.what << ", index " << index;
+    }
 }

@@ -1,0 +1,111 @@
+#pragma once
+// The text one view hides (its folds): ranges in order, apart and not empty, each hiding the
+// whole lines that lie inside it (line feed included). "Plegar todo" on a large file hides
+// millions of them, for as long as they stay folded, so they are kept in blocks: a block holds
+// up to `blockSize` ranges as 32-bit distances from its base, and knows how many whole lines
+// its ranges hide and how many the blocks before it do. An edit moves the later blocks' bases
+// and recounts only the blocks whose lines it can change (the one it lands in, the one after,
+// the last), so typing among millions of folds touches no range far from the caret; a line's
+// place among the shown lines comes from the blocks' counts and one block's ranges.
+//
+// Line counts follow the line index, which is patched after the view hears of an edit: an edit
+// marks the blocks to recount, and `refresh` counts them before the next question about lines.
+//
+// Invariants: no block is empty; the ranges of all blocks, in order, are sorted, do not overlap
+// and are not empty; a block's base is its first range's start, and its ranges lie within
+// [base, base + 2^32);
+// a block not marked for counting has `lines`, the whole lines its ranges hide in the current
+// text; once refreshed, `before` is the sum of `lines` over the blocks before it.
+#include <QtGlobal>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Text/TextRange.h"
+
+class LineIndex;
+
+class HiddenText
+{
+public:
+    static constexpr size_t blockSize = 64;
+
+    bool empty() const { return blocks_.empty(); }
+    size_t size() const { return size_; }
+    void clear();
+    // Replaces every range with `ranges` (in order, apart, not empty); their lines are counted
+    // by the next refresh.
+    void assign(const TextRanges &ranges);
+    // Adds a range after the last (apart from it) that hides `lines` whole lines; `finish()`
+    // once the last is added.
+    void append(TextRange range, qint64 lines);
+    void finish();
+    TextRanges toList() const;
+    friend bool operator==(const HiddenText &a, const HiddenText &b) { return a.toList() == b.toList(); }
+
+    // The range holding `offset`, if any.
+    std::optional<TextRange> containing(qint64 offset) const;
+    // Calls `visit(range)` for the ranges from the first that ends after `offset`, in order,
+    // while it returns true.
+    template <typename Visit> void visitFrom(qint64 offset, Visit &&visit) const
+    {
+        size_t b = blockAt(offset);
+        if (b == npos)
+            b = 0;
+        for (; b < blocks_.size(); ++b) {
+            const Block &block = blocks_[b];
+            for (const Entry &e : block.entries) {
+                const TextRange r(block.base + e.at, e.length);
+                if (r.end() > offset && !visit(r))
+                    return;
+            }
+        }
+    }
+
+    // One replacement of `removed` units at `location` by `inserted`: a range it touches (or
+    // an insertion strictly inside) is shown again, the later ones move. Whether one went.
+    bool edited(qint64 location, qint64 removed, qint64 inserted);
+
+    // ---- Lines, in the text `lines` indexes, `length` units long.
+    // Counts the lines of the blocks an edit or an assignment left uncounted.
+    void refresh(const LineIndex &lines, qint64 length);
+    bool counted() const { return uncounted_.empty() && !sumsStale_; }
+    // Every hidden line (refreshed).
+    qint64 hiddenLines() const { return blocks_.empty() ? 0 : blocks_.back().before + blocks_.back().lines; }
+    // The hidden lines above `line` (refreshed).
+    qint64 hiddenBefore(qint64 line, const LineIndex &lines, qint64 length) const;
+    // The run of hidden lines holding `line`, first and last; none when the line shows.
+    std::optional<std::pair<qint64, qint64>> run(qint64 line, const LineIndex &lines, qint64 length) const;
+    // The line shown at visible index `index` (refreshed): a hidden run counts as its next line.
+    qint64 lineAtVisibleIndex(qint64 index, const LineIndex &lines, qint64 length) const;
+
+    // The whole lines a range hides, first and last (last < first when none).
+    static std::pair<qint64, qint64> linesOf(TextRange range, const LineIndex &lines, qint64 length);
+
+    // The memory held, in bytes.
+    size_t bytes() const;
+
+private:
+    static constexpr size_t npos = size_t(-1);
+    struct Entry {
+        std::uint32_t at;     // from the block's base
+        std::uint32_t length;
+    };
+    struct Block {
+        qint64 base = 0;
+        qint64 lines = 0;
+        qint64 before = 0;
+        std::vector<Entry> entries;
+    };
+
+    // The last block whose base is at or before `offset` (npos when none).
+    size_t blockAt(qint64 offset) const;
+    void appendTo(std::vector<Block> &blocks, TextRange range);
+    void mark(size_t block);
+
+    std::vector<Block> blocks_;
+    size_t size_ = 0;
+    std::vector<size_t> uncounted_; // blocks to count, any order, maybe repeated
+    bool sumsStale_ = false;
+};

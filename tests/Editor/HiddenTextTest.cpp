@@ -1,0 +1,174 @@
+// HiddenText: the blocks of hidden ranges a view keeps answer as a plain sorted list of the same
+// ranges would, through edits that move, drop and recount them across many blocks.
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include "Editor/HiddenText.h"
+#include "Syntax/LineIndex.h"
+
+namespace {
+
+// What a plain list says: a line is hidden when one range holds all of it, line feed included
+// (the empty line after a final line feed, when a range holds that line feed and reaches the end).
+struct Model {
+    const QString &text;
+    const LineIndex &lines;
+    TextRanges ranges;
+
+    bool hidden(qint64 line) const
+    {
+        const qint64 length = text.size();
+        const qint64 s = lines.start(line);
+        const qint64 e = line + 1 < lines.count() ? lines.start(line + 1) : length;
+        // Only the range holding the line's first unit (or its line feed, for the empty last line) can.
+        const auto r = containing(s < e ? s : s - 1);
+        if (!r)
+            return false;
+        return s < e ? e <= r->end() : s == length && line > 0 && r->end() >= length;
+    }
+    std::optional<TextRange> containing(qint64 offset) const
+    {
+        const auto it = std::upper_bound(ranges.begin(), ranges.end(), offset, [](qint64 o, const TextRange &r) { return o < r.end(); });
+        if (it != ranges.end() && it->location <= offset)
+            return *it;
+        return std::nullopt;
+    }
+    // A replacement as a view takes it: a range it touches goes, later ones move.
+    void edit(qint64 location, qint64 removed, qint64 inserted)
+    {
+        TextRanges kept;
+        for (const TextRange &h : std::as_const(ranges)) {
+            if (location >= h.end())
+                kept.append(h);
+            else if (h.location < location + removed || (removed == 0 && h.location < location))
+                continue;
+            else
+                kept.append(TextRange(h.location + inserted - removed, h.length));
+        }
+        ranges = kept;
+    }
+};
+
+QString randomText(QRandomGenerator &random, int lineCount, bool finalLineFeed)
+{
+    QString text;
+    for (int i = 0; i < lineCount; ++i) {
+        const int n = random.bounded(6);
+        for (int k = 0; k < n; ++k)
+            text += QChar(u'a' + random.bounded(26));
+        if (i + 1 < lineCount || finalLineFeed)
+            text += u'\n';
+    }
+    return text;
+}
+
+// Ranges apart, some of whole lines (as folds hide), some inside or across lines.
+TextRanges randomRanges(QRandomGenerator &random, const QString &text, const LineIndex &lines)
+{
+    TextRanges out;
+    qint64 p = random.bounded(3);
+    const qint64 length = text.size();
+    while (p < length) {
+        qint64 start = p, end;
+        if (random.bounded(3) > 0) {
+            const qint64 line = lines.line(p) + 1;
+            if (line >= lines.count())
+                break;
+            start = lines.start(line);
+            const qint64 last = std::min(lines.count() - 1, line + 1 + random.bounded(3));
+            end = last < lines.count() - 1 || random.bounded(2) ? lines.start(last) : length;
+        } else {
+            end = start + 1 + random.bounded(8);
+        }
+        end = std::min(end, length);
+        if (end > start && (out.isEmpty() || out.last().end() < start))
+            out.append(TextRange::fromBounds(start, end));
+        p = end + 1 + random.bounded(3);
+    }
+    return out;
+}
+
+// Every line and every offset; the answers that walk a block's ranges, for every other line
+// from `parity`.
+void expectSame(const HiddenText &hidden, const Model &model, const std::string &where, int parity = 0)
+{
+    const qint64 length = model.text.size();
+    const LineIndex &lines = model.lines;
+    ASSERT_EQ(hidden.toList(), model.ranges) << where;
+    qint64 before = 0;
+    std::vector<qint64> shown;
+    for (qint64 line = 0; line < lines.count(); ++line) {
+        const bool hiddenLine = model.hidden(line);
+        if (line % 2 == parity) {
+            EXPECT_EQ(hidden.hiddenBefore(line, lines, length), before) << where << " line " << line;
+        }
+        const auto run = hidden.run(line, lines, length);
+        EXPECT_EQ(run.has_value(), hiddenLine) << where << " line " << line;
+        if (run) {
+            for (qint64 l = run->first; l <= run->second; ++l)
+                EXPECT_TRUE(model.hidden(l)) << where << " run of line " << line;
+        }
+        if (hiddenLine)
+            ++before;
+        else
+            shown.push_back(line);
+    }
+    EXPECT_EQ(hidden.hiddenLines(), before) << where;
+    for (size_t i = size_t(parity); i < shown.size() + 2; i += 2) {
+        const qint64 expected = i < shown.size() ? shown[i] : std::min<qint64>(qint64(i) + before, lines.count() - 1);
+        EXPECT_EQ(hidden.lineAtVisibleIndex(qint64(i), lines, length), expected) << where << " index " << i;
+    }
+    for (qint64 offset = 0; offset <= length; ++offset)
+        EXPECT_EQ(hidden.containing(offset), model.containing(offset)) << where << " offset " << offset;
+}
+
+} // namespace
+
+TEST(HiddenText, AnswersAsAPlainListOfRangesThroughEdits)
+{
+    QRandomGenerator random(69);
+    for (int round = 0; round < 4; ++round) {
+        QString text = randomText(random, 500 + random.bounded(100), round % 3 != 0);
+        LineIndex lines;
+        lines.rebuild(text);
+        Model model{text, lines, randomRanges(random, text, lines)};
+        ASSERT_GT(model.ranges.size(), qsizetype(2 * HiddenText::blockSize)) << "ranges in several blocks";
+        HiddenText hidden;
+        hidden.assign(model.ranges);
+        EXPECT_FALSE(hidden.counted());
+        hidden.refresh(lines, text.size());
+        expectSame(hidden, model, "round " + std::to_string(round));
+        for (int step = 0; step < 16 && !model.ranges.isEmpty(); ++step) {
+            // Mostly keys and small removals; now and then a removal across many ranges.
+            const qint64 length = text.size();
+            qint64 location = random.bounded(int(length + 1));
+            qint64 most = random.bounded(8) == 0 ? 400 : 3;
+            if (random.bounded(3) == 0) {
+                // Right before a range, where what ends the unit before it changes its first line;
+                // often the first of a block, as assigned (its block is not the edit's).
+                const int n = int(model.ranges.size());
+                const int first = int(HiddenText::blockSize) * random.bounded(n / int(HiddenText::blockSize) + 1);
+                const TextRange &r = model.ranges[random.bounded(2) && first < n ? first : random.bounded(n)];
+                location = std::max<qint64>(0, r.location - random.bounded(2));
+                most = r.location - location;
+            }
+            const qint64 removed = std::min<qint64>(length - location, random.bounded(int(most + 1)));
+            QString inserted;
+            for (int k = random.bounded(3); k > 0; --k)
+                inserted += random.bounded(3) == 0 ? QChar(u'\n') : QChar(u'x');
+            text.replace(int(location), int(removed), inserted);
+            lines.update(TextRange(location, inserted.size()), inserted.size() - removed, text);
+            const TextRanges was = model.ranges;
+            model.edit(location, removed, inserted.size());
+            EXPECT_EQ(hidden.edited(location, removed, inserted.size()), model.ranges.size() != was.size());
+            hidden.refresh(lines, text.size());
+            expectSame(hidden, model,
+                       "round " + std::to_string(round) + " step " + std::to_string(step) + " at " + std::to_string(location) + " -"
+                           + std::to_string(removed) + " +" + std::to_string(inserted.size()),
+                       step % 2);
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+}
