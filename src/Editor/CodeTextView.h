@@ -203,19 +203,21 @@ private:
     void drawIndentGuides(QPainter &painter, const QRect &clip);
     // The edit of transformSelection: every target by its replacement, the new texts selected.
     void replaceTargets(const TextRanges &targets, const QStringList &replacements, const QString &name);
-    // Computes a replacement of each target (ascending) from the text as it stands, here or, for
-    // DocumentJob::backgroundUnits or more with a `busyStatus`, on a worker (so `compute` must be
-    // safe on any thread) while the document shows that status; then `land` makes the edit on
-    // the main thread, only on the text they were read from (else the user is told). With
-    // `indexNewText`, a new whole text comes with its line index, built on the worker.
-    void computeReplacements(const TextRanges &targets, const std::function<QString(const QString &)> &compute,
+    // Computes a replacement of each target (ascending) from a snapshot of the text as it stands
+    // (`compute` gets both), here or, for DocumentJob::backgroundUnits or more with a
+    // `busyStatus`, on a worker (so `compute` must be safe on any thread) while the document
+    // shows that status; then `land` makes the edit on the main thread, only on the text they
+    // were read from (else the user is told). With `indexNewText`, a new whole text comes with
+    // its line index, built on the worker.
+    void computeReplacements(const TextRanges &targets, const std::function<QString(const TextSnapshot &, TextRange)> &compute,
                              const QString &name, const QString &busyStatus, bool indexNewText,
                              const std::function<void(const QStringList &)> &land);
-    // Replaces `range` by `compute` of its text as one undo step named `name`, then selects what
-    // `selection` gives for the new text. A range of DocumentJob::backgroundUnits or more is
-    // computed on a worker (so `compute` must be safe on any thread) while the document shows
-    // `busyStatus`, and lands only on the text it was read from.
-    void replaceComputed(TextRange range, const QString &name, const std::function<QString(const QString &)> &compute,
+    // Replaces `range` by what `compute` makes of it (reading the text it is given where its
+    // pieces lie) as one undo step named `name`, then selects what `selection` gives for the new
+    // text. A range of DocumentJob::backgroundUnits or more is computed on a worker (so
+    // `compute` must be safe on any thread) while the document shows `busyStatus`, and lands
+    // only on the text it was read from.
+    void replaceComputed(TextRange range, const QString &name, const std::function<QString(const TextSnapshot &, TextRange)> &compute,
                          const std::function<TextRange(const QString &result)> &selection, const QString &busyStatus);
     void recordInsert(const QString &text) const;
     void recordCommand(const QString &selector) const;

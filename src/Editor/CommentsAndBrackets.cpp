@@ -10,6 +10,7 @@
 #include "Platform/Beep.h"
 #include "Platform/Localization.h"
 #include "Syntax/Language.h"
+#include "Text/TextSnapshot.h"
 
 namespace {
 
@@ -63,16 +64,17 @@ void CodeTextView::toggleComment()
         Beep::play();
         return;
     }
-    // Line by line, without a list of the lines: a list of millions would take several times
-    // the text's size.
-    const auto toggle = [style = *found](const QString &T) {
-        const bool ending = T.endsWith(QLatin1Char('\n'));
+    // Line by line, read where the pieces lie, without a list of the lines: a list of millions,
+    // or a flat copy of a text in pieces, would take several times the text's size.
+    const auto toggle = [style = *found](const TextSnapshot &text, TextRange range) {
+        const TextRange T = range.clamped(text.length());
+        const bool ending = !T.isEmpty() && text.at(T.end() - 1) == QLatin1Char('\n');
         // The lines without the final line feed.
-        const QStringView body = QStringView(T).first(T.size() - (ending ? 1 : 0));
+        const TextRange body(T.location, T.length - (ending ? 1 : 0));
         QString result;
         if (style.isBlock()) {
             const QString &O = style.open, &C = style.close;
-            QString J = body.toString();
+            QString J = text.text(body);
             const QString trimmed = J.trimmed();
             if (trimmed.startsWith(O) && trimmed.endsWith(C)) {
                 const qsizetype o = J.indexOf(O);
@@ -82,17 +84,24 @@ void CodeTextView::toggleComment()
                     const bool space = c > 0 && J[c - 1] == QLatin1Char(' ');
                     J.remove(c - (space ? 1 : 0), C.size() + (space ? 1 : 0));
                 }
-                result = J;
+                result = std::move(J);
             } else {
+                // Written once into its room: joined pieces of a long text would each be a copy.
                 const qsizetype n = TextUnits::leadingRun(J, TextUnits::isSpaceOrTab);
-                result = J.left(n) + O + QLatin1Char(' ') + J.mid(n) + QLatin1Char(' ') + C;
+                result.reserve(J.size() + O.size() + C.size() + 3);
+                result += QStringView(J).first(n);
+                result += O;
+                result += QLatin1Char(' ');
+                result += QStringView(J).sliced(n);
+                result += QLatin1Char(' ');
+                result += C;
             }
         } else {
             const QString K = TextUnits::trimmed(style.open, TextUnits::isBlank).toString();
             bool anyCode = false, allCommented = true;
             // The markers of a block stand in one column: that of its least indented line.
             qsizetype column = -1, lines = 0;
-            TextUnits::forEachLine(body, [&](QStringView line) {
+            TextUnits::forEachLine(text, body, [&](QStringView line) {
                 ++lines;
                 if (isBlankLine(line))
                     return;
@@ -104,7 +113,7 @@ void CodeTextView::toggleComment()
             });
             column = std::max<qsizetype>(column, 0);
             const bool uncomment = anyCode && allCommented;
-            result = TextUnits::mapLines(body, [&](QStringView line, QString &out) {
+            result = TextUnits::mapLines(text, body, [&](QStringView line, QString &out) {
                 if (uncomment) {
                     const qsizetype at = line.indexOf(K);
                     if (at >= 0) {
@@ -122,7 +131,7 @@ void CodeTextView::toggleComment()
                 } else {
                     out += line;
                 }
-            }, uncomment ? 0 : lines * (K.size() + 1) + 1);
+            }, uncomment ? 1 : lines * (K.size() + 1) + 1);
         }
         if (ending)
             result.append(QLatin1Char('\n'));

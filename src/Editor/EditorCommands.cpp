@@ -22,14 +22,16 @@ namespace {
 
 bool endsWithLineFeed(const QString &s) { return s.endsWith(QLatin1Char('\n')); }
 
-// The lines of `text` joined by single spaces: the first loses the blanks that end it, the others
-// those at both ends, empty ones go; a final line feed stays. One pass, no list of the lines.
-QString joinedLines(const QString &text)
+// The lines of `range` of `text` joined by single spaces: the first loses the blanks that end
+// it, the others those at both ends, empty ones go; a final line feed stays. One pass over the
+// pieces, no list of the lines.
+QString joinedLines(const TextSnapshot &text, TextRange range)
 {
+    const TextRange r = range.clamped(text.length());
     QString out;
-    out.reserve(text.size());
+    out.reserve(r.length);
     bool first = true;
-    TextUnits::forEachLine(text, [&](QStringView piece) {
+    TextUnits::forEachLine(text, r, [&](QStringView piece) {
         if (first) {
             while (!piece.isEmpty() && piece.back().isSpace())
                 piece.chop(1);
@@ -43,7 +45,7 @@ QString joinedLines(const QString &text)
             out += QLatin1Char(' ');
         out += piece;
     });
-    if (endsWithLineFeed(text))
+    if (!r.isEmpty() && text.at(r.end() - 1) == QLatin1Char('\n'))
         out += QLatin1Char('\n');
     return out;
 }
@@ -84,14 +86,15 @@ void CodeTextView::transformSelection(bool wholeDocumentIfEmpty, bool linesMode,
         targets = {word};
     }
     sortByLocation(targets);
-    computeReplacements(targets, transform, name, busyStatus, true, [this, targets, name, landed](const QStringList &replacements) {
+    const auto compute = [transform](const TextSnapshot &text, TextRange range) { return transform(text.text(range)); };
+    computeReplacements(targets, compute, name, busyStatus, true, [this, targets, name, landed](const QStringList &replacements) {
         replaceTargets(targets, replacements, name);
         if (landed)
             landed();
     });
 }
 
-void CodeTextView::computeReplacements(const TextRanges &targets, const std::function<QString(const QString &)> &compute,
+void CodeTextView::computeReplacements(const TextRanges &targets, const std::function<QString(const TextSnapshot &, TextRange)> &compute,
                                        const QString &name, const QString &busyStatus, bool indexNewText,
                                        const std::function<void(const QStringList &)> &land)
 {
@@ -102,8 +105,9 @@ void CodeTextView::computeReplacements(const TextRanges &targets, const std::fun
         // Every replacement is computed from the text as it stands before anything changes.
         QStringList replacements;
         replacements.reserve(targets.size());
+        const TextSnapshot text = textStorage()->snapshot();
         for (const TextRange &t : targets)
-            replacements << compute(textStorage()->text(t));
+            replacements << compute(text, t);
         land(replacements);
         return;
     }
@@ -118,7 +122,7 @@ void CodeTextView::computeReplacements(const TextRanges &targets, const std::fun
         for (const TextRange &t : targets) {
             if (stop.requested())
                 return {};
-            replacements << compute(text.text(t));
+            replacements << compute(text, t);
         }
         if (stop.requested())
             return {};
@@ -155,7 +159,7 @@ void CodeTextView::replaceTargets(const TextRanges &targets, const QStringList &
     replaceText(targets, replacements, name, after);
 }
 
-void CodeTextView::replaceComputed(TextRange range, const QString &name, const std::function<QString(const QString &)> &compute,
+void CodeTextView::replaceComputed(TextRange range, const QString &name, const std::function<QString(const TextSnapshot &, TextRange)> &compute,
                                    const std::function<TextRange(const QString &result)> &selection, const QString &busyStatus)
 {
     // Lines made longer (indented, commented) would hold their new index beside the old one and
@@ -241,7 +245,7 @@ void CodeTextView::joinLines()
         lines.length += lineRangeAt(lines.end()).length; // the next line joins too
     const qint64 start = lines.location;
     // The caret ends after the joined text, before its final line feed.
-    replaceComputed(lines, L("Unir líneas"), joinedLines,
+    replaceComputed(lines, L("Unir líneas"), [](const TextSnapshot &text, TextRange range) { return joinedLines(text, range); },
                     [start](const QString &joined) { return TextRange(start + joined.size() - (endsWithLineFeed(joined) ? 1 : 0), 0); },
                     L(joining));
 }
@@ -252,11 +256,11 @@ void CodeTextView::shiftLines(bool right)
     const TextRange sel = selectedRange();
     const QString unit = indentUnit();
     const qint64 width = std::max(1, tabWidth());
-    // Line by line into one string: a list of millions of lines would take several times the
-    // text's size.
-    const auto shift = [right, unit, width](const QString &text) {
-        const qsizetype extra = right ? (text.count(QLatin1Char('\n')) + 1) * unit.size() : 0;
-        return TextUnits::mapLines(text, [&](QStringView line, QString &out) {
+    // Line by line into one string, read where the pieces lie: a list of millions of lines, or
+    // a flat copy of a text in pieces, would take several times the text's size.
+    const auto shift = [right, unit, width](const TextSnapshot &text, TextRange range) {
+        const qsizetype extra = right ? (TextUnits::countLineFeeds(text, range) + 1) * unit.size() : 0;
+        return TextUnits::mapLines(text, range, [&](QStringView line, QString &out) {
             if (right) {
                 if (!line.isEmpty())
                     out += unit;

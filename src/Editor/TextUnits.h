@@ -1,9 +1,14 @@
 #pragma once
-// Small tests and trims over UTF-16 units that the code view's commands share.
+// Small tests and trims over UTF-16 units that the code view's commands share, and walks over
+// the lines of a snapshot's range where its pieces lie (a whole text in pieces is not copied
+// flat to be rewritten line by line).
 #include <QString>
 #include <QStringView>
 
 #include <type_traits>
+
+#include "Text/TextRange.h"
+#include "Text/TextSnapshot.h"
 
 namespace TextUnits {
 
@@ -73,6 +78,78 @@ QString mapLines(QStringView text, Rule rule, qsizetype extra = 0)
         rule(line, out);
     });
     if (!text.isEmpty() && text.back() == QLatin1Char('\n'))
+        out += QLatin1Char('\n');
+    return out;
+}
+
+// forEachLine over the units of `range` (clamped) of `text`, read piece by piece: a line that
+// lies across pieces is copied into a buffer of its own, any other is seen where it lies.
+template <typename Visit>
+bool forEachLine(const TextSnapshot &text, TextRange range, Visit visit)
+{
+    const TextRange r = range.clamped(text.length());
+    QString carry; // the start of a line that goes on in the next piece
+    bool stopped = false;
+    const auto emit = [&](QStringView line) {
+        if constexpr (std::is_same_v<decltype(visit(line)), bool>)
+            stopped = !visit(line);
+        else
+            visit(line);
+    };
+    text.forEachChunk(r, [&](QStringView chunk) {
+        qsizetype from = 0;
+        while (!stopped) {
+            const qsizetype feed = chunk.sliced(from).indexOf(QLatin1Char('\n'));
+            if (feed < 0) {
+                carry += chunk.sliced(from);
+                break;
+            }
+            const QStringView line = chunk.sliced(from, feed);
+            if (carry.isEmpty()) {
+                emit(line);
+            } else {
+                carry += line;
+                emit(carry);
+                carry.clear();
+            }
+            from += feed + 1;
+        }
+        return !stopped;
+    });
+    if (stopped)
+        return false;
+    // A final line feed ends the last line; anything else (or nothing at all) is one more.
+    if (r.isEmpty() || text.at(r.end() - 1) != QLatin1Char('\n'))
+        emit(carry);
+    return !stopped;
+}
+
+// The line feeds in `range` of `text`, counted where they lie.
+inline qint64 countLineFeeds(const TextSnapshot &text, TextRange range)
+{
+    qint64 n = 0;
+    text.forEachChunk(range, [&n](QStringView chunk) {
+        n += chunk.count(QLatin1Char('\n'));
+        return true;
+    });
+    return n;
+}
+
+// mapLines over `range` of `text`, read piece by piece.
+template <typename Rule>
+QString mapLines(const TextSnapshot &text, TextRange range, Rule rule, qsizetype extra = 0)
+{
+    const TextRange r = range.clamped(text.length());
+    QString out;
+    out.reserve(qsizetype(r.length) + extra);
+    bool first = true;
+    forEachLine(text, r, [&](QStringView line) {
+        if (!first)
+            out += QLatin1Char('\n');
+        first = false;
+        rule(line, out);
+    });
+    if (!r.isEmpty() && text.at(r.end() - 1) == QLatin1Char('\n'))
         out += QLatin1Char('\n');
     return out;
 }

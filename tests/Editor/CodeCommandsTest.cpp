@@ -165,6 +165,49 @@ INSTANTIATE_TEST_SUITE_P(Transforms, Command, ::testing::Values(
     CommandCase{"upper lines", upperLines, "a\nb«c»\nd", "a\n«BC\n»d", "Mayúsculas"},
     CommandCase{"insert", insertDate, "a«b»c", "a2024|c", ""}));
 
+// The line commands read a text in pieces where they lie: lines the pieces cut anywhere (inside
+// them, on either side of a line feed, a piece a unit) come out as from the same text whole,
+// here and on a worker.
+TEST(CodeCommands, LineCommandsReadATextInPiecesAsTheWholeText)
+{
+    PreferencesGuard guard;
+    const auto comment = [](CodeTextView &v) { v.toggleComment(); };
+    const struct {
+        const char *name;
+        const char *language;
+        std::function<void(CodeTextView &)> run;
+        const char *text;
+    } rows[] = {
+        {"indent", "javascript", indent, "  a b\n\n\tcc  \n   d\n"},
+        {"outdent", "javascript", outdent, "      a\n\t\tb\n  c\n\n d"},
+        {"join", "javascript", join, "  a b  \n\n\t cc \t\n   d\n"},
+        {"comment", "javascript", comment, "  a\n\n    bb\n  c"},
+        {"uncomment", "javascript", comment, "  // a\n\n  //bb\n  // c\n"},
+        {"block comment", "css", comment, "  a{}\n b{}\n"},
+        {"block uncomment", "css", comment, "  /* a{}\n b{} */\n"},
+    };
+    for (const auto &r : rows)
+        for (const int every : {1, 2, 3, 5})
+            TestSupport::hereAndOnWorkers([&](bool) {
+                SCOPED_TRACE(std::string(r.name) + ", a piece every " + std::to_string(every) + " units");
+                const QString text = QString::fromUtf8(r.text);
+                CodeView whole(text, languageNamed(r.language));
+                CodeView pieces(text, languageNamed(r.language));
+                TextStorage &storage = pieces.doc->storage();
+                for (qint64 at = 0; at < storage.length(); at += every)
+                    storage.replace(TextRange(at, 1), storage.text(TextRange(at, 1)));
+                ASSERT_EQ(pieces.text(), text);
+                ASSERT_GT(storage.content().pieceCount(), 1);
+                for (CodeView *v : {&whole, &pieces}) {
+                    v->view->setSelectedRange(TextRange(0, v->doc->storage().length()));
+                    r.run(*v->view);
+                    ASSERT_TRUE(TestSupport::waitUntil([&] { return !DocumentJob::isRunning(*v->doc); }));
+                }
+                EXPECT_NE(whole.text(), text);
+                EXPECT_EQ(pieces.state(), whole.state());
+            });
+}
+
 TEST(CodeCommands, WholeTextTransformSelectsTheNewText)
 {
     PreferencesGuard guard;
