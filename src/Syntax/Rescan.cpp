@@ -14,6 +14,9 @@
 namespace {
 // Tokens kept by a whole scan before they go to the compact list.
 constexpr size_t flushTokens = 8192;
+// A whole scan of a text in one buffer packs its folds this many at a time: a large file has
+// millions, which as a plain list (grown by doubling) were the largest thing held while opening.
+constexpr size_t foldRun = size_t(1) << 16;
 
 // How far a scan had come at a checkpoint, to go back to: a window of a whole scan goes on from
 // there, and a stopped scan ends there. `points` is the checkpoint's index; `nodes` counts its
@@ -203,6 +206,9 @@ public:
     std::optional<Mark> sure;
     // What the scan before this buffer looked at (text offsets): part of every later checkpoint.
     qint64 lookaheadFloor = -1;
+    // Whole scans of one buffer, asked to pack their folds: the runs packed so far, each in
+    // order. The folds before a sure checkpoint stay whatever comes, so they go into a run there.
+    std::vector<FoldList> *foldRuns = nullptr;
 
     void wholeScan(ScanCheckpoints &points, TokenList &tokens, const std::atomic<qint64> *want,
                    const TokenDelivery &delivery, qsizetype every, const std::atomic<bool> *stopFlag)
@@ -265,8 +271,11 @@ public:
             }
             if (recordable) {
                 record(frame, pos, state);
-                if (settled)
+                if (settled) {
+                    if (foldRuns && frame.folds.size() >= foldRun)
+                        packRun(frame.folds);
                     sure = Mark{pos, frame.tokens.size(), frame.folds.size(), out->points.size() - 1, out->nodes.size()};
+                }
             }
             nextRecord = pos + spacing;
         }
@@ -288,6 +297,15 @@ public:
 
 private:
     qint64 target(size_t k) const { return old->points[k].pos + delta - base; }
+
+    // The folds found so far as a run of their own, in the stable order sortFolds gives; the
+    // list keeps its room for the next ones.
+    void packRun(std::vector<FoldRegion> &folds)
+    {
+        std::stable_sort(folds.begin(), folds.end(), [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; });
+        foldRuns->emplace_back(folds);
+        folds.clear();
+    }
 
     void updateNext()
     {
@@ -524,9 +542,12 @@ void copyStart(ScanCheckpoints &to, const ScanStart &start)
 }
 }
 
-ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const Language &language,
-                                const std::atomic<qint64> *wanted, const TokenDelivery &deliver, qsizetype spacing,
-                                const std::atomic<bool> *stop, ScanStart start)
+namespace {
+// scanWithCheckpoints over one buffer; with `foldRuns`, the folds found before the last
+// checkpoints go there as runs, and the outcome's folds are those found after the last run.
+ScanOutcome scanBuffer(const char16_t *units, qsizetype count, const Language &language, const std::atomic<qint64> *wanted,
+                       const TokenDelivery &deliver, qsizetype spacing, const std::atomic<bool> *stop, ScanStart start,
+                       std::vector<FoldList> *foldRuns)
 {
     ScanOutcome outcome;
     auto checkpoints = std::make_shared<ScanCheckpoints>();
@@ -542,6 +563,7 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
         frame.tokens.reserve(size_t(std::min<qsizetype>(flushTokens + flushTokens / 2, count)));
         Watcher watcher;
         watcher.wholeScan(*checkpoints, outcome.tokens, wanted, deliver, spacing, stop);
+        watcher.foldRuns = foldRuns;
         ScanState state;
         if (start.point) {
             copyStart(*checkpoints, start);
@@ -573,18 +595,31 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
     outcome.checkpoints = std::move(checkpoints);
     return outcome;
 }
+}
+
+ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const Language &language,
+                                const std::atomic<qint64> *wanted, const TokenDelivery &deliver, qsizetype spacing,
+                                const std::atomic<bool> *stop, ScanStart start)
+{
+    return scanBuffer(units, count, language, wanted, deliver, spacing, stop, start, nullptr);
+}
 
 ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &language, const std::atomic<qint64> *wanted,
                                 const TokenDelivery &deliver, qsizetype spacing, const std::atomic<bool> *stop,
                                 qsizetype window, ScanStart start, bool packFolds)
 {
     if (const std::optional<QStringView> whole = text.contiguous()) {
-        ScanOutcome outcome = scanWithCheckpoints(reinterpret_cast<const char16_t *>(whole->utf16()), whole->size(),
-                                                  language, wanted, deliver, spacing, stop, start);
+        std::vector<FoldList> runs;
+        ScanOutcome outcome = scanBuffer(reinterpret_cast<const char16_t *>(whole->utf16()), whole->size(), language,
+                                         wanted, deliver, spacing, stop, start, packFolds ? &runs : nullptr);
         if (packFolds) {
             sortFolds(outcome.folds);
-            outcome.packed = FoldList(outcome.folds);
+            runs.emplace_back(outcome.folds);
             std::vector<FoldRegion>().swap(outcome.folds);
+            const bool many = runs.size() > 16;
+            outcome.packed = FoldList::merge(std::move(runs));
+            if (many)
+                giveBackFreedPages();
         }
         return outcome;
     }

@@ -627,6 +627,36 @@ TEST(IncrementalRescan, AStoppedScanKeepsWhatItFoundAndAnotherGoesOnFromThere)
     }
 }
 
+// A text in one buffer with tens of thousands of folds, more than a whole scan packs at once,
+// inside one that closes last: the packed folds are those of a plain scan in sortFolds' order,
+// whole and when the scan is stopped part of the way (the folds closed before where it ends).
+TEST(IncrementalRescan, PackedFoldsOfOneBufferAreThoseOfAPlainScanInOrder)
+{
+    const Language &language = Languages::javascript();
+    const QString text = QStringLiteral("{\n") + QStringLiteral("f(){\n}\n").repeated(80'000) + QStringLiteral("}\n");
+    const ScanOutcome plain =
+        scanWithCheckpoints(reinterpret_cast<const char16_t *>(text.utf16()), text.size(), language, nullptr, {}, 4096);
+    ASSERT_GT(plain.folds.size(), size_t(80'000));
+    std::vector<FoldRegion> ordered = plain.folds;
+    sortFolds(ordered);
+    for (const bool stopped : {false, true}) {
+        const std::string where = stopped ? "stopped" : "whole";
+        std::atomic<bool> stop(false);
+        const std::atomic<qint64> wanted(stopped ? text.size() * 2 / 3 : -1);
+        const TokenDelivery deliver = [&](TokenList, qint64) { stop = true; };
+        const ScanOutcome packed = scanWithCheckpoints(TextSnapshot(text), language, &wanted, deliver, 4096, &stop,
+                                                       qsizetype(1) << 20, {}, true);
+        ASSERT_EQ(packed.complete, !stopped) << where;
+        ASSERT_TRUE(packed.folds.empty()) << where;
+        std::vector<FoldRegion> expected;
+        std::copy_if(ordered.begin(), ordered.end(), std::back_inserter(expected),
+                     [&](const FoldRegion &f) { return !stopped || f.hideEnd < packed.coveredTo; });
+        if (stopped)
+            ASSERT_LT(expected.size(), ordered.size() - 1) << where;
+        EXPECT_TRUE(packed.packed == expected) << where;
+    }
+}
+
 // Nests thousands deep (a sorted file: every function opened before the first one closes) keep
 // a checkpoint every few units, each holding only the entries opened since the one before, and
 // rescans there meet the previous scan as anywhere else; a scan in windows leaves the same
