@@ -50,7 +50,9 @@
 //   save       a copy of the file, opened, a key typed at its start, then "Guardar" from its
 //              menu item (trimming off)
 //   compare-saved  after a line added in the middle, "Comparar con la versión guardada" from its
-//              menu item until the window shows its rows
+//              menu item until the window shows its rows (after_x is then the size while the
+//              window is shown: it closes after measuring)
+//   compare-saved-key  the same after one character typed at the start of the middle line
 //   backup     with "backupUnsaved" on, three keys typed into the editor, then the backup written
 //              after the pause, measured alone
 //   hash       "SHA-256 (copiar)" from its menu item, nothing selected (the whole text), until
@@ -1442,24 +1444,42 @@ std::vector<Step> steps()
                        return b.document()->storage().length() == b.originalLength() + 1
                               && saved.size() == QFileInfo(b.path()).size() + 1;
                    }});
-    all.push_back({"compare-saved", [](Bench &b) { b.freshEditedInMiddle(QStringLiteral("y\n")); },
-                   [](Bench &b) { b.menu("compare.saved"); },
-                   [](Bench &) {
-                       const auto windows = CompareController::shared().windows();
-                       return !windows.empty() && windows.front()->isVisible();
-                   },
-                   [](Bench &b) {
-                       const auto windows = CompareController::shared().windows();
-                       auto *view = windows.empty() ? nullptr : windows.front()->findChild<CompareView *>();
-                       const bool ok = view && view->model().stats() == CompareModel::Stats{1, 0, 0};
-                       for (QWidget *w : windows)
-                           w->close();
-                       b.waitUntil([] { return CompareController::shared().windows().empty(); }, 10);
-                       b.spin(0.3);
-                       CompareModel::queue().drain();
-                       b.focusEditor();
-                       return ok;
-                   }});
+    // The comparison with the saved file after `edit` at the start of the middle line: its window
+    // shows `stats`, and its one row of differences is that line's, first in focus.
+    const auto compareSaved = [](const char *name, QString edit, CompareModel::Stats stats, DiffRow::Kind kind) {
+        return Step{name, [edit](Bench &b) { b.freshEditedInMiddle(edit); },
+                    [](Bench &b) { b.menu("compare.saved"); },
+                    [](Bench &) {
+                        const auto windows = CompareController::shared().windows();
+                        return !windows.empty() && windows.front()->isVisible();
+                    },
+                    [edit, stats, kind](Bench &b) {
+                        const auto windows = CompareController::shared().windows();
+                        auto *view = windows.empty() ? nullptr : windows.front()->findChild<CompareView *>();
+                        bool ok = view && view->model().stats() == stats;
+                        if (ok) {
+                            const CompareModel &model = view->model();
+                            const int middle = int(b.originalLines() / 2);
+                            const DiffRow row = model.rows().row(middle);
+                            const LineIndex &lines = b.document()->lines();
+                            const QString line = b.document()->storage().text(
+                                TextRange(lines.start(middle), lines.start(middle + 1) - lines.start(middle)));
+                            ok = model.focusRow() == middle && model.rows().size() == lines.count()
+                                 && row.kind == kind && row.right && row.right->number == middle + 1
+                                 && row.right->text.toString() + u'\n' == line
+                                 && (kind == DiffRow::Kind::added || (row.left && row.left->number == middle + 1));
+                        }
+                        for (QWidget *w : windows)
+                            w->close();
+                        b.waitUntil([] { return CompareController::shared().windows().empty(); }, 10);
+                        b.spin(0.3);
+                        CompareModel::queue().drain();
+                        b.focusEditor();
+                        return ok;
+                    }};
+    };
+    all.push_back(compareSaved("compare-saved", QStringLiteral("y\n"), {1, 0, 0}, DiffRow::Kind::added));
+    all.push_back(compareSaved("compare-saved-key", QStringLiteral("x"), {0, 0, 1}, DiffRow::Kind::changed));
     all.push_back({"backup",
                    [](Bench &b) {
                        b.ensureFresh();
