@@ -177,6 +177,7 @@ struct Order {
 std::vector<Order> ordered(const TextRanges &ranges, const QStringList &replacements)
 {
     std::vector<Order> o;
+    o.reserve(size_t(ranges.size()));
     for (qsizetype i = 0; i < ranges.size(); ++i)
         o.push_back({ranges[i], i < replacements.size() ? replacements[i] : QString()});
     std::stable_sort(o.begin(), o.end(), [](const Order &a, const Order &b) { return a.range.location < b.range.location; });
@@ -192,25 +193,41 @@ bool BaseTextView::applyChange(const TextRanges &ranges, const QStringList &repl
     nextChangeIsTyping_ = false;
     if (!allowed)
         return false;
-    const std::vector<Order> o = ordered(ranges, replacements);
-    TextRanges sortedRanges;
-    QStringList texts;
-    sortedRanges.reserve(qsizetype(o.size()));
-    texts.reserve(qsizetype(o.size()));
-    for (const Order &c : o) {
-        sortedRanges.append(c.range);
-        texts.append(c.text);
-    }
-    storage_->replace(sortedRanges, texts);
+    // Carets and selections are kept in order: then the lists are passed on as they are, and
+    // a key at a hundred thousand carets builds no sorted copy of them first.
+    const bool inOrder = replacements.size() == ranges.size()
+                         && std::is_sorted(ranges.begin(), ranges.end(),
+                                           [](const TextRange &a, const TextRange &b) { return a.location < b.location; });
     TextRanges carets;
-    qint64 shift = 0;
-    for (const Order &c : o) {
-        carets.append(TextRange(c.range.location + shift + c.text.size(), 0));
-        shift += c.text.size() - c.range.length;
+    carets.reserve(ranges.size());
+    if (inOrder) {
+        storage_->replace(ranges, replacements);
+        qint64 shift = 0;
+        for (qsizetype i = 0; i < ranges.size(); ++i) {
+            const qint64 inserted = replacements[i].size();
+            carets.append(TextRange(ranges[i].location + shift + inserted, 0));
+            shift += inserted - ranges[i].length;
+        }
+    } else {
+        const std::vector<Order> o = ordered(ranges, replacements);
+        TextRanges sortedRanges;
+        QStringList texts;
+        sortedRanges.reserve(qsizetype(o.size()));
+        texts.reserve(qsizetype(o.size()));
+        for (const Order &c : o) {
+            sortedRanges.append(c.range);
+            texts.append(c.text);
+        }
+        storage_->replace(sortedRanges, texts);
+        qint64 shift = 0;
+        for (const Order &c : o) {
+            carets.append(TextRange(c.range.location + shift + c.text.size(), 0));
+            shift += c.text.size() - c.range.length;
+        }
     }
     finishChange(actionName, selectionAfter.value_or(carets), typing);
     // A key at many carets builds and drops lists of them, which the allocator keeps otherwise.
-    if (o.size() >= manyRanges)
+    if (size_t(ranges.size()) >= manyRanges)
         giveBackFreedPagesSoon();
     return true;
 }
@@ -231,6 +248,7 @@ void BaseTextView::finishChange(const QString &actionName, const TextRanges &sel
     if (!actionName.isEmpty())
         undo_->setActionName(actionName);
     std::vector<Selection> next;
+    next.reserve(size_t(selectionAfter.size()));
     for (const TextRange &r : selectionAfter)
         next.push_back(Selection{r.location, r.end(), -1});
     setSelections(std::move(next), typing);

@@ -40,6 +40,7 @@ TextRanges normalized(TextRanges ranges, qint64 length)
         r = r.clamped(length);
     sortByLocation(ranges);
     TextRanges out;
+    out.reserve(ranges.size());
     for (const TextRange &r : ranges) {
         if (!out.isEmpty()) {
             TextRange &last = out.last();
@@ -100,6 +101,7 @@ TextRange BaseTextView::selectedRange() const
 void BaseTextView::setSelections(std::vector<Selection> sels, bool fromTyping)
 {
     TextRanges ranges;
+    ranges.reserve(qsizetype(sels.size()));
     for (const Selection &s : sels)
         ranges.append(s.range());
     // Keep the direction (anchor and head) of each range when the ranges come through as given.
@@ -124,22 +126,28 @@ void BaseTextView::setSelectedRanges(const TextRanges &ranges, bool stillSelecti
     }
     std::vector<Selection> next;
     if (pendingSelections_) {
+        next.reserve(pendingSelections_->size());
         for (const Selection &s : *pendingSelections_) {
             Selection c = s;
             c.anchor = std::clamp<qint64>(c.anchor, 0, storage_->length());
             c.head = std::clamp<qint64>(c.head, 0, storage_->length());
             next.push_back(c);
         }
-        std::stable_sort(next.begin(), next.end(), [](const Selection &a, const Selection &b) { return a.range().location < b.range().location; });
+        const auto before = [](const Selection &a, const Selection &b) { return a.range().location < b.range().location; };
+        if (!std::is_sorted(next.begin(), next.end(), before))
+            std::stable_sort(next.begin(), next.end(), before);
         TextRanges got;
+        got.reserve(qsizetype(next.size()));
         for (const Selection &s : next)
             got.append(s.range());
         if (got != norm)
             next.clear();
     }
-    if (next.empty())
+    if (next.empty()) {
+        next.reserve(size_t(norm.size()));
         for (const TextRange &r : norm)
             next.push_back(Selection{r.location, r.end(), -1});
+    }
     sels_ = std::move(next);
 
     if (stepAwaitingSelection_ && undo_) {

@@ -145,6 +145,34 @@ TEST(BaseTextView, ReplaceTextNamesTheStepAndSetsTheSelection)
     EXPECT_EQ(f.storage.string(), QStringLiteral("alpha beta"));
 }
 
+// Ranges are replaced from the last to the first whatever order they come in, a range without
+// a text of its own is removed, and a caret ends each replacement.
+TEST(BaseTextView, ReplacementsInAnyOrderLeaveTheSameTextAndCarets)
+{
+    const struct {
+        const char *name;
+        TextRanges ranges;
+        QStringList texts;
+        QString after;
+        TextRanges carets;
+    } cases[] = {
+        {"in order", {TextRange(0, 1), TextRange(4, 1)}, {QStringLiteral("X"), QStringLiteral("YY")}, QStringLiteral("XbcdYYfgh"),
+         {TextRange(1, 0), TextRange(6, 0)}},
+        {"last first", {TextRange(4, 1), TextRange(0, 1)}, {QStringLiteral("YY"), QStringLiteral("X")}, QStringLiteral("XbcdYYfgh"),
+         {TextRange(1, 0), TextRange(6, 0)}},
+        {"fewer texts than ranges", {TextRange(0, 1), TextRange(4, 1)}, {QStringLiteral("X")}, QStringLiteral("Xbcdfgh"),
+         {TextRange(1, 0), TextRange(4, 0)}},
+    };
+    for (const auto &c : cases) {
+        Fixture f(QStringLiteral("abcdefgh"));
+        ASSERT_TRUE(f.view->replaceText(c.ranges, c.texts, QStringLiteral("Todo"))) << c.name;
+        EXPECT_EQ(f.storage.string(), c.after) << c.name;
+        EXPECT_EQ(f.view->selectedRanges(), c.carets) << c.name;
+        f.view->undo();
+        EXPECT_EQ(f.storage.string(), QStringLiteral("abcdefgh")) << c.name;
+    }
+}
+
 TEST(BaseTextView, TheRangesMeetingASpanAreThoseAWalkOfAllFinds)
 {
     QRandomGenerator rng(314);
