@@ -10,6 +10,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -17,9 +18,11 @@
 namespace {
 
 // Increments stay small enough that writing one holds the window for a moment only.
-constexpr qint64 incrementCap = 1 << 20;
-// A reader that has not taken an increment for this long has gone away.
-constexpr int abandonedMs = 10000;
+constexpr qint64 incrementCap = 4 << 20;
+// A reader that has not taken an increment for this long is looked for; one whose window is
+// gone, or that has taken none for far longer, is given up.
+constexpr int quietMs = 10000;
+constexpr int abandonedMs = 120000;
 
 qint64 largest = 0;
 
@@ -35,6 +38,8 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 class Server : public QObject, public QAbstractNativeEventFilter
 {
 public:
+    // A child of the application: it goes before Qt's clipboard does, its filter taking
+    // itself off the event dispatcher.
     explicit Server(xcb_connection_t *connection) : QObject(qApp), connection_(connection)
     {
         clipboard_ = internAtom(connection, "CLIPBOARD");
@@ -49,7 +54,6 @@ public:
         connect(&watch_, &QTimer::timeout, this, &Server::dropAbandoned);
         qApp->installNativeEventFilter(this);
     }
-    ~Server() override { qApp->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
@@ -115,7 +119,9 @@ private:
                 return true;
             }
         }
-        // In increments: the reader deletes the property to ask for each.
+        // In increments: the reader deletes the property to ask for each. A transfer it left
+        // into the same property is over.
+        std::erase_if(transfers_, [&](const auto &t) { return t->window == request.requestor && t->property == property; });
         if (std::none_of(transfers_.begin(), transfers_.end(), [&](const auto &t) { return t->window == request.requestor; })) {
             const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
             xcb_change_window_attributes(connection_, request.requestor, XCB_CW_EVENT_MASK, &mask);
@@ -187,7 +193,7 @@ private:
     void dropAbandoned()
     {
         for (auto it = transfers_.begin(); it != transfers_.end();)
-            if ((*it)->idle.hasExpired(abandonedMs)) {
+            if ((*it)->idle.hasExpired(abandonedMs) || ((*it)->idle.hasExpired(quietMs) && !windowExists((*it)->window))) {
                 // Its window may be gone: nothing more is asked of it.
                 it = transfers_.erase(it);
             } else {
@@ -195,6 +201,17 @@ private:
             }
         if (transfers_.empty())
             watch_.stop();
+    }
+
+    bool windowExists(xcb_window_t window) const
+    {
+        xcb_generic_error_t *error = nullptr;
+        xcb_get_window_attributes_reply_t *reply =
+            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), &error);
+        const bool exists = reply != nullptr;
+        std::free(reply);
+        std::free(error);
+        return exists;
     }
 
     xcb_connection_t *connection_;
