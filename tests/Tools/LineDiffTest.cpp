@@ -178,8 +178,9 @@ TEST(LineDiff, ALongCommonEndGivesTheRowsOfTheWholeSearch)
         ASSERT_EQ(render(LineDiff::rows(text, saved, false)), reference(text, saved)) << text.toStdString();
     }
 
-    // Short middles before an end of a few letters, which the search reaches on other diagonals,
-    // or of lines the middles never have.
+    // Short middles before an end of lines the middles never have, of a few letters, or of a few
+    // repeated over and over, which passes before the last follow far into the end on diagonals
+    // beside the last one.
     std::mt19937 random(11);
     for (int round = 0; round < 200; ++round) {
         const auto text = [&random](unsigned count) {
@@ -189,8 +190,14 @@ TEST(LineDiff, ALongCommonEndGivesTheRowsOfTheWholeSearch)
             return l;
         };
         QStringList end;
-        for (int i = 0, length = 65 + int(random() % 300); i < length; ++i)
-            end << (round % 2 ? QString(QChar(u'a' + int(random() % (round % 4 == 1 ? 2 : 4)))) : QStringLiteral("n%1").arg(i));
+        for (int i = 0, length = 65 + int(random() % 300); i < length; ++i) {
+            switch (round % 4) {
+            case 0: end << QStringLiteral("n%1").arg(i); break;
+            case 1: end << QString(QChar(u'a' + int(random() % 2))); break;
+            case 2: end << QString(QChar(u'a' + int(random() % 4))); break;
+            default: end << QString(QChar(u'a' + i % (1 + round % 3))); break;
+            }
+        }
         const QString left = (text(12) + end).join(u'\n'), right = (text(12) + end).join(u'\n');
         ASSERT_EQ(render(LineDiff::rows(left, right, false)), reference(left, right)) << left.toStdString() << " / " << right.toStdString();
     }
@@ -212,8 +219,9 @@ TEST(LineDiff, ALongCommonEndGoesCoarseWhereTheWholeSearchWould)
             const auto whole = MyersDiff::diff(keys.a, keys.b, budget);
             const LineDiff::Rows rows = LineDiff::rows(left, right, false, budget);
             ASSERT_EQ(rows.coarse, !whole) << head << " within " << budget;
-            if (whole)
+            if (whole) {
                 ASSERT_EQ(render(rows), reference(left, right)) << head << " within " << budget;
+            }
         }
     }
 }
