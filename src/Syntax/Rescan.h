@@ -143,8 +143,9 @@ ScanOutcome scanWithCheckpoints(const char16_t *units, qsizetype count, const La
 // on from the window's last checkpoint whose lookahead stayed inside it, in that checkpoint's
 // state, and what the window found after it is dropped; a window without such a checkpoint past
 // its start (a long comment) is scanned again, twice as long. The outcome is that of a scan of
-// the text in one buffer. With `packFolds` the folds of each window are packed as it is done,
-// so that a large text's are never held as a plain list.
+// the text in one buffer. With `packFolds` the folds are packed as the scan goes (each window's
+// once it is done; in one buffer, those found so far at a checkpoint now and then), so that a
+// large text's are never held as a plain list.
 ScanOutcome scanWithCheckpoints(const TextSnapshot &text, const Language &language,
                                 const std::atomic<qint64> *wanted = nullptr, const TokenDelivery &deliver = {},
                                 qsizetype spacing = 4096, const std::atomic<bool> *stop = nullptr,
