@@ -826,19 +826,12 @@ const std::vector<FoldRegion> &SyntaxHighlighter::folds() const
 {
     if (foldsFor_ == textVersion_)
         return folds_;
-    collectFolds(folds_);
-    foldsFor_ = textVersion_;
-    return folds_;
-}
-
-void SyntaxHighlighter::collectFolds(std::vector<FoldRegion> &out) const
-{
-    out.clear();
+    folds_.clear();
     // At most one a fold scanned: room for millions given once, not grown by copying them.
-    out.reserve(rawFolds_.size() + indentFolds_.size());
+    folds_.reserve(rawFolds_.size() + indentFolds_.size());
     const qint64 lineCount = lines_.count();
     if (sinceTokens_.empty() && lineCount > 0) {
-        wholeScanFolds(out);
+        wholeScanFolds(folds_);
     } else {
         const auto start = [this](qint64 at) { return sinceTokens_.empty() ? at : sinceTokens_.moved(at); };
         auto a = rawFolds_.begin();
@@ -850,15 +843,24 @@ void SyntaxHighlighter::collectFolds(std::vector<FoldRegion> &out) const
                 break;
             const qint64 next = line + 1 < lineCount ? lines_.start(line + 1) : textLength() + 1;
             if (const std::optional<FoldRegion> f = fold(line))
-                out.push_back(*f);
+                folds_.push_back(*f);
             // Past every fold that starts on this line; where the text moved, starts only grow.
             const auto before = [&](qint64 at) { return start(at) < next; };
             a = rawFolds_.partitionPoint(a, before);
             b = indentFolds_.partitionPoint(b, before);
         }
     }
-    if (out.size() < out.capacity() / 2)
-        out.shrink_to_fit();
+    if (folds_.size() < folds_.capacity() / 2)
+        folds_.shrink_to_fit();
+    foldsFor_ = textVersion_;
+    return folds_;
+}
+
+void SyntaxHighlighter::collectFolds(std::vector<FoldRegion> &out) const
+{
+    // Whether a region fits is found by walking its lines, long for regions around millions of
+    // them: the answer is kept (folds()) and copied.
+    out = folds();
 }
 
 void SyntaxHighlighter::wholeScanFolds(std::vector<FoldRegion> &out) const
@@ -880,9 +882,13 @@ void SyntaxHighlighter::wholeScanFolds(std::vector<FoldRegion> &out) const
     qint64 line = 0;
     qint64 lineEnd = startOf(1);
     while (f) {
-        while (f->hideStart >= lineEnd && line < lineCount) {
-            ++line;
+        // To the fold's line by a look-up, not line by line: a few thousand folds among
+        // millions of lines would walk them all.
+        if (f->hideStart >= lineEnd && line < lineCount) {
+            line = walker.line(f->hideStart);
             lineEnd = startOf(line + 1);
+            if (f->hideStart >= lineEnd)
+                line = lineCount; // past the text
         }
         if (line >= lineCount)
             break;

@@ -123,8 +123,8 @@ public:
     // The fold regions that fit the current text: one per line, ordered by hideStart (worked
     // out on first use after each change).
     const std::vector<FoldRegion> &folds() const;
-    // The same regions put into `out` (emptied first), kept nowhere else: "Plegar todo" makes
-    // the document's list of millions from them without a second list staying here.
+    // The same regions copied into `out`, which "Plegar todo" then chooses from in place and
+    // hands to the document: no third list of millions is made.
     void collectFolds(std::vector<FoldRegion> &out) const;
     // The folds as the scanners found them, ordered by hideStart, in the text of `tokensVersion()`.
     const FoldList &rawFolds() const { return rawFolds_; }
