@@ -432,8 +432,8 @@ void EditorView::unfoldCurrent()
 void EditorView::foldAll(std::optional<int> level)
 {
     const qint64 length = document_->storage().length();
-    // The highlighter's regions are read into the list that becomes the document's: no other
-    // list of millions is made or kept.
+    // The highlighter's regions are copied into the list that becomes the document's: no other
+    // list of millions is made.
     std::vector<FoldRegion> regions;
     document_->highlighter().collectFolds(regions);
     if (!level) {
