@@ -1246,8 +1246,11 @@ TEST_F(PreviewViewTest, PageDialogsAreAnsweredWithoutShowingAndToldOncePerRender
     EXPECT_EQ(dialogLines(*ws), 2) << "one line per render";
 
     // With the reader's click the page may ask before it is left: the next render leaves it.
-    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return js("navigator.userActivation.hasBeenActive").toBool(); }, 10000));
+    // A click the renderer's widget takes before it is ready for input is lost: click until one counts.
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
+        return js("navigator.userActivation.hasBeenActive").toBool();
+    }, 10000));
     open(DocOrigin::untitled(), "html", "<p>otra</p>");
     renderNow();
     EXPECT_EQ(bodyText().toStdString(), "otra");
@@ -1332,6 +1335,24 @@ TEST_F(PreviewViewTest, APageThatLoopsAsItIsLeftGivesWayToTheNextOne)
         EXPECT_TRUE(TestSupport::waitUntil([&] { return loads > before && bodyText() == "otra"; }, 30000))
             << c.event << (c.sameDocument ? ", the same document" : "");
     }
+}
+
+// A page that keeps its renderer busy once its document exists (a long parse, a slow script) is
+// its own doing, not the page left behind: it stays in its renderer and shows.
+TEST_F(PreviewViewTest, ANewPageBusyOnceItsDocumentExistsKeepsItsRenderer)
+{
+    model.unresponsiveMs = 1500;
+    open(DocOrigin::untitled(), "html", "<p>antes</p>");
+    renderNow();
+    ASSERT_EQ(bodyText(), "antes");
+    const qint64 pid = model.engine()->rendererPid();
+    ASSERT_GT(pid, 0);
+    open(DocOrigin::untitled(), "html",
+         "<script>const end = Date.now() + 4000; while (Date.now() < end) {}</script><p>lenta</p>");
+    model.render();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return bodyText() == "lenta"; }, 30000));
+    EXPECT_EQ(model.engine()->rendererPid(), pid);
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
 }
 
 // ---- On an X server, as the program draws there

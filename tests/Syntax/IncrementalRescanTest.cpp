@@ -651,8 +651,9 @@ TEST(IncrementalRescan, PackedFoldsOfOneBufferAreThoseOfAPlainScanInOrder)
         std::vector<FoldRegion> expected;
         std::copy_if(ordered.begin(), ordered.end(), std::back_inserter(expected),
                      [&](const FoldRegion &f) { return !stopped || f.hideEnd < packed.coveredTo; });
-        if (stopped)
+        if (stopped) {
             ASSERT_LT(expected.size(), ordered.size() - 1) << where;
+        }
         EXPECT_TRUE(packed.packed == expected) << where;
     }
 }

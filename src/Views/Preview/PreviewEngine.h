@@ -39,6 +39,9 @@ public:
     // tests' own servers' are.
     virtual bool trusts(const QByteArray &certificate) const = 0;
     virtual void loadStarted() = 0;
+    // The view's top document at `url` was made: a load got past the page it leaves behind,
+    // whose scripts can no longer hold it.
+    virtual void documentCreated(const QUrl &url) = 0;
     virtual void loadFinished(const QUrl &url, bool ok) = 0;
     // The view's renderer process ended (killed or crashed).
     virtual void rendererEnded() = 0;
@@ -70,4 +73,4 @@ public:
 
 // The module's one entry point (extern "C", so found by this name): the engine for `host`.
 using PreviewEngineEntry = PreviewEngine *(*)(PreviewEngineHost *host);
-inline constexpr const char *previewEngineEntryName = "zudezarPreviewEngine3";
+inline constexpr const char *previewEngineEntryName = "zudezarPreviewEngine4";

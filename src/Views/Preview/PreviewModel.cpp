@@ -112,6 +112,12 @@ void PreviewModel::loadStarted()
     Q_EMIT pageStarted();
 }
 
+void PreviewModel::documentCreated(const QUrl &url)
+{
+    if (!pageURL_.isEmpty() && url.matches(pageURL_, QUrl::RemoveFragment))
+        createdURL_ = pageURL_;
+}
+
 void PreviewModel::loadFinished(const QUrl &url, bool ok)
 {
     if (pendingScroll_) {
@@ -365,22 +371,23 @@ void PreviewModel::watchLoad(const QUrl &url)
 {
     // The page left behind may hold the renderer as it goes (a script looping while the page is
     // hidden or unloaded), before or after the new page has loaded, which then never shows: the
-    // renderer is asked now and then until it answers with the new page loaded, and one that
-    // leaves the question unanswered for unresponsiveMs is replaced. A page that only loads
-    // slowly answers and stays.
+    // renderer is asked now and then until the new page's document exists or it answers with the
+    // new page loaded, and one that leaves the question unanswered for unresponsiveMs before then
+    // is replaced. A page that only loads slowly answers and stays; a long parse of the new page
+    // comes after its document exists.
     QTimer::singleShot(loadCheckMs, this, [this, url, run = rendererRun_] {
         const auto onShow = [this, url, run] { return run == rendererRun_ && viewLive_ && pageURL_ == url; };
         if (!onShow())
             return;
-        const bool loaded = loadingURL_ != url;
+        const bool loaded = loadingURL_ != url || createdURL_ == url;
         auto answered = std::make_shared<bool>(false);
         engine_->runScript(QStringLiteral("0"), [self = QPointer<PreviewModel>(this), url, answered, loaded](const QVariant &) {
             *answered = true;
             if (self && !loaded)
                 self->watchLoad(url);
         }, PreviewWorld::program);
-        QTimer::singleShot(unresponsiveMs, this, [this, onShow, answered] {
-            if (!*answered && onShow())
+        QTimer::singleShot(unresponsiveMs, this, [this, url, onShow, answered] {
+            if (!*answered && onShow() && createdURL_ != url)
                 replaceRenderer();
         });
     });

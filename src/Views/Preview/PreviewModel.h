@@ -88,6 +88,7 @@ private:
     bool admits(const QUrl &url, PreviewFetch kind) const override;
     bool trusts(const QByteArray &certificate) const override { return trustedCertificates.contains(certificate); }
     void loadStarted() override;
+    void documentCreated(const QUrl &url) override;
     void loadFinished(const QUrl &url, bool ok) override;
     void rendererEnded() override;
     void dialogAsked(PreviewDialog dialog) override;
@@ -126,6 +127,9 @@ private:
     QUrl loadingURL_;
     // The page loaded last into the renderer on show, loading or not; none in a new renderer.
     QUrl pageURL_;
+    // pageURL_ once its document exists: the page left behind let go, and whatever holds the
+    // renderer now is the new page's own doing.
+    QUrl createdURL_;
     bool updating_ = false;
     bool editWaiting_ = false;
     // Counts the renderers the page had: an answer or a silence of an earlier one counts no more.

@@ -50,6 +50,9 @@ protected:
         return false;
     }
 
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                                  const QString &source) override;
+
 private:
     void asked(PreviewDialog dialog);
 
@@ -65,6 +68,7 @@ public:
     {
         profile_->setUrlRequestInterceptor(&filter_);
         profile_->scripts()->insert(WebPreviewServing::withoutPeerConnections());
+        profile_->scripts()->insert(WebPreviewServing::documentCreatedNote());
     }
     ~WebPreviewEngine() override
     {
@@ -164,6 +168,19 @@ bool WebPreviewPage::acceptNavigationRequest(const QUrl &url, NavigationType, bo
     return engine_ && engine_->host().admits(url, PreviewFetch::mainFrame);
 }
 
+void WebPreviewPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,
+                                              int line, const QString &source)
+{
+    // The page can write the same words; the host takes them only for the address it is loading.
+    const QLatin1String mark(WebPreviewServing::documentCreatedMark);
+    if (level == InfoMessageLevel && message.startsWith(mark)) {
+        if (engine_ && engine_->isCurrent(this))
+            engine_->host().documentCreated(QUrl(message.mid(mark.size())));
+        return;
+    }
+    QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+}
+
 void WebPreviewPage::asked(PreviewDialog dialog)
 {
     if (engine_ && engine_->isCurrent(this))
@@ -172,7 +189,7 @@ void WebPreviewPage::asked(PreviewDialog dialog)
 
 }
 
-extern "C" Q_DECL_EXPORT PreviewEngine *zudezarPreviewEngine3(PreviewEngineHost *host)
+extern "C" Q_DECL_EXPORT PreviewEngine *zudezarPreviewEngine4(PreviewEngineHost *host)
 {
     return new WebPreviewEngine(*host);
 }

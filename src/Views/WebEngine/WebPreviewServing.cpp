@@ -2,6 +2,18 @@
 
 namespace WebPreviewServing {
 
+QWebEngineScript documentCreatedNote()
+{
+    QWebEngineScript script;
+    script.setName(QStringLiteral("zudezar-document-created"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(QStringLiteral("console.info(%1 + location.href);")
+                             .arg(QString::fromLatin1(documentCreatedMark).prepend(QLatin1Char('"')).append(QLatin1Char('"'))));
+    return script;
+}
+
 QWebEngineScript withoutPeerConnections()
 {
     QWebEngineScript script;

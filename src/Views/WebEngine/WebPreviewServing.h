@@ -13,6 +13,10 @@ namespace WebPreviewServing {
 // from every committed document, frames' included, before its own scripts run, and from the
 // documents a frame has at once, before the scripts that made or reached it go on.
 QWebEngineScript withoutPeerConnections();
+// Says, in the program's world of each top document as it is made, which document that is: the
+// engine hears of it at once, however long the page then keeps its renderer busy.
+QWebEngineScript documentCreatedNote();
+inline constexpr char documentCreatedMark[] = "zudezar-document-created ";
 PreviewFetch fetchOf(QWebEngineUrlRequestInfo::ResourceType type);
 }
 
