@@ -4028,6 +4028,10 @@ UTF-8-Größe: </translation>
             <translation>%1 wurde nicht gefunden (gesucht in %2)</translation>
         </message>
         <message>
+            <source>no se pudo abrir el servidor local de sus páginas (%1)</source>
+            <translation>der lokale Server für ihre Seiten konnte nicht geöffnet werden (%1)</translation>
+        </message>
+        <message>
             <source>no se pudo leer</source>
             <translation>konnte nicht gelesen werden</translation>
         </message>

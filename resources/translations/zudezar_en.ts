@@ -4028,6 +4028,10 @@ UTF-8 size: </translation>
             <translation>%1 was not found (looked in %2)</translation>
         </message>
         <message>
+            <source>no se pudo abrir el servidor local de sus páginas (%1)</source>
+            <translation>the local server for its pages could not be opened (%1)</translation>
+        </message>
+        <message>
             <source>no se pudo leer</source>
             <translation>could not be read</translation>
         </message>

@@ -4028,6 +4028,10 @@ Taille UTF-8 : </translation>
             <translation>%1 introuvable (cherché dans %2)</translation>
         </message>
         <message>
+            <source>no se pudo abrir el servidor local de sus páginas (%1)</source>
+            <translation>le serveur local de ses pages n'a pas pu être ouvert (%1)</translation>
+        </message>
+        <message>
             <source>no se pudo leer</source>
             <translation>lecture impossible</translation>
         </message>

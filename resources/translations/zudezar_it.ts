@@ -4028,6 +4028,10 @@ Dimensione UTF-8: </translation>
             <translation>%1 non trovato (cercato in %2)</translation>
         </message>
         <message>
+            <source>no se pudo abrir el servidor local de sus páginas (%1)</source>
+            <translation>non è stato possibile aprire il server locale delle sue pagine (%1)</translation>
+        </message>
+        <message>
             <source>no se pudo leer</source>
             <translation>impossibile leggere</translation>
         </message>

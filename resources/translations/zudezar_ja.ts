@@ -4028,6 +4028,10 @@ UTF-8 サイズ: </translation>
             <translation>%1 が見つかりませんでした (%2 を検索)</translation>
         </message>
         <message>
+            <source>no se pudo abrir el servidor local de sus páginas (%1)</source>
+            <translation>ページ用のローカルサーバーを開けませんでした (%1)</translation>
+        </message>
+        <message>
             <source>no se pudo leer</source>
             <translation>読み込めませんでした</translation>
         </message>

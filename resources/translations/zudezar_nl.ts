@@ -4028,6 +4028,10 @@ UTF-8-grootte: </translation>
             <translation>%1 niet gevonden (gezocht in %2)</translation>
         </message>
         <message>
+            <source>no se pudo abrir el servidor local de sus páginas (%1)</source>
+            <translation>de lokale server voor de pagina’s kon niet worden geopend (%1)</translation>
+        </message>
+        <message>
             <source>no se pudo leer</source>
             <translation>kon niet worden gelezen</translation>
         </message>

@@ -4028,6 +4028,10 @@ Tamanho UTF-8: </translation>
             <translation>%1 não foi encontrado (procurado em %2)</translation>
         </message>
         <message>
+            <source>no se pudo abrir el servidor local de sus páginas (%1)</source>
+            <translation>não foi possível abrir o servidor local das suas páginas (%1)</translation>
+        </message>
+        <message>
             <source>no se pudo leer</source>
             <translation>não foi possível ler</translation>
         </message>

@@ -4028,6 +4028,10 @@ Tamaño UTF-8: </source>
             <translation>%1 не найден (искали в %2)</translation>
         </message>
         <message>
+            <source>no se pudo abrir el servidor local de sus páginas (%1)</source>
+            <translation>не удалось открыть локальный сервер для её страниц (%1)</translation>
+        </message>
+        <message>
             <source>no se pudo leer</source>
             <translation>не удалось прочитать</translation>
         </message>

@@ -4028,6 +4028,10 @@ UTF-8 大小：</translation>
             <translation>未找到 %1（已在 %2 中查找）</translation>
         </message>
         <message>
+            <source>no se pudo abrir el servidor local de sus páginas (%1)</source>
+            <translation>无法打开其页面的本地服务器 (%1)</translation>
+        </message>
+        <message>
             <source>no se pudo leer</source>
             <translation>无法读取</translation>
         </message>
