@@ -188,10 +188,12 @@ bool HiddenText::edited(qint64 location, qint64 removed, qint64 inserted)
     return dropped;
 }
 
-std::pair<qint64, qint64> HiddenText::linesOf(TextRange range, const LineIndex &lines, qint64 length)
+namespace {
+// The whole lines a range hides, first to last (none: last < first), through `lines`: the line
+// index itself or a walker over it, which answers ranges in order faster.
+template <class Lines>
+std::pair<qint64, qint64> wholeLinesHidden(qint64 a, qint64 b, Lines &lines, qint64 count, qint64 length)
 {
-    const qint64 count = lines.count();
-    const qint64 a = range.location, b = range.end();
     qint64 first = lines.line(a);
     if (lines.start(first) < a)
         ++first;
@@ -206,6 +208,12 @@ std::pair<qint64, qint64> HiddenText::linesOf(TextRange range, const LineIndex &
         last = lines.line(b) - 1;
     }
     return {first, last};
+}
+}
+
+std::pair<qint64, qint64> HiddenText::linesOf(TextRange range, const LineIndex &lines, qint64 length)
+{
+    return wholeLinesHidden(range.location, range.end(), lines, lines.count(), length);
 }
 
 void HiddenText::refresh(const LineIndex &lines, qint64 length)
@@ -223,19 +231,8 @@ void HiddenText::refresh(const LineIndex &lines, qint64 length)
         Block &block = blocks_[b];
         qint64 n = 0;
         for (const Entry &e : block.entries) {
-            const qint64 a = block.base + e.at, end = a + e.length;
-            qint64 first = walker.line(a);
-            if (walker.start(first) < a)
-                ++first;
-            qint64 last;
-            if (end >= length) {
-                last = count - 1;
-                const qint64 s = walker.start(last);
-                if (s < a || (s == length && !(a < s)))
-                    --last;
-            } else {
-                last = walker.line(end) - 1;
-            }
+            const qint64 a = block.base + e.at;
+            const auto [first, last] = wholeLinesHidden(a, a + e.length, walker, count, length);
             if (last >= first)
                 n += last - first + 1;
         }
