@@ -260,6 +260,20 @@ TEST(ClipboardOnTheServer, DISABLED_ReadersGetTheTextInEveryTarget)
         }
     };
     readAll(longText, "a long copy");
+    // A reader killed halfway through a transfer leaves nothing that stops the next one.
+    {
+        QString longer;
+        while (longer.size() < 20 * longText.size())
+            longer += longText;
+        QGuiApplication::clipboard()->setMimeData(new ClipboardText(TestSupport::inPieces(longer, {1000, 333})));
+        QProcess killed;
+        killed.start(xclip, {"-o", "-selection", "clipboard"});
+        ASSERT_TRUE(killed.waitForStarted());
+        TestSupport::settle(300);
+        killed.kill();
+        killed.waitForFinished();
+    }
+    readAll(longText, "a long copy after a reader was killed halfway");
     // A later copy replaces it for the next reader.
     readAll(QStringLiteral("después: año ") + pair, "a short copy after it");
     // A copy of another kind is Qt's to serve, as before.
