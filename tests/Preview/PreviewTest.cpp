@@ -63,6 +63,13 @@ protected:
     }
 
     QString write(const QString &relative, const QByteArray &bytes) { return TestSupport::writeFile(dir.path(), relative, bytes); }
+    // A red image of 3×2 pixels at `path`, its folder made.
+    static bool saveRedDot(const QString &path)
+    {
+        QImage pixel(3, 2, QImage::Format_RGB32);
+        pixel.fill(Qt::red);
+        return QDir().mkpath(QFileInfo(path).path()) && pixel.save(path);
+    }
 
     std::shared_ptr<EditorDocument> open(DocOrigin origin, const char *language, const QString &text)
     {
@@ -364,11 +371,8 @@ TEST_F(PreviewViewTest, RelativeFilesOfTheProjectOnly)
 {
     const QString project = dir.filePath("project");
     ws->addProjectFolder(project);
-    QImage pixel(3, 2, QImage::Format_RGB32);
-    pixel.fill(Qt::red);
-    ASSERT_TRUE(QDir().mkpath(project + "/img"));
-    ASSERT_TRUE(pixel.save(project + "/img/dot.png"));
-    ASSERT_TRUE(pixel.save(dir.filePath("secret.png")));
+    ASSERT_TRUE(saveRedDot(project + "/img/dot.png"));
+    ASSERT_TRUE(saveRedDot(dir.filePath("secret.png")));
     const QString text = "<!doctype html><body><img id=in src='../img/dot.png'><img id=out src='../../secret.png'>";
     const QString path = write("project/pages/page.html", text.toUtf8());
     open(DocOrigin::local(path), "html", text);
@@ -1003,10 +1007,7 @@ TEST_F(PreviewViewTest, AMarkdownDocumentIsShownNotRun)
     Listener listener;
     const QString to = listener.address();
     write("project/leak.html", ("<title>fuera</title><script>new Image().src = '" + to + "/leak';</script>").toUtf8());
-    QImage pixel(3, 2, QImage::Format_RGB32);
-    pixel.fill(Qt::red);
-    ASSERT_TRUE(QDir().mkpath(project + "/img"));
-    ASSERT_TRUE(pixel.save(project + "/img/dot.png"));
+    ASSERT_TRUE(saveRedDot(project + "/img/dot.png"));
     const QString dataImage = "data:image/gif;base64,R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7";
     const QString text =
         "# Léame\n\n![punto](img/dot.png) <img id=data src=\"" + dataImage + "\">\n\n"
@@ -1073,9 +1074,7 @@ TEST_F(PreviewViewTest, AnHtmlPageReadsNoOtherFileOfTheProject)
     write("project/style.css", "h1 { color: rgb(255, 0, 0) }\n");
     write("project/other.html", "<script>fetch('.env').then((r) => r.text()).then((t) => parent.postMessage(t, '*'), "
                                 "() => parent.postMessage('rechazado', '*'));</script>");
-    QImage pixel(3, 2, QImage::Format_RGB32);
-    pixel.fill(Qt::red);
-    ASSERT_TRUE(pixel.save(project + "/dot.png"));
+    ASSERT_TRUE(saveRedDot(project + "/dot.png"));
     // Every way a script could read .env; each notes what it got.
     const QString text = R"HTML(<!doctype html><head><link rel=stylesheet href="style.css"><script src="app.js"></script>
 <script>window.results = {}; const note = (k, v) => { results[k] = String(v); };</script>
@@ -1118,10 +1117,7 @@ TEST_F(PreviewViewTest, WhatAPageIsMadeOfAppliesButIsNotReadBack)
 {
     const QString project = dir.filePath("project");
     ws->addProjectFolder(project);
-    QImage pixel(3, 2, QImage::Format_RGB32);
-    pixel.fill(Qt::red);
-    ASSERT_TRUE(QDir().mkpath(project + "/sub"));
-    ASSERT_TRUE(pixel.save(project + "/sub/photo.png"));
+    ASSERT_TRUE(saveRedDot(project + "/sub/photo.png"));
     write("project/thrower.js", "window.ran = 'corrió'; throw new Error('API_KEY secreto');\n");
     write("project/module.js", "window.fromModule = 'corrió';\n");
     QFile font(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
