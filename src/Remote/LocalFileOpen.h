@@ -1,7 +1,7 @@
 #pragma once
-// Opening the local files an upload sends. Only regular files are sent: every open is made
-// without waiting (a pipe with no writer would hold it for good) and checked on the open file,
-// so what is checked is what is read. Below a folder being uploaded, a link is followed only
+// Opening the local files an upload sends and the preview's server serves. Only regular files
+// are read: every open is made without waiting (a pipe with no writer would hold it for good)
+// and checked on the open file, so what is checked is what is read. Below a folder being uploaded, a link is followed only
 // while its way stays inside that folder, also when a link or folder is swapped meanwhile.
 #include <QByteArray>
 #include <QString>

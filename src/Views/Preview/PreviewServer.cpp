@@ -9,11 +9,10 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Platform/HttpRequest.h"
+#include "Remote/LocalFileOpen.h"
 
 struct PreviewServer::Shared {
     std::shared_ptr<const PreviewSchemeHandler> current()
@@ -70,17 +69,12 @@ bool hasToken(const QList<QByteArray> &values, const char *token)
 // An open regular file; never waits on a pipe or a device put there since it was checked.
 std::unique_ptr<QFile> openRegular(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const LocalFileOpen::Opened opened = LocalFileOpen::chosen(path);
+    if (opened.kind != LocalFileOpen::Opened::file)
         return nullptr;
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return nullptr;
-    }
     auto file = std::make_unique<QFile>();
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!file->open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.fd);
         return nullptr;
     }
     return file;
