@@ -72,36 +72,6 @@ std::optional<TextRange> CodeLayoutManager::hiddenSpan(const FoldRegion &region,
     return spanOf(region, walker, walker, lines.count(), text);
 }
 
-const TextRanges &CodeLayoutManager::hiddenSpans()
-{
-    if (!document_ || document_->folded().empty())
-        return noSpans_;
-    const std::vector<FoldRegion> &folded = document_->folded();
-    if (spanCache_ && spanCache_->editVersion == document_->editVersion() && spanCache_->foldedVersion == document_->foldedVersion())
-        return spanCache_->spans;
-    // In order of their starts, the look-ups of one region begin where the last one's ended.
-    const LineIndex &lines = document_->lines();
-    LineIndex::Walker headers(lines), ends(lines);
-    TextRanges spans;
-    spans.reserve(qsizetype(folded.size()));
-    std::vector<FoldRegion> scratch;
-    for (const FoldRegion &f : byStart(*document_, scratch))
-        if (auto span = spanOf(f, headers, ends, lines.count(), document_->storage()))
-            spans.append(*span);
-    sortByLocation(spans);
-    // Spans that meet become one, in place.
-    qsizetype kept = 0;
-    for (qsizetype i = 0; i < spans.size(); ++i) {
-        if (kept > 0 && spans[kept - 1].end() >= spans[i].location)
-            spans[kept - 1] = spans[kept - 1].united(spans[i]);
-        else
-            spans[kept++] = spans[i];
-    }
-    spans.resize(kept);
-    spanCache_ = SpanCache{document_->editVersion(), document_->foldedVersion(), std::move(spans)};
-    return spanCache_->spans;
-}
-
 HiddenText CodeLayoutManager::hiddenText() const
 {
     HiddenText out;
@@ -133,15 +103,6 @@ HiddenText CodeLayoutManager::hiddenText() const
         out.append(*last, lastLines.second - lastLines.first + 1);
     out.finish();
     return out;
-}
-
-std::optional<TextRange> CodeLayoutManager::hiddenSpan(qint64 offset)
-{
-    const TextRanges &spans = hiddenSpans();
-    auto it = std::upper_bound(spans.begin(), spans.end(), offset, [](qint64 o, const TextRange &s) { return o < s.end(); });
-    if (it != spans.end() && it->location <= offset)
-        return *it;
-    return std::nullopt;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -40,13 +40,9 @@ public:
     // text); none when that is not at least one line, or when the region no longer fits the
     // text (a fold from an older text).
     static std::optional<TextRange> hiddenSpan(const FoldRegion &region, const LineIndex &lines, const TextStorage &text);
-    // The spans of the document's collapsed folds, sorted and merged.
-    const TextRanges &hiddenSpans();
-    // The span holding `offset`, if any.
-    std::optional<TextRange> hiddenSpan(qint64 offset);
-    void clearSpanCache() { spanCache_.reset(); }
-    // The same spans as a view keeps them, with the whole lines each hides: made in one walk
-    // of the folds, nothing kept here ("Plegar todo" hides millions).
+    // The spans of the document's collapsed folds, merged, as a view keeps them, with the whole
+    // lines each hides: made in one walk of the folds, nothing kept here ("Plegar todo" hides
+    // millions).
     HiddenText hiddenText() const;
 
     // Where a region's placeholder is drawn in `view` (viewport coordinates): after the end of
@@ -63,11 +59,4 @@ private:
     void drawInvisibles(const BaseTextView &view, QPainter &painter, const QRect &clip);
 
     QPointer<EditorDocument> document_;
-    struct SpanCache {
-        qint64 editVersion = -1;
-        quint64 foldedVersion = 0;
-        TextRanges spans;
-    };
-    std::optional<SpanCache> spanCache_;
-    TextRanges noSpans_;
 };

@@ -511,7 +511,6 @@ void EditorView::foldsDidChange()
 {
     if (tornDown_)
         return;
-    layoutManager_->clearSpanCache();
     // The base lays out only what is on screen: the new spans replace the old ones at once.
     textView_->setHiddenText(layoutManager_->hiddenText());
     textView_->viewport()->update();

@@ -50,14 +50,14 @@ TEST(Folding, AHiddenSpanCoversWholeLinesAfterTheHeader)
     for (const Case &c : cases)
         EXPECT_EQ(CodeLayoutManager::hiddenSpan(c.region, c.doc.lines(), c.doc.storage()), c.span) << c.what;
 
-    // Spans that touch or overlap are one; the cache follows edits.
+    // Spans that touch or overlap are one; they follow edits.
     CodeLayoutManager layout(doc.get());
     doc->setFolded({FoldRegion{7, 17}, FoldRegion{1, 10}});
-    EXPECT_EQ(layout.hiddenSpans(), TextRanges{TextRange::fromBounds(3, 18)});
-    EXPECT_EQ(layout.hiddenSpan(3), TextRange::fromBounds(3, 18));
-    EXPECT_FALSE(layout.hiddenSpan(18).has_value());
+    EXPECT_EQ(layout.hiddenText().toList(), TextRanges{TextRange::fromBounds(3, 18)});
+    EXPECT_EQ(layout.hiddenText().containing(3), TextRange::fromBounds(3, 18));
+    EXPECT_FALSE(layout.hiddenText().containing(18).has_value());
     doc->storage().replace(TextRange(0, 0), QStringLiteral("x\n"));
-    EXPECT_EQ(layout.hiddenSpans(), TextRanges{TextRange::fromBounds(5, 20)}) << "recomputed for the new edit version";
+    EXPECT_EQ(layout.hiddenText().toList(), TextRanges{TextRange::fromBounds(5, 20)}) << "recomputed for the new edit version";
 
     // The spans as a view keeps them, made with the lines each hides: the lines are those
     // counted from the ranges alone (merged spans, a span to the end with and without a final
@@ -80,7 +80,20 @@ TEST(Folding, AHiddenSpanCoversWholeLinesAfterTheHeader)
         d.setFolded(f.folded);
         CodeLayoutManager spans(&d);
         const HiddenText made = spans.hiddenText();
-        EXPECT_EQ(made.toList(), spans.hiddenSpans()) << f.what;
+        // Against each region's span on its own, sorted and merged.
+        TextRanges merged;
+        for (const FoldRegion &region : d.folded())
+            if (const auto span = CodeLayoutManager::hiddenSpan(region, d.lines(), d.storage()))
+                merged.append(*span);
+        sortByLocation(merged);
+        TextRanges expected;
+        for (const TextRange &span : merged) {
+            if (!expected.isEmpty() && expected.back().end() >= span.location)
+                expected.back() = expected.back().united(span);
+            else
+                expected.append(span);
+        }
+        EXPECT_EQ(made.toList(), expected) << f.what;
         HiddenText counted;
         counted.assign(made.toList());
         counted.refresh(d.lines(), d.storage().length());
