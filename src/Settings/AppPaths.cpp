@@ -35,11 +35,16 @@ QString backups()
     return path;
 }
 
+QString cache()
+{
+    static const QString path =
+        makeFolder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/dev.quorsoft.zudezar"));
+    return path;
+}
+
 QString remoteCache()
 {
-    static const QString path = makeFolder(
-        makeFolder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/dev.quorsoft.zudezar"))
-        + QStringLiteral("/Remote"));
+    static const QString path = makeFolder(cache() + QStringLiteral("/Remote"));
     return path;
 }
 

@@ -8,7 +8,9 @@ namespace AppPaths {
 QString support();
 // support()/Backups.
 QString backups();
-// $XDG_CACHE_HOME/dev.quorsoft.zudezar/Remote.
+// $XDG_CACHE_HOME/dev.quorsoft.zudezar.
+QString cache();
+// cache()/Remote.
 QString remoteCache();
 // support()/askpass.sh, installed from the resources with mode 0755.
 QString askpass();

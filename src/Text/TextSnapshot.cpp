@@ -3,15 +3,18 @@
 #include <atomic>
 #include <cstring>
 #include <limits>
+#include <unordered_set>
 #include <utility>
 
 namespace TextRope {
 
-// Either a shared QString (a loaded file, a large paste) or an append-only array that the
-// storage fills with typed text. Units that a piece refers to are never written again.
+// Either a shared QString (a loaded file, a large paste), an append-only array that the
+// storage fills with typed text, or units someone else keeps (`owner`: a file mapped back).
+// Units that a piece refers to are never written again.
 struct Buffer {
     QString string;
     std::unique_ptr<char16_t[]> units;
+    std::shared_ptr<const ForeignUnits> owner;
     // The units pieces may point into: a piece's buffer is found again from its address.
     const char16_t *begin = nullptr;
     const char16_t *end = nullptr;
@@ -486,6 +489,15 @@ std::shared_ptr<const Buffer> newAppendBuffer(qint64 capacity, char16_t **writab
     *writable = b->units.get();
     return b;
 }
+
+std::shared_ptr<const Buffer> newForeignBuffer(const char16_t *units, qint64 length, std::shared_ptr<const ForeignUnits> owner)
+{
+    auto b = std::make_shared<Buffer>();
+    b->owner = std::move(owner);
+    b->begin = units;
+    b->end = units + length;
+    return b;
+}
 }
 
 using namespace TextRope;
@@ -597,6 +609,13 @@ std::optional<QStringView> TextSnapshot::contiguous() const
     return QStringView(root_->entries()->data, root_->entries()->length);
 }
 
+const ForeignUnits *TextSnapshot::foreignOwner() const
+{
+    if (!root_ || root_->left || root_->right || root_->count != 1 || root_->buffers != 1)
+        return nullptr;
+    return root_->bufferList()[0]->owner.get();
+}
+
 QString TextSnapshot::toString() const { return text(TextRange(0, length())); }
 
 TextSnapshot TextSnapshot::slice(TextRange range) const
@@ -660,6 +679,30 @@ TextSnapshot TextSnapshot::replacedAll(std::span<const TextChange> changes, cons
 }
 
 qint64 TextSnapshot::pieceCount() const { return countPieces(root_.get()); }
+
+namespace {
+// Calls `visit` with every buffer of every node under `n` (a buffer once per node that holds
+// it); stops at the first false.
+bool forEachBuffer(const Node *n, const std::function<bool(const Buffer *)> &visit)
+{
+    if (!n)
+        return true;
+    for (int b = 0; b < n->buffers; ++b)
+        if (!visit(n->bufferList()[b].get()))
+            return false;
+    return forEachBuffer(n->left.get(), visit) && forEachBuffer(n->right.get(), visit);
+}
+}
+
+bool TextSnapshot::sharesBufferWith(const TextSnapshot &other) const
+{
+    std::unordered_set<const Buffer *> theirs;
+    forEachBuffer(other.root_.get(), [&theirs](const Buffer *b) {
+        theirs.insert(b);
+        return true;
+    });
+    return !forEachBuffer(root_.get(), [&theirs](const Buffer *b) { return !theirs.contains(b); });
+}
 
 const char16_t *TextSnapshot::pieceEndAt(qint64 offset) const
 {

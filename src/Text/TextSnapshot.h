@@ -57,6 +57,13 @@ struct Piece {
 // An append-only buffer of `capacity` units for typed text; `*writable` receives its storage.
 // Units may be written only past every piece already made over it.
 std::shared_ptr<const Buffer> newAppendBuffer(qint64 capacity, char16_t **writable);
+// Whoever keeps the units of a foreign buffer readable (a file mapped back, say) until the
+// last piece over them goes.
+struct ForeignUnits {
+    virtual ~ForeignUnits() = default;
+};
+// A buffer over `length` units that `owner` keeps.
+std::shared_ptr<const Buffer> newForeignBuffer(const char16_t *units, qint64 length, std::shared_ptr<const ForeignUnits> owner);
 }
 
 class TextSnapshot
@@ -81,6 +88,9 @@ public:
     // piece's buffer, valid while this snapshot lives; none for a text of several pieces. An
     // empty text gives an empty view.
     std::optional<QStringView> contiguous() const;
+    // The owner of the buffer when the whole text is one piece of a buffer made by
+    // TextRope::newForeignBuffer; null otherwise.
+    const TextRope::ForeignUnits *foreignOwner() const;
     // The piece that holds `offset` (0 <= offset < length()), and in `pieceStart` where it
     // begins; valid while this snapshot lives.
     QStringView pieceAt(qint64 offset, qint64 *pieceStart) const;
@@ -111,6 +121,8 @@ public:
     // Whether `other` is a copy of this snapshot (or both are empty): O(1), and false for an
     // equal text built apart.
     bool isCopyOf(const TextSnapshot &other) const { return root_ == other.root_; }
+    // Whether a piece of this text and one of `other` lie in the same buffer (walks both trees).
+    bool sharesBufferWith(const TextSnapshot &other) const;
     // Number of pieces (walks the whole tree; for tests and statistics).
     qint64 pieceCount() const;
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Text/PackedChanges.h"
+#include "Text/StowedText.h"
 #include "Text/UndoManager.h"
 
 namespace {
@@ -264,12 +265,13 @@ bool TextStorage::apply(const Prepared &p)
     if (undo_ && undo_->isUndoRegistrationEnabled()) {
         QPointer<TextStorage> self(this);
         // Shared, packed: a long list stays with the step for as long as the history holds it.
-        undo_->registerUndo([self, made = p.after_, restored = p.before_, changes = p.changes_, madeId, restoredId = textId_] {
+        undo_->registerUndo([self, made = p.after_, restored = keep(p.before_, p.after_), changes = p.changes_, madeId,
+                             restoredId = textId_] {
             if (!self)
                 return;
             const bool same = self->textId_ == madeId || self->text_.isCopyOf(made);
             self->restoringId_ = same ? restoredId : 0;
-            self->apply(undoing(self->text_, same, restored, *changes));
+            self->apply(undoing(self->text_, same, restored->text, *changes));
             self->restoringId_ = 0;
         });
     }
@@ -281,6 +283,23 @@ bool TextStorage::apply(const Prepared &p)
     const qint64 delta = p.after_.length() - p.before_.length();
     notePending(EditedCharacters, p.span_.location, p.span_.length, p.span_.length + delta);
     return true;
+}
+
+std::shared_ptr<TextStorage::KeptText> TextStorage::keep(TextSnapshot text, const TextSnapshot &made)
+{
+    auto kept = std::make_shared<KeptText>(KeptText{std::move(text)});
+    if (kept->text.length() < StowedText::threshold() || StowedText::isStowed(kept->text))
+        return kept;
+    std::weak_ptr<KeptText> step = kept;
+    StowedText::stowLater(
+        kept->text, made, [step] { return step.expired(); },
+        [self = QPointer<TextStorage>(this), step](const TextSnapshot &original, const TextSnapshot &stowed) {
+            const std::shared_ptr<KeptText> k = step.lock();
+            // Shown again (undone meanwhile, say): the document holds it anyway.
+            if (k && k->text.isCopyOf(original) && !(self && self->text_.isCopyOf(original)))
+                k->text = stowed;
+        });
+    return kept;
 }
 
 quint64 TextStorage::takeNextId()
@@ -299,14 +318,14 @@ void TextStorage::applyReplacement(TextRange range, TextSnapshot newText, qint64
 {
     const quint64 madeId = takeNextId();
     if (undo_ && undo_->isUndoRegistrationEnabled()) {
-        const TextSnapshot removed = text_.slice(range);
+        const std::shared_ptr<KeptText> removed = keep(text_.slice(range), newText);
         const TextRange after(range.location, insertedLength);
         QPointer<TextStorage> self(this);
         undo_->registerUndo([self, after, removed, madeId, restoredId = textId_] {
             if (!self)
                 return;
             self->restoringId_ = self->textId_ == madeId ? restoredId : 0;
-            self->replace(after, removed);
+            self->replace(after, removed->text);
             self->restoringId_ = 0;
         });
     }

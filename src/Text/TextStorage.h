@@ -15,7 +15,10 @@
 // snapshot and applied on the main thread only while the text is still that snapshot's; its
 // undo step keeps the texts before and after it and its list of changes, so undoing or
 // redoing it puts the other text back whole instead of rebuilding it, while the text is still
-// the one the step left: that very snapshot, or one with the same id.
+// the one the step left: that very snapshot, or one with the same id. The text a step keeps
+// to put back, from StowedText::threshold() units up and in buffers of its own (a whole text
+// replaced, say), moves to an unnamed file once the step is made, and the step then keeps a
+// mapping of that file (StowedText): the history of a large document does not stay in memory.
 //
 // Ids stand for contents: every change of the characters gives the text a new id, except an
 // undo or redo that finds the text its edit left (by its id) and so puts back exactly the text
@@ -162,6 +165,13 @@ private:
     // from `restored`.
     static Prepared undoing(const TextSnapshot &now, bool nowIsMade, const TextSnapshot &restored,
                             const PackedChanges &changes);
+    // A text an undo or redo step keeps; main thread only: the stowed text takes its place.
+    struct KeptText {
+        TextSnapshot text;
+    };
+    // `text`, kept by a new step whose edit made `made`: stowed once the step is made when it is
+    // large and lies in none of the buffers `made` holds (the document would hold them anyway).
+    std::shared_ptr<KeptText> keep(TextSnapshot text, const TextSnapshot &made);
     // The id of the text an edit makes: the one an undo or redo gives back, or a new one.
     quint64 takeNextId();
     TextSnapshot makeInsert(QStringView text);

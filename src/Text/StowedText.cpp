@@ -1,0 +1,204 @@
+#include "Text/StowedText.h"
+
+#include <QFile>
+
+#include "Platform/MainQueue.h"
+#include "Platform/SerialQueue.h"
+#include "Settings/AppPaths.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <utility>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// 64 MB: an undo step of a smaller text is not worth a file.
+constexpr qint64 defaultThreshold = qint64(32) << 20;
+std::atomic<qint64> thresholdForTesting{0};
+std::atomic<StowedText::WriteFunction> writeForTesting{nullptr};
+
+struct Mapping final : TextRope::ForeignUnits {
+    Mapping(void *address, size_t bytes) : address(address), bytes(bytes) {}
+    ~Mapping() override { munmap(address, bytes); }
+    Mapping(const Mapping &) = delete;
+    Mapping &operator=(const Mapping &) = delete;
+    void *address;
+    size_t bytes;
+};
+
+QString systemError(const char *what, int error) { return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(strerror(error))); }
+
+// A file of our own with no name: O_TMPFILE where the file system has it, else a name taken
+// and removed at once.
+int openUnnamed(const QString &folder, QString *error)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    int fd = -1;
+#ifdef O_TMPFILE
+    fd = open(path.constData(), O_TMPFILE | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        return fd;
+    // EISDIR/EOPNOTSUPP: a kernel or file system without it; anything else fails mkstemp too.
+#endif
+    QByteArray name = path + "/undo-XXXXXX";
+    fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        *error = systemError("no file for the undo history", errno);
+        return -1;
+    }
+    unlink(name.constData());
+    return fd;
+}
+
+// Writes all of `data`, or answers false with `*error` set.
+bool writeAll(int fd, const char *data, size_t bytes, QString *error)
+{
+    const StowedText::WriteFunction write = writeForTesting.load();
+    while (bytes > 0) {
+        const ssize_t n = write ? write(fd, data, bytes) : ::write(fd, data, bytes);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *error = n < 0 ? systemError("writing the undo history", errno) : QStringLiteral("writing the undo history: nothing written");
+            return false;
+        }
+        data += n;
+        bytes -= size_t(n);
+    }
+    return true;
+}
+
+// Writes the units of `text` in order: large chunks as they lie, small ones (a text cut into
+// millions of pieces) gathered first. `stopped` is asked after every write.
+bool writeText(int fd, const TextSnapshot &text, const std::function<bool()> &stopped, size_t *written, QString *error)
+{
+    constexpr size_t gatherBytes = size_t(1) << 20;
+    std::unique_ptr<char[]> gathered(new char[gatherBytes]);
+    size_t held = 0;
+    bool ok = true;
+    const auto put = [&](const char *data, size_t bytes) {
+        ok = writeAll(fd, data, bytes, error);
+        *written += ok ? bytes : 0;
+        if (ok && stopped && stopped()) {
+            *error = QStringLiteral("no longer needed");
+            ok = false;
+        }
+        return ok;
+    };
+    const auto flush = [&] {
+        const size_t n = std::exchange(held, 0);
+        return n == 0 || put(gathered.get(), n);
+    };
+    text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
+        const char *data = reinterpret_cast<const char *>(chunk.utf16());
+        const size_t bytes = size_t(chunk.size()) * sizeof(char16_t);
+        if (bytes >= gatherBytes / 4) {
+            if (!flush())
+                return false;
+            for (size_t at = 0; at < bytes; at += gatherBytes)
+                if (!put(data + at, std::min(gatherBytes, bytes - at)))
+                    return false;
+            return true;
+        }
+        if (held + bytes > gatherBytes && !flush())
+            return false;
+        std::memcpy(gathered.get() + held, data, bytes);
+        held += bytes;
+        return true;
+    });
+    return ok && flush();
+}
+}
+
+namespace StowedText {
+
+namespace {
+SerialQueue &queue()
+{
+    static SerialQueue *queue = new SerialQueue(QStringLiteral("zudezar.undo-history"));
+    return *queue;
+}
+}
+
+qint64 threshold()
+{
+    const qint64 units = thresholdForTesting.load();
+    return units > 0 ? units : defaultThreshold;
+}
+
+bool isStowed(const TextSnapshot &text) { return dynamic_cast<const Mapping *>(text.foreignOwner()) != nullptr; }
+
+std::optional<TextSnapshot> stow(const TextSnapshot &text, const QString &folder, const std::function<bool()> &stopped, QString *error)
+{
+    error->clear();
+    const qint64 length = text.length();
+    if (length == 0)
+        return TextSnapshot();
+    const size_t bytes = size_t(length) * sizeof(char16_t);
+    const int fd = openUnnamed(folder, error);
+    if (fd < 0)
+        return std::nullopt;
+    const auto closed = [fd] { close(fd); };
+    // The space first, where the file system can say at once that there is none.
+    const int reserved = posix_fallocate(fd, 0, off_t(bytes));
+    if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+        *error = systemError("no room for the undo history", reserved);
+        closed();
+        return std::nullopt;
+    }
+    // The file is synced so that an error in writing it back surfaces here, not as units read
+    // back wrong later.
+    size_t written = 0;
+    if (!writeText(fd, text, stopped, &written, error) || fdatasync(fd) != 0) {
+        if (error->isEmpty())
+            *error = systemError("writing the undo history", errno);
+        closed();
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (written != bytes || fstat(fd, &st) != 0 || st.st_size != off_t(bytes)) {
+        *error = QStringLiteral("writing the undo history: the file is not the text's size");
+        closed();
+        return std::nullopt;
+    }
+    void *address = mmap(nullptr, bytes, PROT_READ, MAP_SHARED, fd, 0);
+    const int mapError = errno;
+    closed(); // the mapping keeps the file
+    if (address == MAP_FAILED) {
+        *error = systemError("mapping the undo history", mapError);
+        return std::nullopt;
+    }
+    auto mapping = std::make_shared<const Mapping>(address, bytes);
+    const auto *units = static_cast<const char16_t *>(address);
+    return TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length, std::move(mapping)), units, length});
+}
+
+void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool()> stopped,
+               std::function<void(const TextSnapshot &, const TextSnapshot &)> done)
+{
+    queue().async([folder = AppPaths::cache(), text = std::move(text), unlessSharing = std::move(unlessSharing),
+                   stopped = std::move(stopped), done = std::move(done)]() mutable {
+        const bool shares = text.sharesBufferWith(std::exchange(unlessSharing, TextSnapshot()));
+        if (shares || stopped())
+            return;
+        QString error;
+        std::optional<TextSnapshot> stowed = stow(text, folder, stopped, &error);
+        if (!stowed) {
+            if (!stopped())
+                qWarning("The undo history of a large document stays in memory (%s in %s)", qPrintable(error), qPrintable(folder));
+            return;
+        }
+        MainQueue::async([done = std::move(done), original = std::move(text), stowed = std::move(*stowed)] { done(original, stowed); });
+    });
+}
+
+void drainForTesting() { queue().drain(); }
+
+void setThresholdForTesting(qint64 units) { thresholdForTesting = units; }
+void setWriteForTesting(WriteFunction write) { writeForTesting = write; }
+}

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <unistd.h>
+
+#include "Text/StowedText.h"
+#include "Text/TextStorage.h"
+#include "Text/UndoManager.h"
+#include "support/EventLoop.h"
+#include "support/TextPieces.h"
+
+namespace {
+
+// Writes as the tests want them: the real call, a few bytes at a time, failing at once or after
+// some bytes, or held until released.
+std::atomic<int> failAfter{-1}; // bytes written before failing; -1: never
+std::atomic<int> bytesPerCall{0}; // 0: all that is asked
+std::atomic<int> written{0};
+std::mutex holdMutex;
+std::condition_variable holdChanged;
+bool hold = false;
+bool holding = false;
+
+ssize_t testWrite(int fd, const void *data, size_t bytes)
+{
+    {
+        std::unique_lock lock(holdMutex);
+        if (hold) {
+            holding = true;
+            holdChanged.notify_all();
+            holdChanged.wait(lock, [] { return !hold; });
+        }
+    }
+    if (failAfter >= 0 && written >= failAfter) {
+        errno = ENOSPC;
+        return -1;
+    }
+    size_t n = bytes;
+    if (bytesPerCall > 0)
+        n = std::min(n, size_t(bytesPerCall.load()));
+    if (failAfter >= 0)
+        n = std::min(n, size_t(failAfter - written));
+    const ssize_t done = ::write(fd, data, n);
+    if (done > 0)
+        written += int(done);
+    return done;
+}
+
+void holdWrites()
+{
+    std::lock_guard lock(holdMutex);
+    hold = true;
+    holding = false;
+}
+
+void waitUntilAWriteIsHeld()
+{
+    std::unique_lock lock(holdMutex);
+    holdChanged.wait(lock, [] { return holding; });
+}
+
+void releaseWrites()
+{
+    std::lock_guard lock(holdMutex);
+    hold = false;
+    holdChanged.notify_all();
+}
+
+// Small texts count as large, and writes go through testWrite, for one test.
+class Stowing : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        StowedText::setThresholdForTesting(8);
+        StowedText::setWriteForTesting(testWrite);
+        failAfter = -1;
+        bytesPerCall = 0;
+        written = 0;
+    }
+    void TearDown() override
+    {
+        releaseWrites();
+        settle();
+        StowedText::setThresholdForTesting(0);
+        StowedText::setWriteForTesting(nullptr);
+    }
+    // Every stow asked for has run and its result is in place.
+    static void settle()
+    {
+        StowedText::drainForTesting();
+        TestSupport::flushEvents();
+    }
+};
+
+const auto stowed = [](const TextStorage &s) { return StowedText::isStowed(s.content()); };
+
+}
+
+// Whatever the pieces and however the writes go, a stowed text has every unit in order, or
+// nothing is stowed at all.
+TEST_F(Stowing, WritesEveryUnitInOrderOrNothing)
+{
+    const QString large(200000, QLatin1Char('L')); // past the size written as it lies
+    const QString small = QStringLiteral("one\ntwo\tthree\n\u00e9\u4e2d\U0001F600\n");
+    struct Text {
+        const char *name;
+        TextSnapshot snapshot;
+        QString expected;
+    };
+    const Text texts[] = {
+        {"one piece", TextSnapshot(small), small},
+        {"pieces of a unit or two", TestSupport::inPieces(small, {1, 2}), small},
+        {"small, large, small", TestSupport::inPieces(small + large + small, {int(small.size()), int(large.size())}),
+         small + large + small},
+    };
+    struct Writes {
+        const char *name;
+        int bytesPerCall, failAfter;
+        bool stows;
+    };
+    const Writes writes[] = {
+        {"whole", 0, -1, true},
+        {"three bytes a call", 3, -1, true},
+        {"failing at once", 0, 0, false},
+        {"failing halfway", 7, 20, false},
+    };
+    for (const Text &t : texts)
+        for (const Writes &w : writes) {
+            bytesPerCall = w.bytesPerCall;
+            failAfter = w.failAfter;
+            written = 0;
+            QString error;
+            const std::optional<TextSnapshot> made = StowedText::stow(t.snapshot, QDir::tempPath(), {}, &error);
+            SCOPED_TRACE(std::string(t.name) + ", " + w.name);
+            ASSERT_EQ(made.has_value(), w.stows) << qPrintable(error);
+            EXPECT_EQ(error.isEmpty(), w.stows);
+            if (made) {
+                EXPECT_TRUE(StowedText::isStowed(*made));
+                EXPECT_EQ(made->toString(), t.expected);
+            }
+        }
+    EXPECT_FALSE(StowedText::isStowed(texts[0].snapshot));
+    // Asked to stop between writes: nothing.
+    bytesPerCall = 3;
+    QString error;
+    EXPECT_FALSE(StowedText::stow(TextSnapshot(small), QDir::tempPath(), [] { return true; }, &error));
+}
+
+// Large replacements undone and redone once their texts are stowed: the same texts, the kept one
+// put back whole from its file (also after a key typed on it and undone), the text of a buffer
+// the new text still holds left in memory. Each edit starts from a text in two pieces.
+TEST_F(Stowing, UndoAndRedoPutBackTheStowedTextsWhole)
+{
+    const QString start = QStringLiteral("alpha beta\ngamma delta\n");
+    // Longer than typed text: a buffer of its own, as any whole-text result has.
+    const QString one(5000, QLatin1Char('1')), two(5000, QLatin1Char('2'));
+    struct Case {
+        const char *name;
+        std::function<void(TextStorage &)> edit;
+        QString after;
+        bool stowsBefore; // the text the edit replaced
+    };
+    const Case cases[] = {
+        {"whole text replaced", [&](TextStorage &s) { s.replace(TextRange(0, s.length()), one + two); }, one + two, true},
+        {"everything deleted", [](TextStorage &s) { s.replace(TextRange(0, s.length()), QString()); }, QString(), true},
+        {"every unit replaced in two ranges", [&](TextStorage &s) { s.replace(TextRanges{TextRange(0, 11), TextRange(11, 12)}, {one, two}); },
+         one + two, true},
+        {"keys at two carets", [](TextStorage &s) { s.replace(TextRanges{TextRange(0, 0), TextRange(11, 0)}, {QStringLiteral("#"), QStringLiteral("#")}); },
+         QStringLiteral("#alpha beta\n#gamma delta\n"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextStorage s(start.left(5));
+        UndoManager undo;
+        s.setUndoManager(&undo);
+        s.replace(TextRange(5, 0), start.mid(5));
+        ASSERT_EQ(s.string(), start);
+        c.edit(s);
+        ASSERT_EQ(s.string(), c.after);
+        settle();
+        undo.undo();
+        EXPECT_EQ(s.string(), start);
+        EXPECT_EQ(stowed(s), c.stowsBefore);
+        settle();
+        undo.redo();
+        EXPECT_EQ(s.string(), c.after);
+        // The text the redo put back was stowed in turn (an empty one has nothing to stow).
+        EXPECT_EQ(stowed(s), c.stowsBefore && !c.after.isEmpty());
+        settle();
+        // A key on the text put back, undone: the step under it still puts its text back whole.
+        s.replace(TextRange(0, 0), QStringLiteral("k"));
+        undo.undo();
+        EXPECT_EQ(s.string(), c.after);
+        undo.undo();
+        EXPECT_EQ(s.string(), start);
+        EXPECT_EQ(stowed(s), c.stowsBefore);
+        // Keys on the text put back, undone and redone, then the whole history undone and redone.
+        s.replace(TextRange(3, 0), QStringLiteral("kk"));
+        undo.undo();
+        EXPECT_EQ(s.string(), start);
+        undo.redo();
+        EXPECT_EQ(s.string(), start.left(3) + QStringLiteral("kk") + start.mid(3));
+        while (undo.canUndo())
+            undo.undo();
+        EXPECT_EQ(s.string(), start.left(5));
+        while (undo.canRedo())
+            undo.redo();
+        EXPECT_EQ(s.string(), start.left(3) + QStringLiteral("kk") + start.mid(3));
+    }
+}
+
+// Undone before its text was written: the step's text comes back from memory, the stow that
+// was under way is dropped, and the redo step's own text is stowed.
+TEST_F(Stowing, UndoBeforeTheStowEndsPutsBackTheTextInMemory)
+{
+    const QString start = QStringLiteral("one two three four\n");
+    TextStorage s(start);
+    UndoManager undo;
+    s.setUndoManager(&undo);
+    holdWrites();
+    s.replace(TextRange(0, s.length()), QStringLiteral("ONE TWO THREE FOUR\n"));
+    waitUntilAWriteIsHeld();
+    undo.undo();
+    EXPECT_EQ(s.string(), start);
+    EXPECT_FALSE(stowed(s));
+    releaseWrites();
+    settle();
+    EXPECT_EQ(s.string(), start);
+    EXPECT_FALSE(stowed(s)); // the document's own text is never swapped
+    undo.redo();
+    EXPECT_EQ(s.string(), QStringLiteral("ONE TWO THREE FOUR\n"));
+    EXPECT_TRUE(stowed(s));
+    undo.undo();
+    EXPECT_EQ(s.string(), start);
+}
+
+// A write that fails leaves the step its text in memory, whole and right.
+TEST_F(Stowing, AFailedWriteKeepsTheTextInMemory)
+{
+    for (const int after : {0, 9}) {
+        failAfter = after;
+        written = 0;
+        const QString start = QStringLiteral("first line\nsecond line\n");
+        TextStorage s(start);
+        UndoManager undo;
+        s.setUndoManager(&undo);
+        s.replace(TextRange(0, s.length()), QStringLiteral("x\n"));
+        settle();
+        undo.undo();
+        EXPECT_EQ(s.string(), start) << after;
+        EXPECT_FALSE(stowed(s)) << after;
+        undo.redo();
+        EXPECT_EQ(s.string(), QStringLiteral("x\n")) << after;
+    }
+}
+
+// The storage and its history gone while a stow is under way: nothing is touched once it ends.
+// And a history that outlives its storage does nothing when undone.
+TEST_F(Stowing, TheStorageMayGoWhileAStowRuns)
+{
+    for (const bool historyStays : {false, true}) {
+        auto s = std::make_unique<TextStorage>(QStringLiteral("some text to keep\n"));
+        auto undo = std::make_unique<UndoManager>();
+        s->setUndoManager(undo.get());
+        holdWrites();
+        s->replace(TextRange(0, s->length()), QStringLiteral("another text\n"));
+        waitUntilAWriteIsHeld();
+        s.reset();
+        if (!historyStays)
+            undo.reset();
+        releaseWrites();
+        settle();
+        if (historyStays) {
+            undo->undo();
+            EXPECT_FALSE(undo->canUndo());
+        }
+    }
+}
