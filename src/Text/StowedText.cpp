@@ -18,29 +18,29 @@
 
 namespace {
 // 64 MB: an undo step of a smaller text is not worth a file.
-constexpr qint64 defaultThreshold = qint64(32) << 20;
+constexpr qint64 defaultStowThreshold = qint64(32) << 20;
 std::atomic<qint64> thresholdForTesting{0};
 std::atomic<StowedText::WriteFunction> writeForTesting{nullptr};
 
-struct Mapping final : TextRope::ForeignUnits {
-    Mapping(void *address, size_t bytes) : address(address), bytes(bytes) {}
-    ~Mapping() override { munmap(address, bytes); }
-    Mapping(const Mapping &) = delete;
-    Mapping &operator=(const Mapping &) = delete;
+struct StowMapping final : TextRope::ForeignUnits {
+    StowMapping(void *address, size_t bytes) : address(address), bytes(bytes) {}
+    ~StowMapping() override { munmap(address, bytes); }
+    StowMapping(const StowMapping &) = delete;
+    StowMapping &operator=(const StowMapping &) = delete;
     void *address;
     size_t bytes;
 };
 
-QString systemError(const char *what, int error) { return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(strerror(error))); }
+QString stowError(const char *what, int error) { return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(strerror(error))); }
 
 // A file of our own with no name: O_TMPFILE where the file system has it, else a name taken
 // and removed at once.
-int openUnnamed(const QString &folder, QString *error)
+int openStowFile(const QString &folder, QString *error)
 {
     const QByteArray path = QFile::encodeName(folder);
     int fd = -1;
 #ifdef O_TMPFILE
-    fd = open(path.constData(), O_TMPFILE | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+    fd = ::open(path.constData(), O_TMPFILE | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0)
         return fd;
     // EISDIR/EOPNOTSUPP: a kernel or file system without it; anything else fails mkstemp too.
@@ -48,7 +48,7 @@ int openUnnamed(const QString &folder, QString *error)
     QByteArray name = path + "/undo-XXXXXX";
     fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        *error = systemError("no file for the undo history", errno);
+        *error = stowError("no file for the undo history", errno);
         return -1;
     }
     unlink(name.constData());
@@ -56,7 +56,7 @@ int openUnnamed(const QString &folder, QString *error)
 }
 
 // Writes all of `data`, or answers false with `*error` set.
-bool writeAll(int fd, const char *data, size_t bytes, QString *error)
+bool writeStowBytes(int fd, const char *data, size_t bytes, QString *error)
 {
     const StowedText::WriteFunction write = writeForTesting.load();
     while (bytes > 0) {
@@ -64,7 +64,7 @@ bool writeAll(int fd, const char *data, size_t bytes, QString *error)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            *error = n < 0 ? systemError("writing the undo history", errno) : QStringLiteral("writing the undo history: nothing written");
+            *error = n < 0 ? stowError("writing the undo history", errno) : QStringLiteral("writing the undo history: nothing written");
             return false;
         }
         data += n;
@@ -75,14 +75,14 @@ bool writeAll(int fd, const char *data, size_t bytes, QString *error)
 
 // Writes the units of `text` in order: large chunks as they lie, small ones (a text cut into
 // millions of pieces) gathered first. `stopped` is asked after every write.
-bool writeText(int fd, const TextSnapshot &text, const std::function<bool()> &stopped, size_t *written, QString *error)
+bool writeStowText(int fd, const TextSnapshot &text, const std::function<bool()> &stopped, size_t *written, QString *error)
 {
     constexpr size_t gatherBytes = size_t(1) << 20;
     std::unique_ptr<char[]> gathered(new char[gatherBytes]);
     size_t held = 0;
     bool ok = true;
     const auto put = [&](const char *data, size_t bytes) {
-        ok = writeAll(fd, data, bytes, error);
+        ok = writeStowBytes(fd, data, bytes, error);
         *written += ok ? bytes : 0;
         if (ok && stopped && stopped()) {
             *error = QStringLiteral("no longer needed");
@@ -118,7 +118,7 @@ bool writeText(int fd, const TextSnapshot &text, const std::function<bool()> &st
 namespace StowedText {
 
 namespace {
-SerialQueue &queue()
+SerialQueue &stowQueue()
 {
     static SerialQueue *queue = new SerialQueue(QStringLiteral("zudezar.undo-history"));
     return *queue;
@@ -128,10 +128,10 @@ SerialQueue &queue()
 qint64 threshold()
 {
     const qint64 units = thresholdForTesting.load();
-    return units > 0 ? units : defaultThreshold;
+    return units > 0 ? units : defaultStowThreshold;
 }
 
-bool isStowed(const TextSnapshot &text) { return dynamic_cast<const Mapping *>(text.foreignOwner()) != nullptr; }
+bool isStowed(const TextSnapshot &text) { return dynamic_cast<const StowMapping *>(text.foreignOwner()) != nullptr; }
 
 std::optional<TextSnapshot> stow(const TextSnapshot &text, const QString &folder, const std::function<bool()> &stopped, QString *error)
 {
@@ -140,23 +140,23 @@ std::optional<TextSnapshot> stow(const TextSnapshot &text, const QString &folder
     if (length == 0)
         return TextSnapshot();
     const size_t bytes = size_t(length) * sizeof(char16_t);
-    const int fd = openUnnamed(folder, error);
+    const int fd = openStowFile(folder, error);
     if (fd < 0)
         return std::nullopt;
     const auto closed = [fd] { close(fd); };
     // The space first, where the file system can say at once that there is none.
     const int reserved = posix_fallocate(fd, 0, off_t(bytes));
     if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
-        *error = systemError("no room for the undo history", reserved);
+        *error = stowError("no room for the undo history", reserved);
         closed();
         return std::nullopt;
     }
     // The file is synced so that an error in writing it back surfaces here, not as units read
     // back wrong later.
     size_t written = 0;
-    if (!writeText(fd, text, stopped, &written, error) || fdatasync(fd) != 0) {
+    if (!writeStowText(fd, text, stopped, &written, error) || fdatasync(fd) != 0) {
         if (error->isEmpty())
-            *error = systemError("writing the undo history", errno);
+            *error = stowError("writing the undo history", errno);
         closed();
         return std::nullopt;
     }
@@ -170,10 +170,10 @@ std::optional<TextSnapshot> stow(const TextSnapshot &text, const QString &folder
     const int mapError = errno;
     closed(); // the mapping keeps the file
     if (address == MAP_FAILED) {
-        *error = systemError("mapping the undo history", mapError);
+        *error = stowError("mapping the undo history", mapError);
         return std::nullopt;
     }
-    auto mapping = std::make_shared<const Mapping>(address, bytes);
+    auto mapping = std::make_shared<const StowMapping>(address, bytes);
     const auto *units = static_cast<const char16_t *>(address);
     return TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length, std::move(mapping)), units, length});
 }
@@ -181,7 +181,7 @@ std::optional<TextSnapshot> stow(const TextSnapshot &text, const QString &folder
 void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool()> stopped,
                std::function<void(const TextSnapshot &, const TextSnapshot &)> done)
 {
-    queue().async([folder = AppPaths::cache(), text = std::move(text), unlessSharing = std::move(unlessSharing),
+    stowQueue().async([folder = AppPaths::cache(), text = std::move(text), unlessSharing = std::move(unlessSharing),
                    stopped = std::move(stopped), done = std::move(done)]() mutable {
         const bool shares = text.sharesBufferWith(std::exchange(unlessSharing, TextSnapshot()));
         if (shares || stopped())
@@ -197,7 +197,7 @@ void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool
     });
 }
 
-void drainForTesting() { queue().drain(); }
+void drainForTesting() { stowQueue().drain(); }
 
 void setThresholdForTesting(qint64 units) { thresholdForTesting = units; }
 void setWriteForTesting(WriteFunction write) { writeForTesting = write; }
