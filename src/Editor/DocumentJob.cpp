@@ -1,6 +1,7 @@
 #include "Editor/DocumentJob.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/WorkStop.h"
 #include "Platform/WorkerPool.h"
+#include "Syntax/SyntaxHighlighter.h"
 #include "Text/TextStorage.h"
 
 namespace {
@@ -83,8 +85,16 @@ bool start(EditorDocument &document, Job job)
             stopped();
     });
     auto work = std::move(job.work);
+    // The colours of a long text replaced whole go now (its text then reads as plain). Not while
+    // a scan runs or is owed: its result would ask for a scan of the old text again.
+    SyntaxHighlighter &colours = document.highlighter();
+    qint64 plainVersion = -1;
+    if (job.wholeText && document.storage().length() >= plainWhileReplacedUnits && !colours.isScanning() && !colours.isScanOwed()) {
+        colours.noteTextChanged();
+        plainVersion = colours.textVersion();
+    }
     pool().async([document = QPointer<EditorDocument>(&document), text = document.storage().snapshot(),
-                  version = document.editVersion(), work = std::move(work), stop, hold, job = std::move(job)]() mutable {
+                  version = document.editVersion(), work = std::move(work), stop, hold, job = std::move(job), plainVersion]() mutable {
         Landing landing;
         if (!stop.requested()) {
             // Computations deep in the work that take no stop of their own watch this one.
@@ -94,7 +104,13 @@ bool start(EditorDocument &document, Job job)
         // What a job over a large text built and dropped stays with the allocator otherwise.
         const bool large = text.length() >= largeText;
         text = TextSnapshot(); // the text it read goes as soon as it is read
-        MainQueue::async([document, version, stop, hold, job = std::move(job), landing = std::move(landing), large]() mutable {
+        MainQueue::async([document, version, stop, hold, job = std::move(job), landing = std::move(landing), large, plainVersion]() mutable {
+            // Once the landing, if any, is done: a text left as it was gets its colours back (an
+            // edit meanwhile, or the landing's own, asked for a scan already).
+            const auto recolour = qScopeGuard([&document, plainVersion] {
+                if (document && plainVersion >= 0 && document->highlighter().textVersion() == plainVersion)
+                    document->highlighter().invalidate();
+            });
             if (large)
                 giveBackFreedPagesSoon();
             hold->release();

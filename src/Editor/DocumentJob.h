@@ -7,8 +7,9 @@
 // Invariants: one job per document at a time; the status the document had before comes back
 // when the job ends (landed, dropped or stopped) unless someone changed it meanwhile; a stopped
 // job, or one whose document is gone, lands nothing; a job whose text changed runs its
-// `textChanged` instead of its landing. Starting, stopping and landing happen on the main
-// thread; the work runs on the pool "zudezar.document".
+// `textChanged` instead of its landing; a job that set its text's colours aside (a long text
+// replaced whole) has them scanned again unless the text changed meanwhile. Starting, stopping
+// and landing happen on the main thread; the work runs on the pool "zudezar.document".
 #include <QString>
 
 #include <atomic>
@@ -23,6 +24,12 @@ namespace DocumentJob {
 // Texts of this many UTF-16 units or more are worth a worker; callers compare the length they
 // are about to read with it. Tests lower it.
 inline qint64 backgroundUnits = 256 * 1024;
+
+// From this many units on, a text that a job replaces whole (Job::wholeText) shows plain while
+// the job runs: its tokens and folds go at the start rather than when the result lands, so they
+// are not held beside the old text and the new one where memory peaks (on a text of short lines
+// they take a quarter of the text's own size). Tests lower it.
+inline qint64 plainWhileReplacedUnits = qint64(1) << 22;
 
 // Asked by the work now and then: once the user has stopped the job, what it hands back is
 // dropped, so it may as well end.
@@ -53,6 +60,9 @@ struct Job {
     std::function<void()> textChanged;
     // Whether the landing needs the text it was computed from; a copy does not.
     bool needsSameText = true;
+    // Whether the landing replaces the whole text. A long one then shows plain until it does;
+    // when nothing lands, or what landed changed nothing, it is scanned again.
+    bool wholeText = false;
     // Runs on the main thread once the work has returned, however the job ended.
     std::function<void()> finished;
     // Runs on the main thread when the job is stopped (the status bar's stop, or stop()).

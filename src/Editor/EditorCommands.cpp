@@ -143,6 +143,7 @@ void CodeTextView::computeReplacements(const TextRanges &targets, const std::fun
         if (self && self->showMessage)
             self->showMessage(L("No se aplicó «%1»: el documento cambió mientras tanto.").arg(name));
     };
+    job.wholeText = targets.size() == 1 && targets.front() == TextRange(0, textStorage()->length());
     DocumentJob::start(*document_, std::move(job));
 }
 

@@ -595,6 +595,7 @@ qint64 FindController::replaceAll()
         if (self)
             self->workspace_.showToast(L("No se reemplazó nada: el documento cambió mientras se buscaba."));
     };
+    job.wholeText = within == TextRange(0, document.storage().length());
     return DocumentJob::start(document, std::move(job)) ? -1 : 0;
 }
 

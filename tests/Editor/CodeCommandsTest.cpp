@@ -5,6 +5,9 @@
 
 #include <QMimeData>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+
+#include <algorithm>
 
 #include "CodeViewFixture.h"
 #include "Editor/DocumentJob.h"
@@ -90,6 +93,66 @@ TEST(CodeCommands, ManyLinesAreIndentedAndCommentedOnAWorker)
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !DocumentJob::isRunning(*typed.doc); })) << r.name;
         EXPECT_EQ(typed.text(), QStringLiteral("a\nb\ncx")) << r.name;
         EXPECT_EQ(messages.size(), 1) << r.name;
+    }
+}
+
+// A whole long text rewritten on a worker shows plain meanwhile (its colours would be held
+// beside the old text and the new one); whatever becomes of the job, the text ends with the
+// colours a fresh scan gives it, and a job over part of the text keeps them throughout.
+TEST(CodeCommands, AWholeTextRewrittenOnAWorkerIsPlainMeanwhileAndColouredAfter)
+{
+    PreferencesGuard guard;
+    const TestSupport::JobsOnWorkers jobs;
+    const qint64 was = std::exchange(DocumentJob::plainWhileReplacedUnits, 0);
+    const auto restore = qScopeGuard([was] { DocumentJob::plainWhileReplacedUnits = was; });
+    const auto sortLines = [](CodeTextView &v) {
+        v.transformSelection(true, true, QStringLiteral("Ordenar"), [](const QString &t) {
+            QStringList lines = t.split(QLatin1Char('\n'));
+            std::sort(lines.begin(), lines.end());
+            return lines.join(QLatin1Char('\n'));
+        }, QStringLiteral("Ordenando…"));
+    };
+    enum class Then { lands, stopped, typed };
+    const struct {
+        const char *name;
+        std::function<void(CodeTextView &)> run;
+        const char *before;
+        Then then;
+        bool plain; // shown plain while the job runs
+    } rows[] = {
+        {"comment", [](CodeTextView &v) { v.toggleComment(); }, "«var a = 'x';\nf(1); /* y */\n»", Then::lands, true},
+        {"indent", [](CodeTextView &v) { v.shiftLines(true); }, "«var a = 'x';\nf(1); /* y */»", Then::lands, true},
+        {"join", [](CodeTextView &v) { v.joinLines(); }, "«var a = 'x';\nf(1); /* y */\n»", Then::lands, true},
+        {"sort", sortLines, "|var a = 'x';\nf(1); /* y */\n", Then::lands, true},
+        {"comment stopped", [](CodeTextView &v) { v.toggleComment(); }, "«var a = 'x';\nf(1); /* y */\n»", Then::stopped, true},
+        {"sort, typed into", sortLines, "|var a = 'x';\nf(1); /* y */\n", Then::typed, true},
+        {"comment of one line", [](CodeTextView &v) { v.toggleComment(); }, "|var a = 'x';\nf(1); /* y */\n", Then::lands, false},
+    };
+    const auto freshTokens = [](const QString &text) { return CodeView(text).doc->highlighter().tokens().toVector(); };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        CodeView v(QString::fromUtf8(r.before));
+        const SyntaxHighlighter &colours = v.doc->highlighter();
+        ASSERT_FALSE(colours.tokens().empty());
+        const QString before = v.text();
+        r.run(*v.view);
+        ASSERT_TRUE(DocumentJob::isRunning(*v.doc));
+        EXPECT_EQ(colours.tokens().empty(), r.plain);
+        if (r.then == Then::stopped) {
+            v.doc->stopStatus();
+        } else if (r.then == Then::typed) {
+            v.view->setSelectedRange(TextRange(v.doc->storage().length(), 0));
+            v.type(QStringLiteral("g();"));
+        }
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !DocumentJob::isRunning(*v.doc) && !colours.tokens().empty(); }));
+        v.scan();
+        if (r.then == Then::lands) {
+            EXPECT_NE(v.text(), before);
+            EXPECT_EQ(v.doc->undoManager().undoCount(), 1);
+        } else {
+            EXPECT_EQ(v.text(), r.then == Then::typed ? before + QStringLiteral("g();") : before);
+        }
+        EXPECT_EQ(colours.tokens().toVector(), freshTokens(v.text()));
     }
 }
 
