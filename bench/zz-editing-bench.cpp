@@ -85,7 +85,8 @@
 //   heap_x        once settled, the bytes malloc holds in use (a resident size above it is
 //                 memory freed but not given back) ÷ the file's bytes; of them:
 //   text_x, tokens_x, lines_x   the document's text (its units, not what its undo history keeps),
-//                 its tokens and its line index
+//                 its tokens and its line index (and folds_x, among the step's own figures: its
+//                 folds as scanned)
 //   anon_x, file_x   once settled, the resident size split into memory of the process's own
 //                 (RssAnon) and pages of files it maps (RssFile: the program, its libraries,
 //                 fonts), which malloc never holds
@@ -763,6 +764,8 @@ public:
             f.textX = double(doc->storage().length()) * 2 / double(bytes_);
             f.tokensX = double(doc->highlighter().tokens().memoryBytes()) / double(bytes_);
             f.linesX = double(doc->lines().bytesHeld()) / double(bytes_);
+            const SyntaxHighlighter &colours = doc->highlighter();
+            note("folds_x", double(colours.rawFolds().bytes() + colours.indentationFolds().bytes()) / double(bytes_));
         }
         f.ok = !step.check || step.check(*this);
         f.own = std::move(own_);
