@@ -1258,6 +1258,7 @@ std::vector<Step> steps()
                    [](Bench &b) {
                        b.ensureFresh();
                        b.menu("fold.all");
+                       b.waitUntil([&] { return !b.document()->folded().empty(); }); // lands on a later turn
                        b.changed();
                        b.key(Qt::Key_End, Qt::ControlModifier);
                    },
@@ -1272,6 +1273,7 @@ std::vector<Step> steps()
                    [](Bench &b) {
                        b.ensureFresh();
                        b.menu("fold.all");
+                       b.waitUntil([&] { return !b.document()->folded().empty(); }); // lands on a later turn
                        b.changed();
                        b.view()->setSelectedRange(TextRange(0, 0));
                    },

@@ -40,9 +40,8 @@ namespace {
 // A region's hidden span, its lines found by walkers over the line index: one for the header
 // lines, one for the end lines (each faster when the regions come in order).
 std::optional<TextRange> spanOf(const FoldRegion &region, LineIndex::Walker &headers, LineIndex::Walker &ends, qint64 lineCount,
-                                const TextStorage &text, std::pair<qint64, qint64> *hiddenLines = nullptr)
+                                qint64 n, std::pair<qint64, qint64> *hiddenLines = nullptr)
 {
-    const qint64 n = text.length();
     // A fold from an older text may no longer fit: it hides nothing.
     if (region.hideStart < 0 || region.hideStart > n || region.hideEnd < region.hideStart || lineCount == 0)
         return std::nullopt;
@@ -69,24 +68,28 @@ std::optional<TextRange> spanOf(const FoldRegion &region, LineIndex::Walker &hea
 std::optional<TextRange> CodeLayoutManager::hiddenSpan(const FoldRegion &region, const LineIndex &lines, const TextStorage &text)
 {
     LineIndex::Walker walker(lines);
-    return spanOf(region, walker, walker, lines.count(), text);
+    return spanOf(region, walker, walker, lines.count(), text.length());
 }
 
 HiddenText CodeLayoutManager::hiddenText() const
 {
-    HiddenText out;
     if (!document_ || document_->folded().empty())
-        return out;
-    const LineIndex &lines = document_->lines();
-    LineIndex::Walker headers(lines), ends(lines);
+        return {};
     std::vector<FoldRegion> scratch;
+    return hiddenText(byStart(*document_, scratch), document_->lines(), document_->storage().length());
+}
+
+HiddenText CodeLayoutManager::hiddenText(const std::vector<FoldRegion> &byStart, const LineIndex &lines, qint64 length)
+{
+    HiddenText out;
+    LineIndex::Walker headers(lines), ends(lines);
     // By their regions' starts the spans come by theirs: one that meets the last joins it, and
     // so do their lines.
     std::optional<TextRange> last;
     std::pair<qint64, qint64> lastLines;
-    for (const FoldRegion &f : byStart(*document_, scratch)) {
+    for (const FoldRegion &f : byStart) {
         std::pair<qint64, qint64> hidden;
-        const auto span = spanOf(f, headers, ends, lines.count(), document_->storage(), &hidden);
+        const auto span = spanOf(f, headers, ends, lines.count(), length, &hidden);
         if (!span)
             continue;
         if (last && last->end() >= span->location) {

@@ -44,6 +44,9 @@ public:
     // lines each hides: made in one walk of the folds, nothing kept here ("Plegar todo" hides
     // millions).
     HiddenText hiddenText() const;
+    // The same for regions sorted by start in a text of `length` units that `lines` indexes
+    // (on any thread, from copies).
+    static HiddenText hiddenText(const std::vector<FoldRegion> &byStart, const LineIndex &lines, qint64 length);
 
     // Where a region's placeholder is drawn in `view` (viewport coordinates): after the end of
     // its header line's text; none when that line is not on screen or the region cannot be placed.

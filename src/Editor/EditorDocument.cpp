@@ -531,8 +531,21 @@ void EditorDocument::handleEdit(int mask, TextRange range, qint64 delta)
     }
 }
 
+void EditorDocument::setPendingFolds(std::function<void()> settle)
+{
+    settleFolds();
+    pendingFolds_ = std::move(settle);
+}
+
+void EditorDocument::settleFolds()
+{
+    if (auto settle = std::exchange(pendingFolds_, nullptr))
+        settle();
+}
+
 void EditorDocument::setFolded(std::vector<FoldRegion> folded)
 {
+    settleFolds();
     folded_ = std::move(folded);
     foldedInOrder_ = std::is_sorted(folded_.begin(), folded_.end(),
                                     [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; });

@@ -190,7 +190,13 @@ public:
     // The text matches the file or server copy: savedChangeCount takes changeCount, clean.
     void markSaved();
     const std::vector<FoldRegion> &folded() const { return folded_; }
+    // Settles the pending change of the folds first, so this one comes after it.
     void setFolded(std::vector<FoldRegion> folded);
+    // A change of the folds still being worked out ("Plegar todo" on a worker): `settle` lands it
+    // at once, and runs before the folds change any other way (an older pending change is
+    // settled first). Once it has landed on its own, `settle` does nothing.
+    void setPendingFolds(std::function<void()> settle);
+    void settleFolds();
     // Whether folded() comes in order of the regions' starts, as "Plegar todo" leaves millions
     // of them: then a region is found by a search instead of a walk of them all.
     bool foldedInOrder() const { return foldedInOrder_; }
@@ -423,6 +429,7 @@ private:
     QHash<qint64, GitLineChange> gitChanges_;
     qint64 editVersion_ = 0;
     std::vector<FoldRegion> folded_;
+    std::function<void()> pendingFolds_;
     quint64 foldedVersion_ = 0;
     bool foldedInOrder_ = true;
     TextRanges searchHighlights_;

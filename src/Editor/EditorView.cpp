@@ -12,6 +12,7 @@
 #include "Editor/CodeTextView.h"
 #include "Editor/CompletionController.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/FoldAllJob.h"
 #include "Editor/GutterView.h"
 #include "Editor/MinimapView.h"
 #include "Editor/TextViewLink.h"
@@ -183,6 +184,7 @@ void EditorView::tearDown()
     if (tornDown_)
         return;
     tornDown_ = true;
+    foldAllJob_.reset();
     tokens_.clear();
     document_->highlighter().removeObserver(observerID_);
     document_->removeEditObserver(observerID_);
@@ -344,58 +346,12 @@ std::vector<FoldRegion> foldedWith(const std::vector<FoldRegion> &folded, const 
 
 std::vector<FoldRegion> EditorView::regionsToFold(const std::vector<FoldRegion> &regions, std::optional<int> level)
 {
-    // One pass over the regions by start (the larger first on a tie), with a stack of the
-    // regions that enclose the current one; never a comparison of every pair.
-    const auto precedes = [](const FoldRegion &x, const FoldRegion &y) {
-        return x.hideStart != y.hideStart ? x.hideStart < y.hideStart : x.hideEnd > y.hideEnd;
-    };
-    // The highlighter's list (one a line, by start) is in that order already: no list of its
-    // order is made for millions.
-    std::vector<size_t> order;
-    if (!std::is_sorted(regions.begin(), regions.end(), precedes)) {
-        order.resize(regions.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return precedes(regions[a], regions[b]); });
-    }
-    const auto inOrder = [&](auto visit) {
-        for (size_t k = 0; k < regions.size(); ++k)
-            visit(order.empty() ? k : order[k]);
-    };
-    std::vector<char> chosen(regions.size(), 0);
-    if (!level) {
-        // The outermost: no other, different region contains them.
-        bool any = false;
-        FoldRegion widest;
-        inOrder([&](size_t i) {
-            const FoldRegion &r = regions[i];
-            const bool inside = any && contains(widest, r) && !(widest == r);
-            chosen[i] = !inside;
-            if (!any || r.hideEnd > widest.hideEnd) {
-                widest = r;
-                any = true;
-            }
-        });
-    } else {
-        std::vector<FoldRegion> stack; // strict enclosers of the current region, outermost first
-        inOrder([&](size_t i) {
-            const FoldRegion &r = regions[i];
-            while (!stack.empty() && !(stack.back().hideStart < r.hideStart && r.hideEnd < stack.back().hideEnd))
-                stack.pop_back();
-            chosen[i] = qint64(stack.size()) == qint64(*level) - 1;
-            stack.push_back(r);
-        });
-    }
-    std::vector<FoldRegion> out;
-    out.reserve(size_t(std::count(chosen.begin(), chosen.end(), char(1))));
-    for (size_t i = 0; i < regions.size(); ++i)
-        if (chosen[i])
-            out.push_back(regions[i]);
-    return out;
+    return FoldAllJob::regionsToFold(regions, level);
 }
 
 void EditorView::foldCurrent()
 {
+    document_->settleFolds();
     const qint64 caret = textView_->selectedRange().location;
     const qint64 length = document_->storage().length();
     std::optional<FoldRegion> best;
@@ -417,6 +373,7 @@ void EditorView::foldCurrent()
 
 void EditorView::unfoldCurrent()
 {
+    document_->settleFolds();
     const qint64 caret = textView_->selectedRange().location;
     const LineIndex &lines = document_->lines();
     const qint64 line = lines.line(caret);
@@ -431,47 +388,63 @@ void EditorView::unfoldCurrent()
 
 void EditorView::foldAll(std::optional<int> level)
 {
-    const qint64 length = document_->storage().length();
+    // One asked before changes every fold too: this one replaces it.
+    foldAllJob_.reset();
+    SyntaxHighlighter &colours = document_->highlighter();
+    if (colours.rawFolds().size() + colours.indentationFolds().size() >= FoldAllJob::workerFrom) {
+        if (auto source = colours.foldSource()) {
+            // Millions of regions: the window goes on meanwhile.
+            const quint64 serial = ++foldAllSerial_;
+            foldAllEditVersion_ = document_->editVersion();
+            foldAllTextVersion_ = colours.textVersion();
+            foldAllScanVersion_ = colours.version();
+            QPointer<EditorView> self(this);
+            const auto land = [self, serial](bool now) {
+                if (self && self->foldAllJob_ && self->foldAllSerial_ == serial)
+                    self->landFoldAll(now);
+            };
+            document_->setPendingFolds([land] { land(true); });
+            foldAllJob_ = std::make_unique<FoldAllJob>(std::move(*source), level, [land] { land(false); });
+            return;
+        }
+    }
     // The highlighter's regions are copied into the list that becomes the document's: no other
     // list of millions is made.
     std::vector<FoldRegion> regions;
-    document_->highlighter().collectFolds(regions);
-    if (!level) {
-        // The outermost in one walk of the list, which comes by start (the larger first at one
-        // start), chosen in place.
-        size_t kept = 0;
-        bool any = false, ordered = true;
-        FoldRegion widest, last;
-        for (const FoldRegion &r : regions) {
-            if (r.hideEnd > length)
-                continue;
-            if (any && (r.hideStart < last.hideStart || (r.hideStart == last.hideStart && r.hideEnd > last.hideEnd))) {
-                ordered = false;
-                break;
-            }
-            if (!any || !contains(widest, r) || widest == r)
-                regions[kept++] = r;
-            if (!any || r.hideEnd > widest.hideEnd)
-                widest = r;
-            last = r;
-            any = true;
-        }
-        if (ordered) {
-            regions.resize(kept);
-            if (regions.size() < regions.capacity() / 2)
-                regions.shrink_to_fit();
+    colours.collectFolds(regions);
+    FoldAllJob::choose(regions, level, document_->storage().length());
+    setFolded(std::move(regions));
+}
+
+void EditorView::landFoldAll(bool now)
+{
+    const std::unique_ptr<FoldAllJob> job = std::move(foldAllJob_);
+    FoldAllJob::Result &result = job->finish();
+    if (tornDown_)
+        return;
+    const SyntaxHighlighter &colours = document_->highlighter();
+    if (document_->editVersion() != foldAllEditVersion_ || colours.textVersion() != foldAllTextVersion_
+        || colours.version() != foldAllScanVersion_) {
+        // Worked out for a text or colours that changed meanwhile: again, from the current ones.
+        if (now) {
+            std::vector<FoldRegion> regions;
+            colours.collectFolds(regions);
+            FoldAllJob::choose(regions, job->level(), document_->storage().length());
             setFolded(std::move(regions));
-            return;
+        } else {
+            foldAll(job->level());
         }
-        document_->highlighter().collectFolds(regions);
+        return;
     }
-    regions.erase(std::remove_if(regions.begin(), regions.end(), [length](const FoldRegion &f) { return f.hideEnd > length; }),
-                  regions.end());
-    setFolded(regionsToFold(regions, level));
+    document_->setFolded(std::move(result.folded));
+    hiddenFor_ = document_->foldedVersion();
+    textView_->setHiddenText(std::move(result.hidden));
+    postFoldsChanged();
 }
 
 void EditorView::unfold(const FoldRegion &region)
 {
+    document_->settleFolds();
     std::vector<FoldRegion> kept;
     for (const FoldRegion &f : document_->folded())
         if (!(f == region))
@@ -481,6 +454,7 @@ void EditorView::unfold(const FoldRegion &region)
 
 void EditorView::toggleFold(qint64 line)
 {
+    document_->settleFolds();
     const auto region = document_->highlighter().fold(line);
     if (!region)
         return;
@@ -496,6 +470,7 @@ void EditorView::toggleFold(qint64 line)
 
 void EditorView::unfoldIfNeeded(qint64 offset)
 {
+    document_->settleFolds();
     if (!textView_->hiddenRangeContaining(offset))
         return;
     std::vector<FoldRegion> kept;
@@ -511,8 +486,11 @@ void EditorView::foldsDidChange()
 {
     if (tornDown_)
         return;
-    // The base lays out only what is on screen: the new spans replace the old ones at once.
-    textView_->setHiddenText(layoutManager_->hiddenText());
+    // The base lays out only what is on screen: the new spans replace the old ones at once
+    // (made already when they came from the worker).
+    if (hiddenFor_ != document_->foldedVersion())
+        textView_->setHiddenText(layoutManager_->hiddenText());
+    hiddenFor_ = std::numeric_limits<quint64>::max();
     textView_->viewport()->update();
     gutter_->update();
     minimap_->update();

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "Text/TextRange.h"
 
 class CodeLayoutManager;
+class FoldAllJob;
 class CodeTextView;
 class EditorDocument;
 class GutterView;
@@ -97,7 +99,10 @@ public:
     // ---- Folding. Each command posts "ZudeZAREditorFoldsChanged" for the document.
     void foldCurrent();
     void unfoldCurrent();
-    // The outermost regions (no level) or those at one nesting depth.
+    // The outermost regions (no level) or those at one nesting depth. Over many regions they are
+    // worked out on a worker and land on a later turn (on the text they were worked out from:
+    // after an edit meanwhile they are worked out again); a later change of the folds lands
+    // them first.
     void foldAll(std::optional<int> level = std::nullopt);
     void unfold(const FoldRegion &region);
     void toggleFold(qint64 line);
@@ -132,6 +137,9 @@ private:
     void placeGutter();
     void postFoldsChanged();
     void setFolded(std::vector<FoldRegion> folded);
+    // Lands the fold-all worked out on the worker; one made stale by a change meanwhile is
+    // worked out again (at once when `now`).
+    void landFoldAll(bool now);
     void watchScreen();
 
     std::shared_ptr<EditorDocument> document_;
@@ -150,4 +158,12 @@ private:
     std::vector<QMetaObject::Connection> connections_;
     QMetaObject::Connection screenConnection_, dpiConnection_;
     bool tornDown_ = false;
+    // The fold-all on the worker, and the text, scan and colours it was worked out from.
+    std::unique_ptr<FoldAllJob> foldAllJob_;
+    quint64 foldAllSerial_ = 0;
+    qint64 foldAllEditVersion_ = 0;
+    qint64 foldAllTextVersion_ = 0;
+    qint64 foldAllScanVersion_ = 0;
+    // The fold list version the text view's hidden text was already made for (by that worker).
+    quint64 hiddenFor_ = std::numeric_limits<quint64>::max();
 };

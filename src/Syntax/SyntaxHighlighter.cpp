@@ -831,7 +831,7 @@ const std::vector<FoldRegion> &SyntaxHighlighter::folds() const
     folds_.reserve(rawFolds_.size() + indentFolds_.size());
     const qint64 lineCount = lines_.count();
     if (sinceTokens_.empty() && lineCount > 0) {
-        wholeScanFolds(folds_);
+        wholeScanFolds(rawFolds_, indentFolds_, lines_, textLength(), folds_);
     } else {
         const auto start = [this](qint64 at) { return sinceTokens_.empty() ? at : sinceTokens_.moved(at); };
         auto a = rawFolds_.begin();
@@ -863,19 +863,34 @@ void SyntaxHighlighter::collectFolds(std::vector<FoldRegion> &out) const
     out = folds();
 }
 
-void SyntaxHighlighter::wholeScanFolds(std::vector<FoldRegion> &out) const
+std::optional<SyntaxHighlighter::FoldSource> SyntaxHighlighter::foldSource() const
+{
+    if (!sinceTokens_.empty() || lines_.count() == 0 || !storage_)
+        return std::nullopt;
+    return FoldSource{rawFolds_, indentFolds_, std::make_shared<const TextSnapshot>(storage_->snapshot())};
+}
+
+void SyntaxHighlighter::foldsOf(const FoldSource &source, const LineIndex &lines, std::vector<FoldRegion> &out)
+{
+    out.reserve(source.raw.size() + source.indent.size());
+    wholeScanFolds(source.raw, source.indent, lines, source.text->length(), out);
+    if (out.size() < out.capacity() / 2)
+        out.shrink_to_fit();
+}
+
+void SyntaxHighlighter::wholeScanFolds(const FoldList &raw, const FoldList &indent, const LineIndex &lines, qint64 length,
+                                       std::vector<FoldRegion> &out)
 {
     // What fold(line) gives for every line, in one walk: with no edit since the scan the folds
     // are where it found them, in the order of their starts, so the walk goes down the lines
     // once instead of searching for each fold's (millions of folds: "Plegar todo" on a 200 MB
     // file).
-    const qint64 length = textLength();
-    const qint64 lineCount = lines_.count();
-    LineIndex::Walker walker(lines_);
+    const qint64 lineCount = lines.count();
+    LineIndex::Walker walker(lines);
     const auto startOf = [&](qint64 line) { return line < lineCount ? walker.start(line) : length + 1; };
-    FoldIt a = rawFolds_.begin();
-    FoldIt b = indentFolds_.begin();
-    const auto next = [&] { return nextOfBoth(a, rawFolds_.end(), b, indentFolds_.end()); };
+    FoldIt a = raw.begin();
+    FoldIt b = indent.begin();
+    const auto next = [&] { return nextOfBoth(a, raw.end(), b, indent.end()); };
     std::optional<FoldRegion> f = next();
     while (f && f->hideStart < 0)
         f = next();

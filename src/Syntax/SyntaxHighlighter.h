@@ -126,6 +126,17 @@ public:
     // The same regions copied into `out`, which "Plegar todo" then chooses from in place and
     // hands to the document: no third list of millions is made.
     void collectFolds(std::vector<FoldRegion> &out) const;
+    // What folds() is worked out from, for a worker: copies of the folds as scanned and a
+    // snapshot of the text they describe (the worker indexes its lines: a copy of the line index
+    // would be made here, on the main thread); none when edits came after the last scan.
+    struct FoldSource {
+        FoldList raw;
+        FoldList indent;
+        std::shared_ptr<const TextSnapshot> text;
+    };
+    std::optional<FoldSource> foldSource() const;
+    // folds() of a source whose text `lines` indexes, on any thread.
+    static void foldsOf(const FoldSource &source, const LineIndex &lines, std::vector<FoldRegion> &out);
     // The folds as the scanners found them, ordered by hideStart, in the text of `tokensVersion()`.
     const FoldList &rawFolds() const { return rawFolds_; }
     // For languages that fold by indentation, the folds the indentation gives, ordered by hideStart.
@@ -199,7 +210,8 @@ private:
     // Whether a fold of the current text hides at least one whole line.
     bool fits(const FoldRegion &f) const;
     // collectFolds() when no edit came after the scan: in one walk over the lines.
-    void wholeScanFolds(std::vector<FoldRegion> &out) const;
+    static void wholeScanFolds(const FoldList &raw, const FoldList &indent, const LineIndex &lines, qint64 length,
+                               std::vector<FoldRegion> &out);
 
     QPointer<TextStorage> storage_;
     LineIndex &lines_;

@@ -2,6 +2,9 @@
 // document follows the document's folds.
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
+#include "Editor/FoldAllJob.h"
 #include "EditorViewFixture.h"
 
 using namespace EditorViewTest;
@@ -321,5 +324,80 @@ TEST(Folding, EditsAmongManyCollapsedRegionsKeepEachViewsHiddenLinesThoseOfTheFo
         }
         for (qint64 index = 0; index < fresh.text().visibleLineCount(); index += 7)
             ASSERT_EQ(e.text().lineAtVisibleIndex(index), fresh.text().lineAtVisibleIndex(index)) << c.what << ", index " << index;
+    }
+}
+
+TEST(Folding, FoldAllOnAWorkerLandsOnlyOnTheTextItWasWorkedOutFrom)
+{
+    // Every fold-all goes to a worker the test holds.
+    std::vector<std::function<void()>> held;
+    const size_t workerFrom = FoldAllJob::workerFrom;
+    FoldAllJob::workerFrom = 0;
+    FoldAllJob::setWorker([&](std::function<void()> job) { held.push_back(std::move(job)); });
+    const auto restore = qScopeGuard([&] {
+        FoldAllJob::workerFrom = workerFrom;
+        FoldAllJob::setWorker({});
+    });
+    const auto runHeld = [&] {
+        while (!held.empty()) {
+            const auto job = std::move(held.front());
+            held.erase(held.begin());
+            job();
+            flushEvents();
+        }
+    };
+    // What folding gives done at once, on the document's current text.
+    const auto atOnce = [](Editor &e, std::optional<int> level) {
+        return EditorView::regionsToFold(e.doc->highlighter().folds(), level);
+    };
+
+    struct Case {
+        const char *what;
+        std::optional<int> level;
+        // Done while the worker holds the fold-all; its folds are worked out then.
+        std::function<void(Editor &)> meanwhile;
+        std::function<std::vector<FoldRegion>(Editor &)> folded;
+    };
+    const Case cases[] = {
+        {"nothing meanwhile", std::nullopt, [](Editor &) {}, [&](Editor &e) { return atOnce(e, std::nullopt); }},
+        {"level 2", 2, [](Editor &) {}, [&](Editor &e) { return atOnce(e, 2); }},
+        {"a key typed at the start: the folds of the new text",
+         std::nullopt,
+         [](Editor &e) { e.text().replaceText({TextRange(0, 0)}, {QStringLiteral("x")}, QString()); },
+         [&](Editor &e) { return atOnce(e, std::nullopt); }},
+        {"a line taken out of the first function",
+         std::nullopt,
+         [](Editor &e) { e.text().replaceText({TextRange(e.doc->lines().start(2), 9)}, {QString()}, QString()); },
+         [&](Editor &e) { return atOnce(e, std::nullopt); }},
+        {"a toggle comes after it: b unfolded",
+         std::nullopt,
+         [](Editor &e) { e.view->toggleFold(6); },
+         [&](Editor &e) {
+             auto folded = atOnce(e, std::nullopt);
+             folded.erase(folded.begin() + 1);
+             return folded;
+         }},
+        {"unfold all comes after it", std::nullopt, [](Editor &e) { unfoldAll(e); }, [](Editor &) { return std::vector<FoldRegion>(); }},
+        {"fold all at level 2 replaces it", std::nullopt, [](Editor &e) { e.view->foldAll(2); },
+         [&](Editor &e) { return atOnce(e, 2); }},
+    };
+    for (const Case &c : cases) {
+        Editor e(nested + nested + nested);
+        Editor other(e.doc);
+        e.view->foldAll(c.level);
+        ASSERT_EQ(held.size(), 1u) << c.what;
+        EXPECT_TRUE(e.doc->folded().empty()) << c.what << ": nothing before the worker is done";
+        c.meanwhile(e);
+        flushEvents();
+        runHeld();
+        const std::vector<FoldRegion> expected = c.folded(e);
+        EXPECT_EQ(e.doc->folded(), expected) << c.what;
+        // Each view hides what a view made now lays out from the document's folds.
+        Editor fresh(e.doc);
+        for (const Editor *view : {&e, &other}) {
+            ASSERT_EQ(view->text().visibleLineCount(), fresh.text().visibleLineCount()) << c.what;
+            for (qint64 line = 0; line < e.doc->lines().count(); ++line)
+                ASSERT_EQ(view->text().isLineHidden(line), fresh.text().isLineHidden(line)) << c.what << ", line " << line;
+        }
     }
 }
