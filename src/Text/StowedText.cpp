@@ -178,11 +178,21 @@ std::optional<TextSnapshot> stow(const TextSnapshot &text, const QString &folder
     return TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length, std::move(mapping)), units, length});
 }
 
+namespace {
+std::atomic<int> unfinished{0};
+// Held while a task of the queue, or what it hands to the main thread, is to come.
+std::shared_ptr<void> busyToken()
+{
+    ++unfinished;
+    return std::shared_ptr<void>(nullptr, [](void *) { --unfinished; });
+}
+}
+
 void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool()> stopped,
                std::function<void(const TextSnapshot &, const TextSnapshot &)> done)
 {
     stowQueue().async([folder = AppPaths::cache(), text = std::move(text), unlessSharing = std::move(unlessSharing),
-                   stopped = std::move(stopped), done = std::move(done)]() mutable {
+                       stopped = std::move(stopped), done = std::move(done), busy = busyToken()]() mutable {
         const bool shares = text.sharesBufferWith(std::exchange(unlessSharing, TextSnapshot()));
         if (shares || stopped())
             return;
@@ -193,9 +203,23 @@ void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool
                 qWarning("The undo history of a large document stays in memory (%s in %s)", qPrintable(error), qPrintable(folder));
             return;
         }
-        MainQueue::async([done = std::move(done), original = std::move(text), stowed = std::move(*stowed)] { done(original, stowed); });
+        MainQueue::async([done = std::move(done), original = std::move(text), stowed = std::move(*stowed), busy = std::move(busy)] {
+            done(original, stowed);
+        });
     });
 }
+
+void releasePagesLater(TextSnapshot text, TextSnapshot unlessSharing)
+{
+    stowQueue().async([text = std::move(text), unlessSharing = std::move(unlessSharing), busy = busyToken()]() mutable {
+        const auto *mapping = dynamic_cast<const StowMapping *>(text.foreignOwner());
+        // Pages read again come back from the file: nothing is lost either way.
+        if (mapping && !text.sharesBufferWith(std::exchange(unlessSharing, TextSnapshot())))
+            madvise(mapping->address, mapping->bytes, MADV_DONTNEED);
+    });
+}
+
+bool isBusy() { return unfinished.load() > 0; }
 
 void drainForTesting() { stowQueue().drain(); }
 

@@ -37,6 +37,12 @@ std::optional<TextSnapshot> stow(const TextSnapshot &text, const QString &folder
 // answers true. Both texts are read on the worker only.
 void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool()> stopped,
                std::function<void(const TextSnapshot &original, const TextSnapshot &stowed)> done);
+// Gives back the pages of a stowed `text` that have been read, unless `unlessSharing` lies in
+// its buffer too: once the document no longer shows it, only a step keeps it. Later, on the
+// same worker.
+void releasePagesLater(TextSnapshot text, TextSnapshot unlessSharing);
+// Whether a stow or a release asked for has yet to finish (its `done` included).
+bool isBusy();
 
 // For tests: blocks until every stow asked for so far has run (its `done` is then posted).
 void drainForTesting();

@@ -288,8 +288,13 @@ bool TextStorage::apply(const Prepared &p)
 std::shared_ptr<TextStorage::KeptText> TextStorage::keep(TextSnapshot text, const TextSnapshot &made)
 {
     auto kept = std::make_shared<KeptText>(KeptText{std::move(text)});
-    if (kept->text.length() < StowedText::threshold() || StowedText::isStowed(kept->text))
+    if (kept->text.length() < StowedText::threshold())
         return kept;
+    if (StowedText::isStowed(kept->text)) {
+        // Put back by an undo or redo and left again: its pages read meanwhile need not stay.
+        StowedText::releasePagesLater(kept->text, made);
+        return kept;
+    }
     std::weak_ptr<KeptText> step = kept;
     StowedText::stowLater(
         kept->text, made, [step] { return step.expired(); },
