@@ -78,7 +78,8 @@
 //   main_cpu_ms   the main thread's processor time over the same span, which other work on
 //                 the machine does not inflate (a stall on a loaded machine is mostly waiting)
 //   result_s      from the start until the operation's result is in place
-//   settled_s     from the start until nothing it set off is running any more
+//   settled_s     from the start until nothing it set off is running any more (a text an undo
+//                 step keeps, written to its file, included)
 //   peak_x        the process's resident peak during the step (VmHWM, reset just before) ÷ the
 //                 file's bytes
 //   before_x, after_x   the resident size before the step and once it has settled ÷ the bytes
@@ -158,6 +159,7 @@
 #include "Editor/TextEncoding.h"
 #include "Platform/SerialQueue.h"
 #include "Settings/Preferences.h"
+#include "Text/StowedText.h"
 #include "Syntax/LineIndex.h"
 #include "Syntax/SyntaxHighlighter.h"
 #include "Text/TextStorage.h"
@@ -460,7 +462,8 @@ public:
     bool quiet()
     {
         const auto doc = document();
-        return !doc || (!doc->highlighter().isScanning() && !doc->highlighter().isScanOwed() && !doc->statusBusy());
+        return !doc
+               || (!doc->highlighter().isScanning() && !doc->highlighter().isScanOwed() && !doc->statusBusy() && !StowedText::isBusy());
     }
 
     // The file (or `path`) opened afresh in the active pane, every other document closed unsaved
