@@ -21,6 +21,8 @@
 //              caret's line is then on screen
 //   fold-type  after "Plegar todo", a key typed at the start of the text (every collapsed
 //              region moves; each stays collapsed)
+//   fold-click  after "Plegar todo", a click on the first line's fold mark in the gutter (that
+//              region unfolds; the others stay collapsed)
 //   split-lines  the first 100,000 lines selected, then "Un cursor por línea seleccionada"
 //              from its menu item (the most carets it makes)
 //   split-type  a key typed at those carets
@@ -124,6 +126,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -156,6 +159,8 @@
 #include "Editor/ClipboardText.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/EditorDocument.h"
+#include "Editor/EditorView.h"
+#include "Editor/GutterView.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/SerialQueue.h"
 #include "Settings/Preferences.h"
@@ -551,6 +556,21 @@ public:
         QCoreApplication::sendEvent(target, &press);
         QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
         QCoreApplication::sendEvent(target, &release);
+    }
+    // A click on the fold mark of a line on screen, in the editor's gutter.
+    void clickFoldMark(qint64 line)
+    {
+        GutterView *gutter = static_cast<EditorView *>(view()->editorView())->gutter();
+        const auto row = view()->caretRect(document()->lines().start(line));
+        if (!row)
+            fail("the line is not on screen");
+        const QPointF inViewport(0, row->center().y());
+        const QPointF point(gutter->width() - 7, gutter->mapFromGlobal(view()->viewport()->mapToGlobal(inViewport)).y());
+        const QPointF global = gutter->mapToGlobal(point);
+        QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(gutter, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(gutter, &release);
     }
     // The menu item of a command, triggered.
     void menu(const char *id)
@@ -1289,6 +1309,21 @@ std::vector<Step> steps()
                        return doc->storage().text(TextRange(0, 1)) == QStringLiteral("x")
                               && doc->folded().size() == doc->highlighter().folds().size() && !b.view()->isLineHidden(0)
                               && b.view()->isLineHidden(1) && b.view()->isLineHidden(lines - 3) && !b.view()->isLineHidden(lines - 2);
+                   }});
+    // After "Plegar todo", a click on the fold mark of the first line: that region unfolds.
+    all.push_back({"fold-click",
+                   [](Bench &b) {
+                       b.ensureFresh();
+                       b.menu("fold.all");
+                       b.waitUntil([&] { return !b.document()->folded().empty(); }); // lands on a later turn
+                       b.changed();
+                       b.view()->setSelectedRange(TextRange(0, 0));
+                   },
+                   [](Bench &b) { b.clickFoldMark(0); }, [](Bench &b) { return !b.view()->isLineHidden(1); },
+                   [](Bench &b) {
+                       const auto doc = b.document();
+                       return doc->folded().size() + 1 == doc->highlighter().folds().size() && !b.view()->isLineHidden(2)
+                              && b.view()->isLineHidden(4) && b.view()->isLineHidden(doc->lines().count() - 3);
                    }});
     // A caret at the end of each of the most lines the command takes, then a key typed at all.
     all.push_back({"split-lines", [](Bench &b) { b.ensureFresh(); },

@@ -552,6 +552,15 @@ void EditorDocument::setFolded(std::vector<FoldRegion> folded)
     ++foldedVersion_;
 }
 
+void EditorDocument::changeFolded(const std::function<void(std::vector<FoldRegion> &)> &change)
+{
+    settleFolds();
+    change(folded_);
+    foldedInOrder_ = std::is_sorted(folded_.begin(), folded_.end(),
+                                    [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; });
+    ++foldedVersion_;
+}
+
 bool EditorDocument::isFolded(const FoldRegion &region) const
 {
     if (!foldedInOrder_)

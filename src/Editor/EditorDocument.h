@@ -197,6 +197,9 @@ public:
     // settled first). Once it has landed on its own, `settle` does nothing.
     void setPendingFolds(std::function<void()> settle);
     void settleFolds();
+    // Changes the collapsed folds in place (after settling a pending change): one region folded
+    // or unfolded among the millions "Plegar todo" leaves copies none of the others.
+    void changeFolded(const std::function<void(std::vector<FoldRegion> &)> &change);
     // Whether folded() comes in order of the regions' starts, as "Plegar todo" leaves millions
     // of them: then a region is found by a search instead of a walk of them all.
     bool foldedInOrder() const { return foldedInOrder_; }

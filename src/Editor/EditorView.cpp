@@ -444,12 +444,10 @@ void EditorView::landFoldAll(bool now)
 
 void EditorView::unfold(const FoldRegion &region)
 {
-    document_->settleFolds();
-    std::vector<FoldRegion> kept;
-    for (const FoldRegion &f : document_->folded())
-        if (!(f == region))
-            kept.push_back(f);
-    setFolded(std::move(kept));
+    document_->changeFolded([&](std::vector<FoldRegion> &folded) {
+        folded.erase(std::remove(folded.begin(), folded.end(), region), folded.end());
+    });
+    postFoldsChanged();
 }
 
 void EditorView::toggleFold(qint64 line)
@@ -458,14 +456,17 @@ void EditorView::toggleFold(qint64 line)
     const auto region = document_->highlighter().fold(line);
     if (!region)
         return;
-    std::vector<FoldRegion> folded = document_->folded();
-    const auto it = std::find(folded.begin(), folded.end(), *region);
-    if (it != folded.end()) {
-        folded.erase(it);
-        setFolded(std::move(folded));
-    } else {
-        setFolded(foldedWith(folded, *region));
-    }
+    const bool folded = document_->isFolded(*region);
+    document_->changeFolded([&](std::vector<FoldRegion> &list) {
+        if (folded) {
+            list.erase(std::find(list.begin(), list.end(), *region));
+        } else {
+            // Those it holds go; it comes last.
+            list.erase(std::remove_if(list.begin(), list.end(), [&](const FoldRegion &f) { return contains(*region, f); }), list.end());
+            list.push_back(*region);
+        }
+    });
+    postFoldsChanged();
 }
 
 void EditorView::unfoldIfNeeded(qint64 offset)
