@@ -28,8 +28,10 @@ inline qint64 backgroundUnits = 256 * 1024;
 // From this many units on, a text that a job replaces whole (Job::wholeText) shows plain while
 // the job runs: its tokens and folds go at the start rather than when the result lands, so they
 // are not held beside the old text and the new one where memory peaks (on a text of short lines
-// they take a quarter of the text's own size). Tests lower it.
-inline qint64 plainWhileReplacedUnits = qint64(1) << 22;
+// they take a quarter of the text's own size). Only texts of 64 MB and more: below that the
+// memory is small beside what a plain screen costs the user, and a replace all of a few
+// matches keeps its colours and rescans only where it changed. Tests lower it.
+inline qint64 plainWhileReplacedUnits = qint64(1) << 25;
 
 // Asked by the work now and then: once the user has stopped the job, what it hands back is
 // dropped, so it may as well end.
