@@ -8,7 +8,10 @@
 //   where the file system lacks it, mkstemp and an unlink at once), mode 0600, in the program's
 //   cache folder; it holds the user's own text and goes when its mapping does, at the latest when
 //   the program ends. Only this process ever holds it, and nobody can shrink a file no one else
-//   can reach, which is the one way reading a mapping of it could fault (SIGBUS).
+//   can reach: short of a disk failing under it, that is the one way reading a mapping of it
+//   could fault (SIGBUS).
+// - A stowed text that a step takes back from the document gives back the pages read while it
+//   was shown; reading it again brings them back from the file.
 // - A stowed text is all or nothing: every byte count is checked and the file is synced before
 //   it is mapped; on any failure nothing is mapped, the file goes, and the caller keeps the text
 //   it has.
