@@ -203,8 +203,10 @@ void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool
                 qWarning("The undo history of a large document stays in memory (%s in %s)", qPrintable(error), qPrintable(folder));
             return;
         }
-        MainQueue::async([done = std::move(done), original = std::move(text), stowed = std::move(*stowed), busy = std::move(busy)] {
+        MainQueue::async([done = std::move(done), original = std::move(text), stowed = std::move(*stowed), busy = std::move(busy)]() mutable {
             done(original, stowed);
+            // Freeing hundreds of megabytes takes a while: not on the main thread.
+            stowQueue().async([dropped = std::move(original), busy = std::move(busy)] {});
         });
     });
 }

@@ -37,7 +37,7 @@ std::optional<TextSnapshot> stow(const TextSnapshot &text, const QString &folder
 // Stows `text` on a worker of its own, one text after another, then hands it and what it became
 // to `done` on the main thread; nothing comes when `text` lies partly in a buffer of
 // `unlessSharing` (stowing would free nothing), on failure (after a warning), or once `stopped`
-// answers true. Both texts are read on the worker only.
+// answers true. Both texts are read on the worker only, and `text` is let go there too.
 void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool()> stopped,
                std::function<void(const TextSnapshot &original, const TextSnapshot &stowed)> done);
 // Gives back the pages of a stowed `text` that have been read, unless `unlessSharing` lies in
