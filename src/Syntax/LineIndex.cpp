@@ -136,10 +136,11 @@ void LineIndex::rebuild(QStringView text)
 
 void LineIndex::rebuild(const TextSnapshot &text)
 {
-    // The pieces are scanned in place: no copy of the text, whatever its size.
+    // The pieces are scanned in place (no copy of the text, whatever its size), but for a text
+    // mapped back from a file, read a slice at a time through its descriptor.
     rebuildFrom(text.length(), [&text](TextRange range, const auto &visit) {
         qint64 base = range.location;
-        text.forEachChunk(range, [&](QStringView chunk) {
+        text.forEachChunkRead(range, [&](QStringView chunk) {
             visit(chunk, base);
             base += chunk.size();
             return true;

@@ -23,12 +23,39 @@ std::atomic<qint64> thresholdForTesting{0};
 std::atomic<StowedText::WriteFunction> writeForTesting{nullptr};
 
 struct StowMapping final : TextRope::ForeignUnits {
-    StowMapping(void *address, size_t bytes) : address(address), bytes(bytes) {}
-    ~StowMapping() override { munmap(address, bytes); }
+    StowMapping(void *address, size_t bytes, int fd) : address(address), bytes(bytes), fd(fd) {}
+    ~StowMapping() override
+    {
+        munmap(address, bytes);
+        close(fd);
+    }
     StowMapping(const StowMapping &) = delete;
     StowMapping &operator=(const StowMapping &) = delete;
+    // From the file cache, without faulting the mapping's pages in: a pass over the whole text
+    // (the line feeds, when an undo puts it back) costs a copy instead of a fault a page.
+    bool read(const char16_t *from, qint64 units, char16_t *dest) const override
+    {
+        const auto *base = static_cast<const char16_t *>(address);
+        if (from < base || units < 0 || size_t(from - base + units) * sizeof(char16_t) > bytes)
+            return false;
+        auto *out = reinterpret_cast<char *>(dest);
+        size_t left = size_t(units) * sizeof(char16_t);
+        off_t at = off_t(from - base) * off_t(sizeof(char16_t));
+        while (left > 0) {
+            const ssize_t n = pread(fd, out, left, at);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            out += n;
+            at += n;
+            left -= size_t(n);
+        }
+        return true;
+    }
     void *address;
     size_t bytes;
+    int fd;
 };
 
 QString stowError(const char *what, int error) { return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(strerror(error))); }
@@ -167,13 +194,13 @@ std::optional<TextSnapshot> stow(const TextSnapshot &text, const QString &folder
         return std::nullopt;
     }
     void *address = mmap(nullptr, bytes, PROT_READ, MAP_SHARED, fd, 0);
-    const int mapError = errno;
-    closed(); // the mapping keeps the file
     if (address == MAP_FAILED) {
-        *error = stowError("mapping the undo history", mapError);
+        *error = stowError("mapping the undo history", errno);
+        closed();
         return std::nullopt;
     }
-    auto mapping = std::make_shared<const StowMapping>(address, bytes);
+    // The mapping keeps the descriptor, to read through it.
+    auto mapping = std::make_shared<const StowMapping>(address, bytes, fd);
     const auto *units = static_cast<const char16_t *>(address);
     return TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length, std::move(mapping)), units, length});
 }

@@ -557,6 +557,34 @@ void TextSnapshot::forEachChunk(TextRange range, const std::function<bool(QStrin
     walk(root_.get(), 0, r.location, r.end(), visit);
 }
 
+void TextSnapshot::forEachChunkRead(TextRange range, const std::function<bool(QStringView)> &visit) const
+{
+    const TextRange r = range.clamped(length());
+    if (r.isEmpty())
+        return;
+    constexpr qint64 sliceUnits = 32768;
+    std::unique_ptr<char16_t[]> slice;
+    const std::vector<TextRange> ranges{r};
+    size_t next = 0;
+    auto chunk = [&](size_t, const Node &node, const Entry &e, qint64 offset, qint64 length) {
+        const char16_t *from = e.data + offset;
+        const ForeignUnits *owner = node.owner(e.data)->owner.get();
+        if (!owner)
+            return visit(QStringView(from, length));
+        if (!slice)
+            slice.reset(new char16_t[sliceUnits]);
+        for (qint64 done = 0; done < length;) {
+            const qint64 n = std::min(sliceUnits, length - done);
+            const bool read = owner->read(from + done, n, slice.get());
+            if (!visit(read ? QStringView(slice.get(), n) : QStringView(from + done, n)))
+                return false;
+            done += n;
+        }
+        return true;
+    };
+    walkRanges(root_.get(), 0, ranges, next, chunk);
+}
+
 void TextSnapshot::forEachChunk(const std::vector<TextRange> &ranges, const std::function<bool(size_t, QStringView)> &visit) const
 {
     size_t next = 0;

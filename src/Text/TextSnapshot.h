@@ -61,6 +61,16 @@ std::shared_ptr<const Buffer> newAppendBuffer(qint64 capacity, char16_t **writab
 // last piece over them goes.
 struct ForeignUnits {
     virtual ~ForeignUnits() = default;
+    // Copies `units` units from `from` (inside the units it keeps) to `dest` without touching
+    // their pages in this process (a mapped file read through its descriptor, whose first
+    // touch of each page costs a fault); false when it cannot, and the caller reads in place.
+    virtual bool read(const char16_t *from, qint64 units, char16_t *dest) const
+    {
+        (void)from;
+        (void)units;
+        (void)dest;
+        return false;
+    }
 };
 // A buffer over `length` units that `owner` keeps.
 std::shared_ptr<const Buffer> newForeignBuffer(const char16_t *units, qint64 length, std::shared_ptr<const ForeignUnits> owner);
@@ -99,6 +109,10 @@ public:
     // Visits the units of `range` (clamped) piece by piece, in order, without copying;
     // `visit` returns false to stop early.
     void forEachChunk(TextRange range, const std::function<bool(QStringView chunk)> &visit) const;
+    // The same, but units whose owner can read them elsewhere (ForeignUnits::read) come a slice
+    // at a time through a buffer of the call's own: one pass over a text mapped back from a
+    // file costs no page faults. For passes that read every unit once (the line feeds).
+    void forEachChunkRead(TextRange range, const std::function<bool(QStringView chunk)> &visit) const;
     // The same for several ranges (ascending, none overlapping another, inside the text) in
     // one descent of the tree: `visit` gets the index of the range a chunk belongs to.
     void forEachChunk(const std::vector<TextRange> &ranges, const std::function<bool(size_t range, QStringView chunk)> &visit) const;

@@ -154,6 +154,31 @@ TEST_F(Stowing, WritesEveryUnitInOrderOrNothing)
     EXPECT_FALSE(StowedText::stow(TextSnapshot(small), QDir::tempPath(), [] { return true; }, &error));
 }
 
+// A pass that reads a stowed text through its file (the line feeds, when an undo puts it back)
+// sees the units the mapping holds, across slices and beside pieces kept in memory.
+TEST_F(Stowing, ReadingThroughTheFileGivesTheUnitsOfTheMapping)
+{
+    QString flat;
+    for (int i = 0; flat.size() < 100000; ++i)
+        flat += QStringLiteral("l\u00ednea %1 \u4e2d\U0001F600\n").arg(i);
+    QString error;
+    const std::optional<TextSnapshot> made = StowedText::stow(TestSupport::inPieces(flat, {7, 40000}), QDir::tempPath(), {}, &error);
+    ASSERT_TRUE(made) << qPrintable(error);
+    // Typed text between stretches of the file, as after edits on a text an undo put back.
+    const TextSnapshot edited = made->replaced(TextRange(50000, 3), TextSnapshot(QStringLiteral("ab\ncd")))
+                                    .replaced(TextRange(10, 0), TextSnapshot(QStringLiteral("x")));
+    const QString expected = edited.toString();
+    const TextRange ranges[] = {{0, edited.length()}, {1, 32768}, {32760, 40000}, {49990, 30}, {edited.length() - 5, 5}, {0, 0}};
+    for (const TextRange r : ranges) {
+        QString read;
+        edited.forEachChunkRead(r, [&read](QStringView chunk) {
+            read += chunk;
+            return true;
+        });
+        EXPECT_EQ(read, expected.mid(r.location, r.length)) << r.location << "+" << r.length;
+    }
+}
+
 // Large replacements undone and redone once their texts are stowed: the same texts, the kept one
 // put back whole from its file (also after a key typed on it and undone), the text of a buffer
 // the new text still holds left in memory. Each edit starts from a text in two pieces.
