@@ -513,6 +513,14 @@ public:
             openFresh();
     }
     void changed() { fresh_ = false; }
+    // "Plegar todo" on the fresh file, until its folds land (on a worker for many regions).
+    void foldAllLanded()
+    {
+        ensureFresh();
+        menu("fold.all");
+        waitUntil([&] { return !document()->folded().empty(); });
+        changed();
+    }
     // The file as opened with `text` inserted at the start of its middle line (so in pieces, as
     // after typing).
     void freshEditedInMiddle(const QString &text)
@@ -1279,10 +1287,7 @@ std::vector<Step> steps()
     // After "Plegar todo" and Ctrl+End, "Desplegar todo": the caret's line stays on screen.
     all.push_back({"unfold-all",
                    [](Bench &b) {
-                       b.ensureFresh();
-                       b.menu("fold.all");
-                       b.waitUntil([&] { return !b.document()->folded().empty(); }); // lands on a later turn
-                       b.changed();
+                       b.foldAllLanded();
                        b.key(Qt::Key_End, Qt::ControlModifier);
                    },
                    [](Bench &b) { b.menu("fold.unfoldAll"); }, [](Bench &b) { return b.document()->folded().empty(); },
@@ -1294,10 +1299,7 @@ std::vector<Step> steps()
     // After "Plegar todo", a key typed at the start of the text: every collapsed region moves.
     all.push_back({"fold-type",
                    [](Bench &b) {
-                       b.ensureFresh();
-                       b.menu("fold.all");
-                       b.waitUntil([&] { return !b.document()->folded().empty(); }); // lands on a later turn
-                       b.changed();
+                       b.foldAllLanded();
                        b.view()->setSelectedRange(TextRange(0, 0));
                    },
                    [](Bench &b) { b.key(Qt::Key_X, Qt::NoModifier, QStringLiteral("x")); },
@@ -1313,10 +1315,7 @@ std::vector<Step> steps()
     // After "Plegar todo", a click on the fold mark of the first line: that region unfolds.
     all.push_back({"fold-click",
                    [](Bench &b) {
-                       b.ensureFresh();
-                       b.menu("fold.all");
-                       b.waitUntil([&] { return !b.document()->folded().empty(); }); // lands on a later turn
-                       b.changed();
+                       b.foldAllLanded();
                        b.view()->setSelectedRange(TextRange(0, 0));
                    },
                    [](Bench &b) { b.clickFoldMark(0); }, [](Bench &b) { return !b.view()->isLineHidden(1); },
