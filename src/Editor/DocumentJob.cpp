@@ -93,8 +93,14 @@ bool start(EditorDocument &document, Job job)
         colours.noteTextChanged();
         plainVersion = colours.textVersion();
     }
+    // The text it replaces is written out while the job works, so that the undo step keeping it
+    // lets it go as the result lands: not held beside the new one while the new colours come.
+    const bool stowsAhead = job.wholeText && document.storage().length() >= plainWhileReplacedUnits;
+    if (stowsAhead)
+        document.storage().stowAhead();
     pool().async([document = QPointer<EditorDocument>(&document), text = document.storage().snapshot(),
-                  version = document.editVersion(), work = std::move(work), stop, hold, job = std::move(job), plainVersion]() mutable {
+                  version = document.editVersion(), work = std::move(work), stop, hold, job = std::move(job), plainVersion,
+                  stowsAhead]() mutable {
         Landing landing;
         if (!stop.requested()) {
             // Computations deep in the work that take no stop of their own watch this one.
@@ -104,12 +110,16 @@ bool start(EditorDocument &document, Job job)
         // What a job over a large text built and dropped stays with the allocator otherwise.
         const bool large = text.length() >= largeText;
         text = TextSnapshot(); // the text it read goes as soon as it is read
-        MainQueue::async([document, version, stop, hold, job = std::move(job), landing = std::move(landing), large, plainVersion]() mutable {
+        MainQueue::async([document, version, stop, hold, job = std::move(job), landing = std::move(landing), large, plainVersion,
+                          stowsAhead]() mutable {
             // Once the landing, if any, is done: a text left as it was gets its colours back (an
-            // edit meanwhile, or the landing's own, asked for a scan already).
-            const auto recolour = qScopeGuard([&document, plainVersion] {
+            // edit meanwhile, or the landing's own, asked for a scan already), and its copy
+            // written ahead, unless the landing's undo step took it, goes.
+            const auto recolour = qScopeGuard([&document, plainVersion, stowsAhead] {
                 if (document && plainVersion >= 0 && document->highlighter().textVersion() == plainVersion)
                     document->highlighter().invalidate();
+                if (document && stowsAhead)
+                    document->storage().dropStowAhead();
             });
             if (large)
                 giveBackFreedPagesSoon();

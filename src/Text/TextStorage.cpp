@@ -265,7 +265,7 @@ bool TextStorage::apply(const Prepared &p)
     if (undo_ && undo_->isUndoRegistrationEnabled()) {
         QPointer<TextStorage> self(this);
         // Shared, packed: a long list stays with the step for as long as the history holds it.
-        undo_->registerUndo([self, made = p.after_, restored = keep(p.before_, p.after_), changes = p.changes_, madeId,
+        undo_->registerUndo([self, made = p.after_, restored = keep(p.before_, p.after_, true), changes = p.changes_, madeId,
                              restoredId = textId_] {
             if (!self)
                 return;
@@ -285,8 +285,30 @@ bool TextStorage::apply(const Prepared &p)
     return true;
 }
 
-std::shared_ptr<TextStorage::KeptText> TextStorage::keep(TextSnapshot text, const TextSnapshot &made)
+void TextStorage::stowAhead()
 {
+    ahead_.reset();
+    if (text_.length() < StowedText::threshold() || StowedText::isStowed(text_))
+        return;
+    auto kept = std::make_shared<KeptText>(KeptText{text_});
+    std::weak_ptr<KeptText> held = kept;
+    StowedText::stowLater(
+        text_, TextSnapshot(), [held] { return held.expired(); },
+        [held](const TextSnapshot &original, const TextSnapshot &stowed) {
+            // Still shown, the text stays in memory through the document until it is replaced.
+            if (const std::shared_ptr<KeptText> k = held.lock(); k && k->text.isCopyOf(original))
+                k->text = stowed;
+        });
+    ahead_ = std::move(kept);
+    aheadId_ = textId_;
+}
+
+std::shared_ptr<TextStorage::KeptText> TextStorage::keep(TextSnapshot text, const TextSnapshot &made, bool whole)
+{
+    // The text stowed ahead of this step, or being stowed: the step takes it as it is.
+    if (std::shared_ptr<KeptText> ahead = std::exchange(ahead_, nullptr);
+        ahead && whole && aheadId_ == textId_ && ahead->text.length() == text.length())
+        return ahead;
     auto kept = std::make_shared<KeptText>(KeptText{std::move(text)});
     if (kept->text.length() < StowedText::threshold())
         return kept;
@@ -323,7 +345,7 @@ void TextStorage::applyReplacement(TextRange range, TextSnapshot newText, qint64
 {
     const quint64 madeId = takeNextId();
     if (undo_ && undo_->isUndoRegistrationEnabled()) {
-        const std::shared_ptr<KeptText> removed = keep(text_.slice(range), newText);
+        const std::shared_ptr<KeptText> removed = keep(text_.slice(range), newText, range == TextRange(0, length()));
         const TextRange after(range.location, insertedLength);
         QPointer<TextStorage> self(this);
         undo_->registerUndo([self, after, removed, madeId, restoredId = textId_] {

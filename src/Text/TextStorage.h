@@ -125,6 +125,12 @@ public:
     bool canApply(const Prepared &prepared) const { return text_.isCopyOf(prepared.before_); }
     // Replaces the whole text, sharing `text`'s buffer (no copy).
     void setText(const QString &text);
+    // A long job is about to replace the whole text: a large one is stowed now, while the job
+    // works, so that the undo step keeping it lets it go as soon as the replacement lands rather
+    // than holding it beside the new text until a stow made then ends. The next step of any
+    // other edit drops it, and so does dropStowAhead().
+    void stowAhead();
+    void dropStowAhead() { ahead_.reset(); }
     // Notes an attributes-only change (no characters changed) for the edit notification.
     void noteAttributesChanged(TextRange range);
 
@@ -171,7 +177,8 @@ private:
     };
     // `text`, kept by a new step whose edit made `made`: stowed once the step is made when it is
     // large and lies in none of the buffers `made` holds (the document would hold them anyway).
-    std::shared_ptr<KeptText> keep(TextSnapshot text, const TextSnapshot &made);
+    // `whole`: `text` is the whole text, which a stow ahead may hold already.
+    std::shared_ptr<KeptText> keep(TextSnapshot text, const TextSnapshot &made, bool whole);
     // The id of the text an edit makes: the one an undo or redo gives back, or a new one.
     quint64 takeNextId();
     TextSnapshot makeInsert(QStringView text);
@@ -187,6 +194,9 @@ private:
     quint64 lastId_ = 0;
     quint64 restoringId_ = 0;
     QPointer<UndoManager> undo_;
+    // The text stowAhead() is stowing, or stowed, and the id of the text it is.
+    std::shared_ptr<KeptText> ahead_;
+    quint64 aheadId_ = 0;
 
     // Typed text is appended to the current append buffer, and a piece that ends where the
     // buffer's filled part ends is grown in place instead of adding a piece per keystroke.

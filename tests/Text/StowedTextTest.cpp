@@ -242,6 +242,48 @@ TEST_F(Stowing, UndoAndRedoPutBackTheStowedTextsWhole)
     }
 }
 
+// A whole text stowed ahead of its replacement: the step takes the written copy as the
+// replacement lands (its undo puts back the mapping at once, though no write can end now); an
+// edit in between, or a replacement of part of the text, leaves it and keeps as before.
+TEST_F(Stowing, ATextStowedAheadIsTakenByTheStepThatReplacesItWhole)
+{
+    const QString start = QStringLiteral("one two three four\n");
+    struct Case {
+        const char *name;
+        bool keyFirst, whole;
+        bool undoneStowed;
+    };
+    const Case cases[] = {
+        {"replaced whole", false, true, true},
+        {"a key typed first", true, true, false},
+        {"part replaced", false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TextStorage s(start);
+        UndoManager undo;
+        s.setUndoManager(&undo);
+        s.stowAhead();
+        settle();
+        if (c.keyFirst)
+            s.replace(TextRange(0, 0), QStringLiteral("k"));
+        const QString before = s.string();
+        holdWrites(); // no stow made from now on can end
+        const TextRange range = c.whole ? TextRange(0, s.length()) : TextRange(0, 12);
+        s.replace(range, QStringLiteral("new text, long enough\n"));
+        const QString after = s.string();
+        undo.undo();
+        EXPECT_EQ(s.string(), before);
+        EXPECT_EQ(stowed(s), c.undoneStowed);
+        undo.redo();
+        EXPECT_EQ(s.string(), after);
+        releaseWrites();
+        settle();
+        undo.undo();
+        EXPECT_EQ(s.string(), before);
+    }
+}
+
 // Undone before its text was written: the step's text comes back from memory, the stow that
 // was under way is dropped, and the redo step's own text is stowed.
 TEST_F(Stowing, UndoBeforeTheStowEndsPutsBackTheTextInMemory)
