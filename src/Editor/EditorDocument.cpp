@@ -545,11 +545,7 @@ void EditorDocument::settleFolds()
 
 void EditorDocument::setFolded(std::vector<FoldRegion> folded)
 {
-    settleFolds();
-    folded_ = std::move(folded);
-    foldedInOrder_ = std::is_sorted(folded_.begin(), folded_.end(),
-                                    [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; });
-    ++foldedVersion_;
+    changeFolded([&folded](std::vector<FoldRegion> &list) { list = std::move(folded); });
 }
 
 void EditorDocument::changeFolded(const std::function<void(std::vector<FoldRegion> &)> &change)

@@ -326,20 +326,11 @@ void EditorView::setFolded(std::vector<FoldRegion> folded)
 
 namespace {
 
-bool contains(const FoldRegion &outer, const FoldRegion &inner)
+// Every region of `folded` that `region` contains goes, and `region` comes last.
+void foldInto(std::vector<FoldRegion> &folded, const FoldRegion &region)
 {
-    return outer.hideStart <= inner.hideStart && inner.hideEnd <= outer.hideEnd;
-}
-
-// Every region of `folded` that `region` contains is dropped and `region` appended.
-std::vector<FoldRegion> foldedWith(const std::vector<FoldRegion> &folded, const FoldRegion &region)
-{
-    std::vector<FoldRegion> out;
-    for (const FoldRegion &f : folded)
-        if (!contains(region, f))
-            out.push_back(f);
-    out.push_back(region);
-    return out;
+    folded.erase(std::remove_if(folded.begin(), folded.end(), [&](const FoldRegion &f) { return region.contains(f); }), folded.end());
+    folded.push_back(region);
 }
 
 } // namespace
@@ -365,10 +356,10 @@ void EditorView::foldCurrent()
         toggleFold(document_->lines().line(caret));
         return;
     }
-    const auto &folded = document_->folded();
-    if (std::find(folded.begin(), folded.end(), *best) != folded.end())
+    if (document_->isFolded(*best))
         return;
-    setFolded(foldedWith(folded, *best));
+    document_->changeFolded([&](std::vector<FoldRegion> &folded) { foldInto(folded, *best); });
+    postFoldsChanged();
 }
 
 void EditorView::unfoldCurrent()
@@ -408,10 +399,14 @@ void EditorView::foldAll(std::optional<int> level)
             return;
         }
     }
-    // The highlighter's regions are copied into the list that becomes the document's: no other
-    // list of millions is made.
-    std::vector<FoldRegion> regions;
-    colours.collectFolds(regions);
+    foldAllHere(level);
+}
+
+void EditorView::foldAllHere(std::optional<int> level)
+{
+    // A copy of the highlighter's regions becomes the document's list, chosen in place: no
+    // other list of millions is made.
+    std::vector<FoldRegion> regions = document_->highlighter().folds();
     FoldAllJob::choose(regions, level, document_->storage().length());
     setFolded(std::move(regions));
 }
@@ -426,14 +421,10 @@ void EditorView::landFoldAll(bool now)
     if (document_->editVersion() != foldAllEditVersion_ || colours.textVersion() != foldAllTextVersion_
         || colours.version() != foldAllScanVersion_) {
         // Worked out for a text or colours that changed meanwhile: again, from the current ones.
-        if (now) {
-            std::vector<FoldRegion> regions;
-            colours.collectFolds(regions);
-            FoldAllJob::choose(regions, job->level(), document_->storage().length());
-            setFolded(std::move(regions));
-        } else {
+        if (now)
+            foldAllHere(job->level());
+        else
             foldAll(job->level());
-        }
         return;
     }
     document_->setFolded(std::move(result.folded));
@@ -458,13 +449,10 @@ void EditorView::toggleFold(qint64 line)
         return;
     const bool folded = document_->isFolded(*region);
     document_->changeFolded([&](std::vector<FoldRegion> &list) {
-        if (folded) {
+        if (folded)
             list.erase(std::find(list.begin(), list.end(), *region));
-        } else {
-            // Those it holds go; it comes last.
-            list.erase(std::remove_if(list.begin(), list.end(), [&](const FoldRegion &f) { return contains(*region, f); }), list.end());
-            list.push_back(*region);
-        }
+        else
+            foldInto(list, *region);
     });
     postFoldsChanged();
 }

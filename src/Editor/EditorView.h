@@ -140,6 +140,8 @@ private:
     // Lands the fold-all worked out on the worker; one made stale by a change meanwhile is
     // worked out again (at once when `now`).
     void landFoldAll(bool now);
+    // foldAll(level) worked out here, at once.
+    void foldAllHere(std::optional<int> level);
     void watchScreen();
 
     std::shared_ptr<EditorDocument> document_;

@@ -26,12 +26,32 @@ SerialQueue &foldAllQueue()
     return *q;
 }
 
-bool regionEncloses(const FoldRegion &outer, const FoldRegion &inner)
+bool foldStartsBefore(const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; }
+
+// By start, the larger first at one start: the order the highlighter lists its regions in.
+bool precedes(const FoldRegion &x, const FoldRegion &y)
 {
-    return outer.hideStart <= inner.hideStart && inner.hideEnd <= outer.hideEnd;
+    return x.hideStart != y.hideStart ? x.hideStart < y.hideStart : x.hideEnd > y.hideEnd;
 }
 
-bool foldStartsBefore(const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; }
+// Told the regions in that order, says which are outermost: no other, different region told
+// before contains them.
+class OutermostWalk
+{
+public:
+    bool next(const FoldRegion &r)
+    {
+        const bool outermost = !any_ || !widest_.contains(r) || widest_ == r;
+        if (!any_ || r.hideEnd > widest_.hideEnd)
+            widest_ = r;
+        any_ = true;
+        return outermost;
+    }
+
+private:
+    bool any_ = false;
+    FoldRegion widest_;
+};
 
 } // namespace
 
@@ -109,9 +129,6 @@ std::vector<FoldRegion> FoldAllJob::regionsToFold(const std::vector<FoldRegion> 
 {
     // One pass over the regions by start (the larger first on a tie), with a stack of the
     // regions that enclose the current one; never a comparison of every pair.
-    const auto precedes = [](const FoldRegion &x, const FoldRegion &y) {
-        return x.hideStart != y.hideStart ? x.hideStart < y.hideStart : x.hideEnd > y.hideEnd;
-    };
     // The highlighter's list (one a line, by start) is in that order already: no list of its
     // order is made for millions.
     std::vector<size_t> order;
@@ -127,18 +144,8 @@ std::vector<FoldRegion> FoldAllJob::regionsToFold(const std::vector<FoldRegion> 
     };
     std::vector<char> chosen(regions.size(), 0);
     if (!level) {
-        // The outermost: no other, different region contains them.
-        bool any = false;
-        FoldRegion widest;
-        inOrder([&](size_t i) {
-            const FoldRegion &r = regions[i];
-            const bool inside = any && regionEncloses(widest, r) && !(widest == r);
-            chosen[i] = !inside;
-            if (!any || r.hideEnd > widest.hideEnd) {
-                widest = r;
-                any = true;
-            }
-        });
+        OutermostWalk walk;
+        inOrder([&](size_t i) { chosen[i] = walk.next(regions[i]); });
     } else {
         std::vector<FoldRegion> stack; // strict enclosers of the current region, outermost first
         inOrder([&](size_t i) {
@@ -161,9 +168,6 @@ void FoldAllJob::choose(std::vector<FoldRegion> &regions, std::optional<int> lev
 {
     regions.erase(std::remove_if(regions.begin(), regions.end(), [length](const FoldRegion &f) { return f.hideEnd > length; }),
                   regions.end());
-    const auto precedes = [](const FoldRegion &x, const FoldRegion &y) {
-        return x.hideStart != y.hideStart ? x.hideStart < y.hideStart : x.hideEnd > y.hideEnd;
-    };
     if (level || !std::is_sorted(regions.begin(), regions.end(), precedes)) {
         regions = regionsToFold(regions, level);
         return;
@@ -171,15 +175,10 @@ void FoldAllJob::choose(std::vector<FoldRegion> &regions, std::optional<int> lev
     // The outermost in one walk of the list, which comes by start (the larger first at one
     // start), chosen in place: no other list of millions is made.
     size_t kept = 0;
-    bool any = false;
-    FoldRegion widest;
-    for (const FoldRegion &r : regions) {
-        if (!any || !regionEncloses(widest, r) || widest == r)
+    OutermostWalk walk;
+    for (const FoldRegion &r : regions)
+        if (walk.next(r))
             regions[kept++] = r;
-        if (!any || r.hideEnd > widest.hideEnd)
-            widest = r;
-        any = true;
-    }
     regions.resize(kept);
     if (regions.size() < regions.capacity() / 2)
         regions.shrink_to_fit();

@@ -856,13 +856,6 @@ const std::vector<FoldRegion> &SyntaxHighlighter::folds() const
     return folds_;
 }
 
-void SyntaxHighlighter::collectFolds(std::vector<FoldRegion> &out) const
-{
-    // Whether a region fits is found by walking its lines, long for regions around millions of
-    // them: the answer is kept (folds()) and copied.
-    out = folds();
-}
-
 std::optional<SyntaxHighlighter::FoldSource> SyntaxHighlighter::foldSource() const
 {
     if (!sinceTokens_.empty() || lines_.count() == 0 || !storage_)

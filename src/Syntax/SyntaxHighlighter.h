@@ -123,9 +123,6 @@ public:
     // The fold regions that fit the current text: one per line, ordered by hideStart (worked
     // out on first use after each change).
     const std::vector<FoldRegion> &folds() const;
-    // The same regions copied into `out`, which "Plegar todo" then chooses from in place and
-    // hands to the document: no third list of millions is made.
-    void collectFolds(std::vector<FoldRegion> &out) const;
     // What folds() is worked out from, for a worker: copies of the folds as scanned and a
     // snapshot of the text they describe (the worker indexes its lines: a copy of the line index
     // would be made here, on the main thread); none when edits came after the last scan.
@@ -209,7 +206,7 @@ private:
     qint64 textLength() const;
     // Whether a fold of the current text hides at least one whole line.
     bool fits(const FoldRegion &f) const;
-    // collectFolds() when no edit came after the scan: in one walk over the lines.
+    // folds() (and foldsOf()) when no edit came after the scan: in one walk over the lines.
     static void wholeScanFolds(const FoldList &raw, const FoldList &indent, const LineIndex &lines, qint64 length,
                                std::vector<FoldRegion> &out);
 

@@ -79,6 +79,8 @@ struct FoldRegion {
     std::int32_t hideStart = 0;
     std::int32_t hideEnd = 0;
 
+    // Whether `inner` lies within this region (itself included).
+    constexpr bool contains(const FoldRegion &inner) const { return hideStart <= inner.hideStart && inner.hideEnd <= hideEnd; }
     friend constexpr bool operator==(const FoldRegion &, const FoldRegion &) = default;
 };
 
