@@ -93,9 +93,10 @@ bool start(EditorDocument &document, Job job)
         colours.noteTextChanged();
         plainVersion = colours.textVersion();
     }
-    // The text it replaces is written out while the job works, so that the undo step keeping it
-    // lets it go as the result lands: not held beside the new one while the new colours come.
-    const bool stowsAhead = job.wholeText && document.storage().length() >= plainWhileReplacedUnits;
+    // The text it replaces is written out while the job works (a large one: stowAhead decides),
+    // so that the undo step keeping it lets it go as the result lands: not held beside the new
+    // one while the new colours come.
+    const bool stowsAhead = job.wholeText;
     if (stowsAhead)
         document.storage().stowAhead();
     pool().async([document = QPointer<EditorDocument>(&document), text = document.storage().snapshot(),

@@ -290,17 +290,22 @@ void TextStorage::stowAhead()
     ahead_.reset();
     if (text_.length() < StowedText::threshold() || StowedText::isStowed(text_))
         return;
-    auto kept = std::make_shared<KeptText>(KeptText{text_});
-    std::weak_ptr<KeptText> held = kept;
+    ahead_ = std::make_shared<KeptText>(KeptText{text_});
+    aheadId_ = textId_;
+    // Still shown, the text stays in memory through the document until it is replaced.
+    stowKept(ahead_, TextSnapshot(), false);
+}
+
+void TextStorage::stowKept(const std::shared_ptr<KeptText> &kept, const TextSnapshot &made, bool unlessShown)
+{
+    std::weak_ptr<KeptText> step = kept;
     StowedText::stowLater(
-        text_, TextSnapshot(), [held] { return held.expired(); },
-        [held](const TextSnapshot &original, const TextSnapshot &stowed) {
-            // Still shown, the text stays in memory through the document until it is replaced.
-            if (const std::shared_ptr<KeptText> k = held.lock(); k && k->text.isCopyOf(original))
+        kept->text, made, [step] { return step.expired(); },
+        [self = QPointer<TextStorage>(this), step, unlessShown](const TextSnapshot &original, const TextSnapshot &stowed) {
+            const std::shared_ptr<KeptText> k = step.lock();
+            if (k && k->text.isCopyOf(original) && !(unlessShown && self && self->text_.isCopyOf(original)))
                 k->text = stowed;
         });
-    ahead_ = std::move(kept);
-    aheadId_ = textId_;
 }
 
 std::shared_ptr<TextStorage::KeptText> TextStorage::keep(TextSnapshot text, const TextSnapshot &made, bool whole)
@@ -317,15 +322,8 @@ std::shared_ptr<TextStorage::KeptText> TextStorage::keep(TextSnapshot text, cons
         StowedText::releasePagesLater(kept->text, made);
         return kept;
     }
-    std::weak_ptr<KeptText> step = kept;
-    StowedText::stowLater(
-        kept->text, made, [step] { return step.expired(); },
-        [self = QPointer<TextStorage>(this), step](const TextSnapshot &original, const TextSnapshot &stowed) {
-            const std::shared_ptr<KeptText> k = step.lock();
-            // Shown again (undone meanwhile, say): the document holds it anyway.
-            if (k && k->text.isCopyOf(original) && !(self && self->text_.isCopyOf(original)))
-                k->text = stowed;
-        });
+    // Shown again by the time it is written (undone meanwhile, say): the document holds it anyway.
+    stowKept(kept, made, true);
     return kept;
 }
 

@@ -179,6 +179,10 @@ private:
     // large and lies in none of the buffers `made` holds (the document would hold them anyway).
     // `whole`: `text` is the whole text, which a stow ahead may hold already.
     std::shared_ptr<KeptText> keep(TextSnapshot text, const TextSnapshot &made, bool whole);
+    // Stows `kept`'s text on a worker unless it lies in a buffer of `made`; the stowed copy takes
+    // its place if the step still holds that text and (`unlessShown`) the document does not show
+    // it again.
+    void stowKept(const std::shared_ptr<KeptText> &kept, const TextSnapshot &made, bool unlessShown);
     // The id of the text an edit makes: the one an undo or redo gives back, or a new one.
     quint64 takeNextId();
     TextSnapshot makeInsert(QStringView text);
