@@ -35,6 +35,11 @@ CodeLayoutManager::CodeLayoutManager(EditorDocument *document) : document_(docum
 {
 }
 
+EditorDocument *CodeLayoutManager::document() const
+{
+    return document_;
+}
+
 namespace {
 
 // A region's hidden span, its lines found by walkers over the line index: one for the header

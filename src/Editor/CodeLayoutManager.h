@@ -27,7 +27,8 @@ class CodeLayoutManager
 public:
     explicit CodeLayoutManager(EditorDocument *document);
 
-    EditorDocument *document() const { return document_; }
+    // Out of line: the document's type is only declared here.
+    EditorDocument *document() const;
 
     EditorTheme theme;
     bool showInvisibles = false;

@@ -90,6 +90,8 @@ CodeTextView::CodeTextView(TextStorage *storage, LineIndex *lines, UndoManager *
 
 CodeTextView::~CodeTextView() = default;
 
+EditorDocument *CodeTextView::document() const { return document_; }
+
 void CodeTextView::configure() { setTextInsets(4, 4); }
 
 void CodeTextView::applyTheme(const EditorTheme &theme)

@@ -37,7 +37,8 @@ public:
                           QWidget *parent = nullptr);
     ~CodeTextView() override;
 
-    EditorDocument *document() const { return document_; }
+    // Out of line: the document's type is only declared here.
+    EditorDocument *document() const;
     // The hosting editor view (set by it; weak).
     QWidget *editorView() const { return editorView_; }
     void setEditorView(QWidget *view) { editorView_ = view; }

@@ -5,6 +5,8 @@
 
 TextViewLink::TextViewLink(BaseTextView *view) : DocumentTextView(view), view_(view) {}
 
+BaseTextView *TextViewLink::view() const { return view_; }
+
 TextViewLink *TextViewLink::of(BaseTextView *view)
 {
     if (!view)

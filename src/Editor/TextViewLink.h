@@ -14,7 +14,8 @@ public:
     // The view's link, made on first use.
     static TextViewLink *of(BaseTextView *view);
 
-    BaseTextView *view() const { return view_; }
+    // Out of line: the view's type is only declared here.
+    BaseTextView *view() const;
 
     TextStorage *textStorage() const override;
     bool shouldChangeText(TextRange range, const QString &replacement) override;
