@@ -19,8 +19,11 @@ PREFIX ?= $(HOME)/.local
 deps:
 	@tools/ensure-deps
 
+# The program and the benchmarks are compiled in the same units as the tests, so that a fresh
+# clone builds in a fraction of the time and what users build is what the tests built; the
+# tests check that every source and header also compiles on its own (tools/check-alone).
 build: deps
-	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUDEZAR_TESTS=OFF >/dev/null
+	@cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUDEZAR_TESTS=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
 	@cmake --build build/release --target zudezar -j $(JOBS)
 
 run: build
@@ -33,7 +36,7 @@ test: deps
 
 bench: deps
 	@tools/ensure-deps deps/debian-bench-packages.txt
-	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZUDEZAR_TESTS=OFF -DZUDEZAR_BENCH=ON >/dev/null
+	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZUDEZAR_TESTS=OFF -DZUDEZAR_BENCH=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
 	@cmake --build build/bench -j $(JOBS)
 
 fuzz: deps
