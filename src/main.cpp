@@ -29,6 +29,17 @@ QList<QByteArray> argumentsOf(int argc, char *argv[])
     return out;
 }
 
+// Qt's application objects read options of their own (a platform plugin and its folder, a style
+// sheet, the layout's direction) anywhere on the command line, "--" included: a file named so
+// would load code or change the window. They get the program's name alone; every argument is
+// the program's own to read.
+struct QtArguments {
+    explicit QtArguments(char *program) : argv{program ? program : name, nullptr} {}
+    char name[8] = "zudezar";
+    int argc = 1;
+    char *argv[2];
+};
+
 QByteArray workingFolder()
 {
     char buffer[PATH_MAX];
@@ -37,12 +48,14 @@ QByteArray workingFolder()
 
 // Another program holds the data folder and could not take this launch's files: it is told on
 // the error output and, where there is a screen, in a dialog; nothing of the folder is touched.
-int refuseSecondProgram(int argc, char *argv[], const QString &folder)
+int refuseSecondProgram(char *program, const QString &folder)
 {
     const bool screen = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
         || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     // An application object only to word the texts in the interface language and show them.
-    const std::unique_ptr<QCoreApplication> app(screen ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
+    QtArguments qt(program);
+    const std::unique_ptr<QCoreApplication> app(screen ? new QApplication(qt.argc, qt.argv)
+                                                       : new QCoreApplication(qt.argc, qt.argv));
     AppLanguage::startUp(UserDefaults::standard(), QLocale::system().uiLanguages());
     const QString title = L("ZudeZAR ya se está ejecutando para esta carpeta");
     const QString message = L("Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los "
@@ -74,13 +87,14 @@ int main(int argc, char *argv[])
     case DataFolderLock::Claim::handedOver:
         return 0;
     case DataFolderLock::Claim::refused:
-        return refuseSecondProgram(argc, argv, dataFolder.folder());
+        return refuseSecondProgram(argv[0], dataFolder.folder());
     }
 
     // libcurl's global set-up before any other thread exists.
     FTPClient::initializeLibrary();
     PreviewScheme::prepareBeforeApplication();
-    QApplication app(argc, argv);
+    QtArguments qt(argv[0]);
+    QApplication app(qt.argc, qt.argv);
     QApplication::setOrganizationName(QStringLiteral("ZudeZAR"));
     QApplication::setApplicationName(QStringLiteral("ZudeZAR"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -98,7 +112,6 @@ int main(int argc, char *argv[])
     // once the event loop has ended: until then a launch learns that this program is ending.
     delegate.addTerminationStep([&instance] { instance.stopTaking(); });
     delegate.willFinishLaunching();
-    // Qt has taken its own options out of argv by now.
     delegate.open(LaunchArguments::from(argumentsOf(argc, argv), workingFolder()));
     QTimer::singleShot(0, &delegate, [&delegate] { delegate.didFinishLaunching(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, [&delegate] { delegate.willTerminate(); });

@@ -177,6 +177,25 @@ TEST_F(Program, ALaunchHandsItsFilesToTheRunningProgramAndATermSignalKeepsItsWor
     EXPECT_FALSE(QFileInfo::exists(socket()));
 }
 
+// Names that Qt would read as its own options (a platform, a style sheet, the layout's direction)
+// are files like any other: each opens, and the program starts on its own platform.
+TEST_F(Program, ArgumentsThatLookLikeQtOptionsAreFiles)
+{
+    const QStringList names = {"-reverse", "-stylesheet", "red.qss", "-platform", "-platformpluginpath", "-style"};
+    for (const QString &name : names)
+        writeFile(name, "* { background: red; }");
+    QProcess *program = launch(names);
+    // The launch is under way once the askpass script is in the data folder.
+    ASSERT_TRUE(waitUntil([&] { return listening() && QFileInfo::exists(support() + "/askpass.sh"); }, 60000));
+    TestSupport::settle(500);
+    ::kill(pid_t(program->processId()), SIGTERM);
+    ASSERT_TRUE(finishes(program));
+    QStringList expected;
+    for (const QString &name : names)
+        expected << path(name);
+    EXPECT_EQ(paths(session()).join('\n').toStdString(), expected.join('\n').toStdString());
+}
+
 // A termination signal waits for no answer: not for a question open when it comes (whether to
 // open a binary file, at launch), nor for a second quit sequence (with backups off, one would
 // ask about the unsaved document). The program ends with its work written.
