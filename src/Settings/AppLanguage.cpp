@@ -116,16 +116,7 @@ QString qtSuffix(const QString &code)
 
 QString translationsDir()
 {
-    // Installed beside the other resources; in a build tree, where the build writes them.
-    const QString resources = AppPaths::resourcesDir();
-    const QString installed = resources.isEmpty() ? QString() : resources + QStringLiteral("/translations");
-    if (!installed.isEmpty() && QFileInfo(installed + QStringLiteral("/zudezar_en.qm")).isFile())
-        return installed;
-#ifdef ZUDEZAR_BUILD_TRANSLATIONS
-    return QStringLiteral(ZUDEZAR_BUILD_TRANSLATIONS);
-#else
-    return installed;
-#endif
+    return AppPaths::translationsDir();
 }
 
 void clear()

@@ -7,7 +7,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "Platform/OwnerCheck.h"
 #include "Platform/SafeFile.h"
+
+#include <unistd.h>
 
 namespace {
 // The folders hold unsaved text and copies of remote files: only their owner may enter them,
@@ -48,23 +51,70 @@ QString remoteCache()
     return path;
 }
 
+QString buildMarkerName()
+{
+    return QStringLiteral("zudezar-build-resources");
+}
+
+ResourceFolders resourceFolders(const QString &programFolder, uid_t user)
+{
+    const auto trusted = [user](const QString &folder) {
+        if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !QFileInfo(folder).isDir())
+            return QString();
+        if (const QString refused = OwnerCheck::folderRefusal(folder, user); !refused.isEmpty()) {
+            qWarning("ZudeZAR no lee %s: %s", qPrintable(folder), qPrintable(refused));
+            return QString();
+        }
+        return QDir::cleanPath(folder);
+    };
+    const auto within = [&trusted](const QString &resources, const QString &translations) {
+        ResourceFolders out;
+        out.resources = trusted(resources);
+        // Code read from below the folder: its own folder must pass too.
+        if (!out.resources.isEmpty() && QFileInfo(out.resources + QStringLiteral("/js")).isDir()
+            && trusted(out.resources + QStringLiteral("/js")).isEmpty())
+            out.resources.clear();
+        out.translations = trusted(translations);
+        return out;
+    };
+    if (const QString chosen = qEnvironmentVariable("ZUDEZAR_RESOURCES"); !chosen.isEmpty())
+        return within(chosen, chosen + QStringLiteral("/translations"));
+    if (programFolder.isEmpty())
+        return {};
+    const QString marker = QDir(programFolder).filePath(buildMarkerName());
+    if (QFileInfo(marker).isFile()) {
+        QFile file(marker);
+        if (!OwnerCheck::fileRefusal(marker, user).isEmpty() || !file.open(QIODevice::ReadOnly))
+            return {};
+        const QStringList lines = QFile::decodeName(file.read(8192)).split(QLatin1Char('\n'));
+        return within(lines.value(0).trimmed(), lines.value(1).trimmed());
+    }
+    const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/zudezar"));
+    return within(installed, installed + QStringLiteral("/translations"));
+}
+
+namespace {
+const ResourceFolders &ownResourceFolders()
+{
+    static const ResourceFolders folders = [] {
+        // The kernel's name for the program: links to it lead to its real place.
+        QString program = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+        if (program.isEmpty())
+            program = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+        return resourceFolders(program, ::geteuid());
+    }();
+    return folders;
+}
+}
+
 QString resourcesDir()
 {
-    static const QString dir = [] {
-        QStringList candidates;
-        const QString env = qEnvironmentVariable("ZUDEZAR_RESOURCES");
-        if (!env.isEmpty())
-            candidates << env;
-        const QString appDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-        if (!appDir.isEmpty())
-            candidates << appDir + QStringLiteral("/../share/zudezar") << appDir + QStringLiteral("/resources");
-        candidates << QStringLiteral(ZUDEZAR_SOURCE_RESOURCES);
-        for (const QString &c : candidates)
-            if (QFileInfo(c + QStringLiteral("/askpass.sh")).isFile())
-                return QDir(c).absolutePath();
-        return QString();
-    }();
-    return dir;
+    return ownResourceFolders().resources;
+}
+
+QString translationsDir()
+{
+    return ownResourceFolders().translations;
 }
 
 QString installAskpass(const QString &resource, const QString &destination)
@@ -83,18 +133,14 @@ QString installAskpass(const QString &resource, const QString &destination)
         else
             out.cancelWriting();
     }
-    QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                           | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return destination;
 }
 
 QString askpass()
 {
-    static const QString path = [] {
-        const QString dir = resourcesDir();
-        return installAskpass(dir.isEmpty() ? QString() : dir + QStringLiteral("/askpass.sh"),
-                              support() + QStringLiteral("/askpass.sh"));
-    }();
+    // Built into the program: no folder anyone else could write decides what runs with a secret.
+    static const QString path = installAskpass(QStringLiteral(":/askpass.sh"), support() + QStringLiteral("/askpass.sh"));
     return path;
 }
 

@@ -1,7 +1,17 @@
 #pragma once
 // The per-user folders and files of the application, computed once and created on first use,
-// private to their owner (0700).
+// private to their owner (0700), and the folders its resources are read from.
+//
+// An installed program reads its resources (js/, translations/) only from its own install
+// folder, found from where the program itself is (PREFIX/share/zudezar beside PREFIX/bin). A
+// program of a build tree (the editor before it is installed, the tests, the benchmarks) is told
+// where its build's resources are by a file the build writes beside it, buildMarkerName(): the
+// resources folder on its first line, the compiled translations on its second. The program
+// holds no path into the source or build tree. Every folder named so, and the marker, must pass
+// OwnerCheck; one that does not is not read.
 #include <QString>
+
+#include <sys/types.h>
 
 namespace AppPaths {
 // $XDG_DATA_HOME/ZudeZAR (default ~/.local/share/ZudeZAR).
@@ -12,12 +22,23 @@ QString backups();
 QString cache();
 // cache()/Remote.
 QString remoteCache();
-// support()/askpass.sh, installed from the resources with mode 0755.
+// support()/askpass.sh, written from the copy built into the program, only its owner may use it.
 QString askpass();
 
-// The folder that holds the application's resources (askpass.sh, js/), or empty.
+// The file beside a build tree's program that names the build's resources and translations.
+QString buildMarkerName();
+struct ResourceFolders {
+    QString resources;    // js/ and the other files shipped beside the program; empty: none
+    QString translations; // the compiled interface texts; empty: none
+};
+// The folders a program in `programFolder` reads, trusted by `user`: "ZUDEZAR_RESOURCES" when
+// set, else the build marker's, else the install folder's.
+ResourceFolders resourceFolders(const QString &programFolder, uid_t user);
+// The folder that holds the application's resources (js/), or empty.
 QString resourcesDir();
-// Installs `resource` as `destination` when missing or different, then sets 0755.
+// The folder of the compiled translations, or empty.
+QString translationsDir();
+// Installs `resource` as `destination` when missing or different, then sets 0700.
 // Failures are ignored; answers the destination. A missing resource installs nothing.
 QString installAskpass(const QString &resource, const QString &destination);
 }

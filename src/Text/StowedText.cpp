@@ -27,7 +27,7 @@ struct StowMapping final : TextRope::ForeignUnits {
     ~StowMapping() override
     {
         munmap(address, bytes);
-        close(fd);
+        ::close(fd);
     }
     StowMapping(const StowMapping &) = delete;
     StowMapping &operator=(const StowMapping &) = delete;
@@ -170,7 +170,7 @@ std::optional<TextSnapshot> stow(const TextSnapshot &text, const QString &folder
     const int fd = openStowFile(folder, error);
     if (fd < 0)
         return std::nullopt;
-    const auto closed = [fd] { close(fd); };
+    const auto closed = [fd] { ::close(fd); };
     // The space first, where the file system can say at once that there is none.
     const int reserved = posix_fallocate(fd, 0, off_t(bytes));
     if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {

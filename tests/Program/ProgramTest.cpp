@@ -336,25 +336,18 @@ TEST_F(Program, InstallsIntoAPrefixRunsFromThereAndUninstallsCompletely)
 
     const auto [installed, installLog] = run(tools + "/install", {prefix, ZUDEZAR_BUILD_DIR});
     ASSERT_EQ(installed, 0) << installLog.toStdString();
-    for (const char *file : {"bin/zudezar", "share/zudezar/askpass.sh", "share/applications/zudezar.desktop",
+    for (const char *file : {"bin/zudezar", "share/applications/zudezar.desktop",
                                 "share/icons/hicolor/scalable/apps/zudezar.svg", "share/icons/hicolor/16x16/apps/zudezar.png",
                                 "share/icons/hicolor/48x48/apps/zudezar.png", "share/icons/hicolor/256x256/apps/zudezar.png"})
         EXPECT_TRUE(QFileInfo(prefix + "/" + file).isFile()) << file;
+    EXPECT_TRUE(QFileInfo(prefix + "/share/zudezar/translations/zudezar_en.qm").isFile());
+    // No marker of the build goes with it: the installed program looks nowhere else.
+    EXPECT_FALSE(QFileInfo::exists(prefix + "/bin/zudezar-build-resources"));
     const auto [valid, validation] = run("desktop-file-validate", {prefix + "/share/applications/zudezar.desktop"});
     EXPECT_EQ(valid, 0) << validation.toStdString();
     EXPECT_FALSE(validation.contains("error")) << validation.toStdString();
 
-    // The installed program takes its resources from beside itself: a mark added to the
-    // installed script shows in the copy it puts in the data folder.
-    const QString script = prefix + "/share/zudezar/askpass.sh";
-    {
-        QFile f(script);
-        ASSERT_TRUE(f.open(QIODevice::Append));
-        f.write("# instalado\n");
-    }
-    QFile source(script);
-    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-    const QByteArray expected = source.readAll();
+    // The askpass script comes from the program itself, for the user alone.
     auto *program = new QProcess;
     processes << program;
     program->setProcessEnvironment(env);
@@ -364,9 +357,11 @@ TEST_F(Program, InstallsIntoAPrefixRunsFromThereAndUninstallsCompletely)
     ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(support() + "/askpass.sh"); }, 60000));
     ::kill(pid_t(program->processId()), SIGTERM);
     ASSERT_TRUE(finishes(program));
-    QFile copy(support() + "/askpass.sh");
+    QFile copy(support() + "/askpass.sh"), own(":/askpass.sh");
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copy.readAll(), expected);
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), own.readAll());
+    EXPECT_EQ(modeOf(support() + "/askpass.sh"), 0700u);
 
     const auto [removed, uninstallLog] = run(tools + "/uninstall", {prefix});
     ASSERT_EQ(removed, 0) << uninstallLog.toStdString();

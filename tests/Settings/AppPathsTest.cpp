@@ -6,7 +6,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Settings/AppPaths.h"
 
@@ -45,12 +47,14 @@ TEST(AppPaths, FoldersFollowXdgAndAreCreated)
     }
 }
 
-TEST(AppPaths, AskpassIsInstalledFromTheResources)
+TEST(AppPaths, AskpassIsWrittenFromTheProgramsOwnCopy)
 {
     const QString path = AppPaths::askpass();
     EXPECT_EQ(path, AppPaths::support() + "/askpass.sh");
-    EXPECT_EQ(readAll(path), readAll(AppPaths::resourcesDir() + "/askpass.sh"));
-    EXPECT_EQ(modeOf(path), mode_t(0755));
+    EXPECT_FALSE(readAll(":/askpass.sh").isEmpty());
+    EXPECT_EQ(readAll(path), readAll(":/askpass.sh"));
+    EXPECT_EQ(readAll(path), readAll(QStringLiteral(ZUDEZAR_SOURCE_RESOURCES) + "/askpass.sh"));
+    EXPECT_EQ(modeOf(path), mode_t(0700));
 }
 
 TEST(AppPaths, AskpassInstallRules)
@@ -59,20 +63,20 @@ TEST(AppPaths, AskpassInstallRules)
     const QString resource = dir.filePath("res.sh"), dest = dir.filePath("askpass.sh");
     write(resource, "#!/bin/sh\necho one\n");
 
-    // Missing destination: written, 0755.
+    // Missing destination: written, for its owner alone.
     EXPECT_EQ(AppPaths::installAskpass(resource, dest), dest);
     EXPECT_EQ(readAll(dest), "#!/bin/sh\necho one\n");
-    EXPECT_EQ(modeOf(dest), mode_t(0755));
+    EXPECT_EQ(modeOf(dest), mode_t(0700));
 
     // Unchanged: not rewritten (same inode), permissions still set.
     struct stat before {};
     ::stat(QFile::encodeName(dest).constData(), &before);
-    ::chmod(QFile::encodeName(dest).constData(), 0600);
+    ::chmod(QFile::encodeName(dest).constData(), 0755);
     AppPaths::installAskpass(resource, dest);
     struct stat after {};
     ::stat(QFile::encodeName(dest).constData(), &after);
     EXPECT_EQ(before.st_ino, after.st_ino);
-    EXPECT_EQ(modeOf(dest), mode_t(0755));
+    EXPECT_EQ(modeOf(dest), mode_t(0700));
 
     // Changed resource: replaced.
     write(resource, "#!/bin/sh\necho two\n");
@@ -87,7 +91,7 @@ TEST(AppPaths, AskpassInstallRules)
 
 TEST(AppPaths, AskpassAnswersOnlyFromTheEnvironment)
 {
-    const QString script = AppPaths::resourcesDir() + "/askpass.sh";
+    const QString script = AppPaths::askpass();
     const struct { QString prompt; QString user; QString secret; QByteArray out; } cases[] = {
         {"Username for 'https://example.org': ", "ana", "s3 cr;et", "ana\n"},
         {"Password for 'https://ana@example.org': ", "ana", "s3 cr;et", "s3 cr;et\n"},
@@ -108,4 +112,51 @@ TEST(AppPaths, AskpassAnswersOnlyFromTheEnvironment)
         EXPECT_EQ(p.exitCode(), 0);
         EXPECT_EQ(p.readAllStandardOutput(), c.out) << c.prompt.toStdString();
     }
+}
+
+// Where a program reads its resources and translations from: the install folder beside it, or
+// what its build's marker names; a folder or marker others could change is not read.
+TEST(AppPaths, ResourceFoldersComeFromTheInstallOrTheBuildsMarkerAndMustBeTrusted)
+{
+    const uid_t user = ::geteuid();
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    const QString bin = root + "/bin", share = root + "/share/zudezar", build = root + "/build";
+    for (const QString &folder : {bin, share + "/js", share + "/translations", build + "/res/js", build + "/tr"})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    const QString marker = bin + "/" + AppPaths::buildMarkerName();
+    const auto chmod = [](const QString &path, mode_t mode) { ::chmod(QFile::encodeName(path).constData(), mode); };
+    struct Case {
+        const char *what;
+        std::function<void()> arrange;
+        QString resources, translations;
+    };
+    const Case cases[] = {
+        {"installed", [] {}, share, share + "/translations"},
+        {"the build's marker", [&] { write(marker, (build + "/res\n" + build + "/tr\n").toUtf8()); }, build + "/res",
+         build + "/tr"},
+        {"a marker naming nothing", [&] { write(marker, "relative/res\n"); }, "", ""},
+        {"a marker others may write", [&] { write(marker, (build + "/res\n" + build + "/tr\n").toUtf8()); chmod(marker, 0666); },
+         "", ""},
+        {"a resources folder others may write", [&] { chmod(share, 0777); }, "", ""},
+        {"its code folder others may write", [&] { chmod(share + "/js", 0777); }, "", share + "/translations"},
+        {"translations others may write", [&] { chmod(share + "/translations", 0757); }, share, ""},
+        {"a folder above others may write", [&] { chmod(root + "/share", 0777); }, "", share + "/translations"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(marker);
+        for (const QString &folder : {root + "/share", share, share + "/js", share + "/translations"})
+            chmod(folder, 0755);
+        c.arrange();
+        const AppPaths::ResourceFolders found = AppPaths::resourceFolders(bin, user);
+        EXPECT_EQ(found.resources.toStdString(), c.resources.toStdString());
+        EXPECT_EQ(found.translations.toStdString(), c.translations.toStdString());
+    }
+}
+
+TEST(AppPaths, TheTestsFindTheirBuildsResources)
+{
+    EXPECT_EQ(AppPaths::resourcesDir(), QDir::cleanPath(QStringLiteral(ZUDEZAR_SOURCE_RESOURCES)));
+    EXPECT_TRUE(QFileInfo(AppPaths::translationsDir() + "/zudezar_en.qm").isFile()) << AppPaths::translationsDir().toStdString();
 }

@@ -1,0 +1,109 @@
+#include "Platform/OwnerCheck.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+
+#include "Platform/Localization.h"
+
+namespace OwnerCheck {
+
+namespace {
+
+enum class Trust { ok, missing, otherOwner, othersWrite };
+
+Trust trust(const QString &path, uid_t user, struct stat &st)
+{
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return Trust::missing;
+    if (st.st_uid != 0 && st.st_uid != user)
+        return Trust::otherOwner;
+    if ((st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !groupIsPrivateTo(st.st_gid, user)))
+        return Trust::othersWrite;
+    return Trust::ok;
+}
+
+// Whoever may write in the folder holding `real` may put another item in its place.
+QString holderRefusal(const QString &real, uid_t user)
+{
+    const QString folder = QFileInfo(real).absolutePath();
+    struct stat st;
+    switch (trust(folder, user, st)) {
+    case Trust::missing:
+        return L("no existe %1").arg(folder);
+    case Trust::otherOwner:
+        return L("la carpeta %1 es de otro usuario").arg(folder);
+    case Trust::othersWrite:
+        return L("otros usuarios pueden modificar la carpeta %1").arg(folder);
+    case Trust::ok:
+        break;
+    }
+    return {};
+}
+
+}
+
+bool groupIsPrivateTo(gid_t group, uid_t user)
+{
+    // A user's own group (umask 002 makes every new file group-writable) may write: nobody
+    // else is in it. Any other group's members could.
+    const struct passwd *account = ::getpwuid(user);
+    if (!account || account->pw_gid != group)
+        return false;
+    const QByteArray name = account->pw_name;
+    const struct group *entry = ::getgrgid(group);
+    if (!entry || name != entry->gr_name)
+        return false;
+    for (char **member = entry->gr_mem; member && *member; ++member) {
+        if (name != *member)
+            return false;
+    }
+    return true;
+}
+
+QString fileRefusal(const QString &file, uid_t user)
+{
+    const QString real = QFileInfo(file).canonicalFilePath();
+    if (real.isEmpty())
+        return L("no existe %1").arg(file);
+    struct stat st;
+    switch (trust(real, user, st)) {
+    case Trust::missing:
+        return L("no existe %1").arg(file);
+    case Trust::otherOwner:
+        return L("%1 es de otro usuario").arg(file);
+    case Trust::othersWrite:
+        return L("otros usuarios pueden modificar %1").arg(file);
+    case Trust::ok:
+        break;
+    }
+    if (!S_ISREG(st.st_mode))
+        return L("%1 no es un archivo común").arg(file);
+    return holderRefusal(real, user);
+}
+
+QString folderRefusal(const QString &folder, uid_t user)
+{
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    if (real.isEmpty())
+        return L("no existe %1").arg(folder);
+    struct stat st;
+    switch (trust(real, user, st)) {
+    case Trust::missing:
+        return L("no existe %1").arg(folder);
+    case Trust::otherOwner:
+        return L("la carpeta %1 es de otro usuario").arg(folder);
+    case Trust::othersWrite:
+        return L("otros usuarios pueden modificar la carpeta %1").arg(folder);
+    case Trust::ok:
+        break;
+    }
+    if (!S_ISDIR(st.st_mode))
+        return L("no existe %1").arg(folder);
+    return real == QLatin1String("/") ? QString() : holderRefusal(real, user);
+}
+
+}
