@@ -1,7 +1,11 @@
 #!/bin/sh
 # Credential helper called by git and ssh (GIT_ASKPASS / SSH_ASKPASS) with the prompt as its
-# only argument. It answers with the values ZudeZAR put in the child's environment and nothing
-# else: it never writes the secret anywhere and prints nothing when no value is set.
+# only argument. It answers with the values ZudeZAR handed to it and nothing else: it never
+# writes the secret anywhere and prints nothing when no value is set.
+#
+# The user name is in ZUDEZAR_ASKPASS_USER. The secret is never in the environment: it is read
+# from the named pipe in ZUDEZAR_ASKPASS_PIPE, which gives it to its first reader only, and only
+# when a prompt is to be answered with it.
 #
 # With ZUDEZAR_ASKPASS_URL set, the values belong to that one address: only git's own
 # "Username for '<url>': " and "Password for '<url>': " prompts are answered, and only when
@@ -12,6 +16,14 @@ prompt=$1
 answer() {
   [ -n "$1" ] && printf '%s\n' "$1"
   exit 0
+}
+
+secret() {
+  pipe=${ZUDEZAR_ASKPASS_PIPE:-}
+  [ -n "$pipe" ] && [ -p "$pipe" ] || exit 0
+  value=
+  { IFS= read -r value < "$pipe"; } 2>/dev/null
+  answer "$value"
 }
 
 if [ "${ZUDEZAR_ASKPASS_URL+set}" = set ]; then
@@ -35,11 +47,11 @@ if [ "${ZUDEZAR_ASKPASS_URL+set}" = set ]; then
   if [ "$kind" = user ]; then
     answer "${ZUDEZAR_ASKPASS_USER:-}"
   else
-    answer "${ZUDEZAR_ASKPASS_SECRET:-}"
+    secret
   fi
 fi
 
 case $prompt in
   *[Uu]sername*) answer "${ZUDEZAR_ASKPASS_USER:-}" ;;
-  *) answer "${ZUDEZAR_ASKPASS_SECRET:-}" ;;
+  *) secret ;;
 esac

@@ -6,6 +6,7 @@
 #include "Git/GitServices.h"
 #include "Platform/Localization.h"
 #include "Settings/AppPaths.h"
+#include "Settings/AskpassPipe.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 
@@ -40,7 +41,13 @@ WorkerPool &pool()
 GitResult execute(const QString &program, const QStringList &args, const QString &folder, const QByteArray &input,
                   const ChildEnvironment &env)
 {
-    const ChildResult child = ChildProcess::run({program, args, env, folder}, input);
+    // The secret goes to the askpass helper through a pipe, never into the environment every
+    // program git starts (hooks, ssh, helpers) would inherit.
+    ChildEnvironment childEnv = env;
+    const std::shared_ptr<AskpassPipe> secret = AskpassPipe::handOver(childEnv);
+    const ChildResult child = ChildProcess::run({program, args, std::move(childEnv), folder}, input);
+    if (secret)
+        secret->stop();
     GitResult result;
     result.status = child.status;
     if (child.status == -1 && child.startErrno != 0) {
@@ -126,7 +133,12 @@ void GitManager::git(const QStringList &args, const QByteArray &input, bool netw
         start({});
         return;
     }
-    run({QStringLiteral("remote"), QStringLiteral("get-url"), QStringLiteral("origin")}, root, {}, {}, this,
+    // A push gets credentials only for the address it goes to.
+    QStringList address{QStringLiteral("remote"), QStringLiteral("get-url")};
+    if (args.value(0) == QLatin1String("push"))
+        address << QStringLiteral("--push");
+    address << QStringLiteral("origin");
+    run(address, root, {}, {}, this,
         [start](const GitResult &origin) {
             const QString url = origin.status == 0 ? origin.out().trimmed() : QString();
             const auto &credentials = GitServices::shared().credentialEnvironment;

@@ -2,6 +2,7 @@
 
 #include "Platform/Localization.h"
 #include "Settings/AppPaths.h"
+#include "Settings/AskpassPipe.h"
 
 #include <QDir>
 
@@ -51,10 +52,13 @@ ChildEnvironment environment(const std::optional<QString> &password)
     // Values meant for git's prompts would make the helper answer only those.
     env.unset("ZUDEZAR_ASKPASS_USER");
     env.unset("ZUDEZAR_ASKPASS_URL");
+    // ssh lives as long as its session: the password reaches the helper through a pipe, never
+    // ssh's environment.
+    env.unset(AskpassPipe::secretVariable);
+    env.unset(AskpassPipe::pipeVariable);
     if (password && !password->isEmpty())
-        env.set("ZUDEZAR_ASKPASS_SECRET", password->toUtf8());
-    else
-        env.unset("ZUDEZAR_ASKPASS_SECRET");
+        env.set(AskpassPipe::secretVariable, password->toUtf8());
+    AskpassPipe::handOver(env);
     return env;
 }
 

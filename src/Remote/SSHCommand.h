@@ -29,8 +29,9 @@ struct Launcher {
 QStringList arguments(const RemoteSite &site, bool subsystem);
 
 // Our whole environment with the askpass program forced on ssh, "DISPLAY" kept (or ":0"), the
-// password in "ZUDEZAR_ASKPASS_SECRET" (removed when there is none or it is empty) and the other
-// askpass variables removed, so the helper answers ssh's own prompts with this one secret.
+// password served once through an AskpassPipe named in "ZUDEZAR_ASKPASS_PIPE" (none when there
+// is none or it is empty) and the other askpass variables removed, so the helper answers ssh's
+// own prompts with this one secret. The password itself is never in the environment.
 ChildEnvironment environment(const std::optional<QString> &password);
 
 // The user message for an ssh that ended with `status` after writing `errorOutput`.

@@ -1,6 +1,6 @@
 #include "GitFixture.h"
 
-#include "Platform/ChildProcess.h"
+#include "Git/GitPool.h"
 #include "Settings/AppPaths.h"
 
 using namespace GitTesting;
@@ -13,7 +13,8 @@ const QMap<QString, QString> credentials{{"ZUDEZAR_ASKPASS_USER", "ana"},
 
 QString askpass(const QString &prompt, const QMap<QString, QString> &vars)
 {
-    return QString::fromUtf8(ChildProcess::run({AppPaths::askpass(), {prompt}, GitManager::environment(vars), {}}).out);
+    // As git's runner starts it: the secret goes through a pipe.
+    return QString::fromUtf8(GitPool::execute(AppPaths::askpass(), {prompt}, {}, {}, GitManager::environment(vars)).outData);
 }
 
 }

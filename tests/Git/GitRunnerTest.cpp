@@ -15,13 +15,19 @@ namespace {
 const QByteArray fakeGit = subcommandFunction + R"sh(
 case "$(subcommand "$@")" in
   rev-parse) pwd; exit 0 ;;
-  remote) echo "https://github.com/owner/repo.git"; exit 0 ;;
+  remote) case " $* " in *" --push "*) echo "https://github.com/owner/push.git" ;; *) echo "https://github.com/owner/repo.git" ;; esac; exit 0 ;;
   status|branch|log|config) exit 0 ;;
   fail) echo "salida" ; echo "fatal: algo salió mal" >&2; exit 128 ;;
   failquiet) echo "  solo salida  "; exit 1 ;;
 esac
 for a; do printf 'arg:%s\n' "$a"; done
 env | grep -E '^(LC_ALL|GIT_TERMINAL_PROMPT|GIT_ASKPASS|SSH_ASKPASS|SSH_ASKPASS_REQUIRE|DISPLAY|ZUDEZAR_ASKPASS_[A-Z_]*)=' | sort
+# What a hook or an ssh that git starts would find, and the helper's answers to two prompts.
+if [ -n "${ZUDEZAR_ASKPASS_PIPE:-}" ]; then
+  env | grep -q tok && echo "leaked"
+  printf 'askpass:%s\n' "$("$GIT_ASKPASS" "Password for 'https://github.com': ")"
+  printf 'askpass:%s\n' "$("$GIT_ASKPASS" "Password for 'https://github.com': ")"
+fi
 )sh";
 
 class GitRunnerTest : public GitFixture
@@ -156,11 +162,19 @@ TEST_F(GitRunnerTest, NetworkCommandsGetTheOriginsCredentialsAndNoHelperMayKeepT
                                       {"ZUDEZAR_ASKPASS_URL", "https://github.com"}};
     };
     const QStringList out = lines(gitCall({"push"}, true).outData);
-    EXPECT_EQ(asked, QStringList{"https://github.com/owner/repo.git"});
+    // A push asks for the address it goes to; the token reaches the helper once, and no
+    // program git starts finds it in its environment.
+    EXPECT_EQ(asked, QStringList{"https://github.com/owner/push.git"});
     EXPECT_EQ(out.mid(0, 3), (QStringList{"arg:-c", "arg:credential.helper=", "arg:push"}));
-    EXPECT_TRUE(out.contains("ZUDEZAR_ASKPASS_SECRET=tok"));
     EXPECT_TRUE(out.contains("ZUDEZAR_ASKPASS_URL=https://github.com"));
+    EXPECT_FALSE(out.join('\n').contains("ZUDEZAR_ASKPASS_SECRET"));
+    EXPECT_FALSE(out.contains("leaked"));
+    EXPECT_EQ(out.mid(out.size() - 2), (QStringList{"askpass:tok", "askpass:"}));
     EXPECT_EQ(ws->output().front().text, QStringLiteral("$ git push"));
+
+    asked.clear();
+    gitCall({"pull"}, true);
+    EXPECT_EQ(asked, QStringList{"https://github.com/owner/repo.git"});
 
     const QStringList local = lines(gitCall({"commit"}, false).outData);
     EXPECT_EQ(local.first(), QStringLiteral("arg:commit"));

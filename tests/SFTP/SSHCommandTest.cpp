@@ -58,7 +58,17 @@ TEST(SSHCommand, EnvironmentCarriesOnlyThisSecretToTheAskpassHelper)
     qunsetenv("DISPLAY");
 
     const ChildEnvironment with = SSHCommand::environment(QStringLiteral("cláve"));
-    EXPECT_EQ(with.value("ZUDEZAR_ASKPASS_SECRET"), QByteArray("cláve"));
+    // The password is served through a pipe, never in ssh's environment.
+    EXPECT_FALSE(with.contains("ZUDEZAR_ASKPASS_SECRET"));
+    for (const QByteArray &entry : with.entries())
+        EXPECT_FALSE(entry.contains("cláve")) << entry.constData();
+    const std::optional<QByteArray> pipe = with.value("ZUDEZAR_ASKPASS_PIPE");
+    ASSERT_TRUE(pipe);
+    {
+        QFile reader(QFile::decodeName(*pipe));
+        ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+        EXPECT_EQ(reader.readLine(), QByteArray("cláve\n"));
+    }
     EXPECT_EQ(with.value("SSH_ASKPASS"), QFile::encodeName(AppPaths::askpass()));
     EXPECT_EQ(with.value("SSH_ASKPASS_REQUIRE"), QByteArray("force"));
     EXPECT_EQ(with.value("DISPLAY"), QByteArray(":0"));
@@ -71,6 +81,7 @@ TEST(SSHCommand, EnvironmentCarriesOnlyThisSecretToTheAskpassHelper)
     for (const std::optional<QString> &none : {std::optional<QString>(), std::optional<QString>(QString())}) {
         const ChildEnvironment without = SSHCommand::environment(none);
         EXPECT_FALSE(without.contains("ZUDEZAR_ASKPASS_SECRET"));
+        EXPECT_FALSE(without.contains("ZUDEZAR_ASKPASS_PIPE"));
         EXPECT_EQ(without.value("DISPLAY"), QByteArray(":7"));
     }
     for (const char *name : {"ZUDEZAR_ASKPASS_SECRET", "ZUDEZAR_ASKPASS_USER", "ZUDEZAR_ASKPASS_URL", "DISPLAY"})

@@ -89,13 +89,15 @@ TEST(AppPaths, AskpassInstallRules)
     EXPECT_FALSE(QFile::exists(other));
 }
 
-TEST(AppPaths, AskpassAnswersOnlyFromTheEnvironment)
+// The user name comes from the environment; a secret there (inherited, or set by anyone) is
+// never an answer: the secret comes only through the pipe.
+TEST(AppPaths, AskpassAnswersNoSecretFromTheEnvironment)
 {
     const QString script = AppPaths::askpass();
     const struct { QString prompt; QString user; QString secret; QByteArray out; } cases[] = {
         {"Username for 'https://example.org': ", "ana", "s3 cr;et", "ana\n"},
-        {"Password for 'https://ana@example.org': ", "ana", "s3 cr;et", "s3 cr;et\n"},
-        {"ana@host's password: ", "", "-n $(x)", "-n $(x)\n"},
+        {"Password for 'https://ana@example.org': ", "ana", "s3 cr;et", ""},
+        {"ana@host's password: ", "", "-n $(x)", ""},
         {"Password: ", "", "", ""},
         {"Username: ", "", "pw", ""},
     };
@@ -104,6 +106,7 @@ TEST(AppPaths, AskpassAnswersOnlyFromTheEnvironment)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("ZUDEZAR_ASKPASS_USER");
         env.remove("ZUDEZAR_ASKPASS_SECRET");
+        env.remove("ZUDEZAR_ASKPASS_PIPE");
         if (!c.user.isEmpty()) env.insert("ZUDEZAR_ASKPASS_USER", c.user);
         if (!c.secret.isEmpty()) env.insert("ZUDEZAR_ASKPASS_SECRET", c.secret);
         p.setProcessEnvironment(env);

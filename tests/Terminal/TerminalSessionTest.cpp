@@ -171,7 +171,10 @@ TEST_F(TerminalSessions, SSHArgumentsFolderAndAskpass)
     // A password: askpass answers the password prompt only with it.
     EXPECT_TRUE(valueOf(withFolder.environment, QStringLiteral("SSH_ASKPASS")));
     EXPECT_EQ(valueOf(withFolder.environment, QStringLiteral("SSH_ASKPASS_REQUIRE")), QStringLiteral("prefer"));
-    EXPECT_EQ(valueOf(withFolder.environment, QStringLiteral("ZUDEZAR_ASKPASS_SECRET")), QStringLiteral("s3cret"));
+    // The session's ssh keeps no password in its environment: the helper reads it once from a pipe.
+    EXPECT_FALSE(valueOf(withFolder.environment, QStringLiteral("ZUDEZAR_ASKPASS_SECRET")));
+    EXPECT_FALSE(withFolder.environment.join('\n').contains("s3cret"));
+    EXPECT_TRUE(valueOf(withFolder.environment, QStringLiteral("ZUDEZAR_ASKPASS_PIPE")));
     EXPECT_EQ(valueOf(withFolder.environment, QStringLiteral("TERM")), QStringLiteral("xterm-256color"));
     EXPECT_FALSE(valueOf(withFolder.environment, QStringLiteral("TERM_PROGRAM")));
 
@@ -184,6 +187,7 @@ TEST_F(TerminalSessions, SSHArgumentsFolderAndAskpass)
     EXPECT_FALSE(valueOf(bare.environment, QStringLiteral("SSH_ASKPASS")));
     EXPECT_FALSE(valueOf(bare.environment, QStringLiteral("SSH_ASKPASS_REQUIRE")));
     EXPECT_FALSE(valueOf(bare.environment, QStringLiteral("ZUDEZAR_ASKPASS_SECRET")));
+    EXPECT_FALSE(valueOf(bare.environment, QStringLiteral("ZUDEZAR_ASKPASS_PIPE")));
 }
 
 TEST_F(TerminalSessions, SSHSessionKeepsTheSiteInItsTitle)
