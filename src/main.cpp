@@ -48,7 +48,7 @@ QByteArray workingFolder()
 
 // Another program holds the data folder and could not take this launch's files: it is told on
 // the error output and, where there is a screen, in a dialog; nothing of the folder is touched.
-int refuseSecondProgram(char *program, const QString &folder)
+int refuseSecondProgram(char *program, const QString &folder, bool sameHost)
 {
     const bool screen = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
         || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
@@ -58,9 +58,14 @@ int refuseSecondProgram(char *program, const QString &folder)
                                                        : new QCoreApplication(qt.argc, qt.argv));
     AppLanguage::startUp(UserDefaults::standard(), QLocale::system().uiLanguages());
     const QString title = L("ZudeZAR ya se está ejecutando para esta carpeta");
-    const QString message = L("Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los "
-                              "archivos. Usá ese o cerralo antes de abrir otro.")
-                                .arg(folder);
+    // On this computer it was found and did not answer; elsewhere it cannot be reached at all.
+    const QString message =
+        sameHost ? L("Otro ZudeZAR de esta computadora usa %1 y no respondió: no se le pudieron pasar los archivos. "
+                     "Usá ese o cerralo antes de abrir otro.")
+                       .arg(folder)
+                 : L("Otro ZudeZAR usa %1 (en otra sesión o en otro equipo) y no se le pudieron pasar los "
+                     "archivos. Usá ese o cerralo antes de abrir otro.")
+                       .arg(folder);
     std::fprintf(stderr, "%s\n%s\n", title.toLocal8Bit().constData(), message.toLocal8Bit().constData());
     const QString platform = QGuiApplication::platformName();
     if (screen && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
@@ -79,6 +84,10 @@ int main(int argc, char *argv[])
     DataFolderLock dataFolder(AppPaths::support());
     switch (dataFolder.claim(instance.socketPath(), argumentsOf(argc, argv), workingFolder())) {
     case DataFolderLock::Claim::own:
+        // Without a runtime folder the socket gets a folder of its own, which later launches
+        // learn from the lock.
+        if (instance.socketPath().isEmpty())
+            instance.usePrivateFolder();
         dataFolder.publish(instance.socketPath());
         // Writes of an earlier run cut short (killed, the machine off) leave their temporary
         // files; none of this run has started yet.
@@ -87,7 +96,7 @@ int main(int argc, char *argv[])
     case DataFolderLock::Claim::handedOver:
         return 0;
     case DataFolderLock::Claim::refused:
-        return refuseSecondProgram(argv[0], dataFolder.folder());
+        return refuseSecondProgram(argv[0], dataFolder.folder(), dataFolder.holder().host == DataFolderLock::hostName());
     }
 
     // libcurl's global set-up before any other thread exists.

@@ -30,12 +30,10 @@ const QByteArray answer = QByteArrayLiteral("ok\n");
 const QByteArray endingAnswer = QByteArrayLiteral("no\n");
 constexpr qsizetype maxMessage = qsizetype(16) << 20;
 
-// A folder that only this user may enter: made when missing, refused when it is a link,
-// belongs to someone else or is open to others.
-bool privateFolder(const QByteArray &path, bool create)
+// A folder that only this user may enter: refused when it is a link, belongs to someone else
+// or is open to others.
+bool privateFolder(const QByteArray &path)
 {
-    if (create && ::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
     struct stat st;
     return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
         && (st.st_mode & 077) == 0;
@@ -183,14 +181,28 @@ private:
 
 QString SingleInstance::defaultSocketPath()
 {
-    const QString name = QStringLiteral("/zudezar-%1").arg(::getuid());
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && privateFolder(runtime, false))
-        return QFile::decodeName(runtime) + name + QStringLiteral(".sock");
-    const QByteArray fallback = QFile::encodeName(QStringLiteral("/tmp") + name);
-    if (privateFolder(fallback, true))
-        return QFile::decodeName(fallback) + name + QStringLiteral(".sock");
+    if (!runtime.isEmpty() && privateFolder(runtime))
+        return QFile::decodeName(runtime) + QStringLiteral("/zudezar-%1.sock").arg(::getuid());
     return {};
+}
+
+bool SingleInstance::usePrivateFolder()
+{
+    if (thread_)
+        return false;
+    QByteArray base = qgetenv("TMPDIR");
+    sockaddr_un address{};
+    const QByteArray name = "/zudezar-" + QByteArray::number(::getuid()) + "-XXXXXX";
+    // The socket's whole path must fit its address.
+    if (base.isEmpty() || !base.startsWith('/') || size_t(base.size() + name.size() + 16) >= sizeof address.sun_path)
+        base = "/tmp";
+    QByteArray folder = base + name;
+    if (!::mkdtemp(folder.data()))
+        return false;
+    ownFolder_ = QFile::decodeName(folder);
+    socketPath_ = ownFolder_ + QStringLiteral("/zudezar.sock");
+    return true;
 }
 
 SingleInstance::SingleInstance(QString socketPath, QObject *parent) : QObject(parent), socketPath_(std::move(socketPath))
@@ -201,6 +213,7 @@ SingleInstance::~SingleInstance()
 {
     close();
     releaseLock();
+    removeOwnFolder();
 }
 
 void SingleInstance::close()
@@ -216,6 +229,18 @@ void SingleInstance::close()
     listener_ = nullptr;
     delete thread_;
     thread_ = nullptr;
+    removeOwnFolder();
+}
+
+void SingleInstance::removeOwnFolder()
+{
+    if (ownFolder_.isEmpty())
+        return;
+    // What launches left in it: the lock they decide by.
+    ::unlink(QFile::encodeName(socketPath_ + QStringLiteral(".lock")).constData());
+    ::unlink(QFile::encodeName(socketPath_).constData());
+    ::rmdir(QFile::encodeName(ownFolder_).constData());
+    ownFolder_.clear();
 }
 
 void SingleInstance::releaseLock()
@@ -303,6 +328,10 @@ bool SingleInstance::handOver(const QList<QByteArray> &arguments, const QByteArr
     sockaddr_un address{};
     if (socketPath_.isEmpty() || size_t(QFile::encodeName(socketPath_).size()) >= sizeof address.sun_path)
         return false; // no usable socket: this launch simply runs on its own
+    // Whoever may write in the folder could stand in for the program and read what is offered.
+    const QByteArray encoded = QFile::encodeName(socketPath_);
+    if (!privateFolder(encoded.left(qMax(encoded.lastIndexOf('/'), qsizetype(1)))))
+        return false;
 
     // Launches decide one at a time: the one that finds no answer keeps the lock until it listens.
     const auto lockWait = std::chrono::milliseconds(timeoutMs) * 2;

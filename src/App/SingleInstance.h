@@ -5,7 +5,8 @@
 // (left by a program that was killed) is taken over.
 //
 // The socket is the user's own: its folder is private (0700), the socket file too, and the
-// running instance accepts messages only from processes of the same user.
+// running instance accepts messages only from processes of the same user. A launch offers its
+// arguments only through a socket whose folder is the user's and private.
 //
 // A program whose quit is under way takes no launch (its files would open in a window about to
 // go, or not at all): it answers that it is ending, and the launch waits until that program has
@@ -28,9 +29,14 @@ class SingleInstance : public QObject
 public:
     using Received = std::function<void(const QList<QByteArray> &arguments, const QByteArray &workingFolder)>;
 
-    // "$XDG_RUNTIME_DIR/zudezar-<uid>.sock"; without a usable runtime folder, the same name in
-    // a private folder "zudezar-<uid>" of /tmp. Empty when neither can be used.
+    // "$XDG_RUNTIME_DIR/zudezar-<uid>.sock"; empty without a usable runtime folder: a fixed
+    // name elsewhere (/tmp) could be taken first by another user. The program then listens in
+    // a folder of its own (usePrivateFolder()), which launches learn from the data folder's lock.
     static QString defaultSocketPath();
+    // A new folder only this user may enter, under $TMPDIR (else /tmp) with a name nobody can
+    // guess ("zudezar-<uid>-XXXXXX", mkdtemp), and the socket's path in it; empty when none
+    // could be made. The folder goes when the program stops listening.
+    bool usePrivateFolder();
 
     explicit SingleInstance(QString socketPath = defaultSocketPath(), QObject *parent = nullptr);
     ~SingleInstance() override;
@@ -75,8 +81,10 @@ private:
     bool takeLock(std::chrono::steady_clock::time_point deadline);
     Answer offer(const QByteArray &message, int timeoutMs) const;
     void releaseLock();
+    void removeOwnFolder();
 
     QString socketPath_;
+    QString ownFolder_; // made by usePrivateFolder(), removed by close()
     int lockFd_ = -1;
     std::atomic<bool> metEnding_{false};
     QThread *thread_ = nullptr;

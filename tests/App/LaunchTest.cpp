@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <future>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "App/AppDelegate.h"
@@ -160,15 +162,64 @@ TEST(SingleInstance, AnEndingProgramTakesNoLaunch)
     }
 }
 
-TEST(SingleInstance, TheSocketLivesInThePrivateRuntimeFolder)
+TEST(SingleInstance, TheSocketLivesInThePrivateRuntimeFolderOrAFolderOfItsOwn)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     EXPECT_EQ(SingleInstance::defaultSocketPath(), runtime + QString("/zudezar-%1.sock").arg(::getuid()));
-    // A runtime folder others may enter is not used.
+    // A runtime folder others may enter is not used, nor a fixed name elsewhere that another
+    // user could have taken first.
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     const QString fallback = SingleInstance::defaultSocketPath();
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(fallback, QString("/tmp/zudezar-%1/zudezar-%1.sock").arg(::getuid()));
+    EXPECT_EQ(fallback, QString());
+
+    // Its own folder: new each time, with a name nobody can guess, private, gone with it.
+    QTemporaryDir temporary;
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    QDir(temporary.path()).mkdir(QString("zudezar-%1").arg(::getuid()));
+    QStringList folders;
+    {
+        SingleInstance one{QString()}, two{QString()};
+        ASSERT_TRUE(one.usePrivateFolder());
+        ASSERT_TRUE(two.usePrivateFolder());
+        for (const SingleInstance *instance : {&one, &two}) {
+            const QFileInfo socket(instance->socketPath());
+            folders << socket.absolutePath();
+            EXPECT_EQ(socket.dir().dirName().left(QString("zudezar-%1-").arg(::getuid()).size()),
+                      QString("zudezar-%1-").arg(::getuid()));
+            EXPECT_EQ(QFileInfo(socket.absolutePath()).absolutePath(), temporary.path());
+            EXPECT_EQ(QFile::permissions(socket.absolutePath()) & 0x0077, 0);
+        }
+        EXPECT_NE(folders[0], folders[1]);
+        QList<QByteArray> received;
+        ASSERT_TRUE(one.listen([&](const QList<QByteArray> &arguments, const QByteArray &) { received = arguments; }));
+        EXPECT_TRUE(SingleInstance(one.socketPath()).handOver({"a.txt"}, "/"));
+        EXPECT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
+    }
+    for (const QString &folder : folders)
+        EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+    if (before.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", before);
+}
+
+// Whoever may write in the socket's folder could stand in for the program: nothing is offered.
+TEST(SingleInstance, ALaunchOffersNothingThroughASocketInAFolderOthersMayWrite)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("open");
+    const QString socket = dir.filePath("open/zz.sock");
+    QList<QByteArray> received;
+    SingleInstance running(socket);
+    ASSERT_TRUE(running.listen([&](const QList<QByteArray> &arguments, const QByteArray &) { received = arguments; }));
+    ::chmod(QFile::encodeName(dir.filePath("open")).constData(), 0777);
+    EXPECT_FALSE(SingleInstance(socket).handOver({"a.txt"}, "/", 300));
+    ::chmod(QFile::encodeName(dir.filePath("open")).constData(), 0700);
+    EXPECT_TRUE(SingleInstance(socket).handOver({"b.txt"}, "/", 300));
+    EXPECT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
+    EXPECT_EQ(received, QList<QByteArray>{"b.txt"});
 }
 
 TEST(DataFolderLock, ASecondLaunchOnTheFolderHandsOverThroughTheHoldersSocketOrIsRefused)

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "App/DataFolderLock.h"
 #include "support/EventLoop.h"
 #include "support/LocalSockets.h"
 
@@ -264,6 +265,58 @@ TEST_F(Program, ALaunchFromAnotherRuntimeFolderHandsItsFilesToTheProgramOnTheDat
     ::kill(pid_t(first->processId()), SIGTERM);
     ASSERT_TRUE(finishes(first));
     EXPECT_EQ(paths(session()), QStringList{path("a.txt")});
+}
+
+// Without a runtime folder, a fixed name another user took first changes nothing: the program
+// listens in a folder of its own, which the data folder's lock tells later launches.
+TEST_F(Program, WithoutARuntimeFolderTheSocketIsInAPrivateFolderTheLockNames)
+{
+    QProcessEnvironment noRuntime = env;
+    noRuntime.remove("XDG_RUNTIME_DIR");
+    QDir(home.path()).mkpath("tmp");
+    noRuntime.insert("TMPDIR", path("tmp"));
+    const QString taken = path(QString("tmp/zudezar-%1").arg(::getuid()));
+    QDir().mkpath(taken);
+    ::chmod(QFile::encodeName(taken).constData(), 0777);
+    writeFile("a.txt", "uno");
+
+    QProcess *first = launch({}, noRuntime);
+    const auto recorded = [&] {
+        const QList<QByteArray> lines = readFile("data/ZudeZAR/instance.lock").split('\n');
+        return lines.size() == 3 ? QFile::decodeName(lines[1]) : QString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return TestSupport::acceptsConnections(recorded()); }, 60000));
+    const QFileInfo socketFolder(QFileInfo(recorded()).absolutePath());
+    EXPECT_EQ(socketFolder.absolutePath(), path("tmp"));
+    EXPECT_TRUE(socketFolder.fileName().startsWith(QString("zudezar-%1-").arg(::getuid())));
+    EXPECT_EQ(modeOf(socketFolder.filePath()), 0700u);
+
+    QProcess *second = launch({"a.txt"}, noRuntime);
+    ASSERT_TRUE(finishes(second));
+    EXPECT_EQ(first->state(), QProcess::Running);
+    ::kill(pid_t(first->processId()), SIGTERM);
+    ASSERT_TRUE(finishes(first));
+    EXPECT_EQ(paths(session()), QStringList{path("a.txt")});
+    EXPECT_FALSE(socketFolder.exists());
+}
+
+// A holder on this computer that does not answer is named so, not as one elsewhere.
+TEST_F(Program, ALaunchOnADataFolderHeldHereByAProgramThatDoesNotAnswerSaysSo)
+{
+    QDir().mkpath(support());
+    writeFile("data/ZudeZAR/instance.lock", DataFolderLock::hostName() + "\n" + QFile::encodeName(path("runtime/nadie.sock")) + "\n", 0600);
+    const int held = ::open(QFile::encodeName(support() + "/instance.lock").constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    QProcessEnvironment spanish = env;
+    spanish.insert("LC_ALL", "C.UTF-8");
+    spanish.remove("LANGUAGE");
+    QProcess *second = launch({"a.txt"}, spanish, QProcess::SeparateChannels);
+    ASSERT_TRUE(finishes(second, 1));
+    const QString said = QString::fromUtf8(second->readAllStandardError());
+    EXPECT_TRUE(said.contains("de esta computadora")) << said.toStdString();
+    EXPECT_FALSE(said.contains("en otro equipo")) << said.toStdString();
+    ::close(held);
 }
 
 TEST_F(Program, ALaunchOnADataFolderHeldFromAnotherHostTouchesNothing)
