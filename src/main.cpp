@@ -24,8 +24,10 @@ namespace {
 QList<QByteArray> argumentsOf(int argc, char *argv[])
 {
     QList<QByteArray> out;
+    // A name longer than a path can be is cut to one byte more, which is refused as it stands:
+    // the hand-over never carries more.
     for (int i = 1; i < argc; ++i)
-        out << QByteArray(argv[i]);
+        out << LaunchArguments::bounded(QByteArray(argv[i]));
     return out;
 }
 

@@ -1,5 +1,8 @@
 #include "App/AppDelegate.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include "App/Actions.h"
 #include "Settings/AppLanguage.h"
 #include "Settings/AppPaths.h"
@@ -32,6 +35,7 @@
 #include "Platform/LargeBlocks.h"
 #include "Platform/MainQueue.h"
 #include "Platform/ProblemReports.h"
+#include "Platform/SafeFile.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/Localization.h"
 #include "App/RemoteBrowsing.h"
@@ -228,13 +232,11 @@ void AppDelegate::openLaunchDocuments()
     launched_ = true;
     const QStringList queued = pendingOpen_;
     pendingOpen_.clear();
-    for (const QString &path : queued)
-        if (openPath)
-            openPath(path);
+    openOrQueue(queued);
     const QStringList refusals = pendingRefusals_;
     pendingRefusals_.clear();
-    for (const QString &message : refusals)
-        Alerts::error(LaunchArguments::refusedTitle(), message);
+    if (!refusals.isEmpty())
+        Alerts::error(LaunchArguments::refusedTitle(), LaunchArguments::refusalsMessage(refusals));
 
     if (workspace().documents().empty() && workspace().projectFolders().isEmpty())
         WelcomeState::shared().setVisible(true);
@@ -261,9 +263,7 @@ void AppDelegate::open(const QStringList &paths)
     if (!launched_)
         pendingOpen_ << paths;
     else
-        for (const QString &path : paths)
-            if (openPath)
-                openPath(path);
+        openOrQueue(paths);
     if (window_) {
         // Out of the task bar if it was minimised, then in front.
         window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
@@ -277,10 +277,69 @@ void AppDelegate::open(const LaunchArguments &arguments)
 {
     if (!launched_)
         pendingRefusals_ << arguments.refused;
-    else
-        for (const QString &message : arguments.refused)
-            Alerts::error(LaunchArguments::refusedTitle(), message);
+    else if (!arguments.refused.isEmpty())
+        Alerts::error(LaunchArguments::refusedTitle(), LaunchArguments::refusalsMessage(arguments.refused));
     open(arguments.paths);
+}
+
+namespace {
+// Files opened at once, and a slice's time on the main thread.
+constexpr qsizetype sliceFiles = 16;
+constexpr qint64 sliceMs = 12;
+}
+
+void AppDelegate::openOrQueue(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    if (openQueue_.isEmpty() && !slicing_ && paths.size() <= sliceFiles) {
+        SafeFile::ListingScope listing;
+        for (const QString &path : paths)
+            if (openPath)
+                openPath(path);
+        return;
+    }
+    if (paths.size() > manyFiles
+        && Alerts::choose(L("¿Abrir %1 archivos?").arg(paths.size()),
+                          L("Se abren de a poco y podés seguir trabajando mientras tanto. El primero es «%1» y el "
+                            "último, «%2».")
+                              .arg(LaunchArguments::elided(paths.first()), LaunchArguments::elided(paths.last())),
+                          {L("Abrir"), L("Cancelar")})
+               != 0)
+        return;
+    openQueue_ << paths;
+    scheduleSlice();
+}
+
+void AppDelegate::scheduleSlice()
+{
+    if (sliceScheduled_ || slicing_ || openQueue_.isEmpty())
+        return;
+    sliceScheduled_ = true;
+    QTimer::singleShot(0, this, [this] { openSlice(); });
+}
+
+void AppDelegate::openSlice()
+{
+    sliceScheduled_ = false;
+    if (terminated_) {
+        openQueue_.clear();
+        return;
+    }
+    slicing_ = true;
+    {
+        // The files of one folder share one listing of it.
+        SafeFile::ListingScope listing;
+        QElapsedTimer clock;
+        clock.start();
+        for (qsizetype opened = 0; !openQueue_.isEmpty() && opened < sliceFiles && clock.elapsed() < sliceMs; ++opened) {
+            const QString path = openQueue_.takeFirst();
+            if (openPath)
+                openPath(path);
+        }
+    }
+    slicing_ = false;
+    scheduleSlice();
 }
 
 bool AppDelegate::shouldTerminate()

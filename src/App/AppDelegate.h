@@ -37,9 +37,14 @@ public:
     // Create and show the window; once it has painted its first frame, restore the session,
     // open queued paths and start the timers (then launched() is true).
     void didFinishLaunching();
-    // Paths handed over by the system: queued while launching, opened at once afterwards;
-    // either way the window is raised afterwards (with no path, that is all that happens).
+    // Paths handed over by the system: queued while launching, opened afterwards; either way
+    // the window is raised afterwards (with no path, that is all that happens). A few open at
+    // once; more wait in a queue that opens a slice at a time from the event loop, so the
+    // window answers meanwhile, and over manyFiles the user is asked first.
     void open(const QStringList &paths);
+    static constexpr int manyFiles = 40;
+    // Paths waiting to be opened, first first.
+    const QStringList &openQueue() const { return openQueue_; }
     // The arguments of this launch or of a later one: their paths as above, and a message for
     // each name that cannot be opened.
     void open(const LaunchArguments &arguments);
@@ -81,6 +86,11 @@ public:
 
 private:
     void openLaunchDocuments();
+    // Opens `paths` now when they are few and nothing waits, else queues them (asking first
+    // when they are many).
+    void openOrQueue(const QStringList &paths);
+    void scheduleSlice();
+    void openSlice();
     // Keys typed before the editor had the focus are edits like any other: a quit waits until
     // they have reached it (and their document's dirty flag is settled) before it reads the
     // documents. True when the quit was put off.
@@ -92,6 +102,9 @@ private:
     std::unique_ptr<MainWindow> window_;
     QStringList pendingOpen_;
     QStringList pendingRefusals_;
+    QStringList openQueue_;
+    bool sliceScheduled_ = false;
+    bool slicing_ = false; // a slice runs (a question it asks runs the event loop)
     bool launched_ = false;
     bool terminated_ = false;
     bool declining_ = false; // a quit signal has the dialogs answered without asking

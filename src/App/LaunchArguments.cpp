@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <climits>
+
 #include "Platform/Localization.h"
 
 namespace {
@@ -16,6 +18,36 @@ bool isUtf8Name(const QByteArray &bytes)
 QString LaunchArguments::refusedTitle()
 {
     return L("No se puede abrir");
+}
+
+static_assert(LaunchArguments::maxNameBytes == PATH_MAX);
+
+QByteArray LaunchArguments::bounded(const QByteArray &argument)
+{
+    return argument.size() > maxNameBytes + 1 ? argument.left(maxNameBytes + 1) : argument;
+}
+
+QString LaunchArguments::elided(const QString &name)
+{
+    constexpr qsizetype kept = 120;
+    if (name.size() <= kept)
+        return name;
+    // Never between the two halves of a surrogate pair.
+    qsizetype head = kept / 2, tail = kept / 2 - 1;
+    if (name.at(head - 1).isHighSurrogate())
+        --head;
+    if (name.at(name.size() - tail).isLowSurrogate())
+        --tail;
+    return name.left(head) + QChar(0x2026) + name.right(tail);
+}
+
+QString LaunchArguments::refusalsMessage(const QStringList &refused)
+{
+    constexpr qsizetype shown = 5;
+    QString message = refused.mid(0, shown).join(QStringLiteral("\n\n"));
+    if (refused.size() > shown)
+        message += QStringLiteral("\n\n") + L("Y %1 nombres más que tampoco se abren.").arg(refused.size() - shown);
+    return message;
 }
 
 std::optional<QByteArray> LaunchArguments::pathOfFileURI(const QByteArray &uri)
@@ -43,11 +75,16 @@ LaunchArguments LaunchArguments::from(const QList<QByteArray> &arguments, const 
     for (const QByteArray &argument : arguments) {
         if (argument.isEmpty())
             continue;
+        if (argument.size() > maxNameBytes) {
+            out.refused << L("El nombre «%1» es demasiado largo para ser el de un archivo: ZudeZAR no lo abre.")
+                               .arg(elided(QString::fromUtf8(argument.left(maxNameBytes))));
+            continue;
+        }
         QByteArray path = argument;
         if (argument.startsWith("file:")) {
             const std::optional<QByteArray> local = pathOfFileURI(argument);
             if (!local) {
-                out.refused << L("«%1» no es un archivo de esta computadora.").arg(QString::fromUtf8(argument));
+                out.refused << L("«%1» no es un archivo de esta computadora.").arg(elided(QString::fromUtf8(argument)));
                 continue;
             }
             path = *local;
@@ -57,7 +94,7 @@ LaunchArguments LaunchArguments::from(const QList<QByteArray> &arguments, const 
         if (path.contains('\0') || !isUtf8Name(path)) {
             out.refused << L("El nombre «%1» no es texto UTF-8 válido: ZudeZAR no lo abre para no abrir otro archivo en "
                              "su lugar.")
-                               .arg(QFile::decodeName(path.replace('\0', "\\0")));
+                               .arg(elided(QFile::decodeName(path.replace('\0', "\\0"))));
             continue;
         }
         out.paths << QFile::decodeName(path);

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <cstring>
 #include <mutex>
@@ -28,7 +29,11 @@ const QByteArray magic = QByteArrayLiteral("zudezar-open 1\n");
 // The two answers have the same length: a launch reads that many bytes.
 const QByteArray answer = QByteArrayLiteral("ok\n");
 const QByteArray endingAnswer = QByteArrayLiteral("no\n");
-constexpr qsizetype maxMessage = qsizetype(16) << 20;
+// A launch's arguments are bounded by the system (a few MiB in all), each by PATH_MAX (a launch
+// cuts a longer one to one byte more, which the program refuses).
+constexpr qsizetype maxMessage = qsizetype(8) << 20;
+constexpr qint64 maxItem = PATH_MAX + 1;
+constexpr qint64 maxItems = 100000;
 
 // A folder that only this user may enter: refused when it is a link, belongs to someone else
 // or is open to others.
@@ -283,22 +288,29 @@ SingleInstance::Parse SingleInstance::decode(const QByteArray &message, QList<QB
     qint64 count = 0;
     if (const Parse p = number(&count); p != Parse::complete)
         return p;
-    if (count < 1 || count > maxMessage)
+    if (count < 1 || count > maxItems)
         return Parse::invalid;
-    QList<QByteArray> items;
+    // Checked whole before anything is copied: a message that comes in pieces is read again
+    // as each one comes.
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    spans.reserve(size_t(count));
     for (qint64 i = 0; i < count; ++i) {
         qint64 length = 0;
         if (const Parse p = number(&length); p != Parse::complete)
             return p;
-        if (length > maxMessage)
+        if (length > maxItem)
             return Parse::invalid;
         if (message.size() - at < length)
             return Parse::incomplete;
-        items << message.mid(at, length);
+        spans.emplace_back(at, length);
         at += length;
     }
     if (at != message.size())
         return Parse::invalid;
+    QList<QByteArray> items;
+    items.reserve(qsizetype(spans.size()));
+    for (const auto &[start, length] : spans)
+        items << message.mid(start, length);
     *workingFolder = items.takeFirst();
     *arguments = items;
     return Parse::complete;

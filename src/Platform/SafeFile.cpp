@@ -10,6 +10,8 @@
 #include <climits>
 #include <ctime>
 #include <dirent.h>
+#include <map>
+#include <vector>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -309,28 +311,56 @@ bool isTemporary(QByteArrayView entry)
     return at > 1 && entry.at(0) == '.' && isRandomPart(entry.sliced(at + markBytes));
 }
 
+// The names in the folder open as `fd`.
+std::vector<QByteArray> listNames(int fd)
+{
+    std::vector<QByteArray> names;
+    const int own = ::dup(fd);
+    DIR *dir = own < 0 ? nullptr : ::fdopendir(own);
+    if (!dir) {
+        if (own >= 0)
+            ::close(own);
+        return names;
+    }
+    while (const struct dirent *entry = ::readdir(dir))
+        names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    return names;
+}
+
+// The listings a ListingScope of this thread keeps, by folder.
+thread_local std::map<QByteArray, std::vector<QByteArray>> *scopeListings = nullptr;
+
 // Removes the entries of `folder` that `isLeftover` picks, when they are regular files of
 // this user last modified before `before` that no write of this process fills. `keep` sees
 // every entry first and may veto the whole sweep.
 int sweep(const QByteArray &folder, const std::function<bool(QByteArrayView)> &isLeftover, qint64 before,
           const std::function<bool(QByteArrayView)> &keep = {})
 {
-    DIR *dir = ::opendir(folder.constData());
-    if (!dir)
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return 0;
-    const int fd = ::dirfd(dir);
+    std::vector<QByteArray> listed;
+    std::vector<QByteArray> *names = &listed;
+    if (scopeListings) {
+        auto at = scopeListings->find(folder);
+        if (at == scopeListings->end())
+            at = scopeListings->emplace(folder, listNames(fd)).first;
+        names = &at->second;
+    } else {
+        listed = listNames(fd);
+    }
     std::vector<QByteArray> found;
     bool vetoed = false;
-    while (const struct dirent *entry = ::readdir(dir)) {
-        const QByteArrayView name(entry->d_name);
+    for (const QByteArray &name : *names) {
         if (keep && keep(name))
             vetoed = true;
         if (vetoed || !isLeftover(name))
             continue;
         struct stat st;
-        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+        if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
             && st.st_uid == ::geteuid() && stampFrom(st).modified < before)
-            found.emplace_back(name.toByteArray());
+            found.push_back(name);
     }
     int removed = 0;
     if (!vetoed) {
@@ -339,8 +369,10 @@ int sweep(const QByteArray &folder, const std::function<bool(QByteArrayView)> &i
             if (!writes().filling.contains(name) && ::unlinkat(fd, name.constData(), 0) == 0)
                 ++removed;
         }
+        if (names != &listed && !found.empty())
+            std::erase_if(*names, [&found](const QByteArray &name) { return std::find(found.begin(), found.end(), name) != found.end(); });
     }
-    ::closedir(dir);
+    ::close(fd);
     return removed;
 }
 
@@ -460,6 +492,22 @@ int writeBeside(const QByteArray &target, const PieceSource &next, mode_t mode, 
 qint64 processStart()
 {
     return started;
+}
+
+ListingScope::ListingScope()
+{
+    if (!scopeListings) {
+        scopeListings = new std::map<QByteArray, std::vector<QByteArray>>;
+        owner_ = true;
+    }
+}
+
+ListingScope::~ListingScope()
+{
+    if (owner_) {
+        delete scopeListings;
+        scopeListings = nullptr;
+    }
 }
 
 int removeLeftoversOf(const QString &path)

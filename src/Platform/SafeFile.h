@@ -101,6 +101,20 @@ qint64 processStart();
 // alike: while another such file is there, nothing is removed. Answers how many went. Any
 // thread; every write above runs it once it has replaced its target.
 int removeLeftoversOf(const QString &path);
+// While one lives, the removals of leftovers on its thread read each folder once and keep its
+// names: opening many files of one folder costs one listing, not one a file. Entries made
+// meanwhile are not seen (a leftover found later stays until the next run). Scopes nest.
+class ListingScope
+{
+public:
+    ListingScope();
+    ~ListingScope();
+    ListingScope(const ListingScope &) = delete;
+    ListingScope &operator=(const ListingScope &) = delete;
+
+private:
+    bool owner_ = false;
+};
 // Removes the leftovers of any file in `folder` (not below it) older than `before`: only for a
 // folder where no other program writes.
 int removeLeftoversIn(const QString &folder, qint64 before);

@@ -56,6 +56,97 @@ TEST(LaunchArguments, NamesBecomeAbsolutePathsOrAreRefused)
     }
 }
 
+// A name longer than a path can be is refused, and no message carries a name whole: each is
+// shortened in its middle, and many refusals are one message.
+TEST(LaunchArguments, LongNamesAreRefusedAndMessagesStayShort)
+{
+    const QByteArray longest(LaunchArguments::maxNameBytes, 'a');
+    const QByteArray tooLong = "/" + QByteArray(200000, 'b') + "z";
+    EXPECT_EQ(LaunchArguments::bounded(tooLong).size(), LaunchArguments::maxNameBytes + 1);
+    EXPECT_EQ(LaunchArguments::bounded("/a"), "/a");
+    struct Case {
+        const char *what;
+        QByteArray argument;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"as long as a path can be", "/" + longest.left(LaunchArguments::maxNameBytes - 1), true},
+        {"one byte more", "/" + longest, false},
+        {"cut by the launch", LaunchArguments::bounded(tooLong), false},
+        {"not UTF-8 and long", "/" + QByteArray(3000, 'c') + "\xff", false},
+        {"another machine's, long", "file://server/" + QByteArray(3000, 'd'), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const LaunchArguments a = LaunchArguments::from({c.argument}, "/");
+        EXPECT_EQ(a.paths.size(), c.taken ? 1 : 0);
+        ASSERT_EQ(a.refused.size(), c.taken ? 0 : 1);
+        if (!c.taken) {
+            EXPECT_LT(a.refused[0].size(), 400);
+        }
+    }
+    const QString name = QString(100, 'x') + QString::fromUtf8("\xf0\x9f\x98\x80") + QString(100, 'y');
+    const QString shown = LaunchArguments::elided(name);
+    EXPECT_LE(shown.size(), 120);
+    EXPECT_TRUE(shown.startsWith("xxxx") && shown.endsWith("yyyy") && shown.contains(QChar(0x2026)));
+    EXPECT_EQ(LaunchArguments::elided("corto.txt"), "corto.txt");
+
+    QStringList refused;
+    for (int i = 0; i < 10000; ++i)
+        refused << QString("«n%1» no.").arg(i);
+    const QString message = LaunchArguments::refusalsMessage(refused);
+    EXPECT_TRUE(message.contains("«n4»"));
+    EXPECT_FALSE(message.contains("«n5»"));
+    EXPECT_TRUE(message.contains("9995")) << message.toStdString();
+}
+
+// Many files handed over at once: the user is asked first, and they open a slice at a time
+// from the event loop, the window answering meanwhile; a few open at once, without a question.
+TEST(LaunchArguments, ManyFilesAreAskedForAndOpenASliceAtATime)
+{
+    AppDelegate d;
+    QStringList opened;
+    d.openPath = [&](const QString &p) { opened << p; };
+    d.willFinishLaunching();
+    d.didFinishLaunching();
+    ASSERT_TRUE(waitUntil([&] { return d.launched(); }));
+    const auto names = [](int count, const QString &stem) {
+        QStringList out;
+        for (int i = 0; i < count; ++i)
+            out << QString("/tmp/%1%2.txt").arg(stem).arg(i);
+        return out;
+    };
+
+    {
+        TestSupport::ScriptedAlerts script;
+        d.open(names(5, "pocos"));
+        EXPECT_EQ(opened, names(5, "pocos"));
+        EXPECT_TRUE(script.asked().empty());
+    }
+    opened.clear();
+    {
+        TestSupport::ScriptedAlerts script;
+        script.answer(1); // Cancelar
+        d.open(names(AppDelegate::manyFiles + 1, "no"));
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(script.asked()[0].title, QString("¿Abrir %1 archivos?").arg(AppDelegate::manyFiles + 1));
+        flushEvents();
+        EXPECT_TRUE(opened.isEmpty());
+    }
+    {
+        TestSupport::ScriptedAlerts script;
+        script.answer(0); // Abrir
+        const QStringList many = names(2000, "f");
+        d.open(many);
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_LT(opened.size(), many.size()) << "not all in the turn that took them";
+        // A hand-over meanwhile waits its turn behind them.
+        d.open(names(2, "luego"));
+        ASSERT_TRUE(waitUntil([&] { return d.openQueue().isEmpty(); }));
+        EXPECT_EQ(opened, many + names(2, "luego"));
+    }
+}
+
 TEST(LaunchArguments, TheDelegateReportsRefusedNamesOnceLaunched)
 {
     AppDelegate d;
@@ -86,7 +177,9 @@ TEST(SingleInstance, MessagesSurviveTheirBytesAndRefuseGarbage)
     for (qsizetype cut : {qsizetype(0), qsizetype(3), qsizetype(20), message.size() - 1})
         EXPECT_EQ(SingleInstance::decode(message.left(cut), &back, &folder), SingleInstance::Parse::incomplete) << cut;
     for (const QByteArray &bad : {QByteArray("GET / HTTP/1.1\r\n"), message + "x", QByteArray("zudezar-open 1\n-1\n"),
-                                  QByteArray("zudezar-open 1\n0\n"), QByteArray("zudezar-open 1\n1\n99999999999999\n")})
+                                  QByteArray("zudezar-open 1\n0\n"), QByteArray("zudezar-open 1\n1\n99999999999999\n"),
+                                  // Longer than a path can be; more names than a launch can carry.
+                                  QByteArray("zudezar-open 1\n2\n1\n/4098\n"), QByteArray("zudezar-open 1\n100001\n")})
         EXPECT_EQ(SingleInstance::decode(bad, &back, &folder), SingleInstance::Parse::invalid) << bad.toStdString();
 }
 

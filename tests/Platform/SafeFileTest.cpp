@@ -310,3 +310,30 @@ TEST(SafeFile, ALongNamesLeftoversGoOnlyWhileNoOtherNameBeginsAlike)
         EXPECT_EQ(QFile::exists(leftover), sibling);
     }
 }
+
+// Within a listing scope a folder is read once for the leftovers of all the files opened from
+// it: each file's leftovers still go, and one made after the folder was read stays for later.
+TEST(SafeFile, AListingScopeReadsAFolderOnceForManyFiles)
+{
+    QTemporaryDir dir;
+    const QString a = write(dir, "a.txt", "uno"), b = write(dir, "b.txt", "dos"), c = write(dir, "c.txt", "tres");
+    QStringList leftovers;
+    for (const QString &target : {a, b}) {
+        leftovers << TestSupport::cutShortWrite(target);
+        ASSERT_FALSE(leftovers.last().isEmpty());
+        TestSupport::makeOlder(leftovers.last());
+    }
+    {
+        SafeFile::ListingScope listing;
+        EXPECT_EQ(SafeFile::removeLeftoversOf(a), 1);
+        // Made after the folder was read: not seen in this scope.
+        const QString late = TestSupport::cutShortWrite(c);
+        ASSERT_FALSE(late.isEmpty());
+        TestSupport::makeOlder(late);
+        EXPECT_EQ(SafeFile::removeLeftoversOf(b), 1);
+        EXPECT_EQ(SafeFile::removeLeftoversOf(c), 0);
+        EXPECT_TRUE(QFile::exists(late));
+    }
+    for (const QString &leftover : leftovers)
+        EXPECT_FALSE(QFile::exists(leftover)) << leftover.toStdString();
+}
