@@ -1,5 +1,6 @@
 #include "Settings/AppLanguage.h"
 
+#include "Platform/OwnerCheck.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/AppPaths.h"
 
@@ -11,6 +12,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <unistd.h>
 
 namespace AppLanguage {
 
@@ -31,8 +33,11 @@ void removeTranslators()
         }
 }
 
-std::unique_ptr<QTranslator> load(const QString &file, const QString &folder)
+std::unique_ptr<QTranslator> load(const QString &file, const QString &folder, bool checkOwner)
 {
+    // Our own texts are read only from a file nobody else may change.
+    if (checkOwner && !OwnerCheck::fileRefusal(folder + QLatin1Char('/') + file + QStringLiteral(".qm"), ::geteuid()).isEmpty())
+        return nullptr;
     auto translator = std::make_unique<QTranslator>();
     if (folder.isEmpty() || !translator->load(file, folder) || !QCoreApplication::installTranslator(translator.get()))
         return nullptr;
@@ -130,9 +135,9 @@ bool apply(const QString &code, const QString &folder)
     // Only a code of the table ever becomes part of a file name.
     const QString language = isKnown(code) ? code : QStringLiteral("es");
     if (language != QLatin1String("es"))
-        ownTranslator = load(QStringLiteral("zudezar_") + fileSuffix(language), folder);
+        ownTranslator = load(QStringLiteral("zudezar_") + fileSuffix(language), folder, true);
     // Qt's own buttons and menus follow, Spanish included.
-    qtTranslator = load(QStringLiteral("qtbase_") + qtSuffix(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    qtTranslator = load(QStringLiteral("qtbase_") + qtSuffix(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath), false);
     return ownTranslator != nullptr;
 }
 

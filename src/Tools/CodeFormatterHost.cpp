@@ -18,10 +18,12 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unistd.h>
 #include <variant>
 
 #include "Platform/JavaScriptCoreLimits.h"
 #include "Platform/Localization.h"
+#include "Platform/OwnerCheck.h"
 #include "Settings/AppPaths.h"
 
 namespace {
@@ -85,6 +87,9 @@ struct Host {
             QString path = folder + QStringLiteral("/js/") + file;
             if (!QFileInfo(path).isFile())
                 path = folder + QLatin1Char('/') + file;
+            // Code it runs: only a file nobody else may change.
+            if (!OwnerCheck::fileRefusal(path, ::geteuid()).isEmpty())
+                continue;
             QFile f(path);
             if (!f.open(QIODevice::ReadOnly))
                 continue;

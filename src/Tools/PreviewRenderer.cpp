@@ -13,8 +13,11 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include "Editor/EditorDocument.h"
 #include "Platform/Localization.h"
+#include "Platform/OwnerCheck.h"
 #include "Settings/AppPaths.h"
 #include "Tools/JSONText.h"
 #include "Tools/LocalServer.h"
@@ -443,6 +446,9 @@ const QString &PreviewRenderer::markedSource()
         if (resources.isEmpty())
             return QString();
         for (const QString &candidate : {resources + QStringLiteral("/js/marked.min.js"), resources + QStringLiteral("/marked.min.js")}) {
+            // It runs in the preview: only a file nobody else may change.
+            if (!OwnerCheck::fileRefusal(candidate, ::geteuid()).isEmpty())
+                continue;
             QFile file(candidate);
             if (file.open(QIODevice::ReadOnly))
                 return QString::fromUtf8(file.readAll());

@@ -2,6 +2,8 @@
 // translators it installs, and the restart that applies a new choice.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -129,6 +131,22 @@ TEST(AppLanguageApply, TranslatesOnlyFromTheTableAndFallsBackToSpanish)
     EXPECT_FALSE(AppLanguage::apply("de", dir.path()));
     EXPECT_FALSE(AppLanguage::apply("fr", dir.path()));
     EXPECT_EQ(L("Ajustes"), "Ajustes");
+
+    // A file others may change is not read; nor one in a folder others may write.
+    ASSERT_TRUE(QFile::copy(english, dir.filePath("zudezar_en.qm")));
+    const QByteArray file = QFile::encodeName(dir.filePath("zudezar_en.qm"));
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const struct {
+        mode_t file, folder;
+        bool read;
+    } modes[] = {{0644, 0755, true}, {0666, 0755, false}, {0644, 0777, false}};
+    for (const auto &m : modes) {
+        ::chmod(file.constData(), m.file);
+        ::chmod(folder.constData(), m.folder);
+        EXPECT_EQ(AppLanguage::apply("en", dir.path()), m.read) << m.file << " " << m.folder;
+        AppLanguage::apply("es");
+    }
+    ::chmod(folder.constData(), 0700);
 }
 
 TEST(AppLanguageApply, StartUpRemembersTheStoredChoice)
