@@ -3,6 +3,7 @@
 #include "Git/GitManager.h"
 
 #include "Git/GitWatcher.h"
+#include "Platform/PathBytes.h"
 #include "Platform/Published.h"
 #include "Settings/Preferences.h"
 #include "Workspace/FileExplorer.h"
@@ -100,7 +101,11 @@ void GitManager::detectNext(std::shared_ptr<QStringList> candidates, quint64 gen
     read({QStringLiteral("rev-parse"), QStringLiteral("--show-toplevel")}, folder, {},
          [this, candidates, generation, done](const GitResult &result) {
             if (result.status == 0 && generation == detectGeneration_) {
-                setRoot(QFile::decodeName(result.outData.trimmed()));
+                // Only the line feed goes: a folder's name may end in a space.
+                QByteArray top = result.outData;
+                if (top.endsWith('\n'))
+                    top.chop(1);
+                setRoot(PathBytes::fromBytes(top));
                 refresh(done);
                 return;
             }

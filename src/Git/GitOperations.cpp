@@ -5,6 +5,7 @@
 #include "Git/GitServices.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
+#include "Platform/PathBytes.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 
@@ -347,7 +348,7 @@ void GitManager::discard(const GitChange &change, std::function<void()> done)
     const bool untracked = change.index == u'?';
     Alerts::Request ask{Alerts::Kind::choose,
                         Alerts::Style::critical,
-                        L("¿Descartar los cambios de %1?").arg(change.path),
+                        L("¿Descartar los cambios de %1?").arg(PathBytes::escaped(change.path)),
                         untracked ? L("El archivo se moverá a la papelera.") : L("Se perderán los cambios sin confirmar."),
                         {L("Descartar"), L("Cancelar")},
                         {},

@@ -13,6 +13,7 @@
 
 #include "Git/GitPool.h"
 #include "Git/GitStatus.h"
+#include "Platform/PathBytes.h"
 #include "Platform/SafeFile.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ QString pathAnswer(const GitResult &result)
     QByteArray out = result.outData;
     if (out.endsWith('\n'))
         out.chop(1);
-    return QFile::decodeName(out);
+    return PathBytes::fromBytes(out);
 }
 
 // The submodules of index files by path, with each file's stamp when it was listed: listing a

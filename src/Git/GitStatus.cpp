@@ -2,9 +2,8 @@
 
 #include <limits>
 
-#include <QFile>
-
 #include "Platform/Localization.h"
+#include "Platform/PathBytes.h"
 
 QString GitChange::label(QChar letter)
 {
@@ -58,7 +57,7 @@ Parsed parseStatus(QByteArrayView output)
         GitChange change;
         change.index = QChar::fromLatin1(piece[0]);
         change.worktree = QChar::fromLatin1(piece[1]);
-        change.path = QFile::decodeName(piece.sliced(3).toByteArray());
+        change.path = PathBytes::fromBytes(piece.sliced(3));
         if (change.index == u'R' || change.index == u'C')
             skipNext = true;
         parsed.changes.push_back(std::move(change));
@@ -165,7 +164,7 @@ QStringList parseGitlinks(QByteArrayView output)
         const QByteArrayView entry = output.sliced(start, end - start);
         const qsizetype tab = entry.indexOf('\t');
         if (entry.startsWith("160000 ") && tab > 0 && tab + 1 < entry.size()) {
-            const QString path = QFile::decodeName(entry.sliced(tab + 1).toByteArray());
+            const QString path = PathBytes::fromBytes(entry.sliced(tab + 1));
             if (!paths.contains(path))
                 paths << path;
         }

@@ -41,7 +41,8 @@ struct Parsed {
 };
 
 // The output of "status --porcelain=v1 -b -z", as bytes: fields are cut by bytes, so a path
-// that begins with a combining mark keeps it; paths are decoded as file names.
+// that begins with a combining mark keeps it; paths keep their bytes (PathBytes), so two names
+// that differ only in bytes that are not UTF-8 stay two paths.
 Parsed parseStatus(QByteArrayView output);
 // The header without its leading "## ".
 GitBranchHeader parseBranchLine(QStringView line);
@@ -55,7 +56,7 @@ std::vector<GitCommit> parseLog(QStringView output);
 // order; the user's global and system drivers are left out.
 QList<QByteArray> parseFilterDrivers(QByteArrayView output);
 // "ls-files --stage -z": the paths of the submodules (gitlinks, mode 160000), each once (a
-// conflicted one has an entry per stage), decoded as file names.
+// conflicted one has an entry per stage), their bytes kept as PathBytes keeps them.
 QStringList parseGitlinks(QByteArrayView output);
 
 }

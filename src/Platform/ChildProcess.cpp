@@ -1,8 +1,7 @@
 #include "Platform/ChildProcess.h"
 
 #include "Platform/FileOperations.h"
-
-#include <QFile>
+#include "Platform/PathBytes.h"
 
 #include <cerrno>
 #include <csignal>
@@ -105,12 +104,13 @@ int spawn(const ChildSpec &spec, Pipes &pipes, pid_t *pid)
         if (::pipe2(p, O_CLOEXEC) != 0)
             return errno;
 
-    const QByteArray program = QFile::encodeName(spec.program);
+    // A file name that is not UTF-8 reaches the child as its own bytes, never as a look-alike.
+    const QByteArray program = PathBytes::toBytes(spec.program);
     std::vector<QByteArray> args;
     args.reserve(size_t(spec.arguments.size()) + 1);
     args.push_back(program);
     for (const QString &a : spec.arguments)
-        args.push_back(QFile::encodeName(a));
+        args.push_back(PathBytes::toBytes(a));
     std::vector<char *> argv;
     for (QByteArray &a : args)
         argv.push_back(a.data());
@@ -131,7 +131,7 @@ int spawn(const ChildSpec &spec, Pipes &pipes, pid_t *pid)
     posix_spawn_file_actions_adddup2(&actions, pipes.in[0], 0);
     posix_spawn_file_actions_adddup2(&actions, pipes.out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, pipes.err[1], 2);
-    const QByteArray folder = QFile::encodeName(spec.workingDirectory);
+    const QByteArray folder = PathBytes::toBytes(spec.workingDirectory);
     if (!spec.workingDirectory.isEmpty())
         posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);

@@ -41,7 +41,9 @@ private:
 struct ChildSpec {
     // A path, or a bare name looked up in our PATH.
     QString program;
-    // The arguments after the program's name, each reaching the child as one argument.
+    // The arguments after the program's name, each reaching the child as one argument; text
+    // is encoded as PathBytes encodes paths, so a name with bytes that are not UTF-8 goes out
+    // as those bytes.
     QStringList arguments;
     // None: the child inherits our environment.
     std::optional<ChildEnvironment> environment;

@@ -4,7 +4,10 @@
 #include "Platform/PathBytes.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <climits>
@@ -366,8 +369,59 @@ bool copy(const QString &from, const QString &to, QString *error)
     return fail(error, saved);
 }
 
+namespace {
+
+// The home trash (freedesktop.org) for a name Qt cannot carry: its bytes are not UTF-8, and
+// Qt's own trash would encode a look-alike name and move another file. The item must lie on
+// the home trash's file system; the info file records the original bytes percent-encoded.
+bool trashBytes(const QByteArray &item, QString *error)
+{
+    struct stat st;
+    if (::lstat(item.constData(), &st) != 0)
+        return fail(error, errno);
+    const QByteArray trash = PathBytes::toBytes(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash"));
+    const QByteArray files = trash + "/files";
+    const QByteArray info = trash + "/info";
+    for (const QByteArray &folder : {trash, files, info})
+        if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+            return fail(error, L("No hay una papelera disponible para este ítem."));
+    struct stat trashStat;
+    if (::stat(files.constData(), &trashStat) != 0 || trashStat.st_dev != st.st_dev)
+        return fail(error, L("No hay una papelera disponible para este ítem."));
+    const QByteArray name = item.mid(item.lastIndexOf('/') + 1);
+    const QByteArray absolute = item.startsWith('/') ? item : QFile::encodeName(QDir::currentPath()) + '/' + item;
+    const QByteArray text = "[Trash Info]\nPath=" + absolute.toPercentEncoding("/")
+                            + "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1() + "\n";
+    for (int n = 1; n < 10000; ++n) {
+        const QByteArray entry = n == 1 ? name : name + '.' + QByteArray::number(n);
+        const QByteArray infoPath = info + '/' + entry + ".trashinfo";
+        const int fd = ::open(infoPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return fail(error, errno);
+        }
+        const bool written = ::write(fd, text.constData(), size_t(text.size())) == ssize_t(text.size());
+        ::close(fd);
+        if (written && renameNoReplace(item.constData(), (files + '/' + entry).constData()) == 0)
+            return true;
+        const int saved = written ? errno : EIO;
+        ::unlink(infoPath.constData());
+        if (saved == EEXIST)
+            continue;
+        return fail(error, saved);
+    }
+    return fail(error, EEXIST);
+}
+
+}
+
 bool moveToTrash(const QString &path, QString *error)
 {
+    const QByteArray bytes = PathBytes::toBytes(path);
+    if (bytes != path.toUtf8())
+        return trashBytes(bytes, error);
     if (QFile::moveToTrash(path))
         return true;
     // Qt keeps the reason to itself: find the likely one.

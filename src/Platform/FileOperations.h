@@ -36,7 +36,8 @@ bool move(const QString &from, const QString &to, QString *error);
 // Copying a folder into itself or one of its descendants is refused. On failure nothing of
 // the copy is left behind.
 bool copy(const QString &from, const QString &to, QString *error);
-// Moves an item to the user's trash (the freedesktop.org trash folders).
+// Moves an item to the user's trash (the freedesktop.org trash folders). A name whose bytes are
+// not UTF-8 (PathBytes) goes to the home trash as those bytes, never as a look-alike.
 bool moveToTrash(const QString &path, QString *error);
 
 }

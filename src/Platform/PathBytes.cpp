@@ -91,4 +91,20 @@ QString shown(const QString &path)
     return out;
 }
 
+QString escaped(const QString &path)
+{
+    QString out;
+    out.reserve(path.size());
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (!escapedByteAt(path, i)) {
+            out.append(path[i]);
+            continue;
+        }
+        const int byte = path[i].unicode() - 0xDC00;
+        out.append(QStringLiteral("\\x"));
+        out.append(QString::number(byte, 16).toUpper().rightJustified(2, u'0'));
+    }
+    return out;
+}
+
 }

@@ -19,5 +19,9 @@ QByteArray toBytes(QStringView path);
 // The path as the screen shows it: each escaped byte (a lone surrogate) as U+FFFD. Never hand
 // the result back to the file system.
 QString shown(const QString &path);
+// The path as a list shows it when two names must never look alike: each escaped byte as
+// "\xHH" (upper-case hexadecimal), so "a\xFF.txt" and "a", U+FFFD, ".txt" stay two rows. Never
+// hand the result back to the file system.
+QString escaped(const QString &path);
 
 }

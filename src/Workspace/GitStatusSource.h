@@ -12,7 +12,10 @@
 
 // One entry of the repository's short status.
 struct GitChange {
-    QString path;         // repository-relative, "/"-separated
+    // Repository-relative, "/"-separated; bytes that are not UTF-8 are kept as PathBytes keeps
+    // them, so the path goes back to git and to the file system as git gave it. Lists show it
+    // through PathBytes::escaped.
+    QString path;
     QChar index;          // the index column of git's short status (' ', 'M', 'A', '?', ...)
     QChar worktree;       // the work-tree column
     // The path followed directly by both letters.

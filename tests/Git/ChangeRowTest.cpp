@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
+#include "Platform/PathBytes.h"
 #include "Views/Git/ChangeListModel.h"
 #include "Views/Git/ChangeListView.h"
 #include "Views/Git/ChangeRow.h"
@@ -120,6 +121,13 @@ TEST_F(ChangeRows, LettersColoursTooltipsAndMenus)
     EXPECT_EQ(deep.data().toString(), QStringLiteral("deep.php"));
     EXPECT_EQ(deep.data(ChangeListModel::FolderRole).toString(), QStringLiteral("a/b/c/d/e/f/g/h/i/j/k/l/m"));
     EXPECT_EQ(deep.data(ChangeListModel::SymbolRole).toString(), QStringLiteral("chevron.left.forwardslash.chevron.right"));
+
+    // Names that are not UTF-8 show their bytes, so the twin spelled with U+FFFD looks different.
+    model.setChanges({{PathBytes::fromBytes("d\xe9/a\xff.txt"), u' ', u'M'}, {QStringLiteral("d\u00e9/a\uFFFD.txt"), u' ', u'M'}});
+    EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("a\\xFF.txt"));
+    EXPECT_EQ(model.index(0, 0).data(ChangeListModel::FolderRole).toString(), QStringLiteral("d\\xE9"));
+    EXPECT_EQ(model.index(1, 0).data().toString(), QStringLiteral("a\uFFFD.txt"));
+    EXPECT_EQ(model.index(1, 0).data(ChangeListModel::FolderRole).toString(), QStringLiteral("d\u00e9"));
 }
 
 TEST_F(ChangeRows, RowsPaintTheirPartsAndTheLetterAloneHasTheTooltip)

@@ -2,7 +2,15 @@
 // branch names, and files named like pathspec patterns as the one file they name.
 #include "GitFixture.h"
 
+#include <QScopeGuard>
 #include <QSet>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
+
+#include "Platform/PathBytes.h"
 
 using namespace GitTesting;
 
@@ -186,4 +194,90 @@ TEST_F(HostileNames, StagedTextOfAFileNamedLikeAStage)
     git->indexText(root + "/1:x", TextEncodingOption::byID("utf-8"), [&](std::optional<QString> t) { text = t; });
     ASSERT_TRUE(waitUntil([&] { return text.has_value(); }));
     EXPECT_EQ(*text, QStringLiteral("staged\n"));
+}
+
+// Two names that a lossy decoding shows alike: one with the byte 0xFF, which is not UTF-8, and
+// its twin spelled with U+FFFD. Each row is its own file for stage, unstage, discard and trash.
+TEST_F(HostileNames, NamesThatAreNotUtf8ActOnTheirOwnFile)
+{
+    const QByteArray invalid("a\xff.txt"), twin("a\xef\xbf\xbd.txt");
+    const auto writeBytes = [&](const QByteArray &name, const QByteArray &bytes) {
+        const QByteArray file = QFile::encodeName(root) + '/' + name;
+        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+        ::close(fd);
+    };
+    // Qt's file names would read a look-alike: bytes in, bytes out.
+    const auto readPath = [](const QByteArray &file) {
+        QByteArray bytes(4096, '\0');
+        const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+        const ssize_t n = fd < 0 ? 0 : ::read(fd, bytes.data(), size_t(bytes.size()));
+        if (fd >= 0)
+            ::close(fd);
+        bytes.resize(std::max<ssize_t>(n, 0));
+        return bytes;
+    };
+    const auto readBytes = [&](const QByteArray &name) { return readPath(QFile::encodeName(root) + '/' + name); };
+    const QByteArray trash = QFile::encodeName(qEnvironmentVariable("XDG_DATA_HOME")) + "/Trash";
+    const QByteArray newInvalid("b\xff.txt"), newTwin("b\xef\xbf\xbd.txt");
+    // Qt cannot remove these names with the temporary folder.
+    const auto cleanUp = qScopeGuard([&] {
+        for (const QByteArray &name : {invalid, twin, newInvalid, newTwin})
+            ::unlink((QFile::encodeName(root) + '/' + name).constData());
+        ::unlink((trash + "/files/" + newInvalid).constData());
+        ::unlink((trash + "/info/" + newInvalid + ".trashinfo").constData());
+    });
+    const auto listed = [&](const QStringList &diff) {
+        QList<QByteArray> found = sh(root, QStringList{"diff", "--name-only", "-z"} + diff).split('\0');
+        found.removeAll(QByteArray());
+        return found;
+    };
+    for (const QByteArray &name : {invalid, twin})
+        writeBytes(name, "first\n");
+    sh(root, {"add", "-A"});
+    sh(root, {"commit", "-q", "-m", "twins"});
+    for (const QByteArray &name : {invalid, twin})
+        writeBytes(name, "edited\n");
+    refresh();
+    ASSERT_EQ(git->changes().size(), 2u);
+    const QString invalidPath = PathBytes::fromBytes(invalid), twinPath = PathBytes::fromBytes(twin);
+    QStringList shown;
+    for (const GitChange &change : git->changes())
+        shown << PathBytes::escaped(change.path);
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"a\\xFF.txt", "a\uFFFD.txt"}));
+
+    TestSupport::ScriptedAlerts alerts;
+    for (const auto &[path, bytes, other] : {std::tuple{invalidPath, invalid, twin}, std::tuple{twinPath, twin, invalid}}) {
+        SCOPED_TRACE(PathBytes::escaped(path).toStdString());
+        EXPECT_EQ(await([&](auto done) { git->stage({path}, done); }), true);
+        EXPECT_EQ(listed({"--cached"}), QList<QByteArray>{bytes});
+        EXPECT_EQ(await([&](auto done) { git->unstage({path}, done); }), true);
+        EXPECT_TRUE(listed({"--cached"}).isEmpty());
+
+        alerts.answer(0);
+        bool discarded = false;
+        git->discard({path, u' ', u'M'}, [&] { discarded = true; });
+        ASSERT_TRUE(waitUntil([&] { return discarded; }));
+        EXPECT_TRUE(alerts.asked().back().title.contains(PathBytes::escaped(path)));
+        EXPECT_EQ(readBytes(bytes), QByteArray("first\n"));
+        EXPECT_EQ(readBytes(other), QByteArray("edited\n"));
+        writeBytes(bytes, "edited\n");
+    }
+
+    // Untracked twins: the trash takes the one asked for, under its own bytes.
+    writeBytes(newInvalid, "new\n");
+    writeBytes(newTwin, "new\n");
+    refresh();
+    alerts.answer(0);
+    bool discarded = false;
+    git->discard({PathBytes::fromBytes(newInvalid), u'?', u'?'}, [&] { discarded = true; });
+    ASSERT_TRUE(waitUntil([&] { return discarded; }));
+    struct stat st;
+    EXPECT_NE(::lstat((QFile::encodeName(root) + '/' + newInvalid).constData(), &st), 0);
+    EXPECT_EQ(readBytes(newTwin), QByteArray("new\n"));
+    EXPECT_EQ(::lstat((trash + "/files/" + newInvalid).constData(), &st), 0);
+    const QByteArray info = readPath(trash + "/info/" + newInvalid + ".trashinfo");
+    EXPECT_TRUE(info.contains("Path=" + (QFile::encodeName(root) + '/' + newInvalid).toPercentEncoding("/"))) << info.constData();
 }

@@ -51,6 +51,11 @@ TEST(GitStatus, EntriesRenamesAndRawPaths)
     };
     EXPECT_EQ(parsed.changes, expected);
     EXPECT_EQ(expected[2].id(), QStringLiteral("dir/a b.txt??"));
+    // A byte that is not UTF-8 is kept, so it never becomes the name spelled with U+FFFD.
+    const auto twins = GitStatus::parseStatus(z({" M a\xff.txt", " M a\xef\xbf\xbd.txt"})).changes;
+    ASSERT_EQ(twins.size(), 2u);
+    EXPECT_NE(twins[0].path, twins[1].path);
+    EXPECT_EQ(twins[1].path, QStringLiteral("a\uFFFD.txt"));
     EXPECT_FALSE(GitStatus::parseStatus("").header);
 }
 

@@ -9,6 +9,7 @@
 
 #include "Platform/ChildProcess.h"
 #include "Platform/FileOperations.h"
+#include "Platform/PathBytes.h"
 
 namespace {
 
@@ -26,6 +27,13 @@ TEST(ChildProcess, EachArgumentArrivesWhole)
     const ChildResult r = ChildProcess::run(shell(QStringLiteral("for a; do printf '[%s]' \"$a\"; done"), args));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(QString::fromUtf8(r.out), QStringLiteral("[two words][-n][line\nbreak][$HOME;`id`][][ñandú]"));
+}
+
+// A file name that is not UTF-8 (PathBytes) reaches the child as its own bytes.
+TEST(ChildProcess, ArgumentsKeepTheBytesOfNamesThatAreNotUtf8)
+{
+    const ChildResult r = ChildProcess::run(shell(QStringLiteral("printf %s \"$1\""), {PathBytes::fromBytes("a\xff.txt")}));
+    EXPECT_EQ(r.out, QByteArray("a\xff.txt"));
 }
 
 TEST(ChildProcess, StandardInputIsClosedWithoutInputAndFedWithIt)

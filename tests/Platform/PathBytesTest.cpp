@@ -13,8 +13,13 @@ TEST(PathBytes, NamesAlikeOnScreenStayApartAsPaths)
     EXPECT_EQ(PathBytes::toBytes(b), replacement);
     EXPECT_EQ(PathBytes::shown(a), QStringLiteral("malo\uFFFD.txt"));
     EXPECT_EQ(PathBytes::shown(b), PathBytes::shown(a));
+    // Escaped, the two stay apart on screen too.
+    EXPECT_EQ(PathBytes::escaped(a), QStringLiteral("malo\\xFF.txt"));
+    EXPECT_EQ(PathBytes::escaped(b), QStringLiteral("malo\uFFFD.txt"));
+    EXPECT_EQ(PathBytes::escaped(PathBytes::fromBytes("\x80/\xc3(\x0f")), QStringLiteral("\\x80/\\xC3(\x0f"));
     // U+1F480's low half is U+DC80, the code of an escaped 0x80, but paired it is no byte.
     const QString skull = QStringLiteral("💀") + QChar(char16_t(0xDCE9));
     EXPECT_EQ(PathBytes::shown(skull), QStringLiteral("💀\uFFFD"));
     EXPECT_EQ(PathBytes::toBytes(skull), QByteArray("\xf0\x9f\x92\x80\xe9"));
+    EXPECT_EQ(PathBytes::escaped(skull), QStringLiteral("💀\\xE9"));
 }
