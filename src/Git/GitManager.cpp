@@ -3,6 +3,8 @@
 #include "Git/GitManager.h"
 
 #include "Git/GitWatcher.h"
+#include "Platform/FileOperations.h"
+#include "Platform/Localization.h"
 #include "Platform/PathBytes.h"
 #include "Platform/Published.h"
 #include "Settings/Preferences.h"
@@ -27,7 +29,7 @@ GitManager::GitManager(Workspace &workspace, Preferences &preferences, bool watc
     available_ = QFileInfo(gitPath()).isExecutable();
     if (watch) {
         watcher_ = std::make_unique<GitWatcher>();
-        connect(watcher_.get(), &GitWatcher::changed, this, [this] { refresh(); });
+        connect(watcher_.get(), &GitWatcher::changed, this, [this] { refreshForChange(); });
     }
 }
 
@@ -39,7 +41,7 @@ void GitManager::install()
     files.fileSaved = [this](const QString &path) { fileSaved(path); };
     files.repositoryChanged = [this] { repositoryChanged(); };
     workspace_.hooks.refreshGitGutter = [this](EditorDocument &document) { refreshGutter(document); };
-    FileExplorer::shared().setGitRefresh([this] { refresh(); });
+    FileExplorer::shared().setGitRefresh([this] { refreshForChange(); });
     WindowServices::shared().git = this;
 }
 
@@ -63,10 +65,25 @@ void GitManager::setLastError(const std::optional<QString> &error)
         Q_EMIT lastErrorChanged();
 }
 
+void GitManager::setProblem(const std::optional<QString> &problem)
+{
+    if (assignIfChanged(problem_, problem))
+        Q_EMIT problemChanged();
+}
+
+QString GitManager::timeoutProblem()
+{
+    return L("Git no respondió en %1 s y se detuvo. Puede que un archivo que git lee (.gitignore, .git/HEAD o uno "
+             "que incluya la configuración) no sea un archivo común.")
+        .arg(readTimeLimit() / 1000.0);
+}
+
 void GitManager::setRoot(const std::optional<QString> &root)
 {
     if (!assignIfChanged(root_, root))
         return;
+    // A new root never waits for a read of the old one.
+    abandonRefresh();
     indexCache_.clear();
     if (watcher_)
         watcher_->setRoot(root_);
@@ -77,40 +94,109 @@ void GitManager::setRoot(const std::optional<QString> &root)
 
 void GitManager::repositoryChanged(std::function<void()> done)
 {
-    auto candidates = std::make_shared<QStringList>();
+    auto detection = std::make_shared<Detection>();
     if (const auto active = workspace_.activeDocument())
         if (const auto path = active->fileURL())
-            *candidates << QFileInfo(*path).path();
-    *candidates << workspace_.projectFolders();
-    detectNext(std::move(candidates), ++detectGeneration_, std::move(done));
+            detection->candidates << QFileInfo(*path).path();
+    detection->candidates << workspace_.projectFolders();
+    detectNext(std::move(detection), ++detectGeneration_, std::move(done));
 }
 
-void GitManager::detectNext(std::shared_ptr<QStringList> candidates, quint64 generation, std::function<void()> done)
+void GitManager::retry(std::function<void()> done)
+{
+    abandonRefresh();
+    repositoryChanged(std::move(done));
+}
+
+namespace {
+
+bool insideOrSame(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder == QLatin1String("/") ? folder : folder + QLatin1Char('/'));
+}
+
+// Why the work tree git names for the repository found from `folder` is not taken, or none.
+// The usual repository holds the folder and has its ".git" at its top; a work tree inside the
+// folder is found again from there. Anything else was set elsewhere (core.worktree) and would
+// make the program watch and read folders the user never opened: never the file system's
+// root or the home folder.
+std::optional<QString> refusedWorkTree(const QString &folder, const QString &top)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QString opened = canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+    const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
+    if (top == QLatin1String("/") || top == home)
+        return L("El repositorio de %1 toma %2 como su árbol de trabajo. ZudeZAR no usa la raíz del sistema ni la "
+                 "carpeta personal como repositorio.")
+            .arg(PathBytes::escaped(opened), PathBytes::escaped(top));
+    if (insideOrSame(top, opened) || (insideOrSame(opened, top) && FileOperations::exists(top + QStringLiteral("/.git"))))
+        return std::nullopt;
+    return L("El repositorio de %1 tiene su árbol de trabajo en %2, fuera de la carpeta abierta. ZudeZAR no lo usa.")
+        .arg(PathBytes::escaped(opened), PathBytes::escaped(top));
+}
+
+// Why git refused the repository it found from `folder`, in the user's words and git's own;
+// none when there simply is none there.
+std::optional<QString> refusedRepository(const QString &folder, const GitResult &result)
+{
+    const QString reason = result.err().trimmed();
+    if (result.status != 128 || reason.contains(QLatin1String("not a git repository")))
+        return std::nullopt;
+    const QString shown = PathBytes::escaped(folder);
+    if (reason.contains(QLatin1String("dubious ownership")))
+        return L("El repositorio de %1 pertenece a otro usuario y git no lo abre (dubious ownership). Si confiás en "
+                 "esta carpeta, agregala como segura con el comando que indica git:")
+                   .arg(shown)
+               + QStringLiteral("\n\n") + reason;
+    return L("Git no puede usar el repositorio de %1:").arg(shown) + QStringLiteral("\n\n") + reason;
+}
+
+}
+
+void GitManager::detectNext(std::shared_ptr<Detection> detection, quint64 generation, std::function<void()> done)
 {
     if (generation != detectGeneration_) {
         // A newer detection decides the root; this one only waits for the model to settle.
         refresh(std::move(done));
         return;
     }
-    if (candidates->isEmpty()) {
+    if (detection->candidates.isEmpty()) {
+        // A folder whose repository git refused is no folder without one: no "create" is offered.
+        setProblem(detection->problem);
         setRoot(std::nullopt);
         refresh(std::move(done));
         return;
     }
-    const QString folder = candidates->takeFirst();
+    const QString folder = detection->candidates.takeFirst();
     read({QStringLiteral("rev-parse"), QStringLiteral("--show-toplevel")}, folder, {},
-         [this, candidates, generation, done](const GitResult &result) {
-            if (result.status == 0 && generation == detectGeneration_) {
-                // Only the line feed goes: a folder's name may end in a space.
-                QByteArray top = result.outData;
-                if (top.endsWith('\n'))
-                    top.chop(1);
-                setRoot(PathBytes::fromBytes(top));
-                refresh(done);
-                return;
-            }
-            detectNext(candidates, generation, done);
-        });
+         [this, detection, generation, done, folder](const GitResult &result) {
+             if (generation != detectGeneration_) {
+                 detectNext(detection, generation, done);
+                 return;
+             }
+             std::optional<QString> refused;
+             if (result.timedOut) {
+                 refused = timeoutProblem();
+             } else if (result.status == 0) {
+                 // Only the line feed goes: a folder's name may end in a space.
+                 QByteArray line = result.outData;
+                 if (line.endsWith('\n'))
+                     line.chop(1);
+                 const QString top = PathBytes::fromBytes(line);
+                 refused = refusedWorkTree(folder, top);
+                 if (!refused) {
+                     setProblem(std::nullopt);
+                     setRoot(top);
+                     refresh(done);
+                     return;
+                 }
+             } else {
+                 refused = refusedRepository(folder, result);
+             }
+             if (refused && !detection->problem)
+                 detection->problem = refused;
+             detectNext(detection, generation, done);
+         });
 }
 
 namespace {
@@ -143,6 +229,24 @@ std::optional<QString> GitManager::relativePath(const QString &path) const
 
 // ---- Refresh
 
+void GitManager::refreshForChange()
+{
+    if (!problem_)
+        refresh();
+}
+
+void GitManager::abandonRefresh()
+{
+    if (!refreshing_)
+        return;
+    ++refreshRun_;
+    refreshing_ = false;
+    refreshAgain_ = false;
+    for (auto &waiter : nextWaiters_)
+        refreshWaiters_.push_back(std::move(waiter));
+    nextWaiters_.clear();
+}
+
 void GitManager::refresh(std::function<void()> done)
 {
     if (refreshing_) {
@@ -159,6 +263,7 @@ void GitManager::refresh(std::function<void()> done)
 void GitManager::startRefresh()
 {
     refreshing_ = true;
+    const quint64 run = ++refreshRun_;
     if (!root_) {
         if (!changes_.empty()) {
             changes_.clear();
@@ -188,18 +293,27 @@ void GitManager::startRefresh()
     };
     auto reads = std::make_shared<Reads>();
     const QString root = *root_;
-    const auto arrived = [this, reads, root] {
-        if (--reads->left > 0)
+    const auto arrived = [this, reads, root, run] {
+        if (--reads->left > 0 || run != refreshRun_)
             return;
         if (root_ == root)
             applyRefresh(reads->status, reads->branches, reads->log);
         finishRefresh();
     };
-    readFilters(root, [this, root, reads, arrived](const QList<QByteArray> &filters) {
+    readFilters(root, [this, root, reads, arrived, run](const Filters &found) {
+        if (run != refreshRun_)
+            return;
         if (root_ != root) {
             finishRefresh();
             return;
         }
+        if (found.timedOut) {
+            // What blocked the configuration's read would block the status too.
+            setProblem(timeoutProblem());
+            finishRefresh();
+            return;
+        }
+        const QList<QByteArray> &filters = found.drivers;
         read({QStringLiteral("status"), QStringLiteral("--porcelain=v1"), QStringLiteral("-b"), QStringLiteral("-z"),
               QStringLiteral("--untracked-files=all")},
              root, filters, [reads, arrived](const GitResult &r) {
@@ -237,10 +351,17 @@ void GitManager::finishRefresh()
 
 void GitManager::applyRefresh(const GitResult &status, const GitResult &branches, const GitResult &log)
 {
-    if (status.status != 0) {
-        setLastError(status.err());
+    if (status.timedOut) {
+        setProblem(timeoutProblem());
         return;
     }
+    if (status.status != 0) {
+        setLastError(status.err());
+        // The lists stay as they were, but they are not the repository's state any more.
+        setProblem(L("Git no pudo leer el estado del repositorio.") + QStringLiteral("\n\n") + status.err().trimmed());
+        return;
+    }
+    setProblem(std::nullopt);
     GitStatus::Parsed parsed = GitStatus::parseStatus(status.outData);
     if (parsed.header) {
         const GitBranchHeader &h = *parsed.header;

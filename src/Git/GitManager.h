@@ -38,6 +38,8 @@ struct GitResult {
     int status = -1;
     QByteArray outData;
     QByteArray errData;
+    // A read that ran past its time limit: git was killed with its process group.
+    bool timedOut = false;
     // Decoded as UTF-8, invalid bytes replaced by U+FFFD.
     QString out() const { return QString::fromUtf8(outData); }
     QString err() const { return QString::fromUtf8(errData); }
@@ -54,6 +56,11 @@ public:
     static constexpr int indexFreshMs = 30 * 1000;
     static constexpr int logLength = 60;
     static constexpr int maxMarkedLines = 29999;
+    // How long a read the program starts by itself may run before git is stopped with its
+    // process group (a FIFO where git expects a file would block it for ever).
+    static constexpr int defaultReadTimeLimitMs = 60 * 1000;
+    static int readTimeLimit();
+    static void setReadTimeLimit(int milliseconds);
 
     // A model over a workspace and its settings; `watch` false leaves the repository's folders
     // unwatched (tests drive refreshes by hand).
@@ -107,6 +114,10 @@ public:
     void setMessage(const QString &message);
     const std::optional<QString> &lastError() const { return lastError_; }
     void setLastError(const std::optional<QString> &error);
+    // Why the repository cannot be read now, for the user: git did not answer in time, the
+    // status read failed, or (with no root) the folder's repository cannot be used. While one
+    // stands, changes on disk refresh nothing; retry() reads again.
+    const std::optional<QString> &problem() const { return problem_; }
     // Whether git was executable when the model was made.
     bool available() const { return available_; }
     // What the source-control view shows instead of the repository when git is missing.
@@ -119,6 +130,12 @@ public:
     // Detects the repository root again (the active file's folder first, then the project
     // folders), then refreshes.
     void repositoryChanged(std::function<void()> done = {});
+    // The user asks to read again: a refresh still waiting for git is left behind, the root is
+    // detected again and refreshed.
+    void retry(std::function<void()> done = {});
+    // A refresh for a change on disk (the watcher, the project tree): none while a problem
+    // stands, so a repository git cannot read is not read again and again.
+    void refreshForChange();
     // The path relative to the root (symbolic links resolved); none outside it.
     std::optional<QString> relativePath(const QString &path) const;
     bool refreshing() const { return refreshing_; }
@@ -194,21 +211,36 @@ Q_SIGNALS:
     void busyChanged();
     void messageChanged();
     void lastErrorChanged();
+    void problemChanged();
 
 private:
     void startRefresh();
     void finishRefresh();
     void applyRefresh(const GitResult &status, const GitResult &branches, const GitResult &log);
     void setRoot(const std::optional<QString> &root);
-    void detectNext(std::shared_ptr<QStringList> candidates, quint64 generation, std::function<void()> done);
+    void setProblem(const std::optional<QString> &problem);
+    // Leaves a running refresh behind: its results are dropped, and whoever waits for it is
+    // served by the next one.
+    void abandonRefresh();
+    static QString timeoutProblem();
+    // One root detection: the folders still to try, and why the first refused one was refused.
+    struct Detection {
+        QStringList candidates;
+        std::optional<QString> problem;
+    };
+    void detectNext(std::shared_ptr<Detection> detection, quint64 generation, std::function<void()> done);
     void computeMarks(const QPointer<EditorDocument> &document, const QString &path);
     // ---- Reads the program starts by itself (GitReads.cpp): they start no program the
     // configuration of the repository or of its submodules names.
     // The clean and process filter drivers defined by the repository's configuration and the
     // files it includes and, with `submodules`, by those of its checked-out submodules, nested
     // ones too (a status looks into them); on the calling thread.
-    static QList<QByteArray> repositoryFilters(const QString &program, const QString &root, const ChildEnvironment &env,
-                                               bool submodules);
+    struct Filters {
+        QList<QByteArray> drivers;
+        bool timedOut = false; // a read ran past its limit; the rest were not tried
+    };
+    static Filters repositoryFilters(const QString &program, const QString &root, const ChildEnvironment &env,
+                                     bool submodules);
     // One read with `filters` emptied, `input` on its standard input, on the calling thread.
     static GitResult readNow(const QString &program, const QStringList &args, const QString &folder,
                              ChildEnvironment env, const QList<QByteArray> &filters, const QByteArray &input = {});
@@ -217,7 +249,7 @@ private:
     static GitResult readInRepository(const QString &program, const QStringList &args, const QString &root,
                                       const ChildEnvironment &env, const QByteArray &input = {});
     // The same on the pool, results on the main thread; the drivers include the submodules'.
-    void readFilters(const QString &root, std::function<void(QList<QByteArray>)> done);
+    void readFilters(const QString &root, std::function<void(Filters)> done);
     void read(const QStringList &args, const QString &folder, QList<QByteArray> filters, ResultHandler done);
     // "git show OBJECT" in the root, decoded with `encoding` or as UTF-8; none when git fails.
     void showText(const QString &object, const std::optional<TextEncodingOption> &encoding,
@@ -245,10 +277,12 @@ private:
     bool busy_ = false;
     QString message_;
     std::optional<QString> lastError_;
+    std::optional<QString> problem_;
     bool available_ = false;
 
     bool refreshing_ = false;
     bool refreshAgain_ = false;
+    quint64 refreshRun_ = 0; // the running refresh's number; an abandoned one's results are dropped
     std::vector<std::function<void()>> refreshWaiters_; // served by the running refresh
     std::vector<std::function<void()>> nextWaiters_;    // served by the one after it
     quint64 detectGeneration_ = 0;

@@ -197,7 +197,15 @@ void GitManager::initRepository(std::function<void(bool)> done)
         done(false);
         return;
     }
-    run({QStringLiteral("init")}, workspace_.projectFolders().first(), {}, {}, this,
+    const QString folder = workspace_.projectFolders().first();
+    // A repository git would not open (another owner, a stuck read) is still a repository:
+    // "init" there would rewrite its configuration.
+    if (FileOperations::exists(folder + QStringLiteral("/.git"))) {
+        Alerts::error(L("No se pudo crear el repositorio"), L("La carpeta ya tiene un repositorio Git."));
+        done(false);
+        return;
+    }
+    run({QStringLiteral("init")}, folder, {}, {}, this,
         [this, done](const GitResult &result) {
             if (result.status != 0) {
                 Alerts::error(L("No se pudo crear el repositorio"), result.err());

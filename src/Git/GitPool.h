@@ -14,9 +14,10 @@ namespace GitPool {
 // "zudezar.git": one thread per running child.
 WorkerPool &pool();
 
-// Runs git on the calling thread.
+// Runs git on the calling thread; with `timeLimitMs` its process group is killed past that
+// many milliseconds and the result says it timed out.
 GitResult execute(const QString &program, const QStringList &args, const QString &folder, const QByteArray &input,
-                  const ChildEnvironment &env);
+                  const ChildEnvironment &env, int timeLimitMs = 0);
 
 // Runs `work` on the pool and hands its value to `done` on the main thread, unless `context`
 // is gone by then.

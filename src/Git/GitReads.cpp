@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -39,7 +40,7 @@ GitResult execute(const QString &program, const QStringList &args, const QString
     env.set("GIT_OPTIONAL_LOCKS", "0");
     // No transport is allowed: a missing object is never fetched.
     env.set("GIT_ALLOW_PROTOCOL", "");
-    return GitPool::execute(program, readOptions() + args, folder, input, env);
+    return GitPool::execute(program, readOptions() + args, folder, input, env, GitManager::readTimeLimit());
 }
 
 void addUnique(QList<QByteArray> &into, const QList<QByteArray> &names)
@@ -51,13 +52,15 @@ void addUnique(QList<QByteArray> &into, const QList<QByteArray> &names)
 
 // The clean and process drivers of the configuration of the repository git finds from
 // `folder`, and the files it includes. "git config" only reads files.
-QList<QByteArray> configuredFilters(const QString &program, const QString &folder, const ChildEnvironment &env)
+QList<QByteArray> configuredFilters(const QString &program, const QString &folder, const ChildEnvironment &env,
+                                    bool &timedOut)
 {
     const GitResult result =
         execute(program,
                 {QStringLiteral("config"), QStringLiteral("--show-scope"), QStringLiteral("--includes"),
                  QStringLiteral("--null"), QStringLiteral("--get-regexp"), QStringLiteral("^filter\\..+\\.(clean|process)$")},
                 folder, env);
+    timedOut |= result.timedOut;
     return result.status == 0 ? GitStatus::parseFilterDrivers(result.outData) : QList<QByteArray>();
 }
 
@@ -86,10 +89,14 @@ QHash<QString, ListedIndex> &listedIndexes()
 
 // The paths of the submodules in the index of the repository git finds from `folder`,
 // relative to its work tree's top.
-QStringList gitlinks(const QString &program, const QString &folder, const ChildEnvironment &env)
+QStringList gitlinks(const QString &program, const QString &folder, const ChildEnvironment &env, bool &timedOut)
 {
     const GitResult where = execute(program, {QStringLiteral("rev-parse"), QStringLiteral("--git-path"), QStringLiteral("index")},
                                     folder, env);
+    if (where.timedOut) {
+        timedOut = true;
+        return {};
+    }
     const QString index = where.status == 0 ? QDir(folder).absoluteFilePath(pathAnswer(where)) : QString();
     // Taken before the listing: a change meanwhile makes the next read list it again.
     const std::optional<SafeFile::Stamp> stamp = index.isEmpty() ? std::nullopt : SafeFile::stampOf(index);
@@ -103,6 +110,7 @@ QStringList gitlinks(const QString &program, const QString &folder, const ChildE
                                      {QStringLiteral("ls-files"), QStringLiteral("--stage"), QStringLiteral("-z"),
                                       QStringLiteral("--full-name"), QStringLiteral("--"), QStringLiteral(":/")},
                                      folder, env);
+    timedOut |= result.timedOut;
     if (result.status != 0)
         return {};
     QStringList paths = GitStatus::parseGitlinks(result.outData);
@@ -135,9 +143,11 @@ bool realFolderBelow(const QString &top, const QString &relative)
 // `top`, nested ones too, as the gits a status starts there would read them: each in the
 // submodule's folder with GIT_DIR=.git.
 void addSubmoduleFilters(const QString &program, const QString &top, const QString &folder,
-                         const ChildEnvironment &env, QList<QByteArray> &drivers, QSet<QString> &seen)
+                         const ChildEnvironment &env, QList<QByteArray> &drivers, QSet<QString> &seen, bool &timedOut)
 {
-    for (const QString &path : gitlinks(program, folder, env)) {
+    for (const QString &path : gitlinks(program, folder, env, timedOut)) {
+        if (timedOut)
+            return;
         const QString sub = top + QLatin1Char('/') + path;
         if (!realFolderBelow(top, path) || !QFileInfo::exists(sub + QStringLiteral("/.git")))
             continue;
@@ -148,25 +158,27 @@ void addSubmoduleFilters(const QString &program, const QString &top, const QStri
         seen.insert(canonical);
         ChildEnvironment subEnv = env;
         subEnv.set("GIT_DIR", ".git");
-        addUnique(drivers, configuredFilters(program, sub, subEnv));
+        addUnique(drivers, configuredFilters(program, sub, subEnv, timedOut));
         const GitResult subTop =
-            execute(program, {QStringLiteral("rev-parse"), QStringLiteral("--show-toplevel")}, sub, subEnv);
+            timedOut ? GitResult() : execute(program, {QStringLiteral("rev-parse"), QStringLiteral("--show-toplevel")}, sub, subEnv);
+        timedOut |= subTop.timedOut;
         if (subTop.status == 0)
-            addSubmoduleFilters(program, pathAnswer(subTop), sub, subEnv, drivers, seen);
+            addSubmoduleFilters(program, pathAnswer(subTop), sub, subEnv, drivers, seen, timedOut);
     }
 }
 
 }
 
-QList<QByteArray> GitManager::repositoryFilters(const QString &program, const QString &root, const ChildEnvironment &env,
-                                                bool submodules)
+GitManager::Filters GitManager::repositoryFilters(const QString &program, const QString &root, const ChildEnvironment &env,
+                                                  bool submodules)
 {
-    QList<QByteArray> drivers = configuredFilters(program, root, env);
-    if (submodules) {
+    Filters filters;
+    filters.drivers = configuredFilters(program, root, env, filters.timedOut);
+    if (submodules && !filters.timedOut) {
         QSet<QString> seen{QFileInfo(root).canonicalFilePath()};
-        addSubmoduleFilters(program, root, root, env, drivers, seen);
+        addSubmoduleFilters(program, root, root, env, filters.drivers, seen, filters.timedOut);
     }
-    return drivers;
+    return filters;
 }
 
 GitResult GitManager::readNow(const QString &program, const QStringList &args, const QString &folder,
@@ -194,7 +206,14 @@ GitResult GitManager::readNow(const QString &program, const QStringList &args, c
 GitResult GitManager::readInRepository(const QString &program, const QStringList &args, const QString &root,
                                        const ChildEnvironment &env, const QByteArray &input)
 {
-    return readNow(program, args, root, env, repositoryFilters(program, root, env, false), input);
+    const Filters filters = repositoryFilters(program, root, env, false);
+    if (filters.timedOut) {
+        // What blocked the configuration's read would block this one too.
+        GitResult none;
+        none.timedOut = true;
+        return none;
+    }
+    return readNow(program, args, root, env, filters.drivers, input);
 }
 
 void GitManager::read(const QStringList &args, const QString &folder, QList<QByteArray> filters, ResultHandler done)
@@ -206,10 +225,24 @@ void GitManager::read(const QStringList &args, const QString &folder, QList<QByt
     GitPool::async<GitResult>(this, std::move(work), std::move(done));
 }
 
-void GitManager::readFilters(const QString &root, std::function<void(QList<QByteArray>)> done)
+void GitManager::readFilters(const QString &root, std::function<void(Filters)> done)
 {
-    std::function<QList<QByteArray>()> work = [program = gitPath(), root, env = environment()] {
+    std::function<Filters()> work = [program = gitPath(), root, env = environment()] {
         return repositoryFilters(program, root, env, true);
     };
-    GitPool::async<QList<QByteArray>>(this, std::move(work), std::move(done));
+    GitPool::async<Filters>(this, std::move(work), std::move(done));
+}
+
+namespace {
+std::atomic<int> readLimitMs{GitManager::defaultReadTimeLimitMs};
+}
+
+int GitManager::readTimeLimit()
+{
+    return readLimitMs.load();
+}
+
+void GitManager::setReadTimeLimit(int milliseconds)
+{
+    readLimitMs.store(milliseconds);
 }

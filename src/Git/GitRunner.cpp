@@ -39,17 +39,20 @@ WorkerPool &pool()
 }
 
 GitResult execute(const QString &program, const QStringList &args, const QString &folder, const QByteArray &input,
-                  const ChildEnvironment &env)
+                  const ChildEnvironment &env, int timeLimitMs)
 {
     // The secret goes to the askpass helper through a pipe, never into the environment every
     // program git starts (hooks, ssh, helpers) would inherit.
     ChildEnvironment childEnv = env;
     const std::shared_ptr<AskpassPipe> secret = AskpassPipe::handOver(childEnv);
-    const ChildResult child = ChildProcess::run({program, args, std::move(childEnv), folder}, input);
+    ChildSpec spec{program, args, std::move(childEnv), folder};
+    spec.timeLimitMs = timeLimitMs;
+    const ChildResult child = ChildProcess::run(spec, input);
     if (secret)
         secret->stop();
     GitResult result;
     result.status = child.status;
+    result.timedOut = child.timedOut;
     if (child.status == -1 && child.startErrno != 0) {
         result.errData = child.startError.toUtf8();
         return result;

@@ -3,7 +3,16 @@
 #include "Platform/FileOperations.h"
 #include "Platform/PathBytes.h"
 
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <set>
+
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -146,7 +155,7 @@ int spawn(const ChildSpec &spec, Pipes &pipes, pid_t *pid)
     sigfillset(&all);
     posix_spawnattr_setsigdefault(&attr, &all);
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
-    if (spec.ownProcessGroup) {
+    if (spec.ownProcessGroup || spec.timeLimitMs > 0) {
         posix_spawnattr_setpgroup(&attr, 0);
         flags |= POSIX_SPAWN_SETPGROUP;
     }
@@ -220,6 +229,37 @@ bool drain(int fd, QByteArray &into)
     }
 }
 
+// The process groups of limited children still running, killed when the program exits so
+// that none outlives it. Kept for the whole run (threads may still use it while exit runs).
+struct LimitedGroups {
+    std::mutex mutex;
+    std::set<pid_t> groups;
+};
+
+LimitedGroups &limitedGroups()
+{
+    static LimitedGroups *groups = [] {
+        auto *made = new LimitedGroups;
+        std::atexit([] {
+            LimitedGroups &all = limitedGroups();
+            std::lock_guard lock(all.mutex);
+            for (const pid_t group : all.groups)
+                ::kill(-group, SIGKILL);
+        });
+        return made;
+    }();
+    return *groups;
+}
+
+// Milliseconds left until `deadline` for poll(): -1 without one, never below 0.
+int pollTimeout(const std::optional<std::chrono::steady_clock::time_point> &deadline)
+{
+    if (!deadline)
+        return -1;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+    return int(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, std::numeric_limits<int>::max()));
+}
+
 } // namespace
 
 ChildResult ChildProcess::run(const ChildSpec &spec, const QByteArray &input)
@@ -231,6 +271,14 @@ ChildResult ChildProcess::run(const ChildSpec &spec, const QByteArray &input)
         result.startErrno = error;
         result.startError = FileOperations::errorText(error);
         return result;
+    }
+
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    if (spec.timeLimitMs > 0) {
+        deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(spec.timeLimitMs);
+        LimitedGroups &all = limitedGroups();
+        std::lock_guard lock(all.mutex);
+        all.groups.insert(pid);
     }
 
     SigpipeGuard guard;
@@ -260,9 +308,16 @@ ChildResult ChildProcess::run(const ChildSpec &spec, const QByteArray &input)
             errSlot = int(count);
             fds[count++] = {err, POLLIN, 0};
         }
-        if (::poll(fds, count, -1) < 0) {
+        const int polled = ::poll(fds, count, pollTimeout(deadline));
+        if (polled < 0) {
             if (errno == EINTR)
                 continue;
+            break;
+        }
+        if (polled == 0 && deadline && std::chrono::steady_clock::now() >= *deadline) {
+            // The whole group goes: a child git started may hold the pipes too.
+            ::kill(-pid, SIGKILL);
+            result.timedOut = true;
             break;
         }
         if (inSlot >= 0 && fds[inSlot].revents) {
@@ -285,7 +340,33 @@ ChildResult ChildProcess::run(const ChildSpec &spec, const QByteArray &input)
             closeFd(err);
     }
     closeFd(in);
-    result.status = reap(pid);
+    closeFd(out);
+    closeFd(err);
+    // A child that closed its pipes may still run: the limit holds until it exits.
+    while (deadline && !result.timedOut) {
+        int waitStatus = 0;
+        const pid_t rc = ::waitpid(pid, &waitStatus, WNOHANG);
+        if (rc == pid) {
+            result.status = statusOf(waitStatus);
+            break;
+        }
+        if (rc < 0 && errno != EINTR)
+            break;
+        if (std::chrono::steady_clock::now() >= *deadline) {
+            ::kill(-pid, SIGKILL);
+            result.timedOut = true;
+            break;
+        }
+        const timespec pause{0, 10 * 1000 * 1000};
+        ::nanosleep(&pause, nullptr);
+    }
+    if (result.status == -1)
+        result.status = reap(pid);
+    if (deadline) {
+        LimitedGroups &all = limitedGroups();
+        std::lock_guard lock(all.mutex);
+        all.groups.erase(pid);
+    }
     return result;
 }
 

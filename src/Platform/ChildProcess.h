@@ -52,6 +52,10 @@ struct ChildSpec {
     // The child leads a process group of its own, so that it and its children can be signalled
     // together (kill(-pid, …)).
     bool ownProcessGroup = false;
+    // run() only: past this many milliseconds the child's whole process group is killed and
+    // the run ends at once (0: no limit). A child with a limit leads a group of its own, and
+    // one still running when the program exits is killed with its group.
+    int timeLimitMs = 0;
 };
 
 struct ChildResult {
@@ -63,6 +67,8 @@ struct ChildResult {
     // When it could not be started: the errno and its description for the user.
     int startErrno = 0;
     QString startError;
+    // The time limit ran out and the child's group was killed (status 128 + SIGKILL).
+    bool timedOut = false;
 };
 
 class ChildProcess

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -34,6 +35,44 @@ TEST(ChildProcess, ArgumentsKeepTheBytesOfNamesThatAreNotUtf8)
 {
     const ChildResult r = ChildProcess::run(shell(QStringLiteral("printf %s \"$1\""), {PathBytes::fromBytes("a\xff.txt")}));
     EXPECT_EQ(r.out, QByteArray("a\xff.txt"));
+}
+
+// A child that never ends, and a grandchild that holds its pipes, end with the time limit; a
+// child that ends in time is untouched.
+TEST(ChildProcess, TimeLimitEndsTheWholeGroup)
+{
+    struct Case {
+        const char *script;
+        bool timesOut;
+    };
+    const Case cases[] = {
+        {"sleep 600 & echo $!; wait", true},         // the grandchild keeps the pipes open
+        {"sleep 600 >/dev/null 2>&1 & echo $!; exec 1>&- 2>&-; wait", true}, // pipes closed, still running
+        {"echo $$", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.script);
+        ChildSpec spec = shell(QString::fromLatin1(c.script));
+        spec.timeLimitMs = c.timesOut ? 300 : 60 * 1000;
+        const ChildResult r = ChildProcess::run(spec);
+        EXPECT_EQ(r.timedOut, c.timesOut);
+        EXPECT_EQ(r.status, c.timesOut ? 128 + SIGKILL : 0);
+        const pid_t left = pid_t(r.out.trimmed().toInt());
+        ASSERT_GT(left, 0);
+        if (!c.timesOut)
+            continue;
+        // Gone, or a zombie waiting for its new parent.
+        const auto gone = [left] {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(left));
+            if (!stat.open(QIODevice::ReadOnly))
+                return true;
+            const QByteArray line = stat.readAll();
+            return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+        };
+        for (int i = 0; i < 500 && !gone(); ++i)
+            ::usleep(10 * 1000);
+        EXPECT_TRUE(gone());
+    }
 }
 
 TEST(ChildProcess, StandardInputIsClosedWithoutInputAndFedWithIt)

@@ -131,6 +131,7 @@ GitRepositoryPanel::GitRepositoryPanel(GitManager &git, Workspace &workspace, QW
         updateBusy();
     });
     connect(&git_, &GitManager::logChanged, this, &GitRepositoryPanel::updateHistory);
+    connect(&git_, &GitManager::problemChanged, this, &GitRepositoryPanel::updateChanges);
     updateBranch();
     updateMessage();
     updateChanges();
@@ -257,6 +258,22 @@ void GitRepositoryPanel::buildList(QVBoxLayout *column)
         return header;
     };
 
+    // Why the lists may not be the repository's state: git did not answer or failed.
+    problemBox_ = new QWidget(list_);
+    auto *problemColumn = new QVBoxLayout(problemBox_);
+    problemColumn->setContentsMargins(8, 4, 8, 8);
+    problemColumn->setSpacing(6);
+    problemLabel_ = new QLabel(problemBox_);
+    problemLabel_->setWordWrap(true);
+    problemLabel_->setTextFormat(Qt::PlainText);
+    problemLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    problemLabel_->setFont(ViewStyle::font(ViewStyle::TextStyle::caption));
+    problemColumn->addWidget(problemLabel_);
+    retryButton_ = new QPushButton(L("Reintentar"), problemBox_);
+    connect(retryButton_, &QPushButton::clicked, this, [this] { git_.retry(); });
+    problemColumn->addWidget(retryButton_, 0, Qt::AlignLeft);
+    rows->addWidget(problemBox_);
+
     stagedSection_ = new QWidget(list_);
     auto *staged = new QVBoxLayout(stagedSection_);
     staged->setContentsMargins(0, 0, 0, 0);
@@ -354,7 +371,11 @@ void GitRepositoryPanel::updateChanges()
     stagedHeader_->setText(L("Preparados (%1)").arg(staged.size()));
     changesHeader_->setText(L("Cambios (%1)").arg(unstaged.size()));
     stageAll_->setVisible(!unstaged.empty());
-    noChanges_->setVisible(unstaged.empty());
+    // "Sin cambios" only when git said so.
+    const std::optional<QString> &problem = git_.problem();
+    problemBox_->setVisible(problem.has_value());
+    problemLabel_->setText(problem.value_or(QString()));
+    noChanges_->setVisible(unstaged.empty() && !problem);
     stagedList_->setChanges(std::move(staged));
     changeList_->setChanges(std::move(unstaged));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The repository part of the source-control sidebar: the branch line (branch, distance from the
 // upstream, a busy sign, quick pull and push), the commit area (message, commit button, amend
-// and commit-and-push), and the list of staged changes, unstaged changes and history. It keeps
-// nothing of its own but whether the history is expanded; everything follows the Git model.
+// and commit-and-push), why git could not be read with a way to retry, and the list of staged
+// changes, unstaged changes and history. It keeps nothing of its own but whether the history
+// is expanded; everything follows the Git model.
 #include <QWidget>
 
 #include <vector>
@@ -62,6 +63,9 @@ public:
     ChangeListView *stagedList() const { return stagedList_; }
     ChangeListView *changeList() const { return changeList_; }
     QLabel *noChangesLabel() const { return noChanges_; }
+    QWidget *problemBox() const { return problemBox_; }
+    QLabel *problemLabel() const { return problemLabel_; }
+    QPushButton *retryButton() const { return retryButton_; }
     QToolButton *historyToggle() const { return historyToggle_; }
     QWidget *historyRows() const { return historyRows_; }
 
@@ -97,6 +101,9 @@ private:
     QMenu *commitMenu_ = nullptr;
 
     QWidget *list_ = nullptr;
+    QWidget *problemBox_ = nullptr;
+    QLabel *problemLabel_ = nullptr;
+    QPushButton *retryButton_ = nullptr;
     QWidget *stagedSection_ = nullptr;
     QLabel *stagedHeader_ = nullptr;
     QPushButton *unstageAll_ = nullptr;

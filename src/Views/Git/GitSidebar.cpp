@@ -27,7 +27,13 @@ GitSidebar::GitSidebar(GitManager &git, Workspace &workspace, Windows windows, Q
     column->setSpacing(0);
 
     header_ = new SidebarHeader(L("Control de código"), this);
-    refreshButton_ = header_->addButton(QStringLiteral("arrow.clockwise"), L("Actualizar"), [this] { git_.refresh(); });
+    refreshButton_ = header_->addButton(QStringLiteral("arrow.clockwise"), L("Actualizar"), [this] {
+        // With a problem standing, the user asks to read again from the start.
+        if (git_.problem())
+            git_.retry();
+        else
+            git_.refresh();
+    });
     menuButton_ = header_->addButton(QStringLiteral("ellipsis.circle"), QString(), [] {});
     buildMenu();
     column->addWidget(header_);
@@ -70,7 +76,9 @@ GitSidebar::GitSidebar(GitManager &git, Workspace &workspace, Windows windows, Q
         if (windows_.showClone)
             windows_.showClone();
     });
-    for (QPushButton *button : {createButton_, publishButton_, cloneButton_})
+    retryButton_ = new QPushButton(L("Reintentar"), noRepository_);
+    connect(retryButton_, &QPushButton::clicked, this, [this] { git_.retry(); });
+    for (QPushButton *button : {retryButton_, createButton_, publishButton_, cloneButton_})
         noRepositoryColumn->addWidget(button, 0, Qt::AlignHCenter);
     noRepositoryColumn->addStretch(1);
     stack->addWidget(noRepository_);
@@ -79,6 +87,7 @@ GitSidebar::GitSidebar(GitManager &git, Workspace &workspace, Windows windows, Q
     stack->addWidget(panel_);
 
     connect(&git_, &GitStatusSource::rootChanged, this, &GitSidebar::update);
+    connect(&git_, &GitManager::problemChanged, this, &GitSidebar::update);
     connect(&workspace, &Workspace::projectFoldersChanged, this, &GitSidebar::update);
     update();
 }
@@ -130,9 +139,17 @@ void GitSidebar::update()
     else
         state_ = State::repository;
 
-    noRepositoryLabel_->setText(hasFolders ? L("La carpeta abierta no es un repositorio Git.")
-                                           : L("Abrí una carpeta para usar Git."));
-    createButton_->setVisible(hasFolders);
+    // A repository git refused or did not answer for is no missing one: it says why, offers
+    // to read again, and never to create one over it.
+    const std::optional<QString> &problem = git_.problem();
+    if (problem)
+        noRepositoryLabel_->setText(*problem);
+    else
+        noRepositoryLabel_->setText(hasFolders ? L("La carpeta abierta no es un repositorio Git.")
+                                               : L("Abrí una carpeta para usar Git."));
+    noRepositoryLabel_->setTextInteractionFlags(problem ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    retryButton_->setVisible(problem.has_value());
+    createButton_->setVisible(hasFolders && !problem);
     publishButton_->setEnabled(hasFolders && bool(windows_.showPublish));
 
     switch (state_) {

@@ -1,8 +1,9 @@
 #pragma once
 // The source-control sidebar: a header with refresh and the repository menu, then one of three
 // contents chosen from the Git model and the workspace each time they change: git is missing,
-// no repository is open (with the ways to get one), or the repository panel. It runs no git
-// itself: every control starts one of the model's operations, which reports its own outcome.
+// no repository is open (with the ways to get one, or why git refused the one there and a way
+// to read again), or the repository panel. It runs no git itself: every control starts one of
+// the model's operations, which reports its own outcome.
 #include <QPointer>
 #include <QWidget>
 
@@ -42,6 +43,7 @@ public:
     QLabel *missingLabel() const { return missingLabel_; }
     QLabel *noRepositoryLabel() const { return noRepositoryLabel_; }
     QPushButton *createButton() const { return createButton_; }
+    QPushButton *retryButton() const { return retryButton_; }
     QPushButton *publishButton() const { return publishButton_; }
     QPushButton *cloneButton() const { return cloneButton_; }
     GitRepositoryPanel *repositoryPanel() const { return panel_; }
@@ -65,6 +67,7 @@ private:
     QLabel *missingLabel_;
     QWidget *noRepository_;
     QLabel *noRepositoryLabel_;
+    QPushButton *retryButton_;
     QPushButton *createButton_;
     QPushButton *publishButton_;
     QPushButton *cloneButton_;
