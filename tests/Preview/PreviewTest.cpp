@@ -36,6 +36,7 @@
 
 #include "Editor/EditorDocument.h"
 #include "Platform/ChildProcess.h"
+#include "Platform/PathBytes.h"
 #include "Platform/UserDefaults.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
@@ -277,9 +278,76 @@ TEST(PreviewScheme, ServesRegularFilesBelowTheReadableFolderOnly)
         {root + "/pipe", false},
         {root + "/missing.png", false},
     };
+    const auto folder = PreviewReadableFolder::open(root);
+    ASSERT_TRUE(folder);
     for (const Case &c : cases)
-        EXPECT_EQ(PreviewSchemeHandler::servedFile(c.path, root).has_value(), c.served) << c.path.toStdString();
-    EXPECT_FALSE(PreviewSchemeHandler::servedFile(root + "/sub/a.png", std::nullopt)) << "folderless pages read nothing";
+        EXPECT_EQ(folder->file(QFile::encodeName(c.path)).has_value(), c.served) << c.path.toStdString();
+    PreviewSchemeHandler folderless;
+    folderless.setPage(root + "/page.html", QStringLiteral("<p>página</p>"), std::nullopt);
+    EXPECT_TRUE(folderless.answer(QFile::encodeName(root + "/page.html"), PreviewFetch::mainFrame).mimeType.size());
+    EXPECT_TRUE(folderless.answer(QFile::encodeName(root + "/sub/a.png"), PreviewFetch::image).mimeType.isEmpty())
+        << "folderless pages read nothing";
+}
+
+// A page of no project opens the files beside it only where they are no one else's doing and
+// nothing the user keeps apart.
+TEST(PreviewScheme, ALonePageOpensItsFolderOnlyWhereThatOpensNothingElse)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath("home");
+    const QString data = home + "/datos/ZudeZAR";
+    for (const char *folder : {"home/sitio/sub", "home/.ssh", "home/.config/app", "home/datos/ZudeZAR/x", "home/abierta",
+                               "home/grupo", "home/pegajosa", "home/ajena"})
+        ASSERT_TRUE(QDir().mkpath(dir.filePath(folder)));
+    const auto mode = [&](const char *folder, mode_t bits) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(folder)).constData(), bits), 0);
+    };
+    mode("home/sitio", 0755);
+    mode("home/abierta", 0777);
+    mode("home/pegajosa", 01777); // as /tmp
+    mode("home/grupo", 0775);
+    ASSERT_TRUE(QFile::link(home + "/.ssh", home + "/llaves"));
+    const uid_t me = ::geteuid();
+    // Another user's folder: as root, one given to another uid; else the user's own, checked
+    // for another uid.
+    const bool root = me == 0;
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(dir.filePath("home/ajena")).constData(), 4242, 4242), 0);
+    }
+    const QString others = root ? home + "/ajena" : home + "/sitio";
+    const uid_t other = root ? me : me + 1000;
+    // Whether the test's own group counts as the user's alone decides a group-writable folder.
+    struct stat group {};
+    ASSERT_EQ(::stat(QFile::encodeName(dir.filePath("home/grupo")).constData(), &group), 0);
+    const bool ownGroup = PreviewEngineLoader::groupIsPrivateTo(group.st_gid, me);
+    struct Case {
+        QString folder;
+        uid_t user;
+        bool opens;
+    };
+    const Case cases[] = {
+        {home + "/sitio", me, true},
+        {home + "/sitio/sub", me, true},
+        {home, me, false},                 // the home folder
+        {dir.path(), me, false},           // above it
+        {"/", me, false},
+        {home + "/.ssh", me, false},        // hidden
+        {home + "/llaves", me, false},      // hidden, through a link
+        {home + "/.config/app", me, false}, // below a hidden one
+        {data, me, false},                  // the program's data
+        {data + "/x", me, false},
+        {home + "/abierta", me, false},     // everyone may write
+        {home + "/pegajosa", me, false},    // everyone may add files
+        {home + "/grupo", me, ownGroup},    // a group's members may write
+        {others, other, false},             // another user's folder
+        {home + "/missing", me, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PreviewScheme::opensLoneFolder(c.folder, home, {data}, c.user), c.opens)
+            << c.folder.toStdString() << " for " << c.user;
+    if (me != 0) {
+        EXPECT_TRUE(PreviewScheme::opensLoneFolder("/usr/share", home, {data}, me)) << "root's own folders";
+    }
 }
 
 TEST(PreviewScheme, WhatRunsOrAppliesIsJudgedByTheFileServed)
@@ -318,10 +386,10 @@ TEST(PreviewScheme, WhatRunsOrAppliesIsJudgedByTheFileServed)
         {page, PreviewFetch::subFrame, "text/html;charset=utf-8"},
     };
     for (const Case &c : cases) {
-        const PreviewAnswer answer = handler.answer(c.path, c.kind);
+        const PreviewAnswer answer = handler.answer(QFile::encodeName(c.path), c.kind);
         EXPECT_EQ(answer.mimeType.toStdString(), c.mimeType) << c.path.toStdString() << " as " << int(c.kind);
-        if (!answer.file.isEmpty()) {
-            EXPECT_EQ(answer.file, QFileInfo(c.path).canonicalFilePath()) << c.path.toStdString();
+        if (answer.file) {
+            EXPECT_EQ(answer.realPath, QFile::encodeName(QFileInfo(c.path).canonicalFilePath())) << c.path.toStdString();
         }
     }
 }
@@ -601,7 +669,7 @@ TEST(PreviewScheme, TheProfileAdmitsOurServerAndWhatAPageIsMadeOfFromHttps)
     const PreviewOrigin origin(8765, "00112233445566778899aabbccddeeff");
     const QString page = "/p/README.md";
     struct Case {
-        const char *url; // %1: the server with its token
+        const char *url; // %1: the server
         PreviewFetch type;
         bool open, sealed; // admitted for a page that runs, for a sealed one
     };
@@ -615,13 +683,11 @@ TEST(PreviewScheme, TheProfileAdmitsOurServerAndWhatAPageIsMadeOfFromHttps)
         // Scripts and style sheets of the server are judged by the file served (WhatRunsOrAppliesIsJudgedByTheFileServed).
         {"%1/p/.env", F::script, true, false},
         {"%1/p/style.css", F::stylesheet, true, false},
-        // The same port with another token or none, another port, another name for the host.
-        {"http://127.0.0.1:8765/00112233445566778899aabbccddeefe/p/a.png", F::image, false, false},
-        {"http://127.0.0.1:8765/00112233445566778899aabbccddeeff", F::mainFrame, false, false},
-        {"http://127.0.0.1:8765/p/a.png", F::image, false, false},
-        {"http://127.0.0.1:8766/00112233445566778899aabbccddeeff/p/a.png", F::image, false, false},
-        {"http://localhost:8765/00112233445566778899aabbccddeeff/p/a.png", F::image, false, false},
-        {"ws://127.0.0.1:8765/00112233445566778899aabbccddeeff/p/", F::webSocket, false, false},
+        // Another port, another name for the host, another scheme.
+        {"http://127.0.0.1:8766/p/a.png", F::image, false, false},
+        {"http://localhost:8765/p/a.png", F::image, false, false},
+        {"https://127.0.0.1:8765/p/a.png", F::subFrame, false, false},
+        {"ws://127.0.0.1:8765/p/", F::webSocket, false, false},
         {"zudezar-preview://page/p/img/a.png", F::image, false, false},
         {"https://example.org/a.png", F::image, true, true},
         {"https://example.org/x.js", F::script, true, false},
@@ -639,12 +705,51 @@ TEST(PreviewScheme, TheProfileAdmitsOurServerAndWhatAPageIsMadeOfFromHttps)
         {"data:image/png;base64,AAAA", F::image, true, true},
     };
     for (const Case &c : cases) {
-        const QUrl url(QString::fromLatin1(c.url).replace("%1", origin.url(QString()).toString()));
+        const QUrl url(QString::fromLatin1(c.url).replace("%1", "http://127.0.0.1:8765"));
         EXPECT_EQ(PreviewSchemeHandler::admits(url, c.type, origin, page, false), c.open) << c.url;
         EXPECT_EQ(PreviewSchemeHandler::admits(url, c.type, origin, page, true), c.sealed) << c.url << " (sealed)";
     }
     EXPECT_FALSE(PreviewSchemeHandler::admits(origin.url("/p/a.png"), F::image, PreviewOrigin(), page, false))
         << "before the server listens, nothing is ours";
+}
+
+// What a page's address gives away, and what the engine's lines say of it.
+TEST(PreviewScheme, AddressesCarryNoCredentialAndLinesNoAddress)
+{
+    const QByteArray token = "00112233445566778899aabbccddeeff";
+    const PreviewOrigin origin(8765, token);
+    struct Case {
+        QByteArray path;     // a file's bytes
+        const char *address; // its address on the server
+    };
+    const Case cases[] = {
+        {"/home/ana/sitio/index.html", "http://127.0.0.1:8765/home/ana/sitio/index.html"},
+        {"/home/ana/caf\xe9 y+b.html", "http://127.0.0.1:8765/home/ana/caf%E9%20y%2Bb.html"}, // not UTF-8
+        {"/home/ana/\xc3\xb1#?.html", "http://127.0.0.1:8765/home/ana/%C3%B1%23%3F.html"},
+    };
+    for (const Case &c : cases) {
+        const QString path = PathBytes::fromBytes(c.path);
+        const QUrl url = origin.url(path);
+        EXPECT_EQ(url.toEncoded().toStdString(), c.address);
+        EXPECT_EQ(origin.pathOf(url), path) << c.address;
+        EXPECT_EQ(origin.pathOf(QUrl::fromEncoded(c.address)), path) << "as the engine sends it back";
+        EXPECT_FALSE(url.toEncoded().contains(token));
+    }
+    struct Line {
+        const char *line, *redacted;
+    };
+    const Line lines[] = {
+        {"Access to image at 'http://127.0.0.1:8765/home/ana/a%20b.png?r=2' from origin 'null' has been blocked",
+         "Access to image at 'a b.png' from origin 'null' has been blocked"},
+        {"GET http://127.0.0.1:8765/home/ana/x.js net::ERR_FAILED", "GET x.js net::ERR_FAILED"},
+        {"http://localhost:8765/home/ana/", ""},
+        {"clave 00112233445566778899AABBCCDDEEFF", "clave …"},
+        {"http://127.0.0.1:8766/home/ana/x.js", "http://127.0.0.1:8766/home/ana/x.js"}, // another server's
+        {"http://127.0.0.1:87650/home/ana/x.js", "http://127.0.0.1:87650/home/ana/x.js"},
+        {"https://cdn.example/x.js", "https://cdn.example/x.js"},
+    };
+    for (const Line &l : lines)
+        EXPECT_EQ(origin.redacted(QString::fromUtf8(l.line)).toStdString(), l.redacted) << l.line;
 }
 
 // ---- The web engine's module
@@ -911,6 +1016,8 @@ public:
 
     // Path: type and bytes.
     QMap<QString, std::pair<QByteArray, QByteArray>> files;
+    // Paths whose answer starts and never ends.
+    QStringList endless;
     QStringList requests;
     QSslCertificate certificate;
 
@@ -922,6 +1029,10 @@ private:
         for (qsizetype end; (end = pending.indexOf("\r\n\r\n")) >= 0; pending.remove(0, end + 4)) {
             const QString path = QString::fromLatin1(pending.left(pending.indexOf("\r\n")).split(' ').value(1));
             requests << path.section(u'?', 0, 0);
+            if (endless.contains(requests.back())) {
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 1000000\r\n\r\n\x89PNG");
+                continue;
+            }
             const auto file = files.find(requests.back());
             const QByteArray body = file == files.end() ? QByteArray() : file->second;
             socket->write(QByteArray(file == files.end() ? "HTTP/1.1 404 Not Found\r\n" : "HTTP/1.1 200 OK\r\n")
@@ -1263,7 +1374,8 @@ TEST_F(PreviewViewTest, APageThatNeverEndsGoesWithTheNextRender)
     const auto renders = [&](const QString &shown) {
         const int before = loads;
         model.render();
-        return TestSupport::waitUntil([&] { return loads > before && bodyText() == shown; }, 30000);
+        const bool ok = TestSupport::waitUntil([&] { return loads > before && bodyText() == shown; }, 30000);
+        return ok;
     };
     // Renders a page that never ends, once the page on show is its own (a new renderer starts
     // first, which takes a while on a busy machine).
@@ -1309,12 +1421,18 @@ TEST_F(PreviewViewTest, APageThatLoopsAsItIsLeftGivesWayToTheNextOne)
     struct Case {
         const char *event;
         bool sameDocument;
+        // What the page writes before it loops: the line the engine's own script writes as the
+        // next page's document is made, for the next page's address.
+        const char *says;
     };
-    const Case cases[] = {{"pagehide", false}, {"unload", false}, {"beforeunload", false}, {"pagehide", true}};
+    const char *const forged = "console.info('zudezar-document-created ' + location.href.replace(/r=(\\d+)/, "
+                               "(m, n) => 'r=' + (Number(n) + 1)));";
+    const Case cases[] = {{"pagehide", false, ""}, {"unload", false, ""}, {"beforeunload", false, ""}, {"pagehide", true, ""},
+                          {"pagehide", false, forged}, {"pagehide", true, forged}};
     for (const Case &c : cases) {
         const auto doc = open(DocOrigin::untitled(), "html",
-                              QStringLiteral("<p>antes</p><script>addEventListener('%1', () => { for (;;) {} });</script>")
-                                  .arg(QLatin1String(c.event)));
+                              QStringLiteral("<p>antes</p><script>addEventListener('%1', () => { %2 for (;;) {} });</script>")
+                                  .arg(QLatin1String(c.event), QLatin1String(c.says)));
         renderNow();
         ASSERT_EQ(bodyText(), "antes") << c.event;
         const qint64 pid = model.engine()->rendererPid();
@@ -1327,9 +1445,9 @@ TEST_F(PreviewViewTest, APageThatLoopsAsItIsLeftGivesWayToTheNextOne)
         model.render();
         // Nothing in the page answers until the renderer is replaced.
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); }, 30000))
-            << c.event << (c.sameDocument ? ", the same document" : "") << ": the stuck renderer lives on";
+            << c.event << (c.sameDocument ? ", the same document" : "") << c.says << ": the stuck renderer lives on";
         EXPECT_TRUE(TestSupport::waitUntil([&] { return loads > before && bodyText() == "otra"; }, 30000))
-            << c.event << (c.sameDocument ? ", the same document" : "");
+            << c.event << (c.sameDocument ? ", the same document" : "") << c.says;
     }
 }
 
@@ -1349,6 +1467,102 @@ TEST_F(PreviewViewTest, ANewPageBusyOnceItsDocumentExistsKeepsItsRenderer)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return bodyText() == "lenta"; }, 30000));
     EXPECT_EQ(model.engine()->rendererPid(), pid);
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)));
+}
+
+TEST_F(PreviewViewTest, AnImageThatNeverEndsHoldsNoEditOfAMarkdownPage)
+{
+    HttpsServer cdn;
+    model.trustedCertificates = {cdn.certificate.toDer()};
+    cdn.endless = {"/slow.png"};
+    const QString text = "# Uno\n\n![lenta](" + cdn.address() + "/slow.png)\n";
+    auto doc = open(DocOrigin::local(write("notas/README.md", text.toUtf8())), "markdown", text);
+    model.render();
+    const auto heading = [&] { return js("document.querySelector('#c h1')?.textContent").toString(); };
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return heading() == "Uno" && cdn.requests.contains("/slow.png"); }, 30000));
+    TestSupport::settle(300);
+    const int before = updates;
+    for (const char *word : {"Dos", "Tres"}) {
+        doc->storage().replace(TextRange(2, doc->storage().string().indexOf(u'\n') - 2), QString::fromLatin1(word));
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return heading() == word; }, 10000)) << "the edit waits for the image";
+    }
+    EXPECT_EQ(updates, before + 2) << "taken in place";
+}
+
+TEST_F(PreviewViewTest, APagesAddressOpensNothingAndItsFailuresShowNoAddress)
+{
+    // What the engine writes of the page's scripts and requests.
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context, const QString &text) {
+        if (context.category && QByteArray(context.category) == "js")
+            lines << text;
+    });
+    const QString project = dir.filePath("proyecto");
+    ws->addProjectFolder(project);
+    const QString text = "<!doctype html><body><p>hola</p><a id=go href='falta.html'>ir</a><img src='falta.png'>"
+                         "<script>console.error('en ' + location.href); fetch('x.json').catch(() => {});</script>";
+    open(DocOrigin::local(write("proyecto/pagina.html", text.toUtf8())), "html", text);
+    renderNow();
+    const QUrl address(js("location.href").toString());
+    ASSERT_TRUE(address.path().endsWith("/proyecto/pagina.html")) << address.toString().toStdString();
+    TestSupport::settle(500);
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(lines.isEmpty());
+    for (const QString &line : lines) {
+        EXPECT_FALSE(line.contains(project) || line.contains(QString::number(address.port()))) << line.toStdString();
+    }
+
+    // The address alone, as the page could hand it out: nothing.
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(address.port()));
+    ASSERT_TRUE(socket.waitForConnected(10000));
+    socket.write("GET " + address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) + " HTTP/1.1\r\nHost: 127.0.0.1:"
+                 + QByteArray::number(address.port()) + "\r\nSec-Fetch-Dest: document\r\n\r\n");
+    QByteArray reply;
+    while (!reply.contains("\r\n\r\n") && socket.waitForReadyRead(10000))
+        reply += socket.readAll();
+    EXPECT_TRUE(reply.startsWith("HTTP/1.1 404 ")) << reply.toStdString();
+
+    // A page that cannot load shows the program's own words, with no address.
+    refusalsExpected = true;
+    js("document.getElementById('go').click()");
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return bodyText() == "No se pudo cargar la página de la vista previa."; }, 20000))
+        << bodyText().toStdString();
+    const QString shown = js("document.documentElement.outerHTML").toString();
+    EXPECT_FALSE(shown.contains("127.0.0.1") || shown.contains(project)) << shown.toStdString();
+}
+
+// A page of no project loads what lies beside it only from a folder of its own; names are bytes.
+TEST_F(PreviewViewTest, ALonePageLoadsWhatLiesBesideItOnlyFromAFolderOfItsOwn)
+{
+    struct Case {
+        const char *folder;
+        mode_t mode;
+        bool loads;
+    };
+    const Case cases[] = {{"suya", 0755, true}, {"de todos", 0777, false}};
+    for (const Case &c : cases) {
+        const QString folder = dir.filePath(c.folder);
+        ASSERT_TRUE(saveRedDot(folder + "/punto.png"));
+        // A name that is not UTF-8 (é in Latin-1): the page asks for its bytes.
+        const QByteArray latin = QFile::encodeName(folder) + "/caf\xe9.png";
+        ASSERT_EQ(::rename(QFile::encodeName(folder + "/punto.png").constData(), latin.constData()), 0);
+        ASSERT_TRUE(saveRedDot(folder + "/punto.png"));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.mode), 0);
+        const QString text = "<!doctype html><body><img id=a src='punto.png'><img id=b src='caf%E9.png'>";
+        open(DocOrigin::local(write(QString::fromUtf8(c.folder) + "/pagina.html", text.toUtf8())), "html", text);
+        renderNow();
+        for (const char *image : {"a", "b"}) {
+            const QString width = QStringLiteral("document.getElementById('%1').naturalWidth").arg(QLatin1String(image));
+            if (c.loads) {
+                EXPECT_TRUE(TestSupport::waitUntil([&] { return js(width).toInt() == 3; }, 10000)) << c.folder << " " << image;
+            } else {
+                TestSupport::settle(300);
+                EXPECT_EQ(js(width).toInt(), 0) << c.folder << " " << image;
+            }
+        }
+        ::unlink(latin.constData());
+    }
 }
 
 // ---- On an X server, as the program draws there

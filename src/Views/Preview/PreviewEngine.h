@@ -29,20 +29,38 @@ enum class PreviewWorld { page, program };
 // A dialog a page asked for; the engine answers it without showing anything.
 enum class PreviewDialog { alert, confirm, prompt, leavingPage };
 
+// The header field in which the engine's requests to the preview's own server carry its
+// credential. The pages' addresses hold none: a page that hands its address out hands out
+// nothing that opens another file.
+inline constexpr char previewCredentialField[] = "X-Zudezar-Preview";
+
 // The program's side, which outlives the engine. Events come only from the engine's newest view.
 class PreviewEngineHost
 {
 public:
     // Whether a page of the preview may fetch `url` as `kind` (a navigation: as mainFrame).
     virtual bool admits(const QUrl &url, PreviewFetch kind) const = 0;
+    // What a request for `url` carries in previewCredentialField: the server's credential for
+    // its own addresses, nothing for any other.
+    virtual QByteArray credentialFor(const QUrl &url) const = 0;
+    // `text` (a console line or its source) as it may be logged: without the preview's
+    // credential or its pages' addresses.
+    virtual QString redacted(const QString &text) const = 0;
     // Whether a certificate the system does not trust (DER) is taken all the same: only the
     // tests' own servers' are.
     virtual bool trusts(const QByteArray &certificate) const = 0;
     virtual void loadStarted() = 0;
     // The view's top document at `url` was made: a load got past the page it leaves behind,
-    // whose scripts can no longer hold it.
+    // whose scripts can no longer hold it. Only the engine's own script in the program's world
+    // says so, never the page.
     virtual void documentCreated(const QUrl &url) = 0;
+    // The view's top document at `url` was parsed and its own scripts ran (what it still
+    // loads, images, may take any time).
+    virtual void documentReady(const QUrl &url) = 0;
     virtual void loadFinished(const QUrl &url, bool ok) = 0;
+    // A load of the view's top document failed (not one cut short by another): the engine
+    // shows no page of its own for it.
+    virtual void loadFailed(const QUrl &url) = 0;
     // The view's renderer process ended (killed or crashed).
     virtual void rendererEnded() = 0;
     virtual void dialogAsked(PreviewDialog dialog) = 0;
@@ -69,8 +87,10 @@ public:
     // Runs `script` in the page, in `world`; `answer` (when given) gets its value.
     virtual void runScript(const QString &script, std::function<void(const QVariant &)> answer,
                            PreviewWorld world = PreviewWorld::page) = 0;
+    // Shows `html`, a page of the program's own, in place of a page that could not load.
+    virtual void showMessage(const QString &html) = 0;
 };
 
 // The module's one entry point (extern "C", so found by this name): the engine for `host`.
 using PreviewEngineEntry = PreviewEngine *(*)(PreviewEngineHost *host);
-inline constexpr const char *previewEngineEntryName = "zudezarPreviewEngine4";
+inline constexpr const char *previewEngineEntryName = "zudezarPreviewEngine5";

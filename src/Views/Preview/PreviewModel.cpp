@@ -1,5 +1,6 @@
 #include "Views/Preview/PreviewModel.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,10 +13,12 @@
 #include <algorithm>
 #include <cmath>
 #include <signal.h>
+#include <unistd.h>
 #include <utility>
 
 #include "Editor/EditorDocument.h"
 #include "Platform/Localization.h"
+#include "Settings/AppPaths.h"
 #include "Text/TextStorage.h"
 #include "Tools/PreviewRenderer.h"
 #include "Views/Preview/PreviewEngineLoader.h"
@@ -107,6 +110,16 @@ bool PreviewModel::admits(const QUrl &url, PreviewFetch kind) const
     return handler_->admits(url, kind);
 }
 
+QByteArray PreviewModel::credentialFor(const QUrl &url) const
+{
+    return handler_->origin().owns(url) ? handler_->origin().token() : QByteArray();
+}
+
+QString PreviewModel::redacted(const QString &text) const
+{
+    return handler_->origin().redacted(text);
+}
+
 void PreviewModel::loadStarted()
 {
     Q_EMIT pageStarted();
@@ -118,6 +131,23 @@ void PreviewModel::documentCreated(const QUrl &url)
         createdURL_ = pageURL_;
 }
 
+void PreviewModel::documentReady(const QUrl &url)
+{
+    // A Markdown page's script has run: an edit needs nothing more of it (an image that never
+    // ends must not hold the edits).
+    if (!loadingURL_.isEmpty() && url.matches(loadingURL_, QUrl::RemoveFragment))
+        pageReady();
+}
+
+void PreviewModel::pageReady()
+{
+    loadingURL_.clear();
+    if (editWaiting_) {
+        editWaiting_ = false;
+        render(true);
+    }
+}
+
 void PreviewModel::loadFinished(const QUrl &url, bool ok)
 {
     if (pendingScroll_) {
@@ -125,16 +155,26 @@ void PreviewModel::loadFinished(const QUrl &url, bool ok)
         pendingScroll_.reset();
     }
     // An earlier load cut short by a newer one finishes too; only the newest one counts.
-    if (url == loadingURL_) {
-        loadingURL_.clear();
-        if (!ok)
-            markdownDoc_.reset();
-        if (editWaiting_) {
-            editWaiting_ = false;
-            render(true);
-        }
-    }
+    if (!ok && !pageURL_.isEmpty() && url == pageURL_)
+        markdownDoc_.reset();
+    if (url == loadingURL_)
+        pageReady();
     Q_EMIT pageLoaded(url, ok);
+}
+
+void PreviewModel::loadFailed(const QUrl &url)
+{
+    // The program's own page, which names no address (the engine's would show the server's);
+    // its own load never fails. The load a killed renderer held, or one a newer render
+    // replaced, fails as nobody's.
+    const bool earlierRender = url != pageURL_ && handler_->origin().owns(url) && QUrlQuery(url).hasQueryItem(QStringLiteral("r"));
+    if (url.scheme() == QLatin1String("data") || replacing_ || earlierRender || (!loadingURL_.isEmpty() && url != loadingURL_))
+        return;
+    markdownDoc_.reset();
+    engine_->showMessage(QStringLiteral("<html><body style='font:13px -apple-system, system-ui, sans-serif;color:gray;"
+                                        "padding:20px'>")
+                         + PreviewRenderer::escapeHTML(L("No se pudo cargar la página de la vista previa."))
+                         + QStringLiteral("</body></html>"));
 }
 
 void PreviewModel::rendererEnded()
@@ -309,8 +349,7 @@ void PreviewModel::render(bool afterEdit)
     std::optional<QString> readable;
     if (const auto path = doc->fileURL()) {
         fileName = QFileInfo(*path).fileName();
-        // Pages read files of their project (else of their own folder), nothing else.
-        readable = workspace_.projectRoot(*path).value_or(QFileInfo(*path).absolutePath());
+        readable = readableFolder(*path);
     }
     std::optional<QUuid> markdownDoc;
     if (doc->language().id == QLatin1String("markdown"))
@@ -333,6 +372,18 @@ void PreviewModel::render(bool afterEdit)
                           self->load(page, fileName, readable, readerPlace(answer), markdownDoc, version);
                   }, PreviewWorld::program);
     });
+}
+
+std::optional<QString> PreviewModel::readableFolder(const QString &path) const
+{
+    // Pages read files of their project, else of their own folder where that opens nothing of
+    // the user's, nothing else.
+    if (std::optional<QString> root = workspace_.projectRoot(path))
+        return root;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (PreviewScheme::opensLoneFolder(folder, QDir::homePath(), {AppPaths::support(), AppPaths::cache()}, ::geteuid()))
+        return folder;
+    return std::nullopt;
 }
 
 void PreviewModel::load(const PreviewPage &page, const QString &fileName, const std::optional<QString> &readable,

@@ -9,7 +9,12 @@
 // on leaving the page yes); the output panel says so once per render. A page whose renderer
 // leaves a call unanswered for unresponsiveMs runs a script that does not end: the renderer
 // is killed and the render goes to a new one. So is a renderer that stops answering while a new
-// page loads or just after (the page left behind loops as it goes). Main thread only.
+// page loads or just after (the page left behind loops as it goes). A page that cannot load
+// shows the program's own message, never the engine's page with its address. Main thread only.
+//
+// A page loads the files of its project; a page of no project those beside and below it, unless
+// its folder is one a page must not open (the home folder, a hidden folder, one another user
+// may write to: PreviewScheme::opensLoneFolder), where it loads only itself.
 //
 // The web engine is a module loaded when the first view is made (PreviewEngineLoader); until
 // then nothing of it is in memory, nor the server its pages come from (PreviewServer). When
@@ -86,16 +91,24 @@ public:
 private:
     // PreviewEngineHost
     bool admits(const QUrl &url, PreviewFetch kind) const override;
+    QByteArray credentialFor(const QUrl &url) const override;
+    QString redacted(const QString &text) const override;
     bool trusts(const QByteArray &certificate) const override { return trustedCertificates.contains(certificate); }
     void loadStarted() override;
     void documentCreated(const QUrl &url) override;
+    void documentReady(const QUrl &url) override;
     void loadFinished(const QUrl &url, bool ok) override;
+    void loadFailed(const QUrl &url) override;
     void rendererEnded() override;
     void dialogAsked(PreviewDialog dialog) override;
     void viewGone() override;
 
     void observeDocuments();
     void textEdited(int editedMask);
+    // The page loading has run its own scripts: it takes edits in place from now on.
+    void pageReady();
+    // The folder whose files the page of the document at `path` may load, if any.
+    std::optional<QString> readableFolder(const QString &path) const;
     bool updateInPlace(const EditorDocument &doc);
     // Runs `script` in the page on show, in `world`; `answer` comes unless the renderer is
     // replaced first (no answer within unresponsiveMs replaces it).
@@ -124,6 +137,7 @@ private:
     std::optional<QUuid> markdownDoc_;
     // The version of that document's text the page shows (or loads).
     quint64 markdownVersion_ = 0;
+    // The page loading until its own scripts have run (its images may still come).
     QUrl loadingURL_;
     // The page loaded last into the renderer on show, loading or not; none in a new renderer.
     QUrl pageURL_;

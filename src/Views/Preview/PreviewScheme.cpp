@@ -6,9 +6,17 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "Platform/PathBytes.h"
+#include "Remote/LocalFileOpen.h"
+#include "Views/Preview/PreviewEngineLoader.h"
 
 namespace PreviewScheme {
 
@@ -43,6 +51,102 @@ QUrl pageURL(const PreviewOrigin &origin, const std::optional<QString> &folder, 
     return url;
 }
 
+bool opensLoneFolder(const QString &folder, const QString &home, const QStringList &ownFolders, uid_t user)
+{
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    if (real.isEmpty())
+        return false;
+    const auto canonical = [](const QString &path) {
+        const QString c = QFileInfo(path).canonicalFilePath();
+        return c.isEmpty() ? QDir::cleanPath(path) : c;
+    };
+    const auto within = [](const QString &path, const QString &above) {
+        return path == above || above == QLatin1String("/") || path.startsWith(above + u'/');
+    };
+    // The home folder, or a folder that holds it, would open every file of the user.
+    if (!home.isEmpty() && within(canonical(home), real))
+        return false;
+    // Hidden folders hold keys and settings, not pages' files.
+    for (const QString &segment : real.split(u'/', Qt::SkipEmptyParts))
+        if (segment.startsWith(u'.'))
+            return false;
+    for (const QString &own : ownFolders)
+        if (!own.isEmpty() && within(real, canonical(own)))
+            return false;
+    // What another user can put there (a link to a file of this user's) is no page's.
+    struct stat status {};
+    if (::stat(QFile::encodeName(real).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return false;
+    if (status.st_uid != user && status.st_uid != 0)
+        return false;
+    return !(status.st_mode & S_IWOTH)
+           && !((status.st_mode & S_IWGRP) && !PreviewEngineLoader::groupIsPrivateTo(status.st_gid, user));
+}
+
+}
+
+PreviewOpenFile::~PreviewOpenFile()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+PreviewReadableFolder::PreviewReadableFolder(int fd, QByteArray path, QByteArray realPath)
+    : fd_(fd), path_(std::move(path)), realPath_(std::move(realPath))
+{
+}
+
+PreviewReadableFolder::~PreviewReadableFolder()
+{
+    ::close(fd_);
+}
+
+std::shared_ptr<const PreviewReadableFolder> PreviewReadableFolder::open(const QString &folder)
+{
+    QByteArray path = PathBytes::toBytes(folder);
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    if (!path.startsWith('/'))
+        return nullptr;
+    const int fd = ::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    char real[PATH_MAX];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t length = ::readlink(link.constData(), real, sizeof real);
+    if (length <= 0 || length >= ssize_t(sizeof real)) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::shared_ptr<const PreviewReadableFolder>(new PreviewReadableFolder(fd, path, QByteArray(real, length)));
+}
+
+std::optional<PreviewReadableFolder::Opened> PreviewReadableFolder::file(QByteArrayView path) const
+{
+    // The path as the page's address has it: below the folder's path, or its real one.
+    QByteArrayView relative;
+    for (const QByteArray &base : {path_, realPath_}) {
+        const QByteArray prefix = base.endsWith('/') ? base : base + '/';
+        if (path.startsWith(prefix)) {
+            relative = path.sliced(prefix.size());
+            break;
+        }
+    }
+    while (relative.startsWith('/'))
+        relative = relative.sliced(1);
+    if (relative.isEmpty())
+        return std::nullopt;
+    const LocalFileOpen::Opened opened = LocalFileOpen::below(fd_, path_, realPath_, relative.toByteArray());
+    if (opened.kind != LocalFileOpen::Opened::file)
+        return std::nullopt;
+    auto file = std::make_unique<PreviewOpenFile>(opened.fd, opened.size);
+    // Its name as the descriptor knows it: what it is, whatever name led to it.
+    char real[PATH_MAX];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(opened.fd);
+    const ssize_t length = ::readlink(link.constData(), real, sizeof real);
+    if (length <= 0 || length >= ssize_t(sizeof real))
+        return std::nullopt;
+    return Opened{std::move(file), QByteArray(real, length)};
 }
 
 QByteArray PreviewOrigin::newToken()
@@ -59,43 +163,73 @@ QByteArray PreviewOrigin::host() const
 
 QUrl PreviewOrigin::url(const QString &path) const
 {
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setHost(QStringLiteral("127.0.0.1"));
-    url.setPort(port_);
-    url.setPath(u'/' + QString::fromLatin1(token_) + path, QUrl::DecodedMode);
-    return url;
+    // The name's bytes, whatever their encoding: the server maps them back to the same bytes.
+    QByteArray bytes = PathBytes::toBytes(path);
+    if (!bytes.startsWith('/'))
+        bytes.prepend('/');
+    return QUrl::fromEncoded("http://" + host() + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+}
+
+bool PreviewOrigin::owns(const QUrl &url) const
+{
+    return port_ != 0 && url.scheme() == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1")
+           && url.port() == port_;
 }
 
 std::optional<QString> PreviewOrigin::pathOf(const QUrl &url) const
 {
-    if (port_ == 0 || url.scheme() != QLatin1String("http") || url.host() != QLatin1String("127.0.0.1")
-        || url.port() != port_)
+    if (!owns(url))
         return std::nullopt;
-    const QString path = url.path(QUrl::FullyDecoded);
-    const qsizetype end = path.indexOf(u'/', 1);
-    if (!path.startsWith(u'/') || end < 0 || !isToken(path.mid(1, end - 1).toLatin1()))
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (!path.startsWith('/'))
         return std::nullopt;
-    return path.mid(end);
+    return PathBytes::fromBytes(path);
 }
 
-bool PreviewOrigin::isToken(QByteArrayView segment) const
+bool PreviewOrigin::isToken(QByteArrayView credential) const
 {
     // The length is no secret; the bytes are compared all, whatever the first difference.
-    if (token_.isEmpty() || segment.size() != token_.size())
+    if (token_.isEmpty() || credential.size() != token_.size())
         return false;
     unsigned char difference = 0;
-    for (qsizetype i = 0; i < segment.size(); ++i)
-        difference |= uchar(segment[i]) ^ uchar(token_[i]);
+    for (qsizetype i = 0; i < credential.size(); ++i)
+        difference |= uchar(credential[i]) ^ uchar(token_[i]);
     return difference == 0;
+}
+
+QString PreviewOrigin::redacted(const QString &text) const
+{
+    if (port_ == 0)
+        return text;
+    QString out = text;
+    if (!token_.isEmpty())
+        out.replace(QString::fromLatin1(token_), QStringLiteral("…"), Qt::CaseInsensitive);
+    // An address becomes the name of its file: enough to tell which, without the user's folders.
+    // Made once for the server's port (a page may write many lines).
+    static thread_local std::pair<quint16, QRegularExpression> cached;
+    if (cached.first != port_)
+        cached = {port_, QRegularExpression(QStringLiteral(R"(https?://(?:127\.0\.0\.1|localhost):%1(?![0-9])(/[^\s'"<>()]*)?)").arg(port_))};
+    const QRegularExpression &address = cached.second;
+    QString result;
+    qsizetype at = 0;
+    for (auto it = address.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result += QStringView(out).sliced(at, match.capturedStart() - at);
+        QString path = match.captured(1).section(u'?', 0, 0).section(u'#', 0, 0);
+        result += PathBytes::shown(PathBytes::fromBytes(QByteArray::fromPercentEncoding(path.section(u'/', -1).toLatin1())));
+        at = match.capturedEnd();
+    }
+    result += QStringView(out).sliced(at);
+    return result;
 }
 
 void PreviewSchemeHandler::setPage(const QString &pagePath, const QString &html, const std::optional<QString> &readable,
                                    bool sealed)
 {
     pagePath_ = pagePath;
+    pagePathBytes_ = PathBytes::toBytes(pagePath);
     page_ = html.toUtf8();
-    readable_ = readable;
+    readable_ = readable && !readable->isEmpty() ? PreviewReadableFolder::open(*readable) : nullptr;
     sealed_ = sealed;
 }
 
@@ -146,35 +280,33 @@ bool PreviewSchemeHandler::servesAs(PreviewFetch kind, const QString &realPath)
     }
 }
 
-std::optional<QString> PreviewSchemeHandler::servedFile(const QString &urlPath, const std::optional<QString> &readable)
-{
-    if (!readable || readable->isEmpty() || !urlPath.startsWith(u'/'))
-        return std::nullopt;
-    const QString root = QFileInfo(*readable).canonicalFilePath();
-    // Links resolved, ".." gone: the file's real place must lie below the root's.
-    const QString real = QFileInfo(QDir::cleanPath(urlPath)).canonicalFilePath();
-    struct stat status;
-    // Regular files only: a pipe or a device would hold the request open.
-    if (root.isEmpty() || real.isEmpty() || ::stat(QFile::encodeName(real).constData(), &status) != 0
-        || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    if (!real.startsWith(root == QLatin1String("/") ? root : root + u'/'))
-        return std::nullopt;
-    return real;
-}
-
-PreviewAnswer PreviewSchemeHandler::answer(const QString &urlPath, PreviewFetch kind) const
+PreviewAnswer PreviewSchemeHandler::answer(QByteArrayView urlPath, PreviewFetch kind) const
 {
     // The page is HTML, never a script or a style sheet.
-    if (urlPath == pagePath_) {
+    if (urlPath == pagePathBytes_) {
         if (kind == PreviewFetch::script || kind == PreviewFetch::stylesheet)
             return {};
-        return {page_, QString(), QByteArrayLiteral("text/html;charset=utf-8")};
+        return {page_, nullptr, QByteArray(), QByteArrayLiteral("text/html;charset=utf-8")};
     }
-    const std::optional<QString> file = servedFile(urlPath, readable_);
-    // Judged by the file served, whatever name led to it (a link named .js runs nothing else).
-    if (!file || !servesAs(kind, *file))
+    if (!readable_)
+        return {};
+    std::optional<PreviewReadableFolder::Opened> opened = readable_->file(urlPath);
+    // Judged by the file opened, whatever name led to it (a link named .js runs nothing else).
+    if (!opened)
+        return {};
+    const QString realName = QFileInfo(PathBytes::fromBytes(opened->realPath)).fileName();
+    if (!servesAs(kind, realName))
         return {};
     static const QMimeDatabase mimes;
-    return {QByteArray(), *file, mimes.mimeTypeForFile(*file).name().toUtf8()};
+    QByteArray mimeType;
+    {
+        // Its type from its name, or where that says nothing, from its first bytes: read from
+        // the descriptor, which then goes back to its start.
+        QFile file;
+        if (file.open(opened->file->fd(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+            mimeType = mimes.mimeTypeForFileNameAndData(realName, &file).name().toUtf8();
+        if (::lseek(opened->file->fd(), 0, SEEK_SET) != 0)
+            return {};
+    }
+    return {QByteArray(), std::move(opened->file), opened->realPath, mimeType};
 }

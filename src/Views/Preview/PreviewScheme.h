@@ -11,9 +11,10 @@
 // The server exists because the web engine's URL-scheme loader hands every response of a
 // scheme of ours to the page as a same-origin one, with no way to say otherwise.
 //
-// The preview's URLs are http://127.0.0.1:PORT/TOKEN/PATH, PATH the file's own path, TOKEN a
-// random 128-bit number of this run: any local process can reach the port, only the preview
-// knows the token.
+// The preview's URLs are http://127.0.0.1:PORT/PATH, PATH the file's own path (its bytes,
+// percent-encoded). Any local process can reach the port; only the engine's requests carry the
+// server's credential, a random 128-bit number of this run, in a header field of their own that
+// the engine's request filter adds, so a page's address opens nothing to whoever learns it.
 //
 // The preview's profile lets a page fetch from the server and, from https, what a page is made
 // of (style sheets, scripts, fonts and images); what its scripts ask for themselves (fetch,
@@ -27,22 +28,73 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
+#include <sys/types.h>
+#include <utility>
 
 #include "Views/Preview/PreviewEngine.h"
+
+// A regular file opened for a request; closes its descriptor when it goes.
+class PreviewOpenFile
+{
+public:
+    PreviewOpenFile(int fd, quint64 size) : fd_(fd), size_(size) {}
+    ~PreviewOpenFile();
+    PreviewOpenFile(const PreviewOpenFile &) = delete;
+    PreviewOpenFile &operator=(const PreviewOpenFile &) = delete;
+    int fd() const { return fd_; }
+    quint64 size() const { return size_; }
+    // Hands the descriptor over (to a QFile that closes it).
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+    quint64 size_;
+};
+
+// The folder a page may load files from, held open: every file is opened once, beneath this
+// descriptor (no link or ".." leads out of it, whatever is swapped meanwhile), and judged by
+// what was opened.
+class PreviewReadableFolder
+{
+public:
+    // None when `folder` cannot be opened as a folder.
+    static std::shared_ptr<const PreviewReadableFolder> open(const QString &folder);
+    ~PreviewReadableFolder();
+    PreviewReadableFolder(const PreviewReadableFolder &) = delete;
+    PreviewReadableFolder &operator=(const PreviewReadableFolder &) = delete;
+
+    struct Opened {
+        std::unique_ptr<PreviewOpenFile> file;
+        // The file's real path (links resolved), read from the open descriptor.
+        QByteArray realPath;
+    };
+    // The regular file at `path` (an absolute path's bytes) below this folder; none for
+    // anything else (outside, missing, a folder, a pipe or device).
+    std::optional<Opened> file(QByteArrayView path) const;
+
+private:
+    PreviewReadableFolder(int fd, QByteArray path, QByteArray realPath);
+    int fd_;
+    QByteArray path_;
+    QByteArray realPath_;
+};
 
 // What the server answers at a path: a file to read, else the page's own bytes (maybe none),
 // else (no type) "not found".
 struct PreviewAnswer {
     QByteArray bytes;
-    QString file;
+    std::unique_ptr<PreviewOpenFile> file;
+    // The served file's real path (tests check it).
+    QByteArray realPath;
     QByteArray mimeType;
 };
 
-// Which URLs are the preview's: those of the server's port whose first path segment is the
-// token. A default one owns none.
+// Which URLs are the preview's: those of the server's port. A default one owns none.
 class PreviewOrigin
 {
 public:
@@ -52,14 +104,21 @@ public:
     static QByteArray newToken();
 
     quint16 port() const { return port_; }
+    // The credential the engine's requests carry (previewCredentialField).
+    const QByteArray &token() const { return token_; }
     // The Host field a request to the server carries: "127.0.0.1:PORT".
     QByteArray host() const;
-    // The address of `path` (a file's own path, decoded) on the server.
+    // The address of `path` (a file's own path, its bytes as PathBytes keeps them) on the server.
     QUrl url(const QString &path) const;
+    // Whether `url` is one of the server's addresses.
+    bool owns(const QUrl &url) const;
     // The file path `url` stands for, when it is the preview's.
     std::optional<QString> pathOf(const QUrl &url) const;
-    // Whether `segment` is the token; the time taken does not tell where they differ.
-    bool isToken(QByteArrayView segment) const;
+    // Whether `credential` is the token; the time taken does not tell where they differ.
+    bool isToken(QByteArrayView credential) const;
+    // `text` with the token and the server's addresses left out (an address becomes its file's
+    // name).
+    QString redacted(const QString &text) const;
 
 private:
     quint16 port_ = 0;
@@ -75,6 +134,12 @@ void prepareBeforeApplication();
 QString pagePath(const std::optional<QString> &folder, const QString &fileName);
 QUrl pageURL(const PreviewOrigin &origin, const std::optional<QString> &folder, const QString &fileName,
              quint64 generation);
+// Whether a page alone in `folder` (of no project) may load the files beside and below it, for
+// `user`: not when the folder is the home folder or above it, when another user (not root) owns
+// it or another user may write to it (a group the user does not have alone, everyone: /tmp),
+// when it is or lies in a hidden folder (.ssh, .gnupg, .config), or in one of `ownFolders`
+// (the program's data). `home`: the user's home folder.
+bool opensLoneFolder(const QString &folder, const QString &home, const QStringList &ownFolders, uid_t user);
 }
 
 class PreviewSchemeHandler
@@ -85,13 +150,11 @@ public:
     // The page answered at `pagePath` (a path as PreviewOrigin::pathOf gives it); `readable` is
     // the folder whose files the page may load (none: only the page itself).
     void setPage(const QString &pagePath, const QString &html, const std::optional<QString> &readable, bool sealed = false);
-    // What a request of `kind` for `urlPath` gets: its file with the type of the file's real
-    // name; for a script or a style sheet, only a file whose real name is one.
-    PreviewAnswer answer(const QString &urlPath, PreviewFetch kind) const;
+    // What a request of `kind` for `urlPath` (the bytes of an absolute path) gets: its file with
+    // the type of the file's real name; for a script or a style sheet, only a file whose real
+    // name is one.
+    PreviewAnswer answer(QByteArrayView urlPath, PreviewFetch kind) const;
     static bool servesAs(PreviewFetch kind, const QString &realPath);
-
-    // The file a request may read: a regular file below `readable` after resolving links.
-    static std::optional<QString> servedFile(const QString &urlPath, const std::optional<QString> &readable);
 
     // Whether the profile lets a page fetch `url` as `kind` while the page at `pagePath` is on
     // show. A script from the server is judged later, by the file served (answer).
@@ -102,7 +165,8 @@ public:
 private:
     PreviewOrigin origin_;
     QString pagePath_;
+    QByteArray pagePathBytes_;
     QByteArray page_;
-    std::optional<QString> readable_;
+    std::shared_ptr<const PreviewReadableFolder> readable_;
     bool sealed_ = false;
 };

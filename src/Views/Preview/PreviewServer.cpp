@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHostAddress>
+#include <QList>
 #include <QMutex>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -12,7 +13,6 @@
 #include <unistd.h>
 
 #include "Platform/HttpRequest.h"
-#include "Remote/LocalFileOpen.h"
 
 struct PreviewServer::Shared {
     std::shared_ptr<const PreviewSchemeHandler> current()
@@ -66,18 +66,31 @@ bool hasToken(const QList<QByteArray> &values, const char *token)
     return false;
 }
 
-// An open regular file; never waits on a pipe or a device put there since it was checked.
-std::unique_ptr<QFile> openRegular(const QString &path)
+// The file the site opened, as a QFile that closes it.
+std::unique_ptr<QFile> adopted(PreviewOpenFile &opened)
 {
-    const LocalFileOpen::Opened opened = LocalFileOpen::chosen(path);
-    if (opened.kind != LocalFileOpen::Opened::file)
-        return nullptr;
     auto file = std::make_unique<QFile>();
-    if (!file->open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(opened.fd);
+    const int fd = opened.release();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return nullptr;
     }
     return file;
+}
+
+const QByteArray credentialField = QByteArray(previewCredentialField).toLower();
+
+// The engine's question before what it fetches in CORS mode (a font, a module script): may the
+// request carry the credential's field? The preflight itself carries none; the answer is the
+// same for every path and opens nothing, and the connection goes with it.
+bool preflight(const HttpRequest &request)
+{
+    const std::optional<QByteArray> method = request.only("access-control-request-method");
+    const std::optional<QByteArray> fields = request.only("access-control-request-headers");
+    const std::optional<QByteArray> destination = request.only("sec-fetch-dest");
+    return request.method == "OPTIONS" && method && (*method == "GET" || *method == "HEAD") && fields
+           && fields->trimmed().compare(credentialField, Qt::CaseInsensitive) == 0 && destination
+           && (*destination == "font" || *destination == "script");
 }
 
 }
@@ -89,14 +102,12 @@ namespace PreviewServerConnections {
 class Connection : public QObject
 {
 public:
-    Connection(QTcpSocket *socket, int &open, QObject *parent) : QObject(parent), socket(socket), open_(open)
+    Connection(QTcpSocket *socket, QObject *parent) : QObject(parent), socket(socket)
     {
-        ++open_;
         socket->setParent(this);
         idle.setSingleShot(true);
-        idle.setInterval(PreviewServer::idleTimeoutMs);
+        idle.setInterval(PreviewServer::firstRequestMs);
     }
-    ~Connection() override { --open_; }
 
     QTcpSocket *socket;
     QTimer idle;
@@ -104,14 +115,13 @@ public:
     bool busy = false;
     bool closeAfter = false;
     bool gone = false;
+    // A request of it carried the credential: it is the engine's.
+    bool proven = false;
     // The body under way: the rest of a file, or of the page's bytes.
     std::unique_ptr<QFile> file;
     QByteArray bytes;
     qint64 at = 0;
     qint64 left = 0;
-
-private:
-    int &open_;
 };
 
 }
@@ -128,7 +138,7 @@ public:
     }
     ~Worker() override
     {
-        // The connections count themselves out of open_, which must still be there.
+        unproven_.clear();
         const QObjectList children = this->children();
         for (QObject *child : children)
             if (child != &server_)
@@ -151,12 +161,13 @@ private:
     void accept()
     {
         while (QTcpSocket *socket = server_.nextPendingConnection()) {
-            if (open_ >= maxConnections_) {
-                socket->abort();
-                socket->deleteLater();
-                continue;
-            }
-            auto *c = new Connection(socket, open_, this);
+            // Connections that have shown no credential yet are kept apart and the newest win:
+            // whoever holds connections open cannot keep the engine's new ones out, which send
+            // their request at once. Proven ones are the engine's, bounded by its own limits.
+            if (unproven_.size() >= maxConnections_)
+                drop(unproven_.front());
+            auto *c = new Connection(socket, this);
+            unproven_.append(c);
             connect(socket, &QTcpSocket::readyRead, c, [this, c] { received(c); });
             connect(socket, &QTcpSocket::bytesWritten, c, [this, c] { pump(c); });
             connect(socket, &QTcpSocket::disconnected, c, [this, c] { drop(c); });
@@ -170,6 +181,7 @@ private:
     {
         if (std::exchange(c->gone, true))
             return;
+        unproven_.removeOne(c);
         c->idle.stop();
         c->socket->abort();
         c->deleteLater();
@@ -190,7 +202,8 @@ private:
     // Answers the next request that has arrived whole, while no answer is under way.
     void next(Connection *c)
     {
-        while (!c->gone && !c->busy) {
+        // Nothing is read after an answer that closes the connection.
+        while (!c->gone && !c->busy && !c->closeAfter) {
             const HttpRequestHead::Parsed parsed = HttpRequestHead::parse(c->in);
             switch (parsed.status) {
             case HttpRequestHead::Status::incomplete:
@@ -242,35 +255,50 @@ private:
             return;
         }
         const bool head = request.method == "HEAD";
-        // Another host name (a DNS name rebound to this address) or another token: nothing here.
+        // Another host name (a DNS name rebound to this address) or no credential: nothing here,
+        // and the connection goes at once.
         const std::optional<QByteArray> host = request.only("host");
-        QByteArrayView target = request.target;
-        if (const qsizetype query = target.indexOf('?'); query >= 0)
-            target = target.first(query);
-        const qsizetype slash = target.indexOf('/', 1);
-        if (!host || *host != origin_.host() || slash < 0 || !origin_.isToken(target.sliced(1, slash - 1))) {
-            respond(c, 404, "Not Found", {}, 0, head);
+        const std::optional<QByteArray> credential = request.only(credentialField);
+        if (host && *host == origin_.host() && !credential && preflight(request)) {
+            c->closeAfter = true;
+            respond(c, 204, "No Content",
+                    "Access-Control-Allow-Origin: *\r\nAccess-Control-Allow-Methods: GET, HEAD\r\n"
+                    "Access-Control-Allow-Headers: " + QByteArray(previewCredentialField) + "\r\nAccess-Control-Max-Age: 600\r\n",
+                    0, true);
             return;
+        }
+        if (!host || *host != origin_.host() || !credential || !origin_.isToken(*credential)) {
+            fail(c, 404, "Not Found");
+            return;
+        }
+        if (!c->proven) {
+            c->proven = true;
+            unproven_.removeOne(c);
+            c->idle.setInterval(PreviewServer::idleTimeoutMs);
         }
         if (!head && request.method != "GET") {
             respond(c, 405, "Method Not Allowed", "Allow: GET, HEAD\r\n", 0, false);
             return;
         }
-        const QString path = QUrl::fromPercentEncoding(target.sliced(slash).toByteArray());
+        QByteArrayView target = request.target;
+        if (const qsizetype query = target.indexOf('?'); query >= 0)
+            target = target.first(query);
+        // The path's bytes are the file's: a name in any encoding is found.
+        const QByteArray path = QByteArray::fromPercentEncoding(target.toByteArray());
         const PreviewFetch kind = fetchOf(request);
-        const PreviewAnswer answer = path.contains(QChar(0)) ? PreviewAnswer() : shared_->current()->answer(path, kind);
+        PreviewAnswer answer = path.contains('\0') ? PreviewAnswer() : shared_->current()->answer(path, kind);
         c->file.reset();
         c->bytes.clear();
         qint64 size = 0;
-        if (!answer.file.isEmpty()) {
-            c->file = openRegular(answer.file);
-            if (c->file)
-                size = c->file->size();
+        if (answer.file) {
+            size = qint64(answer.file->size());
+            c->file = adopted(*answer.file);
         } else {
             c->bytes = answer.bytes;
             size = c->bytes.size();
         }
-        if (answer.mimeType.isEmpty() || (!answer.file.isEmpty() && !c->file)) {
+        if (answer.mimeType.isEmpty() || (answer.file && !c->file)) {
+            c->file.reset();
             respond(c, 404, "Not Found", {}, 0, head);
             return;
         }
@@ -337,7 +365,8 @@ private:
 
     std::shared_ptr<Shared> shared_;
     const int maxConnections_;
-    int open_ = 0;
+    // Oldest first.
+    QList<Connection *> unproven_;
     QTcpServer server_;
     PreviewOrigin origin_;
 };

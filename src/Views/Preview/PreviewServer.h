@@ -4,11 +4,14 @@
 // file never holds the window. GET and HEAD only; connections kept alive; a single byte range
 // (media seek); files streamed as the client takes them, never read whole.
 //
-// Any local process can connect, so only a request whose Host is 127.0.0.1:PORT and whose path
-// starts with the token is answered; anything else gets 404 (a method other than GET or HEAD:
-// 405), with no body. The token is never logged. The kind of a request comes from the web
-// engine's own Sec-Fetch-Dest field, which no page script can set; without one it counts as a
-// script's, the strictest kind.
+// Any local process can connect, so only a request whose Host is 127.0.0.1:PORT and that carries
+// the token in previewCredentialField is answered; anything else gets 404 with no body and
+// loses its connection (a method other than GET or HEAD, with the token: 405). A connection
+// that has shown no token yet gets firstRequestMs for its first request, and such connections
+// are capped apart, the newest kept: nobody without the token keeps the engine's connections
+// out. Request paths are the files' bytes, percent-encoded. The token is never logged. The kind
+// of a request comes from the web engine's own Sec-Fetch-Dest field, which no page script can
+// set; without one it counts as a script's, the strictest kind.
 //
 // Every answer sandboxes its document (an opaque origin, nothing same-origin to it), forbids
 // type sniffing and caching, and approves no cross-origin read, except for the requests the
@@ -28,10 +31,13 @@ class QThread;
 class PreviewServer
 {
 public:
+    // Connections that have not shown the token yet, at once.
     static constexpr int defaultMaxConnections = 64;
-    // A connection with no request under way, or a request head still arriving, for this long
-    // is closed.
+    // The engine's connection with no request under way, or a request head still arriving, for
+    // this long is closed.
     static constexpr int idleTimeoutMs = 10000;
+    // A new connection whose first request has not arrived whole by then is closed.
+    static constexpr int firstRequestMs = 2000;
 
     explicit PreviewServer(int maxConnections = defaultMaxConnections);
     ~PreviewServer();

@@ -3,13 +3,17 @@
 // whole module: an adapter from Qt WebEngine to PreviewEngine, with no rules of its own.
 #include <QCoreApplication>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QWebEngineCertificateError>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <memory>
+#include <optional>
 
 #include "Views/Preview/PreviewEngine.h"
 #include "Views/WebEngine/WebPreviewServing.h"
@@ -64,11 +68,12 @@ class WebPreviewEngine final : public QObject, public PreviewEngine
 {
 public:
     explicit WebPreviewEngine(PreviewEngineHost &host)
-        : host_(host), filter_(host, nullptr), profile_(new QWebEngineProfile)
+        : host_(host), filter_(host, nullptr), profile_(new QWebEngineProfile), secret_(newSecret())
     {
         profile_->setUrlRequestInterceptor(&filter_);
         profile_->scripts()->insert(WebPreviewServing::withoutPeerConnections());
-        profile_->scripts()->insert(WebPreviewServing::documentCreatedNote());
+        profile_->scripts()->insert(WebPreviewServing::documentCreatedNote(secret_));
+        profile_->scripts()->insert(WebPreviewServing::documentReadyNote(secret_));
     }
     ~WebPreviewEngine() override
     {
@@ -85,6 +90,8 @@ public:
         // a page paints a background of its own: on an X server with software OpenGL the page
         // after that switch was never drawn.
         auto *page = new WebPreviewPage(*this, profile_, view);
+        // The engine's error page shows the address that failed; the host shows its own.
+        page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         view->setPage(page);
         // The engine's own check stands; only a certificate the host names is taken besides.
         connect(page, &QWebEnginePage::certificateError, this, [this](QWebEngineCertificateError error) {
@@ -103,6 +110,12 @@ public:
         connect(page, &QWebEnginePage::loadFinished, this, [this, page](bool ok) {
             if (page_ == page)
                 host_.loadFinished(page->url(), ok);
+        });
+        connect(page, &QWebEnginePage::loadingChanged, this, [this, page](const QWebEngineLoadingInfo &info) {
+            // A load cut short by the next one stops; only a failure counts.
+            constexpr int aborted = -3;
+            if (page_ == page && info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() != aborted)
+                host_.loadFailed(info.url());
         });
         view_ = view;
         page_ = page;
@@ -128,7 +141,21 @@ public:
             page_->runJavaScript(script, worldId);
     }
 
+    void showMessage(const QString &html) override
+    {
+        if (page_)
+            page_->setHtml(html);
+    }
+
     bool isCurrent(const WebPreviewPage *page) const { return page == page_; }
+    // Whether `message` is `mark`, then this run's secret: the rest is the document's address.
+    std::optional<QUrl> noted(const char *mark, const QString &message) const
+    {
+        const QString prefix = QString::fromLatin1(mark) + QString::fromLatin1(secret_) + QLatin1Char(' ');
+        if (!message.startsWith(prefix))
+            return std::nullopt;
+        return QUrl(message.mid(prefix.size()));
+    }
     PreviewEngineHost &host() { return host_; }
     void pageGone(const WebPreviewPage *page)
     {
@@ -140,9 +167,18 @@ public:
     }
 
 private:
+    static QByteArray newSecret()
+    {
+        quint32 random[4];
+        QRandomGenerator::system()->fillRange(random);
+        return QByteArray(reinterpret_cast<const char *>(random), sizeof random).toHex();
+    }
+
     PreviewEngineHost &host_;
     WebPreviewRequestFilter filter_;
     QWebEngineProfile *profile_;
+    // Known to the engine's own scripts, in the program's world, and nothing of the pages'.
+    const QByteArray secret_;
     QPointer<QWebEngineView> view_;
     // The page of that view while it lives.
     WebPreviewPage *page_ = nullptr;
@@ -171,14 +207,24 @@ bool WebPreviewPage::acceptNavigationRequest(const QUrl &url, NavigationType, bo
 void WebPreviewPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,
                                               int line, const QString &source)
 {
-    // The page can write the same words; the host takes them only for the address it is loading.
-    const QLatin1String mark(WebPreviewServing::documentCreatedMark);
-    if (level == InfoMessageLevel && message.startsWith(mark)) {
-        if (engine_ && engine_->isCurrent(this))
-            engine_->host().documentCreated(QUrl(message.mid(mark.size())));
-        return;
+    // The page can write the same words, never the secret after them.
+    if (engine_ && level == InfoMessageLevel) {
+        if (const std::optional<QUrl> url = engine_->noted(WebPreviewServing::documentCreatedMark, message)) {
+            if (engine_->isCurrent(this))
+                engine_->host().documentCreated(*url);
+            return;
+        }
+        if (const std::optional<QUrl> url = engine_->noted(WebPreviewServing::documentReadyMark, message)) {
+            if (engine_->isCurrent(this))
+                engine_->host().documentReady(*url);
+            return;
+        }
     }
-    QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
+    // The engine's own lines (CORS, network errors) name the addresses a page asked for.
+    if (!engine_)
+        return;
+    QWebEnginePage::javaScriptConsoleMessage(level, engine_->host().redacted(message), line,
+                                             engine_->host().redacted(source));
 }
 
 void WebPreviewPage::asked(PreviewDialog dialog)
@@ -189,7 +235,7 @@ void WebPreviewPage::asked(PreviewDialog dialog)
 
 }
 
-extern "C" Q_DECL_EXPORT PreviewEngine *zudezarPreviewEngine4(PreviewEngineHost *host)
+extern "C" Q_DECL_EXPORT PreviewEngine *zudezarPreviewEngine5(PreviewEngineHost *host)
 {
     return new WebPreviewEngine(*host);
 }

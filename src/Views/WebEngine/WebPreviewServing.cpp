@@ -2,16 +2,31 @@
 
 namespace WebPreviewServing {
 
-QWebEngineScript documentCreatedNote()
+namespace {
+
+QWebEngineScript note(const char *mark, const QByteArray &secret, QWebEngineScript::InjectionPoint point)
 {
     QWebEngineScript script;
-    script.setName(QStringLiteral("zudezar-document-created"));
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setName(QString::fromLatin1(mark).trimmed());
+    script.setInjectionPoint(point);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(false);
-    script.setSourceCode(QStringLiteral("console.info(%1 + location.href);")
-                             .arg(QString::fromLatin1(documentCreatedMark).prepend(QLatin1Char('"')).append(QLatin1Char('"'))));
+    // The mark and the secret are letters, digits and dashes.
+    script.setSourceCode(QStringLiteral("console.info('%1' + location.href);")
+                             .arg(QString::fromLatin1(mark) + QString::fromLatin1(secret) + QLatin1Char(' ')));
     return script;
+}
+
+}
+
+QWebEngineScript documentCreatedNote(const QByteArray &secret)
+{
+    return note(documentCreatedMark, secret, QWebEngineScript::DocumentCreation);
+}
+
+QWebEngineScript documentReadyNote(const QByteArray &secret)
+{
+    return note(documentReadyMark, secret, QWebEngineScript::DocumentReady);
 }
 
 QWebEngineScript withoutPeerConnections()
@@ -125,6 +140,10 @@ PreviewFetch fetchOf(QWebEngineUrlRequestInfo::ResourceType type)
 
 void WebPreviewRequestFilter::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
-    if (!host_.admits(info.requestUrl(), WebPreviewServing::fetchOf(info.resourceType())))
+    if (!host_.admits(info.requestUrl(), WebPreviewServing::fetchOf(info.resourceType()))) {
         info.block(true);
+        return;
+    }
+    if (const QByteArray credential = host_.credentialFor(info.requestUrl()); !credential.isEmpty())
+        info.setHttpHeader(previewCredentialField, credential);
 }

@@ -14,9 +14,14 @@ namespace WebPreviewServing {
 // documents a frame has at once, before the scripts that made or reached it go on.
 QWebEngineScript withoutPeerConnections();
 // Says, in the program's world of each top document as it is made, which document that is: the
-// engine hears of it at once, however long the page then keeps its renderer busy.
-QWebEngineScript documentCreatedNote();
+// engine hears of it at once, however long the page then keeps its renderer busy. The line
+// carries `secret`, which the page's own scripts never see (they run in another world), so a
+// page that writes the same words says nothing.
+QWebEngineScript documentCreatedNote(const QByteArray &secret);
+// The same once the document was parsed and its own scripts ran, before its images end.
+QWebEngineScript documentReadyNote(const QByteArray &secret);
 inline constexpr char documentCreatedMark[] = "zudezar-document-created ";
+inline constexpr char documentReadyMark[] = "zudezar-document-ready ";
 PreviewFetch fetchOf(QWebEngineUrlRequestInfo::ResourceType type);
 }
 
