@@ -27,6 +27,7 @@
 #include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <utility>
 
 #include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
@@ -629,6 +630,9 @@ bool Workspace::writeSession(bool wait)
     // Only texts that changed since their backup was last written; the worker encodes and
     // writes them from snapshots, so a large document never holds the window up.
     std::vector<SessionWriter::Backup> backups;
+    // Every edit so far is in this write: none waits for a backup any more.
+    backupDueAt_.reset();
+    backupWork_.cancel();
     for (const auto &doc : documents_) {
         if (!needsBackup(*doc)) {
             backupVersions_.erase(doc->id()); // its backup goes once this session is on disk
@@ -654,9 +658,13 @@ bool Workspace::writeSession(bool wait)
         forgetFailures(*this, result);
         return result.complete();
     }
+    ++sessionWritesInFlight_;
     sessionWriter().save(std::move(backups), sessionOf(*this, unrestored_), [self = QPointer<Workspace>(this), forgetFailures](const SessionWriter::Result &result) {
-        if (self)
-            forgetFailures(*self, result);
+        if (!self)
+            return;
+        forgetFailures(*self, result);
+        if (--self->sessionWritesInFlight_ == 0 && std::exchange(self->backupWhenWritten_, false))
+            self->writeBackups();
     });
     return true;
 }

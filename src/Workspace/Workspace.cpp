@@ -670,6 +670,9 @@ void Workspace::saveInBackground(EditorDocument &doc)
 
 void Workspace::writeBackups()
 {
+    // Whatever waited for a backup is in the one queued now.
+    backupDueAt_.reset();
+    backupWork_.cancel();
     if (hooks.writeBackups)
         hooks.writeBackups();
 }
@@ -678,7 +681,23 @@ void Workspace::scheduleBackup()
 {
     if (!preferences_.backupUnsaved())
         return;
-    backupWork_.schedule(backupDelayMs, [this] { writeBackups(); });
+    // Not moved by later edits: a delay restarted at every key would never come while typing.
+    if (backupDueAt_ && (backupWork_.isPending() || backupWhenWritten_))
+        return;
+    const qint64 now = backupClock_ ? backupClock_() : QDateTime::currentMSecsSinceEpoch();
+    backupDueAt_ = now + backupBoundMs;
+    backupWork_.schedule(backupBoundMs, [this] { backupCameDue(); });
+}
+
+void Workspace::backupCameDue()
+{
+    // A write still under way (a large text): this one follows as soon as it lands, rather
+    // than queueing behind it again and again.
+    if (sessionWritesInFlight_ > 0) {
+        backupWhenWritten_ = true;
+        return;
+    }
+    writeBackups();
 }
 
 QString Workspace::backupPath(const QUuid &documentID)

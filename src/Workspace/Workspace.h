@@ -128,7 +128,9 @@ public:
     static Workspace &shared();
     static constexpr int maxOutputLines = 5000;
     static constexpr int maxRecentFiles = 25;
-    static constexpr int backupDelayMs = 3000;
+    // The longest an edit waits for its backup to be queued, counted from the first edit of
+    // any document not yet in one: typing that never pauses is backed up all the same.
+    static constexpr int backupBoundMs = 1000;
     static constexpr int autosaveDelayMs = 1500;
     static constexpr int toastDurationMs = 2500;
     // The window shows at most two panes side by side.
@@ -204,6 +206,10 @@ public:
     const std::vector<DocOrigin> &closedStack() const { return closedStack_; }
     DelayedCall &autosaveWork() { return autosaveWork_; }
     DelayedCall &backupWork() { return backupWork_; }
+    // When the pending backup is due, on the backup clock; none when no edit waits for one.
+    std::optional<qint64> backupDueAt() const { return backupDueAt_; }
+    // The backup clock in milliseconds (tests step it by hand); a steady clock by default.
+    void setBackupClock(std::function<qint64()> clock) { backupClock_ = std::move(clock); }
 
     // ---- Documents, panes and tabs.
     // Shows `document` in a pane (the given one, else the first holding it, else the active
@@ -241,6 +247,8 @@ public:
     // meanwhile; a failure is told when the write ends.
     void saveInBackground(EditorDocument &document);
     void writeBackups();
+    // An edit waits for a backup: one is queued backupBoundMs after the first edit not yet in
+    // one at the latest, whatever edits follow.
     void scheduleBackup();
     // The document's backup file: <backups>/<upper-case id>.txt.
     static QString backupPath(const QUuid &documentID);
@@ -339,6 +347,11 @@ private:
     // Documents whose failed backup the user was told of, and whether of a failed session.
     QSet<QUuid> backupProblemsTold_;
     bool sessionProblemTold_ = false;
+    // Session writes queued and not yet landed, and a backup that came due meanwhile: queued
+    // when they land, so that a write slower than the bound never piles up behind itself.
+    int sessionWritesInFlight_ = 0;
+    bool backupWhenWritten_ = false;
+    void backupCameDue();
     // End of opening, saving and file commands.
 
 public:
@@ -405,4 +418,6 @@ private:
     int untitledCounter_ = 0;
     DelayedCall autosaveWork_;
     DelayedCall backupWork_;
+    std::optional<qint64> backupDueAt_;
+    std::function<qint64()> backupClock_;
 };

@@ -412,7 +412,7 @@ TEST_F(WorkspaceTest, ClosingDeletesTheBackupButClosingOneOfTwoTabsDoesNot)
 
 // ---- Editor hooks: delayed backup and autosave.
 
-TEST_F(WorkspaceTest, EditsScheduleOneBackupReplacedByEachLaterEdit)
+TEST_F(WorkspaceTest, EditsScheduleOneBackupThatLaterEditsDoNotPutOff)
 {
     int written = 0;
     ws->hooks.writeBackups = [&] { ++written; };
@@ -428,6 +428,56 @@ TEST_F(WorkspaceTest, EditsScheduleOneBackupReplacedByEachLaterEdit)
     ws->backupWork().fire();
     EXPECT_EQ(written, 1);
     EXPECT_FALSE(ws->backupWork().isPending());
+}
+
+// Typing that never pauses long (a key every half second, keys with pauses of up to 2.9 s,
+// two documents typed in by turns): every key is in a backup queued within the bound. The
+// clock is stepped by hand and the delay fired when it comes due, as its timer would.
+TEST_F(WorkspaceTest, TypingThatGoesOnIsBackedUpWithinTheBound)
+{
+    struct Rhythm {
+        const char *name;
+        std::vector<qint64> gaps; // between keys, repeated for 30 s
+        bool twoDocuments;
+    };
+    const std::vector<Rhythm> rhythms = {
+        {"steady", {500}, false},
+        {"fast", {80}, false},
+        {"bursts with pauses", {100, 100, 2900}, false},
+        {"two tabs by turns", {300}, true},
+    };
+    for (const Rhythm &rhythm : rhythms) {
+        SCOPED_TRACE(rhythm.name);
+        qint64 now = 0;
+        ws->setBackupClock([&now] { return now; });
+        std::vector<qint64> keys;
+        std::vector<std::pair<size_t, qint64>> writes; // keys typed by then, and when
+        ws->hooks.writeBackups = [&] { writes.emplace_back(keys.size(), now); };
+        auto a = open(QStringLiteral("a.txt")), b = open(QStringLiteral("b.txt"));
+        const auto advanceTo = [&](qint64 t) {
+            while (ws->backupDueAt() && *ws->backupDueAt() <= t) {
+                now = *ws->backupDueAt();
+                ASSERT_TRUE(ws->backupWork().isPending());
+                ws->backupWork().fire();
+            }
+            now = t;
+        };
+        for (size_t i = 0; now < 30000; ++i) {
+            keys.push_back(now);
+            ws->documentDidEdit(rhythm.twoDocuments && i % 2 ? *b : *a);
+            advanceTo(now + rhythm.gaps[i % rhythm.gaps.size()]);
+        }
+        advanceTo(now + Workspace::backupBoundMs);
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const auto write = std::find_if(writes.begin(), writes.end(), [k](const auto &w) { return w.first > k; });
+            ASSERT_NE(write, writes.end()) << "key at " << keys[k] << " ms never backed up";
+            EXPECT_LE(write->second - keys[k], Workspace::backupBoundMs) << "key at " << keys[k] << " ms";
+        }
+        EXPECT_LT(writes.size(), keys.size()) << "keys close together share a write";
+        ws->backupWork().cancel();
+        ws->close(a, nullptr, true);
+        ws->close(b, nullptr, true);
+    }
 }
 
 TEST_F(WorkspaceTest, AutosaveSavesOnlyTheDocumentEditedLast)
