@@ -640,8 +640,11 @@ bool Workspace::writeSession(bool wait)
             continue;
         }
         const auto it = backupVersions_.find(doc->id());
-        if (it != backupVersions_.end() && it->second == doc->editVersion())
+        if (it != backupVersions_.end() && it->second == doc->editVersion()) {
+            // Written already; again only if its file went with a removed data folder.
+            backups.push_back({doc->id(), doc->storage().snapshot(), doc->editVersion(), true});
             continue;
+        }
         backupVersions_[doc->id()] = doc->editVersion();
         backups.push_back({doc->id(), doc->storage().snapshot(), doc->editVersion()});
     }

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <future>
 #include <mutex>
 
@@ -23,6 +25,20 @@ int faultFor(const QString &path)
 {
     const std::lock_guard lock(faultMutex);
     return writeFault ? writeFault(path) : 0;
+}
+
+// The data folder removed while the program runs (by hand, by a cleaner) is made again before
+// the next write, owner only as at start; one mkdir call when it is there.
+void makeFolder(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), privateMode | S_IXUSR) == 0 || errno != ENOENT)
+        return;
+    const QString parent = QFileInfo(path).path();
+    if (parent == path)
+        return;
+    makeFolder(parent);
+    ::mkdir(name.constData(), privateMode | S_IXUSR);
 }
 
 }
@@ -83,7 +99,11 @@ void SessionWriter::wait()
 SessionWriter::Result SessionWriter::write(const std::vector<Backup> &backups, SessionData session)
 {
     Result result;
+    makeFolder(backupsFolder_);
+    makeFolder(QFileInfo(sessionPath_).path());
     for (const Backup &backup : backups) {
+        if (backup.ifMissing && QFile::exists(backupPath(backup.id)))
+            continue;
         // Encoded from the text's pieces a slice at a time as the file takes them: no flat copy
         // of the text and never all of its bytes at once.
         EncodedStream stream(backup.text, TextEncodingOption::utf8(), LineEnding::lf);

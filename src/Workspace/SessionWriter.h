@@ -29,6 +29,9 @@ public:
         QUuid id;
         TextSnapshot text;
         qint64 version = 0; // the document's edit version the text belongs to
+        // The text is the one its backup already holds: written only when that file is gone
+        // (the data folder removed while the program runs).
+        bool ifMissing = false;
     };
     struct Result {
         QHash<QUuid, int> failed; // backups that could not be written, each with the errno of its write

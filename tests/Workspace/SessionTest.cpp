@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "FilesFixture.h"
+#include "Settings/AppPaths.h"
 #include "Workspace/SessionWriter.h"
 #include "support/TestEnvironment.h"
 #include "support/Unprivileged.h"
@@ -838,11 +839,34 @@ TEST_F(SessionTest, OnlyBackupsWhoseTextChangedAreWrittenAgain)
     ASSERT_TRUE(ws->saveSessionNow());
     EXPECT_NE(inode(), first);
     EXPECT_EQ(read(Workspace::backupPath(doc->id())), "uno dos");
-    // A backup removed behind the program's back is written again rather than named missing.
+    // A backup removed behind the program's back is written again at the next write rather
+    // than named missing.
     QFile::remove(Workspace::backupPath(doc->id()));
-    EXPECT_FALSE(ws->saveSessionNow());
     EXPECT_TRUE(ws->saveSessionNow());
     EXPECT_EQ(read(Workspace::backupPath(doc->id())), "uno dos");
+}
+
+// The whole data folder removed while the program runs: the next write makes it and its
+// backups folder again, with the backups of texts edited since and of texts backed up before,
+// and the next start brings both back.
+TEST_F(SessionTest, ARemovedDataFolderIsMadeAgainWithEveryBackupAtTheNextWrite)
+{
+    auto backedUp = ws->newDocument();
+    type(*backedUp, "escrito antes");
+    auto edited = ws->newDocument();
+    type(*edited, "uno");
+    ASSERT_TRUE(ws->saveSessionNow());
+    ASSERT_TRUE(QDir(AppPaths::support()).removeRecursively());
+
+    type(*edited, " dos");
+    ws->writeBackups(); // what the backup delay does after the edit
+    ws->waitForSessionWrites();
+    EXPECT_EQ(read(Workspace::backupPath(edited->id())), "uno dos");
+    EXPECT_EQ(read(Workspace::backupPath(backedUp->id())), "escrito antes");
+    EXPECT_TRUE(QFile::exists(SessionData::filePath()));
+    ws.reset(); // ended without a word, as a SIGKILL would
+    auto next = restored();
+    EXPECT_EQ(texts(*next), (QStringList{"escrito antes", "uno dos"}));
 }
 
 TEST_F(SessionTest, HostileValuesAreBroughtWithinBounds)

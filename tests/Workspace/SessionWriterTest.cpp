@@ -106,3 +106,23 @@ TEST_F(SessionWriterTest, ALoneSurrogateLeavesTheOldBackup)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2); // the backup and the session
     }
 }
+
+// The data folder removed while the program runs: the next write makes it and its backups
+// folder again (owner only), and writes the backup and the session into them.
+TEST_F(SessionWriterTest, RemovedDataFolderIsMadeAgainAtTheNextWrite)
+{
+    const QString data = dir.filePath("data");
+    SessionWriter inData(data + "/session.json", data + "/Backups");
+    const QUuid id = QUuid::createUuid();
+    ASSERT_TRUE(inData.saveAndWait({{id, TextSnapshot(QStringLiteral("first")), 1}}, naming(id)).complete());
+    ASSERT_TRUE(QDir(data).removeRecursively());
+
+    const SessionWriter::Result result = inData.saveAndWait({{id, TextSnapshot(QStringLiteral("second")), 2}}, naming(id));
+    EXPECT_TRUE(result.complete());
+    EXPECT_EQ(readAll(inData.backupPath(id)), "second");
+    EXPECT_TRUE(QFile::exists(data + "/session.json"));
+    for (const QString &folder : {data, data + "/Backups"})
+        EXPECT_EQ(QFileInfo(folder).permissions() & 0x7777,
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)
+            << folder.toStdString();
+}
