@@ -36,6 +36,7 @@
 #include "Platform/MainQueue.h"
 #include "Platform/ProblemReports.h"
 #include "Platform/SafeFile.h"
+#include "Platform/UnplannedExit.h"
 #include "Platform/UserDefaults.h"
 #include "Platform/Localization.h"
 #include "App/RemoteBrowsing.h"
@@ -102,6 +103,8 @@ Workspace &AppDelegate::workspace() const
 
 AppDelegate::~AppDelegate()
 {
+    if (launched_)
+        UnplannedExit::setLastStep(nullptr);
     if (explorerHost_ && FileExplorer::shared().host() == explorerHost_.get())
         FileExplorer::shared().setHost(nullptr);
     if (declining_)
@@ -244,6 +247,17 @@ void AppDelegate::openLaunchDocuments()
     preferencesObserver_ = NotificationCenter::shared().observe(Notifications::preferencesChanged, [this](const Notification &) {
         applyAppearance();
     });
+
+    // The display going away ends the program at once (Qt's X11 plugin exits): the unsaved
+    // text and the session are written first, as for a termination signal, asking nothing.
+    UnplannedExit::setLastStep([this] {
+        if (terminated_)
+            return;
+        declining_ = true;
+        Alerts::setDeclining(true);
+        workspace().saveSessionNow();
+    });
+    UnplannedExit::watchDisplay();
 
     sessionTimer_ = new QTimer(this);
     sessionTimer_->setInterval(30 * 1000);
@@ -433,6 +447,7 @@ void AppDelegate::willTerminate()
     if (terminated_)
         return;
     terminated_ = true;
+    UnplannedExit::setLastStep(nullptr);
     for (auto &step : terminationSteps_)
         step();
     TerminalManager::shared().terminateAll();

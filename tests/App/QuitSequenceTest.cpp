@@ -29,6 +29,7 @@
 #include "Editor/TrimBeforeSave.h"
 #include "Settings/Preferences.h"
 #include "App/WelcomeState.h"
+#include "Platform/UnplannedExit.h"
 #include "Platform/UserDefaults.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
@@ -534,6 +535,34 @@ TEST_F(QuitSequence, TerminationSignalsKeepUnsavedTextWithoutAsking)
     ::raise(SIGHUP);
     TestSupport::settle(50);
     EXPECT_EQ(quits, 1);
+}
+
+// The display going away ends the program from inside Qt (its X11 plugin exits): the step it
+// runs first writes the unsaved text and the session, asking nothing; once the program ends in
+// its own order the step is gone.
+TEST_F(QuitSequence, AnExitWhenTheDisplayGoesAwayKeepsUnsavedText)
+{
+    const auto doc = launchWithUnsavedText();
+    ASSERT_TRUE(delegate.launched() && doc->isDirty());
+    ASSERT_FALSE(QFile::exists(Workspace::backupPath(doc->id())));
+
+    UnplannedExit::runLastStep();
+    EXPECT_EQ(backupOf(*doc), "sin guardar");
+    QFile sessionFile(SessionData::filePath());
+    ASSERT_TRUE(sessionFile.open(QIODevice::ReadOnly));
+    const auto session = SessionData::fromJson(sessionFile.readAll());
+    ASSERT_TRUE(session);
+    ASSERT_EQ(session->docs.size(), 1);
+    EXPECT_TRUE(session->docs[0].dirty);
+    EXPECT_EQ(quits, 0) << "Qt ends the program itself";
+
+    // An orderly quit takes the step away: an exit after it writes nothing more.
+    ws->backupWork().cancel();
+    delegate.terminateWithoutQuestions();
+    ASSERT_EQ(quits, 1);
+    doc->storage().replace(TextRange(0, 0), "x");
+    UnplannedExit::runLastStep();
+    EXPECT_EQ(backupOf(*doc), "sin guardar");
 }
 
 // A signal that comes while a question waits for the user ends it as cancelled and quits as

@@ -238,6 +238,49 @@ TEST_F(Program, ATermSignalWaitsForNoAnswer)
     }
 }
 
+// The X server dies (a logout, a crashed display) while the program runs on it: Qt's X11 plugin
+// ends the program at once, and the session and the unsaved text are written before it does.
+TEST_F(Program, TheDisplayDyingKeepsTheSessionAndUnsavedText)
+{
+    // An X server of its own, which tells its display number when it is ready.
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    ASSERT_TRUE(server.waitForStarted(10000)) << "Xvfb is missing (deps/debian-packages.txt)";
+    QByteArray number;
+    ASSERT_TRUE(waitUntil([&] {
+        server.waitForReadyRead(100);
+        number += server.readAllStandardOutput();
+        return number.contains('\n');
+    }, 30000)) << "Xvfb gave no display number";
+    QProcessEnvironment onX = env;
+    onX.insert("QT_QPA_PLATFORM", "xcb");
+    onX.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    onX.remove("WAYLAND_DISPLAY");
+    // libxkbcommon-x11 hands strndup buffers without a terminator (allowed, but reported by the
+    // strict checks); what libraries hold at an exit in the middle of things is no leak of ours.
+    QString asan = onX.value("ASAN_OPTIONS");
+    asan.replace("strict_string_checks=1", "strict_string_checks=0");
+    onX.insert("ASAN_OPTIONS", asan + ":detect_leaks=0");
+
+    writeUntitledSession("6F9619FF-8B86-D011-B42D-00C04FC964FF", "texto rescatado");
+    writeFile("a.txt", "uno");
+    QProcess *program = launch({}, onX);
+    ASSERT_TRUE(waitUntil([&] { return listening(); }, 60000));
+    QProcess *second = launch({"a.txt"}, onX);
+    ASSERT_TRUE(finishes(second));
+    TestSupport::settle(500);
+    EXPECT_EQ(paths(session()), QStringList{""}) << "nothing has written the session since the launch";
+
+    server.kill();
+    server.waitForFinished(10000);
+    ASSERT_TRUE(finishes(program, 1));
+    const QJsonObject saved = session();
+    EXPECT_EQ(paths(saved), (QStringList{"", path("a.txt")}));
+    QFile backup(support() + "/Backups/" + saved["docs"].toArray()[0].toObject()["id"].toString() + ".txt");
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), "texto rescatado");
+}
+
 TEST_F(Program, ASocketNobodyAnswersIsTakenOver)
 {
     // What a killed program leaves: the socket file, with nobody behind it.
