@@ -231,6 +231,7 @@ void AppDelegate::didFinishLaunching()
 void AppDelegate::openLaunchDocuments()
 {
     workspace().restoreSession();
+    FindInFiles::shared().tellInterruptedReplacements();
     FileExplorer::shared().reloadRoots();
     launched_ = true;
     const QStringList queued = pendingOpen_;

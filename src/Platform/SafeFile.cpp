@@ -416,7 +416,8 @@ int writeAll(int fd, const char *data, qsizetype size)
 // file is either the old one or the new one, never a mix. With `old` the new file takes the
 // old one's owner and mode first; else it is created with `mode` (less the umask). Answers 0
 // or the errno of the step that failed; on failure nothing is left behind.
-int writeBeside(const QByteArray &target, const PieceSource &next, mode_t mode, const struct stat *old, Stamp *written)
+int writeBeside(const QByteArray &target, const PieceSource &next, mode_t mode, const struct stat *old, Stamp *written,
+                const TemporaryMade &made = {})
 {
     const QByteArray folder = directoryOf(target);
     // Part of the name only: the whole one and a suffix might pass the length limit of a name.
@@ -441,6 +442,8 @@ int writeBeside(const QByteArray &target, const PieceSource &next, mode_t mode, 
     }
     if (fd < 0)
         return EEXIST;
+    if (made)
+        made(temp);
     int error = 0;
     try {
         QByteArray bytes;
@@ -533,12 +536,12 @@ int writeAtomically(const QString &path, const PieceSource &next, mode_t mode)
     return writeBeside(PathBytes::toBytes(path), next, mode, nullptr, nullptr);
 }
 
-Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces)
+Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces, const TemporaryMade &made)
 {
-    return replaceContents(path, piecesOf(pieces));
+    return replaceContents(path, piecesOf(pieces), made);
 }
 
-Replaced replaceContents(const QString &path, const PieceSource &next)
+Replaced replaceContents(const QString &path, const PieceSource &next, const TemporaryMade &made)
 {
     Replaced result;
     QByteArray target = PathBytes::toBytes(path);
@@ -553,7 +556,7 @@ Replaced replaceContents(const QString &path, const PieceSource &next)
         result.notRegular = true;
         return result;
     }
-    result.error = writeBeside(target, next, 0666, existed ? &old : nullptr, &result.stamp);
+    result.error = writeBeside(target, next, 0666, existed ? &old : nullptr, &result.stamp, made);
     return result;
 }
 

@@ -74,13 +74,17 @@ struct Replaced {
 // to a new file beside it that takes the old file's owner and mode, is synced and renamed over
 // it, so the file is the old one or the new one, never a mix. A target that is not a regular
 // file is refused before anything is written.
-Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces);
+// `made`, when given, is told the full path of the new file as soon as it exists, before any
+// byte goes into it (a caller that records its writes, so that a later run can remove exactly
+// what one cut short left).
+using TemporaryMade = std::function<void(const QByteArray &temporary)>;
+Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces, const TemporaryMade &made = {});
 
 // Sets `bytes` to the next piece and answers true, or answers false at the end; may throw,
 // and then nothing is written and the exception goes on.
 using PieceSource = std::function<bool(QByteArray &bytes)>;
 // The same with pieces made as they are written, so they need not all be held at once.
-Replaced replaceContents(const QString &path, const PieceSource &next);
+Replaced replaceContents(const QString &path, const PieceSource &next, const TemporaryMade &made = {});
 // writeAtomically() with pieces made as they are written; a source that throws leaves the
 // target untouched and nothing beside it, and the exception goes on.
 int writeAtomically(const QString &path, const PieceSource &next, mode_t mode);

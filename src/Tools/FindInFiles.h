@@ -128,6 +128,12 @@ public:
     // Replaces every match of the listed files after a confirmation: open documents in the
     // editor (one undo step each), the other local files on disk; then searches again.
     void replaceAll();
+    // At start: tells of replacements on disk an earlier run of the program did not finish
+    // (killed, the machine off), with the files they had changed, and removes the temporary
+    // files they left. Their records are kept in `recordFolder()` while they write.
+    void tellInterruptedReplacements();
+    // The data folder, unless a test set another.
+    std::function<QString()> recordFolder;
     // Opens a result's file, and selects the match when one is given.
     void open(const FileMatches &file, const std::optional<LineMatch> &match);
 

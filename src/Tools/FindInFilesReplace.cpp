@@ -10,14 +10,17 @@
 #include "Platform/PathBytes.h"
 #include "Platform/SafeFile.h"
 #include "Platform/WorkerPool.h"
+#include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
 #include "Tools/FindInFilesSupport.h"
+#include "Tools/ReplaceRecord.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 
 #include <QPointer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -65,7 +68,8 @@ std::optional<QString> targetInside(const QString &path, const std::vector<std::
 // user may not write (`writeError` answers why): the writer renames a new file over the old
 // one, which the folder's permissions allow whatever the file's say.
 FileOutcome replaceInFile(const QString &path, const QString &target, RegexMatcher &matcher, const QString &templ,
-                          const TextCodec::Settings &codec, const std::function<int(const QString &)> &writeError)
+                          const TextCodec::Settings &codec, const std::function<int(const QString &)> &writeError,
+                          ReplaceRecord &record)
 {
     const SafeFile::ReadResult read = SafeFile::read(target);
     if (!read.ok()) {
@@ -93,7 +97,8 @@ FileOutcome replaceInFile(const QString &path, const QString &target, RegexMatch
     } catch (const TextCodec::EncodeError &error) {
         return {false, failure(path, error.errorDescription())};
     }
-    const SafeFile::Replaced written = SafeFile::replaceContents(target, {QByteArrayView(bytes)});
+    const SafeFile::Replaced written = SafeFile::replaceContents(
+        target, {QByteArrayView(bytes)}, [&record](const QByteArray &temporary) { record.temporaryMade(temporary); });
     if (written.notRegular)
         return {false, failure(path, L("no es un archivo común"))};
     if (written.error)
@@ -184,7 +189,10 @@ void FindInFiles::replaceOnDisk(const Regex &regex, const QString &templ, const 
     replacePool().async([model = QPointer<FindInFiles>(this), run = currentRun_, pattern = regex.pattern(),
                          caseSensitive = regex.caseSensitive(), templ, paths, changed, failures,
                          codec = TextCodec::Settings::from(preferences_), cancelled = cancelled_,
-                         writeError = writeError, roots = resultsRoots_]() mutable {
+                         writeError = writeError, roots = resultsRoots_,
+                         recordFolder = recordFolder ? recordFolder() : AppPaths::support()]() mutable {
+        // Kept until the last file is done: a run cut short is told at the next start.
+        ReplaceRecord record(recordFolder);
         const auto compiled = Regex::compile(pattern, caseSensitive);
         RegexMatcher matcher(*compiled);
         // Files are written only inside the folders searched: a link may lead elsewhere now.
@@ -209,8 +217,9 @@ void FindInFiles::replaceOnDisk(const Regex &regex, const QString &templ, const 
                 }
                 target = *found;
             }
-            const FileOutcome outcome = replaceInFile(path, target, matcher, templ, codec, writeError);
+            const FileOutcome outcome = replaceInFile(path, target, matcher, templ, codec, writeError, record);
             if (outcome.written) {
+                record.replaced(path);
                 ++changed;
                 written << path;
             } else if (outcome.failure) {
@@ -242,6 +251,35 @@ void FindInFiles::endReplacement(int changed, const QStringList &failures, const
     cancelled_.reset();
     setRunning(false);
     run();
+}
+
+void FindInFiles::tellInterruptedReplacements()
+{
+    const std::vector<ReplaceRecord::Interrupted> runs =
+        ReplaceRecord::recover(recordFolder ? recordFolder() : AppPaths::support());
+    if (runs.empty())
+        return;
+    QStringList replaced;
+    for (const ReplaceRecord::Interrupted &run : runs)
+        for (const QString &path : run.replaced)
+            replaced << PathBytes::shown(path);
+    const QString title = L("Un reemplazo en archivos se interrumpió");
+    // The dialog names the first files; the output panel keeps them all.
+    constexpr qsizetype shownFiles = 20;
+    QString message;
+    if (replaced.isEmpty()) {
+        message = L("No había cambiado ningún archivo todavía.");
+    } else {
+        message = L("Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:") + QLatin1Char('\n')
+            + replaced.first(std::min(shownFiles, replaced.size())).join(QLatin1Char('\n'));
+        if (replaced.size() > shownFiles)
+            message += QLatin1Char('\n')
+                + L("…y %1 más (la lista completa está en el panel de salida).").arg(replaced.size() - shownFiles);
+        workspace_.log(title + QStringLiteral(". ") + L("Archivos ya cambiados:") + QLatin1Char('\n')
+                           + replaced.join(QLatin1Char('\n')),
+                       true, false);
+    }
+    MainQueue::async([title, message] { Alerts::error(title, message); });
 }
 
 // ---- Opening a result

@@ -208,8 +208,19 @@ TEST(SafeFile, ReplacingContentsWritesThroughLinksAndKeepsTheMode)
     const QString link = dir.filePath("alias.php");
     ASSERT_EQ(::symlink("page.php", QFile::encodeName(link).constData()), 0);
 
-    const SafeFile::Replaced written = SafeFile::replaceContents(link, {QByteArrayView("nu"), QByteArrayView("evo")});
+    // The new file is named to whoever records it once it exists, beside the link's target
+    // and still empty; the rename then takes it.
+    QByteArray made;
+    bool madeEmpty = false;
+    const SafeFile::Replaced written = SafeFile::replaceContents(
+        link, {QByteArrayView("nu"), QByteArrayView("evo")}, [&](const QByteArray &temporary) {
+            made = temporary;
+            madeEmpty = QFileInfo(QFile::decodeName(temporary)).size() == 0 && QFile::exists(QFile::decodeName(temporary));
+        });
     EXPECT_TRUE(written.ok());
+    EXPECT_TRUE(made.startsWith(QFile::encodeName(dir.filePath(".page.php.zz-")))) << made.toStdString();
+    EXPECT_TRUE(madeEmpty);
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(made)));
     EXPECT_EQ(written.target, target);
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -1,13 +1,19 @@
 #include "FindFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 
 #include <cerrno>
+#include <functional>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include "Platform/PathBytes.h"
+#include "Tools/ReplaceRecord.h"
 #include "Views/Search/SearchResultsModel.h"
 #include "support/TestEnvironment.h"
 
@@ -214,6 +220,59 @@ TEST_F(ReplaceInFilesTest, FilesTheUserMayNotWriteAreLeftAndListed)
     EXPECT_EQ(errorLines(), QStringList{root + QStringLiteral("/locked.txt: Permiso denegado.")});
 }
 
+// A run killed halfway leaves its record in the data folder: the next start tells which files
+// had changed, removes the record, and removes nothing the run did not make. A run that ends
+// leaves no record.
+TEST_F(ReplaceInFilesTest, ARunCutShortIsToldAtTheNextStartWithTheFilesItChanged)
+{
+    for (const char *name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        write(name, "foo");
+    const QString records = dir.filePath("data");
+    model.recordFolder = [records] { return records; };
+    search(QStringLiteral("foo"));
+    // The record as it stands when the third file is about to be written: what a kill leaves.
+    QString recordPath;
+    QByteArray atKill;
+    int files = 0;
+    model.writeError = [&](const QString &) {
+        const QStringList names = QDir(records).entryList(QDir::Files);
+        if (++files == 3 && names.size() == 1) {
+            recordPath = QDir(records).filePath(names[0]);
+            QFile record(recordPath);
+            if (record.open(QIODevice::ReadOnly))
+                atKill = record.readAll();
+        }
+        return 0;
+    };
+    model.setReplacement(QStringLiteral("bar"));
+    replaceAll();
+    EXPECT_TRUE(QDir(records).entryList(QDir::Files).isEmpty()) << "the run ended";
+    ASSERT_FALSE(atKill.isEmpty());
+    QFile record(recordPath);
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write(atKill);
+    record.close();
+    write(".d.txt.zz-5", "mine"); // named like a temporary, made by no run
+
+    ScriptedAlerts alerts;
+    alerts.answer(0);
+    model.tellInterruptedReplacements();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !alerts.asked().empty(); }));
+    const Alerts::Request told = alerts.asked().front();
+    EXPECT_EQ(told.title, QStringLiteral("Un reemplazo en archivos se interrumpió"));
+    const QStringList lines = told.message.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 3) << told.message.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Estos archivos ya tenían el reemplazo; los demás quedaron como estaban:"));
+    for (const QString &line : lines.mid(1))
+        EXPECT_TRUE(line.startsWith(root + QLatin1Char('/')) && read(line.mid(root.size() + 1)) == "bar")
+            << line.toStdString();
+    EXPECT_EQ(read(".d.txt.zz-5"), "mine");
+    EXPECT_FALSE(QFile::exists(recordPath));
+    // The output panel keeps the whole list.
+    EXPECT_EQ(errorLines(), QStringList{QStringLiteral("Un reemplazo en archivos se interrumpió. Archivos ya cambiados:")}
+                                + lines.mid(1));
+}
+
 TEST_F(ReplaceInFilesTest, NothingOutsideTheSearchedFoldersIsWritten)
 {
     const QString outside = dir.filePath(QStringLiteral("outside.txt"));
@@ -371,4 +430,92 @@ TEST_F(OpenResultTest, AnUntitledResultActivatesItsDocument)
     EXPECT_EQ(ws->activeDocument(), active);
 }
 
+}
+
+// ---- The record of a replacement on disk: gone when the run ends; left by a run cut short, it
+// names the files changed and the temporaries to remove, and nothing else is removed.
+
+namespace {
+
+class ReplaceRecordTest : public ::testing::Test
+{
+protected:
+    QString records() const { return dir.filePath("data"); }
+    QString make(const QString &name, const QByteArray &bytes = "x")
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    // A run's record as it stood at the moment it was killed: what `write` put in it, left
+    // behind after the run itself ended. `tail` is added as the kill may have cut a line.
+    void leaveRecordOf(const std::function<void(ReplaceRecord &)> &write, const QByteArray &tail = {})
+    {
+        QByteArray bytes;
+        QString path;
+        {
+            ReplaceRecord record(records());
+            ASSERT_FALSE(record.path().isEmpty());
+            path = record.path();
+            write(record);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            bytes = file.readAll();
+        }
+        ASSERT_FALSE(QFile::exists(path)) << "a run that ends leaves no record";
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes + tail);
+    }
+
+    QTemporaryDir dir;
+};
+
+}
+
+TEST_F(ReplaceRecordTest, ARunCutShortTellsItsFilesAndLeavesOnlyWhatItDidNotMake)
+{
+    const QString left = make(".a.txt.zz-k2j4");    // the temporary being written at the kill
+    const QString lookalike = make(".b.txt.zz-old"); // the user's, named like one: never recorded
+    const QString folder = dir.filePath("folder.zz-1");
+    QDir().mkpath(folder);                             // recorded, but a folder now
+    const QString link = dir.filePath(".c.txt.zz-9");
+    ASSERT_EQ(::symlink(QFile::encodeName(lookalike).constData(), QFile::encodeName(link).constData()), 0);
+    const QByteArray notUtf8 = QFile::encodeName(dir.path()) + "/caf\xE9.txt";
+
+    leaveRecordOf([&](ReplaceRecord &record) {
+        record.temporaryMade(QFile::encodeName(dir.filePath(".done.txt.zz-abc"))); // renamed since
+        record.replaced(dir.filePath("done.txt"));
+        record.replaced(QString::fromUtf8(notUtf8)); // as the walk names it
+        record.temporaryMade(QFile::encodeName(folder));
+        record.temporaryMade(QFile::encodeName(link));
+        record.temporaryMade(QFile::encodeName(left));
+    }, "w L3dvcmsvY3V0");
+
+    const std::vector<ReplaceRecord::Interrupted> runs = ReplaceRecord::recover(records());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].replaced, (QStringList{dir.filePath("done.txt"), QString::fromUtf8(notUtf8)}))
+        << "the line the kill cut is not read";
+    EXPECT_EQ(runs[0].temporariesRemoved, 1);
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_TRUE(QFile::exists(lookalike));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QDir(records()).isEmpty()) << "the record goes once read";
+    EXPECT_TRUE(ReplaceRecord::recover(records()).empty()) << "told once";
+}
+
+TEST_F(ReplaceRecordTest, EveryRunCutShortIsToldOldestFirst)
+{
+    leaveRecordOf([&](ReplaceRecord &record) { record.replaced("/p/first.txt"); });
+    const QString first = QDir(records()).entryList(QDir::Files).value(0);
+    struct utimbuf old {1000000000, 1000000000};
+    ::utime(QFile::encodeName(QDir(records()).filePath(first)).constData(), &old);
+    leaveRecordOf([&](ReplaceRecord &) {}); // killed before any file was done
+    const auto runs = ReplaceRecord::recover(records());
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].replaced, QStringList{"/p/first.txt"});
+    EXPECT_TRUE(runs[1].replaced.isEmpty());
 }
