@@ -39,6 +39,7 @@
 #include "Platform/SafeFile.h"
 #include "Syntax/Languages.h"
 #include "Workspace/Alerts.h"
+#include "Workspace/BackupJournal.h"
 #include "Workspace/Workspace.h"
 #include "Workspace/SessionWriter.h"
 #include "Workspace/WorkspaceFiles.h"
@@ -400,8 +401,15 @@ BackupRead readBackup(const QString &path, const QUuid &id)
     // One an earlier version left readable by others is made private.
     (void)::fchmodat(AT_FDCWD, QFile::encodeName(path).constData(), 0600, AT_SYMLINK_NOFOLLOW);
     std::optional<QString> text = TextCodec::convert(r.bytes, QByteArrayLiteral("UTF-8"));
-    if (text)
+    if (text) {
+        // A large text's edits since its backup was written, when the journal follows it.
+        const SafeFile::ReadResult journal =
+            SafeFile::read(BackupJournal::pathFor(path), SafeFile::maxDocumentSize, false);
+        if (journal.ok())
+            if (std::optional<QString> journaled = BackupJournal::apply(*text, r.stamp, journal.bytes))
+                text = std::move(journaled);
         return {std::move(text), false, std::nullopt};
+    }
     const QString movedTo = OwnFiles::setAside(path, SessionData::uuidText(id), QStringLiteral(".txt"));
     return {std::nullopt, true, movedTo.isEmpty() ? std::nullopt : std::optional<QString>(movedTo)};
 }
@@ -634,6 +642,9 @@ bool Workspace::writeSession(bool wait)
     backupDueAt_.reset();
     backupWork_.cancel();
     for (const auto &doc : documents_) {
+        // The edits since the last backup queued, now in this one.
+        PendingEdits pending = pendingEdits_.count(doc->id()) ? std::move(pendingEdits_[doc->id()]) : PendingEdits();
+        pendingEdits_.erase(doc->id());
         if (!needsBackup(*doc)) {
             backupVersions_.erase(doc->id()); // its backup goes once this session is on disk
             backupProblemsTold_.remove(doc->id()); // nothing left at risk: a new failure is told
@@ -645,8 +656,13 @@ bool Workspace::writeSession(bool wait)
             backups.push_back({doc->id(), doc->storage().snapshot(), doc->editVersion(), true});
             continue;
         }
+        // A large text's edits since a backup queued by this run go to its journal; the writer
+        // writes the whole text instead when that backup is not there as it wrote it.
+        const bool journal = it != backupVersions_.end() && !pending.broken && !pending.edits.empty()
+            && doc->storage().length() >= journalFromUnits;
         backupVersions_[doc->id()] = doc->editVersion();
-        backups.push_back({doc->id(), doc->storage().snapshot(), doc->editVersion()});
+        backups.push_back({doc->id(), doc->storage().snapshot(), doc->editVersion(), false,
+                           journal ? std::optional(std::move(pending.edits)) : std::nullopt});
     }
     // A backup that could not be written is written again at the next save.
     const auto forgetFailures = [](Workspace &self, const SessionWriter::Result &result) {
@@ -734,6 +750,8 @@ void Workspace::waitForSessionWrites()
 void Workspace::discardBackup(const QUuid &id)
 {
     backupVersions_.erase(id);
+    pendingEdits_.erase(id);
+    QFile::remove(BackupJournal::pathFor(backupPath(id)));
     backupProblemsTold_.remove(id);
     QFile::remove(backupPath(id));
     sessionWriter().discard(id); // again after a write of it that may still be queued

@@ -4,13 +4,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <future>
 #include <mutex>
 
 #include "Editor/EncodedStream.h"
 #include "Platform/MainQueue.h"
+#include "Platform/PathBytes.h"
 #include "Platform/SafeFile.h"
 
 namespace {
@@ -69,9 +73,85 @@ void SessionWriter::adopt(const QSet<QUuid> &ids)
 void SessionWriter::discard(const QUuid &id)
 {
     queue_.async([this, id] {
-        QFile::remove(backupPath(id));
+        removeBackup(id);
         owned_.remove(id);
     });
+}
+
+void SessionWriter::removeBackup(const QUuid &id)
+{
+    QFile::remove(backupPath(id));
+    QFile::remove(BackupJournal::pathFor(backupPath(id)));
+    journals_.erase(id);
+}
+
+int SessionWriter::writeWhole(const Backup &backup)
+{
+    // Encoded from the text's pieces a slice at a time as the file takes them: no flat copy of
+    // the text and never all of its bytes at once.
+    EncodedStream stream(backup.text, TextEncodingOption::utf8(), LineEnding::lf);
+    const QString path = backupPath(backup.id);
+    journals_.erase(backup.id);
+    int error = faultFor(path);
+    try {
+        if (error == 0)
+            error = SafeFile::writeAtomically(path, stream.pieces(), privateMode);
+    } catch (const TextCodec::EncodeError &) {
+        error = EILSEQ; // text UTF-8 cannot hold (a lone surrogate): the old backup stays
+    }
+    if (error != 0)
+        return error; // the old backup and its journal stay, still one with the other
+    // The journal of the text replaced is stale now: it goes, and the next edits start one.
+    QFile::remove(BackupJournal::pathFor(path));
+    if (const auto stamp = SafeFile::stampOf(path))
+        journals_[backup.id] = {*stamp, 0};
+    return 0;
+}
+
+bool SessionWriter::appendToJournal(const Backup &backup)
+{
+    const auto it = journals_.find(backup.id);
+    if (it == journals_.end())
+        return false;
+    // Rewritten or removed behind this writer's back: the journal would follow nothing.
+    const QString path = backupPath(backup.id);
+    const std::optional<SafeFile::Stamp> now = SafeFile::stampOf(path);
+    if (!now || *now != it->second.backup)
+        return false;
+    QByteArray bytes = BackupJournal::records(*backup.edits);
+    const bool first = it->second.bytes == 0;
+    if (first)
+        bytes.prepend(BackupJournal::header(it->second.backup));
+    // A journal past an eighth of its text (8 MB at least) is folded into a new whole backup.
+    const qint64 limit = std::max<qint64>(qint64(8) << 20, it->second.backup.size / 8);
+    if (it->second.bytes + bytes.size() > limit)
+        return false;
+    const QString journal = BackupJournal::pathFor(path);
+    int error = faultFor(journal);
+    if (error == 0) {
+        const int fd = ::open(PathBytes::toBytes(journal).constData(),
+                              O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (first ? O_TRUNC : O_APPEND), privateMode);
+        if (fd < 0) {
+            error = errno;
+        } else {
+            for (qsizetype done = 0; done < bytes.size() && error == 0;) {
+                const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+                if (n > 0)
+                    done += n;
+                else if (n < 0 && errno != EINTR)
+                    error = errno;
+                else if (n == 0)
+                    error = EIO;
+            }
+            ::close(fd);
+        }
+    }
+    if (error != 0) {
+        journals_.erase(it); // what reached the journal is unknown: the whole text goes next
+        return false;
+    }
+    it->second.bytes += bytes.size();
+    return true;
 }
 
 void SessionWriter::save(std::vector<Backup> backups, SessionData session, std::function<void(const Result &)> done)
@@ -104,17 +184,7 @@ SessionWriter::Result SessionWriter::write(const std::vector<Backup> &backups, S
     for (const Backup &backup : backups) {
         if (backup.ifMissing && QFile::exists(backupPath(backup.id)))
             continue;
-        // Encoded from the text's pieces a slice at a time as the file takes them: no flat copy
-        // of the text and never all of its bytes at once.
-        EncodedStream stream(backup.text, TextEncodingOption::utf8(), LineEnding::lf);
-        const QString path = backupPath(backup.id);
-        int error = faultFor(path);
-        try {
-            if (error == 0)
-                error = SafeFile::writeAtomically(path, stream.pieces(), privateMode);
-        } catch (const TextCodec::EncodeError &) {
-            error = EILSEQ; // text UTF-8 cannot hold (a lone surrogate): the old backup stays
-        }
+        const int error = backup.edits && appendToJournal(backup) ? 0 : writeWhole(backup);
         if (error == 0) {
             owned_.insert(backup.id);
             result.written.insert(backup.id);
@@ -140,7 +210,7 @@ SessionWriter::Result SessionWriter::write(const std::vector<Backup> &backups, S
             ++it;
             continue;
         }
-        QFile::remove(backupPath(*it));
+        removeBackup(*it);
         it = owned_.erase(it);
     }
     return result;

@@ -9,17 +9,24 @@
 //   3. the session is written;
 //   4. once it is on disk, the backups this run wrote or restored from and that it no longer
 //      names are removed. Backups of an earlier run that were never read stay.
+// A backup given with the edits made since the one before it is appended to that backup's
+// journal (BackupJournal) when this writer wrote that backup and it is still the file on disk,
+// and the journal stays small beside it; otherwise the whole text is written and the journal,
+// stale then, goes.
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QUuid>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
 #include "Platform/SerialQueue.h"
 #include "Text/TextSnapshot.h"
+#include "Workspace/BackupJournal.h"
 #include "Workspace/Session.h"
 
 class SessionWriter
@@ -32,11 +39,14 @@ public:
         // The text is the one its backup already holds: written only when that file is gone
         // (the data folder removed while the program runs).
         bool ifMissing = false;
+        // The edits from the text of the backup given before this one for the document, in
+        // order: appended to its journal when that can be done.
+        std::optional<std::vector<BackupJournal::Edit>> edits = std::nullopt;
     };
     struct Result {
         QHash<QUuid, int> failed; // backups that could not be written, each with the errno of its write
         QSet<QUuid> missing; // named backups neither written nor on disk: their entries lost the unsaved state
-        QSet<QUuid> written; // backups written by this save
+        QSet<QUuid> written; // backups written (or journals appended to) by this save
         bool sessionWritten = false;
         int sessionError = 0; // the errno of the session's write when it failed
         bool complete() const { return sessionWritten && failed.isEmpty() && missing.isEmpty(); }
@@ -68,6 +78,19 @@ private:
 
     QString sessionPath_;
     QString backupsFolder_;
+    // Writes the whole text; answers the errno.
+    int writeWhole(const Backup &backup);
+    // Appends the edits to the journal of the backup this writer wrote last; false when that
+    // cannot be done (then the whole text is written).
+    bool appendToJournal(const Backup &backup);
+    void removeBackup(const QUuid &id);
+
     QSet<QUuid> owned_; // worker thread only
+    // The backups this writer wrote, as written, with the bytes of their journals (worker only).
+    struct Journal {
+        SafeFile::Stamp backup;
+        qint64 bytes = 0;
+    };
+    std::map<QUuid, Journal> journals_;
     SerialQueue queue_{QStringLiteral("zudezar.session")};
 };

@@ -309,7 +309,29 @@ void Workspace::addDocumentSilently(const std::shared_ptr<EditorDocument> &doc)
         if (dirty)
             scheduleBackup();
     });
+    // Each edit as it comes, for the journal of a large document's backup.
+    const QUuid id = doc->id();
+    TextStorage *storage = &doc->storage();
+    connect(storage, &TextStorage::replaced, this, [this, id, storage](qint64 location, qint64 removed, qint64 inserted) {
+        noteEdit(id, *storage, location, removed, inserted);
+    });
+    connect(storage, &TextStorage::replacedAll, this, [this, id] { pendingEdits_[id] = {{}, 0, true}; });
     Q_EMIT documentsChanged();
+}
+
+void Workspace::noteEdit(const QUuid &id, const TextStorage &storage, qint64 location, qint64 removed, qint64 inserted)
+{
+    PendingEdits &pending = pendingEdits_[id];
+    if (pending.broken)
+        return;
+    // Past a mebibyte between two backups a whole backup costs no more than the journal.
+    constexpr qint64 mostUnits = qint64(1) << 20;
+    if (pending.units + inserted > mostUnits) {
+        pending = {{}, 0, true};
+        return;
+    }
+    pending.edits.push_back({location, removed, storage.text(TextRange(location, inserted))});
+    pending.units += inserted + 8;
 }
 
 std::shared_ptr<EditorDocument> Workspace::newDocument(const QString &text, const Language *language)

@@ -25,6 +25,7 @@
 #include "Editor/EditorDocument.h"
 #include "Editor/PaneEditor.h"
 #include "Platform/MainQueue.h"
+#include "Workspace/BackupJournal.h"
 #include "Workspace/Session.h"
 
 class Language;
@@ -131,6 +132,9 @@ public:
     // The longest an edit waits for its backup to be queued, counted from the first edit of
     // any document not yet in one: typing that never pauses is backed up all the same.
     static constexpr int backupBoundMs = 1000;
+    // From this length on, the edits since a document's last backup go to that backup's
+    // journal instead of a new copy of the whole text.
+    static constexpr qint64 journalFromUnits = qint64(1) << 20;
     static constexpr int autosaveDelayMs = 1500;
     static constexpr int toastDurationMs = 2500;
     // The window shows at most two panes side by side.
@@ -349,6 +353,16 @@ private:
     bool sessionProblemTold_ = false;
     // Session writes queued and not yet landed, and a backup that came due meanwhile: queued
     // when they land, so that a write slower than the bound never piles up behind itself.
+    // The edits of each document since its last backup was queued, for its journal; `broken`
+    // when one could not be kept (a whole text replaced, too much at once): then the next
+    // backup is a whole one.
+    struct PendingEdits {
+        std::vector<BackupJournal::Edit> edits;
+        qint64 units = 0;
+        bool broken = false;
+    };
+    std::map<QUuid, PendingEdits> pendingEdits_;
+    void noteEdit(const QUuid &id, const TextStorage &storage, qint64 location, qint64 removed, qint64 inserted);
     int sessionWritesInFlight_ = 0;
     bool backupWhenWritten_ = false;
     void backupCameDue();

@@ -3,6 +3,7 @@
 // told when backups or the session cannot be written.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -867,6 +869,79 @@ TEST_F(SessionTest, ARemovedDataFolderIsMadeAgainWithEveryBackupAtTheNextWrite)
     ws.reset(); // ended without a word, as a SIGKILL would
     auto next = restored();
     EXPECT_EQ(texts(*next), (QStringList{"escrito antes", "uno dos"}));
+}
+
+// A large text's edits go to a journal beside its backup instead of a new copy of the whole
+// text, and come back with it after a kill. A journal cut by the kill in the middle of an
+// append keeps the edits before the cut; one that follows an older backup (the backup
+// rewritten, the journal not yet removed when the kill came) is not applied.
+TEST_F(SessionTest, ALargeTextsEditsGoToAJournalAndComeBackAfterAKill)
+{
+    const QString large = QString(Workspace::journalFromUnits, QLatin1Char('a')) + QStringLiteral("\nfin");
+    struct Case {
+        const char *name;
+        std::function<void(const QString &backup, const QString &journal)> kill;
+        QString expected; // what comes back
+    };
+    const QString edited = QStringLiteral("ñ") + large.chopped(4) + QStringLiteral("…");
+    const QString all = edited + QStringLiteral(" y más");
+    const Case cases[] = {
+        {"the whole journal", [](const QString &, const QString &) {}, all},
+        {"the last record cut",
+         [](const QString &, const QString &journal) {
+             QFile file(journal);
+             ASSERT_TRUE(file.resize(file.size() - 3));
+         },
+         edited + QStringLiteral(" y")},
+        {"a journal of an older backup",
+         [](const QString &backup, const QString &) {
+             // The backup written again as a new file, as a whole write does, before the kill.
+             const QByteArray bytes = read(backup);
+             ASSERT_TRUE(QFile::remove(backup));
+             QFile file(backup);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(bytes);
+         },
+         large},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ws = makeWorkspace();
+        auto doc = ws->newDocument(large);
+        ASSERT_TRUE(ws->saveSessionNow());
+        const QString backup = Workspace::backupPath(doc->id());
+        const QString journal = backup.chopped(4) + QStringLiteral(".journal");
+        const QByteArray whole = read(backup);
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(backup).constData(), &before), 0);
+
+        doc->storage().replace(TextRange(0, 0), QStringLiteral("ñ"));
+        doc->storage().replace(TextRange(doc->storage().length() - 4, 4), QStringLiteral("…"));
+        ws->writeBackups();
+        ws->waitForSessionWrites();
+        type(*doc, " y");
+        ws->writeBackups();
+        ws->waitForSessionWrites();
+        type(*doc, " más");
+        ws->writeBackups();
+        ws->waitForSessionWrites();
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(backup).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the whole text is not written again";
+        EXPECT_EQ(read(backup), whole);
+        ASSERT_TRUE(QFile::exists(journal));
+        EXPECT_LT(QFileInfo(journal).size(), 200);
+
+        c.kill(backup, journal);
+        ws.reset(); // nothing more written, as after a SIGKILL
+        auto next = restored();
+        ASSERT_EQ(next->documents().size(), 1u);
+        const QString text = next->documents()[0]->text();
+        EXPECT_TRUE(text == c.expected) << text.left(3).toStdString() << "…" << text.right(12).toStdString();
+        next->close(next->documents()[0], nullptr, true);
+        next.reset();
+        QFile::remove(SessionData::filePath());
+    }
 }
 
 TEST_F(SessionTest, HostileValuesAreBroughtWithinBounds)

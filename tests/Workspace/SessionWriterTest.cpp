@@ -126,3 +126,38 @@ TEST_F(SessionWriterTest, RemovedDataFolderIsMadeAgainAtTheNextWrite)
                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser)
             << folder.toStdString();
 }
+
+// Edits are appended to the journal only of the backup this writer wrote and still on disk as
+// it wrote it; otherwise the whole text is written and no journal is left to follow it.
+TEST_F(SessionWriterTest, EditsGoToTheJournalOnlyOfTheBackupAsThisWriterWroteIt)
+{
+    const struct {
+        const char *name;
+        bool writtenBefore;
+        bool changedBehind;
+        bool journaled;
+    } cases[] = {
+        {"written before, untouched", true, false, true},
+        {"never written by this writer", false, false, false},
+        {"replaced behind its back", true, true, false},
+    };
+    for (const auto &c : cases) {
+        const QUuid id = QUuid::createUuid();
+        const QString journal = BackupJournal::pathFor(writer.backupPath(id));
+        if (c.writtenBefore)
+            ASSERT_TRUE(save(id, TextSnapshot(QStringLiteral("abc"))).complete()) << c.name;
+        else
+            ASSERT_TRUE(QFile(writer.backupPath(id)).open(QIODevice::WriteOnly)) << c.name; // an earlier run's
+        if (c.changedBehind) {
+            QFile::remove(writer.backupPath(id));
+            QFile file(writer.backupPath(id));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("abc");
+        }
+        SessionWriter::Backup backup{id, TextSnapshot(QStringLiteral("abcd")), 2};
+        backup.edits = std::vector<BackupJournal::Edit>{{3, 0, QStringLiteral("d")}};
+        EXPECT_TRUE(writer.saveAndWait({backup}, naming(id)).complete()) << c.name;
+        EXPECT_EQ(QFile::exists(journal), c.journaled) << c.name;
+        EXPECT_EQ(readAll(writer.backupPath(id)), c.journaled ? "abc" : "abcd") << c.name;
+    }
+}
