@@ -1,5 +1,6 @@
 #include "Editor/EditorView.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QResizeEvent>
 #include <QScreen>
@@ -202,6 +203,11 @@ void EditorView::tearDown()
 
 void EditorView::dispose()
 {
+    // Hiding the widget that holds the keyboard would hand it to the next one in the window's
+    // chain, another pane's editor, and make that pane the active one; the workspace gives the
+    // keyboard to its active editor on the next turn.
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
     hide();
     setParent(nullptr);
     deleteLater();

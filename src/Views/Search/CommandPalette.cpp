@@ -193,6 +193,11 @@ CommandPalette::CommandPalette(Workspace &workspace, PaletteMode mode, const std
                                QWidget *parent)
     : QFrame(parent), workspace_(workspace), mode_(mode), commands_(commands), opening_(++openings)
 {
+    // The panel takes the keyboard from this editor; its rows act on it and it gets the
+    // keyboard back, whatever the focus met on its way.
+    originPane_ = workspace_.activePane().id();
+    if (const auto doc = workspace_.activeDocument())
+        originDocument_ = doc->id();
     setObjectName(QStringLiteral("commandPalette"));
     setFixedWidth(panelWidth);
     setAttribute(Qt::WA_StyledBackground, false);
@@ -308,7 +313,7 @@ PaletteSource CommandPalette::source() const
         s.documents.push_back({doc->id(), doc->title(), doc->pathDescription(), doc->fileURL()});
     s.projectFolders = workspace_.projectFolders();
     if (wantsSymbols()) {
-        const auto active = workspace_.activeDocument();
+        const auto active = originDocument();
         if (active && symbolsKey_ == SymbolsKey{active->id(), active->editVersion(), &active->language()})
             s.symbols = symbols_;
     }
@@ -325,12 +330,13 @@ PaletteSource CommandPalette::source() const
         if (ws)
             ws->open(path, std::nullopt, 0, nullptr, true);
     };
-    s.reveal = [ws](qint64 location, qint64 length) {
-        if (PaneEditor *editor = ws ? ws->activeEditor() : nullptr)
+    const QUuid pane = originPane_, document = originDocument_;
+    s.reveal = [ws, pane, document](qint64 location, qint64 length) {
+        if (PaneEditor *editor = ws ? ws->cachedEditor(document, pane) : nullptr)
             reveal(*editor, location, length);
     };
-    s.goToLine = [ws](qint64 line) {
-        if (PaneEditor *editor = ws ? ws->activeEditor() : nullptr)
+    s.goToLine = [ws, pane, document](qint64 line) {
+        if (PaneEditor *editor = ws ? ws->cachedEditor(document, pane) : nullptr)
             goToLine(*editor, line, 0);
     };
     return s;
@@ -344,9 +350,20 @@ bool CommandPalette::wantsSymbols() const
            || (mode_ == PaletteMode::files && (text.startsWith(QLatin1Char('@')) || text.startsWith(QLatin1String(">@"))));
 }
 
+std::shared_ptr<EditorDocument> CommandPalette::originDocument() const
+{
+    Pane *pane = workspace_.pane(originPane_);
+    return pane && pane->tabs().contains(originDocument_) ? workspace_.document(originDocument_) : nullptr;
+}
+
+PaneEditor *CommandPalette::originEditor() const
+{
+    return originDocument() ? workspace_.cachedEditor(originDocument_, originPane_) : nullptr;
+}
+
 void CommandPalette::loadSymbols()
 {
-    const auto doc = workspace_.activeDocument();
+    const auto doc = originDocument();
     if (!doc)
         return;
     const SymbolsKey key{doc->id(), doc->editVersion(), &doc->language()};
@@ -444,10 +461,18 @@ void CommandPalette::run()
 
 void CommandPalette::close()
 {
+    // The editor takes the keyboard before the panel hides: hiding the field that holds it
+    // would hand it to the next widget of the window, perhaps the other pane's editor.
+    PaneEditor *editor = originEditor();
+    if (editor && workspace_.pane(originPane_)->activeID() == originDocument_)
+        workspace_.setActivePaneID(originPane_);
+    else
+        editor = workspace_.activeEditor();
+    if (editor)
+        editor->focusTextView();
     hide();
     workspace_.setShowCommandPalette(false);
-    if (PaneEditor *editor = workspace_.activeEditor()) {
-        editor->focusTextView();
+    if (editor) {
         if (EditorDocument *doc = editor->document())
             doc->setLastTextView(editor->textLink());
     }

@@ -2,7 +2,8 @@
 // The command palette: a panel over the top of the window's content with one field and the
 // rows that PaletteItems computes for its mode and the field's text. Up and Down move the
 // highlight, Return or a click runs a row, Escape closes. Running closes the panel first, gives
-// the keyboard back to the active editor and runs the row's action on a later turn. In the
+// the keyboard back to the editor it was opened from and runs the row's action on a later
+// turn; the rows that move a caret act on that editor, wherever the focus went meanwhile. In the
 // files mode the project's files are listed and folded on a worker while the panel shows; the
 // active document's symbols are read (unless its list is current) and folded on a worker when
 // the list can show them (the document's read, shared with the function list), and kept for
@@ -59,7 +60,8 @@ public:
     // Runs the highlighted row: closes, then runs its action on a later turn. Nothing
     // happens when no row is highlighted.
     void run();
-    // Hides the panel and gives the keyboard back to the active editor.
+    // Hides the panel and gives the keyboard back to the editor it was opened from (the
+    // active one, when that tab is no longer shown).
     void close();
 
 protected:
@@ -82,7 +84,10 @@ private:
         const Language *language = nullptr;
         friend bool operator==(const SymbolsKey &, const SymbolsKey &) = default;
     };
-    // Starts reading the active document's symbols unless they are shown or being read.
+    // The document and its editor the panel was opened from, while that tab is open.
+    std::shared_ptr<EditorDocument> originDocument() const;
+    PaneEditor *originEditor() const;
+    // Starts reading the origin document's symbols unless they are shown or being read.
     void loadSymbols();
     // Folds the names of a list read from `key` on a worker; deliverSymbols() follows.
     void foldSymbols(const SymbolsKey &key, std::shared_ptr<const DocSymbols> list);
@@ -106,4 +111,6 @@ private:
     SymbolsKey symbolsKey_; // of the list shown or being read
     QMetaObject::Connection symbolsWatch_;
     quint64 opening_;
+    QUuid originPane_;
+    QUuid originDocument_;
 };

@@ -3,6 +3,21 @@
 #include "Platform/MainQueue.h"
 #include "Workspace/Workspace.h"
 
+#include <QApplication>
+
+namespace {
+
+// Hiding the widget that holds the keyboard would hand it to the next one in the window's
+// chain, the other pane's editor, and make that pane the active one. The host made next for
+// the active pane gives the keyboard to its editor instead.
+void releaseFocus(QWidget &widget)
+{
+    if (QWidget *focus = QApplication::focusWidget(); focus && (focus == &widget || widget.isAncestorOf(focus)))
+        focus->clearFocus();
+}
+
+}
+
 EditorHost::EditorHost(Workspace &workspace, const QUuid &paneID, const std::shared_ptr<EditorDocument> &document,
                        QWidget *parent)
     : QWidget(parent), workspace_(&workspace), paneID_(paneID), documentID_(document->id()), document_(document)
@@ -15,6 +30,7 @@ EditorHost::~EditorHost()
 {
     // The editor belongs to the workspace and outlives its hosts.
     if (hosted_ && hosted_->parentWidget() == this) {
+        releaseFocus(*hosted_);
         hosted_->hide();
         hosted_->setParent(parking());
     }
@@ -62,6 +78,7 @@ void EditorHost::install()
     if (!w)
         return;
     if (w->parentWidget() != this) {
+        releaseFocus(*w);
         w->hide();
         w->setParent(this); // an editor moves into the newest host made for it
     }

@@ -279,4 +279,48 @@ TEST_F(PaletteView, SymbolsArriveFromAWorkerForTheCurrentTextOnly)
     TestSupport::settle(50);
 }
 
+// With two panes, a symbol row opened from the left pane moves the left editor's caret and
+// gives it the keyboard back, whichever widget the focus met as the panel went.
+TEST_F(PaletteView, ASymbolRowActsOnTheEditorThePanelWasOpenedFrom)
+{
+    auto view = showView();
+    const QString text = QStringLiteral("function uno() {}\nfunction dos() {}\n");
+    auto left = std::make_shared<EditorDocument>(text, DocOrigin::local(dir.filePath("app.js")), Languages::javascript(),
+                                                 std::nullopt, std::nullopt, [](std::function<void()>) {});
+    ws->add(left, nullptr, true);
+    Pane *leftPane = ws->panes()[0].get();
+    auto right = open("other.js", ws->otherPane(true), "var x = 1;\n");
+    flushEvents();
+    ws->activate(left, leftPane);
+    flushEvents();
+    ASSERT_EQ(ws->activePaneID(), leftPane->id());
+    PaneEditor *leftEditor = ws->cachedEditor(left->id(), leftPane->id());
+    PaneEditor *rightEditor = ws->cachedEditor(right->id(), ws->panes()[1]->id());
+    ASSERT_TRUE(leftEditor && rightEditor);
+    ASSERT_EQ(QApplication::focusWidget(), leftEditor->widget()->focusProxy());
+
+    CommandPalette *palette = openPalette(*view, PaletteMode::symbols);
+    ASSERT_TRUE(palette);
+    ASSERT_TRUE(waitUntil([&] { return palette->rows().size() == 2; }));
+    QTest::keyClicks(palette->field(), "dos");
+    ASSERT_EQ(palette->rows().size(), 1u);
+    key(palette, Qt::Key_Return);
+    flushEvents();
+
+    EXPECT_EQ(ws->activePaneID(), leftPane->id());
+    EXPECT_EQ(ws->activeEditor(), leftEditor);
+    EXPECT_EQ(QApplication::focusWidget(), leftEditor->widget()->focusProxy());
+    const qint64 dos = text.indexOf("dos");
+    ASSERT_FALSE(leftEditor->selectedRanges().empty());
+    EXPECT_EQ(leftEditor->selectedRanges().front().location, dos);
+    EXPECT_EQ(rightEditor->selectedRanges().front(), TextRange(0, 0));
+
+    // A typed key replaces the selected name in the left document; the right one stays.
+    QTest::keyClick(view->windowHandle(), Qt::Key_X);
+    flushEvents();
+    EXPECT_EQ(left->storage().string(), QString(text).replace("dos", "x"));
+    EXPECT_EQ(right->storage().string(), QStringLiteral("var x = 1;\n"));
+    TestSupport::settle(50);
+}
+
 }

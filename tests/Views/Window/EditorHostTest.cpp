@@ -1,5 +1,6 @@
 #include "Views/ViewsFixture.h"
 
+#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
@@ -126,6 +127,60 @@ TEST_F(Hosting, ClosingATabInItsActivationTurnIsClean)
     ASSERT_NE(shownEditor(*view, 0), nullptr);
     EXPECT_EQ(shownEditor(*view, 0), ws->activeEditor()->widget());
     EXPECT_EQ(QApplication::focusWidget(), ws->activeEditor()->widget()->focusProxy()) << "the editor's text view";
+}
+
+// With two panes, showing another tab of the focused pane or closing its tab keeps the keyboard
+// in that pane: hiding the editor that had it must not hand it to the other pane's editor.
+TEST_F(Hosting, TabCommandsKeepTheKeyboardInTheirPane)
+{
+    enum class Step { next, previous, close };
+    const struct {
+        Step step;
+        const char *shown; // the left pane's tab shown after the step (the last one shown before, for a close)
+    } cases[] = {{Step::next, "c.txt"}, {Step::previous, "a.txt"}, {Step::close, "c.txt"}};
+    for (const auto &c : cases) {
+        auto view = showView();
+        auto a = open(QStringLiteral("a.txt"), nullptr, QStringLiteral("a"));
+        auto b = open(QStringLiteral("b.txt"), nullptr, QStringLiteral("b"));
+        auto cDoc = open(QStringLiteral("c.txt"), nullptr, QStringLiteral("c"));
+        Pane *left = ws->panes()[0].get();
+        Pane *right = ws->otherPane(true);
+        auto d = open(QStringLiteral("d.txt"), right, QStringLiteral("d"));
+        flushEvents();
+        ws->activate(b, left);
+        flushEvents();
+        ASSERT_EQ(ws->activePaneID(), left->id());
+        ASSERT_EQ(QApplication::focusWidget(), shownEditor(*view, 0)->focusProxy());
+
+        switch (c.step) {
+        case Step::next: ws->cycleTabs(true); break;
+        case Step::previous: ws->cycleTabs(false); break;
+        case Step::close: ws->close(b, nullptr, true); break;
+        }
+        flushEvents();
+        const auto shown = ws->document(*left->activeID());
+        ASSERT_TRUE(shown);
+        const QString name = QFileInfo(shown->fileURL().value_or(QString())).fileName();
+        EXPECT_EQ(name, QString::fromUtf8(c.shown));
+        EXPECT_EQ(ws->activePaneID(), left->id()) << c.shown;
+        QWidget *editor = shownEditor(*view, 0);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), editor->focusProxy()) << c.shown;
+        EXPECT_EQ(ws->activeEditor(), ws->cachedEditor(shown->id(), left->id()));
+
+        // The next key typed lands in the left pane's shown document, not in the right one's.
+        const QString before = shown->storage().string();
+        QTest::keyClick(view->windowHandle(), Qt::Key_X);
+        flushEvents();
+        EXPECT_EQ(shown->storage().string().size(), before.size() + 1) << c.shown;
+        EXPECT_EQ(d->storage().string(), QStringLiteral("d")) << c.shown;
+
+        view.reset();
+        ws->toggleSplit();
+        for (const auto &doc : {a, b, cDoc, d})
+            ws->close(doc, nullptr, true);
+        flushEvents();
+    }
 }
 
 TEST_F(Hosting, APaneWithoutDocumentShowsTheWelcomePage)
