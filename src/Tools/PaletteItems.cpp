@@ -83,9 +83,18 @@ std::vector<PaletteItem> fileRows(const Fuzzy::Prepared &query, const PaletteFil
     QSet<QString> open;
     for (size_t i = 0; i < documentCount; ++i) {
         const PaletteSource::Document &d = source.documents[i];
-        if (d.localPath)
+        auto s = Fuzzy::score(query, Fuzzy::prepare(d.title));
+        if (d.localPath) {
             open.insert(*d.localPath);
-        if (const auto s = Fuzzy::score(query, Fuzzy::prepare(d.title)))
+            // The row stands for the project's file too, so it matches as that file's path.
+            const int folder = folderOf(*d.localPath, source.projectFolders);
+            if (folder >= 0) {
+                const auto p = Fuzzy::score(query, Fuzzy::prepare(relativePath(*d.localPath, source.projectFolders, folder)));
+                if (p && (!s || *p > *s))
+                    s = p;
+            }
+        }
+        if (s)
             scored.push_back({*s + 400, i});
     }
 

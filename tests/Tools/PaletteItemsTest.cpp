@@ -204,6 +204,19 @@ TEST(PaletteItems, FilesRankOpenDocumentsAndNamesFirst)
     f.paths = {"/p/mainview/a.txt", "/p/x/mainview.txt"};
     EXPECT_EQ(ids(f.items(PaletteMode::files, "mainview")), QStringList({"/p/x/mainview.txt", "/p/mainview/a.txt"}));
 
+    // An open document's row matches as its file would, by the path inside the project; a
+    // document outside the project by its title alone.
+    const struct {
+        const char *query;
+        QStringList rows;
+    } byPath[] = {{"src/view", {"doc-00000000-0000-0000-0000-0000000000AB"}},
+                  {"src/vi", {"doc-00000000-0000-0000-0000-0000000000AB"}},
+                  {"p/src/view", {}},
+                  {"u/notes", {}},
+                  {"notes", {"doc-6F1E2D3C-4B5A-6978-8A9B-0C1D2E3F4A5B"}}};
+    for (const auto &c : byPath)
+        EXPECT_EQ(ids(f.items(PaletteMode::files, c.query)), c.rows) << c.query;
+
     // Nested project folders list a file twice; a file outside every folder (its folder left
     // the project after the load) is titled and described by its name.
     f.folders = {"/p", "/p/src"};
