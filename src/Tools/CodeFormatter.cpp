@@ -99,21 +99,23 @@ QString formatSQL(const QString &text, const IndentStyle &style)
     return CodeFormatter::call(QStringLiteral("(function(t,o){ return sqlFormatter.format(t,o); })"), {text, options});
 }
 
-} // namespace
-
-namespace CodeFormatter {
-
-bool canFormat(const Language &language)
+// Whether the text ends with a line feed is the file's, not the formatter's: sql-formatter
+// drops the last one, and a change there shows in every diff.
+QString keepFinalLineFeed(const QString &text, QString out)
 {
-    static const QSet<QString> without{
-        QStringLiteral("plain"), QStringLiteral("markdown"), QStringLiteral("diff"), QStringLiteral("csv"),
-        QStringLiteral("yaml"), QStringLiteral("ini"), QStringLiteral("python"), QStringLiteral("makefile"),
-        QStringLiteral("dockerfile"), QStringLiteral("batch"), QStringLiteral("apache"), QStringLiteral("nginx")};
-    return !without.contains(language.id);
+    if (text.endsWith(u'\n')) {
+        if (!out.endsWith(u'\n'))
+            out += u'\n';
+    } else {
+        while (out.endsWith(u'\n'))
+            out.chop(1);
+    }
+    return out;
 }
 
-QString format(const QString &text, const Options &options)
+QString formatWithLanguage(const QString &text, const CodeFormatter::Options &options)
 {
+    using namespace CodeFormatter;
     const Language &language = *options.language;
     const QString &id = language.id;
     const IndentStyle style = indentStyle(options.indent);
@@ -133,6 +135,24 @@ QString format(const QString &text, const Options &options)
     if (id == u"sql")
         return formatSQL(text, style);
     return Reindenter::reindent(text, language, options.indent);
+}
+
+} // namespace
+
+namespace CodeFormatter {
+
+bool canFormat(const Language &language)
+{
+    static const QSet<QString> without{
+        QStringLiteral("plain"), QStringLiteral("markdown"), QStringLiteral("diff"), QStringLiteral("csv"),
+        QStringLiteral("yaml"), QStringLiteral("ini"), QStringLiteral("python"), QStringLiteral("makefile"),
+        QStringLiteral("dockerfile"), QStringLiteral("batch"), QStringLiteral("apache"), QStringLiteral("nginx")};
+    return !without.contains(language.id);
+}
+
+QString format(const QString &text, const Options &options)
+{
+    return keepFinalLineFeed(text, formatWithLanguage(text, options));
 }
 
 QString minify(const QString &text, const Language &language)

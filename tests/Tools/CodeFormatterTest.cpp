@@ -204,6 +204,31 @@ TEST(CodeFormatter, JSONNestingAndLayoutSizeAreRefusedBeforeAnythingIsBuilt)
     EXPECT_EQ(out.count(u'\n'), 2 * 1999);
 }
 
+// Formatting keeps whether the text ended with a line feed, whatever the language's formatter
+// does with the end (sql-formatter drops it).
+TEST(CodeFormatter, TheFinalLineFeedStaysAsItWas)
+{
+    const struct {
+        const char *language;
+        QString text;
+    } cases[] = {{"sql", QStringLiteral("select a from t where b = 1;")},
+                 {"javascript", QStringLiteral("if(a){b()}")},
+                 {"css", QStringLiteral("a{color:red}")},
+                 {"html", QStringLiteral("<div><p>x</p></div>")},
+                 {"json", QStringLiteral("{\"a\":1}")},
+                 {"xml", QStringLiteral("<r><a/></r>")},
+                 {"c", QStringLiteral("int f() {\nreturn 1;\n}")},
+                 {"php", QStringLiteral("<?php\nif ($a) {\necho 1;\n}")}};
+    for (const auto &c : cases) {
+        for (const bool lineFeed : {true, false}) {
+            const QString text = lineFeed ? c.text + u'\n' : c.text;
+            const QString out = CodeFormatter::format(text, {QStringLiteral("  "), &lang(c.language), false});
+            EXPECT_EQ(out.endsWith(u'\n'), lineFeed) << c.language << ' ' << out.toStdString();
+            EXPECT_FALSE(out.endsWith(QStringLiteral("\n\n"))) << c.language;
+        }
+    }
+}
+
 TEST(CodeFormatter, TextsTooLongForTheLibrariesAreRefusedBeforeTheEngineSeesThem)
 {
     // The engine would take tens of bytes a character and run into its time limit first.

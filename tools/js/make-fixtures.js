@@ -38,8 +38,10 @@ function format(name, text, indent) {
       brace_style: 'collapse,preserve-inline', e4x: true});
   }
   if (ext === 'sql') {
-    return sql.format(text, {language: 'mysql', tabWidth: Math.max(s.size, 1), useTabs: s.tabs,
+    // The program keeps the final line feed the library drops.
+    const out = sql.format(text, {language: 'mysql', tabWidth: Math.max(s.size, 1), useTabs: s.tabs,
       keywordCase: 'upper', linesBetweenQueries: 1});
+    return end && !out.endsWith('\n') ? out + '\n' : out;
   }
   throw new Error('no formatter for ' + name);
 }
