@@ -255,6 +255,9 @@ private:
     void showText(const QString &object, const std::optional<TextEncodingOption> &encoding,
                   std::function<void(std::optional<QString>)> done);
     void reloadCleanDocuments();
+    // Writes the unsaved documents whose files lie in the repository, before a commit or a
+    // switch of branch; false when one was not written (the user cancelled, or it failed).
+    bool saveRepositoryDocuments();
     void echo(const QStringList &args, const GitResult &result, bool network);
     // The commit's choice once the status read after the implicit save is in: commit what is
     // staged, ask to stage everything, or tell there is nothing.

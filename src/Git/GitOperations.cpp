@@ -29,6 +29,11 @@ void GitManager::reloadCleanDocuments()
             document->reloadFromDisk();
 }
 
+bool GitManager::saveRepositoryDocuments()
+{
+    return workspace_.saveAllImplicitly([this](const QString &path) { return relativePath(path).has_value(); });
+}
+
 QMap<QString, QString> GitManager::literalPathspecs()
 {
     // "w*" names the file "w*", not every file it matches; set against the user's own choice of
@@ -68,7 +73,10 @@ void GitManager::commit(bool amend, std::function<void(bool)> done)
         done(false);
         return;
     }
-    workspace_.saveAllImplicitly();
+    if (!saveRepositoryDocuments()) {
+        done(false);
+        return;
+    }
     QStringList args{QStringLiteral("commit")};
     if (amend)
         args << QStringLiteral("--amend");
@@ -134,7 +142,10 @@ void GitManager::checkout(const QString &branch, std::function<void(bool)> done)
         done(false);
         return;
     }
-    workspace_.saveAllImplicitly();
+    if (!saveRepositoryDocuments()) {
+        done(false);
+        return;
+    }
     // A name such as "-f" or "--orphan=x" stays a name: "switch" honours "--end-of-options"
     // ("checkout" does not) and takes nothing but a branch, never a path.
     perform(L("Git: no se pudo cambiar de rama"), {QStringLiteral("switch"), QStringLiteral("--end-of-options"), branch},

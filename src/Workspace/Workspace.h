@@ -286,11 +286,14 @@ public:
     // Saves every document with unsaved changes: local files written, remote ones uploaded,
     // untitled ones where the user chooses. Each as saveInBackground() saves it.
     void saveAll();
-    // The same before an operation that needs the files current (a commit, a checkout), except
-    // a document whose file went away and that was not edited since: writing it would put back
-    // a file Git or another program removed. Its text stays, unsaved. Every file is written
-    // when this returns.
-    void saveAllImplicitly();
+    // Before an operation that needs the files current (a commit, a checkout): writes the local
+    // documents with unsaved changes whose files `concerned` names (those of the repository;
+    // every one without it); untitled and remote documents are never asked about. A document
+    // whose file went away and that was not edited since is left out: writing it would put
+    // back a file Git or another program removed; its text stays, unsaved. Every file is
+    // written when this returns; false as soon as one is not (a question cancelled, a failed
+    // write), and the operation stops.
+    bool saveAllImplicitly(const std::function<bool(const QString &path)> &concerned = {});
     // Lets every save under way land (a long text's write on the worker, a save waiting for
     // its trimming), so that the files say what the documents' saved state says.
     void finishSavesUnderWay();

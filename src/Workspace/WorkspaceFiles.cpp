@@ -409,15 +409,20 @@ void Workspace::finishSavesUnderWay()
     }
 }
 
-void Workspace::saveAllImplicitly()
+bool Workspace::saveAllImplicitly(const std::function<bool(const QString &path)> &concerned)
 {
     // Whoever saves all implicitly needs the files written now (a commit must not find a write
     // halfway, or its temporary file), clean documents' included.
     finishSavesUnderWay();
     const auto documents = documents_;
-    for (const auto &doc : documents)
-        if (doc->isDirty() && !doc->fileGoneUnedited())
-            saveByOrigin(*doc, false);
+    for (const auto &doc : documents) {
+        const auto path = doc->fileURL();
+        if (!path || !doc->isDirty() || doc->fileGoneUnedited() || (concerned && !concerned(*path)))
+            continue;
+        if (!writeLocal(*doc, *path))
+            return false;
+    }
+    return true;
 }
 
 bool Workspace::writeLocal(EditorDocument &doc, const QString &path, bool background)

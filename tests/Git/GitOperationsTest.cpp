@@ -10,6 +10,7 @@
 
 #include "Editor/SaveOnWorker.h"
 #include "support/LongJobs.h"
+#include "support/ScriptedPanels.h"
 
 using namespace GitTesting;
 
@@ -285,6 +286,76 @@ TEST_F(GitOperations, CheckoutSavesThenReloadsCleanLocalDocuments)
     EXPECT_EQ(await([&](auto done) { git->checkout("a.txt", done); }), false);
     EXPECT_EQ(alerts.asked().at(1).title, QStringLiteral("Git: no se pudo cambiar de rama"));
     EXPECT_FALSE(alerts.asked().at(1).message.isEmpty());
+}
+
+// A switch of branch or a commit saves the documents of the repository only: an untitled
+// document is never asked for, and a file outside the repository keeps its unsaved text. A
+// question about a save answered "Cancelar" stops the operation.
+TEST_F(GitOperations, CommitAndSwitchSaveOnlyTheRepositorysDocumentsAndStopOnCancel)
+{
+    sh(root, {"branch", "other"});
+    refresh();
+    const QString outside = path("elsewhere.txt");
+    writeFile(outside, "fuera\n");
+    TestSupport::ScriptedPanels panels;
+    const struct {
+        const char *name;
+        std::function<void(std::function<void(bool)>)> run;
+        std::function<bool()> happened;
+        int questions; // after the save's: the commit asks to stage everything
+    } operations[] = {
+        {"switch", [&](auto done) { git->checkout("other", done); }, [&] { return git->branch() == QStringLiteral("other"); }, 0},
+        {"commit",
+         [&](auto done) {
+             git->setMessage("guardado");
+             git->commit(false, done);
+         },
+         [&] { return head() == QStringLiteral("guardado"); }, 1},
+    };
+    for (const auto &op : operations) {
+        SCOPED_TRACE(op.name);
+        sh(root, {"checkout", "-q", "main"});
+        refresh();
+        auto untitled = std::make_shared<EditorDocument>("sin nombre", DocOrigin::untitled(), Languages::plain(),
+                                                         std::nullopt, std::nullopt, [](std::function<void()>) {});
+        ws->add(untitled, nullptr, false);
+        untitled->storage().replace(TextRange(0, 0), "escrito ");
+        auto away = openDocument(outside, "fuera\n");
+        away->storage().replace(TextRange(0, 5), "afuera");
+        const auto inside = ws->open(root + "/a.txt");
+        ASSERT_TRUE(inside);
+        inside->storage().replace(TextRange(0, 3), "uno");
+        ASSERT_TRUE(waitUntil([&] { return untitled->isDirty() && away->isDirty() && inside->isDirty(); }));
+
+        // The repository's file changed on disk meanwhile: the save asks, and "Cancelar" stops.
+        writeFile(root + "/a.txt", "otro\n");
+        TestSupport::ScriptedAlerts alerts;
+        alerts.answer(1);
+        EXPECT_EQ(await(op.run), false);
+        ASSERT_EQ(alerts.asked().size(), 1u);
+        EXPECT_EQ(alerts.asked()[0].title, QStringLiteral("a.txt cambió en disco"));
+        EXPECT_FALSE(op.happened());
+        EXPECT_EQ(readFile(root + "/a.txt"), QByteArray("otro\n"));
+        EXPECT_TRUE(inside->isDirty());
+
+        // Replacing it: only that file is written, and the operation goes on.
+        alerts.answer(0);
+        for (int i = 0; i < op.questions; ++i)
+            alerts.answer(0);
+        EXPECT_EQ(await(op.run), true);
+        EXPECT_EQ(alerts.remaining(), 0);
+        EXPECT_TRUE(op.happened());
+        EXPECT_TRUE(panels.saved.empty()) << "no save panel for the untitled document";
+        EXPECT_TRUE(untitled->isDirty());
+        EXPECT_TRUE(away->isDirty());
+        EXPECT_EQ(readFile(outside), QByteArray("fuera\n"));
+        EXPECT_EQ(readFile(root + "/a.txt"), QByteArray("uno\n"));
+        EXPECT_FALSE(inside->isDirty());
+
+        for (const auto &doc : {untitled, away, inside})
+            ws->close(doc, nullptr, true);
+        sh(root, {"checkout", "-q", "--", "."});
+    }
 }
 
 // An open file that Git removes stays removed: its text is kept unsaved, and is not written back
