@@ -13,6 +13,7 @@
 #include "Workspace/Workspace.h"
 #include "Workspace/WorkspaceFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -325,7 +326,7 @@ void GitManager::startRefresh()
                  reads->branches = r;
                  arrived();
              });
-        read({QStringLiteral("log"), QStringLiteral("--pretty=format:%h%x09%an%x09%ar%x09%s"), QStringLiteral("-n"),
+        read({QStringLiteral("log"), QStringLiteral("--pretty=format:%h%x09%an%x09%ct%x09%s"), QStringLiteral("-n"),
               QString::number(logLength)},
              root, filters, [reads, arrived](const GitResult &r) {
                  reads->log = r;
@@ -376,7 +377,7 @@ void GitManager::applyRefresh(const GitResult &status, const GitResult &branches
         Q_EMIT changesChanged();
     if (assignIfChanged(branches_, GitStatus::parseBranches(branches.out())))
         Q_EMIT branchesChanged();
-    if (assignIfChanged(log_, GitStatus::parseLog(log.out())))
+    if (assignIfChanged(log_, GitStatus::parseLog(log.out(), QDateTime::currentSecsSinceEpoch())))
         Q_EMIT logChanged();
 
     for (const auto &document : std::vector(workspace_.documents()))

@@ -110,7 +110,44 @@ QStringList parseBranches(QStringView output)
     return names;
 }
 
-std::vector<GitCommit> parseLog(QStringView output)
+QString age(qint64 time, qint64 now)
+{
+    // git's own steps and roundings, so that the history reads as "git log" does.
+    constexpr qint64 minute = 60, hour = 60 * minute, day = 24 * hour, year = 365 * day;
+    const auto count = [](qint64 n, const char *one, const char *many) {
+        return n == 1 ? L(one) : L(many).arg(n);
+    };
+    const auto ago = [](const QString &what) { return L("hace %1").arg(what); };
+    if (time > now)
+        return L("en el futuro");
+    // A time from a hostile commit may lie anywhere: past a million years the count stops.
+    constexpr qint64 longest = 1000000 * year;
+    qint64 diff = 0;
+    if (__builtin_sub_overflow(now, time, &diff) || diff > longest)
+        diff = longest;
+    if (diff < 90)
+        return ago(count(diff, "1 segundo", "%1 segundos"));
+    if (diff < 90 * minute)
+        return ago(count((diff + minute / 2) / minute, "1 minuto", "%1 minutos"));
+    if (diff < 36 * hour)
+        return ago(count((diff + hour / 2) / hour, "1 hora", "%1 horas"));
+    if (diff < 14 * day)
+        return ago(count((diff + day / 2) / day, "1 día", "%1 días"));
+    if (diff < 70 * day)
+        return ago(count((diff + 7 * day / 2) / (7 * day), "1 semana", "%1 semanas"));
+    if (diff < year)
+        return ago(count((diff + 15 * day) / (30 * day), "1 mes", "%1 meses"));
+    if (diff < 5 * year) {
+        const qint64 months = (diff * 12 * 2 + year) / (year * 2);
+        const QString years = count(months / 12, "1 año", "%1 años");
+        if (months % 12 == 0)
+            return ago(years);
+        return L("hace %1 y %2").arg(years, count(months % 12, "1 mes", "%1 meses"));
+    }
+    return ago(count((diff + year / 2) / year, "1 año", "%1 años"));
+}
+
+std::vector<GitCommit> parseLog(QStringView output, qint64 now)
 {
     std::vector<GitCommit> commits;
     for (QStringView line : output.split(u'\n', Qt::SkipEmptyParts)) {
@@ -126,7 +163,10 @@ std::vector<GitCommit> parseLog(QStringView output)
         }
         if (count < 3)
             continue;
-        commits.push_back({fields[0].toString(), fields[1].toString(), fields[2].toString(), rest.toString()});
+        bool number = false;
+        const qint64 time = fields[2].toLongLong(&number);
+        commits.push_back({fields[0].toString(), fields[1].toString(), number ? age(time, now) : QString(),
+                           rest.toString(), number ? time : 0});
     }
     return commits;
 }

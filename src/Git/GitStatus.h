@@ -18,8 +18,9 @@
 struct GitCommit {
     QString hash;    // abbreviated
     QString author;
-    QString date;    // git's relative date, in English words
+    QString date;    // the commit's age in the interface's language, as of the read ("hace 2 horas")
     QString subject; // the first line of the message
+    qint64 time = 0; // the commit time, seconds since the epoch
     QString id() const { return hash; }
     friend bool operator==(const GitCommit &, const GitCommit &) = default;
 };
@@ -48,9 +49,13 @@ Parsed parseStatus(QByteArrayView output);
 GitBranchHeader parseBranchLine(QStringView line);
 // "branch --format=%(refname:short)": one name a line, empty lines dropped.
 QStringList parseBranches(QStringView output);
-// "log --pretty=format:%h%x09%an%x09%ar%x09%s": lines of four tab-separated fields (the
-// subject keeps any further tabs); other lines are dropped.
-std::vector<GitCommit> parseLog(QStringView output);
+// "log --pretty=format:%h%x09%an%x09%ct%x09%s": lines of four tab-separated fields (the
+// subject keeps any further tabs); other lines are dropped. Each date is the commit time's
+// age at `now` (seconds since the epoch); a time that does not read as one leaves it empty.
+std::vector<GitCommit> parseLog(QStringView output, qint64 now);
+// The age of what happened at `time` when it is `now` (both seconds since the epoch), in the
+// interface's language, as git words it: "hace 32 minutos", "hace 1 año y 2 meses".
+QString age(qint64 time, qint64 now);
 // "config --show-scope --null --get-regexp" over "filter.NAME.KEY" keys: the driver names
 // (bytes, as the configuration holds them) of the local and worktree scopes, each once, in
 // order; the user's global and system drivers are left out.

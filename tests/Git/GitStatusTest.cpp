@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Git/GitStatus.h"
 
 namespace {
@@ -62,10 +64,46 @@ TEST(GitStatus, EntriesRenamesAndRawPaths)
 TEST(GitStatus, BranchListAndHistory)
 {
     EXPECT_EQ(GitStatus::parseBranches(u"main\n\nfeature/x\n"), (QStringList{"main", "feature/x"}));
-    const auto log = GitStatus::parseLog(u"abc1234\tAna\t2 hours ago\tFix\tthe tab\nbad\tline\tonly\n\ndef5678\tBo\tnow\t\n");
+    const qint64 now = 1700000000;
+    const auto log = GitStatus::parseLog(u"abc1234\tAna\t1699992800\tFix\tthe tab\nbad\tline\tonly\n\ndef5678\tBo\tnow\t\n", now);
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], (GitCommit{"abc1234", "Ana", "2 hours ago", "Fix\tthe tab"}));
+    EXPECT_EQ(log[0], (GitCommit{"abc1234", "Ana", "hace 2 horas", "Fix\tthe tab", 1699992800}));
     EXPECT_EQ(log[1].subject, QString());
+    EXPECT_EQ(log[1].date, QString()) << "a time that is no number";
+}
+
+// A commit's age in words, with git's steps and roundings.
+TEST(GitStatus, CommitAgesInTheInterfacesLanguage)
+{
+    constexpr qint64 now = 1700000000, minute = 60, hour = 3600, day = 86400, year = 365 * day;
+    const struct {
+        qint64 ago;
+        const char *words;
+    } cases[] = {{-1, "en el futuro"},
+                 {0, "hace 0 segundos"},
+                 {1, "hace 1 segundo"},
+                 {89, "hace 89 segundos"},
+                 {90, "hace 2 minutos"},
+                 {32 * minute + 10, "hace 32 minutos"},
+                 {89 * minute + 29, "hace 89 minutos"},
+                 {90 * minute, "hace 2 horas"},
+                 {35 * hour, "hace 35 horas"},
+                 {36 * hour, "hace 2 días"},
+                 {13 * day, "hace 13 días"},
+                 {14 * day, "hace 2 semanas"},
+                 {69 * day, "hace 10 semanas"},
+                 {70 * day, "hace 2 meses"},
+                 {364 * day, "hace 12 meses"},
+                 {year, "hace 1 año"},
+                 {year + 45 * day, "hace 1 año y 1 mes"},
+                 {2 * year + 200 * day, "hace 2 años y 7 meses"},
+                 {5 * year, "hace 5 años"},
+                 {40 * year, "hace 40 años"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(GitStatus::age(now - c.ago, now), QString::fromUtf8(c.words)) << c.ago;
+    // Times no clock gives stay within the counts.
+    EXPECT_EQ(GitStatus::age(std::numeric_limits<qint64>::min(), now), QStringLiteral("hace 1000000 años"));
+    EXPECT_EQ(GitStatus::age(std::numeric_limits<qint64>::max(), now), QStringLiteral("en el futuro"));
 }
 
 TEST(GitStatus, RepositoryDriversAndSubmodules)

@@ -30,7 +30,7 @@ ZUDEZAR_FUZZ_TARGET(git_output)
             Fuzz::check(!branch.isEmpty(), "no empty branch name");
         break;
     case 3:
-        (void)GitStatus::parseLog(text);
+        (void)GitStatus::parseLog(text, 1700000000);
         break;
     case 4: {
         const QList<QByteArray> drivers = GitStatus::parseFilterDrivers(bytes);
