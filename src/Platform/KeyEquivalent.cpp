@@ -55,6 +55,10 @@ QList<QKeySequence> sequences(const QString &key, unsigned mods)
     static const QString shifted = QStringLiteral("~!@#$%^&*()_+{}|:\"<>?");
     if ((mods & shift) && key.size() == 1 && shifted.contains(key.at(0)))
         return {primary, sequence(key, mods & ~unsigned(shift))};
+    // "+" is Shift and "=" there: the chord typed without Shift, "=", stands for it too, as in
+    // most Linux programs (zooming in with Ctrl+=).
+    if (!(mods & shift) && key == QLatin1String("+"))
+        return {primary, sequence(QStringLiteral("="), mods)};
     return {primary};
 }
 

@@ -42,7 +42,8 @@ QKeySequence sequence(const QString &key, unsigned mods);
 
 // Every sequence that stands for the chord: the one above, and for a symbol typed with Shift
 // (such as "}") with Shift among the modifiers, also the sequence without Shift, which is what
-// Qt's X11 key mapper makes of the same keys (it counts the Shift as spent on the symbol).
+// Qt's X11 key mapper makes of the same keys (it counts the Shift as spent on the symbol); for
+// "+" without Shift, also "=", the same key on the US layout without the Shift.
 QList<QKeySequence> sequences(const QString &key, unsigned mods);
 
 // The printed form: the sequence in the platform's native text ("Ctrl+Shift+T", "F2",

@@ -127,7 +127,7 @@ TEST(KeyEquivalent, SpecLabelsBecomeLinuxSequences)
     using KeyEquivalent::sequences;
     EXPECT_EQ(sequences("}", KeyEquivalent::command | KeyEquivalent::shift),
               (QList<QKeySequence>{QKeySequence("Ctrl+Shift+}"), QKeySequence("Ctrl+}")}));
-    EXPECT_EQ(sequences("+", KeyEquivalent::command), QList<QKeySequence>{QKeySequence("Ctrl++")});
+    EXPECT_EQ(sequences("+", KeyEquivalent::command), (QList<QKeySequence>{QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}));
     EXPECT_EQ(sequences("\\", KeyEquivalent::command | KeyEquivalent::shift), QList<QKeySequence>{QKeySequence("Ctrl+Shift+\\")});
     EXPECT_EQ(sequences("`", KeyEquivalent::control | KeyEquivalent::shift), QList<QKeySequence>{QKeySequence("Meta+Shift+`")});
     EXPECT_TRUE(KeyEquivalent::label({}, KeyEquivalent::command).isEmpty());
@@ -150,7 +150,7 @@ TEST_F(CommandRegistryTest, NoTwoChordsAreEqual)
         EXPECT_FALSE(seen.contains(text)) << text.toStdString();
         seen.insert(text);
     }
-    EXPECT_EQ(seen.size(), 78 + 2 + 10) << "two commands also bind the X11 form of their key";
+    EXPECT_EQ(seen.size(), 78 + 3 + 10) << "three commands also bind another form of their key";
 }
 
 // Each shared rule, in the three situations that tell them apart, with every hook filled.

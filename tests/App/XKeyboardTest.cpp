@@ -92,6 +92,7 @@ TEST_F(XKeyboardOnTheServer, DISABLED_Keys)
     EXPECT_TRUE(press({"key", "ctrl+shift+braceleft"}, [&] { return pane(0).activeID() == second; }))
         << "Ctrl+Shift+{ runs \"Pestaña anterior\"";
     EXPECT_TRUE(press({"key", "ctrl+plus"}, [&] { return prefs.fontSize() == 14; })) << "Ctrl++ (Shift and =)";
+    EXPECT_TRUE(press({"key", "ctrl+equal"}, [&] { return prefs.fontSize() == 15; })) << "Ctrl+= zooms in too";
     EXPECT_TRUE(press({"key", "super+shift+grave"}, [&] { return terminals == 1; })) << "Meta+Shift+`";
 
     // The keys typed into the editor that is shown and focused again.
