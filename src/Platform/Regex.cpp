@@ -10,25 +10,28 @@ namespace {
 
 const UChar *units(QStringView text) { return reinterpret_cast<const UChar *>(text.utf16()); }
 
+std::atomic<int> testTimeLimit{0};
+
 }
 
-std::optional<Regex> Regex::compile(const QString &pattern, bool caseSensitive)
+std::optional<Regex> Regex::compile(const QString &pattern, bool caseSensitive, Source source)
 {
     if (pattern.size() > INT_MAX)
         return std::nullopt;
-    const icu::UnicodeString source(units(pattern), int32_t(pattern.size()));
+    const icu::UnicodeString text(units(pattern), int32_t(pattern.size()));
     uint32_t flags = UREGEX_MULTILINE;
     if (!caseSensitive)
         flags |= UREGEX_CASE_INSENSITIVE;
     UParseError where;
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(source, flags, where, status));
+    std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(text, flags, where, status));
     if (U_FAILURE(status) || !compiled)
         return std::nullopt;
     Regex regex;
     regex.compiled_ = std::move(compiled);
     regex.text_ = pattern;
     regex.caseSensitive_ = caseSensitive;
+    regex.source_ = source;
     return regex;
 }
 
@@ -62,14 +65,40 @@ QString Regex::wholeWord(const QString &pattern)
     return QStringLiteral("(?<![\\p{L}\\p{N}_])(?:") + pattern + QStringLiteral(")(?![\\p{L}\\p{N}_])");
 }
 
+void RegexMatcher::setTimeLimitForTesting(int steps)
+{
+    testTimeLimit = steps;
+}
+
 RegexMatcher::RegexMatcher(const Regex &regex) : pattern_(regex.compiled_), input_(std::make_unique<icu::UnicodeString>())
 {
     UErrorCode status = U_ZERO_ERROR;
     matcher_.reset(pattern_->matcher(status));
     if (U_FAILURE(status) || !matcher_)
         std::abort(); // only out of memory gets here
-    matcher_->setTimeLimit(timeLimit, status);
     matcher_->setStackLimit(stackLimit, status);
+    if (regex.source_ == Regex::Source::literal)
+        return;
+    // ICU's own limit counts every step since the last reset, so a walk over a long text's
+    // matches would run out of it however quick each match is: the steps are counted here instead,
+    // from the start of each search.
+    const int forTesting = testTimeLimit;
+    limit_ = forTesting > 0 ? forTesting : timeLimit;
+    const auto step = [](const void *context, int32_t steps) -> UBool {
+        auto *self = static_cast<RegexMatcher *>(const_cast<void *>(context));
+        self->steps_ = steps;
+        if (steps - self->searchStart_ < self->limit_)
+            return true;
+        self->timedOut_ = true;
+        return false;
+    };
+    matcher_->setMatchCallback(+step, this, status);
+}
+
+void RegexMatcher::startSearch()
+{
+    searchStart_ = steps_;
+    timedOut_ = false;
 }
 
 RegexMatcher::~RegexMatcher() = default;
@@ -92,6 +121,7 @@ void RegexMatcher::reset(QStringView text, qint64 start, qint64 end)
     matcher_->reset(*input_);
     base_ = start;
     match_ = {};
+    steps_ = searchStart_ = 0; // the engine's count starts again
 }
 
 void RegexMatcher::reset(UText *text, qint64 base)
@@ -99,6 +129,7 @@ void RegexMatcher::reset(UText *text, qint64 base)
     matcher_->reset(text);
     base_ = base;
     match_ = {};
+    steps_ = searchStart_ = 0;
 }
 
 void RegexMatcher::setStop(const std::atomic<bool> *stop)
@@ -114,7 +145,7 @@ void RegexMatcher::setStop(const std::atomic<bool> *stop)
 
 RegexMatcher::Status RegexMatcher::result(bool found, int error)
 {
-    if (error == U_REGEX_TIME_OUT || error == U_REGEX_STACK_OVERFLOW)
+    if (error == U_REGEX_TIME_OUT || error == U_REGEX_STACK_OVERFLOW || (error == U_REGEX_STOPPED_BY_CALLER && timedOut_))
         return Status::timedOut;
     if (!found || U_FAILURE(UErrorCode(error)))
         return Status::none;
@@ -130,6 +161,7 @@ RegexMatcher::Status RegexMatcher::findNext()
     // ICU asks the stop only where a match was not found: a text dense with matches is asked here.
     if (stop_ && stop_->load(std::memory_order_relaxed))
         return Status::none;
+    startSearch();
     UErrorCode status = U_ZERO_ERROR;
     const bool found = matcher_->find(status);
     return result(found, status);
@@ -137,6 +169,7 @@ RegexMatcher::Status RegexMatcher::findNext()
 
 RegexMatcher::Status RegexMatcher::lookingAt()
 {
+    startSearch();
     UErrorCode status = U_ZERO_ERROR;
     const bool found = matcher_->lookingAt(status);
     return result(found, status);

@@ -5,8 +5,11 @@
 // unless asked for. Matching inside a range treats the range's ends as the text's ends for
 // anchors and look-around.
 //
-// Every matcher has a time limit and a limit on its backtracking memory, so a pathological
-// expression ends in `timedOut` instead of freezing the caller.
+// Every matcher has a limit on its backtracking memory, and a matcher of an expression the user
+// wrote a time limit on each search, so a pathological expression ends in `timedOut` instead of
+// freezing the caller. The limit bounds one match, never a walk over all of them: replacing every
+// match of a long text takes as long as the text needs. A typed literal (escaped, perhaps as a
+// whole word) matches in time linear in the text and has no time limit.
 //
 // A Regex may be shared between threads; a RegexMatcher belongs to one thread.
 #include <QString>
@@ -28,11 +31,17 @@ U_NAMESPACE_END
 class Regex
 {
 public:
+    // Where a pattern comes from: an expression the user wrote, or text to find as it stands
+    // (`escaped`, perhaps then `wholeWord`), which needs no time limit.
+    enum class Source { expression, literal };
+
     // None when the pattern does not compile (or is too long for the engine).
-    static std::optional<Regex> compile(const QString &pattern, bool caseSensitive);
+    static std::optional<Regex> compile(const QString &pattern, bool caseSensitive,
+                                        Source source = Source::expression);
 
     const QString &pattern() const { return text_; }
     bool caseSensitive() const { return caseSensitive_; }
+    Source source() const { return source_; }
 
     // `literal` as a pattern that matches exactly it: a backslash before each of
     // \ * ? + [ ( ) { } ^ $ | . /
@@ -49,6 +58,7 @@ private:
     std::shared_ptr<const icu::RegexPattern> compiled_;
     QString text_;
     bool caseSensitive_ = false;
+    Source source_ = Source::expression;
 };
 
 // A match: UTF-16 offsets into the text given to the matcher.
@@ -63,10 +73,13 @@ class RegexMatcher
 {
 public:
     enum class Status { found, none, timedOut };
-    // Engine steps a single search may take (a few seconds at most on a slow machine) and the
-    // bytes its backtracking may hold.
+    // Engine steps (10,000 saved states each) one search of an expression may take, from where
+    // the search begins to the match it answers (a few seconds at most on a slow machine), and
+    // the bytes its backtracking may hold.
     static constexpr int timeLimit = 2000;
     static constexpr int stackLimit = 64 << 20;
+    // Tests make the time limit small; 0 puts back `timeLimit`.
+    static void setTimeLimitForTesting(int steps);
 
     explicit RegexMatcher(const Regex &regex);
     ~RegexMatcher();
@@ -107,10 +120,18 @@ public:
 
 private:
     Status result(bool found, int error);
+    // Starts the time limit of one search.
+    void startSearch();
     std::shared_ptr<const icu::RegexPattern> pattern_;
     std::unique_ptr<icu::RegexMatcher> matcher_;
     std::unique_ptr<icu::UnicodeString> input_;
     RegexMatch match_;
     qint64 base_ = 0; // where the text searched begins in the caller's text
     const std::atomic<bool> *stop_ = nullptr;
+    // The engine counts steps from its last reset on; a search may take `limit_` of them from
+    // `searchStart_` (0: no limit). `steps_` is the count the engine last reported.
+    int limit_ = 0;
+    int steps_ = 0;
+    int searchStart_ = 0;
+    bool timedOut_ = false;
 };

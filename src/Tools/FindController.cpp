@@ -184,7 +184,7 @@ std::optional<Regex> FindController::regex()
     QString pattern = useRegex_ ? query_ : Regex::escaped(extended_ ? unescapeExtended(query_) : query_);
     if (wholeWord_)
         pattern = Regex::wholeWord(pattern);
-    auto compiled = Regex::compile(pattern, caseSensitive_);
+    auto compiled = Regex::compile(pattern, caseSensitive_, useRegex_ ? Regex::Source::expression : Regex::Source::literal);
     setError(compiled ? std::nullopt : std::optional<QString>(L("Expresión regular no válida")));
     return compiled;
 }

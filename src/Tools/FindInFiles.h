@@ -69,7 +69,10 @@ struct SearchQuery {
     bool useRegex = false;
     // The query escaped unless it is an expression, then wrapped for whole words.
     QString pattern() const;
-    std::optional<Regex> compile() const { return Regex::compile(pattern(), caseSensitive); }
+    std::optional<Regex> compile() const
+    {
+        return Regex::compile(pattern(), caseSensitive, useRegex ? Regex::Source::expression : Regex::Source::literal);
+    }
 };
 
 class FindInFiles : public QObject

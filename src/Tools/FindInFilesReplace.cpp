@@ -187,13 +187,13 @@ void FindInFiles::replaceOnDisk(const Regex &regex, const QString &templ, const 
     setRunning(true);
     setSummary(L("Reemplazando…"));
     replacePool().async([model = QPointer<FindInFiles>(this), run = currentRun_, pattern = regex.pattern(),
-                         caseSensitive = regex.caseSensitive(), templ, paths, changed, failures,
+                         caseSensitive = regex.caseSensitive(), source = regex.source(), templ, paths, changed, failures,
                          codec = TextCodec::Settings::from(preferences_), cancelled = cancelled_,
                          writeError = writeError, roots = resultsRoots_,
                          recordFolder = recordFolder ? recordFolder() : AppPaths::support()]() mutable {
         // Kept until the last file is done: a run cut short is told at the next start.
         ReplaceRecord record(recordFolder);
-        const auto compiled = Regex::compile(pattern, caseSensitive);
+        const auto compiled = Regex::compile(pattern, caseSensitive, source);
         RegexMatcher matcher(*compiled);
         // Files are written only inside the folders searched: a link may lead elsewhere now.
         std::optional<std::vector<std::string>> inside;

@@ -37,6 +37,7 @@ struct FindInFiles::Walk {
     QStringList roots;
     QString pattern;
     bool caseSensitive = false;
+    Regex::Source source = Regex::Source::expression;
     // The query's bytes when a file of plain ASCII can be tested without decoding: a literal
     // query of ASCII without NUL or line breaks.
     std::optional<QByteArray> literal;
@@ -87,6 +88,7 @@ void FindInFiles::startWalk(const QStringList &roots, const Regex &regex)
     walk.roots = roots;
     walk.pattern = regex.pattern();
     walk.caseSensitive = regex.caseSensitive();
+    walk.source = regex.source();
     const SearchQuery &query = *resultsQuery_;
     if (!query.useRegex && !query.query.contains(u'\n') && !query.query.contains(u'\r')) {
         const QByteArray latin = query.query.toLatin1();
@@ -267,7 +269,7 @@ struct FindInFiles::Reader {
 
 void FindInFiles::Walk::operator()()
 {
-    const auto regex = Regex::compile(pattern, caseSensitive);
+    const auto regex = Regex::compile(pattern, caseSensitive, source);
     if (!regex)
         return;
     auto includes = compiled(include);

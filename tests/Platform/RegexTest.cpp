@@ -188,4 +188,58 @@ TEST(Regex, PathologicalExpressionsTimeOut)
     EXPECT_EQ(status, Status::timedOut);
 }
 
+// The time limit made small for one test.
+struct SmallTimeLimit {
+    explicit SmallTimeLimit(int steps) { RegexMatcher::setTimeLimitForTesting(steps); }
+    ~SmallTimeLimit() { RegexMatcher::setTimeLimitForTesting(0); }
+};
+
+TEST(Regex, TheTimeLimitBoundsOneSearchNotAWalkOverAllMatches)
+{
+    const SmallTimeLimit limit(2);
+    // Each match costs a few saved states; all of them together far more than the limit.
+    QString text;
+    for (int i = 0; i < 100000; ++i)
+        text += QStringLiteral("xz yz ");
+    const auto regex = Regex::compile(QStringLiteral("(x|y)z"), true);
+    ASSERT_TRUE(regex);
+    RegexMatcher matcher(*regex);
+    matcher.reset(text);
+    qint64 found = 0;
+    Status status;
+    while ((status = matcher.findNext()) == Status::found)
+        ++found;
+    EXPECT_EQ(status, Status::none);
+    EXPECT_EQ(found, 200000);
+
+    matcher.reset(text);
+    qint64 count = 0;
+    const auto replaced = matcher.replaceAll(QStringLiteral("<$1>"), &count, &status);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(count, 200000);
+    EXPECT_EQ(replaced->left(12), QStringLiteral("<x> <y> <x> "));
+
+    // One search that passes the limit still ends in a time-out, after matches that did not.
+    const QString slow = QStringLiteral("xz ") + QString(40, QLatin1Char('a')) + QLatin1Char('!');
+    const auto pathological = Regex::compile(QStringLiteral("xz|(a+)+$"), true);
+    RegexMatcher stuck(*pathological);
+    stuck.reset(slow);
+    EXPECT_EQ(stuck.findNext(), Status::found);
+    EXPECT_EQ(stuck.findNext(), Status::timedOut);
+}
+
+TEST(Regex, ALiteralHasNoTimeLimit)
+{
+    const SmallTimeLimit limit(1);
+    // Case folding makes every "a" a place to try the literal: one long search, no match.
+    const QString text = QString(4 << 20, QLatin1Char('a'));
+    for (const auto source : {Regex::Source::expression, Regex::Source::literal}) {
+        const auto regex = Regex::compile(Regex::wholeWord(Regex::escaped(u"ab")), false, source);
+        ASSERT_TRUE(regex);
+        RegexMatcher matcher(*regex);
+        matcher.reset(text);
+        EXPECT_EQ(matcher.findNext(), source == Regex::Source::literal ? Status::none : Status::timedOut);
+    }
+}
+
 }

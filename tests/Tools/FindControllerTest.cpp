@@ -426,6 +426,26 @@ TEST_F(FindControllerTest, ReplaceAllIsOneUndoStepWithACountToast)
     EXPECT_EQ(beeps.count(), 1);
 }
 
+TEST_F(FindControllerTest, ATypedWordIsReplacedWhateverTheExpressionTimeLimit)
+{
+    // With the limit at its smallest, one search through a long run of near misses passes it as
+    // an expression; the same word typed as text is replaced all the same.
+    RegexMatcher::setTimeLimitForTesting(1);
+    const QString text = QString(200000, QLatin1Char('a')) + QStringLiteral(" alpha");
+    auto doc = open(text);
+    configure(QStringLiteral("alpha"), word | regex);
+    find.setReplacement(QStringLiteral("beta"));
+    EXPECT_EQ(find.replaceAll(), 0);
+    EXPECT_EQ(find.error(), QStringLiteral("La expresión regular tarda demasiado"));
+    EXPECT_EQ(doc->text(), text);
+
+    configure(QStringLiteral("alpha"), word);
+    EXPECT_EQ(find.replaceAll(), 1);
+    EXPECT_EQ(doc->text(), QString(200000, QLatin1Char('a')) + QStringLiteral(" beta"));
+    EXPECT_EQ(find.error(), std::nullopt);
+    RegexMatcher::setTimeLimitForTesting(0);
+}
+
 TEST_F(FindControllerTest, ReplaceAllInAReadOnlyDocumentChangesAndReportsNothing)
 {
     auto doc = open(QStringLiteral("a a a"));
