@@ -14,19 +14,10 @@
 
 namespace {
 
-bool startsBefore(const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; }
-
-// The document's collapsed regions sorted by where they start (it keeps them in fold order):
-// its list itself when it is in that order already ("Plegar todo" folds millions, in order,
-// and every paint asks), else a sorted copy made in `scratch`.
-const std::vector<FoldRegion> &byStart(const EditorDocument &document, std::vector<FoldRegion> &scratch)
+// The first collapsed region (of a list by start) that starts at `offset` or later.
+std::vector<FoldRegion>::const_iterator firstFrom(const std::vector<FoldRegion> &folded, qint64 offset)
 {
-    const std::vector<FoldRegion> &folded = document.folded();
-    if (document.foldedInOrder())
-        return folded;
-    scratch = folded;
-    std::stable_sort(scratch.begin(), scratch.end(), startsBefore);
-    return scratch;
+    return std::lower_bound(folded.begin(), folded.end(), offset, [](const FoldRegion &f, qint64 o) { return f.hideStart < o; });
 }
 
 } // namespace
@@ -80,8 +71,7 @@ HiddenText CodeLayoutManager::hiddenText() const
 {
     if (!document_ || document_->folded().empty())
         return {};
-    std::vector<FoldRegion> scratch;
-    return hiddenText(byStart(*document_, scratch), document_->lines(), document_->storage().length());
+    return hiddenText(document_->folded(), document_->lines(), document_->storage().length());
 }
 
 HiddenText CodeLayoutManager::hiddenText(const std::vector<FoldRegion> &byStart, const LineIndex &lines, qint64 length)
@@ -161,11 +151,8 @@ std::optional<FoldRegion> CodeLayoutManager::placeholderAt(const QPointF &point,
     const LineIndex &lines = document_->lines();
     const qint64 n = document_->storage().length();
     // Only the regions whose headers are on screen, out of perhaps millions.
-    std::vector<FoldRegion> scratch;
-    const std::vector<FoldRegion> &folded = byStart(*document_, scratch);
-    const qint64 shownFrom = lines.start(vis.front().line);
-    auto first = std::lower_bound(folded.begin(), folded.end(), shownFrom, [](const FoldRegion &f, qint64 o) { return f.hideStart < o; });
-    for (auto it = first; it != folded.end(); ++it) {
+    const std::vector<FoldRegion> &folded = document_->folded();
+    for (auto it = firstFrom(folded, lines.start(vis.front().line)); it != folded.end(); ++it) {
         const FoldRegion &f = *it;
         if (f.hideStart < 0 || f.hideStart > n)
             continue;
@@ -186,8 +173,8 @@ void CodeLayoutManager::drawPlaceholders(const BaseTextView &view, QPainter &pai
 {
     if (!document_ || document_->folded().empty())
         return;
-    std::vector<FoldRegion> scratch;
-    const std::vector<FoldRegion> &folded = byStart(*document_, scratch);
+    // The document keeps them by start: each line on screen finds its own by a search.
+    const std::vector<FoldRegion> &folded = document_->folded();
     const LineIndex &lines = document_->lines();
     const qint64 n = document_->storage().length();
     QFont font = QApplication::font();
@@ -204,8 +191,7 @@ void CodeLayoutManager::drawPlaceholders(const BaseTextView &view, QPainter &pai
         const TextRange line = lines.range(v.line, n);
         if (line.end() == 0)
             continue; // an empty first line has no room for one
-        auto it = std::lower_bound(folded.begin(), folded.end(), line.location,
-                                   [](const FoldRegion &f, qint64 o) { return f.hideStart < o; });
+        const auto it = firstFrom(folded, line.location);
         if (it == folded.end() || it->hideStart > line.end())
             continue;
         const auto rect = placeholderIn(view, v, line.end());

@@ -361,7 +361,6 @@ void EditorDocument::setText(const QString &text, bool resetUndo)
     goneAtChange_ = -1;
     setDirty(false);
     folded_.clear();
-    foldedInOrder_ = true;
     ++foldedVersion_;
     highlighter_->invalidate();
 }
@@ -552,15 +551,29 @@ void EditorDocument::changeFolded(const std::function<void(std::vector<FoldRegio
 {
     settleFolds();
     change(folded_);
-    foldedInOrder_ = std::is_sorted(folded_.begin(), folded_.end(),
-                                    [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; });
+    const auto byStart = [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; };
+    if (!std::is_sorted(folded_.begin(), folded_.end(), byStart))
+        std::stable_sort(folded_.begin(), folded_.end(), byStart);
     ++foldedVersion_;
+}
+
+void EditorDocument::foldIn(std::vector<FoldRegion> &folded, const FoldRegion &region)
+{
+    const auto startsBefore = [](const FoldRegion &f, qint64 start) { return f.hideStart < start; };
+    // What `region` contains starts within it: only those are looked at.
+    const auto first = std::lower_bound(folded.begin(), folded.end(), qint64(region.hideStart), startsBefore);
+    auto last = first;
+    while (last != folded.end() && last->hideStart <= region.hideEnd)
+        ++last;
+    const auto kept = std::remove_if(first, last, [&](const FoldRegion &f) { return region.contains(f); });
+    const auto after = folded.erase(kept, last);
+    const auto at = std::upper_bound(folded.begin(), after, qint64(region.hideStart),
+                                     [](qint64 start, const FoldRegion &f) { return start < f.hideStart; });
+    folded.insert(at, region);
 }
 
 bool EditorDocument::isFolded(const FoldRegion &region) const
 {
-    if (!foldedInOrder_)
-        return std::find(folded_.begin(), folded_.end(), region) != folded_.end();
     auto it = std::lower_bound(folded_.begin(), folded_.end(), region.hideStart,
                                [](const FoldRegion &f, qint64 start) { return f.hideStart < start; });
     for (; it != folded_.end() && it->hideStart == region.hideStart; ++it)

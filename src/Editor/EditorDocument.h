@@ -189,6 +189,8 @@ public:
     void noteUnsavedChange();
     // The text matches the file or server copy: savedChangeCount takes changeCount, clean.
     void markSaved();
+    // The collapsed regions, always by start (at one start in the order they were folded), so
+    // a paint or a look-up finds those of a screen by a search among millions.
     const std::vector<FoldRegion> &folded() const { return folded_; }
     // Settles the pending change of the folds first, so this one comes after it.
     void setFolded(std::vector<FoldRegion> folded);
@@ -198,11 +200,13 @@ public:
     void setPendingFolds(std::function<void()> settle);
     void settleFolds();
     // Changes the collapsed folds in place (after settling a pending change): one region folded
-    // or unfolded among the millions "Plegar todo" leaves copies none of the others.
+    // or unfolded among the millions "Plegar todo" leaves copies none of the others. A change
+    // that leaves them out of order has them sorted again (a change that keeps the order, as
+    // foldIn does, costs no sort).
     void changeFolded(const std::function<void(std::vector<FoldRegion> &)> &change);
-    // Whether folded() comes in order of the regions' starts, as "Plegar todo" leaves millions
-    // of them: then a region is found by a search instead of a walk of them all.
-    bool foldedInOrder() const { return foldedInOrder_; }
+    // Folds `region` into a list by start: the regions it contains go, and it takes its place
+    // after those that start where it does.
+    static void foldIn(std::vector<FoldRegion> &folded, const FoldRegion &region);
     bool isFolded(const FoldRegion &region) const;
     // Changes whenever folded() does: what is worked out from millions of folds is kept by it.
     quint64 foldedVersion() const { return foldedVersion_; }
@@ -434,7 +438,6 @@ private:
     std::vector<FoldRegion> folded_;
     std::function<void()> pendingFolds_;
     quint64 foldedVersion_ = 0;
-    bool foldedInOrder_ = true;
     TextRanges searchHighlights_;
     std::map<QUuid, EditObserver> editObservers_;
     qint64 changeCount_ = 0;

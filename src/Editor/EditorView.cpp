@@ -330,17 +330,6 @@ void EditorView::setFolded(std::vector<FoldRegion> folded)
     postFoldsChanged();
 }
 
-namespace {
-
-// Every region of `folded` that `region` contains goes, and `region` comes last.
-void foldInto(std::vector<FoldRegion> &folded, const FoldRegion &region)
-{
-    folded.erase(std::remove_if(folded.begin(), folded.end(), [&](const FoldRegion &f) { return region.contains(f); }), folded.end());
-    folded.push_back(region);
-}
-
-} // namespace
-
 std::vector<FoldRegion> EditorView::regionsToFold(const std::vector<FoldRegion> &regions, std::optional<int> level)
 {
     return FoldAllJob::regionsToFold(regions, level);
@@ -364,7 +353,7 @@ void EditorView::foldCurrent()
     }
     if (document_->isFolded(*best))
         return;
-    document_->changeFolded([&](std::vector<FoldRegion> &folded) { foldInto(folded, *best); });
+    document_->changeFolded([&](std::vector<FoldRegion> &folded) { EditorDocument::foldIn(folded, *best); });
     postFoldsChanged();
 }
 
@@ -458,7 +447,7 @@ void EditorView::toggleFold(qint64 line)
         if (folded)
             list.erase(std::find(list.begin(), list.end(), *region));
         else
-            foldInto(list, *region);
+            EditorDocument::foldIn(list, *region);
     });
     postFoldsChanged();
 }

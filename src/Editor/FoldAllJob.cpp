@@ -72,14 +72,10 @@ struct FoldAllJob::State {
         std::vector<FoldRegion> regions;
         SyntaxHighlighter::foldsOf(source, lines, regions);
         choose(regions, level, length);
-        HiddenText hidden;
-        if (std::is_sorted(regions.begin(), regions.end(), foldStartsBefore)) {
-            hidden = CodeLayoutManager::hiddenText(regions, lines, length);
-        } else {
-            std::vector<FoldRegion> byStart = regions;
-            std::stable_sort(byStart.begin(), byStart.end(), foldStartsBefore);
-            hidden = CodeLayoutManager::hiddenText(byStart, lines, length);
-        }
+        // The document keeps its list by start: sorted here, it lands without a sort.
+        if (!std::is_sorted(regions.begin(), regions.end(), foldStartsBefore))
+            std::stable_sort(regions.begin(), regions.end(), foldStartsBefore);
+        HiddenText hidden = CodeLayoutManager::hiddenText(regions, lines, length);
         // The copies go here, not on the main thread.
         source = {};
         std::lock_guard lock(mutex);

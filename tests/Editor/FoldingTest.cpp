@@ -2,7 +2,10 @@
 // document follows the document's folds.
 #include <gtest/gtest.h>
 
+#include <QMouseEvent>
 #include <QScopeGuard>
+
+#include <set>
 
 #include "Editor/FoldAllJob.h"
 #include "EditorViewFixture.h"
@@ -134,11 +137,54 @@ TEST(Folding, ARegionIsFoundAmongTheCollapsedOnesInAnyOrder)
     };
     for (const auto &list : lists) {
         doc->setFolded(list);
-        EXPECT_EQ(doc->foldedInOrder(), list.front().hideStart == 0);
+        EXPECT_TRUE(std::is_sorted(doc->folded().begin(), doc->folded().end(),
+                                   [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; }))
+            << "kept by start";
         for (const FoldRegion &r : list)
             EXPECT_TRUE(doc->isFolded(r)) << r.hideStart << "-" << r.hideEnd;
         for (const FoldRegion r : {FoldRegion{3, 10}, FoldRegion{1, 5}, FoldRegion{30, 40}})
             EXPECT_FALSE(doc->isFolded(r)) << r.hideStart << "-" << r.hideEnd;
+    }
+}
+
+TEST(Folding, FoldMarksClickedInAnyOrderKeepTheListByStartAndDrawEachPlaceholder)
+{
+    QString text;
+    for (int i = 0; i < 12; ++i)
+        text += QStringLiteral("function f%1() {\n  a();\n}\n").arg(i);
+    Editor e(text, Languages::javascript(), QSize(800, 900));
+    GutterView *g = e.view->gutter();
+    const auto rowY = [&](qint64 line) { return e.text().rowRect(e.doc->lines().start(line)).center().y(); };
+    const auto click = [&](qint64 header) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(g->thickness() - 4, rowY(header)),
+                          g->mapToGlobal(QPointF(g->thickness() - 4, rowY(header))), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g, &press);
+        flushEvents();
+    };
+    // Function i starts on line 3i; the marks clicked out of order, one twice (folded again last).
+    const int order[] = {9, 2, 11, 0, 5, 2, 7, 2, 4};
+    std::set<int> shut;
+    for (const int f : order) {
+        click(3 * f);
+        if (!shut.erase(f))
+            shut.insert(f);
+        const std::vector<FoldRegion> &folded = e.doc->folded();
+        ASSERT_EQ(folded.size(), shut.size()) << "after function " << f;
+        EXPECT_TRUE(std::is_sorted(folded.begin(), folded.end(),
+                                   [](const FoldRegion &a, const FoldRegion &b) { return a.hideStart < b.hideStart; }))
+            << "after function " << f;
+        // Each header shows a placeholder exactly when its region is collapsed.
+        const QImage screen = e.paint();
+        for (int i = 0; i < 12; ++i) {
+            const auto region = e.doc->highlighter().fold(3 * i);
+            ASSERT_TRUE(region.has_value());
+            EXPECT_EQ(e.doc->isFolded(*region), shut.contains(i)) << i;
+            const auto rect = e.view->layoutManager().placeholderRect(*region, e.text());
+            ASSERT_TRUE(rect.has_value()) << i;
+            const QColor background = QColor(screen.pixel(screen.width() - 4, int(rect->center().y())));
+            EXPECT_EQ(QColor(screen.pixel(int(rect->left() + 2), int(rect->center().y()))) != background, shut.contains(i))
+                << "function " << i << " after function " << f;
+        }
     }
 }
 
