@@ -298,22 +298,46 @@ QRectF EditorView::rectFor(qint64 location) const
     return textView_->rowRect(std::clamp<qint64>(location, 0, length - 1));
 }
 
-TextRange EditorView::visibleCharRange(qreal margin) const
+TextRanges EditorView::visibleCharRanges(qreal margin) const
 {
     const auto vis = textView_->visibleLines();
     if (vis.empty())
-        return TextRange(0, 0);
+        return {};
     const LineIndex &lines = document_->lines();
     const qint64 length = document_->storage().length();
     const qint64 extra = qint64(std::ceil(textView_->viewport()->height() * margin / textView_->lineHeight()));
-    const qint64 first = textView_->lineAtVisibleIndex(std::max<qint64>(0, textView_->visibleIndexOf(vis.front().line) - extra));
-    const qint64 last = textView_->lineAtVisibleIndex(textView_->visibleIndexOf(vis.back().line) + extra);
-    qint64 start = lines.start(first);
-    qint64 end = last + 1 < lines.count() ? lines.start(last + 1) : length;
-    // Whole lines, but never a whole megabyte line: only around what the screen shows of it.
-    start = std::max(start, vis.front().start - longLineMargin);
-    end = std::min(end, vis.back().start + vis.back().length + 1 + longLineMargin);
-    return TextRange::fromBounds(start, std::max(start, std::min(end, length)));
+    const qint64 firstIndex = std::max<qint64>(0, textView_->visibleIndexOf(vis.front().line) - extra);
+    const qint64 lastIndex = textView_->visibleIndexOf(vis.back().line) + extra;
+    TextRanges out;
+    const auto add = [&](qint64 start, qint64 end) {
+        start = std::clamp<qint64>(start, 0, length);
+        end = std::clamp<qint64>(end, start, length);
+        if (!out.isEmpty() && out.back().end() >= start)
+            out.back() = TextRange::fromBounds(out.back().location, std::max(out.back().end(), end));
+        else if (end > start || out.isEmpty())
+            out.append(TextRange::fromBounds(start, end));
+    };
+    size_t v = 0;
+    qint64 previous = -1;
+    for (qint64 index = firstIndex; index <= lastIndex; ++index) {
+        const qint64 line = textView_->lineAtVisibleIndex(index);
+        if (line <= previous)
+            break; // past the last line
+        previous = line;
+        const qint64 start = lines.start(line);
+        // With its line feed, so that ranges of lines one after another meet.
+        const qint64 end = line + 1 < lines.count() ? lines.start(line + 1) : length;
+        while (v < vis.size() && vis[v].line < line)
+            ++v;
+        if (v == vis.size() || vis[v].line != line) {
+            add(start, std::min(end, start + longLineMargin));
+            continue;
+        }
+        // Never a whole megabyte line: only around each piece the screen shows of it.
+        for (; v < vis.size() && vis[v].line == line; ++v)
+            add(std::max(start, vis[v].start - longLineMargin), std::min(end, vis[v].start + vis[v].length + 1 + longLineMargin));
+    }
+    return out;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -503,17 +527,26 @@ void EditorView::scheduleRefresh()
 void EditorView::refreshVisible()
 {
     SyntaxHighlighter &highlighter = document_->highlighter();
-    const TextRange shown = visibleCharRange(0.5);
+    const TextRanges shown = visibleCharRanges(0.5);
     // A scan running from the top hands its tokens over once it has passed what is shown.
-    highlighter.setVisibleEnd(shown.end());
-    if (appliedVersion_ == highlighter.version() && appliedRange_.intersection(shown) == shown) {
+    highlighter.setVisibleEnd(shown.isEmpty() ? 0 : shown.back().end());
+    // Each range shown lies within one of those coloured (they are made by the same rule with
+    // a wider margin).
+    const auto coloured = [&](const TextRange &s) {
+        const auto it = std::partition_point(appliedRanges_.begin(), appliedRanges_.end(),
+                                             [&](const TextRange &a) { return a.end() < s.end(); });
+        return it != appliedRanges_.end() && it->location <= s.location;
+    };
+    if (appliedVersion_ == highlighter.version() && std::all_of(shown.begin(), shown.end(), coloured)) {
         refreshDecorations();
         return;
     }
-    const TextRange range = visibleCharRange(1.5);
+    const TextRanges ranges = visibleCharRanges(1.5);
     const qint64 length = document_->storage().length();
-    const TextRange x = range.intersection(TextRange(0, length));
-    if (x.length >= 1) {
+    for (const TextRange &range : ranges) {
+        const TextRange x = range.intersection(TextRange(0, length));
+        if (x.length < 1)
+            continue;
         // Tokens of an older text (between an edit and the next scan) are read only where they
         // start inside the current text, and cut at its end.
         const EditorTheme &theme = textView_->theme();
@@ -531,7 +564,7 @@ void EditorView::refreshVisible()
         }
         textView_->setTemporaryAttributes(TemporaryAttribute::Foreground, x, runs);
     }
-    appliedRange_ = range;
+    appliedRanges_ = ranges;
     appliedVersion_ = highlighter.version();
     refreshDecorations();
 }
@@ -567,8 +600,8 @@ void EditorView::refreshDecorations()
             textView_->removeTemporaryAttribute(TemporaryAttribute::Background, c);
     }
     decorationRanges_.clear();
-    const TextRange w = visibleCharRange(0.2);
-    if (w.isEmpty() && length > 0)
+    const TextRanges shown = visibleCharRanges(0.2);
+    if (shown.isEmpty() && length > 0)
         return;
     const EditorTheme &theme = textView_->theme();
     const auto paint = [&](TextRange r, const QColor &colour) {
@@ -576,12 +609,17 @@ void EditorView::refreshDecorations()
         decorationRanges_.append(r);
     };
 
-    // Find matches, sorted by location.
+    // Find matches, sorted by location. One that reaches into two ranges is painted once.
     const TextRanges &matches = document_->searchHighlights();
-    auto it = std::partition_point(matches.begin(), matches.end(), [&](const TextRange &m) { return m.end() <= w.location; });
-    for (; it != matches.end() && it->location < w.end(); ++it)
-        if (it->length > 0 && it->end() <= length)
-            paint(*it, theme.findMatch);
+    qint64 paintedTo = -1;
+    for (const TextRange &w : shown) {
+        auto it = std::partition_point(matches.begin(), matches.end(), [&](const TextRange &m) { return m.end() <= w.location; });
+        for (; it != matches.end() && it->location < w.end(); ++it)
+            if (it->length > 0 && it->end() <= length && it->location >= paintedTo) {
+                paint(*it, theme.findMatch);
+                paintedTo = it->end();
+            }
+    }
 
     // Other occurrences of a selected whole word.
     const TextRanges selection = textView_->selectedRanges();
@@ -591,16 +629,18 @@ void EditorView::refreshDecorations()
         const QString word = storage.text(sel);
         const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
         if (!word.contains(QLatin1Char('\n')) && !blank(word.front()) && !blank(word.back()) && isWholeWord(sel, storage)) {
-            const QString area = storage.text(w);
-            qsizetype from = 0;
-            for (int examined = 0; examined < 500; ++examined) {
-                const qsizetype found = area.indexOf(word, from, Qt::CaseSensitive);
-                if (found < 0)
-                    break;
-                const TextRange match(w.location + found, word.size());
-                if (match != sel && isWholeWord(match, storage) && match.end() <= length)
-                    paint(match, theme.occurrence);
-                from = found + word.size();
+            int examined = 0;
+            for (const TextRange &w : shown) {
+                const QString area = storage.text(w);
+                for (qsizetype from = 0; examined < 500; ++examined) {
+                    const qsizetype found = area.indexOf(word, from, Qt::CaseSensitive);
+                    if (found < 0)
+                        break;
+                    const TextRange match(w.location + found, word.size());
+                    if (match != sel && isWholeWord(match, storage) && match.end() <= length)
+                        paint(match, theme.occurrence);
+                    from = found + word.size();
+                }
             }
         }
     }

@@ -92,9 +92,11 @@ public:
     // The row holding a character (the last one past the end), in text view coordinates;
     // lines off screen are placed from the line height alone.
     QRectF rectFor(qint64 location) const;
-    // The visible characters grown by `margin` view heights above and below, in whole lines
-    // (around the screen only, on a very long line).
-    TextRange visibleCharRange(qreal margin) const;
+    // The characters of the lines within `margin` view heights of the screen, by offset, those
+    // that meet joined: whole lines, but of a very long line only what the screen shows of it
+    // with a margin either side (its start, for a line off screen), so what a refresh reads is
+    // bounded by the screen, whatever lines share it.
+    TextRanges visibleCharRanges(qreal margin) const;
 
     // ---- Folding. Each command posts "ZudeZAREditorFoldsChanged" for the document.
     void foldCurrent();
@@ -153,7 +155,7 @@ private:
     MinimapView *minimap_ = nullptr;
     QUuid observerID_;
     qint64 appliedVersion_ = -1;
-    TextRange appliedRange_;
+    TextRanges appliedRanges_;
     bool refreshScheduled_ = false;
     TextRanges decorationRanges_;
     std::vector<NotificationCenter::Token> tokens_;

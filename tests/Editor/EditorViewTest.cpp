@@ -213,29 +213,65 @@ TEST(EditorView, ColoursOnScreenAlwaysBelongToTheirCharacters)
             const std::string where = name + " step " + std::to_string(step) + ":" + log;
             // Off screen the view keeps what it drew there, moved, and reads the tokens again
             // before it draws there.
-            const TextRange screen = e.view->visibleCharRange(0);
-            for (qint64 p = screen.location; p < screen.end(); ++p) {
-                const std::optional<QColor> drawn = foreground(e, p);
-                if (!drawn)
-                    continue;
-                bool allowed = false;
-                for (int k = 1; k < TokenKinds::count && !allowed; ++k)
-                    allowed = seen.allows(p, TokenKind(k)) && seen.kinds(p) != 0 && theme.color(TokenKind(k)) == drawn;
-                ASSERT_TRUE(allowed) << where << ": character " << p << " drawn in " << drawn->name().toStdString()
-                                     << ", scans gave kinds " << seen.kinds(p);
-            }
+            const TextRanges screen = e.view->visibleCharRanges(0);
+            for (const TextRange &shown : screen)
+                for (qint64 p = shown.location; p < shown.end(); ++p) {
+                    const std::optional<QColor> drawn = foreground(e, p);
+                    if (!drawn)
+                        continue;
+                    bool allowed = false;
+                    for (int k = 1; k < TokenKinds::count && !allowed; ++k)
+                        allowed = seen.allows(p, TokenKind(k)) && seen.kinds(p) != 0 && theme.color(TokenKind(k)) == drawn;
+                    ASSERT_TRUE(allowed) << where << ": character " << p << " drawn in " << drawn->name().toStdString()
+                                         << ", scans gave kinds " << seen.kinds(p);
+                }
             if (!doc->highlighter().isScanning()) {
                 std::vector<std::optional<QColor>> wanted(size_t(text.size()));
                 for (const Token &t : wholeScanTokens(text, language))
                     for (qint64 p = t.start; p < t.end(); ++p)
                         wanted[size_t(p)] = theme.color(t.kind);
-                for (qint64 p = screen.location; p < screen.end(); ++p)
-                    ASSERT_EQ(foreground(e, p), wanted[size_t(p)]) << where << ": character " << p;
+                for (const TextRange &shown : screen)
+                    for (qint64 p = shown.location; p < shown.end(); ++p)
+                        ASSERT_EQ(foreground(e, p), wanted[size_t(p)]) << where << ": character " << p;
                 seen.reset(text, language);
                 log.clear();
             }
         }
     }
+}
+
+TEST(EditorView, ALongLineAndALineBelowItAreColouredOnlyAroundWhatTheScreenShows)
+{
+    // Two megabytes of keywords on one line, then short lines: after Ctrl+End the screen shows
+    // the long line's start and the lines below, and nothing far along the long line.
+    const QString longLine = QStringLiteral("let a = 1; ").repeated(100000);
+    Editor e(longLine + QStringLiteral("\nlet z = 2;\nlet y;\n"));
+    const EditorTheme &theme = e.text().theme();
+    e.text().doCommand(QStringLiteral("moveToEndOfDocument:"));
+    flushEvents();
+    ASSERT_EQ(e.text().visibleLines().front().line, 0) << "the long line on screen";
+
+    const TextRanges read = e.view->visibleCharRanges(1.5);
+    qint64 total = 0;
+    for (const TextRange &r : read)
+        total += r.length;
+    EXPECT_LT(total, longLine.size() / 4) << "what a refresh reads is bounded by the screen";
+    const qint64 below = e.offsetOf(QStringLiteral("let z"));
+    const qint64 middle = longLine.size() / 2 - longLine.size() / 2 % 11; // a "let" halfway along
+    struct Case {
+        qint64 at;
+        bool coloured;
+    };
+    for (const Case c : {Case{0, true}, Case{below, true}, Case{below + 11, true}, Case{middle, false},
+                         Case{longLine.size() - 11, false}})
+        EXPECT_EQ(foreground(e, c.at), c.coloured ? theme.color(TokenKind::keyword) : std::nullopt) << c.at;
+
+    // Scrolled along the long line, the screen's part of it is coloured too.
+    e.text().setSelectedRange(TextRange(middle, 0));
+    e.text().scrollRangeToVisible(TextRange(middle, 0));
+    flushEvents();
+    EXPECT_EQ(foreground(e, middle), theme.color(TokenKind::keyword));
+    EXPECT_EQ(foreground(e, below), theme.color(TokenKind::keyword));
 }
 
 TEST(EditorView, GoingToALineClampsAndRevealsFoldedText)
