@@ -4,7 +4,10 @@
 #include <QScopeGuard>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "Editor/AttachedState.h"
 #include "Editor/EditorDocument.h"
 #include "Platform/Beep.h"
 #include "Platform/LargeBlocks.h"
@@ -61,6 +64,25 @@ private:
     bool released_ = false;
 };
 
+// What waits for the document's job to end.
+struct Followers : QObject {
+    using QObject::QObject;
+    std::vector<std::function<void()>> waiting;
+};
+
+// Hands what waits for the job over to a later turn, once (a stop, then the job's end).
+void releaseFollowers(EditorDocument &document)
+{
+    Followers *followers = attachedState<Followers>(document);
+    if (!followers || followers->waiting.empty())
+        return;
+    MainQueue::async([document = QPointer<EditorDocument>(&document), waiting = std::exchange(followers->waiting, {})] {
+        for (const auto &then : waiting)
+            if (document)
+                then();
+    });
+}
+
 }
 
 namespace DocumentJob {
@@ -78,11 +100,13 @@ bool start(EditorDocument &document, Job job)
     }
     const auto hold = std::make_shared<StatusHold>(document, job.status);
     const Stop stop;
-    document.setStatusStop([stop, hold, stopped = job.stopped] {
+    document.setStatusStop([stop, hold, stopped = job.stopped, weak = QPointer<EditorDocument>(&document)] {
         stop.request();
         hold->release();
         if (stopped)
             stopped();
+        if (weak)
+            releaseFollowers(*weak);
     });
     auto work = std::move(job.work);
     // The colours of a long text replaced whole go now (its text then reads as plain). Not while
@@ -113,6 +137,11 @@ bool start(EditorDocument &document, Job job)
         text = TextSnapshot(); // the text it read goes as soon as it is read
         MainQueue::async([document, version, stop, hold, job = std::move(job), landing = std::move(landing), large, plainVersion,
                           stowsAhead]() mutable {
+            // Last of all, what waited for the job goes on.
+            const auto followers = qScopeGuard([&document] {
+                if (document)
+                    releaseFollowers(*document);
+            });
             // Once the landing, if any, is done: a text left as it was gets its colours back (an
             // edit meanwhile, or the landing's own, asked for a scan already), and its copy
             // written ahead, unless the landing's undo step took it, goes.
@@ -143,6 +172,13 @@ bool start(EditorDocument &document, Job job)
 void stop(EditorDocument &document)
 {
     document.stopStatus();
+}
+
+void afterCurrent(EditorDocument &document, std::function<void()> then)
+{
+    attachedStateFor<Followers>(document).waiting.push_back(std::move(then));
+    if (!isRunning(document))
+        releaseFollowers(document);
 }
 
 }

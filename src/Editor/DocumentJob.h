@@ -77,5 +77,9 @@ bool isRunning(const EditorDocument &document);
 bool start(EditorDocument &document, Job job);
 // Stops the job running on `document`, if any: its status goes at once and nothing lands.
 void stop(EditorDocument &document);
+// Runs `then` on the main thread on a later turn, once the job running on `document` has ended
+// (landed, dropped or stopped), or soon when none runs; several run in the order given. Not
+// when the document is gone by then.
+void afterCurrent(EditorDocument &document, std::function<void()> then);
 
 }

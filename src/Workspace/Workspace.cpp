@@ -2,6 +2,8 @@
 
 #include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
+#include "Editor/AttachedState.h"
+#include "Editor/DocumentJob.h"
 #include "Editor/TextEncoding.h"
 #include "Editor/SaveOnWorker.h"
 #include "Editor/TrimBeforeSave.h"
@@ -682,8 +684,34 @@ bool Workspace::save(EditorDocument &doc)
     return false;
 }
 
+namespace {
+
+// Marks a document whose save waits for the long job running on it.
+struct SaveAfterJob : QObject {
+    using QObject::QObject;
+};
+
+}
+
 void Workspace::saveInBackground(EditorDocument &doc)
 {
+    // A long job on the text (a replace all, a sort, a write under way) would have the save
+    // written here, the window held for all of it: it waits for the job instead, and then saves
+    // on the worker as any long text does. One save waits at a time.
+    if (DocumentJob::isRunning(doc)) {
+        // A write under way of the text as it stands is that save already.
+        const auto path = doc.fileURL();
+        if (attachedState<SaveAfterJob>(doc) || (path && SaveOnWorker::writesCurrentText(doc, *path)))
+            return;
+        new SaveAfterJob(&doc);
+        DocumentJob::afterCurrent(doc, [self = QPointer<Workspace>(this), weak = QPointer<EditorDocument>(&doc)] {
+            delete attachedState<SaveAfterJob>(*weak);
+            // Closed meanwhile, or saved by whoever needed it at once (a close, a quit).
+            if (self && self->document(weak->id()).get() == weak.data() && weak->isDirty())
+                self->saveInBackground(*weak);
+        });
+        return;
+    }
     if (hooks.saveInBackground)
         hooks.saveInBackground(doc);
     else

@@ -8,11 +8,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Editor/DocumentJob.h"
 #include "Editor/SaveOnWorker.h"
 #include "Editor/TrimBeforeSave.h"
 #include "FilesFixture.h"
@@ -423,6 +425,60 @@ TEST_F(OpenSave, ALongTextIsWrittenOnAWorker)
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !SaveOnWorker::isPending(*doc); }));
         EXPECT_EQ(read(file), doc->text().toUtf8());
         EXPECT_FALSE(doc->isDirty());
+        ws->close(doc);
+    }
+}
+
+// "Guardar" while a long job runs on the text (a sort, a replace all) writes nothing while it
+// runs: the save waits for the job, landed or stopped, and then writes on a worker.
+TEST_F(OpenSave, SavingWhileALongJobRunsWaitsForItAndWritesOnAWorker)
+{
+    TestSupport::JobsOnWorkers onWorkers;
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped);
+        const QString file = write("largo.txt", "viejo");
+        const auto doc = ws->open(file);
+        ASSERT_TRUE(doc);
+        type(*doc, " y nuevo");
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        DocumentJob::Job job;
+        job.status = QStringLiteral("Ordenando…");
+        job.wholeText = true;
+        const QPointer<EditorDocument> weak(doc.get());
+        job.work = [released, weak](const TextSnapshot &, const DocumentJob::Stop &) -> DocumentJob::Landing {
+            released.wait();
+            return [weak] {
+                if (weak)
+                    weak->storage().replace(TextRange(0, weak->storage().length()), QStringLiteral("ordenado"));
+            };
+        };
+        ASSERT_TRUE(DocumentJob::start(*doc, std::move(job)));
+        ws->saveInBackground(*doc);
+        ws->saveInBackground(*doc); // one save waits, however often asked
+        TestSupport::settle(50);
+        EXPECT_EQ(read(file), "viejo") << "nothing written while the job runs";
+        EXPECT_FALSE(SaveOnWorker::isPending(*doc));
+        EXPECT_EQ(doc->status(), QStringLiteral("Ordenando…"));
+
+        std::atomic<bool> writeNow{false};
+        const TestSupport::WritesHeld held([&] {
+            while (!writeNow)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        if (stopped)
+            DocumentJob::stop(*doc);
+        release.set_value();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return SaveOnWorker::isPending(*doc); }));
+        EXPECT_EQ(doc->status(), QStringLiteral("Guardando…")) << "written on a worker";
+        const QString expected = stopped ? QStringLiteral("viejo y nuevo") : QStringLiteral("ordenado");
+        EXPECT_EQ(doc->text(), expected);
+        writeNow = true;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !SaveOnWorker::isPending(*doc); }));
+        EXPECT_EQ(read(file), expected.toUtf8());
+        EXPECT_FALSE(doc->isDirty());
+        flushEvents();
+        EXPECT_FALSE(SaveOnWorker::isPending(*doc)) << "the second ask was the same save";
         ws->close(doc);
     }
 }
