@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QWheelEvent>
+#include <QWidgetAction>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -24,6 +26,7 @@
 #include "Views/Git/ChangeRow.h"
 #include "Views/Git/GitRepositoryPanel.h"
 #include "Views/Git/GitSidebar.h"
+#include "Views/Shared/BranchList.h"
 #include "Views/Shared/SidebarHeader.h"
 
 using namespace GitTesting;
@@ -124,9 +127,15 @@ TEST_F(GitSidebarTest, MenuHasEveryCommandAndSwitchesToAnyBranch)
               (QStringList{"Traer (pull)", "Enviar (push)", "Actualizar (fetch)", "—", "Nueva rama…", "Cambiar de rama", "—",
                            "Guardar cambios en stash", "Recuperar stash", "—", "Abrir en GitHub", "Crear pull request…"}));
     Q_EMIT sidebar.branchMenu()->aboutToShow();
-    EXPECT_EQ(entries(sidebar.branchMenu()), (QStringList{"main", "otra&&más"}));
+    ASSERT_EQ(sidebar.branchMenu()->actions().size(), 1);
+    auto *list = qobject_cast<BranchList *>(
+        qobject_cast<QWidgetAction *>(sidebar.branchMenu()->actions().first())->defaultWidget());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->shownNames(), (QStringList{"main", "otra&más"}));
 
-    entry(sidebar.branchMenu(), "otra&&más")->trigger();
+    list->filterField()->setText("OTRA");
+    EXPECT_EQ(list->shownNames(), QStringList{"otra&más"});
+    list->choose(0);
     ASSERT_TRUE(waitUntil([&] { return git->branch() == "otra&más"; }));
 
     // A failing command reports through the model's alert.

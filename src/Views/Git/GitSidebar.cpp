@@ -10,6 +10,7 @@
 #include "Git/GitManager.h"
 #include "Platform/Localization.h"
 #include "Views/Git/GitRepositoryPanel.h"
+#include "Views/Shared/BranchList.h"
 #include "Views/Shared/SidebarHeader.h"
 #include "Views/Shared/SecondaryText.h"
 #include "Views/Shared/ViewStyle.h"
@@ -119,12 +120,11 @@ void GitSidebar::buildMenu()
 void GitSidebar::fillBranchMenu()
 {
     branchMenu_->clear();
-    for (const QString &branch : git_.branches()) {
-        // Branch names are shown as they stand: "&" is not a mnemonic here.
-        QString caption = branch;
-        caption.replace(u'&', QStringLiteral("&&"));
-        branchMenu_->addAction(caption, this, [this, branch] { git_.checkout(branch, {}); });
-    }
+    // One filtered list, whatever the number of branches.
+    BranchList::addTo(*branchMenu_, git_.branches(), [git = QPointer<GitManager>(&git_)](const QString &branch) {
+        if (git)
+            git->checkout(branch, {});
+    });
 }
 
 void GitSidebar::update()

@@ -5,6 +5,7 @@
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/UrlOpener.h"
+#include "Views/Shared/BranchList.h"
 #include "Views/Window/DocStatus.h"
 #include "Views/Window/StatusButton.h"
 #include "Views/Window/StatusText.h"
@@ -64,17 +65,12 @@ StatusBar::StatusBar(Workspace &workspace, WindowServices &services, Preferences
     branch_->setToolTip(L("Rama actual"));
     branch_->setMenuFiller([this](QMenu &menu) {
         GitStatusSource *git = services_.git;
-        for (const QString &name : git->branches()) {
-            QAction *a = menu.addAction(ViewText::literalLine(name));
-            // Checking out saves and reloads documents and may ask questions: not inside
-            // the menu's own handling.
-            connect(a, &QAction::triggered, this, [git = QPointer<GitStatusSource>(git), name] {
-                MainQueue::async([git, name] {
-                    if (git)
-                        git->checkout(name);
-                });
-            });
-        }
+        // One filtered list, whatever the number of branches; checking out runs after the
+        // menu has closed (it saves and reloads documents and may ask questions).
+        BranchList::addTo(menu, git->branches(), [git = QPointer<GitStatusSource>(git)](const QString &name) {
+            if (git)
+                git->checkout(name);
+        });
         menu.addSeparator();
         QAction *create = menu.addAction(L("Nueva rama…"));
         connect(create, &QAction::triggered, this, [git = QPointer<GitStatusSource>(git)] {

@@ -1,12 +1,18 @@
 #include "Views/ViewsFixture.h"
 
+#include <QApplication>
 #include <QCollator>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMenu>
+#include <QTest>
+#include <QWidgetAction>
 
 #include "Editor/CodeTextView.h"
 #include "Editor/EditorView.h"
 #include "Platform/NotificationCenter.h"
+#include "Views/Shared/BranchList.h"
 #include "Views/Shared/BusySpinner.h"
 #include "Views/Shared/ElidedLabel.h"
 #include "Views/Window/StatusBar.h"
@@ -123,6 +129,15 @@ protected:
                 return;
             }
         ADD_FAILURE() << "no entry " << title.toStdString();
+    }
+
+    // The branch menu's list, as opening the menu builds it.
+    BranchList *branchList()
+    {
+        for (QAction *a : bar->branchMenu()->builtMenu()->actions())
+            if (auto *entry = qobject_cast<QWidgetAction *>(a))
+                return qobject_cast<BranchList *>(entry->defaultWidget());
+        return nullptr;
     }
 
     FakeGit git;
@@ -333,8 +348,11 @@ TEST_F(StatusBarTest, BranchMenuAndServer)
     Q_EMIT git.branchChanged();
     EXPECT_TRUE(bar->branchMenu()->isVisible());
     EXPECT_EQ(bar->branchMenu()->label(), QStringLiteral("main ↑2"));
-    EXPECT_EQ(entries(bar->branchMenu()), (QStringList{"main", "<b>feature</b>", "Nueva rama…"}));
-    choose(bar->branchMenu(), QStringLiteral("<b>feature</b>"));
+    EXPECT_EQ(entries(bar->branchMenu()), (QStringList{"", "Nueva rama…"}));
+    BranchList *list = branchList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->shownNames(), (QStringList{"main", "<b>feature</b>"}));
+    list->choose(1);
     choose(bar->branchMenu(), QStringLiteral("Nueva rama…"));
     EXPECT_TRUE(git.actions.isEmpty()) << "the actions run after the menu";
     flushEvents();
@@ -356,6 +374,72 @@ TEST_F(StatusBarTest, BranchMenuAndServer)
     running.reset();
     NotificationCenter::shared().post(Notifications::localServerChanged);
     EXPECT_FALSE(bar->serverButton()->isVisible());
+}
+
+// 100,000 branches make one list of a few rows that filters as the user types; "Nueva rama…"
+// stays in the menu below it, and the keys move through the list and take a branch.
+TEST_F(StatusBarTest, ManyBranchesFilterAndNewBranchStaysInReach)
+{
+    git.branchName = QStringLiteral("main");
+    for (int i = 0; i < 100000; ++i)
+        git.names << QStringLiteral("rama-%1").arg(i);
+    git.names << QStringLiteral("Feature/Login");
+    Q_EMIT git.branchChanged();
+    QMenu *menu = bar->branchMenu()->builtMenu();
+    EXPECT_EQ(entries(bar->branchMenu()), (QStringList{"", "Nueva rama…"}));
+    BranchList *list = branchList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->listView()->model()->rowCount(), 100001);
+    EXPECT_LE(menu->sizeHint().height(), 600);
+
+    struct Case {
+        const char *typed;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"login", {"Feature/Login"}},
+        {"rama-9999", {"rama-9999", "rama-99990", "rama-99991", "rama-99992", "rama-99993", "rama-99994", "rama-99995",
+                       "rama-99996", "rama-99997", "rama-99998", "rama-99999"}},
+        {"rama-99999", {"rama-99999"}},
+        {"nada", {}},
+    };
+    for (const Case &c : cases) {
+        list->filterField()->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(list->shownNames(), c.shown) << c.typed;
+    }
+    list->filterField()->setText(QStringLiteral("rama-9999"));
+    QTest::keyClick(list->filterField(), Qt::Key_Down);
+    QTest::keyClick(list->filterField(), Qt::Key_Down);
+    QTest::keyClick(list->filterField(), Qt::Key_Up);
+    QTest::keyClick(list->filterField(), Qt::Key_Return);
+    EXPECT_TRUE(git.actions.isEmpty()) << "the checkout runs after the menu";
+    flushEvents();
+    EXPECT_EQ(git.actions, QStringList{"checkout rama-99990"});
+    // Opened, the menu takes typing into the list's field.
+    bar->branchMenu()->click();
+    QMenu *open = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *m = qobject_cast<QMenu *>(w); m && m->isVisible())
+                open = m;
+        return open != nullptr;
+    }));
+    BranchList *shown = open->findChild<BranchList *>();
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return QApplication::focusWidget() == shown->filterField(); }));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("LOGIN"));
+    EXPECT_EQ(shown->shownNames(), QStringList{"Feature/Login"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(open->isVisible());
+    flushEvents();
+    EXPECT_EQ(git.actions, (QStringList{"checkout rama-99990", "checkout Feature/Login"}));
+    git.actions.clear();
+    list = branchList();
+    // Nothing shown: Enter takes nothing.
+    list->filterField()->setText(QStringLiteral("nada"));
+    QTest::keyClick(list->filterField(), Qt::Key_Return);
+    flushEvents();
+    EXPECT_TRUE(git.actions.isEmpty());
 }
 
 TEST_F(StatusBarTest, DataShowsLiterallyOnOneLine)
