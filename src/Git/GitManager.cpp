@@ -2,12 +2,14 @@
 // published state.
 #include "Git/GitManager.h"
 
+#include "Git/GitPool.h"
 #include "Git/GitWatcher.h"
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/PathBytes.h"
 #include "Platform/Published.h"
 #include "Settings/Preferences.h"
+#include "Workspace/Alerts.h"
 #include "Workspace/FileExplorer.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
@@ -34,7 +36,11 @@ GitManager::GitManager(Workspace &workspace, Preferences &preferences, bool watc
     }
 }
 
-GitManager::~GitManager() = default;
+GitManager::~GitManager()
+{
+    if (root_)
+        GitPool::setGitDirectory(*root_, std::nullopt);
+}
 
 void GitManager::install()
 {
@@ -116,24 +122,36 @@ bool insideOrSame(const QString &path, const QString &folder)
     return path == folder || path.startsWith(folder == QLatin1String("/") ? folder : folder + QLatin1Char('/'));
 }
 
-// Why the work tree git names for the repository found from `folder` is not taken, or none.
-// The usual repository holds the folder and has its ".git" at its top; a work tree inside the
-// folder is found again from there. Anything else was set elsewhere (core.worktree) and would
-// make the program watch and read folders the user never opened: never the file system's
-// root or the home folder.
-std::optional<QString> refusedWorkTree(const QString &folder, const QString &top)
+// How the work tree git names for the repository found from `folder` stands. The usual
+// repository holds the folder and has its ".git" at its top; a work tree inside the folder is
+// found again from there. Anything else was set elsewhere (core.worktree) and would make the
+// program watch and read folders the user never opened: it is taken only when the user says
+// so, and never the file system's root or the home folder.
+struct WorkTree {
+    enum class Kind { usual, outside, never } kind;
+    QString opened; // the folder, links resolved
+};
+
+WorkTree checkWorkTree(const QString &folder, const QString &top)
 {
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     const QString opened = canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
     const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
     if (top == QLatin1String("/") || top == home)
+        return {WorkTree::Kind::never, opened};
+    if (insideOrSame(top, opened) || (insideOrSame(opened, top) && FileOperations::exists(top + QStringLiteral("/.git"))))
+        return {WorkTree::Kind::usual, opened};
+    return {WorkTree::Kind::outside, opened};
+}
+
+QString refusedWorkTree(const WorkTree &tree, const QString &top)
+{
+    if (tree.kind == WorkTree::Kind::never)
         return L("El repositorio de %1 toma %2 como su árbol de trabajo. ZudeZAR no usa la raíz del sistema ni la "
                  "carpeta personal como repositorio.")
-            .arg(PathBytes::escaped(opened), PathBytes::escaped(top));
-    if (insideOrSame(top, opened) || (insideOrSame(opened, top) && FileOperations::exists(top + QStringLiteral("/.git"))))
-        return std::nullopt;
+            .arg(PathBytes::escaped(tree.opened), PathBytes::escaped(top));
     return L("El repositorio de %1 tiene su árbol de trabajo en %2, fuera de la carpeta abierta. ZudeZAR no lo usa.")
-        .arg(PathBytes::escaped(opened), PathBytes::escaped(top));
+        .arg(PathBytes::escaped(tree.opened), PathBytes::escaped(top));
 }
 
 // Why git refused the repository it found from `folder`, in the user's words and git's own;
@@ -163,6 +181,8 @@ void GitManager::detectNext(std::shared_ptr<Detection> detection, quint64 genera
     }
     if (detection->candidates.isEmpty()) {
         // A folder whose repository git refused is no folder without one: no "create" is offered.
+        if (root_)
+            GitPool::setGitDirectory(*root_, std::nullopt);
         setProblem(detection->problem);
         setRoot(std::nullopt);
         refresh(std::move(done));
@@ -184,13 +204,16 @@ void GitManager::detectNext(std::shared_ptr<Detection> detection, quint64 genera
                  if (line.endsWith('\n'))
                      line.chop(1);
                  const QString top = PathBytes::fromBytes(line);
-                 refused = refusedWorkTree(folder, top);
-                 if (!refused) {
-                     setProblem(std::nullopt);
-                     setRoot(top);
-                     refresh(done);
+                 const WorkTree tree = checkWorkTree(folder, top);
+                 if (tree.kind == WorkTree::Kind::usual) {
+                     takeRoot(top, std::nullopt, done);
                      return;
                  }
+                 if (tree.kind == WorkTree::Kind::outside && useWorkTree(tree.opened, top)) {
+                     takeOutsideWorkTree(detection, generation, done, folder, top);
+                     return;
+                 }
+                 refused = refusedWorkTree(tree, top);
              } else {
                  refused = refusedRepository(folder, result);
              }
@@ -198,6 +221,49 @@ void GitManager::detectNext(std::shared_ptr<Detection> detection, quint64 genera
                  detection->problem = refused;
              detectNext(detection, generation, done);
          });
+}
+
+bool GitManager::useWorkTree(const QString &opened, const QString &top)
+{
+    const QString key = opened + QChar(0) + top;
+    if (const auto known = workTreeAnswers_.constFind(key); known != workTreeAnswers_.constEnd())
+        return *known;
+    const int answer =
+        Alerts::choose(L("¿Usar un árbol de trabajo fuera de la carpeta abierta?"),
+                       L("El repositorio de %1 tiene su árbol de trabajo en %2. ZudeZAR leerá y vigilará esa carpeta.")
+                           .arg(PathBytes::escaped(opened), PathBytes::escaped(top)),
+                       {L("Usar %1").arg(PathBytes::escaped(top)), L("Cancelar")});
+    workTreeAnswers_.insert(key, answer == 0);
+    return answer == 0;
+}
+
+void GitManager::takeOutsideWorkTree(std::shared_ptr<Detection> detection, quint64 generation,
+                                     std::function<void()> done, const QString &folder, const QString &top)
+{
+    // git finds that repository only from the folder: every run in the work tree names it.
+    read({QStringLiteral("rev-parse"), QStringLiteral("--absolute-git-dir")}, folder, {},
+         [this, detection, generation, done, top](const GitResult &result) {
+             if (generation != detectGeneration_ || result.status != 0) {
+                 if (result.timedOut && !detection->problem)
+                     detection->problem = timeoutProblem();
+                 detectNext(detection, generation, done);
+                 return;
+             }
+             QByteArray line = result.outData;
+             if (line.endsWith('\n'))
+                 line.chop(1);
+             takeRoot(top, PathBytes::fromBytes(line), done);
+         });
+}
+
+void GitManager::takeRoot(const QString &top, const std::optional<QString> &gitDirectory, std::function<void()> done)
+{
+    if (root_ && *root_ != top)
+        GitPool::setGitDirectory(*root_, std::nullopt);
+    GitPool::setGitDirectory(top, gitDirectory);
+    setProblem(std::nullopt);
+    setRoot(top);
+    refresh(std::move(done));
 }
 
 namespace {

@@ -229,6 +229,13 @@ private:
         std::optional<QString> problem;
     };
     void detectNext(std::shared_ptr<Detection> detection, quint64 generation, std::function<void()> done);
+    // Whether the user takes the work tree `top` that the repository of `opened` names outside
+    // it; asked once a run for each pair.
+    bool useWorkTree(const QString &opened, const QString &top);
+    void takeOutsideWorkTree(std::shared_ptr<Detection> detection, quint64 generation, std::function<void()> done,
+                             const QString &folder, const QString &top);
+    // `top` becomes the root; `gitDirectory` names its repository when git would not find it there.
+    void takeRoot(const QString &top, const std::optional<QString> &gitDirectory, std::function<void()> done);
     void computeMarks(const QPointer<EditorDocument> &document, const QString &path);
     // ---- Reads the program starts by itself (GitReads.cpp): they start no program the
     // configuration of the repository or of its submodules names.
@@ -289,6 +296,7 @@ private:
     std::vector<std::function<void()>> refreshWaiters_; // served by the running refresh
     std::vector<std::function<void()>> nextWaiters_;    // served by the one after it
     quint64 detectGeneration_ = 0;
+    QHash<QString, bool> workTreeAnswers_; // "folder\0work tree" -> taken
 
     struct CachedText {
         QString text;

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 #include "Git/GitManager.h"
 #include "Platform/MainQueue.h"
@@ -13,6 +14,11 @@ namespace GitPool {
 
 // "zudezar.git": one thread per running child.
 WorkerPool &pool();
+
+// The repository of a work tree git would not find from there (a work tree named by
+// core.worktree outside the folder that holds the repository): every run in `workTree` gets
+// GIT_DIR set to it, unless the run sets its own. None forgets it.
+void setGitDirectory(const QString &workTree, const std::optional<QString> &gitDirectory);
 
 // Runs git on the calling thread; with `timeLimitMs` its process group is killed past that
 // many milliseconds and the result says it timed out.

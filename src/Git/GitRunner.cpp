@@ -5,12 +5,14 @@
 #include "Git/GitPool.h"
 #include "Git/GitServices.h"
 #include "Platform/Localization.h"
+#include "Platform/PathBytes.h"
 #include "Settings/AppPaths.h"
 #include "Settings/AskpassPipe.h"
 #include "Workspace/Alerts.h"
 #include "Workspace/Workspace.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <mutex>
 
@@ -38,6 +40,24 @@ WorkerPool &pool()
     return *threads;
 }
 
+namespace {
+std::mutex gitDirectoryMutex;
+QHash<QString, QString> &gitDirectories()
+{
+    static QHash<QString, QString> directories;
+    return directories;
+}
+}
+
+void setGitDirectory(const QString &workTree, const std::optional<QString> &gitDirectory)
+{
+    std::lock_guard lock(gitDirectoryMutex);
+    if (gitDirectory)
+        gitDirectories().insert(workTree, *gitDirectory);
+    else
+        gitDirectories().remove(workTree);
+}
+
 GitResult execute(const QString &program, const QStringList &args, const QString &folder, const QByteArray &input,
                   const ChildEnvironment &env, int timeLimitMs)
 {
@@ -46,6 +66,11 @@ GitResult execute(const QString &program, const QStringList &args, const QString
     ChildEnvironment childEnv = env;
     const std::shared_ptr<AskpassPipe> secret = AskpassPipe::handOver(childEnv);
     ChildSpec spec{program, args, std::move(childEnv), folder};
+    if (!env.contains("GIT_DIR")) {
+        std::lock_guard lock(gitDirectoryMutex);
+        if (const auto found = gitDirectories().constFind(folder); found != gitDirectories().constEnd())
+            spec.environment->set("GIT_DIR", PathBytes::toBytes(*found));
+    }
     spec.timeLimitMs = timeLimitMs;
     const ChildResult child = ChildProcess::run(spec, input);
     if (secret)

@@ -135,28 +135,31 @@ TEST_F(UnreadableRepository, ANewRootDoesNotWaitForAStuckRead)
     EXPECT_FALSE(git->problem());
 }
 
-// A work tree that the repository's configuration puts elsewhere is not taken: never the file
-// system's root or the home folder, nor a folder beside the opened one. One inside the opened
-// folder, or the top of a repository holding it, is the usual case.
-TEST_F(UnreadableRepository, WorkTreesOutsideTheOpenedFolderAreNotTaken)
+// A work tree that the repository's configuration puts elsewhere is taken only when the user
+// says so (once a run), and never the file system's root or the home folder. One inside the
+// opened folder, or the top of a repository holding it, is the usual case and asks nothing.
+TEST_F(UnreadableRepository, WorkTreesOutsideTheOpenedFolderAreTakenOnlyWhenAsked)
 {
     struct Case {
         const char *name;
         QString workTree; // empty: none set
         QString opened;   // relative to the repository
+        int answer;       // to the question; -1: none is asked
         QString root;     // relative to the test folder; empty: none
         const char *says;
     };
     const QString home = QFileInfo(QDir::homePath()).canonicalFilePath();
     const QString base = QDir(dir.path()).canonicalPath();
     const Case cases[] = {
-        {"system", "/", {}, {}, "la raíz del sistema"},
-        {"home", home, {}, {}, "la raíz del sistema"},
-        {"beside", base + "/elsewhere", {}, {}, "fuera de la carpeta abierta"},
-        {"inside", base + "/inside/src", {}, "inside/src", nullptr},
-        {"sub", {}, "lib", "sub", nullptr},
+        {"system", "/", {}, -1, {}, "la raíz del sistema"},
+        {"home", home, {}, -1, {}, "la raíz del sistema"},
+        {"refused", base + "/elsewhere", {}, 1, {}, "fuera de la carpeta abierta"},
+        {"taken", base + "/other", {}, 0, "other", nullptr},
+        {"inside", base + "/inside/src", {}, -1, "inside/src", nullptr},
+        {"sub", {}, "lib", -1, "sub", nullptr},
     };
     QDir().mkpath(base + "/elsewhere");
+    QDir().mkpath(base + "/other");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString root = makeRepository(c.name, {{"lib/a.txt", "one\n"}});
@@ -164,7 +167,12 @@ TEST_F(UnreadableRepository, WorkTreesOutsideTheOpenedFolderAreNotTaken)
         if (!c.workTree.isEmpty())
             sh(root, {"config", "core.worktree", c.workTree});
         GitSidebar sidebar(*git, *ws, {});
-        detect(c.opened.isEmpty() ? root : root + '/' + c.opened);
+        TestSupport::ScriptedAlerts alerts;
+        if (c.answer >= 0)
+            alerts.answer(c.answer);
+        const QString opened = c.opened.isEmpty() ? root : root + '/' + c.opened;
+        detect(opened);
+        EXPECT_EQ(alerts.asked().size(), c.answer >= 0 ? 1u : 0u);
         if (c.root.isEmpty()) {
             EXPECT_FALSE(git->root());
             ASSERT_TRUE(git->problem());
@@ -174,7 +182,21 @@ TEST_F(UnreadableRepository, WorkTreesOutsideTheOpenedFolderAreNotTaken)
             EXPECT_EQ(git->root(), base + '/' + c.root);
             EXPECT_FALSE(git->problem());
         }
+        // The answer holds for the rest of the run.
+        detect(opened);
+        EXPECT_EQ(alerts.asked().size(), c.answer >= 0 ? 1u : 0u);
     }
+
+    // The work tree taken is read and changed through the repository that named it.
+    const QString other = base + "/other";
+    writeFile(other + "/b.txt", "new\n");
+    detect(path("taken"));
+    ASSERT_EQ(git->root(), other);
+    // lib/a.txt was committed but is not in the work tree taken.
+    EXPECT_EQ(git->changes(), (std::vector<GitChange>{{"lib/a.txt", u' ', u'D'}, {"b.txt", u'?', u'?'}}));
+    EXPECT_EQ(await([&](auto done) { git->stage({"b.txt"}, done); }), true);
+    EXPECT_EQ(git->changes(), (std::vector<GitChange>{{"b.txt", u'A', u' '}, {"lib/a.txt", u' ', u'D'}}));
+    EXPECT_EQ(sh(path("taken"), {"diff", "--cached", "--name-only"}), QByteArray("b.txt\n"));
 }
 
 // A repository git refuses (here another user's, through a git that answers as git does) says
