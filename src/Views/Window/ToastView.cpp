@@ -4,6 +4,7 @@
 #include "Views/Shared/ViewText.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <QPainterPath>
 #include <QVariantAnimation>
 
@@ -55,8 +56,18 @@ void ToastView::setMessage(const std::optional<QString> &message)
 
 QSize ToastView::sizeHint() const
 {
-    const QFontMetrics fm = fontMetrics();
-    return {fm.horizontalAdvance(text_) + 2 * padX + 2 * shadow, fm.height() + 2 * padY + 2 * shadow};
+    // The text's exact width, rounded up: the whole-pixel advance may fall short of the width
+    // the text is laid out in, and the text would then be cut to fit a capsule made for it.
+    const QFontMetricsF fm(font());
+    return {qCeil(fm.horizontalAdvance(text_)) + 1 + 2 * padX + 2 * shadow, qCeil(fm.height()) + 2 * padY + 2 * shadow};
+}
+
+QString ToastView::shownText() const
+{
+    // Cut only where the window is narrower than the text.
+    const qreal room = width() - 2 * shadow - 2 * padX;
+    const QFontMetricsF fm(font());
+    return fm.horizontalAdvance(text_) <= room ? text_ : fm.elidedText(text_, Qt::ElideRight, room);
 }
 
 void ToastView::placeIn(const QRect &area)
@@ -90,6 +101,5 @@ void ToastView::paintEvent(QPaintEvent *)
     p.setPen(ViewStyle::separator(palette()));
     p.drawPath(shape);
     p.setPen(ViewStyle::primary(palette()));
-    p.drawText(capsule.adjusted(padX, 0, -padX, 0), Qt::AlignCenter | Qt::TextSingleLine,
-               fontMetrics().elidedText(text_, Qt::ElideRight, int(capsule.width()) - 2 * padX));
+    p.drawText(capsule.adjusted(padX, 0, -padX, 0), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, shownText());
 }

@@ -19,6 +19,8 @@ public:
     // Shows a message (none: leaves). The owner places the view with placeIn().
     void setMessage(const std::optional<QString> &message);
     QString text() const { return text_; }
+    // The text as drawn in the capsule: cut with "…" only where the window is too narrow.
+    QString shownText() const;
     // 0 while gone, 1 while fully shown.
     qreal progress() const { return progress_; }
     // Puts the capsule centred at the bottom of `area`, slid and faded by the progress.

@@ -300,6 +300,29 @@ TEST_F(Hosting, PaletteOverGoToLineEachMadeFreshWhenShown)
     EXPECT_EQ(fields, 1);
 }
 
+// A toast is as wide as its text: it never cuts its own short text (sized to the whole-pixel
+// advance, then cut to the width the text really takes); only a window too narrow cuts it.
+TEST_F(Hosting, AToastShowsItsWholeTextUnlessTheWindowIsTooNarrow)
+{
+    ToastView toast;
+    const QStringList messages{QStringLiteral("Push completado"), QStringLiteral("Reemplazado en 4 archivos"),
+                               QStringLiteral("Guardado"), QStringLiteral("12 reemplazos"),
+                               QStringLiteral("Copiado al portapapeles"), QStringLiteral("fill WWW iii ///")};
+    for (const int pixels : {11, 12, 13, 14, 15, 17}) {
+        QFont font = toast.font();
+        font.setPixelSize(pixels);
+        toast.setFont(font);
+        for (const QString &message : messages) {
+            toast.setMessage(message);
+            toast.placeIn(QRect(0, 0, 1000, 600));
+            EXPECT_EQ(toast.shownText(), message) << pixels;
+        }
+    }
+    toast.placeIn(QRect(0, 0, 120, 600));
+    EXPECT_TRUE(toast.shownText().endsWith(QChar(0x2026))) << toast.shownText().toStdString();
+    toast.setMessage(std::nullopt);
+}
+
 TEST_F(Hosting, AClickUnderTheToastReachesTheStatusBar)
 {
     services.makeGoToLine = [](Workspace &) { return new QWidget; };
