@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "Tools/FindController.h"
 #include "Views/Search/FindBar.h"
 #include "Views/Search/GoToLineView.h"
+#include "Views/Shared/ElidedLabel.h"
 
 namespace {
 
@@ -88,6 +90,46 @@ TEST_F(FindBarTest, CounterFollowsTheLiveSearch)
     find.setQuery(QStringLiteral("x"));
     find.updateCount(std::nullopt);
     EXPECT_EQ(bar->counter()->text(), QStringLiteral("12 resultados"));
+}
+
+// However narrow the pane, the counter's text stays within its own room, left of the arrows
+// (a widget with a minimum size was laid out wider than its slot, over them); a count keeps
+// its room while the row's least widths fit.
+TEST_F(FindBarTest, TheCounterNeverRunsUnderTheArrows)
+{
+    open(QString(QStringLiteral("x ")).repeated(12000));
+    showBar();
+    editor().setSelectedRange(TextRange(0, 0));
+    type(QStringLiteral("x"));
+    ASSERT_EQ(bar->counter()->text(), QStringLiteral("1 de 12000"));
+    QToolButton *previous = nullptr;
+    for (QToolButton *button : bar->findChildren<QToolButton *>())
+        if (button->toolTip().startsWith(QStringLiteral("Anterior")))
+            previous = button;
+    ASSERT_TRUE(previous);
+
+    const struct {
+        int width;
+        bool regexError;
+        bool whole; // the text shown uncut
+    } cases[] = {{900, false, true}, {560, false, true}, {420, false, false}, {300, false, false},
+                 {900, true, true},  {420, true, false}, {300, true, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.width);
+        find.setUseRegex(c.regexError);
+        bar->findField()->clear();
+        find.setQuery({});
+        type(c.regexError ? QStringLiteral("(") : QStringLiteral("x"));
+        bar->setGeometry(0, 0, c.width, 70);
+        bar->layout()->activate();
+        const QRect counter = bar->counter()->geometry();
+        EXPECT_LT(counter.right(), previous->geometry().left());
+        const int shown = QFontMetrics(bar->counter()->font()).horizontalAdvance(bar->counter()->shownText());
+        EXPECT_LE(shown, counter.width()) << bar->counter()->shownText().toStdString();
+        if (c.whole) {
+            EXPECT_EQ(bar->counter()->shownText(), bar->counter()->text());
+        }
+    }
 }
 
 TEST_F(FindBarTest, ReturnFindsShiftReturnGoesBackEscapeCloses)

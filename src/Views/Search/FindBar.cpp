@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -17,6 +16,7 @@
 #include "Platform/MainQueue.h"
 #include "Tools/FindController.h"
 #include "Tools/FindInFiles.h"
+#include "Views/Shared/ElidedLabel.h"
 #include "Views/Shared/OptionToggle.h"
 #include "Views/Shared/PlainText.h"
 #include "Views/Shared/SymbolImage.h"
@@ -38,6 +38,33 @@ void dropMenuArrow(QToolButton *button)
 {
     button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
 }
+
+// The row's least widths are asked for as hints, never set as minimum sizes: Qt lays a widget
+// with a minimum size wider than its slot when the pane is narrower than the row, over the
+// widgets beside it. With hints the row shrinks every widget instead.
+class FindField : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+    QSize minimumSizeHint() const override { return {fieldMin, QLineEdit::minimumSizeHint().height()}; }
+};
+
+class Counter : public ElidedLabel
+{
+public:
+    using ElidedLabel::ElidedLabel;
+    void setLeastWidth(int width)
+    {
+        if (width != least_) {
+            least_ = width;
+            updateGeometry();
+        }
+    }
+    QSize minimumSizeHint() const override { return {least_, ElidedLabel::minimumSizeHint().height()}; }
+
+private:
+    int least_ = counterMin;
+};
 
 QString withKey(const QString &text, const QString &key)
 {
@@ -74,9 +101,8 @@ FindBar::FindBar(FindController &find, FindInFiles &search, Workspace &workspace
 
     auto *fieldGroup = new QHBoxLayout;
     fieldGroup->setSpacing(4);
-    findField_ = new QLineEdit(this);
+    findField_ = new FindField(this);
     findField_->setPlaceholderText(L("Buscar"));
-    findField_->setMinimumWidth(fieldMin);
     findField_->setMaximumWidth(fieldMax);
     findField_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(findField_, &QLineEdit::textEdited, this, [this](const QString &text) { find_.setQuery(text); });
@@ -110,14 +136,11 @@ FindBar::FindBar(FindController &find, FindInFiles &search, Workspace &workspace
     for (QToolButton *button : std::as_const(toggles_))
         findRow->addWidget(button);
 
-    counter_ = new QLabel(this);
-    counter_->setTextFormat(Qt::PlainText);
-    QFont counterFont = ViewStyle::font(ViewStyle::TextStyle::caption);
-    counter_->setFont(counterFont);
-    counter_->setMinimumWidth(counterMin);
-    // The first to give up width.
-    counter_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    counter_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    // Cut with "…" where the row leaves it too little room: a text wider than its label would be
+    // drawn under the arrows beside it.
+    counter_ = new Counter(Qt::ElideRight, this);
+    counter_->setFont(ViewStyle::font(ViewStyle::TextStyle::caption));
+    counter_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     findRow->addWidget(counter_);
 
     QToolButton *previous = symbolButton(QStringLiteral("arrow.up"), withKey(L("Anterior"), previousKey), true);
@@ -287,7 +310,13 @@ bool FindBar::counterIsError(const FindController &find)
 
 void FindBar::updateCounter()
 {
-    counter_->setText(counterText(find_));
+    const QString text = counterText(find_);
+    counter_->setText(text);
+    // A count keeps its room while the row has any (the field gives way first); a longer
+    // message may be cut.
+    const QFontMetrics metrics(counter_->font());
+    const int widest = metrics.horizontalAdvance(QStringLiteral("00000") + L(" de ") + QStringLiteral("00000")) + 1;
+    static_cast<Counter *>(counter_)->setLeastWidth(std::clamp(metrics.horizontalAdvance(text) + 1, counterMin, widest));
     ViewStyle::setTextColor(counter_, counterIsError(find_) ? ViewStyle::named(ViewStyle::Named::red, palette())
                                                             : ViewStyle::secondary(palette()));
 }

@@ -10,9 +10,9 @@
 
 #include "Platform/NotificationCenter.h"
 
+class ElidedLabel;
 class FindController;
 class FindInFiles;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolButton;
@@ -42,7 +42,7 @@ public:
     QLineEdit *findField() const { return findField_; }
     QLineEdit *replaceField() const { return replaceField_; }
     QWidget *replaceRow() const { return replaceRow_; }
-    QLabel *counter() const { return counter_; }
+    ElidedLabel *counter() const { return counter_; }
     QToolButton *historyButton() const { return historyButton_; }
     QToolButton *extendedToggle() const { return extendedToggle_; }
     QMenu *moreMenu() const { return moreMenu_; }
@@ -78,7 +78,7 @@ private:
     QMenu *historyMenu_ = nullptr;
     QList<QToolButton *> toggles_;
     QToolButton *extendedToggle_ = nullptr;
-    QLabel *counter_ = nullptr;
+    ElidedLabel *counter_ = nullptr;
     QMenu *moreMenu_ = nullptr;
     QList<QToolButton *> symbolButtons_;
     QWidget *replaceRow_ = nullptr;
