@@ -30,6 +30,33 @@ RemoteBrowser::RemoteBrowser(RemoteManager &manager, RemoteSiteStore &store, Wor
                              Preferences &preferences, QObject *parent)
     : QObject(parent), manager_(manager), store_(store), workspace_(workspace), preferences_(preferences)
 {
+    // A file written from the editor gets its new size and date: its folder, when listed in
+    // the tree (open or not), is listed again.
+    connect(&manager_, &RemoteManager::fileWritten, this, [this](const QUuid &site, const QString &path) {
+        if (siteID_ == site)
+            if (RemoteNode *folder = listedFolder(RemotePath::parent(path)))
+                reload(*folder);
+    });
+}
+
+RemoteNode *RemoteBrowser::listedFolder(const QString &path) const
+{
+    RemoteNode *node = root_ && path == rootPath_ ? root_.get() : nullptr;
+    // Down from the root through the folders on the way to `path`.
+    for (RemoteNode *at = root_.get(); !node && at && at->children;) {
+        RemoteNode *next = nullptr;
+        for (const auto &child : *at->children) {
+            const QString &p = child->info.path;
+            if (child->info.isDirectory && path.startsWith(p) && (path.size() == p.size() || path.at(p.size()) == u'/')) {
+                next = child.get();
+                break;
+            }
+        }
+        if (next && next->info.path == path)
+            node = next;
+        at = next;
+    }
+    return node && node->children ? node : nullptr;
 }
 
 RemoteBrowser::~RemoteBrowser()

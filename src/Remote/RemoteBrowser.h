@@ -98,6 +98,8 @@ public:
     void reload(RemoteNode &node, std::function<void()> done = {});
     // The first visible folder row at `path`, or the root when it is the root's path.
     RemoteNode *folderNode(const QString &path) const;
+    // The folder at `path` in the tree when it was listed, shown or not; none otherwise.
+    RemoteNode *listedFolder(const QString &path) const;
     // Whether a listed name shows (hidden names only with hidden files on).
     static bool shows(const QString &name, bool showHidden);
 

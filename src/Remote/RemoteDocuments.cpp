@@ -285,6 +285,7 @@ void RemoteManager::startUpload(QPointer<EditorDocument> doc, const RemoteSite &
                         });
                     }
                     workspace_.log(L("Subido %1 a %2").arg(ref.path, site.name));
+                    Q_EMIT fileWritten(site.id, ref.path);
                     finish({});
                 });
         };
@@ -399,6 +400,7 @@ void RemoteManager::uploadLocal(const RemoteSite &site, const QString &localPath
             workspace_.log(L("No se pudo subir %1 a %2: %3").arg(shown, site.name, *outcome.error), true, true);
             return;
         }
+        Q_EMIT fileWritten(site.id, remotePath);
         workspace_.showToast(L("Subido a %1").arg(site.name) + QStringLiteral(": ") + shown);
         workspace_.log(L("Despliegue") + QStringLiteral(": %1 → %2:%3").arg(shown, site.name, remotePath));
     });

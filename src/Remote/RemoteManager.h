@@ -126,6 +126,8 @@ public:
 Q_SIGNALS:
     void busyChanged();
     void transfersChanged();
+    // A document's save or an automatic upload wrote the file at `path` of a site.
+    void fileWritten(const QUuid &siteID, const QString &path);
 
 private:
     // Writes a local file (read when the write starts) to a remote path for an automatic

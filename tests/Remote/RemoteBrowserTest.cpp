@@ -316,6 +316,48 @@ TEST_F(RemoteBrowserTest, ActivatingAFileOpensItAndAFolderToggles)
     EXPECT_EQ(shownRows(), rows);
 }
 
+// A file saved from the editor shows its new size in the tree, whether its folder is the root,
+// open, or listed and closed again.
+TEST_F(RemoteBrowserTest, ASavedFileShowsItsNewSize)
+{
+    openAndWait(site);
+    browser.toggle(*row("/www"));
+    settle();
+    const struct {
+        const char *path;
+        bool closeFolder;
+    } cases[] = {{"/notes.txt", false}, {"/www/index.php", false}, {"/www/index.php", true}};
+    int saves = 0;
+    for (const auto &c : cases) {
+        const QString path = QString::fromUtf8(c.path);
+        SCOPED_TRACE(c.path);
+        browser.activate(*row(path));
+        std::shared_ptr<EditorDocument> doc;
+        ASSERT_TRUE(waitUntil([&] {
+            for (const auto &d : ws->documents())
+                if (d->remote() && d->remote()->path == path)
+                    doc = d;
+            return doc != nullptr;
+        }));
+        if (c.closeFolder)
+            browser.toggle(*row("/www"));
+        doc->storage().replace(TextRange(doc->storage().length(), 0), QStringLiteral(" y más"));
+        std::optional<bool> uploaded;
+        manager.upload(*doc, [&](bool ok) { uploaded = ok; });
+        ASSERT_TRUE(waitUntil([&] { return uploaded.has_value(); }));
+        EXPECT_TRUE(*uploaded);
+        ++saves;
+        settle();
+        if (c.closeFolder) {
+            browser.toggle(*row("/www"));
+            settle();
+        }
+        ASSERT_TRUE(row(path));
+        EXPECT_EQ(row(path)->info.size, quint64(doc->text().toUtf8().size()));
+        EXPECT_EQ(server().tree()->nodes.at(path).data.size(), doc->text().toUtf8().size()) << saves;
+    }
+}
+
 TEST_F(RemoteBrowserTest, ALargeFolderReloadsWithoutLosingAnOpenSubfolder)
 {
     for (int i = 0; i < 20000; ++i)
