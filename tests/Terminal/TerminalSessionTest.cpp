@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QAction>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QScrollBar>
 #include <QTimer>
 #include <QSignalSpy>
@@ -391,6 +392,58 @@ TEST_F(TerminalViewTest, ScrollbackSelectionCopyAndPaste)
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_TRUE(view->followsOutput());
     EXPECT_TRUE(waitForText(*view, QStringLiteral("pegado-7")));
+}
+
+// Every glyph is drawn on its own cell, where the caret and the mouse put that column: a run of
+// text drawn with the font's own (fractional) advance drifted off the grid along the line.
+TEST_F(TerminalViewTest, EveryGlyphStandsOnItsCell)
+{
+    TerminalView *view = shown();
+    const int count = 70;
+    for (const int pixels : {11, 13, 15}) {
+        SCOPED_TRACE(pixels);
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPixelSize(pixels);
+        view->setTerminalFont(font);
+        const QSize cell = view->cellSize();
+        view->resize(cell.width() * (count + 5) + 2, cell.height() * 10 + 2);
+        TestSupport::flushEvents();
+        const QString bars(count, u'|');
+        view->send("clear; printf '%s\\n' '" + bars.toLatin1() + "'\n");
+        ASSERT_TRUE(waitUntil([&] {
+            TerminalLine line;
+            for (int i = 0; i < view->emulator().rows(); ++i) {
+                view->emulator().readLine(view->emulator().scrollbackSize() + i, line);
+                if (line.text() == bars)
+                    return true;
+            }
+            return false;
+        }));
+        int row = -1;
+        TerminalLine line;
+        for (int i = 0; i < view->emulator().rows() && row < 0; ++i) {
+            view->emulator().readLine(view->emulator().scrollbackSize() + i, line);
+            if (line.text() == bars)
+                row = i;
+        }
+        const QImage image = view->viewport()->grab().toImage();
+        const QRgb background = view->background().rgb();
+        const qreal ratio = image.devicePixelRatio();
+        // Each cell holds ink of its own bar, and none of its neighbour's: the bar's ink lies
+        // in the middle part of the cell.
+        for (int column = 0; column < count; ++column) {
+            int inkLeft = -1, inkRight = -1;
+            for (int x = column * cell.width(); x < (column + 1) * cell.width(); ++x)
+                for (int y = row * cell.height(); y < (row + 1) * cell.height(); ++y)
+                    if (image.pixel(int(x * ratio), int(y * ratio)) != background) {
+                        inkLeft = inkLeft < 0 ? x : inkLeft;
+                        inkRight = x;
+                    }
+            ASSERT_GE(inkLeft, 0) << "no ink in column " << column;
+            EXPECT_GT(inkLeft, column * cell.width()) << column;
+            EXPECT_LT(inkRight, (column + 1) * cell.width() - 1) << column;
+        }
+    }
 }
 
 TEST_F(TerminalViewTest, FloodsOfBinaryAndEndlessTitlesKeepTheViewResponsive)

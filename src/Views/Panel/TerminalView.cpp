@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -79,6 +80,8 @@ void TerminalView::setTerminalFont(const QFont &font)
     font_.setKerning(false);
     boldFont_ = font_;
     boldFont_.setBold(true);
+    rawFont_ = QRawFont::fromFont(font_);
+    rawBoldFont_ = QRawFont::fromFont(boldFont_);
     const QFontMetrics metrics(font_);
     cellWidth_ = std::max(1, metrics.horizontalAdvance(QLatin1Char('M')));
     cellHeight_ = std::max(1, metrics.height());
@@ -378,18 +381,36 @@ void TerminalView::paintLine(QPainter &painter, int line, int y, const TerminalL
     painter.fillRect(QRect(columns * cellWidth_, y, viewport()->width() - columns * cellWidth_, cellHeight_),
                      screenReverse ? foreground_ : background_);
 
-    // Text: runs of plain ASCII in one style drawn at once, other characters cell by cell so
-    // that fallback fonts cannot move the grid.
+    // Text: runs of plain ASCII in one style drawn at once, each glyph placed on its cell (the
+    // font's own advance is fractional, the grid's is not: text drawn with it drifts off the
+    // cells, away from the caret); other characters cell by cell, so that fallback fonts
+    // cannot move the grid either.
     QString run;
     int runStart = 0;
     QColor runColour;
     uint8_t runAttrs = 0;
+    QList<QPointF> positions;
     auto flush = [&] {
         if (run.isEmpty())
             return;
-        painter.setFont(runAttrs & TerminalCell::bold ? boldFont_ : font_);
+        const bool bold = runAttrs & TerminalCell::bold;
+        painter.setFont(bold ? boldFont_ : font_);
         painter.setPen(runColour);
-        painter.drawText(QPointF(runStart * cellWidth_, y + ascent_), run);
+        const QRawFont &raw = bold ? rawBoldFont_ : rawFont_;
+        const QList<quint32> glyphs = raw.isValid() ? raw.glyphIndexesForString(run) : QList<quint32>();
+        if (glyphs.size() == run.size() && !glyphs.contains(0)) {
+            positions.resize(run.size());
+            for (qsizetype i = 0; i < run.size(); ++i)
+                positions[i] = QPointF(qreal(runStart + i) * cellWidth_, y + ascent_);
+            QGlyphRun placed;
+            placed.setRawFont(raw);
+            placed.setGlyphIndexes(glyphs);
+            placed.setPositions(positions);
+            painter.drawGlyphRun(QPointF(), placed);
+        } else {
+            for (qsizetype i = 0; i < run.size(); ++i)
+                painter.drawText(QPointF(qreal(runStart + i) * cellWidth_, y + ascent_), QString(run.at(i)));
+        }
         const int width = int(run.size()) * cellWidth_;
         if (runAttrs & TerminalCell::underline)
             painter.drawLine(runStart * cellWidth_, y + ascent_ + 1, runStart * cellWidth_ + width - 1, y + ascent_ + 1);

@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QPoint>
+#include <QRawFont>
 #include <QTimer>
 
 #include <functional>
@@ -154,6 +155,9 @@ private:
 
     QFont font_;
     QFont boldFont_;
+    // The same fonts for runs of text placed glyph by glyph on the cells.
+    QRawFont rawFont_;
+    QRawFont rawBoldFont_;
     int cellWidth_ = 8;
     int cellHeight_ = 16;
     int ascent_ = 12;
