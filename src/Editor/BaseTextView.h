@@ -278,6 +278,11 @@ private:
     void finishChange(const QString &actionName, const TextRanges &selectionAfter, bool typing);
     void onEdited(int mask, TextRange range, qint64 delta);
     void announceSelection(const TextRanges &ranges);
+    // X11's primary selection: what is selected in the focused view is offered there (once a
+    // turn, as a snapshot sharing the text's pieces), and a middle click pastes it.
+    void offerPrimarySelectionSoon();
+    void offerPrimarySelection();
+    void pastePrimarySelection(qint64 at);
     void closePendingSelection();
     std::function<void()> selectionMarker(const TextRanges &ranges, bool apply);
     void deleteInDirection(bool forward, bool byWord);
@@ -373,6 +378,7 @@ private:
     // The ranges last announced by selectionChanged(): edits move sels_ silently, so a change
     // is judged against what observers last saw, not against the moved ranges.
     TextRanges announced_{TextRange(0, 0)};
+    bool primaryPending_ = false;
     bool editable_ = true;
     quint64 refusedEdits_ = 0;
     int scrollHolds_ = 0;

@@ -454,8 +454,28 @@ void BaseTextView::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void BaseTextView::pastePrimarySelection(qint64 at)
+{
+    setFocus(Qt::MouseFocusReason);
+    QString text = QApplication::clipboard()->text(QClipboard::Selection);
+    if (text.isEmpty())
+        return;
+    if (text.contains(QLatin1Char('\r'))) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    if (replaceText({TextRange(at, 0)}, {text}, L("Pegar")))
+        ensureCaretVisible();
+}
+
 void BaseTextView::mousePressEvent(QMouseEvent *event)
 {
+    // The middle button pastes the primary selection where it clicks, where the platform has one.
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+        pastePrimarySelection(offsetAt(event->position()));
+        event->accept();
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mousePressEvent(event);
         return;

@@ -1,5 +1,7 @@
 #include "Editor/BaseTextView.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollBar>
 #include <QTextBoundaryFinder>
 
@@ -11,6 +13,7 @@
 #include <utility>
 
 #include "Editor/BaseTextViewLayout.h"
+#include "Editor/ClipboardText.h"
 #include "Syntax/LineIndex.h"
 #include "Text/TextStorage.h"
 
@@ -174,7 +177,35 @@ void BaseTextView::announceSelection(const TextRanges &ranges)
     if (ranges == announced_)
         return;
     announced_ = ranges;
+    offerPrimarySelectionSoon();
     Q_EMIT selectionChanged();
+}
+
+void BaseTextView::offerPrimarySelectionSoon()
+{
+    if (primaryPending_ || !QGuiApplication::clipboard()->supportsSelection())
+        return;
+    primaryPending_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        primaryPending_ = false;
+        offerPrimarySelection();
+    }, Qt::QueuedConnection);
+}
+
+void BaseTextView::offerPrimarySelection()
+{
+    // Only the user's own selection, in the view they work in; a caret alone leaves the
+    // selection as it was, as in other programs.
+    if (!hasFocus() || !storageAlive_)
+        return;
+    std::vector<TextRange> ranges;
+    for (const Selection &s : sels_)
+        if (!s.range().isEmpty())
+            ranges.push_back(s.range());
+    if (ranges.empty())
+        return;
+    QGuiApplication::clipboard()->setMimeData(new ClipboardText(ClipboardText::joined(storage_->content(), ranges)),
+                                              QClipboard::Selection);
 }
 
 void BaseTextView::releaseScrolling()

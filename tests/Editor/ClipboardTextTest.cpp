@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 
 #include "CodeViewFixture.h"
 #include "Editor/ClipboardText.h"
@@ -283,6 +284,57 @@ TEST(ClipboardOnTheServer, DISABLED_ReadersGetTheTextInEveryTarget)
     ASSERT_TRUE(TestSupport::waitUntil([&] { return plain.state() == QProcess::NotRunning; }));
     EXPECT_EQ(plain.readAllStandardOutput(), QByteArray("de Qt"));
     X11Selections::propertyLimit = 0;
+}
+
+TEST(PrimarySelectionServed, SelectingOffersItAndTheMiddleButtonPastesIt)
+{
+    TestSupport::runDisabledTestOnOwnXServer("PrimaryOnTheServer.DISABLED_*");
+}
+
+// Runs only inside the test above: what is selected with the keyboard or the mouse is the
+// primary selection other programs read; the middle button pastes it where it clicks.
+TEST(PrimaryOnTheServer, DISABLED_SelectionsAreOfferedAndPastedWithTheMiddleButton)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ASSERT_TRUE(QGuiApplication::clipboard()->supportsSelection());
+    const QString xclip = QStandardPaths::findExecutable(QStringLiteral("xclip"));
+    ASSERT_FALSE(xclip.isEmpty()) << "xclip is missing (deps/debian-packages.txt)";
+    const auto primary = [&] {
+        QProcess read;
+        read.start(xclip, {"-o", "-selection", "primary"});
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return read.state() == QProcess::NotRunning; }));
+        return QString::fromUtf8(read.readAllStandardOutput());
+    };
+    CodeTest::CodeView v(QStringLiteral("|uno dos tres\ncuatro"));
+    v.view->show();
+    v.view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.view.get(), 20000));
+    v.view->setFocus();
+    TestSupport::flushEvents();
+
+    // Keyboard: Shift+Right three times.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(v.view.get(), Qt::Key_Right, Qt::ShiftModifier);
+    TestSupport::flushEvents();
+    EXPECT_EQ(primary(), QStringLiteral("uno"));
+
+    // Mouse: a double click on "tres"; a caret alone afterwards leaves it as it was.
+    const auto pointOf = [&](qint64 offset) {
+        const std::optional<QRectF> caret = v.view->caretRect(offset);
+        EXPECT_TRUE(caret.has_value());
+        return caret ? caret->center().toPoint() + QPoint(2, 0) : QPoint();
+    };
+    QTest::mouseDClick(v.view->viewport(), Qt::LeftButton, {}, pointOf(9));
+    TestSupport::flushEvents();
+    EXPECT_EQ(primary(), QStringLiteral("tres"));
+    QTest::mouseClick(v.view->viewport(), Qt::LeftButton, {}, pointOf(0));
+    TestSupport::flushEvents();
+    EXPECT_EQ(primary(), QStringLiteral("tres"));
+
+    // The middle button pastes it where it clicks, not at the caret.
+    QTest::mouseClick(v.view->viewport(), Qt::MiddleButton, {}, pointOf(13));
+    TestSupport::flushEvents();
+    EXPECT_EQ(v.text(), QStringLiteral("uno dos tres\ntrescuatro"));
 }
 
 }

@@ -2,6 +2,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QScrollBar>
 #include <QTimer>
 #include <QSignalSpy>
@@ -15,6 +17,7 @@
 #include "Remote/RemoteSite.h"
 #include "Syntax/EditorTheme.h"
 #include "TerminalTesting.h"
+#include "support/OwnXServer.h"
 #include "Workspace/WindowServices.h"
 
 using namespace TerminalTesting;
@@ -485,4 +488,54 @@ TEST_F(TerminalViewTest, AFloodOfBellsBeepsOnceAnInterval)
     view->send("printf '\\a'; echo tres-$((1+2))\n");
     ASSERT_TRUE(waitForText(*view, QStringLiteral("tres-3")));
     EXPECT_EQ(Beep::count() - before, 2);
+}
+
+TEST_F(TerminalViewTest, SelectionsAreThePrimarySelectionOnX11)
+{
+    TestSupport::runDisabledTestOnOwnXServer("TerminalOnTheServer.DISABLED_*");
+}
+
+// Runs only inside the test above: a selection made with the mouse is X11's primary selection,
+// which other programs read, and the middle button pastes it into the terminal.
+class TerminalOnTheServer : public TerminalViewTest
+{
+};
+
+TEST_F(TerminalOnTheServer, DISABLED_MouseSelectionsAndTheMiddleButton)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ASSERT_TRUE(QGuiApplication::clipboard()->supportsSelection());
+    const QString xclip = QStandardPaths::findExecutable(QStringLiteral("xclip"));
+    ASSERT_FALSE(xclip.isEmpty()) << "xclip is missing (deps/debian-packages.txt)";
+    TerminalView *view = shown();
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view, 20000));
+    view->send("clear; echo seleccionado\n");
+    const auto rowOf = [&](const QString &text) {
+        TerminalLine line;
+        for (int i = 0; i < view->emulator().rows(); ++i) {
+            view->emulator().readLine(view->emulator().scrollbackSize() + i, line);
+            if (line.text() == text)
+                return i;
+        }
+        return -1;
+    };
+    ASSERT_TRUE(waitUntil([&] { return rowOf(QStringLiteral("seleccionado")) >= 0; }));
+    const int row = rowOf(QStringLiteral("seleccionado"));
+    const QSize cell = view->cellSize();
+    const int y = row * cell.height() + cell.height() / 2;
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(1, y));
+    QTest::mouseMove(view->viewport(), QPoint(6 * cell.width(), y));
+    QTest::mouseMove(view->viewport(), QPoint(12 * cell.width(), y));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, QPoint(12 * cell.width(), y));
+    TestSupport::flushEvents();
+    QProcess read;
+    read.start(xclip, {"-o", "-selection", "primary"});
+    ASSERT_TRUE(waitUntil([&] { return read.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(read.readAllStandardOutput(), QByteArray("seleccionado"));
+
+    view->send("echo pegado-");
+    QTest::mouseClick(view->viewport(), Qt::MiddleButton, {}, QPoint(1, y));
+    view->send("\n");
+    EXPECT_TRUE(waitForText(*view, QStringLiteral("\npegado-seleccionado")));
 }

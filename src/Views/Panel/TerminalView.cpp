@@ -646,6 +646,15 @@ void TerminalView::select(QPoint from, QPoint to)
     anchor_ = std::pair<qint64, int>{firstAbsolute() + from.y(), from.x()};
     head_ = std::pair<qint64, int>{firstAbsolute() + to.y(), to.x()};
     viewport()->update();
+    offerPrimarySelection();
+}
+
+void TerminalView::offerPrimarySelection()
+{
+    // As in xterm: what is selected is X11's primary selection, which a middle click pastes.
+    QClipboard *clipboard = QApplication::clipboard();
+    if (hasSelection() && clipboard->supportsSelection())
+        clipboard->setText(selectedText(), QClipboard::Selection);
 }
 
 void TerminalView::clearSelection()
@@ -694,6 +703,14 @@ void TerminalView::paste()
     emulator_.paste(text);
 }
 
+void TerminalView::pastePrimarySelection()
+{
+    const QString text = QApplication::clipboard()->text(QClipboard::Selection);
+    if (text.isEmpty() || !running_)
+        return;
+    emulator_.paste(text);
+}
+
 namespace {
 
 int mouseModifiers(Qt::KeyboardModifiers modifiers)
@@ -737,6 +754,11 @@ void TerminalView::mousePressEvent(QMouseEvent *event)
     setFocus(Qt::MouseFocusReason);
     if (reportsMouse(event->modifiers()) && reportButton(event, true))
         return;
+    if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
+        pastePrimarySelection();
+        event->accept();
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
@@ -751,6 +773,8 @@ void TerminalView::mousePressEvent(QMouseEvent *event)
 void TerminalView::mouseReleaseEvent(QMouseEvent *event)
 {
     // A release goes to the program also with Shift, so a press it got is never left down.
+    if (event->button() == Qt::LeftButton && selecting_)
+        offerPrimarySelection();
     if (running_ && emulator_.mouseReported() && reportButton(event, false))
         return;
     QAbstractScrollArea::mouseReleaseEvent(event);

@@ -86,6 +86,9 @@ public:
     QString selectedText() const;
     Q_INVOKABLE void copy();
     Q_INVOKABLE void paste();
+    // X11's primary selection (where the platform has one): set from each selection made,
+    // pasted by the middle button.
+    void pastePrimarySelection();
 
 Q_SIGNALS:
     // The program in the terminal set its title.
@@ -114,6 +117,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void offerPrimarySelection();
     void readOutput();
     // Beeps for the bells of the output just read, unless a beep came too short a while ago.
     void ringBell();
