@@ -98,9 +98,24 @@ TEST_F(BottomPanel_, SessionListAppearsForSeveralOrSSHSessions)
     EXPECT_EQ(terminalPanel->hostedView(), terminals->sessions().front()->view());
     EXPECT_EQ(second->view()->parent(), nullptr);
 
-    // A row follows its session's title.
-    second->setTitle(QStringLiteral("otro"));
-    EXPECT_EQ(terminalPanel->list()->model()->index(1, 0).data().toString(), QStringLiteral("otro"));
+    // A row follows its session's title, isolated and without the marks that would turn it
+    // around within: the program in the terminal chooses it.
+    const struct {
+        const char16_t *title;
+        const char16_t *shown;
+    } titles[] = {
+        {u"otro", u"\u2068otro\u2069"},
+        {u"\u202Eabc.exe\u202C.txt", u"\u2068abc.exe.txt\u2069"},
+        {u"a\u202Bb\u202Ac\u202Dd", u"\u2068abcd\u2069"},
+        {u"\u2067x\u2069\u2069y\u2066", u"\u2068xy\u2069"},
+        {u"\u05E9\u05DC\u05D5\u05DD", u"\u2068\u05E9\u05DC\u05D5\u05DD\u2069"},
+    };
+    for (const auto &t : titles) {
+        second->setTitle(QString::fromUtf16(t.title));
+        const QModelIndex row = terminalPanel->list()->model()->index(1, 0);
+        EXPECT_EQ(row.data().toString(), QString::fromUtf16(t.shown));
+        EXPECT_EQ(row.data(Qt::ToolTipRole).toString(), QString::fromUtf16(t.shown));
+    }
 }
 
 TEST_F(BottomPanel_, LastCloseShowsTheOpenButtonAndThePanelGivesItsViewBack)

@@ -23,6 +23,7 @@
 #include "Views/Panel/TerminalView.h"
 #include "Views/Shared/SecondaryText.h"
 #include "Views/Shared/ViewStyle.h"
+#include "Views/Shared/ViewText.h"
 #include "Workspace/WindowServices.h"
 
 namespace {
@@ -31,6 +32,22 @@ constexpr int horizontalInset = 8;
 constexpr int hostInset = 6;
 constexpr int rowHeight = 24;
 constexpr int closeSide = 16;
+
+// A title the program in the terminal chose, as a row shows it: without the marks that
+// override or embed a direction (an override would turn "abc.exe" around within the title),
+// and isolated, so nothing in it reorders the row.
+QString shownTitle(const QString &title)
+{
+    QString plain;
+    plain.reserve(title.size());
+    for (QChar c : title) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069))
+            continue;
+        plain += c;
+    }
+    return ViewText::isolated(plain);
+}
 
 QWidget *line(QWidget *parent, bool vertical)
 {
@@ -189,7 +206,7 @@ QVariant TerminalSessionModel::data(const QModelIndex &index, int role) const
     const TerminalSession &session = *manager_.sessions()[size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole: return session.title();
+    case Qt::ToolTipRole: return shownTitle(session.title());
     case SessionIDRole: return session.id;
     case RunningRole: return session.running();
     case SSHRole: return session.isSSH;
