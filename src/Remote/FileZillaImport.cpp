@@ -302,14 +302,14 @@ Parsed parse(const QByteArray &bytes, const std::atomic<bool> &stop)
 
 } // namespace
 
-QList<RemoteSite> RemoteSiteStore::readFileZilla(const QString &path, const QList<RemoteSite> &besides)
+RemoteSiteStore::Imported RemoteSiteStore::readFileZilla(const QString &path, const QList<RemoteSite> &besides)
 {
     static const std::atomic<bool> never{false};
     return readFileZilla(path, besides, never);
 }
 
-QList<RemoteSite> RemoteSiteStore::readFileZilla(const QString &path, const QList<RemoteSite> &besides,
-                                                 const std::atomic<bool> &stop)
+RemoteSiteStore::Imported RemoteSiteStore::readFileZilla(const QString &path, const QList<RemoteSite> &besides,
+                                                         const std::atomic<bool> &stop)
 {
     // Only a regular file within the limit: a pipe would never end the read.
     const SafeFile::ReadResult read = SafeFile::readSettled(path, OwnFiles::maxConfigSize);
@@ -333,18 +333,42 @@ QList<RemoteSite> RemoteSiteStore::readFileZilla(const QString &path, const QLis
                             "puede guardar; no se importó ninguno.")
                               .arg(parsed.sites.size())
                               .arg(OwnFiles::maxConfigSize >> 20));
+    // A keyring that asks for each password, or none at all: after its first refusal no
+    // other is asked, and the user is told how many were not kept.
+    Imported imported;
+    bool refused = false;
     for (qsizetype i = 0; i < parsed.sites.size(); ++i) {
         if (stop.load(std::memory_order_relaxed))
             throw RemoteError(L("Se canceló la importación."));
-        if (parsed.passwords[i])
-            Keychain::set(parsed.passwords[i], parsed.sites[i].keychainAccount());
+        if (!parsed.passwords[i] || parsed.passwords[i]->isEmpty())
+            continue;
+        // The one refused stays for this session only: not kept in the keyring, as counted.
+        if (!refused && !Keychain::set(parsed.passwords[i], parsed.sites[i].keychainAccount()))
+            refused = true;
+        if (refused)
+            ++imported.passwordsNotKept;
     }
-    return parsed.sites;
+    imported.sites = std::move(parsed.sites);
+    return imported;
+}
+
+QString RemoteSiteStore::importedMessage(int added, int passwordsNotKept)
+{
+    if (passwordsNotKept == 0)
+        return L("Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).").arg(added);
+    if (passwordsNotKept == 1)
+        return L("Se importaron %1 servidores, pero 1 contraseña no se guardó: el llavero del sistema no la aceptó o "
+                 "no está disponible. Se va a pedir al conectar.")
+            .arg(added);
+    return L("Se importaron %1 servidores, pero %2 contraseñas no se guardaron: el llavero del sistema no las aceptó "
+             "o no está disponible. Se van a pedir al conectar.")
+        .arg(added)
+        .arg(passwordsNotKept);
 }
 
 int RemoteSiteStore::importFileZilla(const QString &path)
 {
-    const QList<RemoteSite> sites = readFileZilla(path, sites_);
+    const QList<RemoteSite> sites = readFileZilla(path, sites_).sites;
     add(sites);
     return int(sites.size());
 }
@@ -355,17 +379,20 @@ void RemoteSiteStore::importFileZillaInBackground(const QString &path, ImportDon
     // would hold the window for seconds. Its own queue: a quit waits for the writes, not this.
     importQueue_.async([path, besides = sites_, stop = importStop_, done = std::move(done),
                         self = QPointer<RemoteSiteStore>(this)] {
-        std::optional<QList<RemoteSite>> sites;
+        std::optional<Imported> imported;
         std::optional<QString> error;
         try {
-            sites = readFileZilla(path, besides, *stop);
+            imported = readFileZilla(path, besides, *stop);
         } catch (const RemoteError &e) {
             error = e.message();
         }
-        MainQueue::async([sites = std::move(sites), error = std::move(error), done, self] {
-            if (sites && self)
-                self->add(*sites);
-            done(sites && self ? int(sites->size()) : 0, error);
+        MainQueue::async([imported = std::move(imported), error = std::move(error), done, self] {
+            if (imported && self)
+                self->add(imported->sites);
+            if (imported && self)
+                done(int(imported->sites.size()), imported->passwordsNotKept, error);
+            else
+                done(0, 0, error);
         });
     });
 }

@@ -57,17 +57,25 @@ public:
     // Appends sites in one change: one write, one sitesChanged.
     void add(const QList<RemoteSite> &sites);
 
-    // The servers of a FileZilla "sitemanager.xml" as new sites, their passwords already moved
-    // into the keyring; runs on any thread. Throws RemoteError when the file cannot be read, is
-    // not well-formed XML, declares entities, nests too deep or holds a field past its length
-    // cap, or when `besides` and the new sites would not fit in one sites.json (nothing
-    // reaches the keyring then).
-    static QList<RemoteSite> readFileZilla(const QString &path, const QList<RemoteSite> &besides = {});
+    // The sites of an import, and how many of their passwords the keyring did not keep.
+    struct Imported {
+        QList<RemoteSite> sites;
+        int passwordsNotKept = 0;
+    };
+    // The servers of a FileZilla "sitemanager.xml" as new sites, their passwords moved into the
+    // keyring; runs on any thread. The first password the keyring refuses (or fails to take)
+    // ends the writing: that one and the rest are not kept, the sites still come. Throws
+    // RemoteError when the file cannot be read, is not well-formed XML, declares entities, nests
+    // too deep or holds a field past its length cap, or when `besides` and the new sites would
+    // not fit in one sites.json (nothing reaches the keyring then).
+    static Imported readFileZilla(const QString &path, const QList<RemoteSite> &besides = {});
     // Reads the file and adds its sites; answers how many were added. Throws as readFileZilla.
     int importFileZilla(const QString &path);
     // The same with the reading and the keyring on the import queue; `done` runs here with the
-    // number added, or with the reader's error and nothing added.
-    using ImportDone = std::function<void(int added, const std::optional<QString> &error)>;
+    // number added and the passwords not kept, or with the reader's error and nothing added.
+    using ImportDone = std::function<void(int added, int passwordsNotKept, const std::optional<QString> &error)>;
+    // What the user is told after an import that added `added` sites.
+    static QString importedMessage(int added, int passwordsNotKept);
     void importFileZillaInBackground(const QString &path, ImportDone done);
 
     // Blocks until every write asked for so far has ended (at quit, in tests); never waits for
@@ -83,8 +91,8 @@ Q_SIGNALS:
 private:
     void load();
     void persist();
-    static QList<RemoteSite> readFileZilla(const QString &path, const QList<RemoteSite> &besides,
-                                           const std::atomic<bool> &stop);
+    static Imported readFileZilla(const QString &path, const QList<RemoteSite> &besides,
+                                  const std::atomic<bool> &stop);
 
     QString url_;
     QList<RemoteSite> sites_;

@@ -17,6 +17,7 @@
 #include "Remote/RemoteSiteStore.h"
 #include "support/EventLoop.h"
 #include "support/FileWrites.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -277,8 +278,9 @@ TEST_F(SiteStoreTest, AnImportIsOneChangeAndOneWrite)
 
     std::optional<int> added;
     std::optional<QString> error;
-    store.importFileZillaInBackground(source, [&](int count, const std::optional<QString> &e) {
+    store.importFileZillaInBackground(source, [&](int count, int notKept, const std::optional<QString> &e) {
         added = count;
+        EXPECT_EQ(notKept, 0);
         error = e;
     });
     ASSERT_TRUE(TestSupport::waitUntil([&] { return added.has_value(); }));
@@ -294,7 +296,7 @@ TEST_F(SiteStoreTest, AnImportIsOneChangeAndOneWrite)
 
     // A file that does not read adds nothing and says why.
     added.reset();
-    store.importFileZillaInBackground(dir.filePath(QStringLiteral("missing.xml")), [&](int count, const std::optional<QString> &e) {
+    store.importFileZillaInBackground(dir.filePath(QStringLiteral("missing.xml")), [&](int count, int, const std::optional<QString> &e) {
         added = count;
         error = e;
     });
@@ -429,7 +431,7 @@ TEST_F(SiteStoreTest, ImportRefusesAHostileFileWholeWithAReason)
         }
         // The same through the window's path, off the main thread.
         std::optional<QString> error;
-        store.importFileZillaInBackground(path, [&](int added, const std::optional<QString> &e) {
+        store.importFileZillaInBackground(path, [&](int added, int, const std::optional<QString> &e) {
             EXPECT_EQ(added, 0);
             error = e ? *e : QStringLiteral("ninguno");
         });
@@ -438,6 +440,50 @@ TEST_F(SiteStoreTest, ImportRefusesAHostileFileWholeWithAReason)
         EXPECT_TRUE(store.sites().isEmpty());
         store.waitForWrites();
         EXPECT_FALSE(QFileInfo::exists(file()));
+    }
+}
+
+// Without a keyring the first password refused ends the writing: the sites still come, and
+// the user is told how many passwords were not kept, never that they came along.
+TEST_F(SiteStoreTest, AnImportWithoutAKeyringAddsTheSitesAndCountsThePasswordsNotKept)
+{
+    const QString path = writeXml(dir, servers("<Server><Host>a.example.org</Host><Pass>uno</Pass></Server>"
+                                               "<Server><Host>b.example.org</Host></Server>"
+                                               "<Server><Host>c.example.org</Host><Pass>dos</Pass></Server>"
+                                               "<Server><Host>d.example.org</Host><Pass>tres</Pass></Server>"));
+    RemoteSiteStore store(file());
+    std::optional<int> added;
+    int notKept = -1;
+    {
+        TestSupport::WithoutKeyring none;
+        store.importFileZillaInBackground(path, [&](int count, int passwords, const std::optional<QString> &e) {
+            EXPECT_FALSE(e);
+            added = count;
+            notKept = passwords;
+        });
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return added.has_value(); }));
+    }
+    EXPECT_EQ(*added, 4);
+    EXPECT_EQ(notKept, 3);
+    ASSERT_EQ(store.sites().size(), 4);
+    // Only the first reached the keyring's door; the others were never asked for.
+    EXPECT_EQ(Keychain::get(store.sites()[2].keychainAccount()), std::nullopt);
+    EXPECT_EQ(Keychain::get(store.sites()[3].keychainAccount()), std::nullopt);
+
+    const struct {
+        int added, notKept;
+        const char *message;
+    } messages[] = {
+        {4, 0, "Se importaron 4 servidores (con sus contraseñas, si estaban guardadas)."},
+        {4, 1, "Se importaron 4 servidores, pero 1 contraseña no se guardó: el llavero del sistema no la aceptó o "
+               "no está disponible. Se va a pedir al conectar."},
+        {4, 3, "Se importaron 4 servidores, pero 3 contraseñas no se guardaron: el llavero del sistema no las aceptó "
+               "o no está disponible. Se van a pedir al conectar."},
+    };
+    for (const auto &m : messages) {
+        const QString text = RemoteSiteStore::importedMessage(m.added, m.notKept);
+        EXPECT_EQ(text, QString::fromUtf8(m.message));
+        EXPECT_EQ(text.contains(QStringLiteral("con sus contraseñas")), m.notKept == 0);
     }
 }
 

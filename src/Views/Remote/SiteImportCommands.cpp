@@ -40,12 +40,11 @@ void SiteManagerWindow::importFileZilla()
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return;
     RemoteSiteStore::shared().importFileZillaInBackground(
-        chosen.first(), [](int added, const std::optional<QString> &error) {
+        chosen.first(), [](int added, int passwordsNotKept, const std::optional<QString> &error) {
             if (error) {
                 Alerts::error(L("No se pudo leer el archivo"), *error);
                 return;
             }
-            Alerts::info(L("Importación terminada"),
-                         L("Se importaron %1 servidores (con sus contraseñas, si estaban guardadas).").arg(added));
+            Alerts::info(L("Importación terminada"), RemoteSiteStore::importedMessage(added, passwordsNotKept));
         });
 }
