@@ -227,16 +227,34 @@ QString FTPClient::url(const RemoteSite &site, const QString &path, bool directo
     return out;
 }
 
+namespace {
+
+// The last refusal among a request's reply lines.
+QString lastRefusal(const QStringList &headers)
+{
+    for (auto it = headers.crbegin(); it != headers.crend(); ++it)
+        if (!it->isEmpty() && (it->front() == u'4' || it->front() == u'5'))
+            return *it;
+    return {};
+}
+
+}
+
+bool FTPClient::diskFullReply(const QStringList &headers)
+{
+    const QString reply = lastRefusal(headers);
+    const QStringView code = QStringView(reply).left(3);
+    return (code == QLatin1String("452") || code == QLatin1String("552"))
+           && (reply.size() == 3 || reply[3] == u' ' || reply[3] == u'-');
+}
+
 QString FTPClient::message(int curlCode, const QStringList &headers, const RemoteSite &site)
 {
-    QString reply;
-    for (auto it = headers.crbegin(); it != headers.crend(); ++it) {
-        if (!it->isEmpty() && (it->front() == u'4' || it->front() == u'5')) {
-            reply = *it;
-            break;
-        }
-    }
+    const QString reply = lastRefusal(headers);
     const auto withReply = [&reply](const QString &text) { return reply.isEmpty() ? text : text + u' ' + reply; };
+    // Whatever libcurl makes of it, the reply names the cause.
+    if (diskFullReply(headers))
+        return withReply(L("No hay lugar en el servidor: el disco o la cuota están llenos."));
     const QString port = QString::number(site.port);
     switch (curlCode) {
     case CURLE_UNSUPPORTED_PROTOCOL:
@@ -506,6 +524,8 @@ FTPClient::Result FTPClient::performOn(CurlHandle &handle, const Options &option
         curl_easy_setopt(curl, CURLOPT_FILETIME, 1L);
     if (options.source) {
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        if (options.append)
+            curl_easy_setopt(curl, CURLOPT_APPEND, 1L);
         curl_easy_setopt(curl, CURLOPT_READFUNCTION, &FTPClient::readCallback);
         curl_easy_setopt(curl, CURLOPT_READDATA, &buffer);
         // Set on the connections this request makes: the data connection, and the control
@@ -557,7 +577,7 @@ FTPClient::Result FTPClient::performOn(CurlHandle &handle, const Options &option
         QString text = message(code, buffer.headers, site_);
         if (!options.subject.isEmpty() && concernsPath(code))
             text += ftpAbout(options.subject);
-        throw Failure{code, text, connects > 0 && !loggedIn(buffer.headers)};
+        throw Failure{code, text, connects > 0 && !loggedIn(buffer.headers), diskFullReply(buffer.headers)};
     }
     return Result{std::move(buffer.data), std::move(buffer.headers), qint64(fileTime), qint64(size), buffer.transferred,
                   QByteArray(entryPath)};
@@ -599,7 +619,7 @@ FTPClient::Result FTPClient::perform(const Options &options, const RemoteProgres
             }
             giveBack(lease, !retry);
             if (!retry)
-                throw CodedError(failure.code, failure.message);
+                throw CodedError(failure.code, failure.message, failure.diskFull);
         } catch (...) {
             giveBack(lease, true);
             throw;

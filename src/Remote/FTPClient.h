@@ -79,6 +79,9 @@ public:
     // The user's text for a failed transfer: libcurl's result code and the server's reply lines;
     // Spanish for every code.
     static QString message(int curlCode, const QStringList &headers, const RemoteSite &site);
+    // Whether the last refusal among a request's reply lines says the disk or the quota is full
+    // (452, 552).
+    static bool diskFullReply(const QStringList &headers);
     // The path of the last "257" reply line holding one between double quotation marks; "/".
     static QString homeFromReplies(const QStringList &headers);
     // What a "STAT path" reply (among a request's reply lines) says stands at `path`: the file
@@ -122,11 +125,14 @@ private:
     void quote(const QList<QByteArray> &commands, const QString &path, const QString &folder = QStringLiteral("/"));
     // What stands at `path`, as standingFromReplies reads the server's "STAT path".
     std::optional<std::optional<RemoteFileInfo>> standing(const QString &path);
-    // The upload through a temporary file, renamed over the target in the same request;
-    // `target` is the file it replaces, when known (its mode is kept). None when the file is to
-    // be stored in place instead, with the source back at its start.
+    // The upload through a temporary file, renamed over the target in the same request (after
+    // the source's last check, when it has one); `target` is the file it replaces, when known
+    // (its mode is kept, and given before any byte where it shows less than the server's
+    // usual). None when the file could only be stored in place, with the source back at its
+    // start and the reason in `refusal`.
     std::optional<quint64> uploadBeside(const QString &path, const Source &source, const RemoteProgress &progress,
-                                        std::stop_token stop, const std::optional<RemoteFileInfo> &target);
+                                        std::stop_token stop, const std::optional<RemoteFileInfo> &target,
+                                        std::optional<QString> *refusal);
     // `target`: what stood at the path, when known; a file the upload made goes when it fails.
     // The stored size is checked except for a new file over plain FTP.
     quint64 uploadInPlace(const QString &path, const Source &source, const RemoteProgress &progress,

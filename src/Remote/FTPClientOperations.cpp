@@ -4,6 +4,8 @@
 
 #include "Platform/Localization.h"
 
+#include <QScopeGuard>
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -223,9 +225,23 @@ quint64 FTPClient::upload(const QString &path, const Source &source, const Remot
     // a rename would put a file where a link was (in place, the link's target gets it), and a
     // folder there refuses the file at once in place, where nothing is sent twice.
     const bool replaces = !target || (*target && !(*target)->isSymlink && !(*target)->isDirectory);
-    if (!inPlace && replaces)
-        if (const auto sent = uploadBeside(path, source, progress, stop, target.value_or(std::nullopt)))
-            return *sent;
+    std::optional<QString> refusal;
+    if (!inPlace && replaces) {
+        try {
+            if (const auto sent = uploadBeside(path, source, progress, stop, target.value_or(std::nullopt), &refusal))
+                return *sent;
+        } catch (const RemoteInPlaceNeeded &) {
+            // No room for a second copy: in place, where the caller allows it.
+            if (source.wholeOrNothing || !source.rewind || !source.rewind())
+                throw;
+            return uploadInPlace(path, source, progress, std::move(stop), target);
+        }
+    }
+    // A file that may be there, written over in place: a cut would leave it cut short.
+    if (replaces && source.wholeOrNothing)
+        throw RemoteInPlaceNeeded(
+            refusal.value_or(L("El servidor no deja reemplazar archivos en esta carpeta a través de un archivo temporal.")) +
+            ftpAbout(path));
     return uploadInPlace(path, source, progress, std::move(stop), target);
 }
 
@@ -263,20 +279,70 @@ std::optional<std::optional<RemoteFileInfo>> FTPClient::standing(const QString &
 
 std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source &source,
                                                const RemoteProgress &progress, std::stop_token stop,
-                                               const std::optional<RemoteFileInfo> &target)
+                                               const std::optional<RemoteFileInfo> &target,
+                                               std::optional<QString> *refusal)
 {
-    const QString temporary = RemotePath::temporaryBeside(path);
+    const QString temporary = noteTemporary(path);
+    bool gone = false;
+    const auto settle = qScopeGuard([&] { settleTemporary(temporary, gone); });
+    const QByteArray chmod = target && target->permissions
+                                 ? QByteArray("SITE CHMOD ") + QByteArray::number(*target->permissions & 07777, 8) + ' ' +
+                                       RemotePath::toBytes(temporary)
+                                 : QByteArray();
+    const QString refusedTemporary = L("El servidor no deja crear un archivo temporal junto al archivo.");
+    const auto noRoom = [&] {
+        return L("No hay lugar en el servidor para una copia entera del archivo al lado del original: el disco o la "
+                 "cuota están llenos.") +
+               ftpAbout(path);
+    };
+    // A file that group or others may not read gets a temporary file of its mode before any
+    // byte goes: made empty, given the mode, then written. A server that will not give it
+    // the mode gets nothing of the file under that name.
+    const bool modeFirst = target && target->permissions && (*target->permissions & 0044) != 0044;
+    // Written by its owner meanwhile, whatever the file's own mode says of that.
+    const bool writableFirst = !modeFirst || (*target->permissions & 0200);
+    if (modeFirst) {
+        Options empty = fileRequest(temporary);
+        const QByteArray none;
+        const Source nothing = sourceOf(none);
+        empty.source = &nothing;
+        empty.postQuote = {writableFirst ? chmod
+                                         : QByteArray("SITE CHMOD ") +
+                                               QByteArray::number((*target->permissions & 07777) | 0200, 8) + ' ' +
+                                               RemotePath::toBytes(temporary)};
+        try {
+            perform(empty, {}, stop);
+        } catch (const CodedError &e) {
+            discard(temporary);
+            if (e.code == CURLE_QUOTE_ERROR) {
+                *refusal = L("El servidor no deja dar al archivo temporal los permisos del archivo (%1): reemplazarlo "
+                             "lo dejaría a la vista de más usuarios.")
+                               .arg(QString::number(*target->permissions & 07777, 8));
+                return std::nullopt;
+            }
+            if (e.code == CURLE_UPLOAD_FAILED && !e.diskFull) {
+                *refusal = refusedTemporary;
+                return std::nullopt;
+            }
+            if (e.diskFull)
+                throw RemoteInPlaceNeeded(noRoom());
+            throw;
+        }
+    }
     Options store = fileRequest(temporary);
+    store.append = modeFirst;
     // After the upload, on the same connection: the stored size (a short file ends the request
     // before the rename), the old file's mode, the rename over the target. A server that knows
-    // no SIZE or SITE CHMOD just says less.
+    // no SIZE or SITE CHMOD just says less. A caller that checks the target last gets the
+    // rename once it has.
     store.storedSizeOf = path;
     store.postQuote = {'*' + command("SIZE", temporary)};
-    if (target && target->permissions)
-        store.postQuote << '*' + QByteArray("SITE CHMOD ") + QByteArray::number(*target->permissions, 8) + ' ' +
-                               RemotePath::toBytes(temporary);
-    store.postQuote << command("RNFR", temporary) << command("RNTO", path);
-    bool started = false;
+    if (!chmod.isEmpty() && (!modeFirst || !writableFirst))
+        store.postQuote << '*' + chmod;
+    const bool checked = bool(source.beforeReplace);
+    if (!checked)
+        store.postQuote << command("RNFR", temporary) << command("RNTO", path);
+    bool started = modeFirst;
     Source counted = [&](qsizetype max) {
         started = true;
         return source(max);
@@ -287,31 +353,60 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
             return source.readInto(into, max);
         };
     store.source = &counted;
-    try {
-        return perform(store, progress, stop).transferred;
-    } catch (const CodedError &e) {
-        // Refused before any byte was read (a server that keeps names with a dot from being
-        // written): the file goes in place.
-        if (!started && e.code == CURLE_UPLOAD_FAILED)
-            return std::nullopt;
-        if (started)
-            discard(temporary);
-        // Whole, but the server renames nothing over a file here: later uploads to this folder
-        // go in place.
-        if (!started || e.code != CURLE_QUOTE_ERROR)
-            throw;
+    // Whole, but the server renames nothing over a file here: later uploads to this folder
+    // go in place, where the caller allows it.
+    const auto renameRefused = [&]() -> std::optional<quint64> {
         {
             std::lock_guard lock(stateLock_);
             inPlaceFolders_.insert(RemotePath::parent(path));
         }
-        if (!source.rewind || !source.rewind())
+        *refusal = L("El servidor no deja renombrar un archivo temporal sobre el archivo.");
+        // Sent again in place only where the caller allows it.
+        if (!source.wholeOrNothing && (!source.rewind || !source.rewind()))
             throw RemoteError(L("Falló la subida.") + ftpAbout(path));
         return std::nullopt;
+    };
+    quint64 sent = 0;
+    try {
+        sent = perform(store, progress, stop).transferred;
+    } catch (const CodedError &e) {
+        // Refused before any byte was read (a server that keeps names with a dot from being
+        // written): the file goes in place.
+        if (!started && e.code == CURLE_UPLOAD_FAILED && !e.diskFull) {
+            gone = true; // never made
+            *refusal = refusedTemporary;
+            return std::nullopt;
+        }
+        if (started)
+            discard(temporary);
+        // No room for a whole copy beside the file; in place, the old file's room is the new's.
+        if (e.diskFull && target)
+            throw RemoteInPlaceNeeded(noRoom());
+        if (!started || e.code != CURLE_QUOTE_ERROR)
+            throw;
+        return renameRefused();
     } catch (...) {
         if (started)
             discard(temporary);
         throw;
     }
+    gone = !checked;
+    if (!checked)
+        return sent;
+    try {
+        source.beforeReplace();
+        quote({command("RNFR", temporary), command("RNTO", path)}, path, RemotePath::parent(path));
+    } catch (const CodedError &e) {
+        discard(temporary);
+        if (e.code != CURLE_QUOTE_ERROR)
+            throw;
+        return renameRefused();
+    } catch (...) {
+        discard(temporary);
+        throw;
+    }
+    gone = true;
+    return sent;
 }
 
 quint64 FTPClient::uploadInPlace(const QString &path, const Source &source, const RemoteProgress &progress,

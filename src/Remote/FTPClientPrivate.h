@@ -39,6 +39,8 @@ struct FTPClient::Options {
     std::optional<QString> storedSizeOf;
     // Clean-up after a failure: short waits, so a server that went away does not hold it.
     bool brief = false;
+    // An upload adds to the end of the file (APPE) instead of replacing it.
+    bool append = false;
 };
 
 struct FTPClient::Buffer {
@@ -78,6 +80,8 @@ struct FTPClient::Failure {
     QString message;
     // A new connection was made and did not log in.
     bool refusedLogin = false;
+    // The server said its disk or the user's quota is full.
+    bool diskFull = false;
 };
 
 // What perform() throws for a failed request: the message, and libcurl's code for callers that
@@ -85,8 +89,12 @@ struct FTPClient::Failure {
 class FTPClient::CodedError : public RemoteError
 {
 public:
-    CodedError(int code, const QString &message) : RemoteError(message), code(code) {}
+    CodedError(int code, const QString &message, bool diskFull = false)
+        : RemoteError(message), code(code), diskFull(diskFull)
+    {
+    }
     const int code;
+    const bool diskFull;
 };
 
 struct FTPClient::Lease {

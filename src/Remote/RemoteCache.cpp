@@ -93,6 +93,11 @@ QString fileName(const QString &remotePath)
     return QFile::decodeName(bytes.left(cut)) + QLatin1Char('~') + QString::fromLatin1(digest);
 }
 
+QString notesFile(const QUuid &siteID, const QString &root)
+{
+    return QDir(siteFolder(siteID, root)).filePath(QStringLiteral("%temporaries"));
+}
+
 QString filePath(const QUuid &siteID, const QString &remotePath, const QString &root)
 {
     return QDir(siteFolder(siteID, root)).filePath(fileName(remotePath));

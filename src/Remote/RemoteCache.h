@@ -21,6 +21,9 @@ namespace RemoteCache {
 QString fileName(const QString &remotePath);
 // The site's folder and the file in it, under `root` (AppPaths::remoteCache() when empty).
 QString filePath(const QUuid &siteID, const QString &remotePath, const QString &root = {});
+// The site's notes of the temporary files its uploads made on the server ("%temporaries", a
+// name no copy can have).
+QString notesFile(const QUuid &siteID, const QString &root = {});
 // Replaces the copy atomically, creating the folders (0700), with the server's stamp of those
 // bytes beside it; false when that failed. The old stamp goes first, so a copy never keeps the
 // stamp of other bytes.

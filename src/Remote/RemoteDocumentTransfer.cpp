@@ -29,6 +29,78 @@ EditorDocument::RemoteStamp stampOf(const std::optional<RemoteFileInfo> &info, q
     return {info->size, modified};
 }
 
+Change changeSince(const std::optional<EditorDocument::RemoteStamp> &known, const RemoteFileInfo &server,
+                   std::optional<qint64> seenAt)
+{
+    // Without a stamp nothing says the file there is the one opened.
+    if (!known || server.size != known->size)
+        return Change::changed;
+    if (!server.modified || !server.modified->isValid() || !known->modified)
+        return Change::unsure;
+    if (server.modified->toMSecsSinceEpoch() != *known->modified)
+        return Change::changed;
+    if (!seenAt || *seenAt - *known->modified < sameSecondMs)
+        return Change::unsure;
+    return Change::none;
+}
+
+namespace {
+
+// Ends a comparison at the first difference.
+struct Differs {};
+
+}
+
+bool sameAsCopy(RemoteFileSystem &client, const QString &path, const QUuid &siteID, const QString &cacheRoot,
+                const EditorDocument::RemoteStamp &known)
+{
+    if (RemoteCache::readStamp(siteID, path, cacheRoot) != std::optional(known))
+        return false;
+    QFile copy(RemoteCache::filePath(siteID, path, cacheRoot));
+    if (!copy.open(QIODevice::ReadOnly) || quint64(copy.size()) != known.size)
+        return false;
+    QByteArray expected;
+    try {
+        const quint64 got = client.download(path, [&](const char *data, qsizetype n) {
+            expected.resize(n);
+            if (copy.read(expected.data(), n) != n || std::memcmp(expected.constData(), data, size_t(n)) != 0)
+                throw Differs();
+        });
+        return got == known.size && copy.atEnd();
+    } catch (const Differs &) {
+        return false;
+    }
+}
+
+std::optional<RemoteFileInfo> changedOnServer(RemoteFileSystem &client, const QString &path, const Known &known)
+{
+    std::optional<RemoteFileInfo> server;
+    try {
+        server = client.stat(path);
+    } catch (const RemoteError &) {
+        return std::nullopt;
+    }
+    if (!server)
+        return std::nullopt;
+    switch (changeSince(known.stamp, *server, known.seenAt)) {
+    case Change::none:
+        return std::nullopt;
+    case Change::changed:
+        return server;
+    case Change::unsure:
+        if (known.byStampOnly || sameAsCopy(client, path, known.siteID, known.cacheRoot, *known.stamp))
+            return std::nullopt;
+        return server;
+    }
+    return server;
+}
+
+ChangedMeanwhile::ChangedMeanwhile(RemoteFileInfo server)
+    : RemoteError(L("%1 cambió en el servidor mientras se subía; no se reemplazó.").arg(server.name)),
+      server_(std::move(server))
+{
+}
+
 namespace {
 
 // Decoded from `copy` once it holds the whole download.
@@ -153,7 +225,8 @@ quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QStri
 }
 
 quint64 send(RemoteFileSystem &client, const QString &path, const EditorDocument::TextToSave &text,
-             RemoteCache::Writer &copy, const RemoteProgress &progress, std::stop_token stop)
+             RemoteCache::Writer &copy, const RemoteProgress &progress, std::stop_token stop,
+             const SendOptions &options)
 {
     EncodedStream stream(text.text, text.encoding, text.lineEnding);
     // Encoded and written to the copy ahead, while the connection sends the slices before.
@@ -170,6 +243,12 @@ quint64 send(RemoteFileSystem &client, const QString &path, const EditorDocument
         });
         return true;
     };
+    source.wholeOrNothing = options.wholeOrNothing;
+    if (options.known)
+        source.beforeReplace = [&] {
+            if (auto server = changedOnServer(client, path, *options.known))
+                throw ChangedMeanwhile(std::move(*server));
+        };
     return client.upload(path, source, progress, std::move(stop));
 }
 

@@ -19,6 +19,46 @@ namespace RemoteDocumentTransfer {
 // The stamp of bytes the server holds: its size and time from `info`, else the size alone.
 EditorDocument::RemoteStamp stampOf(const std::optional<RemoteFileInfo> &info, quint64 bytes);
 
+// What the server's file is against the stamp of what was last read or written there: any
+// other size or time is a change. An equal stamp is unsure when it was seen (`seenAt`, local
+// milliseconds since the epoch) less than `sameSecondMs` after its own time, since a write later
+// in that second keeps it, or when a side has no time; its content decides.
+enum class Change { none, changed, unsure };
+inline constexpr qint64 sameSecondMs = 2000;
+Change changeSince(const std::optional<EditorDocument::RemoteStamp> &known, const RemoteFileInfo &server,
+                   std::optional<qint64> seenAt);
+
+// Whether the server's file holds the bytes of the local copy (RemoteCache, under `cacheRoot`),
+// compared as they arrive; false when the copy is missing or not of the stamp `known`.
+bool sameAsCopy(RemoteFileSystem &client, const QString &path, const QUuid &siteID, const QString &cacheRoot,
+                const EditorDocument::RemoteStamp &known);
+
+// What was last read or written of a remote file, for the check of a save. `byStampOnly`: the
+// local copy does not hold the bytes of the stamp (a file only seen, never read), so an unsure
+// stamp passes.
+struct Known {
+    std::optional<EditorDocument::RemoteStamp> stamp;
+    std::optional<qint64> seenAt;
+    QUuid siteID;
+    QString cacheRoot;
+    bool byStampOnly = false;
+};
+// The server's entry when its file changed since `known` (confirmed by content where the stamp
+// is unsure); none when it did not, or nothing is there. A stat that fails counts as none.
+std::optional<RemoteFileInfo> changedOnServer(RemoteFileSystem &client, const QString &path, const Known &known);
+
+// A save stopped right before its file would have replaced the server's: the server's file
+// changed while the save was on its way.
+class ChangedMeanwhile : public RemoteError
+{
+public:
+    explicit ChangedMeanwhile(RemoteFileInfo server);
+    const RemoteFileInfo &server() const { return server_; }
+
+private:
+    RemoteFileInfo server_;
+};
+
 struct Fetched {
     DecodedText decoded;
     EditorDocument::RemoteStamp stamp;
@@ -42,9 +82,17 @@ DecodedText fetchText(RemoteFileSystem &client, const QString &path, const std::
 quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath,
                  const RemoteProgress &progress = {}, std::stop_token stop = {});
 
+// How a save goes: `known`, when set, is checked again right before the new file takes the old
+// one's place (ChangedMeanwhile when it changed); `wholeOrNothing` as the source's.
+struct SendOptions {
+    std::optional<Known> known;
+    bool wholeOrNothing = false;
+};
+
 // Uploads the text as saving encodes it, the bytes also going into `copy` (not committed: the
 // stamp comes after); answers how many bytes the server took.
 quint64 send(RemoteFileSystem &client, const QString &path, const EditorDocument::TextToSave &text,
-             RemoteCache::Writer &copy, const RemoteProgress &progress = {}, std::stop_token stop = {});
+             RemoteCache::Writer &copy, const RemoteProgress &progress = {}, std::stop_token stop = {},
+             const SendOptions &options = {});
 
 }

@@ -1,5 +1,6 @@
 // Remote documents and automatic uploads: opening through the cache, reloading, saving back
 // with the conflict check, and mirroring saved local files.
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -21,6 +22,8 @@
 #include "Workspace/WorkspaceFiles.h"
 
 #include "Platform/Beep.h"
+
+#include <algorithm>
 
 using RemoteDocumentTransfer::stampOf;
 
@@ -44,16 +47,17 @@ int askWarning(const QString &title, const QString &message, const QStringList &
     return Alerts::run(request).button;
 }
 
-// A change on the server since the stamp: another size, or a time more than a second later.
-// Without a stamp any existing file counts as changed: nothing says it is the one opened.
-bool conflicts(const std::optional<EditorDocument::RemoteStamp> &known, const RemoteFileInfo &server)
+// The time of the server's file for the question, in the user's locale.
+QString serverTime(const RemoteFileInfo &server)
 {
-    if (!known)
-        return true;
-    if (server.size != known->size)
-        return true;
-    return server.modified && server.modified->isValid() && known->modified
-           && server.modified->toMSecsSinceEpoch() > *known->modified + 1000;
+    return server.modified && server.modified->isValid()
+               ? QLocale().toString(server.modified->toLocalTime(), QLocale::ShortFormat)
+               : L("fecha desconocida");
+}
+
+qint64 now()
+{
+    return QDateTime::currentMSecsSinceEpoch();
 }
 
 }
@@ -90,6 +94,7 @@ void RemoteManager::openFile(const QUuid &siteID, const QString &path, std::opti
 
     struct Download {
         std::optional<RemoteFileInfo> info;
+        qint64 seenAt = 0;
         RemoteDocumentTransfer::Fetched fetched;
     };
     auto download = std::make_shared<Download>();
@@ -104,6 +109,7 @@ void RemoteManager::openFile(const QUuid &siteID, const QString &path, std::opti
         const Client client = connection.client;
         offMain(
             [client, path, download] {
+                download->seenAt = now();
                 try {
                     download->info = client->stat(path);
                 } catch (const RemoteError &) {
@@ -141,6 +147,8 @@ void RemoteManager::openFile(const QUuid &siteID, const QString &path, std::opti
                             auto document = std::make_shared<EditorDocument>(
                                 decoded.text, DocOrigin::remote(ref), language, decoded.encoding, decoded.lineEnding);
                             document->setRemoteStamp(stamp);
+                            stampSeen_[ref] = download->seenAt;
+                            cutSaves_.remove(ref);
                             document->setReadOnly(decoded.looksBinary);
                             workspace_.add(document);
                             workspace_.setToast(std::nullopt);
@@ -167,9 +175,11 @@ void RemoteManager::reload(EditorDocument &document, const RemoteRef &ref,
         doc->setStatusIsError(true);
     };
     auto fetched = std::make_shared<RemoteDocumentTransfer::Fetched>();
+    auto seenAt = std::make_shared<qint64>(0);
     run(
         *site,
-        [ref, fetched, encoding, root = cacheRoot_, settings = TextCodec::Settings::current()](RemoteFileSystem &client) {
+        [ref, fetched, seenAt, encoding, root = cacheRoot_, settings = TextCodec::Settings::current()](RemoteFileSystem &client) {
+            *seenAt = now();
             std::optional<RemoteFileInfo> info;
             try {
                 info = client.stat(ref.path);
@@ -179,11 +189,13 @@ void RemoteManager::reload(EditorDocument &document, const RemoteRef &ref,
             *fetched = RemoteDocumentTransfer::fetch(client, ref.path, copy, info, encoding, settings);
             copy.commitLater(fetched->stamp);
         },
-        [=](const std::optional<QString> &error) {
+        [=, this](const std::optional<QString> &error) {
             if (error)
                 return fail(*error);
             if (!doc)
                 return;
+            stampSeen_[ref] = *seenAt;
+            cutSaves_.remove(ref);
             const DecodedText &decoded = fetched->decoded;
             doc->replaceAllPreservingUndo(decoded.text, L("Recargar"));
             doc->setEncoding(decoded.encoding);
@@ -233,62 +245,22 @@ bool RemoteManager::upload(EditorDocument &document, std::function<void(bool)> d
     return true;
 }
 
+// One save of a document on its way: what it writes and how it ends.
+struct RemoteManager::SaveJob {
+    QPointer<EditorDocument> doc;
+    RemoteSite site;
+    RemoteRef ref;
+    EditorDocument::TextToSave text;
+    qint64 version = 0;
+    UploadSerializer::Finish finish;
+    QString name() const { return RemotePath::lastComponent(ref.path); }
+};
+
 void RemoteManager::startUpload(QPointer<EditorDocument> doc, const RemoteSite &site, const RemoteRef &ref,
                                 const EditorDocument::TextToSave &text, qint64 version, std::function<void(bool)> done)
 {
-    const QString name = RemotePath::lastComponent(ref.path);
     auto job = [=, this](UploadSerializer::Finish finish) {
-        auto failed = [=, this](const QString &error) {
-            if (doc) {
-                doc->setStatusBusy(false);
-                doc->setStatus(L("Error al subir: %1").arg(error));
-                doc->setStatusIsError(true);
-            }
-            workspace_.log(L("Error al subir %1: %2").arg(ref.path, error), true);
-            Beep::play();
-            finish({error, false});
-        };
-        auto stopped = [=] {
-            if (doc) {
-                doc->setStatus(std::nullopt);
-                doc->setStatusBusy(false);
-            }
-            finish({std::nullopt, true});
-        };
-        auto write = [=, this](const Client &client) {
-            auto stamp = std::make_shared<EditorDocument::RemoteStamp>();
-            offMain(
-                [client, text, ref, stamp, root = cacheRoot_] {
-                    RemoteCache::Writer copy(ref.siteID, ref.path, root);
-                    const quint64 sent = RemoteDocumentTransfer::send(*client, ref.path, text, copy);
-                    std::optional<RemoteFileInfo> after;
-                    try {
-                        after = client->stat(ref.path);
-                    } catch (const RemoteError &) {
-                    }
-                    // Without a second answer the size is known, the server's time is not.
-                    *stamp = stampOf(after, sent);
-                    copy.commitLater(*stamp);
-                },
-                [=, this](const std::optional<QString> &error) {
-                    if (error)
-                        return failed(*error);
-                    if (doc) {
-                        doc->setRemoteStamp(*stamp);
-                        doc->setStatusBusy(false);
-                        if (doc->editVersion() == version)
-                            doc->markSaved();
-                        doc->setStatus(L("Subido a %1").arg(site.name) + QStringLiteral(" ✓"));
-                        MainQueue::after(uploadedStatusMs, [doc] {
-                            if (doc && !doc->statusBusy() && !doc->statusIsError())
-                                doc->setStatus(std::nullopt);
-                        });
-                    }
-                    workspace_.log(L("Subido %1 a %2").arg(ref.path, site.name));
-                    Q_EMIT fileWritten(site.id, ref.path);
-                    finish({});
-                });
-        };
+        auto save = std::make_shared<SaveJob>(SaveJob{doc, site, ref, text, version, std::move(finish)});
         if (doc) {
             // A job that waited behind another starts its own busy text again.
             doc->setStatus(L("Subiendo a %1…").arg(site.name));
@@ -297,52 +269,233 @@ void RemoteManager::startUpload(QPointer<EditorDocument> doc, const RemoteSite &
         }
         client(site, [=, this](const Connection &connection) {
             if (!connection.client)
-                return failed(connection.error);
+                return saveFailed(save, connection.error);
             const Client client = connection.client;
             if (!Preferences::shared().checkRemoteConflicts() || !doc)
-                return write(client);
+                return writeDocument(save, client, std::nullopt, std::nullopt);
+            // What the server must hold for the save to go on: checked now, and again right
+            // before the new file takes the old one's place.
+            RemoteDocumentTransfer::Known known{doc->remoteStamp(), std::nullopt, ref.siteID, cacheRoot_};
+            if (const auto seen = stampSeen_.constFind(ref); seen != stampSeen_.constEnd())
+                known.seenAt = *seen;
             auto server = std::make_shared<std::optional<RemoteFileInfo>>();
+            auto checkedAt = std::make_shared<qint64>(0);
             offMain(
-                [client, path = ref.path, server] {
-                    try {
-                        *server = client->stat(path);
-                    } catch (const RemoteError &) {
-                    }
+                [client, path = ref.path, known, server, checkedAt] {
+                    *checkedAt = now();
+                    *server = RemoteDocumentTransfer::changedOnServer(*client, path, known);
                 },
                 [=, this](const std::optional<QString> &) {
-                    if (!doc || !*server || !conflicts(doc->remoteStamp(), **server))
-                        return write(client);
-                    const QString when = (*server)->modified && (*server)->modified->isValid()
-                                             ? QLocale().toString((*server)->modified->toLocalTime(), QLocale::ShortFormat)
-                                             : L("fecha desconocida");
-                    const int answer = Alerts::choose(
-                        L("%1 cambió en el servidor").arg(name),
-                        L("Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?").arg(when),
-                        {L("Sobrescribir"), L("Comparar"), L("Cancelar")});
-                    if (answer == 0)
-                        return write(client);
-                    if (answer != 1)
-                        return stopped();
-                    auto serverText = std::make_shared<QString>();
-                    offMain([client, path = ref.path, serverText, settings = TextCodec::Settings::current()] {
-                                *serverText = RemoteDocumentTransfer::fetchText(*client, path, std::nullopt, settings).text;
-                            },
-                            [=](const std::optional<QString> &error) {
-                                if (error)
-                                    return failed(*error);
-                                if (doc) {
-                                    if (const auto &compare = WindowServices::shared().compare)
-                                        compare(*serverText, L("Servidor") + QStringLiteral(": ") + name, doc->text(),
-                                                QStringLiteral("Local: ") + name);
-                                }
-                                stopped();
-                            });
+                    if (!save->doc)
+                        return writeDocument(save, client, std::nullopt, std::nullopt);
+                    if (!*server) {
+                        // Anything written after the check that leaves the stamp as it was
+                        // came within its second: only then is the content read again.
+                        RemoteDocumentTransfer::Known again = known;
+                        again.seenAt = *checkedAt;
+                        return writeDocument(save, client, again, std::nullopt);
+                    }
+                    askServerChanged(save, client, **server, false);
                 });
         });
     };
     uploads_.submit({ref.siteID, ref.path}, std::move(job), [done = std::move(done)](const UploadSerializer::Outcome &outcome) {
         if (done)
             done(outcome.ok());
+    });
+}
+
+void RemoteManager::saveFailed(const std::shared_ptr<SaveJob> &save, const QString &error)
+{
+    // The server's file may now differ from what was read, by this program's own doing.
+    cutSaves_.insert(save->ref);
+    if (save->doc) {
+        save->doc->setStatusBusy(false);
+        save->doc->setStatus(L("Error al subir: %1").arg(error));
+        save->doc->setStatusIsError(true);
+    }
+    workspace_.log(L("Error al subir %1: %2").arg(save->ref.path, error), true);
+    Beep::play();
+    save->finish({error, false});
+}
+
+void RemoteManager::saveStopped(const std::shared_ptr<SaveJob> &save)
+{
+    if (save->doc) {
+        save->doc->setStatus(std::nullopt);
+        save->doc->setStatusBusy(false);
+    }
+    save->finish({std::nullopt, true});
+}
+
+void RemoteManager::askServerChanged(const std::shared_ptr<SaveJob> &save, const Client &client,
+                                     const RemoteFileInfo &server, bool meanwhile)
+{
+    const QString name = save->name();
+    // After a save of ours that did not end, the difference may be ours: nobody is blamed.
+    QString message;
+    if (cutSaves_.contains(save->ref))
+        message = L("El último guardado de este archivo no terminó y el archivo del servidor ya no es el que se "
+                    "leyó (%1): puede haber quedado a medias. ¿Qué querés hacer?")
+                      .arg(serverTime(server));
+    else if (meanwhile)
+        message = L("Alguien lo modificó mientras se guardaba (%1); tu versión no lo reemplazó. ¿Qué querés hacer?")
+                      .arg(serverTime(server));
+    else
+        message = L("Alguien lo modificó después de que lo abriste (%1). ¿Qué querés hacer?").arg(serverTime(server));
+    const int answer = Alerts::choose(L("%1 cambió en el servidor").arg(name), message,
+                                      {L("Sobrescribir"), L("Comparar"), L("Cancelar")});
+    if (answer == 0) {
+        // Over the file just seen, and nothing newer: checked again before the rename, by its
+        // stamp alone (its bytes were never read here).
+        RemoteDocumentTransfer::Known seen{RemoteDocumentTransfer::stampOf(server, server.size), now(),
+                                           save->ref.siteID, cacheRoot_};
+        seen.byStampOnly = true;
+        return writeDocument(save, client, seen, std::nullopt);
+    }
+    if (answer != 1)
+        return saveStopped(save);
+    auto serverText = std::make_shared<QString>();
+    offMain([client, path = save->ref.path, serverText, settings = TextCodec::Settings::current()] {
+                *serverText = RemoteDocumentTransfer::fetchText(*client, path, std::nullopt, settings).text;
+            },
+            [=, this](const std::optional<QString> &error) {
+                if (error)
+                    return saveFailed(save, *error);
+                if (save->doc) {
+                    if (const auto &compare = WindowServices::shared().compare)
+                        compare(*serverText, L("Servidor") + QStringLiteral(": ") + name, save->doc->text(),
+                                QStringLiteral("Local: ") + name);
+                }
+                saveStopped(save);
+            });
+}
+
+void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Client &client,
+                                  const std::optional<RemoteDocumentTransfer::Known> &known,
+                                  const std::optional<QString> &inPlace)
+{
+    struct Outcome {
+        EditorDocument::RemoteStamp stamp;
+        qint64 seenAt = 0;
+        std::optional<RemoteFileInfo> changed;
+        std::optional<QString> inPlaceNeeded;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    RemoteDocumentTransfer::SendOptions options;
+    options.known = known;
+    options.wholeOrNothing = !inPlace;
+    offMain(
+        [client, text = save->text, ref = save->ref, outcome, options, root = cacheRoot_] {
+            RemoteCache::Writer copy(ref.siteID, ref.path, root);
+            quint64 sent = 0;
+            try {
+                sent = RemoteDocumentTransfer::send(*client, ref.path, text, copy, {}, {}, options);
+            } catch (const RemoteDocumentTransfer::ChangedMeanwhile &e) {
+                outcome->changed = e.server();
+                throw;
+            } catch (const RemoteInPlaceNeeded &e) {
+                outcome->inPlaceNeeded = e.message();
+                throw;
+            }
+            outcome->seenAt = now();
+            std::optional<RemoteFileInfo> after;
+            try {
+                after = client->stat(ref.path);
+            } catch (const RemoteError &) {
+            }
+            // Without a second answer the size is known, the server's time is not.
+            outcome->stamp = stampOf(after, sent);
+            copy.commitLater(outcome->stamp);
+        },
+        [=, this](const std::optional<QString> &error) {
+            if (outcome->changed)
+                return askServerChanged(save, client, *outcome->changed, true);
+            if (outcome->inPlaceNeeded) {
+                // Allowed already and still refused: said, never tried again.
+                if (inPlace)
+                    return saveFailed(save, *outcome->inPlaceNeeded);
+                if (!inPlaceSites_.contains(save->site.id)) {
+                    const int answer = Alerts::choose(
+                        L("No se pudo guardar %1 a través de un archivo temporal").arg(save->name()),
+                        *outcome->inPlaceNeeded + QStringLiteral("\n\n")
+                            + L("Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se "
+                                "corta a mitad de camino, el archivo queda incompleto en el servidor (el texto sigue "
+                                "en el editor). ¿Escribir directamente en %1 cuando haga falta?")
+                                  .arg(save->site.name),
+                        {L("Escribir directamente"), L("Cancelar")});
+                    if (answer != 0)
+                        return saveFailed(save, *outcome->inPlaceNeeded);
+                    inPlaceSites_.insert(save->site.id);
+                }
+                return writeDocument(save, client, known, *outcome->inPlaceNeeded);
+            }
+            if (error)
+                return saveFailed(save, *error);
+            const RemoteRef &ref = save->ref;
+            cutSaves_.remove(ref);
+            stampSeen_[ref] = outcome->seenAt;
+            confirmStampLater(ref, outcome->stamp);
+            const QString siteName = save->site.name;
+            if (auto doc = save->doc) {
+                doc->setRemoteStamp(outcome->stamp);
+                doc->setStatusBusy(false);
+                if (doc->editVersion() == save->version)
+                    doc->markSaved();
+                doc->setStatus((inPlace ? L("Subido a %1 sin archivo temporal").arg(siteName)
+                                        : L("Subido a %1").arg(siteName))
+                               + QStringLiteral(" ✓"));
+                MainQueue::after(uploadedStatusMs, [doc] {
+                    if (doc && !doc->statusBusy() && !doc->statusIsError())
+                        doc->setStatus(std::nullopt);
+                });
+            }
+            if (inPlace)
+                workspace_.log(L("Subido %1 a %2 directamente, sin archivo temporal: %3").arg(ref.path, siteName, *inPlace));
+            else
+                workspace_.log(L("Subido %1 a %2").arg(ref.path, siteName));
+            Q_EMIT fileWritten(save->site.id, ref.path);
+            save->finish({});
+        });
+}
+
+void RemoteManager::confirmStampLater(const RemoteRef &ref, const EditorDocument::RemoteStamp &stamp)
+{
+    // A stamp taken within its own second (as after every save) would have the next save read
+    // the file again to be sure of it. Once that second is over, the bytes are compared here,
+    // in the background, so the next save need not wait for it.
+    if (!stamp.modified)
+        return;
+    const qint64 wait = *stamp.modified + RemoteDocumentTransfer::sameSecondMs - now();
+    if (stampSeen_.value(ref, 0) - *stamp.modified >= RemoteDocumentTransfer::sameSecondMs)
+        return;
+    MainQueue::after(int(std::clamp<qint64>(wait, 0, RemoteDocumentTransfer::sameSecondMs)) + 50, [this, ref, stamp,
+                                                                                                    alive = alive_] {
+        if (!*alive || !connected_.contains(ref.siteID) || uploads_.isRunning({ref.siteID, ref.path}))
+            return;
+        const auto stampNow = [this, ref]() -> std::optional<EditorDocument::RemoteStamp> {
+            for (const auto &document : workspace_.documents())
+                if (document->remote() == ref)
+                    return document->remoteStamp();
+            return std::nullopt;
+        };
+        const auto site = siteFor(ref.siteID);
+        if (!site || stampNow() != std::optional(stamp))
+            return;
+        auto startedAt = std::make_shared<qint64>(0);
+        auto same = std::make_shared<bool>(false);
+        run(
+            *site,
+            [ref, stamp, startedAt, same, root = cacheRoot_](RemoteFileSystem &client) {
+                *startedAt = now();
+                *same = RemoteDocumentTransfer::sameAsCopy(client, ref.path, ref.siteID, root, stamp);
+            },
+            [this, ref, stamp, startedAt, same, stampNow](const std::optional<QString> &error) {
+                // Still the stamp it confirms, and no save in between.
+                if (!error && *same && stampNow() == std::optional(stamp)
+                    && stampSeen_.value(ref, 0) < *startedAt)
+                    stampSeen_[ref] = *startedAt;
+            });
     });
 }
 

@@ -1,5 +1,7 @@
 #include "Remote/RemoteFileSystem.h"
 
+#include "Remote/TemporaryNotes.h"
+
 #include "Platform/MainQueue.h"
 #include "Platform/PathBytes.h"
 
@@ -131,6 +133,8 @@ quint64 RemoteFileSystem::upload(const QString &path, const Source &source, cons
             throw RemoteCancelled();
         data += piece;
     }
+    if (source.beforeReplace)
+        source.beforeReplace();
     write(data, path, progress, stop);
     return quint64(data.size());
 }
@@ -148,6 +152,20 @@ RemoteFileSystem::Source RemoteFileSystem::sourceOf(const QByteArray &data)
         return true;
     };
     return source;
+}
+
+QString RemoteFileSystem::noteTemporary(const QString &path)
+{
+    const QString temporary = RemotePath::temporaryBeside(path);
+    if (temporaryNotes_)
+        temporaryNotes_->add(temporary);
+    return temporary;
+}
+
+void RemoteFileSystem::settleTemporary(const QString &temporary, bool gone)
+{
+    if (temporaryNotes_)
+        temporaryNotes_->settle(temporary, gone);
 }
 
 std::optional<QString> RemoteFileSystem::untransferable(const QString &) const

@@ -13,6 +13,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -54,6 +55,15 @@ private:
     QByteArray utf8_;
 };
 
+// An upload that could not go through a temporary file and would have to write over the
+// existing file in place, where a cut leaves it cut short: thrown where the caller asked to be
+// told first (Source::wholeOrNothing) and for a full disk, with the file left as it was.
+class RemoteInPlaceNeeded : public RemoteError
+{
+public:
+    using RemoteError::RemoteError;
+};
+
 // A transfer that was asked to stop.
 class RemoteCancelled : public std::exception
 {
@@ -81,6 +91,8 @@ QByteArray toBytes(const QString &path);
 // A name for showing: UTF-8, else read as ISO Latin-1.
 QString displayName(const QByteArray &bytes);
 }
+
+class TemporaryNotes;
 
 // The running total of bytes moved for one call; called off the main thread.
 using RemoteProgress = std::function<void(quint64)>;
@@ -125,11 +137,20 @@ public:
     // another name until it is whole. A source may also set `readInto`: the same bytes, at most
     // `max`, put straight where the client wants them (0 at the end), which spares large files
     // a copy; a client uses one or the other for a whole upload.
+    // A caller that must know before an existing file is written over in place (the server
+    // refuses the temporary file or the rename, or the rename would lose the file's owner or
+    // mode) sets `wholeOrNothing`: the client then throws RemoteInPlaceNeeded instead, the file
+    // untouched. Links are written through in place all the same. `beforeReplace`, when set,
+    // runs right before a whole temporary file takes an existing file's place (off the main
+    // thread, on the upload's thread); it throws to stop there: the temporary file goes and the
+    // file stays as it was.
     struct Source : std::function<QByteArray(qsizetype max)> {
         using std::function<QByteArray(qsizetype max)>::function;
         std::function<bool()> rewind;
         std::function<qsizetype(char *into, qsizetype max)> readInto;
         bool intoNewFolder = false;
+        bool wholeOrNothing = false;
+        std::function<void()> beforeReplace;
     };
     // A rewindable source over `data`, which must outlive it.
     static Source sourceOf(const QByteArray &data);
@@ -152,4 +173,17 @@ public:
     // Every entry below `path`, depth first, parents before their contents, at most `limit`
     // entries; folders deeper than 29 levels, links and untransferable folders are not descended.
     std::vector<RemoteFileInfo> walk(const QString &path, int depth, int limit);
+
+    // Where the temporary files this client makes beside files are noted until they are
+    // renamed or removed (set before the first upload); none: nowhere.
+    void setTemporaryNotes(std::shared_ptr<TemporaryNotes> notes) { temporaryNotes_ = std::move(notes); }
+
+protected:
+    // A new temporary name beside `path` (RemotePath::temporaryBeside), noted before the file is
+    // made; settleTemporary() says whether it is gone once its upload ends.
+    QString noteTemporary(const QString &path);
+    void settleTemporary(const QString &temporary, bool gone);
+
+private:
+    std::shared_ptr<TemporaryNotes> temporaryNotes_;
 };

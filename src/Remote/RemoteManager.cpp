@@ -1,5 +1,7 @@
 #include "Remote/RemoteManager.h"
 
+#include "Remote/TemporaryNotes.h"
+
 #include <future>
 
 #include "Platform/Keychain.h"
@@ -39,20 +41,54 @@ void RemoteManager::setClientFactory(ClientFactory factory)
     factory_ = std::move(factory);
 }
 
-RemoteManager::Client RemoteManager::makeClient(const RemoteSite &site, const std::optional<QString> &password) const
+RemoteManager::Client RemoteManager::makeClient(const RemoteSite &site, const std::optional<QString> &password)
 {
-    if (factory_)
-        return factory_(site, password);
-    if (site.proto == RemoteProtocol::sftp) {
+    Client client;
+    if (factory_) {
+        client = factory_(site, password);
+    } else if (site.proto == RemoteProtocol::sftp) {
         auto sftp = std::make_shared<SFTPClient>(site);
         if (password)
             sftp->setPassword(*password);
-        return sftp;
+        client = sftp;
+    } else {
+        auto ftp = std::make_shared<FTPClient>(site);
+        if (password)
+            ftp->setPassword(*password);
+        client = ftp;
     }
-    auto ftp = std::make_shared<FTPClient>(site);
-    if (password)
-        ftp->setPassword(*password);
-    return ftp;
+    if (client)
+        client->setTemporaryNotes(temporaryNotes(site.id));
+    return client;
+}
+
+std::shared_ptr<TemporaryNotes> RemoteManager::temporaryNotes(const QUuid &siteID)
+{
+    auto &notes = temporaryNotes_[siteID];
+    if (!notes)
+        notes = std::make_shared<TemporaryNotes>(RemoteCache::notesFile(siteID, cacheRoot_));
+    return notes;
+}
+
+void RemoteManager::removeLeftTemporaries(const QUuid &siteID, const Client &client)
+{
+    const QStringList left = temporaryNotes(siteID)->take();
+    if (left.isEmpty())
+        return;
+    offMain(
+        [client, left] {
+            for (const QString &path : left) {
+                // Only names of the form this program gives its temporary files.
+                if (!RemotePath::lastComponent(path).contains(QStringLiteral(".zudezar-")))
+                    continue;
+                try {
+                    client->remove(path, false);
+                } catch (const RemoteError &) {
+                    // Gone already, or out of reach: nothing more to do.
+                }
+            }
+        },
+        [](const std::optional<QString> &) {});
 }
 
 void RemoteManager::offMain(std::function<void()> work, std::function<void(const std::optional<QString> &)> done)
@@ -196,6 +232,8 @@ void RemoteManager::finishConnect(const RemoteSite &site, const Client &client, 
                            .arg(site.name, RemoteProtocols::label(site.proto), site.label()));
         setConnected(id, true);
         connection.client = client;
+        // What a save cut short left beside its file last time.
+        removeLeftTemporaries(id, client);
     }
     for (const auto &waiter : waiters)
         waiter(connection);

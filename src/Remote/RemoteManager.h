@@ -28,6 +28,10 @@ class Progress;
 }
 class Workspace;
 
+namespace RemoteDocumentTransfer {
+struct Known;
+}
+
 class RemoteManager : public RemoteStatusSource
 {
     Q_OBJECT
@@ -137,7 +141,11 @@ private:
         Client client;
         std::vector<std::function<void(const Connection &)>> waiters;
     };
-    Client makeClient(const RemoteSite &site, const std::optional<QString> &password) const;
+    Client makeClient(const RemoteSite &site, const std::optional<QString> &password);
+    // The site's notes of temporary files, shared by its clients; those a save cut short left
+    // are removed once a client connects.
+    std::shared_ptr<TemporaryNotes> temporaryNotes(const QUuid &siteID);
+    void removeLeftTemporaries(const QUuid &siteID, const Client &client);
     void finishConnect(const RemoteSite &site, const Client &client, const QString &error);
     void setBusy(const QUuid &id, bool busy);
     void setConnected(const QUuid &id, bool connected);
@@ -146,6 +154,19 @@ private:
     void offMain(std::function<void()> work, std::function<void(const std::optional<QString> &error)> done);
     void startUpload(QPointer<EditorDocument> document, const RemoteSite &site, const RemoteRef &ref,
                      const EditorDocument::TextToSave &text, qint64 version, std::function<void(bool)> done);
+    struct SaveJob;
+    // The steps of a save: the write (with what the server must still hold before the rename,
+    // and the reason the user allowed to write in place), the question when the server's file
+    // changed (before the save or while it went), and its two other ends.
+    void writeDocument(const std::shared_ptr<SaveJob> &save, const Client &client,
+                       const std::optional<RemoteDocumentTransfer::Known> &known, const std::optional<QString> &inPlace);
+    void askServerChanged(const std::shared_ptr<SaveJob> &save, const Client &client, const RemoteFileInfo &server,
+                          bool meanwhile);
+    void saveFailed(const std::shared_ptr<SaveJob> &save, const QString &error);
+    void saveStopped(const std::shared_ptr<SaveJob> &save);
+    // After a save, the server's bytes are compared with the local copy once the second of their
+    // stamp is over, so the next save can trust the stamp without reading the file.
+    void confirmStampLater(const RemoteRef &ref, const EditorDocument::RemoteStamp &stamp);
 
     using TransferWork = std::function<void(RemoteFileSystem &, TransferJobs::Progress &, std::stop_token)>;
     std::shared_ptr<Transfer> addTransfer(const QString &name, bool upload, const RemoteSite &site, quint64 total);
@@ -168,6 +189,13 @@ private:
     QSet<QUuid> connected_;
     QSet<QUuid> busy_;
     QSet<RemoteRef> opening_;
+    // When each open remote document's stamp was read (local time, ms), for the check of a
+    // save; the documents whose last save failed midway; the sites the user let write a file
+    // in place when it cannot go through a temporary file (for this run).
+    QHash<RemoteRef, qint64> stampSeen_;
+    QSet<RemoteRef> cutSaves_;
+    QSet<QUuid> inPlaceSites_;
+    QHash<QUuid, std::shared_ptr<TemporaryNotes>> temporaryNotes_;
     std::optional<QUuid> browserSite_;
     QString browserRoot_;
     UploadSerializer uploads_;

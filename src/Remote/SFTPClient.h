@@ -98,6 +98,9 @@ private:
                                         const std::optional<SFTPWire::Attrs> &target, const Source &source,
                                         const RemoteProgress &progress, std::stop_token stop);
     void removeQuietly(const QString &path);
+    // Whether the server says the disk holding `path`'s folder has (next to) no room left; false
+    // when it cannot tell.
+    bool diskFull(const QString &path);
     // A file an upload made on the server, which close() has the server remove while it is
     // marked; unmarking answers false when close() took it first.
     void markMade(const QString &path);

@@ -369,6 +369,29 @@ quint64 SFTPClient::uploadInPlace(const QByteArray &handle, const QString &path,
     }
 }
 
+bool SFTPClient::diskFull(const QString &path)
+{
+    if (!session_.extension("statvfs@openssh.com"))
+        return false;
+    try {
+        const Packet p = request(T::extended, [&](Writer &w) {
+            w.str(QStringLiteral("statvfs@openssh.com")), w.str(RemotePath::parent(path));
+        });
+        if (!p.is(T::extendedReply))
+            return false;
+        Reader r(p.body);
+        const quint64 blockSize = r.u64();
+        const quint64 fragmentSize = r.u64();
+        r.u64(); // blocks
+        r.u64(); // free blocks
+        const quint64 available = r.u64();
+        // Less than one request's worth left: full, whatever the blocks hold back for root.
+        return available * (fragmentSize ? fragmentSize : blockSize) < 65536;
+    } catch (const RemoteError &) {
+        return false;
+    }
+}
+
 void SFTPClient::removeQuietly(const QString &path)
 {
     try {
@@ -439,7 +462,16 @@ std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const QStri
     // again from wherever the rename left it.
     // Its reply comes with the close's, which the window drains even when it fails.
     bool renameSent = false;
+    bool written = false;
     std::optional<SFTPSession::Reply> renameReply;
+    const auto cleanUp = [&] {
+        if (!closed)
+            closeHandle(handle);
+        const bool movedToTarget = renameSent && renameReply && !renameReply->error
+                                   && renameReply->packet.is(T::status) && renameReply->packet.body.size() >= 4
+                                   && Reader(renameReply->packet.body).u32() == Status::ok;
+        removeQuietly(movedToTarget ? path : temp);
+    };
     BehindClose renameBehindClose;
     if (!target)
         renameBehindClose = [&](SFTPSession::Batch &batch, SFTPSession::Callback done) {
@@ -465,6 +497,7 @@ std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const QStri
             modeSet();
         const quint64 total =
             writeWindow(handle, path, source, progress, stop, &closed, renameBehindClose, &renameReply);
+        written = true;
         if (!target) {
             // A new file, closed without an error: a plain rename, which never replaces a file.
             if (!renameSent)
@@ -476,6 +509,9 @@ std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const QStri
             return total;
         }
         modeSet();
+        // The caller's last word on the file it replaces, which may have changed meanwhile.
+        if (source.beforeReplace)
+            source.beforeReplace();
         // Whole on the server and closed: it takes the target's place.
         if (session_.extension("posix-rename@openssh.com"))
             expectOK(request(T::extended,
@@ -484,13 +520,19 @@ std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const QStri
         else
             expectOK(request(T::rename, [&](Writer &w) { w.str(temp), w.str(path); }), path);
         return total;
+    } catch (const RemoteError &) {
+        // A write or close refused for want of room ("Failure" is all SFTP says): the disk is
+        // asked while the temporary file still holds its part. In place the old file's room is
+        // the new one's, so only a file that replaces one is offered that way.
+        const bool full = !written && target && diskFull(path);
+        cleanUp();
+        if (full)
+            throw RemoteInPlaceNeeded(L("No hay lugar en el servidor para una copia entera de %1 al lado del "
+                                        "original: el disco está lleno.")
+                                          .arg(RemotePath::lastComponent(path)));
+        throw;
     } catch (...) {
-        if (!closed)
-            closeHandle(handle);
-        const bool movedToTarget = renameSent && renameReply && !renameReply->error
-                                   && renameReply->packet.is(T::status) && renameReply->packet.body.size() >= 4
-                                   && Reader(renameReply->packet.body).u32() == Status::ok;
-        removeQuietly(movedToTarget ? path : temp);
+        cleanUp();
         throw;
     }
 }
@@ -527,18 +569,31 @@ quint64 SFTPClient::upload(const QString &path, const Source &source, const Remo
     // Replacing whole takes the rename that may overwrite, and the owner to give the new file.
     const bool replaceable = target && target->permissions && (*target->permissions & fileTypeMask) == typeRegular
                              && target->uid && target->gid && session_.extension("posix-rename@openssh.com");
+    const bool regular = target && target->permissions && (*target->permissions & fileTypeMask) == typeRegular;
+    // Why an existing file would be written in place; the caller may want to know first.
+    QString inPlaceReason = L("El servidor no sabe reemplazar %1 de una vez.").arg(RemotePath::lastComponent(path));
     if (missing || replaceable) {
         // The bytes go to a temporary file beside the target, renamed over it once whole, so a
         // failed, stopped or cut upload never leaves the target cut short. What the server made
         // of it matters only when it is to replace the target: asked in the same round trip.
-        const QString temp = RemotePath::temporaryBeside(path);
+        const QString temp = noteTemporary(path);
+        bool tempGone = false;
+        const auto settle = qScopeGuard([&] { settleTemporary(temp, tempGone); });
         markMade(temp);
         const auto forget = qScopeGuard([&] { unmarkMade(temp); });
         auto box = std::make_shared<Mailbox>();
         {
             SFTPSession::Batch batch(session_);
+            // Made with no more rights than the target's, so no byte is readable beyond it even
+            // before its mode is set.
             batch.submit(T::open,
-                         [&](Writer &w) { w.str(temp), w.u32(Open::write | Open::create | Open::exclusive), w.u32(0); },
+                         [&](Writer &w) {
+                             w.str(temp), w.u32(Open::write | Open::create | Open::exclusive);
+                             if (replaceable)
+                                 w.u32(Flag::permissions), w.u32(*target->permissions & 0777);
+                             else
+                                 w.u32(0);
+                         },
                          box->collect(0));
             if (replaceable)
                 batch.submit(T::lstat, [&](Writer &w) { w.str(temp); }, box->collect(1));
@@ -549,11 +604,25 @@ quint64 SFTPClient::upload(const QString &path, const Source &source, const Remo
                 throw RemoteError(*r.error);
         if (made[0].packet.is(T::handle)) {
             const QByteArray handle = SFTPWire::handle(made[0].packet, temp);
-            if (auto total = uploadBeside(path, temp, handle, replaceable ? attrsOf(made[1]) : std::nullopt,
-                                          replaceable ? target : std::nullopt, source, progress, stop))
-                return *total;
+            try {
+                if (auto total = uploadBeside(path, temp, handle, replaceable ? attrsOf(made[1]) : std::nullopt,
+                                              replaceable ? target : std::nullopt, source, progress, stop)) {
+                    tempGone = true;
+                    return *total;
+                }
+            } catch (const RemoteInPlaceNeeded &) {
+                // No room for a second copy: in place below, where the caller allows it.
+                if (source.wholeOrNothing || !source.rewind || !source.rewind())
+                    throw;
+            }
+            inPlaceReason = L("El servidor no deja dar a un archivo nuevo el dueño de %1.").arg(RemotePath::lastComponent(path));
+        } else {
+            tempGone = true; // never made
+            inPlaceReason = L("El servidor no deja crear un archivo temporal junto a %1.").arg(RemotePath::lastComponent(path));
         }
     }
+    if (regular && !missing && source.wholeOrNothing)
+        throw RemoteInPlaceNeeded(inPlaceReason);
     // A link, a file we cannot replace whole, a server without the rename, a folder with no
     // room beside the file: write in place, which keeps the file's owner, mode and links. A new
     // file is made only if still nothing is there, so a failure can remove it.

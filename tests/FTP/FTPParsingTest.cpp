@@ -139,6 +139,26 @@ TEST(FTPMessages, RepliesAreAddedOnlyWhereTheyHelp)
               "El nombre tiene caracteres de control, que FTP no puede transferir.");
     EXPECT_EQ(FTPClient::message(CURLE_BAD_FUNCTION_ARGUMENT, {"530 Not logged in."}, site),
               "Falló la transferencia (error 43 de libcurl). 530 Not logged in.");
+    // A full disk or quota is named whatever libcurl made of the refusal; other refusals are not.
+    const struct {
+        int code;
+        QStringList replies;
+        bool full;
+    } disks[] = {
+        {CURLE_UPLOAD_FAILED, {"150 ok", "452 Insufficient storage space."}, true},
+        {CURLE_PARTIAL_FILE, {"150 ok", "552 Exceeded storage allocation."}, true},
+        {CURLE_SEND_ERROR, {"150 ok", "452 No space left on device."}, true},
+        {CURLE_UPLOAD_FAILED, {"452 earlier", "150 ok", "553 Name not allowed."}, false},
+        {CURLE_UPLOAD_FAILED, {"150 ok", "4520 odd"}, false},
+        {CURLE_UPLOAD_FAILED, {"150 ok", "451 Local error."}, false},
+    };
+    for (const auto &d : disks) {
+        SCOPED_TRACE(d.replies.join(" | ").toStdString());
+        EXPECT_EQ(FTPClient::diskFullReply(d.replies), d.full);
+        EXPECT_EQ(FTPClient::message(d.code, d.replies, site)
+                      .startsWith("No hay lugar en el servidor: el disco o la cuota están llenos. " + d.replies.last()),
+                  d.full);
+    }
     // No code reaches the user in libcurl's English.
     for (int code = 1; code < CURL_LAST; ++code) {
         const QString text = FTPClient::message(code, {}, site);

@@ -101,6 +101,10 @@ const char *serverName(Server server)
         return "nodotstatrefused";
     case Server::noRename:
         return "norename";
+    case Server::noChmod:
+        return "nochmod";
+    case Server::fullDisk:
+        return "full";
     case Server::cutting:
         return "cutting";
     case Server::shortening:

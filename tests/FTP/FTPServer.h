@@ -2,7 +2,8 @@
 // The pyftpdlib servers of this test program, started on first use and kept for the whole run:
 // plain FTP, FTP without MLSD, explicit and implicit FTPS with a certificate made for the run,
 // plain FTP that takes at most two connections from one address, and plain FTP with a fault:
-// names starting with "." refused for writing (also with no STAT, or every STAT refused with 550), no RNFR/RNTO, uploads cut after their first MiB,
+// names starting with "." refused for writing (also with no STAT, or every STAT refused with 550), no RNFR/RNTO,
+// no SITE CHMOD, writes of names starting with "." refused as a full disk (452), uploads cut after their first MiB,
 // uploads that keep only their first MiB yet end with 226, MLSD of folders named endless-line,
 // endless-lines or stalling that never ends.
 #include <QByteArray>
@@ -14,7 +15,7 @@
 namespace FTPTesting {
 
 // explicitTLS and implicitTLS speak TLS 1.2 at most; tls13 is explicit TLS with TLS 1.3.
-enum class Server { plain, noMLSD, explicitTLS, implicitTLS, tls13, limited, noDotFiles, noDotFilesNoStat, noDotFilesStatRefused, noRename, cutting, shortening, shorteningTLS, hostile };
+enum class Server { plain, noMLSD, explicitTLS, implicitTLS, tls13, limited, noDotFiles, noDotFilesNoStat, noDotFilesStatRefused, noRename, noChmod, fullDisk, cutting, shortening, shorteningTLS, hostile };
 
 inline const QString password = QStringLiteral("s3creta ñ");
 inline const QString readerPassword = QStringLiteral("lectura");

@@ -351,6 +351,77 @@ TEST(FTPTransferTest, ServersRefusingTheTemporaryFileOrTheRenameGetTheFileInPlac
     }
 }
 
+// Where a file cannot go through a temporary one without harm (no mode for the temporary
+// file, no room for a second copy, no rename), a caller that wants to know first is told and
+// the file stays as it was; a temporary file never shows more than the file does.
+TEST(FTPTransferTest, ATemporaryFileNeverShowsMoreAndACallerIsToldBeforeAWriteInPlace)
+{
+    struct Case {
+        Server server;
+        const char *name;
+        const char *reason; // empty: replaced through the temporary file
+    };
+    const Case cases[] = {
+        {Server::plain, "plain", ""},
+        {Server::noChmod, "nochmod", "El servidor no deja dar al archivo temporal los permisos del archivo (640)"},
+        {Server::fullDisk, "full", "No hay lugar en el servidor para una copia entera del archivo"},
+        {Server::noRename, "norename", "El servidor no deja renombrar un archivo temporal sobre el archivo."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString scratch = FTPTesting::scratchFolder();
+        const QString local = FTPTesting::servedRoot() + scratch;
+        putLocal(scratch + "/secret.php", "old");
+        ASSERT_TRUE(QFile::setPermissions(local + "/secret.php", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        auto ftp = client(c.server);
+        const QByteArray bytes = RemoteTesting::randomBytes(300000, 5);
+        // What the folder shows while the bytes go.
+        QStringList shown;
+        auto source = sourceOf(bytes, 65536);
+        RemoteFileSystem::Source watched = [&](qsizetype max) {
+            for (const QFileInfo &entry : QDir(local).entryInfoList(QDir::Files | QDir::Hidden)) {
+                if (entry.fileName() == "secret.php")
+                    continue;
+                struct stat st {};
+                if (::stat(QFile::encodeName(entry.filePath()).constData(), &st) == 0)
+                    shown << QString::number(st.st_mode & 07777, 8);
+            }
+            return source(max);
+        };
+        watched.rewind = [] { return false; };
+        watched.wholeOrNothing = true;
+        QString error = "no error";
+        try {
+            offMain([&] { ftp->upload(scratch + "/secret.php", watched); });
+        } catch (const RemoteInPlaceNeeded &e) {
+            error = e.message();
+        } catch (const RemoteError &e) {
+            error = "other error: " + e.message();
+        }
+        for (const QString &mode : shown)
+            EXPECT_TRUE(mode == "640" || mode == "600") << mode.toStdString();
+        EXPECT_EQ(servedNames(scratch), QStringList({"secret.php"}));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(local + "/secret.php").constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        if (QString(c.reason).isEmpty()) {
+            EXPECT_EQ(error, "no error");
+            EXPECT_TRUE(served(scratch + "/secret.php") == bytes);
+            EXPECT_FALSE(shown.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.reason))) << error.toStdString();
+        EXPECT_EQ(served(scratch + "/secret.php"), "old");
+
+        // Told once, the caller may have it written in place, which keeps the file's mode.
+        offMain([&] { ftp->write("in place", scratch + "/secret.php"); });
+        EXPECT_EQ(served(scratch + "/secret.php"), "in place");
+        ASSERT_EQ(::stat(QFile::encodeName(local + "/secret.php").constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(servedNames(scratch), QStringList({"secret.php"}));
+    }
+}
+
 TEST(FTPTransferTest, ReplacingAFileKeepsItsModeAndWritesThroughLinks)
 {
     const QString scratch = FTPTesting::scratchFolder();
@@ -378,8 +449,8 @@ TEST(FTPTransferTest, AnUploadSendsOnlyTheCommandsItsTargetNeedsOnTheLoginsConne
 {
     // After the login (whose PWD gives the home) one STAT tells what stands at the path: a new
     // file is stored in place with nothing after it, a link's target in place with its size
-    // checked, a file that replaces one goes through a temporary name whose size check, mode
-    // and rename follow the upload on the same connection.
+    // checked, a file that replaces one goes through a temporary name whose size check and
+    // rename follow the upload on the same connection.
     const QString scratch = FTPTesting::scratchFolder();
     const QString local = FTPTesting::servedRoot() + scratch;
     putLocal(scratch + "/old.txt", "old");
@@ -390,7 +461,8 @@ TEST(FTPTransferTest, AnUploadSendsOnlyTheCommandsItsTargetNeedsOnTheLoginsConne
         QStringList commands;
     } cases[] = {
         {"new.txt", {"STOR new.txt"}},
-        {"old.txt", {"STOR TEMP", "SIZE S/TEMP", "SITE CHMOD 640 S/TEMP", "RNFR S/TEMP", "RNTO S/old.txt"}},
+        // A file others may not read: its temporary file gets the mode before any byte.
+        {"old.txt", {"STOR TEMP", "SITE CHMOD 640 S/TEMP", "APPE TEMP", "SIZE S/TEMP", "RNFR S/TEMP", "RNTO S/old.txt"}},
         {"alias.txt", {"STOR alias.txt", "SIZE S/alias.txt"}},
     };
     const QRegularExpression temporary("\\.old\\.txt\\.zudezar-[0-9a-z]+");
@@ -400,7 +472,8 @@ TEST(FTPTransferTest, AnUploadSendsOnlyTheCommandsItsTargetNeedsOnTheLoginsConne
         FTPTesting::CommandLog log;
         EXPECT_EQ(offMain([&] { return ftp->home(); }), "/");
         offMain([&] { ftp->write(c.name, scratch + '/' + c.name); });
-        QStringList sent = log.commands("plain", {"USER", "PWD", "CWD", "STAT", "STOR", "SIZE", "SITE", "RNFR", "RNTO", "DELE"});
+        QStringList sent =
+            log.commands("plain", {"USER", "PWD", "CWD", "STAT", "STOR", "APPE", "SIZE", "SITE", "RNFR", "RNTO", "DELE"});
         for (QString &line : sent)
             line.replace(scratch, "S").replace(temporary, "TEMP");
         const QStringList expected = QStringList({"USER ana", "PWD", "STAT S/" + QString(c.name), "CWD S"}) + c.commands;

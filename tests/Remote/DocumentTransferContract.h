@@ -14,9 +14,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 #include "Editor/EncodedStream.h"
 #include "Platform/SafeFile.h"
@@ -224,6 +227,165 @@ TYPED_TEST_P(DocumentTransferContract, ALocalFileThatFailsOnTheWayKeepsTheServer
     EXPECT_EQ(this->servedFiles(this->backend.root()), QStringList{"site.css"});
 }
 
+// A client whose uploads let another client write between the upload and the rename.
+class WriteBeforeRename : public RemoteFileSystem
+{
+public:
+    WriteBeforeRename(RemoteFileSystem &inner, std::function<void()> other) : inner_(inner), other_(std::move(other)) {}
+    bool isConnected() const override { return inner_.isConnected(); }
+    void connect() override { inner_.connect(); }
+    QString home() override { return inner_.home(); }
+    std::vector<RemoteFileInfo> list(const QString &path, std::stop_token stop = {}) override
+    {
+        return inner_.list(path, stop);
+    }
+    QByteArray read(const QString &path, const RemoteProgress &progress = {}, std::stop_token stop = {}) override
+    {
+        return inner_.read(path, progress, stop);
+    }
+    void write(const QByteArray &data, const QString &path, const RemoteProgress &progress = {},
+               std::stop_token stop = {}) override
+    {
+        inner_.write(data, path, progress, stop);
+    }
+    std::optional<RemoteFileInfo> stat(const QString &path) override { return inner_.stat(path); }
+    void mkdir(const QString &path) override { inner_.mkdir(path); }
+    void rename(const QString &from, const QString &to) override { inner_.rename(from, to); }
+    void remove(const QString &path, bool isDirectory) override { inner_.remove(path, isDirectory); }
+    void chmod(const QString &path, quint32 mode) override { inner_.chmod(path, mode); }
+    void close() override { inner_.close(); }
+    quint64 download(const QString &path, const Sink &sink, const RemoteProgress &progress = {},
+                     std::stop_token stop = {}) override
+    {
+        return inner_.download(path, sink, progress, stop);
+    }
+    quint64 upload(const QString &path, const Source &source, const RemoteProgress &progress = {},
+                   std::stop_token stop = {}) override
+    {
+        Source seam = source;
+        seam.beforeReplace = [&] {
+            ++checks;
+            other_();
+            if (source.beforeReplace)
+                source.beforeReplace();
+        };
+        return inner_.upload(path, seam, progress, stop);
+    }
+    int checks = 0;
+
+private:
+    RemoteFileSystem &inner_;
+    std::function<void()> other_;
+};
+
+// Another client's write between the upload and the rename: the save stops there, the other
+// text stays and nothing is left beside it. A copy put back with its old time and size (as
+// `cp -p` or `rsync -t` do) is told by its bytes when the stamp was read within its second.
+TYPED_TEST_P(DocumentTransferContract, ASaveNeverReplacesWhatAnotherClientWroteWhileItWent)
+{
+    using RemoteTesting::offMain;
+    const QString path = this->at("shared.txt");
+    const QByteArray opened = "the text as it was opened\n";
+    // A second in the past, so the server's time of the text is known exactly.
+    const QDateTime then = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 3600, Qt::UTC);
+    const auto serveAt = [&](const QByteArray &bytes, bool keepTime) {
+        this->serve(path, bytes);
+        if (keepTime) {
+            QFile file(this->backend.local(path));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(then, QFileDevice::FileModificationTime));
+        }
+    };
+    struct Case {
+        const char *what;
+        QByteArray other; // empty: nobody writes
+        bool keepsTime;
+        bool readWithinItsSecond;
+    };
+    const Case cases[] = {
+        {"another client's longer text", "another client's text, written while the save went\n", false, false},
+        {"the same size put back with the old time", "THE TEXT AS IT WAS OPENED\n", true, true},
+        {"nobody wrote, read within its second", {}, true, true},
+        {"nobody wrote", {}, true, false},
+    };
+    const QString text = QStringLiteral("the text as saved, longer than the one opened\n");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        serveAt(opened, true);
+        QTemporaryDir cache;
+        const QUuid site = QUuid::createUuid();
+        const auto stamp = offMain([&] {
+            RemoteCache::Writer copy(site, path, cache.path());
+            auto fetched = RemoteDocumentTransfer::fetch(this->fs(), path, copy, this->fs().stat(path), std::nullopt, {});
+            copy.commit(fetched.stamp);
+            return fetched.stamp;
+        });
+        ASSERT_EQ(stamp.modified, std::optional(then.toMSecsSinceEpoch()));
+        RemoteDocumentTransfer::SendOptions options;
+        options.known = RemoteDocumentTransfer::Known{
+            stamp, *stamp.modified + (c.readWithinItsSecond ? 500 : 10000), site, cache.path()};
+        WriteBeforeRename seam(this->fs(), [&] {
+            if (!c.other.isEmpty())
+                serveAt(c.other, c.keepsTime);
+        });
+        std::optional<RemoteFileInfo> changed;
+        const QString error = RemoteTesting::errorOf([&] {
+            RemoteCache::Writer copy(site, path, cache.path());
+            try {
+                RemoteDocumentTransfer::send(seam, path, {TextSnapshot(text), TextEncodingOption::utf8(), LineEnding::lf},
+                                             copy, {}, {}, options);
+            } catch (const RemoteDocumentTransfer::ChangedMeanwhile &e) {
+                changed = e.server();
+                throw;
+            }
+        });
+        EXPECT_EQ(seam.checks, 1);
+        if (c.other.isEmpty()) {
+            EXPECT_EQ(error, "no error");
+            EXPECT_EQ(this->served(path), text.toUtf8());
+        } else {
+            ASSERT_TRUE(changed);
+            EXPECT_EQ(changed->size, quint64(c.other.size()));
+            EXPECT_EQ(error, "shared.txt cambió en el servidor mientras se subía; no se reemplazó.");
+            EXPECT_EQ(this->served(path), c.other);
+        }
+        EXPECT_EQ(this->servedFiles(this->backend.root()), QStringList{"shared.txt"});
+    }
+}
+
+// A file only its owner may read is never readable by others through its temporary file, not
+// even while the bytes go, and keeps its mode.
+TYPED_TEST_P(DocumentTransferContract, ATemporaryFileShowsNoMoreThanTheFileItReplaces)
+{
+    const QString path = this->at("private.conf");
+    this->serve(path, "password = old\n");
+    const QString local = this->backend.local(path);
+    ASSERT_TRUE(QFile::setPermissions(local, QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray bytes = RemoteTesting::randomBytes(200000, 11);
+    QList<uint> modes;
+    auto source = RemoteFileSystem::sourceOf(bytes);
+    RemoteFileSystem::Source watched = [&](qsizetype max) {
+        for (const QFileInfo &entry : QDir(QFileInfo(local).path()).entryInfoList(QDir::Files | QDir::Hidden)) {
+            struct stat st {};
+            if (entry.fileName() != QStringLiteral("private.conf")
+                && ::stat(QFile::encodeName(entry.filePath()).constData(), &st) == 0)
+                modes << (st.st_mode & 07777);
+        }
+        return source(max);
+    };
+    watched.rewind = source.rewind;
+    RemoteTesting::offMain([&] { this->fs().upload(path, watched); });
+    EXPECT_FALSE(modes.isEmpty());
+    for (uint mode : modes)
+        EXPECT_EQ(mode & 077, 0u) << mode;
+    EXPECT_TRUE(this->served(path) == bytes);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(local).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(DocumentTransferContract, ATextGoesUpAndDownInItsEncodingThroughTheLocalCopy,
                             AStoppedTransferKeepsTheServersFileAndTheLocalCopy, LocalFilesAndParkedCopiesGoUpWhole,
-                            ALocalFileThatFailsOnTheWayKeepsTheServersFile);
+                            ALocalFileThatFailsOnTheWayKeepsTheServersFile,
+                            ASaveNeverReplacesWhatAnotherClientWroteWhileItWent,
+                            ATemporaryFileShowsNoMoreThanTheFileItReplaces);

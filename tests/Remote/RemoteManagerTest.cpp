@@ -17,6 +17,7 @@
 #include "Remote/RemoteCache.h"
 #include "Remote/RemoteTesting.h"
 #include "Remote/RemoteManager.h"
+#include "Remote/TemporaryNotes.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Remote/UploadSerializer.h"
 #include "Workspace/WindowServices.h"
@@ -61,8 +62,42 @@ public:
     {
         if (writeHeld)
             writeGate.acquire();
+        if (cutWrites) {
+            // Written in place and cut: the server keeps the first half.
+            MemoryFileSystem::write(data.left(data.size() / 2), path, progress, stop);
+            throw RemoteError(QStringLiteral("Se cortó la conexión."));
+        }
         MemoryFileSystem::write(data, path, progress, stop);
     }
+    // The seam between the upload and the rename, where another client may write; and a server
+    // that cannot take a file through a temporary one.
+    quint64 upload(const QString &path, const Source &source, const RemoteProgress &progress = {},
+                   std::stop_token stop = {}) override
+    {
+        if (inPlaceOnly && source.wholeOrNothing)
+            throw RemoteInPlaceNeeded(*inPlaceOnly);
+        Source checked = source;
+        if (source.beforeReplace)
+            checked.beforeReplace = [&] {
+                ++lastChecks;
+                if (beforeRename)
+                    beforeRename();
+                source.beforeReplace();
+            };
+        return MemoryFileSystem::upload(path, checked, progress, stop);
+    }
+
+    QByteArray read(const QString &path, const RemoteProgress &progress = {}, std::stop_token stop = {}) override
+    {
+        ++reads;
+        return MemoryFileSystem::read(path, progress, stop);
+    }
+
+    std::atomic<int> reads = 0;
+    std::atomic<bool> cutWrites = false;
+    std::function<void()> beforeRename;
+    std::atomic<int> lastChecks = 0;
+    std::optional<QString> inPlaceOnly;
 
     std::atomic<bool> held = false;
     std::counting_semaphore<8> gate{0};
@@ -596,30 +631,42 @@ TEST_F(RemoteManagerTest, QuickSavesLeaveTheNewestBytes)
 
 TEST_F(RemoteManagerTest, ConflictsAreAskedByTheTable)
 {
+    // Any other size or time is a change, an older time too (a copy put back with its time);
+    // an equal stamp read within its own second is confirmed by the bytes, since a write later
+    // in that second keeps it; so is a stamp without times.
     memory->addFolder("/srv");
     memory->addFile("/srv/c.txt", "1234");
-    const qint64 now = QDateTime::currentMSecsSinceEpoch() / 1000 * 1000;
+    // Ahead of this clock (a server's clock may be): read within its second as far as the
+    // program can tell, however slowly the cases run.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch() / 1000 * 1000 + 60000;
     setModified("/srv/c.txt", now);
     auto doc = openAndWait("/srv/c.txt");
     ASSERT_TRUE(doc);
+    const auto opened = doc->remoteStamp();
+    ASSERT_EQ(opened, (EditorDocument::RemoteStamp{4, now}));
     struct Case {
         const char *what;
         std::optional<EditorDocument::RemoteStamp> known;
+        const char *server;
         bool serverHasTime;
         bool asks;
     };
     const Case cases[] = {
-        {"same", EditorDocument::RemoteStamp{4, now}, true, false},
-        {"one second later", EditorDocument::RemoteStamp{4, now - 1000}, true, false},
-        {"a second and a half later", EditorDocument::RemoteStamp{4, now - 1500}, true, true},
-        {"other size, older", EditorDocument::RemoteStamp{5, now + 5000}, true, true},
-        {"no known time", EditorDocument::RemoteStamp{4, std::nullopt}, true, false},
-        {"no server time, other size", EditorDocument::RemoteStamp{3, now}, false, true},
-        {"no stamp", std::nullopt, true, true},
+        {"same stamp, same bytes", EditorDocument::RemoteStamp{4, now}, "1234", true, false},
+        {"same stamp within the second, other bytes", EditorDocument::RemoteStamp{4, now}, "abcd", true, true},
+        {"one second later", EditorDocument::RemoteStamp{4, now - 1000}, "1234", true, true},
+        {"a tenth of a second later", EditorDocument::RemoteStamp{4, now - 100}, "1234", true, true},
+        {"older on the server", EditorDocument::RemoteStamp{4, now + 5000}, "1234", true, true},
+        {"other size, older", EditorDocument::RemoteStamp{5, now + 5000}, "1234", true, true},
+        {"no known time, a stamp the copy does not have", EditorDocument::RemoteStamp{4, std::nullopt}, "1234", true, true},
+        {"no server time, same bytes", EditorDocument::RemoteStamp{4, now}, "1234", false, false},
+        {"no server time, other bytes", EditorDocument::RemoteStamp{4, now}, "4321", false, true},
+        {"no server time, other size", EditorDocument::RemoteStamp{3, now}, "1234", false, true},
+        {"no stamp", std::nullopt, "1234", true, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        memory->addFile("/srv/c.txt", "1234");
+        memory->addFile("/srv/c.txt", c.server);
         setModified("/srv/c.txt", c.serverHasTime ? std::optional<qint64>(now) : std::nullopt);
         doc->setRemoteStamp(c.known);
         doc->setText("new!", false);
@@ -633,13 +680,199 @@ TEST_F(RemoteManagerTest, ConflictsAreAskedByTheTable)
             EXPECT_EQ(asked[0].title, QStringLiteral("c.txt cambió en el servidor"));
             EXPECT_EQ(asked[0].buttons, (QStringList{"Sobrescribir", "Comparar", "Cancelar"}));
             EXPECT_EQ(asked[0].message.contains("fecha desconocida"), !c.serverHasTime);
-            EXPECT_EQ(serverBytes("/srv/c.txt"), QByteArray("1234"));
+            EXPECT_EQ(serverBytes("/srv/c.txt"), QByteArray(c.server));
             EXPECT_TRUE(doc->isDirty());
             EXPECT_FALSE(doc->status());
         } else {
             EXPECT_EQ(serverBytes("/srv/c.txt"), QByteArray("new!"));
+            // The copy holds what the server does again, under the stamp of the open.
+            ASSERT_TRUE(RemoteCache::write(site.id, "/srv/c.txt", "1234", opened, dir.filePath("cache")));
         }
     }
+}
+
+TEST_F(RemoteManagerTest, AnEqualStampSeenLongAfterItsTimeIsTakenAsIs)
+{
+    // A stamp read seconds after its time cannot hide a later write: nothing is read again.
+    memory->addFolder("/srv");
+    memory->addFile("/srv/o.txt", "1234");
+    setModified("/srv/o.txt", QDateTime::currentMSecsSinceEpoch() / 1000 * 1000 - 60000);
+    auto doc = openAndWait("/srv/o.txt");
+    ASSERT_TRUE(doc);
+    doc->setText("new!", false);
+    doc->noteUnsavedChange();
+    const int before = memory->requests();
+    ASSERT_TRUE(manager.upload(*doc));
+    ASSERT_TRUE(waitIdle(*doc));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(serverBytes("/srv/o.txt"), QByteArray("new!"));
+    // The check, the last check before the rename, the write and the stamp after it.
+    EXPECT_EQ(memory->requests() - before, 4);
+}
+
+TEST_F(RemoteManagerTest, ASavesStampIsConfirmedInTheBackgroundOnceItsSecondIsOver)
+{
+    // Right after a save its stamp is within its own second; the bytes are compared once that
+    // second is over, so the next save reads nothing again.
+    memory->addFolder("/srv");
+    memory->addFile("/srv/b.txt", "1");
+    setModified("/srv/b.txt", QDateTime::currentMSecsSinceEpoch() / 1000 * 1000 - 60000);
+    auto doc = openAndWait("/srv/b.txt");
+    ASSERT_TRUE(doc);
+    const int opened = made[0]->reads;
+    doc->setText("2", false);
+    doc->noteUnsavedChange();
+    ASSERT_TRUE(manager.upload(*doc));
+    ASSERT_TRUE(waitIdle(*doc));
+    ASSERT_TRUE(waitUntil([&] { return made[0]->reads > opened; }));
+    flushEvents();
+    doc->setText("3", false);
+    doc->noteUnsavedChange();
+    const int before = made[0]->reads;
+    ASSERT_TRUE(manager.upload(*doc));
+    ASSERT_TRUE(waitIdle(*doc));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(serverBytes("/srv/b.txt"), QByteArray("3"));
+    EXPECT_EQ(made[0]->reads, before);
+}
+
+TEST_F(RemoteManagerTest, AWriteOfAnotherClientDuringTheUploadIsNeverReplaced)
+{
+    memory->addFolder("/srv");
+    memory->addFile("/srv/w.txt", "uno\n");
+    setModified("/srv/w.txt", QDateTime::currentMSecsSinceEpoch() / 1000 * 1000 - 60000);
+    auto doc = openAndWait("/srv/w.txt");
+    ASSERT_TRUE(doc);
+    made[0]->beforeRename = [this] { memory->addFile("/srv/w.txt", "otro cliente\n"); };
+    doc->setText("mío\n", false);
+    doc->noteUnsavedChange();
+    answers = {2}; // Cancelar
+    ASSERT_TRUE(manager.upload(*doc));
+    ASSERT_TRUE(waitIdle(*doc));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("w.txt cambió en el servidor"));
+    EXPECT_TRUE(asked[0].message.startsWith("Alguien lo modificó mientras se guardaba")) << asked[0].message.toStdString();
+    EXPECT_EQ(serverBytes("/srv/w.txt"), QByteArray("otro cliente\n"));
+    EXPECT_TRUE(doc->isDirty());
+    EXPECT_FALSE(doc->status());
+
+    // "Sobrescribir" replaces what was seen, checked once more before the rename.
+    made[0]->beforeRename = nullptr;
+    asked.clear();
+    answers = {0};
+    ASSERT_TRUE(manager.upload(*doc));
+    ASSERT_TRUE(waitIdle(*doc));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].message.startsWith("Alguien lo modificó después de que lo abriste"));
+    EXPECT_EQ(serverBytes("/srv/w.txt"), QByteArray("mío\n"));
+    EXPECT_FALSE(doc->isDirty());
+    EXPECT_EQ(doc->status(), std::optional<QString>("Subido a web ✓"));
+    EXPECT_EQ(made[0]->lastChecks, 2);
+}
+
+TEST_F(RemoteManagerTest, WritingInPlaceIsAskedOncePerSiteAndSaid)
+{
+    memory->addFolder("/srv");
+    memory->addFile("/srv/p.txt", "a");
+    auto doc = openAndWait("/srv/p.txt");
+    ASSERT_TRUE(doc);
+    made[0]->inPlaceOnly = QStringLiteral("El servidor no deja renombrar un archivo temporal sobre el archivo.");
+    const struct {
+        const char *text;
+        int answer; // -1: not asked
+        bool written;
+    } saves[] = {{"b", 1, false}, {"c", 0, true}, {"d", -1, true}};
+    for (const auto &save : saves) {
+        SCOPED_TRACE(save.text);
+        doc->setText(save.text, false);
+        doc->noteUnsavedChange();
+        asked.clear();
+        answers = {save.answer};
+        ASSERT_TRUE(manager.upload(*doc));
+        ASSERT_TRUE(waitIdle(*doc));
+        ASSERT_EQ(asked.size(), save.answer < 0 ? 0u : 1u);
+        if (!asked.empty()) {
+            EXPECT_EQ(asked[0].title, QStringLiteral("No se pudo guardar p.txt a través de un archivo temporal"));
+            EXPECT_TRUE(asked[0].message.contains("si la conexión se corta a mitad de camino, el archivo queda "
+                                                  "incompleto en el servidor"));
+            EXPECT_EQ(asked[0].buttons, (QStringList{"Escribir directamente", "Cancelar"}));
+        }
+        if (save.written) {
+            EXPECT_EQ(serverBytes("/srv/p.txt"), QByteArray(save.text));
+            EXPECT_EQ(doc->status(), std::optional<QString>("Subido a web sin archivo temporal ✓"));
+            EXPECT_FALSE(logTexts().filter("Subido /srv/p.txt a web directamente, sin archivo temporal: ").isEmpty());
+        } else {
+            EXPECT_EQ(serverBytes("/srv/p.txt"), QByteArray("a"));
+            EXPECT_EQ(doc->status(), std::optional<QString>("Error al subir: " + *made[0]->inPlaceOnly));
+            EXPECT_TRUE(doc->isDirty());
+        }
+    }
+}
+
+TEST_F(RemoteManagerTest, ASaveCutMidwayIsNotBlamedOnAnotherClient)
+{
+    memory->addFolder("/srv");
+    memory->addFile("/srv/k.txt", "012345678");
+    auto doc = openAndWait("/srv/k.txt");
+    ASSERT_TRUE(doc);
+    made[0]->cutWrites = true;
+    doc->setText("abcdefghijklmnopqrst", false);
+    doc->noteUnsavedChange();
+    ASSERT_TRUE(manager.upload(*doc));
+    ASSERT_TRUE(waitIdle(*doc));
+    EXPECT_TRUE(doc->statusIsError());
+    EXPECT_EQ(serverBytes("/srv/k.txt"), QByteArray("abcdefghij"));
+
+    made[0]->cutWrites = false;
+    answers = {0};
+    ASSERT_TRUE(manager.upload(*doc));
+    ASSERT_TRUE(waitIdle(*doc));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("k.txt cambió en el servidor"));
+    EXPECT_FALSE(asked[0].message.contains("Alguien")) << asked[0].message.toStdString();
+    EXPECT_TRUE(asked[0].message.startsWith("El último guardado de este archivo no terminó"));
+    EXPECT_EQ(serverBytes("/srv/k.txt"), QByteArray("abcdefghijklmnopqrst"));
+    EXPECT_FALSE(doc->isDirty());
+}
+
+TEST(TemporaryNotesTest, NamesOutliveTheRunUntilSettledAndAreTakenOnceUnlessInFlight)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("site/%temporaries");
+    const QString odd = RemotePath::fromBytes("/srv/.a\xff.txt.zudezar-1");
+    {
+        TemporaryNotes notes(file);
+        notes.add("/srv/.a.txt.zudezar-2");
+        notes.add(odd);
+        notes.add("/srv/.b.txt.zudezar-3");
+        notes.settle("/srv/.b.txt.zudezar-3", true); // renamed: forgotten
+        notes.settle(odd, false);                    // maybe left on the server
+        // In flight: never handed out.
+        EXPECT_EQ(notes.take(), QStringList({odd}));
+        EXPECT_EQ(notes.take(), QStringList());
+    }
+    // A run that ended with a name in flight leaves it to the next.
+    TemporaryNotes next(file);
+    EXPECT_EQ(next.take(), QStringList({"/srv/.a.txt.zudezar-2"}));
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(RemoteManagerTest, TemporaryFilesACutSaveLeftGoAtTheNextConnection)
+{
+    memory->addFolder("/srv");
+    memory->addFile("/srv/.a.txt.zudezar-x1", "half");
+    memory->addFile("/srv/keep.txt", "mine");
+    const QString file = RemoteCache::notesFile(site.id, dir.filePath("cache"));
+    {
+        TemporaryNotes earlier(file);
+        earlier.add("/srv/.a.txt.zudezar-x1");
+        earlier.add("/srv/keep.txt"); // not a name of ours: never removed
+    }
+    ASSERT_TRUE(connectNow(site).client);
+    ASSERT_TRUE(waitUntil([&] { return serverBytes("/srv/.a.txt.zudezar-x1") == "<missing>"; }));
+    flushEvents();
+    EXPECT_EQ(serverBytes("/srv/keep.txt"), QByteArray("mine"));
+    EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 TEST_F(RemoteManagerTest, ARestoredDocumentAsksOnlyWhenTheServerChanged)

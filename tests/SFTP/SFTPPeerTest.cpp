@@ -180,6 +180,7 @@ TEST(SFTPPeer, AnUploadThatFailsOnItsWayLeavesNothingAtItsName)
         qsizetype size;
         QString error;
         QStringList requests; // a run of WRITEs as one
+        bool wholeOrNothing = false;
     } cases[] = {
         {"/d/write-fails.txt", 3 * 32768 + 5, "disk full (/d/write-fails.txt)",
          {"OPEN target", "WRITE target", "CLOSE target", "REMOVE target"}},
@@ -202,6 +203,18 @@ TEST(SFTPPeer, AnUploadThatFailsOnItsWayLeavesNothingAtItsName)
          {"OPEN target", "OPEN temp", "WRITE temp", "CLOSE temp", "RENAME", "REMOVE target"}},
         {"/d/own-name-refused.txt", 3 * 32768 + 5, "no error",
          {"OPEN target", "OPEN temp", "WRITE temp", "CLOSE temp", "RENAME"}},
+        // A write refused on a full disk ("Failure" is all SFTP says) is named so, to be written
+        // in place where the old file's room is the new one's; a caller that wants to know before
+        // a write in place is told when no temporary file can be made.
+        {"/no-room/existing-write-fails.txt", 100,
+         "No hay lugar en el servidor para una copia entera de existing-write-fails.txt al lado del original: el "
+         "disco está lleno.",
+         {"OPEN target", "OPEN temp", "WRITE temp", "CLOSE temp", "REMOVE temp"}, true},
+        {"/d/existing-no-temporary.txt", 100,
+         "El servidor no deja crear un archivo temporal junto a existing-no-temporary.txt.",
+         {"OPEN target", "OPEN temp"}, true},
+        {"/d/existing-no-temporary.txt", 100, "no error",
+         {"OPEN target", "OPEN temp", "OPEN target", "WRITE target", "CLOSE target"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path);
@@ -209,12 +222,15 @@ TEST(SFTPPeer, AnUploadThatFailsOnItsWayLeavesNothingAtItsName)
         auto client = peer(QStringLiteral("hostile"), 10, {dir.path()});
         offMain([&] { client->connect(); });
         const QByteArray bytes = pattern(c.size);
-        EXPECT_EQ(errorOf([&] { client->write(bytes, QString::fromLatin1(c.path)); }), c.error);
+        RemoteFileSystem::Source source = RemoteFileSystem::sourceOf(bytes);
+        source.wholeOrNothing = c.wholeOrNothing;
+        EXPECT_EQ(errorOf([&] { client->upload(QString::fromLatin1(c.path), source); }), c.error);
         QFile log(dir.filePath(QStringLiteral("requests")));
         ASSERT_TRUE(log.open(QIODevice::ReadOnly));
         const QString target = QString::fromLatin1(c.path);
         // The temporary file: "/d/.name.zudezar-…".
-        const QString tempStart = QStringLiteral("/d/.") + RemotePath::lastComponent(target) + QStringLiteral(".zudezar-");
+        const QString tempStart = RemotePath::join(RemotePath::parent(target), u'.' + RemotePath::lastComponent(target))
+                                  + QStringLiteral(".zudezar-");
         QString temp;
         const auto which = [&](const QString &path) {
             if (path == target)

@@ -13,7 +13,7 @@ upload yet reports it complete (and an explicit FTPS server that does the same),
 listings of a few folder names never end. Prints one line
 
     ready plain=PORT nomlsd=PORT explicit=PORT implicit=PORT tls13=PORT limited=PORT nodot=PORT
-          nodotnostat=PORT nodotstatrefused=PORT norename=PORT cutting=PORT shortening=PORT
+          nodotnostat=PORT nodotstatrefused=PORT norename=PORT nochmod=PORT full=PORT cutting=PORT shortening=PORT
           tlsshortening=PORT hostile=PORT
 
 and then nothing more on its standard output. Every command a client sends is appended to
@@ -94,6 +94,21 @@ class NoDotNoStat(RefusingDots, logged(FTPHandler, "nodotnostat")):
 class NoDotStatRefused(RefusingDots, logged(FTPHandler, "nodotstatrefused")):
     def ftp_STAT(self, path):
         self.respond("550 Permission denied.")
+
+
+# Gives no file a mode.
+class NoChmod(logged(FTPHandler, "nochmod")):
+    def ftp_SITE_CHMOD(self, path, mode):
+        self.respond("550 Not enough privileges.")
+
+
+# A disk too full for a second copy: writes of hidden names are refused for want of room.
+class FullDisk(logged(FTPHandler, "full")):
+    def ftp_STOR(self, file, mode="w"):
+        if os.path.basename(file).startswith("."):
+            self.respond("452 Insufficient storage space.")
+            return
+        return super().ftp_STOR(file, mode)
 
 
 NoRename = logged(FTPHandler, "norename")
@@ -252,7 +267,8 @@ ioloop = IOLoop()
 ports = []
 for name, handler in (("plain", Plain), ("nomlsd", NoMLSD), ("explicit", Explicit), ("implicit", Implicit),
                       ("tls13", Explicit13), ("limited", Limited), ("nodot", NoDot), ("nodotnostat", NoDotNoStat),
-                      ("nodotstatrefused", NoDotStatRefused), ("norename", NoRename),
+                      ("nodotstatrefused", NoDotStatRefused), ("norename", NoRename), ("nochmod", NoChmod),
+                      ("full", FullDisk),
                       ("cutting", Cutting), ("shortening", PlainShortening), ("tlsshortening", TLSShortening),
                       ("hostile", Hostile)):
     handler.authorizer = authorizer

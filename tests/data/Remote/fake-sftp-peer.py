@@ -9,7 +9,9 @@
 # "close-fails" and renames to a path holding "rename-fails" are refused; a path holding
 # "existing" is a regular file of the peer's (and posix-rename@openssh.com is offered to replace
 # it), which an exclusive OPEN is refused unless the path also holds "exclusive-ignored", as any
-# OPEN of a path holding "own-name-refused" is (its temporary name is taken); each OPEN, WRITE, CLOSE, RENAME (either kind) and REMOVE is logged to the file "requests"
+# OPEN of a path holding "own-name-refused" is (its temporary name is taken); a temporary file
+# beside a path holding "no-temporary" cannot be made; the disk of a folder holding "no-room" is
+# full (statvfs@openssh.com); each OPEN, WRITE, CLOSE, RENAME (either kind) and REMOVE is logged to the file "requests"
 # in that folder as its type and path.
 import os, select, struct, sys, time
 
@@ -92,7 +94,8 @@ for payload in frames():
         continue
     kind = payload[0]
     if kind == 1:
-        offered = string(b'posix-rename@openssh.com') + string(b'1') if mode == 'hostile' else b''
+        offered = (string(b'posix-rename@openssh.com') + string(b'1') + string(b'statvfs@openssh.com') + string(b'2')
+                   if mode == 'hostile' else b'')
         send(bytes([2]) + struct.pack('>I', 3) + offered)
         continue
     rid = struct.unpack('>I', payload[1:5])[0]
@@ -137,6 +140,8 @@ for payload in frames():
         temporary = b'.zudezar-' in path
         if (b'existing' in path and not temporary and flags & 0x20 and b'exclusive-ignored' not in path) or (b'own-name-refused' in path and not temporary):
             reply = status(rid, 4, b'refused')
+        elif temporary and b'no-temporary' in path:
+            reply = status(rid, 3, b'Permission denied')
         else:
             handle = b'F%d' % len(opened)
             opened[handle] = path
@@ -150,6 +155,11 @@ for payload in frames():
             reply = status(rid, 4, b'quota exceeded')
         else:
             reply = status(rid, 0)
+    elif kind == 200 and mode == 'hostile' and strings(body, 1)[0] == b'statvfs@openssh.com':
+        # A folder whose path holds "no-room" has none left; others have plenty.
+        folder = strings(body, 2)[1]
+        available = 0 if b'no-room' in folder else 1 << 30
+        reply = bytes([201]) + struct.pack('>I', rid) + struct.pack('>QQQQQQQQQQQ', 4096, 4096, 1 << 31, available, available, 1000, 1000, 1000, 1, 0, 255)
     elif (kind == 18 or kind == 200) and mode == 'hostile':  # RENAME, posix-rename
         old, new = strings(body, 2) if kind == 18 else strings(body, 3)[1:]
         log(b'RENAME', old + b' ' + new)
