@@ -390,6 +390,10 @@ std::vector<RemoteFileInfo> FTPClient::parseLIST(const QString &text, const QStr
                     bits |= 1u << (8 - i);
             }
             info.permissions = bits;
+            if (const auto count = unsignedNumber(tokens[1]); count && *count <= std::numeric_limits<quint32>::max())
+                info.links = quint32(*count);
+            info.owner = tokens[2].toString();
+            info.group = tokens[3].toString();
             info.modified = unixTime(tokens[5 + shift], tokens[6 + shift], tokens[7 + shift], year, ahead, days);
             out.push_back(std::move(info));
             return Line::entry;

@@ -298,6 +298,15 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
     // A file that group or others may not read gets a temporary file of its mode before any
     // byte goes: made empty, given the mode, then written. A server that will not give it
     // the mode gets nothing of the file under that name.
+    // A caller that must know before a write in place is also told where a new file would lose
+    // what the old one has: its other names, its owner or its group.
+    const bool careful = source.beforeReplace || source.wholeOrNothing;
+    if (careful && target && target->links && *target->links > 1) {
+        gone = true; // never made
+        *refusal = L("El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los "
+                     "separaría.");
+        return std::nullopt;
+    }
     const bool modeFirst = target && target->permissions && (*target->permissions & 0044) != 0044;
     // Written by its owner meanwhile, whatever the file's own mode says of that.
     const bool writableFirst = !modeFirst || (*target->permissions & 0200);
@@ -339,9 +348,11 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
     store.postQuote = {'*' + command("SIZE", temporary)};
     if (!chmod.isEmpty() && (!modeFirst || !writableFirst))
         store.postQuote << '*' + chmod;
-    const bool checked = bool(source.beforeReplace);
+    const bool checked = careful;
     if (!checked)
         store.postQuote << command("RNFR", temporary) << command("RNTO", path);
+    else if (target && !target->owner.isEmpty())
+        store.postQuote << '*' + command("STAT", temporary);
     bool started = modeFirst;
     Source counted = [&](qsizetype max) {
         started = true;
@@ -367,8 +378,11 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
         return std::nullopt;
     };
     quint64 sent = 0;
+    QStringList replies;
     try {
-        sent = perform(store, progress, stop).transferred;
+        Result stored = perform(store, progress, stop);
+        sent = stored.transferred;
+        replies = std::move(stored.headers);
     } catch (const CodedError &e) {
         // Refused before any byte was read (a server that keeps names with a dot from being
         // written): the file goes in place.
@@ -393,8 +407,21 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
     gone = !checked;
     if (!checked)
         return sent;
+    if (target && !target->owner.isEmpty()) {
+        const auto made = standingFromReplies(replies, temporary);
+        if (made && *made && !(*made)->owner.isEmpty()
+            && ((*made)->owner != target->owner || (*made)->group != target->group)) {
+            discard(temporary);
+            *refusal = L("Un archivo nuevo en su lugar cambiaría su dueño o su grupo (%1:%2 → %3:%4).")
+                           .arg(target->owner, target->group, (*made)->owner, (*made)->group);
+            if (!source.wholeOrNothing && (!source.rewind || !source.rewind()))
+                throw RemoteError(L("Falló la subida.") + ftpAbout(path));
+            return std::nullopt;
+        }
+    }
     try {
-        source.beforeReplace();
+        if (source.beforeReplace)
+            source.beforeReplace();
         quote({command("RNFR", temporary), command("RNTO", path)}, path, RemotePath::parent(path));
     } catch (const CodedError &e) {
         discard(temporary);

@@ -33,6 +33,11 @@ struct RemoteFileInfo {
     // A pipe, device or socket (for a link, its target, as far as the client can tell): no
     // bytes to transfer, and opening one may wait for good.
     bool isSpecial = false;
+    // The names the file has (hard links), and its owner's and group's names, where the server
+    // lists them; a file renamed over it would have one name and the login's owner.
+    std::optional<quint32> links = std::nullopt;
+    QString owner = {};
+    QString group = {};
 
     // "drwxr-xr-x": the type letter and the nine permission bits; empty without permissions.
     QString permissionsString() const;

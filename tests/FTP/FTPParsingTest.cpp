@@ -220,6 +220,10 @@ TEST(FTPListing, ReadsUnixLines)
     ASSERT_EQ(entries.size(), 7u);
     EXPECT_EQ(entries[0].name, "my dir ");
     EXPECT_EQ(entries[0].path, "/my dir ");
+    // The names a file has and whose it is: what a file put in its place would lose.
+    EXPECT_EQ(entries[0].links, std::optional<quint32>(2));
+    EXPECT_EQ(entries[0].owner, "user");
+    EXPECT_EQ(entries[0].group, "group");
     EXPECT_TRUE(entries[0].isDirectory);
     EXPECT_EQ(entries[0].permissions, 0755u);
     EXPECT_EQ(entries[0].size, 4096u);

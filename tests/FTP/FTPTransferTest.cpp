@@ -14,6 +14,7 @@
 #include <thread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "FTPServer.h"
 #include "Remote/FTPClient.h"
@@ -356,16 +357,21 @@ TEST(FTPTransferTest, ServersRefusingTheTemporaryFileOrTheRenameGetTheFileInPlac
 // the file stays as it was; a temporary file never shows more than the file does.
 TEST(FTPTransferTest, ATemporaryFileNeverShowsMoreAndACallerIsToldBeforeAWriteInPlace)
 {
+    enum class Setup { none, secondName, otherOwner };
     struct Case {
         Server server;
         const char *name;
+        Setup setup;
         const char *reason; // empty: replaced through the temporary file
     };
     const Case cases[] = {
-        {Server::plain, "plain", ""},
-        {Server::noChmod, "nochmod", "El servidor no deja dar al archivo temporal los permisos del archivo (640)"},
-        {Server::fullDisk, "full", "No hay lugar en el servidor para una copia entera del archivo"},
-        {Server::noRename, "norename", "El servidor no deja renombrar un archivo temporal sobre el archivo."},
+        {Server::plain, "plain", Setup::none, ""},
+        {Server::noChmod, "nochmod", Setup::none,
+         "El servidor no deja dar al archivo temporal los permisos del archivo (640)"},
+        {Server::fullDisk, "full", Setup::none, "No hay lugar en el servidor para una copia entera del archivo"},
+        {Server::noRename, "norename", Setup::none, "El servidor no deja renombrar un archivo temporal sobre el archivo."},
+        {Server::plain, "a second name", Setup::secondName, "El archivo tiene otros nombres en el servidor"},
+        {Server::plain, "another owner", Setup::otherOwner, "Un archivo nuevo en su lugar cambiaría su dueño o su grupo"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -373,6 +379,16 @@ TEST(FTPTransferTest, ATemporaryFileNeverShowsMoreAndACallerIsToldBeforeAWriteIn
         const QString local = FTPTesting::servedRoot() + scratch;
         putLocal(scratch + "/secret.php", "old");
         ASSERT_TRUE(QFile::setPermissions(local + "/secret.php", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QByteArray file = QFile::encodeName(local + "/secret.php");
+        // Outside the served folder: the listing shows the file alone.
+        QTemporaryDir elsewhere(FTPTesting::servedRoot() + "/../links-XXXXXX");
+        if (c.setup == Setup::secondName) {
+            ASSERT_EQ(::link(file.constData(), QFile::encodeName(elsewhere.filePath("other.php")).constData()), 0);
+        }
+        // The server writes as the user the tests run as; the file belongs to another.
+        if (c.setup == Setup::otherOwner) {
+            ASSERT_EQ(::chown(file.constData(), ::getuid() + 1, ::getgid() + 1), 0) << "the tests run as root";
+        }
         auto ftp = client(c.server);
         const QByteArray bytes = RemoteTesting::randomBytes(300000, 5);
         // What the folder shows while the bytes go.
@@ -402,8 +418,10 @@ TEST(FTPTransferTest, ATemporaryFileNeverShowsMoreAndACallerIsToldBeforeAWriteIn
             EXPECT_TRUE(mode == "640" || mode == "600") << mode.toStdString();
         EXPECT_EQ(servedNames(scratch), QStringList({"secret.php"}));
         struct stat st {};
-        ASSERT_EQ(::stat(QFile::encodeName(local + "/secret.php").constData(), &st), 0);
+        ASSERT_EQ(::stat(file.constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(st.st_nlink, c.setup == Setup::secondName ? 2u : 1u);
+        EXPECT_EQ(st.st_uid, c.setup == Setup::otherOwner ? ::getuid() + 1 : ::getuid());
         if (QString(c.reason).isEmpty()) {
             EXPECT_EQ(error, "no error");
             EXPECT_TRUE(served(scratch + "/secret.php") == bytes);
@@ -413,11 +431,17 @@ TEST(FTPTransferTest, ATemporaryFileNeverShowsMoreAndACallerIsToldBeforeAWriteIn
         EXPECT_TRUE(error.startsWith(QString::fromUtf8(c.reason))) << error.toStdString();
         EXPECT_EQ(served(scratch + "/secret.php"), "old");
 
-        // Told once, the caller may have it written in place, which keeps the file's mode.
-        offMain([&] { ftp->write("in place", scratch + "/secret.php"); });
+        // Told once, the caller may have it written in place, which keeps the file's mode, names
+        // and owner.
+        const QByteArray text = "in place";
+        RemoteFileSystem::Source inPlace = RemoteFileSystem::sourceOf(text);
+        inPlace.beforeReplace = [] {};
+        offMain([&] { ftp->upload(scratch + "/secret.php", inPlace); });
         EXPECT_EQ(served(scratch + "/secret.php"), "in place");
-        ASSERT_EQ(::stat(QFile::encodeName(local + "/secret.php").constData(), &st), 0);
+        ASSERT_EQ(::stat(file.constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_EQ(st.st_nlink, c.setup == Setup::secondName ? 2u : 1u);
+        EXPECT_EQ(st.st_uid, c.setup == Setup::otherOwner ? ::getuid() + 1 : ::getuid());
         EXPECT_EQ(servedNames(scratch), QStringList({"secret.php"}));
     }
 }
