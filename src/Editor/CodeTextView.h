@@ -99,6 +99,10 @@ public:
     // document showing "Copiando…"), and pasting it here takes those pieces back.
     void copy() override;
     void paste() override;
+    // A step that puts a long text back whole lands as a long job of the document (its lines
+    // indexed on a worker); any other at once, and every step while a macro replays.
+    void undo() override;
+    void redo() override;
     void doCommand(const QString &selector) override;
     // "complete:": the completion popup on demand.
     void complete();
@@ -240,4 +244,6 @@ private:
     qreal charWidth_ = 7;
     std::unique_ptr<CompletionController> completion_;
     bool replayingMacro_ = false;
+    // Undoes or redoes as a long job when the step needs one (see undo()); false otherwise.
+    bool stepOnWorker(bool redo);
 };

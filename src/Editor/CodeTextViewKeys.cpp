@@ -363,3 +363,33 @@ void CodeTextView::keyPressEvent(QKeyEvent *event)
     }
     BaseTextView::keyPressEvent(event);
 }
+
+void CodeTextView::undo()
+{
+    if (!stepOnWorker(false))
+        BaseTextView::undo();
+}
+
+void CodeTextView::redo()
+{
+    if (!stepOnWorker(true))
+        BaseTextView::redo();
+}
+
+bool CodeTextView::stepOnWorker(bool redo)
+{
+    if (!document_ || replayingMacro_ || !isEditable())
+        return false;
+    const QPointer<CodeTextView> self(this);
+    const QPointer<EditorDocument> document(document_);
+    return document_->undoOnWorker(redo, [self, document, redo] {
+        if (self) {
+            redo ? self->BaseTextView::redo() : self->BaseTextView::undo();
+        } else if (document) {
+            // Its view went meanwhile: the step is still the document's.
+            document->storage().beginEditing();
+            redo ? document->undoManager().redo() : document->undoManager().undo();
+            document->storage().endEditing();
+        }
+    });
+}

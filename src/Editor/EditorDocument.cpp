@@ -3,16 +3,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QScopeGuard>
 
 #include <algorithm>
 #include <utility>
 
+#include "Editor/DocumentJob.h"
 #include "Platform/Localization.h"
 #include "Platform/NotificationCenter.h"
 #include "Platform/Published.h"
 #include "Settings/Preferences.h"
 #include "Syntax/EditorTheme.h"
+#include "Text/StowedText.h"
 
 // ---- RemoteRef and DocOrigin
 
@@ -445,9 +448,47 @@ void EditorDocument::editWithLines(const QString &text, const std::shared_ptr<Li
     edit();
 }
 
+bool EditorDocument::undoOnWorker(bool redo, std::function<void()> perform)
+{
+    const std::optional<TextSnapshot> back = redo ? undo_.redoWholeText() : undo_.undoWholeText();
+    // A text as long as the history writes to its file: indexing it reads it back from there.
+    if (!back || back->length() < StowedText::threshold())
+        return false;
+    DocumentJob::Job job;
+    job.status = redo ? L("Rehaciendo…") : L("Deshaciendo…");
+    job.wholeText = true;
+    const QPointer<EditorDocument> self(this);
+    job.work = [self, redo, back = *back, perform = std::move(perform)](const TextSnapshot &, const DocumentJob::Stop &) {
+        // Read here, the text put back may come from its file: never on the main thread.
+        auto lines = std::make_shared<LineIndex>();
+        lines->rebuild(back);
+        return DocumentJob::Landing([self, redo, length = back.length(), lines, perform] {
+            if (!self)
+                return;
+            // The step keeps the same text, perhaps by now as its copy in the history's file.
+            const std::optional<TextSnapshot> now = redo ? self->undo_.redoWholeText() : self->undo_.undoWholeText();
+            if (now && now->length() == length)
+                self->offeredLines_ = OfferedLines{nullptr, &*now, lines.get()};
+            const auto ended = qScopeGuard([&self] {
+                if (self)
+                    self->offeredLines_.reset();
+            });
+            perform();
+        });
+    };
+    // Asked again while it runs: the job under way is that step (a beep says so).
+    DocumentJob::start(*this, std::move(job));
+    return true;
+}
+
 void EditorDocument::updateLines(TextRange edited, qint64 delta)
 {
     const std::optional<OfferedLines> offered = std::exchange(offeredLines_, std::nullopt);
+    if (offered && offered->snapshot && edited == TextRange(0, storage_.length())
+        && storage_.content().isCopyOf(*offered->snapshot)) {
+        lines_.take(*offered->lines);
+        return;
+    }
     if (offered && offered->text && edited == TextRange(0, storage_.length())) {
         const std::optional<QStringView> units = storage_.content().contiguous();
         if (units && units->data() == offered->text->constData() && units->size() == offered->text->size()) {

@@ -141,6 +141,12 @@ public:
     // string (shared, not a copy) the whole text, the document takes the index instead of
     // indexing the text. The offer ends with the edit; a null `lines` offers nothing.
     void editWithLines(const QString &text, const std::shared_ptr<LineIndex> &lines, const std::function<void()> &edit);
+    // Undoes (`redo`: redoes) through `perform` as a long job when the step puts a text back
+    // whole that is long enough to live in the history's file: that text's line index is built on
+    // a worker while the document shows the busy status and the text as it stands, and the step
+    // lands with it, on the same text only. False when the step is no such step: the caller
+    // undoes at once.
+    bool undoOnWorker(bool redo, std::function<void()> perform);
 
     // ---- Published properties.
     const DocOrigin &origin() const { return origin_; }

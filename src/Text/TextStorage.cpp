@@ -265,15 +265,22 @@ bool TextStorage::apply(const Prepared &p)
     if (undo_ && undo_->isUndoRegistrationEnabled()) {
         QPointer<TextStorage> self(this);
         // Shared, packed: a long list stays with the step for as long as the history holds it.
-        undo_->registerUndo([self, made = p.after_, restored = keep(p.before_, p.after_, true), changes = p.changes_, madeId,
-                             restoredId = textId_] {
-            if (!self)
-                return;
-            const bool same = self->textId_ == madeId || self->text_.isCopyOf(made);
-            self->restoringId_ = same ? restoredId : 0;
-            self->apply(undoing(self->text_, same, restored->text, *changes));
-            self->restoringId_ = 0;
-        });
+        const std::shared_ptr<KeptText> restored = keep(p.before_, p.after_, true);
+        undo_->registerUndo(
+            [self, made = p.after_, restored, changes = p.changes_, madeId, restoredId = textId_] {
+                if (!self)
+                    return;
+                const bool same = self->textId_ == madeId || self->text_.isCopyOf(made);
+                self->restoringId_ = same ? restoredId : 0;
+                self->apply(undoing(self->text_, same, restored->text, *changes));
+                self->restoringId_ = 0;
+            },
+            // On the text it made, the step puts `restored` back whole.
+            [self, made = p.after_, restored, madeId]() -> std::optional<TextSnapshot> {
+                if (self && (self->textId_ == madeId || self->text_.isCopyOf(made)))
+                    return restored->text;
+                return std::nullopt;
+            });
     }
     textId_ = madeId;
     text_ = p.after_;
@@ -343,16 +350,27 @@ void TextStorage::applyReplacement(TextRange range, TextSnapshot newText, qint64
 {
     const quint64 madeId = takeNextId();
     if (undo_ && undo_->isUndoRegistrationEnabled()) {
-        const std::shared_ptr<KeptText> removed = keep(text_.slice(range), newText, range == TextRange(0, length()));
+        const bool whole = range == TextRange(0, length());
+        const std::shared_ptr<KeptText> removed = keep(text_.slice(range), newText, whole);
         const TextRange after(range.location, insertedLength);
         QPointer<TextStorage> self(this);
-        undo_->registerUndo([self, after, removed, madeId, restoredId = textId_] {
-            if (!self)
-                return;
-            self->restoringId_ = self->textId_ == madeId ? restoredId : 0;
-            self->replace(after, removed->text);
-            self->restoringId_ = 0;
-        });
+        UndoManager::WholeText wholeText;
+        // A whole text replaced: while it stands, the step puts the kept one back whole.
+        if (whole)
+            wholeText = [self, after, removed]() -> std::optional<TextSnapshot> {
+                if (self && after == TextRange(0, self->length()))
+                    return removed->text;
+                return std::nullopt;
+            };
+        undo_->registerUndo(
+            [self, after, removed, madeId, restoredId = textId_] {
+                if (!self)
+                    return;
+                self->restoringId_ = self->textId_ == madeId ? restoredId : 0;
+                self->replace(after, removed->text);
+                self->restoringId_ = 0;
+            },
+            std::move(wholeText));
     }
     textId_ = madeId;
     text_ = std::move(newText);

@@ -12,15 +12,40 @@ void UndoManager::setLevelsOfUndo(int levels)
 
 void UndoManager::registerUndo(Action action)
 {
+    registerUndo(std::move(action), nullptr);
+}
+
+void UndoManager::registerUndo(Action action, WholeText wholeText)
+{
     if (!isUndoRegistrationEnabled() || !action)
         return;
-    if (level_ == 0) {
+    const bool alone = level_ == 0;
+    if (alone)
         beginUndoGrouping();
-        open_->actions.push_back(std::move(action));
-        endUndoGrouping();
-        return;
-    }
     open_->actions.push_back(std::move(action));
+    if (wholeText) {
+        open_->wholeText = std::move(wholeText);
+        ++open_->wholeTextActions;
+    }
+    if (alone)
+        endUndoGrouping();
+}
+
+std::optional<TextSnapshot> UndoManager::wholeTextOf(const std::vector<std::unique_ptr<Step>> &stack)
+{
+    if (stack.empty() || stack.back()->wholeTextActions != 1)
+        return std::nullopt;
+    return stack.back()->wholeText();
+}
+
+std::optional<TextSnapshot> UndoManager::undoWholeText() const
+{
+    return wholeTextOf(undoStack_);
+}
+
+std::optional<TextSnapshot> UndoManager::redoWholeText() const
+{
+    return wholeTextOf(redoStack_);
 }
 
 void UndoManager::beginUndoGrouping()

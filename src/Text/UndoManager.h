@@ -14,7 +14,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "Text/TextSnapshot.h"
 
 class UndoManager : public QObject
 {
@@ -29,6 +32,10 @@ public:
     void setLevelsOfUndo(int levels); // 0: unlimited
 
     void registerUndo(Action action);
+    // What an action would leave, asked before it runs: the whole text, when it puts a text it
+    // keeps back whole (none otherwise).
+    using WholeText = std::function<std::optional<TextSnapshot>()>;
+    void registerUndo(Action action, WholeText wholeText);
 
     void beginUndoGrouping();
     void endUndoGrouping();
@@ -61,6 +68,12 @@ public:
     // Adds an action to the top undo step when it is `id`.
     bool appendToStep(quint64 id, Action action);
 
+    // The whole text undo() (redo()) would leave, when its step is one action that puts a text
+    // back whole, beside any that change no text (its selections): a caller may prepare for
+    // that text before it asks.
+    std::optional<TextSnapshot> undoWholeText() const;
+    std::optional<TextSnapshot> redoWholeText() const;
+
     int undoCount() const { return int(undoStack_.size()); }
     int redoCount() const { return int(redoStack_.size()); }
 
@@ -73,7 +86,10 @@ private:
         quint64 id = 0;
         QString name;
         std::vector<Action> actions;
+        WholeText wholeText; // of its one action that puts a text back whole
+        int wholeTextActions = 0;
     };
+    static std::optional<TextSnapshot> wholeTextOf(const std::vector<std::unique_ptr<Step>> &stack);
     void push(std::unique_ptr<Step> step);
     void run(std::vector<std::unique_ptr<Step>> &from, bool undoing);
 

@@ -12,6 +12,8 @@
 #include "CodeViewFixture.h"
 #include "Editor/DocumentJob.h"
 #include "Editor/TextSearch.h"
+#include "Platform/Beep.h"
+#include "Text/StowedText.h"
 #include "Text/TextSnapshot.h"
 #include "support/LongJobs.h"
 
@@ -54,6 +56,60 @@ TEST_P(Command, ChangesTextAndSelectionAsOneNamedStep)
         v.view->undo();
         EXPECT_EQ(v.text(), before);
     });
+}
+
+// Undoing or redoing a step that puts back whole a text long enough for the history's file
+// would read it all back on the main thread to index its lines: the step lands as a long job
+// instead, the text shown as it stands meanwhile, and then the text and lines are exactly those
+// put back. An edit meanwhile lands nothing.
+TEST(CodeCommands, AStepPuttingALongTextBackWholeLandsAsALongJob)
+{
+    StowedText::setThresholdForTesting(8);
+    const auto restore = qScopeGuard([] {
+        StowedText::drainForTesting();
+        StowedText::setThresholdForTesting(0);
+    });
+    const QString before = QStringLiteral("uno\ndos\ntres\n"), after = QStringLiteral("primero\nsegundo\n");
+    CodeView v(before + QStringLiteral("|"));
+    v.view->replaceText({TextRange(0, before.size())}, {after}, QStringLiteral("Reemplazar todo"));
+    StowedText::drainForTesting(); // the text the step keeps is in its file now
+    TestSupport::flushEvents();
+    const auto linesAre = [&](const QString &text) {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        if (v.doc->lines().count() != lines.size())
+            return false;
+        qint64 start = 0;
+        for (qsizetype i = 0; i < lines.size(); start += lines[i].size() + 1, ++i)
+            if (v.doc->lines().start(i) != start)
+                return false;
+        return true;
+    };
+    struct Step {
+        bool redo;
+        const char *status;
+        QString shown, landed;
+    };
+    for (const Step &s : {Step{false, "Deshaciendo…", after, before}, Step{true, "Rehaciendo…", before, after}}) {
+        SCOPED_TRACE(s.status);
+        s.redo ? v.view->redo() : v.view->undo();
+        EXPECT_EQ(v.text(), s.shown) << "as it stands until the step lands";
+        EXPECT_EQ(v.doc->status(), QString::fromUtf8(s.status));
+        const int beeps = Beep::count();
+        s.redo ? v.view->redo() : v.view->undo();
+        EXPECT_EQ(Beep::count(), beeps + 1) << "asked again meanwhile: the step under way is that one";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !DocumentJob::isRunning(*v.doc); }));
+        EXPECT_EQ(v.text(), s.landed);
+        EXPECT_TRUE(linesAre(s.landed));
+        StowedText::drainForTesting();
+        TestSupport::flushEvents();
+    }
+    // An edit before the step lands: the edit stays, the step does not land.
+    v.view->undo();
+    v.view->setSelectedRange(TextRange(0, 0));
+    v.view->insertText(QStringLiteral("z"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !DocumentJob::isRunning(*v.doc); }));
+    EXPECT_EQ(v.text(), QStringLiteral("z") + after);
+    EXPECT_TRUE(linesAre(QStringLiteral("z") + after));
 }
 
 // Indenting or commenting many lines would hold the window for seconds: the new lines are made
