@@ -289,10 +289,14 @@ public:
     };
     TextToSave textToSave();
     // Writes the document to `path` through a temporary file in the same folder that then
-    // replaces it, with the old file's mode and owner; through a symbolic link it writes the
-    // link's target. Throws TextCodec::EncodeError before writing anything, NotRegularFile
-    // when the path names a folder, pipe, device or socket (which a write would replace), or
-    // std::system_error with the errno of a failed write (nothing of the document changes then).
+    // replaces it, with the old file's owner, group, mode and attributes; where that would lose
+    // what the file is (links, an owner this user cannot give) or the folder takes no new file,
+    // into the file itself once a copy of its old content is safe in the data folder. Through a
+    // symbolic link it writes the link's target. Throws TextCodec::EncodeError before writing
+    // anything, NotRegularFile when the path names a folder, pipe, device or socket (which a
+    // write would replace), ChangedOnDisk when the document's own file is no longer the version
+    // it last read or wrote, or std::system_error with the errno of a failed write (nothing of
+    // the document changes then).
     void writeLocal(const QString &path, bool allowLossy);
     // writeLocal() in three steps, so that the long one can run on a worker: begin (main
     // thread: the edits saving asks for, the watcher paused), write (any thread), end (main
@@ -305,6 +309,9 @@ public:
         LineEnding lineEnding = LineEnding::lf;
         bool allowLossy = false;
         qint64 changeCount = 0; // the saved point once written
+        // The version of the document's own file that the write may replace; none for another
+        // file, or when the document knows of none.
+        std::optional<SafeFile::Stamp> expected;
         // Thrown by write() when `goOn` answered false: nothing was written, nothing is left.
         struct Stopped {};
         // Encodes and writes the text, asking `goOn` (when given) before each slice; throws as
@@ -319,6 +326,20 @@ public:
         explicit NotRegularFile(const QString &path) : std::runtime_error("not a regular file"), path(path) {}
         QString path;
     };
+    // Another program wrote the file since the document last read or wrote it: nothing was
+    // written over it. `keptAside` names the text written beside it (empty when none was), for
+    // the caller to remove.
+    struct ChangedOnDisk : std::runtime_error {
+        ChangedOnDisk(const QString &path, const QString &keptAside)
+            : std::runtime_error("changed on disk"), path(path), keptAside(keptAside)
+        {
+        }
+        QString path;
+        QString keptAside;
+    };
+    // The user chose to write over what another program wrote: the file as it is now is the
+    // version the next write may replace. The banner stays until a write or a reload.
+    void acceptFileOnDisk();
     // (Re)starts watching the local file; stops watching for other origins. While there is no
     // file at the path, the nearest folder above it that exists is watched instead, so that a
     // file appearing there is compared (checkExternalChange) and watched.

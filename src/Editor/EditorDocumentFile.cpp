@@ -20,6 +20,7 @@
 #include "Platform/FileOperations.h"
 #include "Platform/Localization.h"
 #include "Platform/PathBytes.h"
+#include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
 
 namespace {
@@ -34,26 +35,31 @@ constexpr int rearmDelayMs = 300;
     throw std::system_error(error, std::generic_category(), path.toStdString());
 }
 
-// Writes the bytes over the file `destination` finally names, keeping its owner and mode (the
-// shared atomic writer), a slice at a time; throws as writeLocal() documents.
-SafeFile::Stamp writeAtomically(const QString &destination, const SafeFile::PieceSource &pieces)
+// Where a file written in place keeps its old content until it holds the new one whole.
+QString copiesFolder()
 {
-    const SafeFile::Replaced written = SafeFile::replaceContents(destination, pieces);
+    return AppPaths::support() + QStringLiteral("/Originals");
+}
+
+// Writes the bytes over the file `destination` finally names, keeping what the file is (the
+// shared safe writer), a slice at a time; throws as writeLocal() documents.
+SafeFile::Stamp writeAtomically(const QString &destination, const SafeFile::PieceSource &pieces,
+                                const std::optional<SafeFile::Stamp> &expected)
+{
+    const SafeFile::Replaced written = SafeFile::replaceContents(destination, pieces, {expected, copiesFolder()});
     if (written.notRegular)
         throw EditorDocument::NotRegularFile(written.target);
+    if (written.changed)
+        throw EditorDocument::ChangedOnDisk(written.target, written.keptAside);
     if (written.error)
         throwErrno(written.error, PathBytes::toBytes(written.target));
     return written.stamp;
 }
 
-// Whether the file now at the path differs from the baseline; what the baseline does not know
-// (a size of -1, an inode of 0) is not compared.
+// Whether the file now at the path differs from the baseline.
 bool movedFrom(const std::optional<SafeFile::Stamp> &baseline, const SafeFile::Stamp &now)
 {
-    if (!baseline)
-        return true;
-    return baseline->modified != now.modified || (baseline->size >= 0 && baseline->size != now.size)
-        || (baseline->inode != 0 && (baseline->inode != now.inode || baseline->device != now.device));
+    return !baseline || !SafeFile::sameVersion(*baseline, now);
 }
 
 }
@@ -89,6 +95,11 @@ void EditorDocument::setFileModificationDate(const std::optional<FileDate> &date
 void EditorDocument::ignoreExternalChange()
 {
     setExternalChange(false);
+    acceptFileOnDisk();
+}
+
+void EditorDocument::acceptFileOnDisk()
+{
     if (const std::optional<QString> path = origin_.localPath())
         fileStamp_ = SafeFile::stampOf(*path);
 }
@@ -158,7 +169,10 @@ void EditorDocument::writeLocal(const QString &path, bool allowLossy)
 
 EditorDocument::LocalWrite EditorDocument::beginLocalWrite(const QString &path, bool allowLossy)
 {
-    LocalWrite write{path, textForSaving(), encoding_, lineEnding_, allowLossy, changeCount_};
+    LocalWrite write{path, textForSaving(), encoding_, lineEnding_, allowLossy, changeCount_, std::nullopt};
+    // Whatever another program writes from here on is not to be written over unasked.
+    if (origin_.localPath() == path)
+        write.expected = fileStamp_;
     // Our own write is no change made elsewhere: the watcher rests until it ends.
     stopWatching();
     ++writingLocal_;
@@ -171,20 +185,25 @@ SafeFile::Stamp EditorDocument::LocalWrite::write(const std::function<bool()> &g
     // copy of the text, and never all of its bytes at once.
     EncodedStream stream(text, encoding, lineEnding, allowLossy);
     if (!goOn)
-        return writeAtomically(path, stream.pieces());
+        return writeAtomically(path, stream.pieces(), expected);
     return writeAtomically(path, [&stream, &goOn](QByteArray &bytes) {
         if (!goOn())
             throw Stopped();
         bytes = stream.read(std::numeric_limits<qsizetype>::max());
         return !bytes.isEmpty();
-    });
+    }, expected);
 }
 
 void EditorDocument::endLocalWrite(const LocalWrite &write, const std::optional<SafeFile::Stamp> &written)
 {
     writingLocal_ = std::max(0, writingLocal_ - 1);
     if (!written) {
-        startWatching();
+        // The file is compared with the version known before the write: a change another
+        // program made meanwhile is told, not taken as the baseline.
+        if (const std::optional<SafeFile::Stamp> known = fileStamp_; known && origin_.localPath())
+            startWatching(*known);
+        else
+            startWatching();
         return;
     }
     setOrigin(DocOrigin::local(write.path));

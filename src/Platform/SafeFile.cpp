@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "Platform/PathBytes.h"
@@ -189,12 +190,23 @@ std::optional<Stamp> stampOf(const QString &path)
     return stampFrom(st);
 }
 
+bool sameVersion(const Stamp &known, const Stamp &now)
+{
+    return known.modified == now.modified && (known.size < 0 || known.size == now.size)
+        && (known.inode == 0 || (known.inode == now.inode && known.device == now.device));
+}
+
 namespace {
 
 QByteArray directoryOf(const QByteArray &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
     return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray nameOf(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
 }
 
 // The file a path finally names: symbolic links are followed (a dangling link names its
@@ -227,12 +239,58 @@ PieceSource piecesOf(const std::vector<QByteArrayView> &pieces)
     };
 }
 
-// Temporaries: "." + the target's name cut to `keptBytes` + `mark` + a random number in base 36
-// (at most 13 digits for 64 bits).
+// Temporaries: "." + the target's name cut to `keptBytes` + `mark` + `randomDigits` random
+// digits in base 36 + `checkDigits` digits that follow from the cut name and the random part.
+// Earlier versions wrote 1 to `oldMaxDigits` random digits and no check.
 constexpr qsizetype keptBytes = 120;
 constexpr char mark[] = ".zz-";
 constexpr qsizetype markBytes = sizeof mark - 1;
-constexpr qsizetype maxRandomDigits = 13;
+constexpr qsizetype randomDigits = 16;
+constexpr qsizetype checkDigits = 6;
+constexpr qsizetype oldMaxDigits = 13;
+constexpr char digits36[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+bool isDigit36(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+}
+
+// A hash (FNV-1a) of the cut name and the random part, in base 36: a name that merely looks
+// like a temporary's (a user's ".notes.txt.zz-draft") has it right once in two billion.
+QByteArray checkOf(QByteArrayView stem, QByteArrayView random)
+{
+    quint64 hash = 14695981039346656037ull;
+    const auto add = [&hash](QByteArrayView bytes) {
+        for (const char c : bytes) {
+            hash ^= quint8(c);
+            hash *= 1099511628211ull;
+        }
+    };
+    add(stem);
+    add("/");
+    add(random);
+    QByteArray digits(checkDigits, '0');
+    for (qsizetype i = checkDigits - 1; i >= 0; --i) {
+        digits[i] = digits36[hash % 36];
+        hash /= 36;
+    }
+    return digits;
+}
+
+QByteArray temporaryName(QByteArrayView stem)
+{
+    QByteArray random(randomDigits, '0');
+    for (char &c : random)
+        c = digits36[QRandomGenerator::global()->bounded(36)];
+    return '.' + stem.toByteArray() + mark + random + checkOf(stem, random);
+}
+
+// Whether `tail`, what follows the mark, is a random part with its check for `stem`.
+bool isOwnTail(QByteArrayView stem, QByteArrayView tail)
+{
+    return tail.size() == randomDigits + checkDigits && std::all_of(tail.begin(), tail.end(), isDigit36)
+        && tail.sliced(randomDigits) == QByteArrayView(checkOf(stem, tail.first(randomDigits)));
+}
 
 qint64 now()
 {
@@ -242,6 +300,8 @@ qint64 now()
 }
 
 const qint64 started = now();
+
+std::atomic<bool> unnamedAllowed{true};
 
 // The temporaries this process is filling now (by name: their random part makes a name
 // unique), and the targets whose leftovers were looked for in this run. Never destroyed: a
@@ -289,26 +349,24 @@ private:
     QByteArray name_;
 };
 
-bool isRandomPart(QByteArrayView digits)
-{
-    if (digits.isEmpty() || digits.size() > maxRandomDigits)
-        return false;
-    return std::all_of(digits.begin(), digits.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
-}
-
 // Whether `entry` names a temporary of a target whose name cut to `keptBytes` is `stem`.
 bool isTemporaryOf(QByteArrayView entry, QByteArrayView stem)
 {
     const qsizetype head = 1 + stem.size() + markBytes;
     return entry.size() > head && entry.at(0) == '.' && entry.sliced(1, stem.size()) == stem
-        && entry.sliced(1 + stem.size(), markBytes) == QByteArrayView(mark) && isRandomPart(entry.sliced(head));
+        && entry.sliced(1 + stem.size(), markBytes) == QByteArrayView(mark) && isOwnTail(stem, entry.sliced(head));
 }
 
-// Whether `entry` names a temporary of any target.
+// Whether `entry` names a temporary of any target, of this version or an earlier one.
 bool isTemporary(QByteArrayView entry)
 {
     const qsizetype at = entry.lastIndexOf(QByteArrayView(mark));
-    return at > 1 && entry.at(0) == '.' && isRandomPart(entry.sliced(at + markBytes));
+    if (at <= 1 || entry.at(0) != '.')
+        return false;
+    const QByteArrayView tail = entry.sliced(at + markBytes);
+    if (isOwnTail(entry.sliced(1, at - 1), tail))
+        return true;
+    return !tail.isEmpty() && tail.size() <= oldMaxDigits && std::all_of(tail.begin(), tail.end(), isDigit36);
 }
 
 // The names in the folder open as `fd`.
@@ -385,7 +443,7 @@ int sweepOnce(const QByteArray &target)
             return 0;
         writes().swept.insert(target);
     }
-    const QByteArray name = target.mid(target.lastIndexOf('/') + 1);
+    const QByteArray name = nameOf(target);
     if (name.isEmpty())
         return 0;
     const QByteArray stem = name.left(keptBytes);
@@ -412,38 +470,256 @@ int writeAll(int fd, const char *data, qsizetype size)
     return 0;
 }
 
-// Writes the pieces to a new file beside `target` and renames it over `target`, so that the
-// file is either the old one or the new one, never a mix. With `old` the new file takes the
-// old one's owner and mode first; else it is created with `mode` (less the umask). Answers 0
-// or the errno of the step that failed; on failure nothing is left behind.
-int writeBeside(const QByteArray &target, const PieceSource &next, mode_t mode, const struct stat *old, Stamp *written,
-                const TemporaryMade &made = {})
+int syncFolder(const QByteArray &folder)
 {
-    const QByteArray folder = directoryOf(target);
-    // Part of the name only: the whole one and a suffix might pass the length limit of a name.
-    const QByteArray name = target.mid(target.lastIndexOf('/') + 1).left(keptBytes);
-    QByteArray temp;
-    int fd = -1;
-    // Held from before the file exists until it is renamed or removed: no sweep takes it.
-    Filling filling;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        const QByteArray own = '.' + name + mark + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        if (!filling.hold(own))
-            continue;
-        temp = folder + '/' + own;
-        // An old file's copy starts private until it has the old file's mode.
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old ? 0600 : mode);
-        if (fd < 0) {
+    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return errno;
+    const int error = ::fsync(dir) == 0 ? 0 : errno;
+    ::close(dir);
+    return error;
+}
+
+// A new file beside a target. Where the file system allows it, it has no name while it is
+// filled (a kill leaves nothing) and takes one only at name(); else it is named from its start.
+class Temporary
+{
+public:
+    Temporary(QByteArray folder, QByteArray stem) : folder_(std::move(folder)), stem_(std::move(stem)) {}
+    ~Temporary() { discard(); }
+    Temporary(const Temporary &) = delete;
+    Temporary &operator=(const Temporary &) = delete;
+
+    int fd() const { return fd_; }
+    const QByteArray &path() const { return path_; }
+
+    // Answers 0 or the errno that stopped it.
+    int create(mode_t mode)
+    {
+        if (unnamedAllowed.load(std::memory_order_relaxed) && linksByDescriptor()) {
+            fd_ = ::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+            if (fd_ >= 0)
+                return 0;
+            // Anything but a file system without unnamed files is the folder's own answer.
+            if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+                return errno;
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray own = temporaryName(stem_);
+            if (!filling_.hold(own))
+                continue;
+            const QByteArray path = folder_ + '/' + own;
+            fd_ = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd_ >= 0) {
+                path_ = path;
+                return 0;
+            }
             const int error = errno;
-            filling.drop();
+            filling_.drop();
             if (error != EEXIST)
                 return error;
         }
-    }
-    if (fd < 0)
         return EEXIST;
-    if (made)
-        made(temp);
+    }
+
+    // Gives an unnamed file its name; answers 0 or the errno that stopped it.
+    int name()
+    {
+        if (!path_.isEmpty())
+            return 0;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray own = temporaryName(stem_);
+            if (!filling_.hold(own))
+                continue;
+            const QByteArray path = folder_ + '/' + own;
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0) {
+                path_ = path;
+                return 0;
+            }
+            const int error = errno;
+            filling_.drop();
+            if (error != EEXIST)
+                return error;
+        }
+        return EEXIST;
+    }
+
+    // Answers 0 or the errno of the close.
+    int close()
+    {
+        const int error = fd_ >= 0 && ::close(fd_) != 0 ? errno : 0;
+        fd_ = -1;
+        return error;
+    }
+
+    // The named file stays where it is (renamed over its target, or kept aside).
+    void keep()
+    {
+        close();
+        path_.clear();
+        filling_.drop();
+    }
+
+    void discard()
+    {
+        close();
+        if (!path_.isEmpty())
+            ::unlink(path_.constData());
+        path_.clear();
+        filling_.drop();
+    }
+
+private:
+    // An unnamed file is named through its descriptor's entry in /proc.
+    static bool linksByDescriptor()
+    {
+        static const bool usable = ::access("/proc/self/fd", X_OK) == 0;
+        return usable;
+    }
+
+    QByteArray folder_;
+    QByteArray stem_;
+    QByteArray path_;
+    int fd_ = -1;
+    // Held from before a named file exists until it is renamed or removed: no sweep takes it.
+    Filling filling_;
+};
+
+// A file's extended attributes (ACLs are among them), by name.
+using Attributes = std::vector<std::pair<QByteArray, QByteArray>>;
+
+// Reads the attributes of the file at `path`, or of `fd` when it is not -1. A file system
+// that keeps none answers none. Answers 0 or the errno that stopped it.
+int readAttributes(const char *path, int fd, Attributes &out)
+{
+    const auto list = [&](char *into, size_t size) {
+        return fd >= 0 ? ::flistxattr(fd, into, size) : ::listxattr(path, into, size);
+    };
+    const auto get = [&](const char *name, void *into, size_t size) {
+        return fd >= 0 ? ::fgetxattr(fd, name, into, size) : ::getxattr(path, name, into, size);
+    };
+    out.clear();
+    // Each size asked first; attributes that change meanwhile are asked again.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        ssize_t n = list(nullptr, 0);
+        if (n < 0)
+            return errno == ENOTSUP ? 0 : errno;
+        QByteArray names(qsizetype(n), '\0');
+        n = n == 0 ? 0 : list(names.data(), size_t(names.size()));
+        if (n < 0 && errno == ERANGE)
+            continue;
+        if (n < 0)
+            return errno;
+        names.truncate(n);
+        bool again = false;
+        for (const QByteArray &name : names.split('\0')) {
+            if (name.isEmpty())
+                continue;
+            ssize_t size = get(name.constData(), nullptr, 0);
+            QByteArray value(qsizetype(std::max<ssize_t>(size, 0)), '\0');
+            if (size > 0)
+                size = get(name.constData(), value.data(), size_t(value.size()));
+            if (size < 0 && errno == ENODATA)
+                continue; // removed meanwhile
+            if (size < 0 && errno == ERANGE) {
+                again = true;
+                break;
+            }
+            if (size < 0)
+                return errno;
+            value.truncate(size);
+            out.emplace_back(name, value);
+        }
+        if (!again)
+            return 0;
+        out.clear();
+    }
+    return ERANGE;
+}
+
+// Gives the new file `fd` exactly the attributes of the file at `target`: those it lacks or
+// holds otherwise are set, those the target has not (a folder's default ACL) go. Answers 0 or
+// the errno of what could not be read or given.
+int copyAttributes(const QByteArray &target, int fd)
+{
+    Attributes old, own;
+    if (const int error = readAttributes(target.constData(), -1, old))
+        return error;
+    if (const int error = readAttributes(nullptr, fd, own))
+        return error;
+    const auto find = [](const Attributes &in, const QByteArray &name) {
+        return std::find_if(in.begin(), in.end(), [&name](const auto &a) { return a.first == name; });
+    };
+    for (const auto &[name, value] : old) {
+        const auto have = find(own, name);
+        if (have != own.end() && have->second == value)
+            continue; // one the file system set alike (a security label): not set again
+        if (::fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
+            return errno;
+    }
+    for (const auto &[name, value] : own)
+        if (find(old, name) == old.end() && ::fremovexattr(fd, name.constData()) != 0 && errno != ENODATA)
+            return errno;
+    return 0;
+}
+
+// Gives the new file `fd` the old file's owner and group; answers 0 or the errno of the
+// refusal (only root gives a file away, and a group only to one of its members).
+int copyOwner(int fd, const struct stat &old)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    if (st.st_uid == old.st_uid && st.st_gid == old.st_gid)
+        return 0;
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0 ? 0 : errno;
+}
+
+struct Beside {
+    int error = 0;
+    bool inPlace = false; // the new file could not be what the old one is: nothing was written
+    bool changed = false;
+    QByteArray keptAside;
+    Stamp stamp;
+};
+
+// Writes the pieces to a new file beside `target` and renames it over `target`, so that the
+// file is either the old one or the new one, never a mix. With `old` the new file takes the
+// old one's owner, group, attributes and mode; with `strict` too, a part of those it cannot
+// take, or a folder that takes no new file, answers `inPlace` before anything is written.
+// Without `old` it is created with `mode` (less the umask). With `expected`, another version
+// found at the target at the end keeps the new file aside. On failure nothing is left behind.
+Beside writeBeside(const QByteArray &target, const PieceSource &next, mode_t mode, const struct stat *old,
+                   bool strict, const std::optional<Stamp> &expected, const TemporaryMade &made = {})
+{
+    Beside result;
+    const QByteArray folder = directoryOf(target);
+    // Part of the name only: the whole one and a suffix might pass the length limit of a name.
+    Temporary temp(folder, nameOf(target).left(keptBytes));
+    // An old file's copy starts private until it has the old file's mode.
+    if (const int error = temp.create(old ? 0600 : mode)) {
+        result.inPlace = strict && (error == EACCES || error == EPERM);
+        result.error = result.inPlace ? 0 : error;
+        return result;
+    }
+    // A named temporary is told at once, so a run's record can remove it after a kill.
+    if (made && !temp.path().isEmpty())
+        made(temp.path());
+    const int fd = temp.fd();
+    if (old) {
+        if (copyOwner(fd, *old) != 0) {
+            if (strict) {
+                result.inPlace = true;
+                return result;
+            }
+            (void)::fchown(fd, uid_t(-1), old->st_gid); // at least the group, where this user may
+        }
+        if (copyAttributes(target, fd) != 0 && strict) {
+            result.inPlace = true;
+            return result;
+        }
+    }
     int error = 0;
     try {
         QByteArray bytes;
@@ -451,45 +727,287 @@ int writeBeside(const QByteArray &target, const PieceSource &next, mode_t mode, 
             error = writeAll(fd, bytes.constData(), bytes.size());
     } catch (...) {
         // The source failed (a text the encoding cannot hold): the old file stays as it was.
-        ::close(fd);
-        ::unlink(temp.constData());
+        temp.discard();
         throw;
     }
     if (!error && old) {
-        // After the write and in this order, since writing and a new owner both clear the
-        // set-id bits that the mode restores. Only root may give a file away; anyone may keep
-        // a group they belong to. All of it happens before the file takes the old one's place.
-        if (::fchown(fd, old->st_uid, old->st_gid) != 0)
-            (void)::fchown(fd, uid_t(-1), old->st_gid);
+        // After the write, since writing and a new owner clear the set-id bits the mode
+        // restores and the capabilities the attributes hold: those are given again.
         (void)::fchmod(fd, old->st_mode & 07777);
+        (void)copyAttributes(target, fd);
     }
     if (!error && ::fsync(fd) != 0 && errno != EINVAL)
         error = errno;
     // What was written, as the baseline of outside changes; the rename keeps all of it.
     struct stat st;
-    if (!error && written && ::fstat(fd, &st) != 0)
+    if (!error && ::fstat(fd, &st) != 0)
         error = errno;
-    if (::close(fd) != 0 && !error)
-        error = errno;
-    if (!error && ::rename(temp.constData(), target.constData()) != 0)
+    if (!error && beforeReplacing)
+        beforeReplacing(PathBytes::fromBytes(target));
+    struct stat there;
+    if (!error && expected && ::stat(target.constData(), &there) == 0 && !sameVersion(*expected, stampFrom(there))) {
+        // Another program wrote the file meanwhile: its version stays, and so does this one.
+        result.changed = true;
+        if (temp.name() == 0) {
+            result.keptAside = temp.path();
+            temp.keep();
+        }
+        return result;
+    }
+    const bool wasNamed = !temp.path().isEmpty();
+    if (!error)
+        error = temp.name();
+    if (!error && made && !wasNamed)
+        made(temp.path());
+    if (const int closed = temp.close(); closed && !error)
+        error = closed;
+    if (!error && ::rename(temp.path().constData(), target.constData()) != 0)
         error = errno;
     if (error) {
-        ::unlink(temp.constData());
-        return error;
+        temp.discard();
+        result.error = error;
+        return result;
     }
-    if (written)
-        *written = stampFrom(st);
+    temp.keep();
+    result.stamp = stampFrom(st);
     // Make the rename itself durable; a folder that cannot be synced is no failure.
-    const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        (void)::fsync(dir);
-        ::close(dir);
-    }
-    filling.drop();
+    (void)syncFolder(folder);
     sweepOnce(target);
+    return result;
+}
+
+int readAt(int fd, char *into, qsizetype size, qint64 at)
+{
+    for (;;) {
+        const ssize_t n = ::pread(fd, into, size_t(size), off_t(at));
+        if (n >= 0)
+            return int(n);
+        if (errno != EINTR)
+            return -errno;
+    }
+}
+
+int writeAt(int fd, const char *data, qsizetype size, qint64 at)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(std::min<qsizetype>(size, qsizetype(1) << 30)), off_t(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        data += n;
+        size -= n;
+        at += n;
+    }
     return 0;
 }
 
+// Copies all of `from` over the start of `into` and cuts `into` there; answers 0 or the errno.
+int copyWhole(int from, int into)
+{
+    qint64 done = 0;
+    // In the kernel where it can; else through a buffer.
+    for (;;) {
+        loff_t in = done, out = done;
+        const ssize_t n = ::copy_file_range(from, &in, into, &out, size_t(1) << 30, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+            break;
+        }
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return ::ftruncate(into, off_t(done)) == 0 ? 0 : errno;
+        done += n;
+    }
+    QByteArray buffer(qsizetype(1) << 20, Qt::Uninitialized);
+    for (;;) {
+        const int n = readAt(from, buffer.data(), buffer.size(), done);
+        if (n < 0)
+            return -n;
+        if (n == 0)
+            return ::ftruncate(into, off_t(done)) == 0 ? 0 : errno;
+        if (const int error = writeAt(into, buffer.constData(), n, done))
+            return error;
+        done += n;
+    }
+}
+
+// Makes `folder` and the folders above it that are missing, private to this user.
+int makeFolders(const QByteArray &folder)
+{
+    if (::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST)
+        return 0;
+    if (errno != ENOENT)
+        return errno;
+    const QByteArray above = directoryOf(folder);
+    if (above == folder)
+        return ENOENT;
+    if (const int error = makeFolders(above))
+        return error;
+    return ::mkdir(folder.constData(), 0700) == 0 || errno == EEXIST ? 0 : errno;
+}
+
+// A whole copy of a file's content in the copies folder, with a record of the file it came
+// from, for as long as the file is written in place.
+class OldContent
+{
+public:
+    ~OldContent()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    // Copies what `from` (the file at `target`) holds now and syncs it; answers 0 or the errno.
+    int make(const QByteArray &folder, const QByteArray &target, int from)
+    {
+        if (const int error = makeFolders(folder))
+            return error;
+        QByteArray random(randomDigits, '0');
+        for (char &c : random)
+            c = digits36[QRandomGenerator::global()->bounded(36)];
+        path_ = folder + '/' + random + '-' + nameOf(target).left(keptBytes);
+        fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd_ < 0) {
+            path_.clear();
+            return errno;
+        }
+        int error = copyWhole(from, fd_);
+        if (!error && ::fsync(fd_) != 0)
+            error = errno;
+        if (!error) {
+            record_ = path_ + ".path";
+            const int record = ::open(record_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (record < 0) {
+                error = errno;
+                record_.clear();
+            } else {
+                error = writeAll(record, target.constData(), target.size());
+                if (!error)
+                    error = writeAll(record, "\n", 1);
+                if (!error && ::fsync(record) != 0)
+                    error = errno;
+                ::close(record);
+            }
+        }
+        if (!error)
+            error = syncFolder(folder);
+        if (error)
+            remove();
+        return error;
+    }
+
+    // Puts the old content back into `into` with its old dates, so that it is the same version
+    // again; answers 0 or the errno.
+    int restore(int into, const struct stat &old) const
+    {
+        int error = copyWhole(fd_, into);
+        const struct timespec dates[2] = {old.st_atim, old.st_mtim};
+        if (!error && ::futimens(into, dates) != 0)
+            error = errno;
+        if (!error && ::fsync(into) != 0 && errno != EINVAL)
+            error = errno;
+        return error;
+    }
+
+    void remove()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+        if (!path_.isEmpty())
+            ::unlink(path_.constData());
+        if (!record_.isEmpty())
+            ::unlink(record_.constData());
+        path_.clear();
+        record_.clear();
+    }
+
+private:
+    QByteArray path_;
+    QByteArray record_;
+    int fd_ = -1;
+};
+
+// Writes the pieces into the file `target` itself, once a synced copy of its old content is
+// in `copies`: links, owner, group, mode and attributes stay the file's own. A failure, or a
+// source that throws, puts the old content back.
+void writeInPlace(const QByteArray &target, const PieceSource &next, const QByteArray &copies,
+                  const std::optional<Stamp> &expected, Replaced &result)
+{
+    const int fd = ::open(target.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.error = errno;
+        return;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat old;
+    if (::fstat(fd, &old) != 0) {
+        result.error = errno;
+        return;
+    }
+    if (!S_ISREG(old.st_mode)) {
+        result.notRegular = true;
+        return;
+    }
+    if (expected && !sameVersion(*expected, stampFrom(old))) {
+        result.changed = true;
+        return;
+    }
+    OldContent copy;
+    if (const int error = copy.make(copies, target, fd)) {
+        result.error = error;
+        return;
+    }
+    if (beforeReplacing)
+        beforeReplacing(PathBytes::fromBytes(target));
+    struct stat there;
+    if (::fstat(fd, &there) != 0 || !sameVersion(stampFrom(old), stampFrom(there))) {
+        copy.remove();
+        result.changed = true;
+        return;
+    }
+    qint64 at = 0;
+    int error = 0;
+    try {
+        QByteArray bytes;
+        while (!error && next(bytes)) {
+            error = writeAt(fd, bytes.constData(), bytes.size(), at);
+            at += bytes.size();
+        }
+    } catch (...) {
+        if (copy.restore(fd, old) == 0)
+            copy.remove();
+        throw;
+    }
+    if (!error && ::ftruncate(fd, off_t(at)) != 0)
+        error = errno;
+    if (!error && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    struct stat st;
+    if (!error && ::fstat(fd, &st) != 0)
+        error = errno;
+    if (error) {
+        // What was put back needs its copy no longer; one that could not be stays.
+        if (copy.restore(fd, old) == 0)
+            copy.remove();
+        result.error = error;
+        return;
+    }
+    copy.remove();
+    result.stamp = stampFrom(st);
+}
+
+}
+
+void setUnnamedTemporaries(bool allowed)
+{
+    unnamedAllowed.store(allowed, std::memory_order_relaxed);
 }
 
 qint64 processStart()
@@ -533,15 +1051,15 @@ int writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode)
 
 int writeAtomically(const QString &path, const PieceSource &next, mode_t mode)
 {
-    return writeBeside(PathBytes::toBytes(path), next, mode, nullptr, nullptr);
+    return writeBeside(PathBytes::toBytes(path), next, mode, nullptr, false, std::nullopt).error;
 }
 
-Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces, const TemporaryMade &made)
+Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces, const ReplaceOptions &options)
 {
-    return replaceContents(path, piecesOf(pieces), made);
+    return replaceContents(path, piecesOf(pieces), options);
 }
 
-Replaced replaceContents(const QString &path, const PieceSource &next, const TemporaryMade &made)
+Replaced replaceContents(const QString &path, const PieceSource &next, const ReplaceOptions &options)
 {
     Replaced result;
     QByteArray target = PathBytes::toBytes(path);
@@ -556,7 +1074,26 @@ Replaced replaceContents(const QString &path, const PieceSource &next, const Tem
         result.notRegular = true;
         return result;
     }
-    result.error = writeBeside(target, next, 0666, existed ? &old : nullptr, &result.stamp, made);
+    // Changed already: nothing to write.
+    if (existed && options.expected && !sameVersion(*options.expected, stampFrom(old))) {
+        result.changed = true;
+        return result;
+    }
+    const bool mayWriteInPlace = existed && !options.copiesFolder.isEmpty();
+    // A new file would take one of the names from the others.
+    if (!mayWriteInPlace || old.st_nlink <= 1) {
+        const Beside beside =
+            writeBeside(target, next, 0666, existed ? &old : nullptr, mayWriteInPlace, options.expected, options.made);
+        if (!beside.inPlace) {
+            result.error = beside.error;
+            result.changed = beside.changed;
+            result.keptAside = PathBytes::fromBytes(beside.keptAside);
+            result.stamp = beside.stamp;
+            return result;
+        }
+    }
+    result.inPlace = true;
+    writeInPlace(target, next, PathBytes::toBytes(options.copiesFolder), options.expected, result);
     return result;
 }
 

@@ -61,40 +61,80 @@ std::optional<Stamp> stampOf(const QString &path);
 // the errno of the step that failed; on failure the target is untouched and nothing is left.
 int writeAtomically(const QString &path, const QByteArray &bytes, mode_t mode);
 
+// Told the full path of a new file beside the target as soon as it has a name, before the
+// rename (a caller that records its writes, so that a later run can remove exactly what one cut
+// short left).
+using TemporaryMade = std::function<void(const QByteArray &temporary)>;
+
+// Whether `now` is still the version `known` describes; what `known` leaves unknown (a size of
+// -1, an inode of 0) is not compared.
+bool sameVersion(const Stamp &known, const Stamp &now);
+
+struct ReplaceOptions {
+    // The version of the file the caller last read or wrote. When the file is another version by
+    // the time the new content would take its place, nothing is written over it. None: no check.
+    std::optional<Stamp> expected;
+    // Where a write into the file itself first keeps a whole copy of the old content (made when
+    // missing, private). Empty: never written in place; the file is replaced as well as it can be.
+    QString copiesFolder;
+    TemporaryMade made;
+};
+
 struct Replaced {
     int error = 0;           // the errno of the step that failed, 0 on success
     bool notRegular = false; // the target is a folder, pipe, device or socket: nothing written
-    QString target;          // the file finally written (links followed)
-    Stamp stamp;             // of what was written
-    bool ok() const { return error == 0 && !notRegular; }
+    // The file was no longer the version expected: it is untouched. `keptAside` names the new
+    // content, left beside it under a temporary's name for the caller to use or remove (empty
+    // when the change showed before anything was written).
+    bool changed = false;
+    QString keptAside;
+    bool inPlace = false; // written into the file itself rather than replacing it
+    QString target;       // the file finally written (links followed)
+    Stamp stamp;          // of what was written
+    bool ok() const { return error == 0 && !notRegular && !changed; }
 };
 
 // Replaces the content of the file `path` finally names (symbolic links followed, and kept; a
-// dangling link names its missing target, which is then created) by `pieces` joined. They go
-// to a new file beside it that takes the old file's owner and mode, is synced and renamed over
-// it, so the file is the old one or the new one, never a mix. A target that is not a regular
-// file is refused before anything is written.
-// `made`, when given, is told the full path of the new file as soon as it exists, before any
-// byte goes into it (a caller that records its writes, so that a later run can remove exactly
-// what one cut short left).
-using TemporaryMade = std::function<void(const QByteArray &temporary)>;
-Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces, const TemporaryMade &made = {});
+// dangling link names its missing target, which is then created) by `pieces` joined, so the file
+// is the old one or the new one, never a mix. A target that is not a regular file is refused
+// before anything is written.
+//
+// The new content goes to a new file beside the target that takes the old one's owner, group,
+// mode and extended attributes (ACLs among them), is synced and renamed over it. Where that
+// would lose what the file is (more than one link to it, an owner or group this user cannot
+// give, attributes that cannot be copied) or the folder takes no new file, the content is
+// written into the file itself instead, once a whole synced copy of the old content is in
+// `options.copiesFolder`; a write that fails halfway puts the old content back from it, and
+// the copy goes once the file holds one version whole. A program killed meanwhile leaves the
+// copy, with "<copy>.path" naming the file.
+Replaced replaceContents(const QString &path, const std::vector<QByteArrayView> &pieces,
+                         const ReplaceOptions &options = {});
 
 // Sets `bytes` to the next piece and answers true, or answers false at the end; may throw,
 // and then nothing is written and the exception goes on.
 using PieceSource = std::function<bool(QByteArray &bytes)>;
 // The same with pieces made as they are written, so they need not all be held at once.
-Replaced replaceContents(const QString &path, const PieceSource &next, const TemporaryMade &made = {});
+Replaced replaceContents(const QString &path, const PieceSource &next, const ReplaceOptions &options = {});
 // writeAtomically() with pieces made as they are written; a source that throws leaves the
 // target untouched and nothing beside it, and the exception goes on.
 int writeAtomically(const QString &path, const PieceSource &next, mode_t mode);
 
-// Leftovers of writes cut short. The writes above go through ".<name>.zz-<random>" beside the
-// target (<name> is the target's name cut to its first 120 bytes); when the program ends in
-// the middle of one (killed, the machine switched off), that file stays. A leftover is
-// removed only when it is a regular file of this user, last modified before `before`, and no
-// write of this process holds its name, so that nothing a running write, of this program or
-// of another copy of it, may still be filling goes.
+// Tests: runs when a replace has its new content written and synced, right before it looks at
+// the file a last time and puts the content in its place; another program's write lands there.
+inline std::function<void(const QString &target)> beforeReplacing;
+// Tests: false makes every temporary a named file from its start, as on a file system that has
+// no unnamed ones. Any thread.
+void setUnnamedTemporaries(bool allowed);
+
+// Leftovers of writes cut short. Where the file system allows it, the writes above fill a file
+// that has no name and only take the name ".<name>.zz-<random><check>" (<name> is the target's
+// name cut to its first 120 bytes, <random> 16 characters of [0-9a-z], <check> 6 more that
+// follow from the two) for the instant before it replaces the target; elsewhere the file has
+// that name from its start. When the program ends in the middle (killed, the machine switched
+// off), that file stays. Only such a name is a leftover: another name that merely looks alike
+// is never removed. A leftover is removed only when it is a regular file of this user, last
+// modified before `before`, and no write of this process holds its name, so that nothing a
+// running write, of this program or of another copy of it, may still be filling goes.
 
 // When this process started, in nanoseconds since the epoch: a copy of the program that runs
 // now has started none of its writes that ended before it, unless it is stalled since.
@@ -120,7 +160,8 @@ private:
     bool owner_ = false;
 };
 // Removes the leftovers of any file in `folder` (not below it) older than `before`: only for a
-// folder where no other program writes.
+// folder where no other program writes. There the names of earlier versions (".<name>.zz-" and
+// 1 to 13 characters of [0-9a-z]) are leftovers too.
 int removeLeftoversIn(const QString &folder, qint64 before);
 
 }

@@ -98,7 +98,8 @@ FileOutcome replaceInFile(const QString &path, const QString &target, RegexMatch
         return {false, failure(path, error.errorDescription())};
     }
     const SafeFile::Replaced written = SafeFile::replaceContents(
-        target, {QByteArrayView(bytes)}, [&record](const QByteArray &temporary) { record.temporaryMade(temporary); });
+        target, {QByteArrayView(bytes)},
+        {.made = [&record](const QByteArray &temporary) { record.temporaryMade(temporary); }});
     if (written.notRegular)
         return {false, failure(path, L("no es un archivo común"))};
     if (written.error)

@@ -332,6 +332,9 @@ private:
     void saveTrimmingFirst(EditorDocument &document);
     // Saves the document autosaveDelayMs from now, unless an edit schedules it again first.
     void autosaveSoon(const std::weak_ptr<EditorDocument> &document);
+    // Asks whether to write over the file another program changed; yes makes the file as it is
+    // now the version the write may replace.
+    bool confirmOverwrite(EditorDocument &document, const QString &path);
     // writeLocal() once the user agreed to replace a file changed elsewhere.
     bool writeLocalFile(EditorDocument &document, const QString &path, bool allowLossy, bool background);
     // What follows a write: the saved file's bookkeeping, or the questions and reports of its

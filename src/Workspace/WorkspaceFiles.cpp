@@ -432,13 +432,21 @@ bool Workspace::writeLocal(EditorDocument &doc, const QString &path, bool backgr
         return true;
     // A write still under way lands first: its own file is no change made elsewhere.
     SaveOnWorker::finish(doc);
-    if (doc.fileURL() == path && doc.fileChangedElsewhere()
-        && !confirm(L("%1 cambió en disco").arg(fileName(path)),
-                    L("Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo "
-                      "que ese programa escribió."),
-                    L("Sobrescribir")))
+    if (doc.fileURL() == path && doc.fileChangedElsewhere() && !confirmOverwrite(doc, path))
         return false;
     return writeLocalFile(doc, path, false, background);
+}
+
+bool Workspace::confirmOverwrite(EditorDocument &doc, const QString &path)
+{
+    if (!confirm(L("%1 cambió en disco").arg(fileName(path)),
+                 L("Otro programa lo modificó después de que lo abriste. Si lo sobrescribís, se perderá lo "
+                   "que ese programa escribió."),
+                 L("Sobrescribir")))
+        return false;
+    // What the user saw changed is what the write may replace; a later change is asked again.
+    doc.acceptFileOnDisk();
+    return true;
 }
 
 bool Workspace::writeLocalFile(EditorDocument &doc, const QString &path, bool allowLossy, bool background)
@@ -473,6 +481,18 @@ bool Workspace::writeEnded(EditorDocument &doc, const QString &path, bool allowL
             saved(path);
         writeBackups();
         return true;
+    }
+    try {
+        std::rethrow_exception(error);
+    } catch (const EditorDocument::ChangedOnDisk &changed) {
+        // Another program wrote the file while it was being saved: its write stays unless the
+        // user chooses otherwise, and the document stays unsaved. What was written aside stays
+        // while the user decides, then goes: the text is still the document's.
+        const bool overwrite = confirmOverwrite(doc, path);
+        if (!changed.keptAside.isEmpty())
+            ::unlink(PathBytes::toBytes(changed.keptAside).constData());
+        return overwrite && writeLocalFile(doc, path, allowLossy, background);
+    } catch (...) {
     }
     if (allowLossy) {
         // The write the user chose after the encoding question: whatever failed is only told.

@@ -380,14 +380,14 @@ TEST(DocumentFile, OverwritingKeepsModeAndOwner)
 
 TEST(DocumentFile, WriteFailureLeavesFileAndDocumentAsTheyWere)
 {
-    // The folder refuses new entries: the temporary file cannot be made. Run as an ordinary
-    // user, since root would be let through.
+    // The folder refuses new entries and the file refuses writes: neither a temporary file nor
+    // a write in place can be made. Run as an ordinary user, since root would be let through.
     Folder folder;
     const QString locked = folder.path(QStringLiteral("locked"));
     ASSERT_TRUE(QDir().mkdir(locked));
     const QString path = locked + QStringLiteral("/f.txt");
     writeFile(path, "old");
-    ::chmod(QFile::encodeName(path).constData(), 0666);
+    ::chmod(QFile::encodeName(path).constData(), 0644);
     ::chmod(QFile::encodeName(locked).constData(), 0555);
 
     const QString report = TestSupport::runUnprivileged([path] {

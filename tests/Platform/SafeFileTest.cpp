@@ -208,15 +208,18 @@ TEST(SafeFile, ReplacingContentsWritesThroughLinksAndKeepsTheMode)
     const QString link = dir.filePath("alias.php");
     ASSERT_EQ(::symlink("page.php", QFile::encodeName(link).constData()), 0);
 
-    // The new file is named to whoever records it once it exists, beside the link's target
-    // and still empty; the rename then takes it.
+    // A named new file is told to whoever records it once it exists, beside the link's target
+    // and still empty; the rename then takes it. (An unnamed one is told when it gets its name,
+    // just before the rename.)
+    const TestSupport::NamedTemporaries named;
     QByteArray made;
     bool madeEmpty = false;
     const SafeFile::Replaced written = SafeFile::replaceContents(
-        link, {QByteArrayView("nu"), QByteArrayView("evo")}, [&](const QByteArray &temporary) {
-            made = temporary;
-            madeEmpty = QFileInfo(QFile::decodeName(temporary)).size() == 0 && QFile::exists(QFile::decodeName(temporary));
-        });
+        link, {QByteArrayView("nu"), QByteArrayView("evo")},
+        {.made = [&](const QByteArray &temporary) {
+             made = temporary;
+             madeEmpty = QFileInfo(QFile::decodeName(temporary)).size() == 0 && QFile::exists(QFile::decodeName(temporary));
+         }});
     EXPECT_TRUE(written.ok());
     EXPECT_TRUE(made.startsWith(QFile::encodeName(dir.filePath(".page.php.zz-")))) << made.toStdString();
     EXPECT_TRUE(madeEmpty);
@@ -256,7 +259,9 @@ TEST(SafeFile, OnlyTheLeftoversOfAFilesOwnWritesCutShortGo)
     QDir(dir.path()).mkdir(".a.txt.zz-carpeta");
     TestSupport::makeOlder(dir.filePath(".a.txt.zz-carpeta"));
 
-    // A write of this process, held halfway with its temporary as old as a leftover.
+    // A write of this process, held halfway with its temporary as old as a leftover: named,
+    // as where the file system has no unnamed files.
+    const TestSupport::NamedTemporaries named;
     const auto entries = [&dir] {
         return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     };

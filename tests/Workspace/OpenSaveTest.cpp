@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <chrono>
@@ -18,6 +19,8 @@
 #include "Editor/SaveOnWorker.h"
 #include "Editor/TrimBeforeSave.h"
 #include "FilesFixture.h"
+#include "Platform/SafeFile.h"
+#include "Settings/AppPaths.h"
 #include "support/CutShortWrites.h"
 #include "support/LongJobs.h"
 #include "support/PreferencesGuard.h"
@@ -759,6 +762,111 @@ TEST_F(OpenSave, NoWritePermissionOffersSaveAsAsAnUnprivilegedUser)
         EXPECT_EQ(read(target), "original");
     }
     EXPECT_EQ(read(elsewhere), "nuevo");
+}
+
+// A file the user may write, in a folder where it may not make files (or reached through a link
+// into one), is saved into the file itself, as an ordinary user: no question, the same file.
+TEST_F(OpenSave, AWritableFileInAFolderTheUserMayNotWriteIsSaved)
+{
+    QDir().mkpath(path("locked"));
+    QDir().mkpath(path("mine"));
+    TestSupport::giveToNobody(path("mine"));
+    // The copy of the old content goes to the data folder, the user's own: the folders on the
+    // way to it may be entered meanwhile.
+    const QString data = AppPaths::support();
+    std::vector<std::pair<QByteArray, mode_t>> onTheWay;
+    for (QString folder = QFileInfo(data).path(); folder.startsWith(QDir::homePath()); folder = QFileInfo(folder).path()) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
+        onTheWay.emplace_back(QFile::encodeName(folder), st.st_mode & 07777);
+        ASSERT_EQ(::chmod(onTheWay.back().first.constData(), (st.st_mode & 07777) | 0111), 0);
+    }
+    const auto restore = qScopeGuard([&] {
+        TestSupport::takeBack(data);
+        for (const auto &[folder, mode] : onTheWay)
+            ::chmod(folder.constData(), mode);
+    });
+    TestSupport::giveToNobody(data);
+    struct Case {
+        const char *what;
+        QString saved; // the path the document has
+    };
+    const Case cases[] = {
+        {"in the folder", path("locked/w.txt")},
+        {"through a link", path("mine/enlace.txt")},
+    };
+    ASSERT_EQ(::symlink(QFile::encodeName(path("locked/w.txt")).constData(),
+                        QFile::encodeName(path("mine/enlace.txt")).constData()), 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = write("locked/w.txt", "original");
+        ASSERT_EQ(::chown(QFile::encodeName(target).constData(), TestSupport::nobodyID, TestSupport::nobodyID), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &before), 0);
+        const QString result = TestSupport::runUnprivileged([&] {
+            auto doc = std::make_shared<EditorDocument>("nuevo", DocOrigin::local(c.saved), Languages::plain());
+            doc->noteUnsavedChange();
+            ScriptedAlerts script;
+            const bool saved = ws->writeLocal(*doc, c.saved);
+            return QString("saved=%1 asked=%2 dirty=%3").arg(saved).arg(script.asked().size()).arg(doc->isDirty());
+        });
+        EXPECT_EQ(result, "saved=1 asked=0 dirty=0");
+        EXPECT_EQ(read(target), "nuevo");
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(QDir(path("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"w.txt"});
+    }
+    EXPECT_EQ(QDir(data + "/Originals").entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Another program writes the file while a long text is written on its worker, after the write
+// and before the new file takes the old one's place: its write stays, the document stays
+// unsaved and the user is asked, as for a change noticed before the save.
+TEST_F(OpenSave, AnotherProgramsWriteDuringAWriteOnAWorkerIsNotWrittenOver)
+{
+    TestSupport::JobsOnWorkers onWorkers;
+    const QString question = "l.txt cambió en disco | Otro programa lo modificó después de que lo abriste. Si lo "
+                             "sobrescribís, se perderá lo que ese programa escribió. | Sobrescribir, Cancelar";
+    for (const int answer : {1, 0}) {
+        SCOPED_TRACE(answer);
+        const QString file = write("l.txt", "viejo\n");
+        const auto doc = ws->open(file);
+        ASSERT_TRUE(doc);
+        type(*doc, "editado ");
+        std::atomic<bool> wrote{false};
+        SafeFile::beforeReplacing = [&](const QString &target) {
+            if (wrote.exchange(true))
+                return;
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Append));
+            f.write("línea de otro programa\n");
+        };
+        ScriptedAlerts script;
+        script.answer(answer);
+        ws->saveInBackground(*doc);
+        EXPECT_TRUE(SaveOnWorker::isPending(*doc));
+        const bool ended = TestSupport::waitUntil([&] { return !script.asked().empty() && !SaveOnWorker::isPending(*doc); });
+        SafeFile::beforeReplacing = nullptr;
+        ASSERT_TRUE(ended);
+        ASSERT_EQ(script.asked().size(), 1u);
+        EXPECT_EQ(describe(script.asked()[0]), question.toStdString());
+        if (answer == 1) {
+            EXPECT_EQ(read(file), "viejo\nlínea de otro programa\n");
+            EXPECT_TRUE(doc->isDirty());
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return doc->externalChange(); }));
+            EXPECT_TRUE(doc->fileChangedElsewhere());
+        } else {
+            EXPECT_EQ(read(file), "viejo\neditado ");
+            EXPECT_FALSE(doc->isDirty());
+            TestSupport::settle(100);
+            EXPECT_FALSE(doc->externalChange());
+        }
+        // What was written aside is gone.
+        EXPECT_EQ(QDir(dir.path()).entryList({"*l.txt*"}, QDir::Files | QDir::Hidden), QStringList{"l.txt"});
+        ws->close(doc, nullptr, true);
+    }
 }
 
 // Autosave never writes over a file another program changed since it was read; a save the user

@@ -19,7 +19,7 @@
 
 namespace TestSupport {
 
-QString cutShortWrite(const QString &path, WriteKind kind)
+QStringList whatACutShortWriteLeaves(const QString &path, WriteKind kind, bool unnamedTemporaries)
 {
     const QDir folder = QFileInfo(path).dir();
     const auto entries = [&folder] {
@@ -34,6 +34,7 @@ QString cutShortWrite(const QString &path, WriteKind kind)
     }
     if (pid == 0) {
         // Only this thread exists here: the write, then the end, nothing else.
+        SafeFile::setUnnamedTemporaries(unnamedTemporaries);
         int pieces = 0;
         const SafeFile::PieceSource source = [&pieces](QByteArray &bytes) {
             if (++pieces > 1)
@@ -55,11 +56,29 @@ QString cutShortWrite(const QString &path, WriteKind kind)
         return {};
     }
     const QSet<QString> left = entries() - before;
+    QStringList names(left.begin(), left.end());
+    names.sort();
+    return names;
+}
+
+QString cutShortWrite(const QString &path, WriteKind kind)
+{
+    const QStringList left = whatACutShortWriteLeaves(path, kind, false);
     if (left.size() != 1) {
         ADD_FAILURE() << "the write left " << left.size() << " files";
         return {};
     }
-    return folder.filePath(*left.begin());
+    return QFileInfo(path).dir().filePath(left[0]);
+}
+
+NamedTemporaries::NamedTemporaries()
+{
+    SafeFile::setUnnamedTemporaries(false);
+}
+
+NamedTemporaries::~NamedTemporaries()
+{
+    SafeFile::setUnnamedTemporaries(true);
 }
 
 void makeOlder(const QString &path)

@@ -2,6 +2,7 @@
 // Writes cut short as when the program is killed in the middle of one: what they leave beside
 // their target is what the program must clear away later, and only that.
 #include <QString>
+#include <QStringList>
 
 namespace TestSupport {
 
@@ -10,9 +11,23 @@ enum class WriteKind {
     atomically,  // a backup or the session (SafeFile::writeAtomically)
 };
 
-// A child process starts writing over `path` and is killed (SIGKILL) after the first piece.
-// Answers the path of the temporary file it left, empty (with a failure added) when none.
+// A child process starts writing over `path` and is killed (SIGKILL) after the first piece,
+// its temporaries named from their start, as on a file system without unnamed files. Answers
+// the path of the temporary file it left, empty (with a failure added) when none.
 QString cutShortWrite(const QString &path, WriteKind kind = WriteKind::replacing);
+// The same with unnamed temporaries allowed or not; answers the names of whatever it left in
+// the folder.
+QStringList whatACutShortWriteLeaves(const QString &path, WriteKind kind, bool unnamedTemporaries);
+
+// While one lives, every temporary of this process is named from its start.
+class NamedTemporaries
+{
+public:
+    NamedTemporaries();
+    ~NamedTemporaries();
+    NamedTemporaries(const NamedTemporaries &) = delete;
+    NamedTemporaries &operator=(const NamedTemporaries &) = delete;
+};
 
 // Sets the file's modification time an hour back, as a file left by an earlier run has it.
 void makeOlder(const QString &path);
