@@ -18,6 +18,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -342,7 +343,9 @@ ChildResult ChildProcess::run(const ChildSpec &spec, const QByteArray &input)
     closeFd(in);
     closeFd(out);
     closeFd(err);
-    // A child that closed its pipes may still run: the limit holds until it exits.
+    // A child that closed its pipes may still run: the limit holds until it exits, watched
+    // through a pidfd (or, without one, looked at every few milliseconds).
+    const int exitFd = deadline && !result.timedOut ? int(::syscall(SYS_pidfd_open, pid, 0)) : -1;
     while (deadline && !result.timedOut) {
         int waitStatus = 0;
         const pid_t rc = ::waitpid(pid, &waitStatus, WNOHANG);
@@ -357,9 +360,16 @@ ChildResult ChildProcess::run(const ChildSpec &spec, const QByteArray &input)
             result.timedOut = true;
             break;
         }
-        const timespec pause{0, 10 * 1000 * 1000};
-        ::nanosleep(&pause, nullptr);
+        if (exitFd >= 0) {
+            pollfd exited{exitFd, POLLIN, 0};
+            ::poll(&exited, 1, pollTimeout(deadline));
+        } else {
+            const timespec pause{0, 2 * 1000 * 1000};
+            ::nanosleep(&pause, nullptr);
+        }
     }
+    if (exitFd >= 0)
+        ::close(exitFd);
     if (result.status == -1)
         result.status = reap(pid);
     if (deadline) {
