@@ -93,7 +93,7 @@ void GitManager::setRoot(const std::optional<QString> &root)
     abandonRefresh();
     indexCache_.clear();
     if (watcher_)
-        watcher_->setRoot(root_);
+        watcher_->setRoot(root_, gitDirectory_);
     Q_EMIT rootChanged();
 }
 
@@ -183,6 +183,7 @@ void GitManager::detectNext(std::shared_ptr<Detection> detection, quint64 genera
         // A folder whose repository git refused is no folder without one: no "create" is offered.
         if (root_)
             GitPool::setGitDirectory(*root_, std::nullopt);
+        gitDirectory_.reset();
         setProblem(detection->problem);
         setRoot(std::nullopt);
         refresh(std::move(done));
@@ -261,6 +262,7 @@ void GitManager::takeRoot(const QString &top, const std::optional<QString> &gitD
     if (root_ && *root_ != top)
         GitPool::setGitDirectory(*root_, std::nullopt);
     GitPool::setGitDirectory(top, gitDirectory);
+    gitDirectory_ = gitDirectory;
     setProblem(std::nullopt);
     setRoot(top);
     refresh(std::move(done));

@@ -296,7 +296,8 @@ private:
     std::vector<std::function<void()>> refreshWaiters_; // served by the running refresh
     std::vector<std::function<void()>> nextWaiters_;    // served by the one after it
     quint64 detectGeneration_ = 0;
-    QHash<QString, bool> workTreeAnswers_; // "folder\0work tree" -> taken
+    QHash<QString, bool> workTreeAnswers_;
+    std::optional<QString> gitDirectory_; // the repository of a work tree taken outside its folder // "folder\0work tree" -> taken
 
     struct CachedText {
         QString text;

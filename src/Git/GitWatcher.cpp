@@ -31,7 +31,7 @@ void GitWatcher::noteChange()
         settle_->start();
 }
 
-void GitWatcher::setRoot(const std::optional<QString> &root)
+void GitWatcher::setRoot(const std::optional<QString> &root, const std::optional<QString> &repository)
 {
     if (root == root_)
         return;
@@ -43,7 +43,7 @@ void GitWatcher::setRoot(const std::optional<QString> &root)
         return;
     }
     gitDir_ = std::make_unique<InotifyWatcher>();
-    gitDir_->addWatch(gitDirectory(*root_),
+    gitDir_->addWatch(repository.value_or(gitDirectory(*root_)),
                       InotifyWatcher::entryCreated | InotifyWatcher::entryMovedIn | InotifyWatcher::entryDeleted
                           | InotifyWatcher::entryWritten,
                       [this](const InotifyWatcher::Event &event) {

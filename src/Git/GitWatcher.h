@@ -25,8 +25,9 @@ public:
     explicit GitWatcher(QObject *parent = nullptr);
     ~GitWatcher() override;
 
-    // Watches the working tree of `root`; none stops watching.
-    void setRoot(const std::optional<QString> &root);
+    // Watches the working tree of `root`, and HEAD and the index in `repository` (by default
+    // the one gitDirectory() finds at the root); none stops watching.
+    void setRoot(const std::optional<QString> &root, const std::optional<QString> &repository = std::nullopt);
     QStringList watchedFolders() const;
     // The folders below `root` to watch, breadth first, at most `limit` (any thread).
     static QStringList folders(const QString &root, int limit);

@@ -41,3 +41,22 @@ TEST_F(GitWatching, ChangesInFoldersNobodyListedStillRefresh)
     sh(root, {"checkout", "-q", "-b", "elsewhere"});
     EXPECT_TRUE(waitUntil([&] { return watched.branch() == QStringLiteral("elsewhere"); }));
 }
+
+// A work tree taken outside the folder of its repository: HEAD is watched in that repository.
+TEST_F(GitWatching, AWorkTreeTakenElsewhereWatchesItsRepository)
+{
+    const QString root = makeRepository("repo", {{"f.txt", "x\n"}});
+    const QString other = QDir(dir.path()).canonicalPath() + "/other";
+    QDir().mkpath(other);
+    sh(root, {"config", "core.worktree", other});
+    GitManager watched(*ws, prefs, true);
+    ws->setProjectFolders({root});
+    TestSupport::ScriptedAlerts alerts;
+    alerts.answer(0);
+    bool done = false;
+    watched.repositoryChanged([&] { done = true; });
+    ASSERT_TRUE(waitUntil([&] { return done; }));
+    ASSERT_EQ(watched.root(), other);
+    sh(root, {"checkout", "-q", "-b", "elsewhere"});
+    EXPECT_TRUE(waitUntil([&] { return watched.branch() == QStringLiteral("elsewhere"); }));
+}
