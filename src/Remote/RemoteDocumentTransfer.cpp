@@ -190,7 +190,7 @@ DecodedText fetchText(RemoteFileSystem &client, const QString &path, const std::
 }
 
 quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath,
-                 const RemoteProgress &progress, std::stop_token stop)
+                 const RemoteProgress &progress, std::stop_token stop, bool wholeOrNothing)
 {
     quint64 sent = 0;
     const SafeFile::ReadResult read = SafeFile::readPiecesSettled(localPath, [&](SafeFile::Pieces &file) {
@@ -208,9 +208,12 @@ quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QStri
             offset = 0;
             return true;
         };
+        source.wholeOrNothing = wholeOrNothing;
         try {
             try {
                 sent = client.upload(remotePath, source, progress, stop);
+            } catch (const RemoteInPlaceNeeded &) {
+                throw;
             } catch (const RemoteError &) {
                 client.mkdirs(RemotePath::parent(remotePath));
                 source.rewind();

@@ -79,8 +79,9 @@ DecodedText fetchText(RemoteFileSystem &client, const QString &path, const std::
 // and size limit, making the remote folders when the first try fails; sent again (up to three
 // times) when the file changed meanwhile. A file that cannot be read whole fails the upload
 // before it ends, so the server keeps what it had where the client can keep it.
+// `wholeOrNothing` as the source's.
 quint64 sendFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath,
-                 const RemoteProgress &progress = {}, std::stop_token stop = {});
+                 const RemoteProgress &progress = {}, std::stop_token stop = {}, bool wholeOrNothing = false);
 
 // How a save goes: `known`, when set, is checked again right before the new file takes the old
 // one's place (ChangedMeanwhile when it changed); `wholeOrNothing` as the source's.

@@ -415,19 +415,8 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
                 // Allowed already and still refused: said, never tried again.
                 if (inPlace)
                     return saveFailed(save, *outcome->inPlaceNeeded);
-                if (!inPlaceSites_.contains(save->site.id)) {
-                    const int answer = Alerts::choose(
-                        L("No se pudo guardar %1 a través de un archivo temporal").arg(save->name()),
-                        *outcome->inPlaceNeeded + QStringLiteral("\n\n")
-                            + L("Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se "
-                                "corta a mitad de camino, el archivo queda incompleto en el servidor (el texto sigue "
-                                "en el editor). ¿Escribir directamente en %1 cuando haga falta?")
-                                  .arg(save->site.name),
-                        {L("Escribir directamente"), L("Cancelar")});
-                    if (answer != 0)
-                        return saveFailed(save, *outcome->inPlaceNeeded);
-                    inPlaceSites_.insert(save->site.id);
-                }
+                if (!inPlaceSites_.contains(save->site.id) && !askInPlace(save->site, save->name(), *outcome->inPlaceNeeded))
+                    return saveFailed(save, *outcome->inPlaceNeeded);
                 return writeDocument(save, client, known, *outcome->inPlaceNeeded);
             }
             if (error)
@@ -457,6 +446,22 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
             Q_EMIT fileWritten(save->site.id, ref.path);
             save->finish({});
         });
+}
+
+bool RemoteManager::askInPlace(const RemoteSite &site, const QString &name, const QString &why)
+{
+    const int answer = Alerts::choose(
+        L("No se pudo guardar %1 a través de un archivo temporal").arg(name),
+        why + QStringLiteral("\n\n")
+            + L("Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad "
+                "de camino, el archivo queda incompleto en el servidor (el texto sigue en el editor). ¿Escribir "
+                "directamente en %1 cuando haga falta?")
+                  .arg(site.name),
+        {L("Escribir directamente"), L("Cancelar")});
+    if (answer != 0)
+        return false;
+    inPlaceSites_.insert(site.id);
+    return true;
 }
 
 void RemoteManager::confirmStampLater(const RemoteRef &ref, const EditorDocument::RemoteStamp &stamp)
@@ -537,18 +542,30 @@ void RemoteManager::localFileSaved(const QString &path)
 }
 
 void RemoteManager::uploadLocal(const RemoteSite &site, const QString &localPath, const QString &remotePath,
-                                const QString &shown)
+                                const QString &shown, const std::optional<QString> &inPlace)
 {
+    auto inPlaceNeeded = std::make_shared<bool>(false);
     auto job = [=, this](UploadSerializer::Finish finish) {
         run(
             site,
-            [localPath, remotePath](RemoteFileSystem &client) {
+            [localPath, remotePath, inPlaceNeeded, whole = !inPlace](RemoteFileSystem &client) {
                 // The bytes on disk when the job runs: the newest save wins.
-                RemoteDocumentTransfer::sendFile(client, localPath, remotePath);
+                try {
+                    RemoteDocumentTransfer::sendFile(client, localPath, remotePath, {}, {}, whole);
+                } catch (const RemoteInPlaceNeeded &) {
+                    *inPlaceNeeded = true;
+                    throw;
+                }
             },
             [=](const std::optional<QString> &error) { finish({error, false}); });
     };
     uploads_.submit({site.id, remotePath}, std::move(job), [=, this](const UploadSerializer::Outcome &outcome) {
+        // Written in place only once the user said so for the site, as for documents.
+        if (*inPlaceNeeded && outcome.error && !inPlace
+            && (inPlaceSites_.contains(site.id) || askInPlace(site, shown, *outcome.error)))
+            return uploadLocal(site, localPath, remotePath, shown, *outcome.error);
+        if (inPlace && !outcome.error)
+            workspace_.log(L("Subido %1 a %2 directamente, sin archivo temporal: %3").arg(shown, site.name, *inPlace));
         if (outcome.error) {
             workspace_.log(L("No se pudo subir %1 a %2: %3").arg(shown, site.name, *outcome.error), true, true);
             return;

@@ -136,7 +136,9 @@ Q_SIGNALS:
 private:
     // Writes a local file (read when the write starts) to a remote path for an automatic
     // upload; `shown` names it in the messages.
-    void uploadLocal(const RemoteSite &site, const QString &localPath, const QString &remotePath, const QString &shown);
+    // `inPlace`: why the user let it be written in place (a retry), none at first.
+    void uploadLocal(const RemoteSite &site, const QString &localPath, const QString &remotePath, const QString &shown,
+                     const std::optional<QString> &inPlace = std::nullopt);
     struct Pending {
         Client client;
         std::vector<std::function<void(const Connection &)>> waiters;
@@ -164,6 +166,9 @@ private:
                           bool meanwhile);
     void saveFailed(const std::shared_ptr<SaveJob> &save, const QString &error);
     void saveStopped(const std::shared_ptr<SaveJob> &save);
+    // Asks whether files of the site that cannot go through a temporary file (`why`; `name` is
+    // the one at hand) may be written in place from now on; remembered for the run.
+    bool askInPlace(const RemoteSite &site, const QString &name, const QString &why);
     // After a save, the server's bytes are compared with the local copy once the second of their
     // stamp is over, so the next save can trust the stamp without reading the file.
     void confirmStampLater(const RemoteRef &ref, const EditorDocument::RemoteStamp &stamp);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -89,11 +90,12 @@ public:
 
     QByteArray read(const QString &path, const RemoteProgress &progress = {}, std::stop_token stop = {}) override
     {
+        QByteArray bytes = MemoryFileSystem::read(path, progress, stop);
         ++reads;
-        return MemoryFileSystem::read(path, progress, stop);
+        return bytes;
     }
 
-    std::atomic<int> reads = 0;
+    std::atomic<int> reads = 0; // ended
     std::atomic<bool> cutWrites = false;
     std::function<void()> beforeRename;
     std::atomic<int> lastChecks = 0;
@@ -123,6 +125,7 @@ protected:
             client->held = holdConnect;
             client->failWith = failConnect;
             client->reportedSize = reportedSize;
+            client->inPlaceOnly = inPlaceOnly;
             made.push_back(client);
             return client;
         });
@@ -208,6 +211,7 @@ protected:
     bool holdConnect = false;
     std::optional<QString> failConnect;
     std::optional<quint64> reportedSize;
+    std::optional<QString> inPlaceOnly;
     RemoteSite site;
     std::vector<Alerts::Request> asked;
     std::vector<int> answers;
@@ -725,6 +729,8 @@ TEST_F(RemoteManagerTest, ASavesStampIsConfirmedInTheBackgroundOnceItsSecondIsOv
     ASSERT_TRUE(manager.upload(*doc));
     ASSERT_TRUE(waitIdle(*doc));
     ASSERT_TRUE(waitUntil([&] { return made[0]->reads > opened; }));
+    // The comparison's answer lands on the main thread right after its read.
+    waitUntil([] { return false; }, 100);
     flushEvents();
     doc->setText("3", false);
     doc->noteUnsavedChange();
@@ -1064,6 +1070,43 @@ TEST_F(RemoteManagerTest, SavedLocalFilesReachEveryMirroringSite)
 namespace {
 
 // ---- Upload of the active file.
+
+TEST_F(RemoteManagerTest, AnAutomaticUploadWritesInPlaceOnlyOnceTheUserSaidSo)
+{
+    QDir(dir.path()).mkpath("sitio");
+    const QString file = dir.filePath("sitio/app.js");
+    const auto saveLocally = [&](const QByteArray &bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    site.autoUploadLocal = true;
+    site.localPath = dir.filePath("sitio");
+    site.remotePath = "/www";
+    sites.save(site);
+    memory->addFolder("/www");
+    memory->addFile("/www/app.js", "old");
+    inPlaceOnly = QStringLiteral("El servidor no deja renombrar un archivo temporal sobre el archivo.");
+    const struct {
+        const char *bytes;
+        int answer; // -1: not asked
+        const char *server;
+    } saves[] = {{"one", 1, "old"}, {"two", 0, "two"}, {"three", -1, "three"}};
+    for (const auto &save : saves) {
+        SCOPED_TRACE(save.bytes);
+        saveLocally(save.bytes);
+        asked.clear();
+        answers = {save.answer};
+        const qsizetype logged = ws->output().size();
+        manager.localFileSaved(file);
+        ASSERT_TRUE(waitUntil([&] {
+            return logTexts().mid(logged).filter(QRegularExpression("Despliegue|No se pudo subir")).size() == 1;
+        })) << logTexts().join("|").toStdString();
+        EXPECT_EQ(asked.size(), save.answer < 0 ? 0u : 1u);
+        EXPECT_EQ(serverBytes("/www/app.js"), QByteArray(save.server));
+        EXPECT_EQ(logTexts().mid(logged).filter("directamente, sin archivo temporal").size(), save.answer == 1 ? 0 : 1);
+    }
+}
 
 TEST_F(RemoteManagerTest, UploadOfTheActiveFileStopsWhenItsSaveOrStartFolderFails)
 {
