@@ -357,14 +357,24 @@ quint64 SFTPClient::uploadInPlace(const QByteArray &handle, const QString &path,
                                   const RemoteProgress &progress, std::stop_token stop, bool created)
 {
     bool closed = false;
-    try {
-        return writeWindow(handle, path, source, progress, stop, &closed);
-    } catch (...) {
+    const auto cleanUp = [&] {
         if (!closed)
             closeHandle(handle);
         // A file this upload made holds only part of what it was to hold: it goes.
         if (created)
             removeQuietly(path);
+    };
+    try {
+        return writeWindow(handle, path, source, progress, stop, &closed);
+    } catch (const RemoteError &) {
+        // "Failure" is all SFTP says of a full disk: the disk is asked while the part is there.
+        const bool full = diskFull(path);
+        cleanUp();
+        if (full)
+            throw RemoteError(L("No hay lugar en el servidor: el disco está lleno (%1).").arg(path));
+        throw;
+    } catch (...) {
+        cleanUp();
         throw;
     }
 }

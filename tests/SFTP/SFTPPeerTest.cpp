@@ -210,6 +210,8 @@ TEST(SFTPPeer, AnUploadThatFailsOnItsWayLeavesNothingAtItsName)
          "No hay lugar en el servidor para una copia entera de existing-write-fails.txt al lado del original: el "
          "disco está lleno.",
          {"OPEN target", "OPEN temp", "WRITE temp", "CLOSE temp", "REMOVE temp"}, true},
+        {"/no-room/write-fails.txt", 100, "No hay lugar en el servidor: el disco está lleno (/no-room/write-fails.txt).",
+         {"OPEN target", "WRITE target", "CLOSE target", "REMOVE target"}},
         {"/d/existing-no-temporary.txt", 100,
          "El servidor no deja crear un archivo temporal junto a existing-no-temporary.txt.",
          {"OPEN target", "OPEN temp"}, true},
