@@ -207,6 +207,42 @@ TEST(TextStorage, RegistersTheInverseOfEveryReplacement)
     EXPECT_EQ(undo.undoCount(), 2);
 }
 
+// The undo manager tells what whole text its next step would leave, before it runs: the kept
+// text, for a step that puts one back whole on the text it made; nothing for a step that
+// replaces a part, or once the text is no longer the one the step made.
+TEST(TextStorage, AStepTellsTheWholeTextItWouldPutBack)
+{
+    const QString first = QStringLiteral("one two three"), second = QStringLiteral("uno\ndos");
+    TextStorage s(first);
+    UndoManager undo;
+    s.setUndoManager(&undo);
+    const auto text = [](const std::optional<TextSnapshot> &t) { return t ? t->toString() : QStringLiteral("(none)"); };
+    struct Case {
+        const char *what;
+        std::function<void()> edit;
+        QString undoLeaves, redoLeaves;
+    };
+    const Case cases[] = {
+        {"a whole text replaced", [&] { s.replace(TextRange(0, s.length()), second); }, first, QStringLiteral("(none)")},
+        {"undone", [&] { undo.undo(); }, QStringLiteral("(none)"), second},
+        {"redone", [&] { undo.redo(); }, first, QStringLiteral("(none)")},
+        {"many ranges at once", [&] { s.replace(TextRanges{TextRange(0, 1), TextRange(4, 1)}, {QStringLiteral("U"), QStringLiteral("D")}); },
+         second, QStringLiteral("(none)")},
+        {"a part replaced", [&] { s.replace(TextRange(0, 1), QStringLiteral("u")); }, QStringLiteral("(none)"), QStringLiteral("(none)")},
+        {"that undone", [&] { undo.undo(); }, second, QStringLiteral("(none)")},
+    };
+    for (const Case &c : cases) {
+        c.edit();
+        EXPECT_EQ(text(undo.undoWholeText()), c.undoLeaves) << c.what;
+        EXPECT_EQ(text(undo.redoWholeText()), c.redoLeaves) << c.what;
+    }
+    // The text changed with registration off: the step would no longer put its text back whole.
+    undo.disableUndoRegistration();
+    s.replace(TextRange(0, 0), QStringLiteral(">"));
+    undo.enableUndoRegistration();
+    EXPECT_FALSE(undo.undoWholeText()) << s.string().toStdString();
+}
+
 // Several ranges at once, outside a batch: one change list, one edit notification (the union
 // in the new text, the total change in length), one undo action. Ranges that change nothing
 // are left out; overlapping ranges go one by one from the last, as before.
