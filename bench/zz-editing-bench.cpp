@@ -23,6 +23,8 @@
 //              region moves; each stays collapsed)
 //   fold-click  after "Plegar todo", a click on the first line's fold mark in the gutter (that
 //              region unfolds; the others stay collapsed)
+//   fold-click-paint  after "Plegar todo" and two clicks on the first line's fold mark (it
+//              unfolds and folds again), ten repaints of the screen
 //   split-lines  the first 100,000 lines selected, then "Un cursor por línea seleccionada"
 //              from its menu item (the most carets it makes)
 //   split-type  a key typed at those carets
@@ -1323,6 +1325,25 @@ std::vector<Step> steps()
                        const auto doc = b.document();
                        return doc->folded().size() + 1 == doc->highlighter().folds().size() && !b.view()->isLineHidden(2)
                               && b.view()->isLineHidden(4) && b.view()->isLineHidden(doc->lines().count() - 3);
+                   }});
+    // After "Plegar todo", the first line's fold mark clicked twice (unfolded, folded again,
+    // unmeasured), then ten repaints of the screen: what a paint costs among millions of folds.
+    all.push_back({"fold-click-paint",
+                   [](Bench &b) {
+                       b.foldAllLanded();
+                       b.view()->setSelectedRange(TextRange(0, 0));
+                       b.clickFoldMark(0);
+                       b.clickFoldMark(0);
+                       b.waitUntil([&] { return b.quiet(); });
+                   },
+                   [](Bench &b) {
+                       for (int i = 0; i < 10; ++i)
+                           b.view()->viewport()->repaint();
+                   },
+                   [](Bench &) { return true; },
+                   [](Bench &b) {
+                       const auto doc = b.document();
+                       return doc->folded().size() == doc->highlighter().folds().size() && b.view()->isLineHidden(1);
                    }});
     // A caret at the end of each of the most lines the command takes, then a key typed at all.
     all.push_back({"split-lines", [](Bench &b) { b.ensureFresh(); },
