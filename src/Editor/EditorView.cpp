@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
 
@@ -343,6 +344,20 @@ TextRanges EditorView::visibleCharRanges(qreal margin) const
 // ---------------------------------------------------------------------------------------------
 // Folding
 
+namespace {
+
+// The hidden lines a view has just taken from "Plegar todo" on a worker, on offer to the other
+// views of its document while the change is announced: they copy them rather than work them
+// out again from millions of folds on the main thread.
+struct OfferedHidden {
+    const EditorDocument *document = nullptr;
+    quint64 version = 0;
+    const HiddenText *hidden = nullptr;
+};
+OfferedHidden offeredHidden;
+
+} // namespace
+
 void EditorView::postFoldsChanged()
 {
     NotificationCenter::shared().post(Notifications::editorFoldsChanged, document_.get());
@@ -449,6 +464,8 @@ void EditorView::landFoldAll(bool now)
     document_->setFolded(std::move(result.folded));
     hiddenFor_ = document_->foldedVersion();
     textView_->setHiddenText(std::move(result.hidden));
+    offeredHidden = {document_.get(), document_->foldedVersion(), &textView_->hiddenText()};
+    const auto offered = qScopeGuard([] { offeredHidden = {}; });
     postFoldsChanged();
 }
 
@@ -496,8 +513,13 @@ void EditorView::foldsDidChange()
         return;
     // The base lays out only what is on screen: the new spans replace the old ones at once
     // (made already when they came from the worker).
-    if (hiddenFor_ != document_->foldedVersion())
-        textView_->setHiddenText(layoutManager_->hiddenText());
+    if (hiddenFor_ != document_->foldedVersion()) {
+        const OfferedHidden &o = offeredHidden;
+        if (o.document == document_.get() && o.version == document_->foldedVersion())
+            textView_->setHiddenText(*o.hidden);
+        else
+            textView_->setHiddenText(layoutManager_->hiddenText());
+    }
     hiddenFor_ = std::numeric_limits<quint64>::max();
     textView_->viewport()->update();
     gutter_->update();
