@@ -12,7 +12,10 @@
 //   refresh_visible_ms   recolouring the screen (a new scan result, or a jump far away);
 //   gutter_minimap_ms    painting the gutter and the minimap of a 1 M-line document;
 //   long_line_scroll_ms  a horizontal page on a 20 MB single line;
-// and first_paint_ratio, scroll_frame_ratio (ours / floor).
+//   long_line_below_key_ms  that line with a short line below it, both on screen after Ctrl+End:
+//                        a character typed on the short line, the recolouring and the frame;
+// and first_paint_ratio, scroll_frame_ratio (ours / floor), long_line_below_key_ratio (the key
+// beside the long line / a horizontal page of it).
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -287,6 +290,30 @@ int main(int argc, char **argv)
         }
         printFigure("long_line_scroll_ms", median(pages));
         wide.tearDown();
+
+        // The same line with a short one below it, the caret at the end: both on one screen.
+        scans.allowed = true;
+        auto twoLines = std::make_shared<EditorDocument>(line + QStringLiteral("\nnext();"), DocOrigin::untitled(),
+                                                         Languages::javascript(), std::nullopt, std::nullopt, scans.worker());
+        settle();
+        scans.allowed = false;
+        EditorView below(twoLines, QUuid::createUuid());
+        below.resize(size);
+        CodeTextView &b = *below.textView();
+        b.doCommand(QStringLiteral("moveToEndOfDocument:"));
+        below.refreshVisible();
+        frame(below, image);
+        std::vector<double> keys;
+        for (int i = 0; i < 20; ++i) {
+            const auto t0 = Clock::now();
+            b.insertText(QStringLiteral("x"));
+            below.refreshVisible();
+            frame(below, image);
+            keys.push_back(msSince(t0));
+        }
+        printFigure("long_line_below_key_ms", median(keys));
+        printFigure("long_line_below_key_ratio", median(keys) / std::max(median(pages), 0.001));
+        below.tearDown();
     }
     return 0;
 }
