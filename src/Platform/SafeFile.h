@@ -71,6 +71,12 @@ using TemporaryMade = std::function<void(const QByteArray &temporary)>;
 bool sameVersion(const Stamp &known, const Stamp &now);
 
 struct ReplaceOptions {
+    // A constructor rather than an aggregate: callers name only the leading options they use.
+    ReplaceOptions(std::optional<Stamp> expected = std::nullopt, QString copiesFolder = {}, TemporaryMade made = {})
+        : expected(std::move(expected)), copiesFolder(std::move(copiesFolder)), made(std::move(made))
+    {
+    }
+
     // The version of the file the caller last read or wrote. When the file is another version by
     // the time the new content would take its place, nothing is written over it. None: no check.
     std::optional<Stamp> expected;

@@ -99,7 +99,7 @@ FileOutcome replaceInFile(const QString &path, const QString &target, RegexMatch
     }
     const SafeFile::Replaced written = SafeFile::replaceContents(
         target, {QByteArrayView(bytes)},
-        {.made = [&record](const QByteArray &temporary) { record.temporaryMade(temporary); }});
+        {std::nullopt, QString(), [&record](const QByteArray &temporary) { record.temporaryMade(temporary); }});
     if (written.notRegular)
         return {false, failure(path, L("no es un archivo común"))};
     if (written.error)

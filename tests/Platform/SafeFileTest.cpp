@@ -216,7 +216,7 @@ TEST(SafeFile, ReplacingContentsWritesThroughLinksAndKeepsTheMode)
     bool madeEmpty = false;
     const SafeFile::Replaced written = SafeFile::replaceContents(
         link, {QByteArrayView("nu"), QByteArrayView("evo")},
-        {.made = [&](const QByteArray &temporary) {
+        {std::nullopt, QString(), [&](const QByteArray &temporary) {
              made = temporary;
              madeEmpty = QFileInfo(QFile::decodeName(temporary)).size() == 0 && QFile::exists(QFile::decodeName(temporary));
          }});
