@@ -26,22 +26,29 @@ Trust trust(const QString &path, uid_t user, struct stat &st)
     return Trust::ok;
 }
 
+// Why `path` (named `shown` in the message) must not be trusted by itself; `st` gets its status.
+QString trustRefusal(const QString &path, const QString &shown, bool isFolder, uid_t user, struct stat &st)
+{
+    switch (trust(path, user, st)) {
+    case Trust::missing:
+        return L("no existe %1").arg(shown);
+    case Trust::otherOwner:
+        return isFolder ? L("la carpeta %1 es de otro usuario").arg(shown) : L("%1 es de otro usuario").arg(shown);
+    case Trust::othersWrite:
+        return isFolder ? L("otros usuarios pueden modificar la carpeta %1").arg(shown)
+                        : L("otros usuarios pueden modificar %1").arg(shown);
+    case Trust::ok:
+        break;
+    }
+    return {};
+}
+
 // Whoever may write in the folder holding `real` may put another item in its place.
 QString holderRefusal(const QString &real, uid_t user)
 {
     const QString folder = QFileInfo(real).absolutePath();
     struct stat st;
-    switch (trust(folder, user, st)) {
-    case Trust::missing:
-        return L("no existe %1").arg(folder);
-    case Trust::otherOwner:
-        return L("la carpeta %1 es de otro usuario").arg(folder);
-    case Trust::othersWrite:
-        return L("otros usuarios pueden modificar la carpeta %1").arg(folder);
-    case Trust::ok:
-        break;
-    }
-    return {};
+    return trustRefusal(folder, folder, true, user, st);
 }
 
 }
@@ -70,16 +77,8 @@ QString fileRefusal(const QString &file, uid_t user)
     if (real.isEmpty())
         return L("no existe %1").arg(file);
     struct stat st;
-    switch (trust(real, user, st)) {
-    case Trust::missing:
-        return L("no existe %1").arg(file);
-    case Trust::otherOwner:
-        return L("%1 es de otro usuario").arg(file);
-    case Trust::othersWrite:
-        return L("otros usuarios pueden modificar %1").arg(file);
-    case Trust::ok:
-        break;
-    }
+    if (QString why = trustRefusal(real, file, false, user, st); !why.isEmpty())
+        return why;
     if (!S_ISREG(st.st_mode))
         return L("%1 no es un archivo común").arg(file);
     return holderRefusal(real, user);
@@ -91,16 +90,8 @@ QString folderRefusal(const QString &folder, uid_t user)
     if (real.isEmpty())
         return L("no existe %1").arg(folder);
     struct stat st;
-    switch (trust(real, user, st)) {
-    case Trust::missing:
-        return L("no existe %1").arg(folder);
-    case Trust::otherOwner:
-        return L("la carpeta %1 es de otro usuario").arg(folder);
-    case Trust::othersWrite:
-        return L("otros usuarios pueden modificar la carpeta %1").arg(folder);
-    case Trust::ok:
-        break;
-    }
+    if (QString why = trustRefusal(real, folder, true, user, st); !why.isEmpty())
+        return why;
     if (!S_ISDIR(st.st_mode))
         return L("no existe %1").arg(folder);
     return real == QLatin1String("/") ? QString() : holderRefusal(real, user);

@@ -504,22 +504,10 @@ public:
             if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
                 return errno;
         }
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray own = temporaryName(stem_);
-            if (!filling_.hold(own))
-                continue;
-            const QByteArray path = folder_ + '/' + own;
+        return claimName([this, mode](const QByteArray &path) {
             fd_ = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (fd_ >= 0) {
-                path_ = path;
-                return 0;
-            }
-            const int error = errno;
-            filling_.drop();
-            if (error != EEXIST)
-                return error;
-        }
-        return EEXIST;
+            return fd_ >= 0;
+        });
     }
 
     // Gives an unnamed file its name; answers 0 or the errno that stopped it.
@@ -528,21 +516,9 @@ public:
         if (!path_.isEmpty())
             return 0;
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray own = temporaryName(stem_);
-            if (!filling_.hold(own))
-                continue;
-            const QByteArray path = folder_ + '/' + own;
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0) {
-                path_ = path;
-                return 0;
-            }
-            const int error = errno;
-            filling_.drop();
-            if (error != EEXIST)
-                return error;
-        }
-        return EEXIST;
+        return claimName([&self](const QByteArray &path) {
+            return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0;
+        });
     }
 
     // Answers 0 or the errno of the close.
@@ -571,6 +547,27 @@ public:
     }
 
 private:
+    // Tries fresh names beside the target, each held against the sweep first, until `make`
+    // creates one (true) or fails for another reason than the name being taken.
+    int claimName(const std::function<bool(const QByteArray &path)> &make)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray own = temporaryName(stem_);
+            if (!filling_.hold(own))
+                continue;
+            const QByteArray path = folder_ + '/' + own;
+            if (make(path)) {
+                path_ = path;
+                return 0;
+            }
+            const int error = errno;
+            filling_.drop();
+            if (error != EEXIST)
+                return error;
+        }
+        return EEXIST;
+    }
+
     // An unnamed file is named through its descriptor's entry in /proc.
     static bool linksByDescriptor()
     {

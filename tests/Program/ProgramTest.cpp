@@ -104,6 +104,26 @@ protected:
         f.close();
         ::chmod(QFile::encodeName(path(name)).constData(), mode);
     }
+    // Takes the data folder's lock as the running program that `lockText` describes would;
+    // answers its descriptor (-1 when it could not), to close at the end of the test.
+    int holdDataFolderLock(const QByteArray &lockText)
+    {
+        writeFile("data/ZudeZAR/instance.lock", lockText, 0600);
+        const int held = ::open(QFile::encodeName(support() + "/instance.lock").constData(), O_RDWR | O_CLOEXEC);
+        if (held >= 0 && ::flock(held, LOCK_EX | LOCK_NB) != 0) {
+            ::close(held);
+            return -1;
+        }
+        return held;
+    }
+    // The launch's environment with the interface in Spanish whatever the machine's language.
+    QProcessEnvironment spanishEnvironment() const
+    {
+        QProcessEnvironment spanish = env;
+        spanish.insert("LC_ALL", "C.UTF-8");
+        spanish.remove("LANGUAGE");
+        return spanish;
+    }
     QByteArray readFile(const QString &name) const
     {
         QFile f(path(name));
@@ -347,14 +367,9 @@ TEST_F(Program, WithoutARuntimeFolderTheSocketIsInAPrivateFolderTheLockNames)
 TEST_F(Program, ALaunchOnADataFolderHeldHereByAProgramThatDoesNotAnswerSaysSo)
 {
     QDir().mkpath(support());
-    writeFile("data/ZudeZAR/instance.lock", DataFolderLock::hostName() + "\n" + QFile::encodeName(path("runtime/nadie.sock")) + "\n", 0600);
-    const int held = ::open(QFile::encodeName(support() + "/instance.lock").constData(), O_RDWR | O_CLOEXEC);
+    const int held = holdDataFolderLock(DataFolderLock::hostName() + "\n" + QFile::encodeName(path("runtime/nadie.sock")) + "\n");
     ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
-    QProcessEnvironment spanish = env;
-    spanish.insert("LC_ALL", "C.UTF-8");
-    spanish.remove("LANGUAGE");
-    QProcess *second = launch({"a.txt"}, spanish, QProcess::SeparateChannels);
+    QProcess *second = launch({"a.txt"}, spanishEnvironment(), QProcess::SeparateChannels);
     ASSERT_TRUE(finishes(second, 1));
     const QString said = QString::fromUtf8(second->readAllStandardError());
     EXPECT_TRUE(said.contains("de esta computadora")) << said.toStdString();
@@ -375,16 +390,11 @@ TEST_F(Program, ALaunchOnADataFolderHeldFromAnotherHostTouchesNothing)
     writeFile("data/ZudeZAR/Backups/" + untitledID + ".txt", "texto del otro programa", 0600);
     writeFile("a.txt", "uno");
     // The program on the other host: its lock, its host and its socket, which names nothing here.
-    writeFile("data/ZudeZAR/instance.lock", "otra-maquina\n" + QFile::encodeName(socket()) + "\n", 0600);
-    const int held = ::open(QFile::encodeName(support() + "/instance.lock").constData(), O_RDWR | O_CLOEXEC);
+    const int held = holdDataFolderLock("otra-maquina\n" + QFile::encodeName(socket()) + "\n");
     ASSERT_GE(held, 0);
-    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
     const QStringList beforeSupport = QDir(support()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
-    QProcessEnvironment spanish = env;
-    spanish.insert("LC_ALL", "C.UTF-8");
-    spanish.remove("LANGUAGE");
-    QProcess *second = launch({"a.txt"}, spanish, QProcess::SeparateChannels);
+    QProcess *second = launch({"a.txt"}, spanishEnvironment(), QProcess::SeparateChannels);
     ASSERT_TRUE(finishes(second, 1));
     const QString said = QString::fromUtf8(second->readAllStandardError());
     EXPECT_TRUE(said.contains("ZudeZAR ya se está ejecutando para esta carpeta")) << said.toStdString();
