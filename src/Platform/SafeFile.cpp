@@ -277,11 +277,17 @@ QByteArray checkOf(QByteArrayView stem, QByteArrayView random)
     return digits;
 }
 
-QByteArray temporaryName(QByteArrayView stem)
+QByteArray randomPart()
 {
     QByteArray random(randomDigits, '0');
     for (char &c : random)
         c = digits36[QRandomGenerator::global()->bounded(36)];
+    return random;
+}
+
+QByteArray temporaryName(QByteArrayView stem)
+{
+    const QByteArray random = randomPart();
     return '.' + stem.toByteArray() + mark + random + checkOf(stem, random);
 }
 
@@ -456,16 +462,32 @@ int sweepOnce(const QByteArray &target)
     return sweep(directoryOf(target), [&stem](QByteArrayView entry) { return isTemporaryOf(entry, stem); }, started, keep);
 }
 
-int writeAll(int fd, const char *data, qsizetype size)
+
+int writeAt(int fd, const char *data, qsizetype size, qint64 at)
 {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(std::min<qsizetype>(size, qsizetype(1) << 30)));
+        const ssize_t n = ::pwrite(fd, data, size_t(std::min<qsizetype>(size, qsizetype(1) << 30)), off_t(at));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return n < 0 ? errno : EIO;
         data += n;
         size -= n;
+        at += n;
+    }
+    return 0;
+}
+
+// Writes the pieces one after another from the start of `fd`; `at` ends past the last byte
+// written. Answers 0 or the errno; a source that throws lets the exception go on.
+int writePieces(int fd, const PieceSource &next, qint64 &at)
+{
+    at = 0;
+    QByteArray bytes;
+    while (next(bytes)) {
+        if (const int error = writeAt(fd, bytes.constData(), bytes.size(), at))
+            return error;
+        at += bytes.size();
     }
     return 0;
 }
@@ -719,9 +741,8 @@ Beside writeBeside(const QByteArray &target, const PieceSource &next, mode_t mod
     }
     int error = 0;
     try {
-        QByteArray bytes;
-        while (!error && next(bytes))
-            error = writeAll(fd, bytes.constData(), bytes.size());
+        qint64 written = 0;
+        error = writePieces(fd, next, written);
     } catch (...) {
         // The source failed (a text the encoding cannot hold): the old file stays as it was.
         temp.discard();
@@ -782,21 +803,6 @@ int readAt(int fd, char *into, qsizetype size, qint64 at)
         if (errno != EINTR)
             return -errno;
     }
-}
-
-int writeAt(int fd, const char *data, qsizetype size, qint64 at)
-{
-    while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, size_t(std::min<qsizetype>(size, qsizetype(1) << 30)), off_t(at));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return n < 0 ? errno : EIO;
-        data += n;
-        size -= n;
-        at += n;
-    }
-    return 0;
 }
 
 // Copies all of `from` over the start of `into` and cuts `into` there; answers 0 or the errno.
@@ -862,10 +868,7 @@ public:
     {
         if (const int error = makeFolders(folder))
             return error;
-        QByteArray random(randomDigits, '0');
-        for (char &c : random)
-            c = digits36[QRandomGenerator::global()->bounded(36)];
-        path_ = folder + '/' + random + '-' + nameOf(target).left(keptBytes);
+        path_ = folder + '/' + randomPart() + '-' + nameOf(target).left(keptBytes);
         fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd_ < 0) {
             path_.clear();
@@ -881,9 +884,8 @@ public:
                 error = errno;
                 record_.clear();
             } else {
-                error = writeAll(record, target.constData(), target.size());
-                if (!error)
-                    error = writeAll(record, "\n", 1);
+                const QByteArray line = target + '\n';
+                error = writeAt(record, line.constData(), line.size(), 0);
                 if (!error && ::fsync(record) != 0)
                     error = errno;
                 ::close(record);
@@ -972,11 +974,7 @@ void writeInPlace(const QByteArray &target, const PieceSource &next, const QByte
     qint64 at = 0;
     int error = 0;
     try {
-        QByteArray bytes;
-        while (!error && next(bytes)) {
-            error = writeAt(fd, bytes.constData(), bytes.size(), at);
-            at += bytes.size();
-        }
+        error = writePieces(fd, next, at);
     } catch (...) {
         if (copy.restore(fd, old) == 0)
             copy.remove();
