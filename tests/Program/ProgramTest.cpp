@@ -21,6 +21,7 @@
 #include "App/DataFolderLock.h"
 #include "support/EventLoop.h"
 #include "support/LocalSockets.h"
+#include "support/OwnXServer.h"
 
 using TestSupport::waitUntil;
 
@@ -262,25 +263,15 @@ TEST_F(Program, ATermSignalWaitsForNoAnswer)
 // ends the program at once, and the session and the unsaved text are written before it does.
 TEST_F(Program, TheDisplayDyingKeepsTheSessionAndUnsavedText)
 {
-    // An X server of its own, which tells its display number when it is ready.
+    // An X server of its own.
     QProcess server;
-    server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(server.waitForStarted(10000)) << "Xvfb is missing (deps/debian-packages.txt)";
-    QByteArray number;
-    ASSERT_TRUE(waitUntil([&] {
-        server.waitForReadyRead(100);
-        number += server.readAllStandardOutput();
-        return number.contains('\n');
-    }, 30000)) << "Xvfb gave no display number";
+    QString display;
+    TestSupport::startOwnXServer(server, display);
+    ASSERT_FALSE(display.isEmpty());
     QProcessEnvironment onX = env;
-    onX.insert("QT_QPA_PLATFORM", "xcb");
-    onX.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
-    onX.remove("WAYLAND_DISPLAY");
-    // libxkbcommon-x11 hands strndup buffers without a terminator (allowed, but reported by the
-    // strict checks); what libraries hold at an exit in the middle of things is no leak of ours.
-    QString asan = onX.value("ASAN_OPTIONS");
-    asan.replace("strict_string_checks=1", "strict_string_checks=0");
-    onX.insert("ASAN_OPTIONS", asan + ":detect_leaks=0");
+    TestSupport::useXServer(onX, display);
+    // What libraries hold at an exit in the middle of things is no leak of ours.
+    onX.insert("ASAN_OPTIONS", onX.value("ASAN_OPTIONS") + ":detect_leaks=0");
 
     writeUntitledSession("6F9619FF-8B86-D011-B42D-00C04FC964FF", "texto rescatado");
     writeFile("a.txt", "uno");

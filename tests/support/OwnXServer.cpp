@@ -10,11 +10,11 @@
 
 namespace TestSupport {
 
-void runDisabledTestOnOwnXServer(const QString &filter, const std::function<void(QProcessEnvironment &)> &adjust)
+void startOwnXServer(QProcess &server, QString &display)
 {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     ASSERT_FALSE(xvfb.isEmpty()) << "Xvfb is missing (deps/debian-packages.txt)";
-    QProcess server;
+    // It tells its display number when it is ready.
     server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     ASSERT_TRUE(server.waitForStarted(10000));
     QByteArray number;
@@ -23,17 +23,32 @@ void runDisabledTestOnOwnXServer(const QString &filter, const std::function<void
         number += server.readAllStandardOutput();
         return number.contains('\n');
     }, 30000)) << "Xvfb gave no display number";
+    display = ":" + QString::fromLatin1(number.trimmed());
+}
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+void useXServer(QProcessEnvironment &env, const QString &display)
+{
+    env.insert("DISPLAY", display);
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.remove("WAYLAND_DISPLAY");
-    // libxkbcommon-x11 hands strndup buffers without a terminator, which strndup allows but
-    // the strict string checks report; the X11 platform plugin cannot start under them.
+    // The strict string checks report what libxkbcommon-x11 does; the X11 platform plugin
+    // cannot start under them.
     QString asan = env.value("ASAN_OPTIONS");
     asan.replace("strict_string_checks=1", "strict_string_checks=0");
     env.insert("ASAN_OPTIONS", asan);
+}
+
+void runDisabledTestOnOwnXServer(const QString &filter, const std::function<void(QProcessEnvironment &)> &adjust)
+{
+    QProcess server;
+    QString display;
+    startOwnXServer(server, display);
+    if (display.isEmpty())
+        return;
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    useXServer(env, display);
     // The child needs no D-Bus; with a display and no bus, libdbus would start one through X11
     // and keep that connection's buffers past the end of the program.
     env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
