@@ -115,11 +115,19 @@ void GitManager::retry(std::function<void()> done)
     repositoryChanged(std::move(done));
 }
 
+QString GitResult::path() const
+{
+    QByteArray out = outData;
+    if (out.endsWith('\n'))
+        out.chop(1);
+    return PathBytes::fromBytes(out);
+}
+
 namespace {
 
 bool insideOrSame(const QString &path, const QString &folder)
 {
-    return path == folder || path.startsWith(folder == QLatin1String("/") ? folder : folder + QLatin1Char('/'));
+    return path == folder || FileOperations::isInside(path, folder);
 }
 
 // How the work tree git names for the repository found from `folder` stands. The usual
@@ -200,11 +208,7 @@ void GitManager::detectNext(std::shared_ptr<Detection> detection, quint64 genera
              if (result.timedOut) {
                  refused = timeoutProblem();
              } else if (result.status == 0) {
-                 // Only the line feed goes: a folder's name may end in a space.
-                 QByteArray line = result.outData;
-                 if (line.endsWith('\n'))
-                     line.chop(1);
-                 const QString top = PathBytes::fromBytes(line);
+                 const QString top = result.path();
                  const WorkTree tree = checkWorkTree(folder, top);
                  if (tree.kind == WorkTree::Kind::usual) {
                      takeRoot(top, std::nullopt, done);
@@ -250,10 +254,7 @@ void GitManager::takeOutsideWorkTree(std::shared_ptr<Detection> detection, quint
                  detectNext(detection, generation, done);
                  return;
              }
-             QByteArray line = result.outData;
-             if (line.endsWith('\n'))
-                 line.chop(1);
-             takeRoot(top, PathBytes::fromBytes(line), done);
+             takeRoot(top, result.path(), done);
          });
 }
 

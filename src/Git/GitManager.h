@@ -43,6 +43,9 @@ struct GitResult {
     // Decoded as UTF-8, invalid bytes replaced by U+FFFD.
     QString out() const { return QString::fromUtf8(outData); }
     QString err() const { return QString::fromUtf8(errData); }
+    // The answer naming one path, its bytes kept, without the line feed that ends it (only
+    // that: a folder's name may end in a space).
+    QString path() const;
 };
 
 class GitManager : public GitStatusSource
@@ -296,8 +299,8 @@ private:
     std::vector<std::function<void()>> refreshWaiters_; // served by the running refresh
     std::vector<std::function<void()>> nextWaiters_;    // served by the one after it
     quint64 detectGeneration_ = 0;
-    QHash<QString, bool> workTreeAnswers_;
-    std::optional<QString> gitDirectory_; // the repository of a work tree taken outside its folder // "folder\0work tree" -> taken
+    QHash<QString, bool> workTreeAnswers_; // "folder\0work tree" -> taken
+    std::optional<QString> gitDirectory_;  // the repository of a work tree taken outside its folder
 
     struct CachedText {
         QString text;

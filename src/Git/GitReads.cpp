@@ -13,7 +13,6 @@
 
 #include "Git/GitPool.h"
 #include "Git/GitStatus.h"
-#include "Platform/PathBytes.h"
 #include "Platform/SafeFile.h"
 
 #include <QDir>
@@ -64,15 +63,6 @@ QList<QByteArray> configuredFilters(const QString &program, const QString &folde
     return result.status == 0 ? GitStatus::parseFilterDrivers(result.outData) : QList<QByteArray>();
 }
 
-// git's answer naming one path, without the line feed that ends it.
-QString pathAnswer(const GitResult &result)
-{
-    QByteArray out = result.outData;
-    if (out.endsWith('\n'))
-        out.chop(1);
-    return PathBytes::fromBytes(out);
-}
-
 // The submodules of index files by path, with each file's stamp when it was listed: listing a
 // large index takes a good part of a status, and its submodules change only with it (git
 // replaces the file on every write).
@@ -97,7 +87,7 @@ QStringList gitlinks(const QString &program, const QString &folder, const ChildE
         timedOut = true;
         return {};
     }
-    const QString index = where.status == 0 ? QDir(folder).absoluteFilePath(pathAnswer(where)) : QString();
+    const QString index = where.status == 0 ? QDir(folder).absoluteFilePath(where.path()) : QString();
     // Taken before the listing: a change meanwhile makes the next read list it again.
     const std::optional<SafeFile::Stamp> stamp = index.isEmpty() ? std::nullopt : SafeFile::stampOf(index);
     if (stamp) {
@@ -159,11 +149,12 @@ void addSubmoduleFilters(const QString &program, const QString &top, const QStri
         ChildEnvironment subEnv = env;
         subEnv.set("GIT_DIR", ".git");
         addUnique(drivers, configuredFilters(program, sub, subEnv, timedOut));
-        const GitResult subTop =
-            timedOut ? GitResult() : execute(program, {QStringLiteral("rev-parse"), QStringLiteral("--show-toplevel")}, sub, subEnv);
+        if (timedOut)
+            return;
+        const GitResult subTop = execute(program, {QStringLiteral("rev-parse"), QStringLiteral("--show-toplevel")}, sub, subEnv);
         timedOut |= subTop.timedOut;
         if (subTop.status == 0)
-            addSubmoduleFilters(program, pathAnswer(subTop), sub, subEnv, drivers, seen, timedOut);
+            addSubmoduleFilters(program, subTop.path(), sub, subEnv, drivers, seen, timedOut);
     }
 }
 

@@ -24,6 +24,11 @@ QByteArray command(const char *verb, const QString &path)
     return QByteArray(verb) + ' ' + RemotePath::toBytes(path);
 }
 
+QByteArray chmodCommand(quint32 mode, const QString &path)
+{
+    return "SITE CHMOD " + QByteArray::number(mode, 8) + ' ' + RemotePath::toBytes(path);
+}
+
 }
 
 QString FTPClient::homeFromReplies(const QStringList &headers)
@@ -285,10 +290,8 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
     const QString temporary = noteTemporary(path);
     bool gone = false;
     const auto settle = qScopeGuard([&] { settleTemporary(temporary, gone); });
-    const QByteArray chmod = target && target->permissions
-                                 ? QByteArray("SITE CHMOD ") + QByteArray::number(*target->permissions & 07777, 8) + ' ' +
-                                       RemotePath::toBytes(temporary)
-                                 : QByteArray();
+    const QByteArray chmod =
+        target && target->permissions ? chmodCommand(*target->permissions & 07777, temporary) : QByteArray();
     const QString refusedTemporary = L("El servidor no deja crear un archivo temporal junto al archivo.");
     const auto noRoom = [&] {
         return L("No hay lugar en el servidor para una copia entera del archivo al lado del original: el disco o la "
@@ -315,10 +318,7 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
         const QByteArray none;
         const Source nothing = sourceOf(none);
         empty.source = &nothing;
-        empty.postQuote = {writableFirst ? chmod
-                                         : QByteArray("SITE CHMOD ") +
-                                               QByteArray::number((*target->permissions & 07777) | 0200, 8) + ' ' +
-                                               RemotePath::toBytes(temporary)};
+        empty.postQuote = {writableFirst ? chmod : chmodCommand((*target->permissions & 07777) | 0200, temporary)};
         try {
             perform(empty, {}, stop);
         } catch (const CodedError &e) {
@@ -348,8 +348,7 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
     store.postQuote = {'*' + command("SIZE", temporary)};
     if (!chmod.isEmpty() && (!modeFirst || !writableFirst))
         store.postQuote << '*' + chmod;
-    const bool checked = careful;
-    if (!checked)
+    if (!careful)
         store.postQuote << command("RNFR", temporary) << command("RNTO", path);
     else if (target && !target->owner.isEmpty())
         store.postQuote << '*' + command("STAT", temporary);
@@ -404,8 +403,8 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
             discard(temporary);
         throw;
     }
-    gone = !checked;
-    if (!checked)
+    gone = !careful;
+    if (!careful)
         return sent;
     if (target && !target->owner.isEmpty()) {
         const auto made = standingFromReplies(replies, temporary);
@@ -547,5 +546,5 @@ void FTPClient::remove(const QString &path, bool isDirectory)
 void FTPClient::chmod(const QString &path, quint32 mode)
 {
     checkPath(path);
-    quote({QByteArray("SITE CHMOD ") + QByteArray::number(mode, 8) + ' ' + RemotePath::toBytes(path)}, path);
+    quote({chmodCommand(mode, path)}, path);
 }

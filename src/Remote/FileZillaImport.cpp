@@ -387,12 +387,12 @@ void RemoteSiteStore::importFileZillaInBackground(const QString &path, ImportDon
             error = e.message();
         }
         MainQueue::async([imported = std::move(imported), error = std::move(error), done, self] {
-            if (imported && self)
+            if (imported && self) {
                 self->add(imported->sites);
-            if (imported && self)
                 done(int(imported->sites.size()), imported->passwordsNotKept, error);
-            else
+            } else {
                 done(0, 0, error);
+            }
         });
     });
 }

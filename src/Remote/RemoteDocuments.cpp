@@ -415,7 +415,7 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
                 // Allowed already and still refused: said, never tried again.
                 if (inPlace)
                     return saveFailed(save, *outcome->inPlaceNeeded);
-                if (!inPlaceSites_.contains(save->site.id) && !askInPlace(save->site, save->name(), *outcome->inPlaceNeeded))
+                if (!askInPlace(save->site, save->name(), *outcome->inPlaceNeeded))
                     return saveFailed(save, *outcome->inPlaceNeeded);
                 return writeDocument(save, client, known, *outcome->inPlaceNeeded);
             }
@@ -450,6 +450,8 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
 
 bool RemoteManager::askInPlace(const RemoteSite &site, const QString &name, const QString &why)
 {
+    if (inPlaceSites_.contains(site.id))
+        return true; // asked once for the site already
     const int answer = Alerts::choose(
         L("No se pudo guardar %1 a través de un archivo temporal").arg(name),
         why + QStringLiteral("\n\n")
@@ -561,8 +563,7 @@ void RemoteManager::uploadLocal(const RemoteSite &site, const QString &localPath
     };
     uploads_.submit({site.id, remotePath}, std::move(job), [=, this](const UploadSerializer::Outcome &outcome) {
         // Written in place only once the user said so for the site, as for documents.
-        if (*inPlaceNeeded && outcome.error && !inPlace
-            && (inPlaceSites_.contains(site.id) || askInPlace(site, shown, *outcome.error)))
+        if (*inPlaceNeeded && outcome.error && !inPlace && askInPlace(site, shown, *outcome.error))
             return uploadLocal(site, localPath, remotePath, shown, *outcome.error);
         if (inPlace && !outcome.error)
             workspace_.log(L("Subido %1 a %2 directamente, sin archivo temporal: %3").arg(shown, site.name, *inPlace));

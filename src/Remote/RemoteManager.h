@@ -167,7 +167,7 @@ private:
     void saveFailed(const std::shared_ptr<SaveJob> &save, const QString &error);
     void saveStopped(const std::shared_ptr<SaveJob> &save);
     // Asks whether files of the site that cannot go through a temporary file (`why`; `name` is
-    // the one at hand) may be written in place from now on; remembered for the run.
+    // the one at hand) may be written in place from now on; remembered for the run, asked once.
     bool askInPlace(const RemoteSite &site, const QString &name, const QString &why);
     // After a save, the server's bytes are compared with the local copy once the second of their
     // stamp is over, so the next save can trust the stamp without reading the file.

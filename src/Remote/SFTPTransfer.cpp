@@ -577,9 +577,8 @@ quint64 SFTPClient::upload(const QString &path, const Source &source, const Remo
         closeHandleLater(handle);
     }
     // Replacing whole takes the rename that may overwrite, and the owner to give the new file.
-    const bool replaceable = target && target->permissions && (*target->permissions & fileTypeMask) == typeRegular
-                             && target->uid && target->gid && session_.extension("posix-rename@openssh.com");
     const bool regular = target && target->permissions && (*target->permissions & fileTypeMask) == typeRegular;
+    const bool replaceable = regular && target->uid && target->gid && session_.extension("posix-rename@openssh.com");
     // Why an existing file would be written in place; the caller may want to know first.
     QString inPlaceReason = L("El servidor no sabe reemplazar %1 de una vez.").arg(RemotePath::lastComponent(path));
     if (missing || replaceable) {
