@@ -71,6 +71,11 @@ bool groupIsPrivateTo(gid_t group, uid_t user)
     return true;
 }
 
+bool trusted(const QString &path, uid_t user, struct stat &st)
+{
+    return trust(path, user, st) == Trust::ok;
+}
+
 QString fileRefusal(const QString &file, uid_t user)
 {
     const QString real = QFileInfo(file).canonicalFilePath();

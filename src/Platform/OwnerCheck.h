@@ -5,6 +5,7 @@
 // would be read.
 #include <QString>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace OwnerCheck {
@@ -12,6 +13,9 @@ namespace OwnerCheck {
 QString fileRefusal(const QString &file, uid_t user);
 // Why `user` must not trust the folder `folder`: empty when it and the folder holding it pass.
 QString folderRefusal(const QString &folder, uid_t user);
+// Whether `user` may trust `path` itself (its folder not looked at): it belongs to root or to
+// `user` and nobody else may write to it; `st` gets its status.
+bool trusted(const QString &path, uid_t user, struct stat &st);
 // Whether `group` is `user`'s own: their primary group, of their name, with nobody else in it.
 bool groupIsPrivateTo(gid_t group, uid_t user);
 }

@@ -1026,6 +1026,11 @@ ListingScope::~ListingScope()
     }
 }
 
+int makePrivateFolders(const QString &folder)
+{
+    return makeFolders(PathBytes::toBytes(folder));
+}
+
 int removeLeftoversOf(const QString &path)
 {
     QByteArray target = PathBytes::toBytes(path);

@@ -56,6 +56,10 @@ ReadResult readSettled(const QString &path, qint64 maxSize = documentLimit(), bo
 // The stamp of what the path names now (links followed), none when nothing is there.
 std::optional<Stamp> stampOf(const QString &path);
 
+// Makes `folder` and the folders above it that are missing, each private to this user (0700);
+// one mkdir call when it is there. Answers 0 or the errno that stopped it.
+int makePrivateFolders(const QString &folder);
+
 // Writes `bytes` to a new file beside `path`, created with `mode` (less the umask), syncs it
 // and renames it over `path`; a symbolic link at `path` is replaced, not followed. Answers 0 or
 // the errno of the step that failed; on failure the target is untouched and nothing is left.

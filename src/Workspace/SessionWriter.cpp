@@ -31,20 +31,6 @@ int faultFor(const QString &path)
     return writeFault ? writeFault(path) : 0;
 }
 
-// The data folder removed while the program runs (by hand, by a cleaner) is made again before
-// the next write, owner only as at start; one mkdir call when it is there.
-void makeFolder(const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    if (::mkdir(name.constData(), privateMode | S_IXUSR) == 0 || errno != ENOENT)
-        return;
-    const QString parent = QFileInfo(path).path();
-    if (parent == path)
-        return;
-    makeFolder(parent);
-    ::mkdir(name.constData(), privateMode | S_IXUSR);
-}
-
 }
 
 void SessionWriter::setWriteFault(WriteFault fault)
@@ -179,8 +165,10 @@ void SessionWriter::wait()
 SessionWriter::Result SessionWriter::write(const std::vector<Backup> &backups, SessionData session)
 {
     Result result;
-    makeFolder(backupsFolder_);
-    makeFolder(QFileInfo(sessionPath_).path());
+    // The data folder removed while the program runs (by hand, by a cleaner) is made again
+    // before the next write, owner only as at start.
+    (void)SafeFile::makePrivateFolders(backupsFolder_);
+    (void)SafeFile::makePrivateFolders(QFileInfo(sessionPath_).path());
     for (const Backup &backup : backups) {
         if (backup.ifMissing && QFile::exists(backupPath(backup.id)))
             continue;

@@ -43,6 +43,7 @@
 #include "Text/TextStorage.h"
 #include "Tools/JSONText.h"
 #include "Tools/PreviewRenderer.h"
+#include "Platform/OwnerCheck.h"
 #include "Views/Preview/PreviewEngineLoader.h"
 #include "Views/Preview/PreviewModel.h"
 #include "Views/Preview/PreviewScheme.h"
@@ -319,7 +320,7 @@ TEST(PreviewScheme, ALonePageOpensItsFolderOnlyWhereThatOpensNothingElse)
     // Whether the test's own group counts as the user's alone decides a group-writable folder.
     struct stat group {};
     ASSERT_EQ(::stat(QFile::encodeName(dir.filePath("home/grupo")).constData(), &group), 0);
-    const bool ownGroup = PreviewEngineLoader::groupIsPrivateTo(group.st_gid, me);
+    const bool ownGroup = OwnerCheck::groupIsPrivateTo(group.st_gid, me);
     struct Case {
         QString folder;
         uid_t user;
@@ -911,7 +912,7 @@ TEST(PreviewEngineLoader, TheUsersOwnGroupMayWriteTheModule)
     const Case cases[] = {{0, 0, true}, {100, 0, false}, {0, 4242, false}, {100, 4242, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "group " << c.group << ", user " << c.user);
-        EXPECT_EQ(PreviewEngineLoader::groupIsPrivateTo(c.group, c.user), c.privateToUser);
+        EXPECT_EQ(OwnerCheck::groupIsPrivateTo(c.group, c.user), c.privateToUser);
     }
     if (::geteuid() != 0)
         GTEST_SKIP() << "a file in root's own group needs root to make";

@@ -31,11 +31,6 @@ QString buildModule(const QString &programFolder)
 
 }
 
-bool groupIsPrivateTo(gid_t group, uid_t user)
-{
-    return OwnerCheck::groupIsPrivateTo(group, user);
-}
-
 QString fileName()
 {
     return QStringLiteral("libzudezar_webengine.so");

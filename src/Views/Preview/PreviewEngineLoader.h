@@ -28,8 +28,6 @@ QString buildMarkerName();
 // Why `user` must not load or trust `file`: empty when the file and its folder belong to root
 // or to `user` and nobody else may write to them.
 QString refusal(const QString &file, uid_t user);
-// Whether `group` is `user`'s own: their primary group, of their name, with nobody else in it.
-bool groupIsPrivateTo(gid_t group, uid_t user);
 // The engine of the first of `files` that exists, may be trusted and loads, for `host`; none:
 // `error` says why (for the reader, naming the file and the reason).
 std::unique_ptr<PreviewEngine> load(const QStringList &files, PreviewEngineHost &host, QString &error);

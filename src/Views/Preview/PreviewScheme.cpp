@@ -14,9 +14,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Platform/OwnerCheck.h"
 #include "Platform/PathBytes.h"
 #include "Remote/LocalFileOpen.h"
-#include "Views/Preview/PreviewEngineLoader.h"
 
 namespace PreviewScheme {
 
@@ -75,12 +75,7 @@ bool opensLoneFolder(const QString &folder, const QString &home, const QStringLi
             return false;
     // What another user can put there (a link to a file of this user's) is no page's.
     struct stat status {};
-    if (::stat(QFile::encodeName(real).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
-        return false;
-    if (status.st_uid != user && status.st_uid != 0)
-        return false;
-    return !(status.st_mode & S_IWOTH)
-           && !((status.st_mode & S_IWGRP) && !PreviewEngineLoader::groupIsPrivateTo(status.st_gid, user));
+    return OwnerCheck::trusted(real, user, status) && S_ISDIR(status.st_mode);
 }
 
 }
