@@ -38,6 +38,7 @@
 #include "Platform/SafeFile.h"
 #include "Platform/UnplannedExit.h"
 #include "Platform/UserDefaults.h"
+#include "Platform/X11KeymapHistory.h"
 #include "Platform/Localization.h"
 #include "App/RemoteBrowsing.h"
 #include "App/RemoteCommands.h"
@@ -215,6 +216,9 @@ void AppDelegate::didFinishLaunching()
         if (focused && window_ && focused == window_->windowHandle())
             GitManager::shared().refresh();
     });
+    // Characters typed through a keycode remapped for a moment land whole, however late the
+    // window comes to them.
+    X11KeymapHistory::start();
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -11,6 +11,7 @@
 
 #include "App/CommandTesting.h"
 #include "App/MainMenu.h"
+#include "Platform/X11KeymapHistory.h"
 #include "support/EventLoop.h"
 #include "support/OwnXServer.h"
 
@@ -39,7 +40,17 @@ TEST(XKeyboard, ShortcutsAndAltGrThroughARealXServer)
         ASSERT_FALSE(tool(needed).isEmpty()) << needed << " is missing (deps/debian-packages.txt)";
 
     // A server of its own: changing its layout disturbs no other test.
-    TestSupport::runDisabledTestOnOwnXServer("XKeyboardOnTheServer.DISABLED_*");
+    TestSupport::runDisabledTestOnOwnXServer("XKeyboardOnTheServer.DISABLED_Keys");
+}
+
+// On-screen keyboards and automation tools type what the layout lacks through a spare keycode,
+// mapped to the character for the key's press and restored at once; a window that comes to the
+// key late read the restored map and the character was lost.
+TEST(XKeyboard, TextTypedThroughASpareKeycodeThroughARealXServer)
+{
+    for (const char *needed : {"Xvfb", "xdotool", "setxkbmap"})
+        ASSERT_FALSE(tool(needed).isEmpty()) << needed << " is missing (deps/debian-packages.txt)";
+    TestSupport::runDisabledTestOnOwnXServer("XKeyboardOnTheServer.DISABLED_TextThroughASpareKeycode");
 }
 
 // Runs only inside the test above (DISABLED_ keeps it out of ordinary runs).
@@ -106,4 +117,43 @@ TEST_F(XKeyboardOnTheServer, DISABLED_Keys)
         << "AltGr+2 types \"@\"; the text is " << doc->text().toStdString();
     EXPECT_FALSE(prefs.wordWrap());
     layout("us");
+}
+
+TEST_F(XKeyboardOnTheServer, DISABLED_TextThroughASpareKeycode)
+{
+    layout("us");
+    X11KeymapHistory::start(); // as the program's start does
+    CodeTextView *view = activeView();
+    view->setFocus();
+    const struct {
+        const char *typed;
+        bool late; // the window handles nothing while the keys are typed, else it handles them as they come
+    } cases[] = {
+        {"ó é ñ", true},
+        {"Ñandú ¿sí? Ó", true},
+        {"ąęł ĄĘŁ αβγ жзи €", true}, // keysyms beyond Latin-1
+        {"abc def", true}, // keys of the layout come once, no more
+        {"ó é ñ", false},
+        {"xyz ñ", false},
+    };
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(c.typed + std::string(c.late ? " (window busy)" : " (window handling events)"));
+        view->selectAll();
+        view->insertText(QString());
+        ASSERT_TRUE(doc->text().isEmpty());
+        QProcess xdotool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")); // xdotool reads the text as the locale's
+        xdotool.setProcessEnvironment(env);
+        xdotool.start(tool("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), typed});
+        if (c.late)
+            ASSERT_TRUE(xdotool.waitForFinished(20000)); // the main thread waits, as behind a long paint
+        else
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return xdotool.state() == QProcess::NotRunning; }, 20000));
+        ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
+        TestSupport::waitUntil([&] { return doc->text().size() >= typed.size(); }, 5000);
+        TestSupport::settle(200); // nothing comes twice
+        EXPECT_EQ(doc->text(), typed);
+    }
 }

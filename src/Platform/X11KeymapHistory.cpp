@@ -1,0 +1,451 @@
+#include "Platform/X11KeymapHistory.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include <xcb/record.h>
+#include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+constexpr uint8_t changeKeyboardMapping = 100; // the core request's opcode
+constexpr uint8_t xkbMapNotify = 1;            // XKB's MapNotify, in the byte after the event type
+// RECORD's categories of intercepted data (xcb names none).
+constexpr uint8_t recordedFromClient = 1;
+constexpr uint8_t recordingEnded = 5;
+// Changes the application has not yet been told of, at most; older ones are dropped.
+constexpr size_t keptChanges = 4096;
+// Key events whose text is checked when Qt hands them on, at most.
+constexpr size_t keptKeys = 256;
+// How long a key waits for the recording of a change the application was told of: the server
+// sends both at once, so only an unrecorded change (not a core request) waits this long.
+constexpr auto recordingWait = std::chrono::milliseconds(100);
+
+uint16_t read16(const uint8_t *p, bool swapped)
+{
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    return swapped ? uint16_t(v >> 8 | v << 8) : v;
+}
+
+uint32_t read32(const uint8_t *p, bool swapped)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return swapped ? __builtin_bswap32(v) : v;
+}
+
+// The recorded changes not yet matched to the application's notifications, in the server's order.
+class Recorded
+{
+public:
+    void add(std::vector<X11KeymapHistory::Change> changes)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            for (auto &change : changes)
+                queue_.push_back(std::move(change));
+            while (queue_.size() > keptChanges)
+                queue_.pop_front();
+        }
+        arrived_.notify_all();
+    }
+    void end()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ended_ = true;
+        }
+        arrived_.notify_all();
+    }
+
+    enum class Match { Found, Unrecorded, NotYet };
+    // The change a notification of `count` keycodes from `first` (at `time`, 0 when unknown)
+    // tells of, waiting until `deadline` for it when it has not arrived.
+    Match take(uint8_t first, uint8_t count, uint32_t time, std::optional<std::chrono::steady_clock::time_point> deadline,
+               X11KeymapHistory::Change &out)
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            while (!queue_.empty()) {
+                X11KeymapHistory::Change &change = queue_.front();
+                // Recorded after the change was notified: that change was made otherwise.
+                if (time != 0 && int32_t(change.time - time) > 0)
+                    return Match::Unrecorded;
+                if (change.first != first || change.count != count) {
+                    // Made before the change notified and never notified itself (the server
+                    // refused it, or the application was told before it followed).
+                    if (time != 0 && int32_t(change.time - time) < 0) {
+                        queue_.pop_front();
+                        continue;
+                    }
+                    return Match::Unrecorded;
+                }
+                // This one (timed as it came, the notification once applied: a millisecond may
+                // lie between them).
+                out = std::move(change);
+                queue_.pop_front();
+                return Match::Found;
+            }
+            if (ended_)
+                return Match::Unrecorded;
+            if (!deadline)
+                return Match::NotYet;
+            if (arrived_.wait_until(lock, *deadline) == std::cv_status::timeout && queue_.empty())
+                return Match::Unrecorded;
+        }
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<X11KeymapHistory::Change> queue_;
+    bool ended_ = false;
+};
+
+// Records every client's keymap changes on connections of its own, on a thread of its own.
+class Recorder
+{
+public:
+    explicit Recorder(Recorded &recorded) : recorded_(recorded) {}
+    ~Recorder() { stop(); }
+
+    // False when the display of the `application`'s connection cannot be recorded.
+    bool start(xcb_connection_t *application)
+    {
+        control_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(control_) || !sameServer(application))
+            return false;
+        const xcb_query_extension_reply_t *record = xcb_get_extension_data(control_, &xcb_record_id);
+        if (!record || !record->present)
+            return false;
+        context_ = xcb_generate_id(control_);
+        xcb_record_range_t range{};
+        range.core_requests.first = changeKeyboardMapping;
+        range.core_requests.last = changeKeyboardMapping;
+        const xcb_record_client_spec_t clients = XCB_RECORD_CS_ALL_CLIENTS;
+        xcb_generic_error_t *error = xcb_request_check(
+            control_, xcb_record_create_context_checked(control_, context_, XCB_RECORD_H_TYPE_FROM_CLIENT_TIME, 1, 1,
+                                                         &clients, &range));
+        if (error) {
+            std::free(error);
+            context_ = 0;
+            return false;
+        }
+        // The recording's replies come on a connection that does nothing else.
+        data_ = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(data_))
+            return false;
+        const xcb_record_enable_context_cookie_t cookie = xcb_record_enable_context(data_, context_);
+        xcb_flush(data_);
+        thread_ = std::thread([this, cookie] { run(cookie); });
+        return true;
+    }
+
+    void stop()
+    {
+        if (thread_.joinable()) {
+            // The recording ends with a last reply, which ends the thread.
+            xcb_record_disable_context(control_, context_);
+            xcb_flush(control_);
+            thread_.join();
+        }
+        if (context_ != 0 && !xcb_connection_has_error(control_))
+            xcb_record_free_context(control_, context_);
+        context_ = 0;
+        for (xcb_connection_t **connection : {&data_, &control_})
+            if (*connection) {
+                xcb_disconnect(*connection);
+                *connection = nullptr;
+            }
+    }
+
+private:
+    // Whether DISPLAY names the server the application speaks to (Qt also takes -display): a
+    // window made here must be seen there.
+    bool sameServer(xcb_connection_t *application)
+    {
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(control_)).data;
+        if (!screen)
+            return false;
+        const xcb_window_t probe = xcb_generate_id(control_);
+        // Made before it is looked for: the two connections keep no order between them.
+        if (xcb_generic_error_t *refused = xcb_request_check(
+                control_, xcb_create_window_checked(control_, 0, probe, screen->root, 0, 0, 1, 1, 0,
+                                                    XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr))) {
+            std::free(refused);
+            return false;
+        }
+        xcb_generic_error_t *error = nullptr;
+        xcb_get_window_attributes_reply_t *seen =
+            xcb_get_window_attributes_reply(application, xcb_get_window_attributes(application, probe), &error);
+        const bool same = seen != nullptr;
+        std::free(seen);
+        std::free(error);
+        xcb_destroy_window(control_, probe);
+        xcb_flush(control_);
+        return same;
+    }
+
+    void run(xcb_record_enable_context_cookie_t cookie)
+    {
+        for (;;) {
+            xcb_record_enable_context_reply_t *reply = xcb_record_enable_context_reply(data_, cookie, nullptr);
+            if (!reply)
+                break; // the display went away
+            const uint8_t category = reply->category;
+            if (category == recordedFromClient) {
+                const auto *bytes = reinterpret_cast<const char *>(xcb_record_enable_context_data(reply));
+                const QByteArray data = QByteArray::fromRawData(bytes, xcb_record_enable_context_data_length(reply));
+                std::vector<X11KeymapHistory::Change> changes = X11KeymapHistory::recordedChanges(data, reply->client_swapped);
+                if (!changes.empty())
+                    recorded_.add(std::move(changes));
+            }
+            std::free(reply);
+            if (category == recordingEnded)
+                break;
+        }
+        recorded_.end();
+    }
+
+    Recorded &recorded_;
+    xcb_connection_t *control_ = nullptr;
+    xcb_connection_t *data_ = nullptr;
+    xcb_record_context_t context_ = 0;
+    std::thread thread_;
+};
+
+// The text a key gives with `keysyms` on its keycode, as the X server's keyboard extension
+// reads a core mapping: the first group only; one keysym alone is the key's only level; a lone
+// letter before NoSymbol gives its lower and upper case (Shift or Lock, not both); else Shift
+// chooses the second, and Lock gives a letter's upper case when that is the second.
+QString keyText(const std::vector<uint32_t> &keysyms, uint16_t state)
+{
+    const uint32_t first = keysyms.empty() ? 0 : xkb_keysym_to_utf32(keysyms[0]);
+    const uint32_t second = keysyms.size() > 1 ? xkb_keysym_to_utf32(keysyms[1]) : 0;
+    const bool shift = state & XCB_MOD_MASK_SHIFT;
+    const bool lock = state & XCB_MOD_MASK_LOCK;
+    char32_t character = first;
+    if (keysyms.size() > 1 && keysyms[1] == 0)
+        character = (shift != lock) ? QChar::toUpper(first) : QChar::toLower(first);
+    else if (keysyms.size() > 1 && (shift || (lock && second != first && second == QChar::toUpper(first))))
+        character = second;
+    if (character < 0x20 || character == 0x7F)
+        return {}; // no text (0), or a control character
+    return QString::fromUcs4(&character, 1);
+}
+
+class Corrector : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    Corrector(xcb_connection_t *application, uint8_t xkbFirstEvent) : QObject(qApp), xkbFirstEvent_(xkbFirstEvent)
+    {
+        recording_ = recorder_.start(application);
+        if (recording_)
+            qApp->installNativeEventFilter(this);
+    }
+    ~Corrector() override { recorder_.stop(); }
+
+    bool recording() const { return recording_; }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const uint8_t type = event->response_type & 0x7F;
+        if (type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) {
+            const auto &key = *reinterpret_cast<const xcb_key_press_event_t *>(event);
+            keyCame(type == XCB_KEY_PRESS ? QEvent::KeyPress : QEvent::KeyRelease, key);
+        } else if (type == XCB_MAPPING_NOTIFY) {
+            const auto &mapping = *reinterpret_cast<const xcb_mapping_notify_event_t *>(event);
+            if (mapping.request == XCB_MAPPING_KEYBOARD) {
+                notified_.push_back({mapping.first_keycode, mapping.count, lastXkbTime_});
+                resolve(std::nullopt);
+            }
+        } else if (xkbFirstEvent_ != 0 && type == xkbFirstEvent_ && reinterpret_cast<const uint8_t *>(event)[1] == xkbMapNotify) {
+            // XKB tells of the same change first, with its time; the core notification has none.
+            std::memcpy(&lastXkbTime_, reinterpret_cast<const uint8_t *>(event) + 4, 4);
+        }
+        return false;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !event->spontaneous() || !watched->isWindowType()
+            || expected_.empty())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const auto found = std::find_if(expected_.begin(), expected_.end(), [&](const Expected &e) {
+            return e.type == type && e.keycode == key->nativeScanCode() && e.time == key->timestamp();
+        });
+        if (found == expected_.end())
+            return false;
+        const QString text = found->text;
+        // Those before it never reached a window (an input method took them).
+        expected_.erase(expected_.begin(), found + 1);
+        if (key->text() == text || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        const char32_t first = text.toUcs4().value(0);
+        const int qtKey = int(QChar::toUpper(first));
+        const uint32_t keysym = first < 0x100 ? first : 0x01000000 | first;
+        QKeyEvent fixed(type, qtKey, key->modifiers(), key->nativeScanCode(), keysym, key->nativeModifiers(), text,
+                        key->isAutoRepeat(), key->count(), key->device());
+        fixed.setTimestamp(key->timestamp());
+        QCoreApplication::sendEvent(watched, &fixed);
+        return true;
+    }
+
+private:
+    struct Notified {
+        uint8_t first, count;
+        uint32_t time;
+    };
+    struct Expected {
+        QEvent::Type type;
+        quint32 keycode;
+        quint64 time;
+        QString text;
+    };
+
+    // Applies the notifications received so far whose recordings have arrived, in order, waiting
+    // until `deadline` for those that have not.
+    void resolve(std::optional<std::chrono::steady_clock::time_point> deadline)
+    {
+        while (!notified_.empty()) {
+            const Notified n = notified_.front();
+            X11KeymapHistory::Change change;
+            const Recorded::Match match = recorded_.take(n.first, n.count, n.time, deadline, change);
+            if (match == Recorded::Match::NotYet)
+                return;
+            notified_.pop_front();
+            for (int i = 0; i < n.count && n.first + i < int(keymap_.size()); ++i) {
+                std::optional<std::vector<uint32_t>> &keysyms = keymap_[n.first + i];
+                if (match == Recorded::Match::Found) {
+                    const auto from = change.keysyms.begin() + ptrdiff_t(i) * change.perKeycode;
+                    keysyms.emplace(from, from + change.perKeycode);
+                } else {
+                    keysyms.reset(); // changed otherwise: Qt's reading stands
+                }
+            }
+        }
+    }
+
+    void keyCame(QEvent::Type type, const xcb_key_press_event_t &key)
+    {
+        const uint8_t keycode = key.detail;
+        const bool pending = std::any_of(notified_.begin(), notified_.end(), [&](const Notified &n) {
+            return keycode >= n.first && keycode - n.first < n.count;
+        });
+        if (!pending && !keymap_[keycode])
+            return; // a key no recorded change touched
+        resolve(std::chrono::steady_clock::now() + recordingWait);
+        if (!keymap_[keycode])
+            return;
+        const QString text = keyText(*keymap_[keycode], key.state);
+        if (text.isEmpty())
+            return;
+        expected_.push_back({type, keycode, key.time, text});
+        if (expected_.size() > keptKeys)
+            expected_.pop_front();
+        // First among the application's filters, so that none takes the key before it is mended.
+        qApp->installEventFilter(this);
+    }
+
+    Recorded recorded_;
+    Recorder recorder_{recorded_};
+    bool recording_ = false;
+    uint8_t xkbFirstEvent_;
+    uint32_t lastXkbTime_ = 0;
+    std::deque<Notified> notified_;
+    // The keysyms each keycode held as of the last event seen, for keycodes a recorded change set.
+    std::array<std::optional<std::vector<uint32_t>>, 256> keymap_;
+    std::deque<Expected> expected_;
+};
+
+} // namespace
+
+namespace X11KeymapHistory {
+
+std::vector<Change> recordedChanges(const QByteArray &data, bool swapped)
+{
+    std::vector<Change> changes;
+    const auto *p = reinterpret_cast<const uint8_t *>(data.constData());
+    size_t left = size_t(data.size());
+    while (left >= 8) {
+        const uint32_t time = read32(p, false);
+        const uint8_t *request = p + 4;
+        left -= 4;
+        // The length counts 4-byte units; 0 means a big request's longer length follows.
+        size_t header = 4;
+        size_t length = read16(request + 2, swapped);
+        if (length == 0) {
+            if (left < 8)
+                break;
+            length = read32(request + 4, swapped);
+            header = 8;
+        }
+        if (length == 0 || length > left / 4)
+            break;
+        const size_t bytes = length * 4;
+        if (request[0] == changeKeyboardMapping && bytes >= header + 4) {
+            const uint8_t *fields = request + header;
+            Change change;
+            change.time = time;
+            change.count = request[1];
+            change.first = fields[0];
+            change.perKeycode = fields[1];
+            const size_t keysyms = size_t(change.count) * change.perKeycode;
+            if (keysyms > 0 && keysyms <= (bytes - header - 4) / 4) {
+                change.keysyms.reserve(keysyms);
+                for (size_t i = 0; i < keysyms; ++i)
+                    change.keysyms.push_back(read32(fields + 4 + i * 4, swapped));
+                changes.push_back(std::move(change));
+            }
+        }
+        p = request + bytes;
+        left -= bytes;
+    }
+    return changes;
+}
+
+void start()
+{
+    static bool started = false;
+    if (started || !qApp)
+        return;
+    started = true;
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t *connection = x11->connection();
+    // XKB's events, to read their times; Qt has the extension's numbers already.
+    uint8_t xkbFirstEvent = 0;
+    static const char xkb[] = "XKEYBOARD";
+    if (xcb_query_extension_reply_t *reply =
+            xcb_query_extension_reply(connection, xcb_query_extension(connection, sizeof xkb - 1, xkb), nullptr)) {
+        if (reply->present)
+            xkbFirstEvent = reply->first_event;
+        std::free(reply);
+    }
+    auto *corrector = new Corrector(connection, xkbFirstEvent);
+    if (!corrector->recording())
+        delete corrector;
+}
+
+}

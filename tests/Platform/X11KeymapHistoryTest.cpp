@@ -1,0 +1,77 @@
+// The keymap changes read from the X server's recording of other clients' requests: both byte
+// orders, the big-request form, other requests passed over, a request cut short dropped whole.
+#include <gtest/gtest.h>
+
+#include <QtEndian>
+
+#include "Platform/X11KeymapHistory.h"
+
+namespace {
+
+// A 16- or 32-bit field as a client of this program's byte order (`swapped`: of the other) writes it.
+template<typename T>
+void put(QByteArray &out, T value, bool swapped)
+{
+    if (swapped)
+        value = qbswap(value);
+    out.append(reinterpret_cast<const char *>(&value), sizeof value);
+}
+
+// One recorded request after its server time (which the recording gives in this program's order).
+QByteArray recorded(uint32_t time, uint8_t opcode, uint8_t count, const QByteArray &fields, bool swapped, bool bigRequest = false)
+{
+    QByteArray out;
+    put(out, time, false);
+    out.append(char(opcode)).append(char(count));
+    const uint32_t units = uint32_t(4 + fields.size() + (bigRequest ? 4 : 0)) / 4;
+    put(out, uint16_t(bigRequest ? 0 : units), swapped);
+    if (bigRequest)
+        put(out, units, swapped);
+    return out + fields;
+}
+
+QByteArray mapping(uint8_t first, uint8_t perKeycode, const std::vector<uint32_t> &keysyms, bool swapped)
+{
+    QByteArray fields;
+    fields.append(char(first)).append(char(perKeycode)).append(2, '\0');
+    for (const uint32_t keysym : keysyms)
+        put(fields, keysym, swapped);
+    return fields;
+}
+
+} // namespace
+
+TEST(X11KeymapHistory, ReadsTheRecordedKeymapChanges)
+{
+    const QByteArray getInputFocus = recorded(5, 43, 0, {}, false);
+    const QByteArray map = recorded(7, 100, 1, mapping(8, 1, {0xF3}, false), false);
+    const QByteArray restore = recorded(7, 100, 1, mapping(8, 1, {0}, false), false);
+    const QByteArray swapped = recorded(9, 100, 2, mapping(20, 2, {0x61, 0x41, 0x1000144, 0x1000143}, true), true);
+    const QByteArray big = recorded(11, 100, 1, mapping(30, 2, {0xF1, 0xD1}, false), false, true);
+    const struct {
+        const char *name;
+        QByteArray data;
+        bool swapped;
+        std::vector<X11KeymapHistory::Change> expected;
+    } cases[] = {
+        {"a character mapped and restored", map + restore, false, {{7, 8, 1, 1, {0xF3}}, {7, 8, 1, 1, {0}}}},
+        {"other requests passed over", getInputFocus + map, false, {{7, 8, 1, 1, {0xF3}}}},
+        {"a client of the other byte order", swapped, true, {{9, 20, 2, 2, {0x61, 0x41, 0x1000144, 0x1000143}}}},
+        {"a big request's longer length", big, false, {{11, 30, 1, 2, {0xF1, 0xD1}}}},
+        {"a request cut short", map + restore.left(restore.size() - 1), false, {{7, 8, 1, 1, {0xF3}}}},
+        {"a length past the end", map.left(8) + QByteArray(8, '\xFF'), false, {}},
+        {"nothing", {}, false, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<X11KeymapHistory::Change> changes = X11KeymapHistory::recordedChanges(c.data, c.swapped);
+        ASSERT_EQ(changes.size(), c.expected.size());
+        for (size_t i = 0; i < changes.size(); ++i) {
+            EXPECT_EQ(changes[i].time, c.expected[i].time);
+            EXPECT_EQ(changes[i].first, c.expected[i].first);
+            EXPECT_EQ(changes[i].count, c.expected[i].count);
+            EXPECT_EQ(changes[i].perKeycode, c.expected[i].perKeycode);
+            EXPECT_EQ(changes[i].keysyms, c.expected[i].keysyms);
+        }
+    }
+}
