@@ -237,7 +237,7 @@ quint64 FTPClient::upload(const QString &path, const Source &source, const Remot
                 return *sent;
         } catch (const RemoteInPlaceNeeded &) {
             // No room for a second copy: in place, where the caller allows it.
-            if (source.wholeOrNothing || !source.rewind || !source.rewind())
+            if (!source.sendAgainInPlace())
                 throw;
             return uploadInPlace(path, source, progress, std::move(stop), target);
         }
@@ -363,18 +363,22 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
             return source.readInto(into, max);
         };
     store.source = &counted;
-    // Whole, but the server renames nothing over a file here: later uploads to this folder
-    // go in place, where the caller allows it.
-    const auto renameRefused = [&]() -> std::optional<quint64> {
+    // Sent whole, yet not to take the file's place: the caller learns why, and the file goes
+    // again in place only where the caller allows it.
+    const auto notReplaced = [&](QString why) -> std::optional<quint64> {
+        *refusal = std::move(why);
+        if (!source.wholeOrNothing && !source.sendAgainInPlace())
+            throw RemoteError(L("Falló la subida.") + ftpAbout(path));
+        return std::nullopt;
+    };
+    // The server renames nothing over a file here: later uploads to this folder go in place,
+    // where the caller allows it.
+    const auto renameRefused = [&] {
         {
             std::lock_guard lock(stateLock_);
             inPlaceFolders_.insert(RemotePath::parent(path));
         }
-        *refusal = L("El servidor no deja renombrar un archivo temporal sobre el archivo.");
-        // Sent again in place only where the caller allows it.
-        if (!source.wholeOrNothing && (!source.rewind || !source.rewind()))
-            throw RemoteError(L("Falló la subida.") + ftpAbout(path));
-        return std::nullopt;
+        return notReplaced(L("El servidor no deja renombrar un archivo temporal sobre el archivo."));
     };
     quint64 sent = 0;
     QStringList replies;
@@ -411,11 +415,8 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
         if (made && *made && !(*made)->owner.isEmpty()
             && ((*made)->owner != target->owner || (*made)->group != target->group)) {
             discard(temporary);
-            *refusal = L("Un archivo nuevo en su lugar cambiaría su dueño o su grupo (%1:%2 → %3:%4).")
-                           .arg(target->owner, target->group, (*made)->owner, (*made)->group);
-            if (!source.wholeOrNothing && (!source.rewind || !source.rewind()))
-                throw RemoteError(L("Falló la subida.") + ftpAbout(path));
-            return std::nullopt;
+            return notReplaced(L("Un archivo nuevo en su lugar cambiaría su dueño o su grupo (%1:%2 → %3:%4).")
+                                   .arg(target->owner, target->group, (*made)->owner, (*made)->group));
         }
     }
     try {

@@ -156,6 +156,10 @@ public:
         bool intoNewFolder = false;
         bool wholeOrNothing = false;
         std::function<void()> beforeReplace;
+
+        // Whether a client may send the file again in place after a try that took some of it:
+        // the caller allows a write in place and the source went back to its first byte.
+        bool sendAgainInPlace() const { return !wholeOrNothing && rewind && rewind(); }
     };
     // A rewindable source over `data`, which must outlive it.
     static Source sourceOf(const QByteArray &data);

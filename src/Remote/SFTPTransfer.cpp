@@ -621,7 +621,7 @@ quint64 SFTPClient::upload(const QString &path, const Source &source, const Remo
                 }
             } catch (const RemoteInPlaceNeeded &) {
                 // No room for a second copy: in place below, where the caller allows it.
-                if (source.wholeOrNothing || !source.rewind || !source.rewind())
+                if (!source.sendAgainInPlace())
                     throw;
             }
             inPlaceReason = L("El servidor no deja dar a un archivo nuevo el dueño de %1.").arg(RemotePath::lastComponent(path));
