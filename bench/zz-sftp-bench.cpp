@@ -254,5 +254,33 @@ int main(int argc, char **argv)
     }, [&] {
         openssh(server, w + QStringLiteral("/batch"), "put -r " + small.toUtf8() + ' ' + putPeer.toUtf8() + '\n');
     });
+
+    // A save that must know before it splits a file's names reads the folder's long names up to
+    // the file's entry, once a connection: a 4 KB file among 5,000, on a fresh connection, saved
+    // once (read up to its entry), then again (remembered); a plain upload for reference.
+    // Medians in milliseconds, connections untimed.
+    if (picked(names, "sftp-careful-save-5000")) {
+        std::vector<double> first, again, plain;
+        for (int i = 0; i < 9; ++i) {
+            const QString target = small + QStringLiteral("/f%1.txt").arg(i * 555);
+            const auto save = [&](SFTPClient &client, bool careful) {
+                RemoteFileSystem::Source source = RemoteFileSystem::sourceOf(bytes);
+                source.wholeOrNothing = careful;
+                return seconds([&] { offMain([&] { client.upload(target, source); }); }) * 1000;
+            };
+            auto client = connected(server);
+            first.push_back(save(*client, true));
+            again.push_back(save(*client, true));
+            auto other = connected(server);
+            plain.push_back(save(*other, false));
+        }
+        const auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            return v[v.size() / 2];
+        };
+        printFigure("sftp-careful-save-5000-first-ms", median(first));
+        printFigure("sftp-careful-save-5000-again-ms", median(again));
+        printFigure("sftp-careful-save-5000-plain-ms", median(plain));
+    }
     return 0;
 }

@@ -306,8 +306,7 @@ std::optional<quint64> FTPClient::uploadBeside(const QString &path, const Source
     const bool careful = source.beforeReplace || source.wholeOrNothing;
     if (careful && target && target->links && *target->links > 1) {
         gone = true; // never made
-        *refusal = L("El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los "
-                     "separaría.");
+        *refusal = otherNamesReason();
         return std::nullopt;
     }
     const bool modeFirst = target && target->permissions && (*target->permissions & 0044) != 0044;

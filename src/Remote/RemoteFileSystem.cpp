@@ -2,6 +2,7 @@
 
 #include "Remote/TemporaryNotes.h"
 
+#include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
 #include "Platform/PathBytes.h"
 
@@ -152,6 +153,12 @@ RemoteFileSystem::Source RemoteFileSystem::sourceOf(const QByteArray &data)
         return true;
     };
     return source;
+}
+
+QString RemoteFileSystem::otherNamesReason()
+{
+    return L("El archivo tiene otros nombres en el servidor (enlaces duros): un archivo nuevo en su lugar los "
+             "separaría.");
 }
 
 QString RemoteFileSystem::noteTemporary(const QString &path)

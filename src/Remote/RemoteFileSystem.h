@@ -188,6 +188,9 @@ public:
     void setTemporaryNotes(std::shared_ptr<TemporaryNotes> notes) { temporaryNotes_ = std::move(notes); }
 
 protected:
+    // Why a file with other names (hard links) is not replaced by a new file, which would have
+    // one name while the others kept the old text.
+    static QString otherNamesReason();
     // A new temporary name beside `path` (RemotePath::temporaryBeside), noted before the file is
     // made; settleTemporary() says whether it is gone once its upload ends.
     QString noteTemporary(const QString &path);

@@ -52,6 +52,11 @@ void SFTPClient::connect()
     const QString host = site_.host;
     const int port = site_.port;
     const QString program = ssh_.program;
+    {
+        // What a file was like on another connection may have changed since.
+        QMutexLocker lock(&linksLock_);
+        singleLinks_.clear();
+    }
     session_.open(
         spec, [host, port](const QString &errors, int status) { return SSHCommand::friendly(errors, host, port, status); },
         [program](const QString &error) {

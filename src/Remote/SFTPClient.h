@@ -8,6 +8,7 @@
 // the end of the file stops new requests. An upload's follows the time its replies take
 // (DelayWindow), so its writes do not pile up in the server's buffers. Downloads deliver in file order to a sink and uploads take
 // their bytes from a source, so callers can stream files that do not fit in memory.
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 #include <QStringList>
@@ -65,6 +66,11 @@ public:
     quint64 upload(const QString &path, const Source &source, const RemoteProgress &progress = {},
                    std::stop_token stop = {}) override;
 
+    // How long a file seen with one name is taken to have one still, and how many such files
+    // are remembered at most.
+    static constexpr qint64 linkMemoryMs = 5 * 60 * 1000;
+    static constexpr qsizetype linkMemoryEntries = 100000;
+
     // Largest request count in flight, and bytes between progress reports.
     static constexpr int maxWindow = 64;
     static constexpr quint64 progressStep = 512 * 1024;
@@ -98,6 +104,11 @@ private:
                                         const std::optional<SFTPWire::Attrs> &target, const Source &source,
                                         const RemoteProgress &progress, std::stop_token stop);
     void removeQuietly(const QString &path);
+    // How many names (hard links) the file at `path` has, read from its folder's long names up
+    // to its own entry; none when the server does not say. One name is remembered for a while
+    // (linkMemoryMs) for the file and every entry read on the way, so saving again, or the files
+    // of a folder one after another, cost no new reading.
+    std::optional<quint32> linkCount(const QString &path, std::stop_token stop);
     // Whether the server says the disk holding `path`'s folder has (next to) no room left; false
     // when it cannot tell.
     bool diskFull(const QString &path);
@@ -115,6 +126,9 @@ private:
     // Temporary and new files of uploads under way: close() has the server delete them.
     QMutex temporariesLock_;
     QSet<QString> temporaries_;
+    // Files seen with one name, and when (steady milliseconds).
+    QMutex linksLock_;
+    QHash<QString, qint64> singleLinks_;
     QMutex passwordLock_;
     std::optional<QString> password_;
     SSH ssh_;

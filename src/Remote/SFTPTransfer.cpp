@@ -434,6 +434,103 @@ bool saysMissing(const SFTPSession::Reply &reply)
 
 } // namespace
 
+std::optional<quint32> SFTPClient::linkCount(const QString &path, std::stop_token stop)
+{
+    const auto now = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+    {
+        QMutexLocker lock(&linksLock_);
+        const auto seen = singleLinks_.constFind(path);
+        if (seen != singleLinks_.constEnd() && now() - *seen < linkMemoryMs)
+            return 1;
+    }
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+    const QByteArray name = RemotePath::toBytes(path.mid(slash + 1));
+    QByteArray handle;
+    try {
+        handle = SFTPWire::handle(request(T::opendir, [&](Writer &w) { w.str(folder); }, stop), folder);
+    } catch (const RemoteError &) {
+        return std::nullopt; // a folder that may not be read says nothing
+    }
+    // A few requests ahead, which the server answers in turn, so a long folder costs fewer round
+    // trips; what comes after the entry is drained and dropped.
+    constexpr quint64 ahead = 4;
+    auto box = std::make_shared<Mailbox>();
+    std::map<quint64, SFTPSession::Reply> arrived;
+    quint64 sent = 0;
+    quint64 next = 0;
+    bool ended = false;
+    std::optional<quint32> found;
+    QStringList single;
+    ListingBudget budget(listingLimits_, folder);
+    SFTPSession::Batch batch(session_);
+    for (;;) {
+        if (stop.stop_requested())
+            ended = true;
+        while (!ended && sent - next < ahead) {
+            batch.submit(T::readdir, [&](Writer &w) { w.bytes(handle); }, box->collect(sent));
+            ++sent;
+        }
+        if (sent == next)
+            break;
+        batch.send();
+        auto [tag, reply] = box->take();
+        arrived.emplace(tag, std::move(reply));
+        for (auto it = arrived.find(next); it != arrived.end(); it = arrived.find(next)) {
+            const SFTPSession::Reply r = std::move(it->second);
+            arrived.erase(it);
+            ++next;
+            if (ended)
+                continue;
+            try {
+                if (r.error || !r.packet.is(T::name)) {
+                    ended = true; // the end of the folder, or a failure: nothing more to learn
+                    continue;
+                }
+                budget.received(r.packet.body.size());
+                Reader reader(r.packet.body);
+                const quint32 count = reader.u32();
+                reader.need(count, 12);
+                for (quint32 i = 0; i < count; ++i) {
+                    const QByteArray entry = reader.bytes();
+                    const std::optional<quint32> links = linksOfLongName(reader.bytes());
+                    readAttrs(reader);
+                    budget.entry(entry.size());
+                    if (entry.isEmpty() || entry == "." || entry == ".." || entry.contains('/') || entry.contains('\0'))
+                        continue;
+                    if (links == 1u)
+                        single << RemotePath::join(folder, RemotePath::fromBytes(entry));
+                    if (entry == name) {
+                        found = links;
+                        ended = true;
+                        break;
+                    }
+                }
+            } catch (const RemoteError &) {
+                ended = true; // a reply we cannot read, or a folder past the caps
+            }
+        }
+    }
+    closeHandleLater(handle);
+    if (stop.stop_requested())
+        throw RemoteCancelled();
+    {
+        QMutexLocker lock(&linksLock_);
+        if (singleLinks_.size() + single.size() > linkMemoryEntries)
+            singleLinks_.clear();
+        const qint64 at = now();
+        for (const QString &one : std::as_const(single))
+            singleLinks_.insert(one, at);
+        // Named otherwise in the folder's listing ("a//b"): the path asked for is remembered too.
+        if (found == 1u)
+            singleLinks_.insert(path, at);
+    }
+    return found;
+}
+
 std::optional<quint64> SFTPClient::uploadBeside(const QString &path, const QString &temp, const QByteArray &handle,
                                                 const std::optional<Attrs> &made, const std::optional<Attrs> &target,
                                                 const Source &source, const RemoteProgress &progress,
@@ -578,9 +675,17 @@ quint64 SFTPClient::upload(const QString &path, const Source &source, const Remo
     }
     // Replacing whole takes the rename that may overwrite, and the owner to give the new file.
     const bool regular = target && target->permissions && (*target->permissions & fileTypeMask) == typeRegular;
-    const bool replaceable = regular && target->uid && target->gid && session_.extension("posix-rename@openssh.com");
+    bool replaceable = regular && target->uid && target->gid && session_.extension("posix-rename@openssh.com");
     // Why an existing file would be written in place; the caller may want to know first.
     QString inPlaceReason = L("El servidor no sabe reemplazar %1 de una vez.").arg(RemotePath::lastComponent(path));
+    // A new file in its place would have one name: its other names would keep the old text. A
+    // caller that must know first is told; only such a caller pays for finding out.
+    if (replaceable && (source.wholeOrNothing || source.beforeReplace)) {
+        if (const auto links = linkCount(path, stop); links && *links > 1) {
+            replaceable = false;
+            inPlaceReason = otherNamesReason();
+        }
+    }
     if (missing || replaceable) {
         // The bytes go to a temporary file beside the target, renamed over it once whole, so a
         // failed, stopped or cut upload never leaves the target cut short. What the server made

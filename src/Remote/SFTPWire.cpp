@@ -144,6 +144,36 @@ QByteArray handle(const Packet &p, const QString &path)
     return r.bytes();
 }
 
+std::optional<std::uint32_t> linksOfLongName(const QByteArray &longName)
+{
+    // The type letter and nine permission letters, maybe a mark of extra rights ("+", "@", "."),
+    // then blanks and the count.
+    constexpr qsizetype modeLength = 10;
+    if (longName.size() <= modeLength || !QByteArrayView("-dlpcbsD").contains(longName[0]))
+        return std::nullopt;
+    for (qsizetype i = 1; i < modeLength; ++i)
+        if (!QByteArrayView("-rwxsStTlL").contains(longName[i]))
+            return std::nullopt;
+    qsizetype at = modeLength;
+    if (QByteArrayView("+@.").contains(longName[at]))
+        ++at;
+    const qsizetype blanks = at;
+    while (at < longName.size() && longName[at] == ' ')
+        ++at;
+    if (at == blanks)
+        return std::nullopt;
+    std::uint64_t count = 0;
+    const qsizetype digits = at;
+    for (; at < longName.size() && longName[at] >= '0' && longName[at] <= '9'; ++at) {
+        count = count * 10 + std::uint64_t(longName[at] - '0');
+        if (count > 0xFFFFFFFFu)
+            return std::nullopt;
+    }
+    if (at == digits || count == 0 || at == longName.size() || longName[at] != ' ')
+        return std::nullopt;
+    return std::uint32_t(count);
+}
+
 QByteArray frame(const QByteArray &payload)
 {
     QByteArray f;

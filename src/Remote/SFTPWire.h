@@ -138,6 +138,11 @@ void expectOK(const Packet &p, const QString &path);
 // The handle of a HANDLE reply; throws the STATUS error or "Respuesta SFTP inesperada".
 QByteArray handle(const Packet &p, const QString &path);
 
+// The link count of an entry's long name in the form of "ls -l", as OpenSSH's server writes it
+// ("-rw-r--r--    2 ana  ana  1234 Jan  1 00:00 a.txt"); none for any other form. Version 3
+// attributes carry no link count.
+std::optional<std::uint32_t> linksOfLongName(const QByteArray &longName);
+
 // A whole frame: the payload's length, then the payload.
 QByteArray frame(const QByteArray &payload);
 

@@ -260,4 +260,58 @@ TEST_F(SFTPServer, ReplacingAFileKeepsItsModeAndWritesThroughLinks)
     EXPECT_EQ(readLocal(path), QByteArray("through the link"));
 }
 
+TEST_F(SFTPServer, AFileWithOtherNamesIsNotSplitByACallerThatMustKnow)
+{
+    // The folder's long names say how many names each file has, a few hundred entries per
+    // reply: the file's own entry may come in any of them.
+    for (int i = 0; i < 450; ++i)
+        writeLocal(dir.filePath(QStringLiteral("filler-%1.txt").arg(i)), "x");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+    const struct {
+        const char *name;
+        bool secondName;
+    } cases[] = {{"single.txt", false}, {"linked.txt", true}};
+    auto client = connected(server.port());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromUtf8(c.name));
+        const QString other = dir.filePath(QStringLiteral("elsewhere/") + c.name);
+        writeLocal(path, "old");
+        if (c.secondName) {
+            ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+        }
+        const QByteArray bytes = "new text";
+        RemoteFileSystem::Source whole = RemoteFileSystem::sourceOf(bytes);
+        whole.wholeOrNothing = true;
+        QString error = "no error";
+        try {
+            offMain([&] { client->upload(path, whole); });
+        } catch (const RemoteInPlaceNeeded &e) {
+            error = e.message();
+        }
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_nlink, c.secondName ? 2u : 1u);
+        // Nothing left beside the files.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".zudezar-"), QStringList());
+        if (!c.secondName) {
+            EXPECT_EQ(error, "no error");
+            EXPECT_EQ(readLocal(path), bytes);
+            continue;
+        }
+        EXPECT_TRUE(error.startsWith("El archivo tiene otros nombres en el servidor (enlaces duros)")) << error.toStdString();
+        EXPECT_EQ(readLocal(path), "old");
+        EXPECT_EQ(readLocal(other), "old");
+
+        // Allowed in place, the file keeps its names and both show the new text.
+        RemoteFileSystem::Source allowed = RemoteFileSystem::sourceOf(bytes);
+        allowed.beforeReplace = [] {};
+        offMain([&] { client->upload(path, allowed); });
+        EXPECT_EQ(readLocal(path), bytes);
+        EXPECT_EQ(readLocal(other), bytes);
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_nlink, 2u);
+    }
+}
+
 }

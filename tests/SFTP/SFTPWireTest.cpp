@@ -157,4 +157,31 @@ TEST(SFTPWire, HandlesAndAcknowledgementsRefuseOtherReplies)
               QStringLiteral("No existe el archivo o la carpeta (/f)"));
 }
 
+TEST(SFTPWire, LongNamesGiveTheLinkCountOnlyInTheFormOfLs)
+{
+    const struct {
+        const char *longName;
+        std::optional<std::uint32_t> links;
+    } cases[] = {
+        {"-rw-r--r--    2 ana      ana          1234 Jan  1 00:00 a.txt", 2},
+        {"-rw-r--r--    1 ana      ana          1234 Jan  1 00:00 a.txt", 1},
+        {"-rwsr-xr-T+ 17 ana ana 0 Jan  1 2020 b", 17},
+        {"drwxr-xr-x 300 root root 4096 Jan  1 00:00 d", 300},
+        {"a.txt", std::nullopt},                               // a bare name
+        {"", std::nullopt},
+        {"-rw-r--r--", std::nullopt},                          // nothing after the mode
+        {"-rw-r--r--2 ana ana 1 Jan  1 00:00 a", std::nullopt}, // no blank before the count
+        {"-rw-r--r--    0 ana ana 1 Jan  1 00:00 a", std::nullopt},
+        {"-rw-r--r--    x ana ana 1 Jan  1 00:00 a", std::nullopt},
+        {"-rw-r--r--    2", std::nullopt}, // the count not ended
+        {"-rw-r--r--    99999999999 ana ana 1 Jan  1 00:00 a", std::nullopt},
+        {"?rw-r--r--    2 ana ana 1 Jan  1 00:00 a", std::nullopt},
+        {"-rw-r-zr--    2 ana ana 1 Jan  1 00:00 a", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.longName);
+        EXPECT_EQ(linksOfLongName(c.longName), c.links);
+    }
+}
+
 }

@@ -11,8 +11,8 @@
 # it), which an exclusive OPEN is refused unless the path also holds "exclusive-ignored", as any
 # OPEN of a path holding "own-name-refused" is (its temporary name is taken); a temporary file
 # beside a path holding "no-temporary" cannot be made; the disk of a folder holding "no-room" is
-# full (statvfs@openssh.com); each OPEN, WRITE, CLOSE, RENAME (either kind) and REMOVE is logged to the file "requests"
-# in that folder as its type and path.
+# full (statvfs@openssh.com); each OPEN, WRITE, CLOSE (of a file), RENAME (either kind) and
+# REMOVE is logged to the file "requests" in that folder as its type and path.
 import os, select, struct, sys, time
 
 mode = sys.argv[1]
@@ -146,6 +146,8 @@ for payload in frames():
             handle = b'F%d' % len(opened)
             opened[handle] = path
             reply = bytes([102]) + struct.pack('>I', rid) + string(handle)
+    elif kind == 4 and mode == 'hostile' and strings(body, 1)[0] not in opened:  # CLOSE of a folder's handle
+        reply = status(rid, 0)
     elif kind in (4, 6) and mode == 'hostile':  # CLOSE, WRITE
         path = opened.get(strings(body, 1)[0], b'?')
         log(b'CLOSE' if kind == 4 else b'WRITE', path)

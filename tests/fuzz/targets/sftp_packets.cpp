@@ -1,8 +1,8 @@
 // What an SFTP server sends, through the whole client: the ssh child (here a shell that prints
 // the input and ends), the I/O thread that cuts frames, the handshake and its extensions, and
-// the replies of a session that connects, finds its home, lists a folder, asks about a file
-// and reads it. Requests are numbered from 1 in that order, so a reply that fits one is the
-// next frame of the input.
+// the replies of a session that connects, finds its home, lists a folder, asks about a file,
+// reads it and saves it. Requests are numbered from 1 in that order, so a reply that fits one
+// is the next frame of the input.
 #include "fuzz/FuzzTarget.h"
 
 #include <QTemporaryFile>
@@ -33,6 +33,11 @@ ZUDEZAR_FUZZ_TARGET(sftp_packets)
             (void)client.list(QStringLiteral("/srv"));
             (void)client.stat(QStringLiteral("/srv/a.txt"));
             (void)client.read(QStringLiteral("/srv/a.txt"));
+            // A save that must know of other names reads the folder's long names.
+            const QByteArray text("new");
+            RemoteFileSystem::Source source = RemoteFileSystem::sourceOf(text);
+            source.wholeOrNothing = true;
+            (void)client.upload(QStringLiteral("/srv/a.txt"), source);
         } catch (const RemoteError &) {
         }
         client.close();
