@@ -448,18 +448,21 @@ void RemoteManager::writeDocument(const std::shared_ptr<SaveJob> &save, const Cl
         });
 }
 
-bool RemoteManager::askInPlace(const RemoteSite &site, const QString &name, const QString &why)
+bool RemoteManager::askInPlace(const RemoteSite &site, const QString &name, const QString &why, bool upload)
 {
     if (inPlaceSites_.contains(site.id))
         return true; // asked once for the site already
+    const QString message =
+        upload ? L("Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad "
+                   "de camino, el archivo queda incompleto en el servidor (el archivo local no cambia). ¿Escribir "
+                   "directamente en %1 cuando haga falta?")
+               : L("Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad "
+                   "de camino, el archivo queda incompleto en el servidor (el texto sigue en el editor). ¿Escribir "
+                   "directamente en %1 cuando haga falta?");
     const int answer = Alerts::choose(
-        L("No se pudo guardar %1 a través de un archivo temporal").arg(name),
-        why + QStringLiteral("\n\n")
-            + L("Se puede escribir directamente sobre el archivo del servidor, pero si la conexión se corta a mitad "
-                "de camino, el archivo queda incompleto en el servidor (el texto sigue en el editor). ¿Escribir "
-                "directamente en %1 cuando haga falta?")
-                  .arg(site.name),
-        {L("Escribir directamente"), L("Cancelar")});
+        (upload ? L("No se pudo subir %1 a través de un archivo temporal") : L("No se pudo guardar %1 a través de un archivo temporal"))
+            .arg(name),
+        why + QStringLiteral("\n\n") + message.arg(site.name), {L("Escribir directamente"), L("Cancelar")});
     if (answer != 0)
         return false;
     inPlaceSites_.insert(site.id);

@@ -25,6 +25,7 @@ class RemoteSiteStore;
 class WorkerPool;
 namespace TransferJobs {
 class Progress;
+class InPlace;
 }
 class Workspace;
 
@@ -168,7 +169,8 @@ private:
     void saveStopped(const std::shared_ptr<SaveJob> &save);
     // Asks whether files of the site that cannot go through a temporary file (`why`; `name` is
     // the one at hand) may be written in place from now on; remembered for the run, asked once.
-    bool askInPlace(const RemoteSite &site, const QString &name, const QString &why);
+    // `upload`: the bytes come from a local file (a transfer), not from an editor's text.
+    bool askInPlace(const RemoteSite &site, const QString &name, const QString &why, bool upload = false);
     // After a save, the server's bytes are compared with the local copy once the second of their
     // stamp is over, so the next save can trust the stamp without reading the file.
     void confirmStampLater(const RemoteRef &ref, const EditorDocument::RemoteStamp &stamp);
@@ -179,6 +181,12 @@ private:
     void runTransfer(const std::shared_ptr<Transfer> &transfer, const RemoteSite &site, TransferWork work,
                      std::function<void(const UploadSerializer::Outcome &)> ended);
     static void endTransfer(Transfer &transfer, const UploadSerializer::Outcome &outcome, const QString &detail);
+    // Runs the upload of a local file or folder as `transfer`. Files that only a write in place
+    // could replace are written so only once the user allowed it for the site (asked when a
+    // first try found them; then tried again, those alone); `inPlace` is that second try's.
+    void runUpload(const std::shared_ptr<Transfer> &transfer, const RemoteSite &site, const QString &localPath,
+                   const QString &remoteFolder, bool folder, std::function<void()> completion,
+                   std::shared_ptr<TransferJobs::InPlace> inPlace = {});
     // Ends a client whose call does not return; the site gets a new, unconnected client.
     void abandon(const RemoteSite &site, const Client &stuck);
 

@@ -114,37 +114,74 @@ void RemoteManager::upload(const QStringList &localPaths, const RemoteSite &site
 {
     for (const QString &path : localPaths) {
         const QFileInfo info(path);
-        const bool folder = info.isDir();
-        const QString name = info.fileName();
-        const QString remote = RemotePath::join(remoteFolder, name);
-        auto transfer = addTransfer(name, true, site, 0);
-        auto ended = [transfer, remoteFolder, completion](const UploadSerializer::Outcome &outcome) {
-            const bool wasRunning = transfer->state() == Transfer::State::running;
-            endTransfer(*transfer, outcome, remoteFolder);
-            if (wasRunning && transfer->state() == Transfer::State::done && completion)
-                completion();
-        };
-        if (folder) {
-            runTransfer(transfer, site,
-                        [path, remote](RemoteFileSystem &client, TransferJobs::Progress &progress, std::stop_token stop) {
-                            TransferJobs::uploadFolder(client, path, remote, progress, stop);
-                        },
-                        ended);
-            continue;
-        }
-        // One write at a time per remote file, like document saves.
-        uploads_.submit(
-            {site.id, remote},
-            [this, transfer, site, path, remote](UploadSerializer::Finish finish) {
-                runTransfer(transfer, site,
-                            [path, remote](RemoteFileSystem &client, TransferJobs::Progress &progress,
-                                           std::stop_token stop) {
-                                TransferJobs::uploadFile(client, path, remote, progress, stop);
-                            },
-                            std::move(finish));
-            },
-            ended);
+        runUpload(addTransfer(info.fileName(), true, site, 0), site, path, remoteFolder, info.isDir(), completion);
     }
+}
+
+void RemoteManager::runUpload(const std::shared_ptr<Transfer> &transfer, const RemoteSite &site,
+                              const QString &localPath, const QString &remoteFolder, bool folder,
+                              std::function<void()> completion, std::shared_ptr<TransferJobs::InPlace> inPlace)
+{
+    if (!inPlace) {
+        inPlace = std::make_shared<TransferJobs::InPlace>();
+        inPlace->allowed = inPlaceSites_.contains(site.id);
+    }
+    const QString remote = RemotePath::join(remoteFolder, transfer->name);
+    // What the try left as it was for want of a write in place.
+    struct LeftOut {
+        QStringList files;
+        QString reason;
+        QStringList others;
+    };
+    auto leftOut = std::make_shared<std::optional<LeftOut>>();
+    TransferWork work = [localPath, remote, folder, inPlace, leftOut](RemoteFileSystem &client,
+                                                                       TransferJobs::Progress &progress,
+                                                                       std::stop_token stop) {
+        try {
+            if (folder)
+                TransferJobs::uploadFolder(client, localPath, remote, progress, stop, inPlace);
+            else
+                TransferJobs::uploadFile(client, localPath, remote, progress, stop, inPlace);
+        } catch (const TransferJobs::InPlaceLeftOut &e) {
+            *leftOut = LeftOut{e.files, e.reason, e.others};
+            throw;
+        } catch (const RemoteInPlaceNeeded &e) {
+            if (!folder)
+                *leftOut = LeftOut{{}, e.message(), {}};
+            throw;
+        }
+    };
+    auto ended = [=, this](const UploadSerializer::Outcome &outcome) {
+        if (const QStringList written = inPlace->written(); !written.isEmpty())
+            workspace_.log(L("Subido a %1 directamente, sin archivo temporal:").arg(site.name) + QLatin1Char(' ')
+                           + written.join(QLatin1Char(' ')));
+        // Asked once for the site; then the files left as they were go again, alone.
+        if (outcome.error && *leftOut && !inPlace->allowed && transfer->state() == Transfer::State::running
+            && !transfer->stopToken().stop_requested()
+            && askInPlace(site, folder && !(*leftOut)->files.isEmpty() ? (*leftOut)->files.front() : transfer->name,
+                          (*leftOut)->reason, true)) {
+            auto again = std::make_shared<TransferJobs::InPlace>();
+            again->allowed = true;
+            if (folder) {
+                again->only = QSet<QString>((*leftOut)->files.begin(), (*leftOut)->files.end());
+                again->earlier = (*leftOut)->others;
+            }
+            return runUpload(transfer, site, localPath, remoteFolder, folder, completion, again);
+        }
+        const bool wasRunning = transfer->state() == Transfer::State::running;
+        endTransfer(*transfer, outcome, remoteFolder);
+        if (wasRunning && transfer->state() == Transfer::State::done && completion)
+            completion();
+    };
+    if (folder)
+        return runTransfer(transfer, site, std::move(work), std::move(ended));
+    // One write at a time per remote file, like document saves.
+    uploads_.submit(
+        {site.id, remote},
+        [this, transfer, site, work = std::move(work)](UploadSerializer::Finish finish) {
+            runTransfer(transfer, site, work, std::move(finish));
+        },
+        std::move(ended));
 }
 
 void RemoteManager::download(const std::vector<RemoteFileInfo> &entries, const RemoteSite &site,

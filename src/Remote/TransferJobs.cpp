@@ -13,6 +13,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include <cerrno>
@@ -121,6 +122,18 @@ QString unsafeNameMessage(const QString &name)
 QString notRegularMessage()
 {
     return L("No es un archivo común: es una tubería, un dispositivo o un socket.");
+}
+
+void InPlace::wrote(const QString &name, const QString &why)
+{
+    std::lock_guard lock(lock_);
+    written_ << QStringLiteral("«%1»: %2").arg(name, why);
+}
+
+QStringList InPlace::written() const
+{
+    std::lock_guard lock(lock_);
+    return written_;
 }
 
 namespace {
@@ -268,9 +281,11 @@ private:
     std::exception_ptr failure_;
 };
 
-// Sends the regular file open as `fd`.
-quint64 sendFile(RemoteFileSystem &client, const Fd &fd, const QString &remotePath, FileCount &count,
-                 std::stop_token stop, bool intoNewFolder = false)
+// Sends the regular file open as `fd` (`shown` in what is said of it); over the server's file in
+// place only where `inPlace` allows it.
+quint64 sendFile(RemoteFileSystem &client, const Fd &fd, const QString &remotePath, const QString &shown,
+                 FileCount &count, std::stop_token stop, const std::shared_ptr<InPlace> &inPlace,
+                 bool intoNewFolder = false)
 {
     const auto readInto = [&](char *into, qsizetype max) {
         ssize_t got;
@@ -290,7 +305,20 @@ quint64 sendFile(RemoteFileSystem &client, const Fd &fd, const QString &remotePa
     source.readInto = readInto;
     source.rewind = [&] { return ::lseek(fd.get(), 0, SEEK_SET) == 0; };
     source.intoNewFolder = intoNewFolder;
-    const quint64 sent = client.upload(remotePath, source, count.callback(), stop);
+    // Told first, so a write in place is never silent.
+    source.wholeOrNothing = true;
+    quint64 sent;
+    try {
+        sent = client.upload(remotePath, source, count.callback(), stop);
+    } catch (const RemoteInPlaceNeeded &e) {
+        if (!inPlace || !inPlace->allowed)
+            throw;
+        source.wholeOrNothing = false;
+        if (!source.rewind())
+            failWithErrno(errno);
+        sent = client.upload(remotePath, source, count.callback(), stop);
+        inPlace->wrote(shown, e.message());
+    }
     count.finish(sent);
     return sent;
 }
@@ -441,6 +469,14 @@ public:
         if (folder)
             folders_ << relative + QLatin1Char('/');
     }
+    // A file only a write in place could have replaced.
+    void addInPlace(size_t order, const QString &relative, const QString &why)
+    {
+        add(order, relative, why + QLatin1Char(' ') + L("No se escribió encima directamente: un corte lo dejaría incompleto."),
+            false);
+        std::lock_guard lock(lock_);
+        inPlace_.emplace_back(order, relative, why);
+    }
     bool below(const QString &relative) const
     {
         std::lock_guard lock(lock_);
@@ -449,26 +485,40 @@ public:
                 return true;
         return false;
     }
-    void report()
+    // Throws when anything was left out (`earlier`: lines of a first try, named first).
+    void report(const QStringList &earlier = {})
     {
         std::lock_guard lock(lock_);
-        if (lines_.empty())
+        if (lines_.empty() && earlier.isEmpty())
             return;
         std::sort(lines_.begin(), lines_.end());
-        constexpr size_t shown = 10;
-        QStringList named;
-        for (size_t i = 0; i < lines_.size() && i < shown; ++i)
-            named << lines_[i].second;
+        std::sort(inPlace_.begin(), inPlace_.end());
+        QStringList all = earlier;
+        QStringList others = earlier;
+        for (const auto &[order, line] : lines_) {
+            all << line;
+            const bool inPlace = std::any_of(inPlace_.begin(), inPlace_.end(),
+                                             [&, order = order](const auto &file) { return std::get<0>(file) == order; });
+            if (!inPlace)
+                others << line;
+        }
+        constexpr qsizetype shown = 10;
         QString text = L("Algunos elementos no se transfirieron; el resto sí:") + QLatin1Char(' ')
-                       + named.join(QLatin1Char(' '));
-        if (lines_.size() > shown)
-            text += QLatin1Char(' ') + L("(y %1 más)").arg(lines_.size() - shown);
-        throw RemoteError(text);
+                       + all.mid(0, shown).join(QLatin1Char(' '));
+        if (all.size() > shown)
+            text += QLatin1Char(' ') + L("(y %1 más)").arg(all.size() - shown);
+        if (inPlace_.empty())
+            throw RemoteError(text);
+        QStringList files;
+        for (const auto &file : inPlace_)
+            files << std::get<1>(file);
+        throw InPlaceLeftOut(text, files, std::get<2>(inPlace_.front()), others);
     }
 
 private:
     mutable std::mutex lock_;
     std::vector<std::pair<size_t, QString>> lines_;
+    std::vector<std::tuple<size_t, QString, QString>> inPlace_; // order, relative path, why
     QStringList folders_;
 };
 
@@ -529,7 +579,7 @@ QString nameTooLong()
 // ---- Jobs.
 
 void uploadFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath, Progress &progress,
-                std::stop_token stop)
+                std::stop_token stop, const std::shared_ptr<InPlace> &inPlace)
 {
     const LocalFileOpen::Opened opened = LocalFileOpen::chosen(localPath);
     if (opened.kind == LocalFileOpen::Opened::failed)
@@ -543,11 +593,11 @@ void uploadFile(RemoteFileSystem &client, const QString &localPath, const QStrin
     const Fd fd(opened.fd);
     progress.setTotal(opened.size);
     FileCount count{progress};
-    sendFile(client, fd, remotePath, count, stop);
+    sendFile(client, fd, remotePath, QFileInfo(localPath).fileName(), count, stop, inPlace);
 }
 
 void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QString &remoteRoot,
-                  Progress &progress, std::stop_token stop)
+                  Progress &progress, std::stop_token stop, const std::shared_ptr<InPlace> &inPlace)
 {
     // Folders this job made (without trailing slashes): every file in them is new.
     QSet<QString> made;
@@ -570,6 +620,8 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
         failWithErrno(errno ? errno : ENOENT);
     std::vector<LocalEntry> entries;
     listLocal(localFolder, QString(), entries);
+    if (inPlace && inPlace->only)
+        std::erase_if(entries, [&](const LocalEntry &entry) { return !entry.folder && !inPlace->only->contains(entry.relative); });
     quint64 total = 0;
     for (const auto &entry : entries)
         total += entry.size;
@@ -598,8 +650,8 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
             continue;
         }
         const bool intoNewFolder = made.contains(RemotePath::parent(remote));
-        const bool started = lanes.run([&client, &progress, &skipped, &root, &rootPath, &realRoot, entry, order, remote,
-                                        intoNewFolder, token = lanes.token()] {
+        const bool started = lanes.run([&client, &progress, &skipped, &root, &rootPath, &realRoot, &inPlace, entry, order,
+                                        remote, intoNewFolder, token = lanes.token()] {
             progress.setDetail(entry.relative);
             const LocalFileOpen::Opened opened =
                 LocalFileOpen::below(root.get(), rootPath, realRoot, QFile::encodeName(entry.relative));
@@ -615,14 +667,19 @@ void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QS
             }
             const Fd fd(opened.fd);
             FileCount count{progress};
-            sendFile(client, fd, remote, count, token, intoNewFolder);
+            try {
+                sendFile(client, fd, remote, entry.relative, count, token, inPlace, intoNewFolder);
+            } catch (const RemoteInPlaceNeeded &e) {
+                // The server's file stays as it was; the rest goes on.
+                skipped.addInPlace(order, entry.relative, e.message());
+            }
         });
         if (!started)
             break;
     }
     lanes.finish();
     checkStop(stop);
-    skipped.report();
+    skipped.report(inPlace ? inPlace->earlier : QStringList());
 }
 
 void downloadFile(RemoteFileSystem &client, const RemoteFileInfo &entry, const QString &localFolder,

@@ -13,11 +13,18 @@
 // the local disk cannot hold, links that lead nowhere or (uploading) out of the folder, and
 // files that are not regular are left out and the rest goes on; the job then fails naming them.
 //
+// Uploads never write over a server's file in place (where a cut leaves it cut short) unless
+// the caller allows it (InPlace).
+//
 // Failures throw RemoteError (worded for the user); a stop throws RemoteCancelled.
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stop_token>
 
 #include "Remote/RemoteFileSystem.h"
@@ -59,13 +66,52 @@ QString unsafeNameMessage(const QString &name);
 // Why a pipe, device or socket is not transferred.
 QString notRegularMessage();
 
+// How an upload treats a file that cannot replace the server's whole (through a temporary file
+// renamed over it) and would be written over in place. Only where `allowed` is it written so,
+// and then named in written(); otherwise it stays as it was: a lone file's upload throws the
+// client's RemoteInPlaceNeeded, a folder upload leaves the file out, goes on with the rest and
+// ends with InPlaceLeftOut. `only` limits a folder upload to those files (relative paths: a
+// second try of the ones left out); `earlier` are the lines of what a first try left out for
+// other reasons, reported again with this try's. Shared by the lanes of a job.
+class InPlace
+{
+public:
+    bool allowed = false;
+    std::optional<QSet<QString>> only;
+    QStringList earlier;
+
+    // "«name»: why", for each file written in place.
+    void wrote(const QString &name, const QString &why);
+    QStringList written() const;
+
+private:
+    mutable std::mutex lock_;
+    QStringList written_;
+};
+
+// A folder upload that left out files only a write in place could replace; the message names
+// them with everything else left out.
+class InPlaceLeftOut : public RemoteInPlaceNeeded
+{
+public:
+    InPlaceLeftOut(const QString &message, QStringList files, QString reason, QStringList others)
+        : RemoteInPlaceNeeded(message), files(std::move(files)), reason(std::move(reason)), others(std::move(others))
+    {
+    }
+    // Their relative paths in listing order, why the first could not go through a temporary
+    // file, and the lines of what was left out for other reasons.
+    const QStringList files;
+    const QString reason;
+    const QStringList others;
+};
+
 // One local file into `remotePath`.
 void uploadFile(RemoteFileSystem &client, const QString &localPath, const QString &remotePath, Progress &progress,
-                std::stop_token stop);
+                std::stop_token stop, const std::shared_ptr<InPlace> &inPlace = {});
 // A local folder into `remoteRoot` (made first; an existing folder is fine), with everything
 // below it, hidden entries included.
 void uploadFolder(RemoteFileSystem &client, const QString &localFolder, const QString &remoteRoot,
-                  Progress &progress, std::stop_token stop);
+                  Progress &progress, std::stop_token stop, const std::shared_ptr<InPlace> &inPlace = {});
 // A remote file into the existing local folder, under its own name.
 void downloadFile(RemoteFileSystem &client, const RemoteFileInfo &entry, const QString &localFolder,
                   Progress &progress, std::stop_token stop);

@@ -315,17 +315,19 @@ TEST(FTPTransferTest, AFileStoredInPlaceThatFailsIsRemovedOnlyWhenItWasNew)
     }
 }
 
-TEST(FTPTransferTest, ServersRefusingTheTemporaryFileOrTheRenameGetTheFileInPlace)
+TEST(FTPTransferTest, ServersRefusingTheTemporaryFileOrTheRenameGetTheFileInPlaceOnlyWhereAllowed)
 {
     struct Case {
         Server server;
         const char *name;
-        // STOR commands of the first and of the second upload into one folder.
-        int firstStores, laterStores;
+        // STOR commands of the upload allowed in place, and of a later plain write into the
+        // same folder.
+        int allowedStores, laterStores;
     };
-    // Refused writes of names with a leading dot cost a refused STOR each time; a refused rename
-    // sends the file again, once per folder.
-    for (const Case &c : {Case{Server::noDotFiles, "nodot", 2, 2}, Case{Server::noRename, "norename", 2, 1}}) {
+    // A refused write of a name with a leading dot costs a refused STOR each time (the upload
+    // allowed in place tries again before it writes in place); a refused rename is remembered
+    // for the folder.
+    for (const Case &c : {Case{Server::noDotFiles, "nodot", 3, 2}, Case{Server::noRename, "norename", 1, 1}}) {
         SCOPED_TRACE(c.name);
         const QString scratch = FTPTesting::scratchFolder();
         putLocal(scratch + "/a.txt", "old");
@@ -338,11 +340,24 @@ TEST(FTPTransferTest, ServersRefusingTheTemporaryFileOrTheRenameGetTheFileInPlac
         }
         auto ftp = client(c.server);
         TransferJobs::Progress progress([](quint64, quint64, const QString &) {});
+        const auto upload = [&](const std::shared_ptr<TransferJobs::InPlace> &inPlace) {
+            offMain([&] { TransferJobs::uploadFile(*ftp, local.filePath("a.txt"), scratch + "/a.txt", progress, {}, inPlace); });
+        };
+        // Never in place unasked: the file stays as it was.
+        EXPECT_THROW(upload({}), RemoteInPlaceNeeded);
+        EXPECT_EQ(served(scratch + "/a.txt"), "old");
+        EXPECT_EQ(servedNames(scratch), QStringList({"a.txt"}));
+
+        auto allowed = std::make_shared<TransferJobs::InPlace>();
+        allowed->allowed = true;
         FTPTesting::CommandLog first;
-        offMain([&] { TransferJobs::uploadFile(*ftp, local.filePath("a.txt"), scratch + "/a.txt", progress, {}); });
+        upload(allowed);
         EXPECT_TRUE(served(scratch + "/a.txt") == bytes);
         EXPECT_EQ(servedNames(scratch), QStringList({"a.txt"}));
-        EXPECT_EQ(first.commands(c.name, {"STOR"}).size(), c.firstStores);
+        EXPECT_EQ(first.commands(c.name, {"STOR"}).size(), c.allowedStores);
+        ASSERT_EQ(allowed->written().size(), 1);
+        EXPECT_TRUE(allowed->written().front().startsWith("«a.txt»: El servidor no deja"))
+            << allowed->written().front().toStdString();
 
         FTPTesting::CommandLog later;
         offMain([&] { ftp->write("newer", scratch + "/a.txt"); });
@@ -350,6 +365,60 @@ TEST(FTPTransferTest, ServersRefusingTheTemporaryFileOrTheRenameGetTheFileInPlac
         EXPECT_EQ(servedNames(scratch), QStringList({"a.txt"}));
         EXPECT_EQ(later.commands(c.name, {"STOR"}).size(), c.laterStores);
     }
+}
+
+TEST(FTPTransferTest, AFolderUploadLeavesFilesOnlyAWriteInPlaceCouldReplaceAndGoesOn)
+{
+    // The server refuses every rename: files that replace one are left as they were and named,
+    // new files go; a second try allowed in place takes only those left out and still names
+    // what was left out for other reasons.
+    const QString scratch = FTPTesting::scratchFolder();
+    ASSERT_TRUE(QDir().mkpath(FTPTesting::servedRoot() + scratch + "/site"));
+    putLocal(scratch + "/site/a.txt", "old a");
+    putLocal(scratch + "/site/b.txt", "old b");
+    QTemporaryDir local;
+    ASSERT_TRUE(QDir().mkpath(local.filePath("site")));
+    for (const char *name : {"a.txt", "b.txt", "c.txt"}) {
+        QFile file(local.filePath(QStringLiteral("site/") + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("new ") + name);
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(local.filePath("site/pipe")).constData(), 0600), 0);
+    auto ftp = client(Server::noRename);
+    TransferJobs::Progress progress([](quint64, quint64, const QString &) {});
+    QStringList files, others;
+    QString message = "no error";
+    try {
+        offMain([&] { TransferJobs::uploadFolder(*ftp, local.filePath("site"), scratch + "/site", progress, {}); });
+    } catch (const TransferJobs::InPlaceLeftOut &e) {
+        message = e.message();
+        files = e.files;
+        others = e.others;
+        EXPECT_TRUE(e.reason.startsWith("El servidor no deja renombrar un archivo temporal sobre el archivo."));
+    }
+    EXPECT_TRUE(message.startsWith("Algunos elementos no se transfirieron; el resto sí: «a.txt»: El servidor no deja "
+                                   "renombrar"))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains("No se escribió encima directamente: un corte lo dejaría incompleto. «b.txt»: "));
+    EXPECT_EQ(files, QStringList({"a.txt", "b.txt"}));
+    ASSERT_EQ(others.size(), 1);
+    EXPECT_TRUE(others.front().startsWith("«pipe»: No es un archivo común"));
+    EXPECT_EQ(served(scratch + "/site/a.txt"), "old a");
+    EXPECT_EQ(served(scratch + "/site/b.txt"), "old b");
+    EXPECT_EQ(served(scratch + "/site/c.txt"), "new c.txt");
+
+    auto again = std::make_shared<TransferJobs::InPlace>();
+    again->allowed = true;
+    again->only = QSet<QString>(files.begin(), files.end());
+    again->earlier = others;
+    FTPTesting::CommandLog log;
+    EXPECT_EQ(errorOf([&] { TransferJobs::uploadFolder(*ftp, local.filePath("site"), scratch + "/site", progress, {}, again); }),
+              "Algunos elementos no se transfirieron; el resto sí: " + others.front());
+    EXPECT_EQ(served(scratch + "/site/a.txt"), "new a.txt");
+    EXPECT_EQ(served(scratch + "/site/b.txt"), "new b.txt");
+    EXPECT_EQ(log.commands("norename", {"STOR"}).size(), 2);
+    EXPECT_EQ(again->written().size(), 2);
+    EXPECT_EQ(servedNames(scratch + "/site"), QStringList({"a.txt", "b.txt", "c.txt"}));
 }
 
 // Where a file cannot go through a temporary one without harm (no mode for the temporary
@@ -536,7 +605,8 @@ TEST(FTPTransferTest, AFolderUploadStoresFilesDirectlyOnlyInFoldersItMade)
 {
     // Files in folders the job made replace nothing: stored under their own names, without a
     // STAT or a rename. A second upload of the folder finds the files, replaces them through
-    // temporary names and keeps the mode one of them was given in between.
+    // temporary names (each made sure to keep the file's owner: a STAT of the file and one of
+    // its temporary name) and keeps the mode one of them was given in between.
     const QString scratch = FTPTesting::scratchFolder();
     QTemporaryDir local;
     ASSERT_TRUE(QDir().mkpath(local.filePath("site/sub")));
@@ -558,7 +628,7 @@ TEST(FTPTransferTest, AFolderUploadStoresFilesDirectlyOnlyInFoldersItMade)
     ASSERT_TRUE(QFile::setPermissions(stored, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     FTPTesting::CommandLog second;
     offMain([&] { TransferJobs::uploadFolder(*ftp, local.filePath("site"), scratch + "/site", progress, {}); });
-    EXPECT_EQ(second.commands("plain", {"STAT"}).size(), 2);
+    EXPECT_EQ(second.commands("plain", {"STAT"}).size(), 4);
     EXPECT_EQ(second.commands("plain", {"RNTO"}).size(), 2);
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(stored).constData(), &st), 0);

@@ -16,6 +16,7 @@
 #include "Platform/FileOperations.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
+#include "Workspace/Alerts.h"
 #include "Workspace/WorkspaceFixture.h"
 #include "support/MemoryFileSystem.h"
 
@@ -36,6 +37,9 @@ public:
     {
         if (holdPath == path)
             holdUntilStopped(progress, stop);
+        // A server that cannot replace these files through a temporary file.
+        if (source.wholeOrNothing && inPlaceOnly.contains(path))
+            throw RemoteInPlaceNeeded("El servidor no deja renombrar un archivo temporal sobre el archivo. (" + path + ')');
         return MemoryFileSystem::upload(path, source, progress, stop);
     }
     quint64 download(const QString &path, const Sink &sink, const RemoteProgress &progress,
@@ -61,6 +65,7 @@ public:
     }
 
     QString holdPath;
+    QSet<QString> inPlaceOnly;
     // Its download is refused; with `statCut` asking about it finds the connection gone.
     QString refusedPath;
     bool statCut = false;
@@ -97,7 +102,15 @@ protected:
         memory->addFolder("/srv");
         QDir(dir.path()).mkpath("local");
         QDir(dir.path()).mkpath("down");
+        Alerts::setResponder([this](const Alerts::Request &request) {
+            asked.push_back(request);
+            const int button = answers.empty() ? 0 : answers.front();
+            if (!answers.empty())
+                answers.erase(answers.begin());
+            return Alerts::Response{button, {}};
+        });
     }
+    ~TransferQueueTest() override { Alerts::setResponder(nullptr); }
 
     QString local(const QString &relative) const { return dir.filePath("local/" + relative); }
     QString down(const QString &relative) const { return dir.filePath("down/" + relative); }
@@ -151,6 +164,16 @@ protected:
         return entry.value_or(RemoteFileInfo{});
     }
 
+    QStringList logTexts() const
+    {
+        QStringList lines;
+        for (const auto &line : ws->output())
+            lines << line.text;
+        return lines;
+    }
+
+    std::vector<Alerts::Request> asked;
+    std::vector<int> answers;
     RemoteSiteStore sites;
     RemoteManager manager;
     std::shared_ptr<MemoryFileSystem> memory;
@@ -244,6 +267,62 @@ TEST_F(TransferQueueTest, FolderUploads)
     auto pipe = uploadOne(local("pipe"));
     EXPECT_EQ(pipe->failure(), "No es un archivo común: es una tubería, un dispositivo o un socket.");
     EXPECT_EQ(serverBytes("/srv/pipe"), QByteArray("<missing>"));
+}
+
+TEST_F(TransferQueueTest, UploadsWriteInPlaceOnlyOnceTheUserAllowedItForTheSite)
+{
+    // Files the server cannot replace through a temporary file: a folder's are left as they were
+    // while the rest goes, and the question comes once the upload knows of them; allowed, those
+    // go again, alone, and from then on the site is not asked again. Each write in place is said.
+    writeLocal(local("site/a.txt"), "new a");
+    writeLocal(local("site/b.txt"), "new b");
+    writeLocal(local("site/c.txt"), "new c");
+    writeLocal(local("lone.txt"), "new lone");
+    memory->addFolder("/srv/site");
+    for (const char *path : {"/srv/site/a.txt", "/srv/site/b.txt", "/srv/lone.txt"})
+        memory->addFile(path, "old");
+    client->inPlaceOnly = {"/srv/site/a.txt", "/srv/site/b.txt", "/srv/lone.txt"};
+
+    answers = {1}; // Cancelar
+    auto refused = uploadOne(local("site"));
+    EXPECT_EQ(refused->state(), Transfer::State::failed);
+    EXPECT_TRUE(refused->failure().startsWith("Algunos elementos no se transfirieron; el resto sí: «a.txt»: El servidor "
+                                              "no deja renombrar"))
+        << refused->failure().toStdString();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("No se pudo subir a.txt a través de un archivo temporal"));
+    EXPECT_TRUE(asked[0].message.contains("el archivo queda incompleto en el servidor (el archivo local no cambia)"));
+    EXPECT_EQ(asked[0].buttons, (QStringList{"Escribir directamente", "Cancelar"}));
+    EXPECT_EQ(serverBytes("/srv/site/a.txt"), QByteArray("old"));
+    EXPECT_EQ(serverBytes("/srv/site/b.txt"), QByteArray("old"));
+    EXPECT_EQ(serverBytes("/srv/site/c.txt"), QByteArray("new c"));
+
+    asked.clear();
+    answers = {1};
+    auto lone = uploadOne(local("lone.txt"));
+    EXPECT_EQ(lone->state(), Transfer::State::failed);
+    EXPECT_EQ(lone->failure(), "El servidor no deja renombrar un archivo temporal sobre el archivo. (/srv/lone.txt)");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("No se pudo subir lone.txt a través de un archivo temporal"));
+    EXPECT_EQ(serverBytes("/srv/lone.txt"), QByteArray("old"));
+    EXPECT_TRUE(logTexts().filter("directamente").isEmpty());
+
+    asked.clear();
+    answers = {0}; // Escribir directamente
+    auto allowed = uploadOne(local("site"));
+    EXPECT_EQ(allowed->state(), Transfer::State::done) << allowed->failure().toStdString();
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(serverBytes("/srv/site/a.txt"), QByteArray("new a"));
+    EXPECT_EQ(serverBytes("/srv/site/b.txt"), QByteArray("new b"));
+    EXPECT_EQ(logTexts().filter("Subido a web directamente, sin archivo temporal: «a.txt»: ").size(), 1)
+        << logTexts().join("|").toStdString();
+
+    asked.clear();
+    auto later = uploadOne(local("lone.txt"));
+    EXPECT_EQ(later->state(), Transfer::State::done) << later->failure().toStdString();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(serverBytes("/srv/lone.txt"), QByteArray("new lone"));
+    EXPECT_EQ(logTexts().filter("Subido a web directamente, sin archivo temporal: «lone.txt»: ").size(), 1);
 }
 
 TEST_F(TransferQueueTest, CancellingStopsAStalledFileAndTheFolderAroundIt)
