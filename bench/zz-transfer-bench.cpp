@@ -1,6 +1,7 @@
 // The transfer queue beside OpenSSH's sftp and curl, each against the same local server: a
 // 200 MB file and a folder of 5,000 files of 4 KB, up and down, over SFTP (sshd started here
-// with the tests' code) and FTP (pyftpdlib), and over FTP the 200 MB file once more onto a copy
+// with the tests' code) and FTP (pyftpdlib), over SFTP the folder once more onto a copy already
+// on the server (sftp_replace_5000x4k), and over FTP the 200 MB file once more onto a copy
 // already on the server (ftp_replace_200mb: both through a temporary name and a rename). Ours
 // goes through the connection manager's transfers, connecting each time as the peers do; the
 // best of a few runs of each, taken in turns. The FTP peer is libcurl run as the curl program
@@ -365,6 +366,18 @@ int main(int argc, char **argv)
             },
             [&] { sftpBatch("get " + l + "/big.bin " + down.toUtf8() + "/big.bin\n"); });
     compare("sftp_up_5000x4k", runs, reset,
+            [&] { transfer(manager, [&] { manager.upload({local + QStringLiteral("/small")}, sftpSite, up); }); },
+            [&] { sftpBatch("put -r " + l + "/small " + up.toUtf8() + "/small\n"); });
+    // The same folder once more onto a copy already on the server: each file replaces one, which
+    // ours first asks about (its names from the folder's long names, read once for many files)
+    // and sends through a temporary name; OpenSSH's put writes over each in place.
+    auto resetReplacingFolder = [&] {
+        reset();
+        QDir().mkpath(up + QStringLiteral("/small"));
+        for (const QString &name : QDir(local + QStringLiteral("/small")).entryList(QDir::Files))
+            QFile::copy(local + QStringLiteral("/small/") + name, up + QStringLiteral("/small/") + name);
+    };
+    compare("sftp_replace_5000x4k", runs, resetReplacingFolder,
             [&] { transfer(manager, [&] { manager.upload({local + QStringLiteral("/small")}, sftpSite, up); }); },
             [&] { sftpBatch("put -r " + l + "/small " + up.toUtf8() + "/small\n"); });
     compare("sftp_down_5000x4k", runs, reset,

@@ -56,6 +56,7 @@ void SFTPClient::connect()
         // What a file was like on another connection may have changed since.
         QMutexLocker lock(&linksLock_);
         singleLinks_.clear();
+        foldersRead_.clear();
     }
     session_.open(
         spec, [host, port](const QString &errors, int status) { return SSHCommand::friendly(errors, host, port, status); },

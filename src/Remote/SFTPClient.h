@@ -105,9 +105,10 @@ private:
                                         const RemoteProgress &progress, std::stop_token stop);
     void removeQuietly(const QString &path);
     // How many names (hard links) the file at `path` has, read from its folder's long names up
-    // to its own entry; none when the server does not say. One name is remembered for a while
-    // (linkMemoryMs) for the file and every entry read on the way, so saving again, or the files
-    // of a folder one after another, cost no new reading.
+    // to its own entry (the whole folder when it was read a short while ago for another file);
+    // none when the server does not say. One name is remembered for a while (linkMemoryMs) for
+    // the file and every entry read on the way, so saving again, or the files of a folder one
+    // after another, cost little new reading.
     std::optional<quint32> linkCount(const QString &path, std::stop_token stop);
     // Whether the server says the disk holding `path`'s folder has (next to) no room left; false
     // when it cannot tell.
@@ -129,6 +130,7 @@ private:
     // Files seen with one name, and when (steady milliseconds).
     QMutex linksLock_;
     QHash<QString, qint64> singleLinks_;
+    QHash<QString, qint64> foldersRead_;
     QMutex passwordLock_;
     std::optional<QString> password_;
     SSH ssh_;

@@ -440,14 +440,19 @@ std::optional<quint32> SFTPClient::linkCount(const QString &path, std::stop_toke
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
             .count();
     };
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+    // A folder read a short while ago for another of its files is read whole this time: its
+    // files are going one after another (a folder upload), and one reading then answers for all.
+    bool whole;
     {
         QMutexLocker lock(&linksLock_);
         const auto seen = singleLinks_.constFind(path);
         if (seen != singleLinks_.constEnd() && now() - *seen < linkMemoryMs)
             return 1;
+        const auto read = foldersRead_.constFind(folder);
+        whole = read != foldersRead_.constEnd() && now() - *read < linkMemoryMs;
     }
-    const qsizetype slash = path.lastIndexOf(u'/');
-    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
     const QByteArray name = RemotePath::toBytes(path.mid(slash + 1));
     QByteArray handle;
     try {
@@ -505,8 +510,10 @@ std::optional<quint32> SFTPClient::linkCount(const QString &path, std::stop_toke
                         single << RemotePath::join(folder, RemotePath::fromBytes(entry));
                     if (entry == name) {
                         found = links;
-                        ended = true;
-                        break;
+                        if (!whole) {
+                            ended = true;
+                            break;
+                        }
                     }
                 }
             } catch (const RemoteError &) {
@@ -519,9 +526,12 @@ std::optional<quint32> SFTPClient::linkCount(const QString &path, std::stop_toke
         throw RemoteCancelled();
     {
         QMutexLocker lock(&linksLock_);
-        if (singleLinks_.size() + single.size() > linkMemoryEntries)
+        if (singleLinks_.size() + single.size() > linkMemoryEntries) {
             singleLinks_.clear();
+            foldersRead_.clear();
+        }
         const qint64 at = now();
+        foldersRead_.insert(folder, at);
         for (const QString &one : std::as_const(single))
             singleLinks_.insert(one, at);
         // Named otherwise in the folder's listing ("a//b"): the path asked for is remembered too.
