@@ -1,6 +1,7 @@
 // The connection manager over the real SFTP client and OpenSSH: a remote document opened,
-// edited and saved back, a change on the server caught before it is overwritten, and folder
-// transfers that meet links out of the folder, pipes, and a read that blocks.
+// edited and saved back, a change on the server caught before it is overwritten, a file with
+// other names never split, and folder transfers that meet links out of the folder, pipes, and a
+// read that blocks.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -100,6 +101,49 @@ TEST_F(RemoteManagerSFTP, OpensEditsSavesAndCatchesAServerChange)
     EXPECT_TRUE(doc->isDirty());
 }
 
+}
+
+TEST_F(RemoteManagerSFTP, ASaveOfAFileWithOtherNamesAsksAndKeepsThemTogether)
+{
+    // A new file in its place would leave the other name with the old text: the save asks
+    // first; "Cancelar" keeps both names as they were, "Escribir directamente" writes the file
+    // itself, which both names show.
+    const QString path = folder.filePath("shared.php");
+    const QString other = folder.filePath("other-name.php");
+    writeFile(path, "uno\n");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    manager.openFile(site.id, path);
+    std::shared_ptr<EditorDocument> doc;
+    ASSERT_TRUE(waitUntil([&] {
+        if (!ws->documents().empty())
+            doc = ws->documents().front();
+        return doc != nullptr;
+    }));
+    std::vector<Alerts::Request> asked;
+    std::vector<int> answers = {1, 0};
+    Alerts::setResponder([&](const Alerts::Request &r) {
+        asked.push_back(r);
+        const int answer = answers.front();
+        answers.erase(answers.begin());
+        return Alerts::Response{answer, {}};
+    });
+    for (const char *text : {"dos\n", "tres\n"}) {
+        SCOPED_TRACE(text);
+        doc->setText(text, false);
+        doc->noteUnsavedChange();
+        ASSERT_TRUE(manager.upload(*doc));
+        ASSERT_TRUE(waitUntil([&] { return !doc->statusBusy(); }));
+    }
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("No se pudo guardar shared.php a través de un archivo temporal"));
+    EXPECT_TRUE(asked[0].message.startsWith("El archivo tiene otros nombres en el servidor (enlaces duros)"))
+        << asked[0].message.toStdString();
+    EXPECT_EQ(readFile(path), QByteArray("tres\n"));
+    EXPECT_EQ(readFile(other), QByteArray("tres\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 2u);
+    EXPECT_EQ(doc->status(), std::optional<QString>("Subido a prueba sin archivo temporal ✓"));
 }
 
 TEST_F(RemoteManagerSFTP, TransfersStreamFoldersBothWays)
