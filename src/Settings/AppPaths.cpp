@@ -53,7 +53,25 @@ QString remoteCache()
 
 QString buildMarkerName()
 {
-    return QStringLiteral("zudezar-build-resources");
+    return QStringLiteral("zudezar-build");
+}
+
+BuildMarker buildMarker(const QString &programFolder, uid_t user)
+{
+    BuildMarker marker;
+    const QString path = QDir(programFolder).filePath(buildMarkerName());
+    if (programFolder.isEmpty() || !QFileInfo(path).isFile())
+        return marker;
+    marker.state = BuildMarker::State::refused;
+    QFile file(path);
+    if (!OwnerCheck::fileRefusal(path, user).isEmpty() || !file.open(QIODevice::ReadOnly))
+        return marker;
+    marker.state = BuildMarker::State::read;
+    const QStringList lines = QFile::decodeName(file.read(8192)).split(QLatin1Char('\n'));
+    marker.resources = lines.value(0).trimmed();
+    marker.translations = lines.value(1).trimmed();
+    marker.module = lines.value(2).trimmed();
+    return marker;
 }
 
 ResourceFolders resourceFolders(const QString &programFolder, uid_t user)
@@ -81,13 +99,13 @@ ResourceFolders resourceFolders(const QString &programFolder, uid_t user)
         return within(chosen, chosen + QStringLiteral("/translations"));
     if (programFolder.isEmpty())
         return {};
-    const QString marker = QDir(programFolder).filePath(buildMarkerName());
-    if (QFileInfo(marker).isFile()) {
-        QFile file(marker);
-        if (!OwnerCheck::fileRefusal(marker, user).isEmpty() || !file.open(QIODevice::ReadOnly))
-            return {};
-        const QStringList lines = QFile::decodeName(file.read(8192)).split(QLatin1Char('\n'));
-        return within(lines.value(0).trimmed(), lines.value(1).trimmed());
+    switch (const BuildMarker marker = buildMarker(programFolder, user); marker.state) {
+    case BuildMarker::State::refused:
+        return {};
+    case BuildMarker::State::read:
+        return within(marker.resources, marker.translations);
+    case BuildMarker::State::absent:
+        break;
     }
     const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/zudezar"));
     return within(installed, installed + QStringLiteral("/translations"));

@@ -6,9 +6,9 @@
 // folder, found from where the program itself is (PREFIX/share/zudezar beside PREFIX/bin). A
 // program of a build tree (the editor before it is installed, the tests, the benchmarks) is told
 // where its build's resources are by a file the build writes beside it, buildMarkerName(): the
-// resources folder on its first line, the compiled translations on its second. The program
-// holds no path into the source or build tree. Every folder named so, and the marker, must pass
-// OwnerCheck; one that does not is not read.
+// resources folder on its first line, the compiled translations on its second, the preview's
+// web engine module on its third. The program holds no path into the source or build tree.
+// Every folder named so, and the marker, must pass OwnerCheck; one that does not is not read.
 #include <QString>
 
 #include <sys/types.h>
@@ -25,8 +25,20 @@ QString remoteCache();
 // support()/askpass.sh, written from the copy built into the program, only its owner may use it.
 QString askpass();
 
-// The file beside a build tree's program that names the build's resources and translations.
+// The file beside a build tree's program that names the build's resources, translations and
+// preview module.
 QString buildMarkerName();
+struct BuildMarker {
+    enum class State {
+        absent,  // no marker: an installed program
+        refused, // a marker others could have written, or one that cannot be read
+        read,
+    };
+    State state = State::absent;
+    QString resources, translations, module; // its lines, trimmed; empty when missing
+};
+// The marker beside a program in `programFolder`, trusted by `user`.
+BuildMarker buildMarker(const QString &programFolder, uid_t user);
 struct ResourceFolders {
     QString resources;    // js/ and the other files shipped beside the program; empty: none
     QString translations; // the compiled interface texts; empty: none

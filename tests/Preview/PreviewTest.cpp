@@ -38,6 +38,7 @@
 #include "Platform/ChildProcess.h"
 #include "Platform/PathBytes.h"
 #include "Platform/UserDefaults.h"
+#include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
 #include "Text/TextStorage.h"
@@ -935,21 +936,24 @@ TEST(PreviewEngineLoader, AnInstalledProgramLooksOnlyInItsInstallFolder)
         mode_t markerMode;
         QStringList expected;
     };
+    // The module is the marker's third line, after the resources and the translations.
+    const QByteArray above = "/build/resources\n/build/translations\n";
     const Case cases[] = {
         {"installed", {}, 0, {installed}},
-        {"a build's program", buildModule.toUtf8() + "\n", 0644,
+        {"a build's program", above + buildModule.toUtf8() + "\n", 0644,
          {dir.filePath("prefix/bin/libzudezar_webengine.so"), buildModule}},
-        {"a marker others could have written", buildModule.toUtf8(), 0666, {installed}},
-        {"a marker naming no absolute path", "src/libzudezar_webengine.so", 0644, {installed}},
+        {"a marker others could have written", above + buildModule.toUtf8(), 0666, {installed}},
+        {"a marker naming no absolute path", above + "src/libzudezar_webengine.so", 0644, {installed}},
+        {"a marker naming no module", above, 0644, {installed}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QString program = dir.filePath("prefix/bin");
         ASSERT_TRUE(QDir().mkpath(program));
-        const QString marker = program + "/" + PreviewEngineLoader::buildMarkerName();
+        const QString marker = program + "/" + AppPaths::buildMarkerName();
         QFile::remove(marker);
         if (!c.marker.isNull()) {
-            TestSupport::writeFile(program, PreviewEngineLoader::buildMarkerName(), c.marker);
+            TestSupport::writeFile(program, AppPaths::buildMarkerName(), c.marker);
             setMode(marker, c.markerMode);
         }
         EXPECT_EQ(PreviewEngineLoader::candidates(program), c.expected);

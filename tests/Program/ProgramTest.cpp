@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "App/DataFolderLock.h"
+#include "Settings/AppPaths.h"
 #include "support/EventLoop.h"
 #include "support/LocalSockets.h"
 #include "support/OwnXServer.h"
@@ -439,7 +440,7 @@ TEST_F(Program, InstallsIntoAPrefixRunsFromThereAndUninstallsCompletely)
         EXPECT_TRUE(QFileInfo(prefix + "/" + file).isFile()) << file;
     EXPECT_TRUE(QFileInfo(prefix + "/share/zudezar/translations/zudezar_en.qm").isFile());
     // No marker of the build goes with it: the installed program looks nowhere else.
-    EXPECT_FALSE(QFileInfo::exists(prefix + "/bin/zudezar-build-resources"));
+    EXPECT_FALSE(QFileInfo::exists(prefix + "/bin/" + AppPaths::buildMarkerName()));
     const auto [valid, validation] = run("desktop-file-validate", {prefix + "/share/applications/zudezar.desktop"});
     EXPECT_EQ(valid, 0) << validation.toStdString();
     EXPECT_FALSE(validation.contains("error")) << validation.toStdString();

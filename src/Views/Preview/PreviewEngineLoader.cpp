@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -10,6 +9,7 @@
 
 #include "Platform/Localization.h"
 #include "Platform/OwnerCheck.h"
+#include "Settings/AppPaths.h"
 
 namespace PreviewEngineLoader {
 
@@ -19,14 +19,10 @@ namespace {
 // none, it is not trusted, or it names no absolute path.
 QString buildModule(const QString &programFolder)
 {
-    const QString marker = QDir(programFolder).filePath(buildMarkerName());
-    if (!QFileInfo(marker).isFile() || !refusal(marker, ::geteuid()).isEmpty())
+    const AppPaths::BuildMarker marker = AppPaths::buildMarker(programFolder, ::geteuid());
+    if (marker.state != AppPaths::BuildMarker::State::read || !QDir::isAbsolutePath(marker.module))
         return {};
-    QFile file(marker);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QString path = QFile::decodeName(file.read(4096).trimmed());
-    return QDir::isAbsolutePath(path) ? QDir::cleanPath(path) : QString();
+    return QDir::cleanPath(marker.module);
 }
 
 }
@@ -34,11 +30,6 @@ QString buildModule(const QString &programFolder)
 QString fileName()
 {
     return QStringLiteral("libzudezar_webengine.so");
-}
-
-QString buildMarkerName()
-{
-    return QStringLiteral("zudezar-build-module");
 }
 
 QStringList candidates()

@@ -2,9 +2,9 @@
 // Finds and loads the preview's web engine module. An installed program looks for it only in
 // its own install folder, found from where the program itself is (PREFIX/lib/zudezar beside
 // PREFIX/bin, where tools/install puts it). A program of a build tree (tests, benchmarks, the
-// editor before it is installed) is told so by a file the build writes beside it,
-// buildMarkerName(), which names the build's module; it looks beside itself, then there. The
-// installed program holds no path into the build tree.
+// editor before it is installed) is told so by the build's marker beside it
+// (AppPaths::buildMarker()), which names the build's module; it looks beside itself, then
+// there. The installed program holds no path into the build tree.
 //
 // Before a module is loaded (its constructors run at once), its file and its folder must
 // belong to root or to the user and be writable by nobody else (the user's own private group
@@ -23,8 +23,6 @@ QString fileName();
 QStringList candidates();
 // The same for a program in `programFolder`.
 QStringList candidates(const QString &programFolder);
-// The file beside a build tree's program that names the build's module.
-QString buildMarkerName();
 // Why `user` must not load or trust `file`: empty when the file and its folder belong to root
 // or to `user` and nobody else may write to them.
 QString refusal(const QString &file, uid_t user);
