@@ -135,6 +135,18 @@ QString translationsDir()
     return ownResourceFolders().translations;
 }
 
+QString trustedScript(const QString &folder, const QString &file)
+{
+    if (folder.isEmpty())
+        return {};
+    QString path = folder + QStringLiteral("/js/") + file;
+    if (!QFileInfo(path).isFile())
+        path = folder + QLatin1Char('/') + file;
+    if (!QFileInfo(path).isFile() || !OwnerCheck::fileRefusal(path, ::geteuid()).isEmpty())
+        return {};
+    return path;
+}
+
 QString installAskpass(const QString &resource, const QString &destination)
 {
     QFile source(resource);

@@ -50,6 +50,10 @@ ResourceFolders resourceFolders(const QString &programFolder, uid_t user);
 QString resourcesDir();
 // The folder of the compiled translations, or empty.
 QString translationsDir();
+// The script `file` of the resources folder `folder` (resourcesDir() or a test's): the one in
+// its "js" folder, else the one at its top. Empty when there is neither, or when the one found
+// is a file others could change: the program runs it.
+QString trustedScript(const QString &folder, const QString &file);
 // Installs `resource` as `destination` when missing or different, then sets 0700.
 // Failures are ignored; answers the destination. A missing resource installs nothing.
 QString installAskpass(const QString &resource, const QString &destination);

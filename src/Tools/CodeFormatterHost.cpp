@@ -18,12 +18,10 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 #include <variant>
 
 #include "Platform/JavaScriptCoreLimits.h"
 #include "Platform/Localization.h"
-#include "Platform/OwnerCheck.h"
 #include "Settings/AppPaths.h"
 
 namespace {
@@ -83,15 +81,9 @@ struct Host {
     void loadScripts()
     {
         for (const char *name : scriptNames) {
-            const QString file = QString::fromLatin1(name) + QStringLiteral(".js");
-            QString path = folder + QStringLiteral("/js/") + file;
-            if (!QFileInfo(path).isFile())
-                path = folder + QLatin1Char('/') + file;
-            // Code it runs: only a file nobody else may change.
-            if (!OwnerCheck::fileRefusal(path, ::geteuid()).isEmpty())
-                continue;
+            const QString path = AppPaths::trustedScript(folder, QString::fromLatin1(name) + QStringLiteral(".js"));
             QFile f(path);
-            if (!f.open(QIODevice::ReadOnly))
+            if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
                 continue;
             const QByteArray bytes = f.readAll();
             QString source = QString::fromUtf8(bytes);

@@ -13,11 +13,9 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
-#include <unistd.h>
 
 #include "Editor/EditorDocument.h"
 #include "Platform/Localization.h"
-#include "Platform/OwnerCheck.h"
 #include "Settings/AppPaths.h"
 #include "Tools/JSONText.h"
 #include "Tools/LocalServer.h"
@@ -442,18 +440,9 @@ QString PreviewRenderer::phpFailedPage(const QString &error)
 const QString &PreviewRenderer::markedSource()
 {
     static const QString source = [] {
-        const QString resources = AppPaths::resourcesDir();
-        if (resources.isEmpty())
-            return QString();
-        for (const QString &candidate : {resources + QStringLiteral("/js/marked.min.js"), resources + QStringLiteral("/marked.min.js")}) {
-            // It runs in the preview: only a file nobody else may change.
-            if (!OwnerCheck::fileRefusal(candidate, ::geteuid()).isEmpty())
-                continue;
-            QFile file(candidate);
-            if (file.open(QIODevice::ReadOnly))
-                return QString::fromUtf8(file.readAll());
-        }
-        return QString();
+        const QString path = AppPaths::trustedScript(AppPaths::resourcesDir(), QStringLiteral("marked.min.js"));
+        QFile file(path);
+        return !path.isEmpty() && file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }();
     return source;
 }

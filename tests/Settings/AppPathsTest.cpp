@@ -158,6 +158,37 @@ TEST(AppPaths, ResourceFoldersComeFromTheInstallOrTheBuildsMarkerAndMustBeTruste
     }
 }
 
+// The scripts the formatter and the preview run: the "js" folder's first, and never one others
+// could change, even with another copy at the top.
+TEST(AppPaths, TrustedScriptsComeFromTheJsFolderFirstAndOnlyUnchangeableByOthers)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    ASSERT_TRUE(QDir().mkpath(root + "/js"));
+    const auto chmod = [](const QString &path, mode_t mode) { ::chmod(QFile::encodeName(path).constData(), mode); };
+    struct Case {
+        const char *what;
+        std::function<void()> arrange;
+        QString folder, expected;
+    };
+    const Case cases[] = {
+        {"in js", [&] { write(root + "/js/a.js", "1"); write(root + "/a.js", "2"); }, root, root + "/js/a.js"},
+        {"at the top", [&] { write(root + "/a.js", "2"); }, root, root + "/a.js"},
+        {"none", [] {}, root, ""},
+        {"no folder", [&] { write(root + "/js/a.js", "1"); }, "", ""},
+        {"in js, others may write it",
+         [&] { write(root + "/js/a.js", "1"); chmod(root + "/js/a.js", 0666); write(root + "/a.js", "2"); }, root, ""},
+        {"at the top, others may write it", [&] { write(root + "/a.js", "2"); chmod(root + "/a.js", 0646); }, root, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(root + "/js/a.js");
+        QFile::remove(root + "/a.js");
+        c.arrange();
+        EXPECT_EQ(AppPaths::trustedScript(c.folder, "a.js").toStdString(), c.expected.toStdString());
+    }
+}
+
 TEST(AppPaths, TheTestsFindTheirBuildsResources)
 {
     EXPECT_EQ(AppPaths::resourcesDir(), QDir::cleanPath(QStringLiteral(ZUDEZAR_SOURCE_RESOURCES)));
