@@ -60,6 +60,11 @@ std::optional<Stamp> stampOf(const QString &path);
 // one mkdir call when it is there. Answers 0 or the errno that stopped it.
 int makePrivateFolders(const QString &folder);
 
+// Writes all of `bytes` at `fd`'s offset (at its end when it was opened with O_APPEND), past
+// interrupted and short writes; syncs nothing. Answers 0 or the errno that stopped it (EIO for
+// a write that took nothing), after which how much was written is unknown.
+int writeAll(int fd, QByteArrayView bytes);
+
 // Writes `bytes` to a new file beside `path`, created with `mode` (less the umask), syncs it
 // and renames it over `path`; a symbolic link at `path` is replaced, not followed. Answers 0 or
 // the errno of the step that failed; on failure the target is untouched and nothing is left.

@@ -58,16 +58,8 @@ void ReplaceRecord::append(char kind, const QByteArray &path)
     if (fd_ < 0)
         return;
     // One write of the whole line: a kill leaves it whole or cut, never mixed with another.
-    const QByteArray line = QByteArray(1, kind) + ' ' + path.toBase64() + '\n';
-    qsizetype done = 0;
-    while (done < line.size()) {
-        const ssize_t n = ::write(fd_, line.constData() + done, size_t(line.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        done += n;
-    }
+    // Nothing to do about a failure: the record only helps a later run clean up.
+    SafeFile::writeAll(fd_, QByteArray(1, kind) + ' ' + path.toBase64() + '\n');
 }
 
 std::vector<ReplaceRecord::Interrupted> ReplaceRecord::recover(const QString &folder)

@@ -120,15 +120,7 @@ bool SessionWriter::appendToJournal(const Backup &backup)
         if (fd < 0) {
             error = errno;
         } else {
-            for (qsizetype done = 0; done < bytes.size() && error == 0;) {
-                const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-                if (n > 0)
-                    done += n;
-                else if (n < 0 && errno != EINTR)
-                    error = errno;
-                else if (n == 0)
-                    error = EIO;
-            }
+            error = SafeFile::writeAll(fd, bytes);
             ::close(fd);
         }
     }

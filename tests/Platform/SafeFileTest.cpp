@@ -9,9 +9,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -198,6 +201,36 @@ TEST(SafeFile, WritesReplaceInOneStepWithTheModeAsked)
     EXPECT_EQ(SafeFile::writeAtomically(dir.filePath("no/such/folder"), "x", 0600), ENOENT);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"backup.txt", "elsewhere", "session.json"}));
+}
+
+// A journal's appends go on past a short write, and a write refused after one answers the error
+// (a file that may grow only so far takes what fits, then refuses).
+TEST(SafeFile, WritingAllGoesOnPastShortWritesAndAnswersTheError)
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath("journal"));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(SafeFile::writeAll(fd, "uno "), 0);
+    EXPECT_EQ(SafeFile::writeAll(fd, "dos"), 0);
+    EXPECT_EQ(SafeFile::writeAll(fd, {}), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{10, 10};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(SafeFile::writeAll(fd, " tres cuatro") == EFBIG ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ::close(fd);
+    QFile f(dir.filePath("journal"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "uno dos tr");
+    const int readOnly = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    EXPECT_EQ(SafeFile::writeAll(readOnly, "x"), EBADF);
+    ::close(readOnly);
 }
 
 TEST(SafeFile, ReplacingContentsWritesThroughLinksAndKeepsTheMode)
