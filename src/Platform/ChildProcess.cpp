@@ -2,6 +2,7 @@
 
 #include "Platform/FileOperations.h"
 #include "Platform/PathBytes.h"
+#include "Platform/SafeFile.h"
 
 
 #include <algorithm>
@@ -412,15 +413,9 @@ bool ChildProcess::writeAll(const QByteArray &bytes)
         return false;
     }
     SigpipeGuard guard;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(in_, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += n;
+    if (const int error = SafeFile::writeAll(in_, bytes)) {
+        errno = error;
+        return false;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Localization.h"
 #include "Platform/PathBytes.h"
+#include "Platform/SafeFile.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -122,15 +123,8 @@ bool copyBytes(int in, int out)
                 continue;
             return false;
         }
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out, buffer + done, size_t(n - done));
-            if (w < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            done += w;
-        }
+        if (SafeFile::writeAll(out, QByteArrayView(buffer, n)) != 0)
+            return false;
     }
 }
 
