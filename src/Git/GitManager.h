@@ -265,6 +265,9 @@ private:
     void showText(const QString &object, const std::optional<TextEncodingOption> &encoding,
                   std::function<void(std::optional<QString>)> done);
     void reloadCleanDocuments();
+    // `done` (may be empty) of a command that rewrites the work tree's files: on success the
+    // clean documents follow their files first.
+    std::function<void(bool)> reloadingCleanDocuments(std::function<void(bool)> done);
     // Writes the unsaved documents whose files lie in the repository, before a commit or a
     // switch of branch; false when one was not written (the user cancelled, or it failed).
     bool saveRepositoryDocuments();

@@ -29,6 +29,15 @@ void GitManager::reloadCleanDocuments()
             document->reloadFromDisk();
 }
 
+std::function<void(bool)> GitManager::reloadingCleanDocuments(std::function<void(bool)> done)
+{
+    return [this, done = orNothing(std::move(done))](bool ok) {
+        if (ok)
+            reloadCleanDocuments();
+        done(ok);
+    };
+}
+
 bool GitManager::saveRepositoryDocuments()
 {
     return workspace_.saveAllImplicitly([this](const QString &path) { return relativePath(path).has_value(); });
@@ -149,11 +158,7 @@ void GitManager::checkout(const QString &branch, std::function<void(bool)> done)
     // A name such as "-f" or "--orphan=x" stays a name: "switch" honours "--end-of-options"
     // ("checkout" does not) and takes nothing but a branch, never a path.
     perform(L("Git: no se pudo cambiar de rama"), {QStringLiteral("switch"), QStringLiteral("--end-of-options"), branch},
-            false, {}, [this, done](bool ok) {
-                if (ok)
-                    reloadCleanDocuments();
-                done(ok);
-            });
+            false, {}, reloadingCleanDocuments(std::move(done)));
 }
 
 void GitManager::createBranch(std::function<void(bool)> done)
@@ -177,27 +182,16 @@ QString GitManager::stashMessage(const QDateTime &now)
 
 void GitManager::stash(std::function<void(bool)> done)
 {
-    done = orNothing(std::move(done));
     perform(L("Git: no se pudo guardar en stash"),
             {QStringLiteral("stash"), QStringLiteral("push"), QStringLiteral("-u"), QStringLiteral("-m"),
              stashMessage(QDateTime::currentDateTimeUtc())},
-            false, {}, [this, done](bool ok) {
-                // The files went back to their committed state: clean documents follow them.
-                if (ok)
-                    reloadCleanDocuments();
-                done(ok);
-            });
+            false, {}, reloadingCleanDocuments(std::move(done)));
 }
 
 void GitManager::stashPop(std::function<void(bool)> done)
 {
-    done = orNothing(std::move(done));
     perform(L("Git: no se pudo recuperar el stash"), {QStringLiteral("stash"), QStringLiteral("pop")}, false, {},
-            [this, done](bool ok) {
-                if (ok)
-                    reloadCleanDocuments();
-                done(ok);
-            });
+            reloadingCleanDocuments(std::move(done)));
 }
 
 void GitManager::initRepository(std::function<void(bool)> done)

@@ -52,14 +52,12 @@ void GitManager::push(std::function<void(bool)> done)
 void GitManager::pull(std::function<void(bool)> done)
 {
     perform(L("Git: no se pudo traer (pull)"), {QStringLiteral("pull"), QStringLiteral("--ff-only")}, true, {},
-            [this, done](bool ok) {
-                if (ok) {
-                    reloadCleanDocuments();
+            reloadingCleanDocuments([this, done](bool ok) {
+                if (ok)
                     workspace_.showToast(L("Pull completado"));
-                }
                 if (done)
                     done(ok);
-            });
+            }));
 }
 
 void GitManager::fetch(std::function<void(bool)> done)
