@@ -1,11 +1,13 @@
-// zz-editing-bench [--short-lines | FILE] [STEP...]: editing a 200 MB document in the real
+// zz-editing-bench [--short-lines | --json | FILE] [STEP...]: editing a 200 MB document in the real
 // window, offscreen: the program's start-up (AppDelegate: menus, window, views, command table),
 // the file opened through the workspace and shown in its editor, each operation reached as a
 // user reaches it (the find bar's fields and buttons, the command table's menu items, keys
 // typed into the editor). Without FILE the text is synthetic JavaScript of 200 MB (about 3.7 M
 // "return"); with --short-lines it is 200,000,000 bytes of short functions, where per-line
 // costs dominate ("function fN(a,b){ // sum", "  return a+b;", "}": 12.8 M lines, 4.27 M
-// functions, the symbol filter "f1234"); with FILE it is that file repeated to 200 MB.
+// functions, the symbol filter "f1234"); with --json it is 150,000,000 bytes of JSON on one
+// line (an array of small records), for the format steps; with FILE it is that file repeated
+// to 200 MB.
 //
 // Steps (all, in this order, without STEP arguments):
 //   replace    the find bar: "return" typed in the search field, "retorno" in the replacement
@@ -73,6 +75,14 @@
 //   uncomment  the same on the text that command left (made first, unmeasured)
 //   convert    what "Convertir a > Windows-1252" does (Workspace::convert; the submenu is
 //              filled as it opens), until the document has that encoding
+//   sort-key, comment-key, tab-key  sort, comment and tab after one key typed at the start of
+//              the text (an edited document: the text in pieces, its history one insertion)
+//   sort-panes, comment-panes, tab-panes  the same on the file as opened, shown in a second
+//              pane as well ("Dividir el editor"); the command runs in the second pane
+//   format, format-key, format-panes  with --json only (left out of a run of every step
+//              otherwise): "Formatear documento" from its menu item on the file as opened,
+//              after a space typed at its start, and shown in two panes; checked against the
+//              formatter's result on the file's text
 // A step that needs an earlier one's state (undo needs a replace all) makes it first, unmeasured.
 //
 // For each step, "STEP.NAME VALUE" lines:
@@ -171,6 +181,8 @@
 #include "Syntax/SyntaxHighlighter.h"
 #include "Text/TextStorage.h"
 #include "Text/UndoManager.h"
+#include "Syntax/Language.h"
+#include "Tools/CodeFormatter.h"
 #include "Tools/CompareModel.h"
 #include "Tools/FindController.h"
 #include "Views/Search/CommandPalette.h"
@@ -225,6 +237,25 @@ QByteArray shortLinesJavaScript(qint64 bytes)
     return out;
 }
 
+// One line of JSON to about `bytes`: an array of small records, a line feed after it.
+QByteArray oneLineJSON(qint64 bytes)
+{
+    static const char *const words[] = {"alpha", "beta", "gamma", "lorem ipsum", "a \\\"quoted\\\" word", "x"};
+    QByteArray out;
+    out.reserve(bytes + 256);
+    out += '[';
+    for (qint64 i = 0; out.size() < bytes - 200; ++i) {
+        if (i > 0)
+            out += ',';
+        const QByteArray n = QByteArray::number(i);
+        out += "{\"id\":" + n + ",\"name\":\"item " + n + " " + words[i % 6] + "\",\"price\":" + QByteArray::number(i % 9973) + "."
+               + QByteArray::number(i % 89) + ",\"tags\":[\"" + words[(i / 6) % 6] + "\",\"" + words[(i / 36) % 6]
+               + "\"],\"ok\":" + (i % 3 ? "true" : "false") + ",\"note\":\"lorem ipsum dolor sit amet, consectetur adipiscing\"}";
+    }
+    out += "]\n";
+    return out;
+}
+
 // JavaScript with a "return" about every 55 bytes, as in the text the figures were first taken on.
 QByteArray syntheticJavaScript(qint64 bytes)
 {
@@ -250,7 +281,8 @@ QByteArray syntheticJavaScript(qint64 bytes)
     return out;
 }
 
-// `file`'s bytes repeated to about `bytes`, each copy starting on a line of its own.
+// `file`'s bytes repeated to at most `bytes` (the largest file a document opens; one copy at
+// least), each copy starting on a line of its own.
 QByteArray repeated(const QByteArray &file, qint64 bytes)
 {
     QByteArray unit = file;
@@ -258,8 +290,9 @@ QByteArray repeated(const QByteArray &file, qint64 bytes)
         unit += '\n';
     QByteArray out;
     out.reserve(bytes + unit.size());
-    while (out.size() < bytes)
+    do
         out += unit;
+    while (out.size() + unit.size() <= bytes);
     return out;
 }
 
@@ -478,6 +511,8 @@ public:
     void openFresh(const QString &path = {})
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("-"));
+        unsplit();
+        typed_.clear();
         // Closed from a list of their own: each close takes its document out of the workspace's
         // list, and a walk over that one skipped the document after it, which stayed open.
         const std::vector<std::weak_ptr<EditorDocument>> closed(workspace().documents().begin(),
@@ -515,6 +550,51 @@ public:
             openFresh();
     }
     void changed() { fresh_ = false; }
+    // One key typed at the start of the text in the active editor (an insertion: the history
+    // holds nothing of the text as opened), until its colours have settled.
+    void typeAtStart(const QString &key)
+    {
+        view()->setSelectedRange(TextRange(0, 0));
+        this->key(0, Qt::NoModifier, key);
+        typed_ += key;
+        changed();
+        waitUntil([&] { return quiet(); });
+    }
+    // What was typed at the start since the file was opened (ASCII).
+    const QString &typed() const { return typed_; }
+    // The active document shown in a second pane too, that pane's editor active and focused.
+    void splitPanes()
+    {
+        const auto doc = document();
+        if (workspace().panes().size() < 2)
+            menu("view.split");
+        if (!waitUntil([&] { return workspace().panes().size() == 2 && view() && view()->document() == doc.get(); }, 30))
+            fail("the second pane did not show the document");
+        focusEditor();
+        spin(0.3);
+        waitUntil([&] { return quiet(); });
+    }
+    // Back to one pane.
+    void unsplit()
+    {
+        if (workspace().panes().size() > 1) {
+            workspace().toggleSplit();
+            spin(0.3);
+            focusEditor();
+        }
+    }
+    // Whether the document holds what the formatter makes of the file's text with what was
+    // typed at its start (after measuring only).
+    bool holdsFormattedFile()
+    {
+        QFile in(path_);
+        if (!in.open(QIODevice::ReadOnly))
+            fail("cannot read the file");
+        const auto doc = document();
+        const CodeFormatter::Options options{doc->indentUnit(), &doc->language(), false};
+        const QString formatted = CodeFormatter::format(typed_ + QString::fromUtf8(in.readAll()), options);
+        return fingerprint(doc->storage().snapshot()) == fingerprint(TextSnapshot(formatted));
+    }
     // "Plegar todo" on the fresh file, until its folds land (on a worker for many regions).
     void foldAllLanded()
     {
@@ -864,7 +944,7 @@ public:
         QFile in(path_);
         if (!in.open(QIODevice::ReadOnly))
             fail("cannot read the file");
-        const QByteArray bytes = in.readAll();
+        const QByteArray bytes = typed_.toLatin1() + in.readAll();
         const bool feed = bytes.endsWith('\n');
         std::vector<QByteArrayView> lines;
         for (qsizetype at = 0, end = bytes.size() - (feed ? 1 : 0);;) {
@@ -1160,7 +1240,7 @@ public:
             h ^= c;
             h *= 1099511628211ULL;
         };
-        QByteArray line;
+        QByteArray line = typed_.toLatin1();
         const auto endLine = [&] {
             if (std::any_of(line.begin(), line.end(), [](char c) { return !QChar(QLatin1Char(c)).isSpace(); }))
                 for (const QChar c : prefix)
@@ -1217,6 +1297,7 @@ private:
     QString readerOutput_;
     qint64 replaceStart_ = 0;
     QString lastToast_;
+    QString typed_;
 };
 
 std::vector<Step> steps()
@@ -1263,6 +1344,26 @@ std::vector<Step> steps()
                    },
                    [](Bench &b) { return b.undoName() == QStringLiteral("Ordenar"); },
                    [](Bench &b) { return b.holdsSortedFile(); }});
+    // The same after one key typed at the start, and shown in a second pane.
+    for (const bool panes : {false, true})
+        all.push_back({panes ? "sort-panes" : "sort-key",
+                       [panes](Bench &b) {
+                           b.ensureFresh();
+                           if (panes)
+                               b.splitPanes();
+                           else
+                               b.typeAtStart(QStringLiteral("x"));
+                       },
+                       [](Bench &b) {
+                           b.changed();
+                           b.menu("text.sortAsc");
+                       },
+                       [](Bench &b) { return b.undoName() == QStringLiteral("Ordenar"); },
+                       [](Bench &b) {
+                           const bool ok = b.holdsSortedFile();
+                           b.unsplit();
+                           return ok;
+                       }});
     all.push_back({"sort-ci", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
                        b.changed();
@@ -1596,13 +1697,19 @@ std::vector<Step> steps()
         const char *undoName;
         bool commentedFirst;  // the text commented (unmeasured) before the step
         bool inPieces;        // the same text in pieces, as in any edited document
+        bool keyFirst = false; // one key typed at the start first
+        bool panes = false;    // shown in a second pane too, the command run there
     };
     static const LineStep lineSteps[] = {
         {"indent", "edit.indent", "Aumentar sangría", false, false},
         {"tab", nullptr, "Aumentar sangría", false, false},
         {"tab-edited", nullptr, "Aumentar sangría", false, true},
+        {"tab-key", nullptr, "Aumentar sangría", false, false, true},
+        {"tab-panes", nullptr, "Aumentar sangría", false, false, false, true},
         {"comment", "edit.comment", "Comentar", false, false},
         {"comment-edited", "edit.comment", "Comentar", false, true},
+        {"comment-key", "edit.comment", "Comentar", false, false, true},
+        {"comment-panes", "edit.comment", "Comentar", false, false, false, true},
         {"uncomment", "edit.comment", "Comentar", true, false},
     };
     for (const LineStep &s : lineSteps)
@@ -1614,6 +1721,10 @@ std::vector<Step> steps()
                                b.commentAllNow();
                            if (s.inPieces)
                                b.cutIntoPieces();
+                           if (s.keyFirst)
+                               b.typeAtStart(QStringLiteral("x"));
+                           if (s.panes)
+                               b.splitPanes();
                        },
                        [s](Bench &b) {
                            b.changed();
@@ -1628,15 +1739,42 @@ std::vector<Step> steps()
                                   && (!s.commentedFirst || b.document()->storage().length() == b.originalLength());
                        },
                        [s](Bench &b) {
+                           b.unsplit();
                            const quint64 now = fingerprint(b.document()->storage().snapshot());
                            if (s.commentedFirst)
                                return now == b.originalFingerprint();
-                           const qint64 grown = b.document()->storage().length() - b.originalLength();
+                           const qint64 grown = b.document()->storage().length() - b.originalLength() - b.typed().size();
                            if (grown <= 0 || grown % b.linesWithText() != 0)
                                return false;
                            const bool comment = std::strcmp(s.menuItem ? s.menuItem : "", "edit.comment") == 0;
                            const QString prefix = comment ? QStringLiteral("// ") : QStringLiteral(" ").repeated(grown / b.linesWithText());
                            return now == b.fileLinesFingerprint(prefix);
+                       }});
+    // "Formatear documento" on the file as opened, after a space typed at its start (JSON
+    // allows it there; the formatter drops it), and shown in a second pane.
+    static const struct {
+        const char *name;
+        bool key, panes;
+    } formatSteps[] = {{"format", false, false}, {"format-key", true, false}, {"format-panes", false, true}};
+    for (const auto &f : formatSteps)
+        all.push_back({f.name,
+                       [f](Bench &b) {
+                           b.ensureFresh();
+                           if (b.document()->language().id != QLatin1String("json"))
+                               b.fail("the format steps need --json");
+                           if (f.key)
+                               b.typeAtStart(QStringLiteral(" "));
+                           if (f.panes)
+                               b.splitPanes();
+                       },
+                       [](Bench &b) {
+                           b.changed();
+                           b.menu("format.document");
+                       },
+                       [](Bench &b) { return b.undoName() == QStringLiteral("Formatear") && !b.document()->statusBusy(); },
+                       [](Bench &b) {
+                           b.unsplit();
+                           return b.holdsFormattedFile();
                        }});
     all.push_back({"convert", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
@@ -1681,6 +1819,12 @@ const Peer *peerOf(const char *step)
         {"tab-edited", {"sed", "-e", "/[^[:space:]]/s/^/  /"}, true},
         {"comment-edited", {"sed", "-e", "/[^[:space:]]/s|^|// |"}, true},
         {"comment", {"sed", "-e", "/[^[:space:]]/s|^|// |"}, true},
+        {"sort-key", {"sort", "-s"}, true},
+        {"sort-panes", {"sort", "-s"}, true},
+        {"tab-key", {"sed", "-e", "/[^[:space:]]/s/^/  /"}, true},
+        {"tab-panes", {"sed", "-e", "/[^[:space:]]/s/^/  /"}, true},
+        {"comment-key", {"sed", "-e", "/[^[:space:]]/s|^|// |"}, true},
+        {"comment-panes", {"sed", "-e", "/[^[:space:]]/s|^|// |"}, true},
     };
     for (const Peer &peer : all)
         if (std::strcmp(peer.step, step) == 0)
@@ -1741,11 +1885,13 @@ int main(int argc, char **argv)
 
     QString source;
     QStringList chosen;
-    bool shortLines = false;
+    bool shortLines = false, json = false;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--short-lines"))
             shortLines = true;
+        else if (arg == QLatin1String("--json"))
+            json = true;
         else if (QFileInfo(arg).isFile())
             source = QFileInfo(arg).absoluteFilePath();
         else
@@ -1761,10 +1907,14 @@ int main(int argc, char **argv)
             return 2;
         }
 
-    const QString path = home.filePath(source.isEmpty() || shortLines ? QStringLiteral("big.js") : QStringLiteral("big.") + QFileInfo(source).suffix());
+    const QString path = home.filePath(json                            ? QStringLiteral("big.json")
+                                       : source.isEmpty() || shortLines ? QStringLiteral("big.js")
+                                                                        : QStringLiteral("big.") + QFileInfo(source).suffix());
     {
         QByteArray bytes;
-        if (shortLines) {
+        if (json) {
+            bytes = oneLineJSON(150'000'000);
+        } else if (shortLines) {
             bytes = shortLinesJavaScript(200'000'000);
             Bench::symbolFilterText = QStringLiteral("f1234");
         } else if (source.isEmpty()) {
@@ -1845,6 +1995,8 @@ int main(int argc, char **argv)
             continue;
         if (chosen.isEmpty() && QLatin1String(step.name).startsWith(QLatin1String("copy-served"))
             && QGuiApplication::platformName() != QLatin1String("xcb"))
+            continue;
+        if (chosen.isEmpty() && !json && QLatin1String(step.name).startsWith(QLatin1String("format")))
             continue;
         const Figures f = bench.run(step);
         print(step.name, "stall_ms", f.stallMs);
