@@ -42,6 +42,8 @@ struct FrameRow {
     QString (*transform)(const QString &);
     // The document's busy status while a long text is transformed on a worker.
     const char *busy = QT_TRANSLATE_NOOP("ZudeZAR", "Convirtiendo…");
+    // The same transform reading the text where its pieces lie, when it can.
+    QString (*fromPieces)(const TextSnapshot &, TextRange) = nullptr;
 };
 
 const char *const sorting = QT_TRANSLATE_NOOP("ZudeZAR", "Ordenando…");
@@ -52,13 +54,17 @@ QString sortAscending(const QString &t) { return TT::sortLines(t); }
 QString sortDescending(const QString &t) { return TT::sortLines(t, true); }
 QString sortCaseInsensitive(const QString &t) { return TT::sortLines(t, false, true); }
 QString sortNumeric(const QString &t) { return TT::sortLines(t, false, false, true); }
+QString sortAscendingIn(const TextSnapshot &t, TextRange r) { return TT::sortLines(t, r); }
+QString sortDescendingIn(const TextSnapshot &t, TextRange r) { return TT::sortLines(t, r, true); }
+QString sortCaseInsensitiveIn(const TextSnapshot &t, TextRange r) { return TT::sortLines(t, r, false, true); }
+QString sortNumericIn(const TextSnapshot &t, TextRange r) { return TT::sortLines(t, r, false, false, true); }
 QString shuffle(const QString &t) { return TT::shuffleLines(t); }
 
 const FrameRow frameRows[] = {
-    {"text.sortAsc", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortAscending, sorting},
-    {"text.sortDesc", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortDescending, sorting},
-    {"text.sortCI", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortCaseInsensitive, sorting},
-    {"text.sortNum", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortNumeric, sorting},
+    {"text.sortAsc", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortAscending, sorting, sortAscendingIn},
+    {"text.sortDesc", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortDescending, sorting, sortDescendingIn},
+    {"text.sortCI", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortCaseInsensitive, sorting, sortCaseInsensitiveIn},
+    {"text.sortNum", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortNumeric, sorting, sortNumericIn},
     {"text.sortLen", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, TT::sortByLength, sorting},
     {"text.reverse", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Invertir"), true, TT::reverseLines, QT_TRANSLATE_NOOP("ZudeZAR", "Invirtiendo…")},
     {"text.shuffle", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Mezclar"), true, shuffle, QT_TRANSLATE_NOOP("ZudeZAR", "Mezclando…")},
@@ -178,10 +184,14 @@ void installTextCommands(CommandServices &services, Workspace &workspace)
     Workspace *ws = &workspace;
     for (const FrameRow &row : frameRows) {
         services.actions[QString::fromLatin1(row.id)] = [ws, row] {
-            if (CodeTextView *view = activeCodeView(*ws))
-                view->transformSelection(row.wholeDocumentIfEmpty, row.linesMode,
-                                         row.localizedName ? L(row.name) : QString::fromLatin1(row.name), row.transform,
-                                         L(row.busy));
+            CodeTextView *view = activeCodeView(*ws);
+            if (!view)
+                return;
+            const QString name = row.localizedName ? L(row.name) : QString::fromLatin1(row.name);
+            if (row.fromPieces)
+                view->transformSelectionFromPieces(row.wholeDocumentIfEmpty, row.linesMode, name, row.fromPieces, L(row.busy));
+            else
+                view->transformSelection(row.wholeDocumentIfEmpty, row.linesMode, name, row.transform, L(row.busy));
         };
     }
     services.actions[QStringLiteral("enc.b64d")] = [ws] { decode(*ws, QStringLiteral("Base64"), TT::base64Decode); };

@@ -125,6 +125,11 @@ public:
     void transformSelection(bool wholeDocumentIfEmpty, bool linesMode, const QString &name,
                             const std::function<QString(const QString &)> &transform, const QString &busyStatus = {},
                             const std::function<void()> &landed = {});
+    // The same with each target's text read by `compute` from a snapshot where its pieces lie
+    // (so an edited text is not first copied flat).
+    void transformSelectionFromPieces(bool wholeDocumentIfEmpty, bool linesMode, const QString &name,
+                                      const std::function<QString(const TextSnapshot &, TextRange)> &compute,
+                                      const QString &busyStatus = {}, const std::function<void()> &landed = {});
     void insertAtCaret(const QString &text);
     void duplicateSelectionOrLine();
     void deleteLines();

@@ -66,6 +66,15 @@ void CodeTextView::transformSelection(bool wholeDocumentIfEmpty, bool linesMode,
                                       const std::function<QString(const QString &)> &transform, const QString &busyStatus,
                                       const std::function<void()> &landed)
 {
+    transformSelectionFromPieces(
+        wholeDocumentIfEmpty, linesMode, name, [transform](const TextSnapshot &text, TextRange range) { return transform(text.text(range)); },
+        busyStatus, landed);
+}
+
+void CodeTextView::transformSelectionFromPieces(bool wholeDocumentIfEmpty, bool linesMode, const QString &name,
+                                                const std::function<QString(const TextSnapshot &, TextRange)> &compute,
+                                                const QString &busyStatus, const std::function<void()> &landed)
+{
     TextRanges targets;
     for (const TextRange &r : selectedRanges())
         if (!r.isEmpty())
@@ -86,7 +95,6 @@ void CodeTextView::transformSelection(bool wholeDocumentIfEmpty, bool linesMode,
         targets = {word};
     }
     sortByLocation(targets);
-    const auto compute = [transform](const TextSnapshot &text, TextRange range) { return transform(text.text(range)); };
     computeReplacements(targets, compute, name, busyStatus, true, [this, targets, name, landed](const QStringList &replacements) {
         replaceTargets(targets, replacements, name);
         if (landed)

@@ -46,6 +46,10 @@ Lines lines(const QString &text);
 // decimal number of each trimmed line (an optional minus, ASCII digits, at most one point);
 // lines without one sink to the end in their order. descending reverses the sorted list.
 QString sortLines(const QString &text, bool descending = false, bool caseInsensitive = false, bool numeric = false);
+// The same over `range` of `text`, read where its pieces lie (an edited text is not copied flat
+// first); `text` must live until it returns.
+QString sortLines(const TextSnapshot &text, TextRange range, bool descending = false, bool caseInsensitive = false,
+                  bool numeric = false);
 // Shortest first, by characters.
 QString sortByLength(const QString &text);
 QString reverseLines(const QString &text);

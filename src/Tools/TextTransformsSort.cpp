@@ -231,15 +231,28 @@ std::vector<quint32> lengthOrder(const LineList &lines)
 
 } // namespace
 
-QString sortLines(const QString &text, bool descending, bool caseInsensitive, bool numeric)
+namespace {
+
+QString sortSplit(LineViews split, bool descending, bool caseInsensitive, bool numeric)
 {
-    LineViews split = splitLines(text);
     std::vector<quint32> order = numeric           ? numericOrder(split.lines)
                                  : caseInsensitive ? caseInsensitiveOrder(split.lines)
                                                    : plainOrder(split.lines);
     if (WorkStop::requested())
         return QString();
     return joinReordered(std::move(split), std::move(order), descending);
+}
+
+} // namespace
+
+QString sortLines(const QString &text, bool descending, bool caseInsensitive, bool numeric)
+{
+    return sortSplit(splitLines(text), descending, caseInsensitive, numeric);
+}
+
+QString sortLines(const TextSnapshot &text, TextRange range, bool descending, bool caseInsensitive, bool numeric)
+{
+    return sortSplit(splitLines(text, range), descending, caseInsensitive, numeric);
 }
 
 QString sortByLength(const QString &text)

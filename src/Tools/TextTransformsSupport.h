@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "Editor/TextUnits.h"
@@ -28,6 +29,76 @@ inline bool stoppedAt(size_t i) { return (i & 0xFFFF) == 0 && WorkStop::requeste
 
 // ---- Lines
 
+// Where the units of a text lie: one view, or (a text in pieces) stretches of whole lines, each
+// where it lies in its piece, and the few lines that lie across two pieces copied together.
+// Offsets count from the text's start either way, so a line is found at its own offset.
+class LineSource
+{
+public:
+    LineSource() = default;
+    explicit LineSource(QStringView text) : text_(text), length_(text.size()) {}
+
+    qsizetype length() const { return length_; }
+    // The units from `at` to the end of the stretch that holds it (a line lies in one).
+    QStringView from(qsizetype at) const
+    {
+        if (stretches_.empty())
+            return text_.sliced(at);
+        const Stretch &s = stretchOf(at);
+        return QStringView(s.data + (at - s.start), s.end - at);
+    }
+    const QChar *unit(qsizetype at) const
+    {
+        if (stretches_.empty())
+            return text_.data() + at;
+        const Stretch &s = stretchOf(at);
+        return s.data + (at - s.start);
+    }
+
+    // Building one for a text in pieces: stretches in the order of their offsets.
+    static LineSource pieces(qsizetype length)
+    {
+        LineSource source;
+        source.length_ = length;
+        return source;
+    }
+    // Units [start, end) of the text lie at `data`, which outlives the source.
+    void addStretch(qsizetype start, qsizetype end, const QChar *data) { stretches_.push_back({start, end, data, -1}); }
+    // Units [start, start + line.size()) of the text are `line`, copied here.
+    void addCopied(qsizetype start, QStringView line)
+    {
+        stretches_.push_back({start, start + line.size(), nullptr, copies_.size()});
+        copies_ += line;
+    }
+    // Once every stretch is added.
+    void finish()
+    {
+        copies_.squeeze();
+        for (Stretch &s : stretches_)
+            if (s.copied >= 0)
+                s.data = copies_.constData() + s.copied;
+    }
+
+private:
+    struct Stretch {
+        qsizetype start, end;
+        const QChar *data;
+        qsizetype copied; // where in copies_, or -1
+    };
+    const Stretch &stretchOf(qsizetype at) const
+    {
+        // The last stretch that starts at or before `at`.
+        const auto it = std::upper_bound(stretches_.begin(), stretches_.end(), at,
+                                         [](qsizetype a, const Stretch &s) { return a < s.start; });
+        return *(it - 1);
+    }
+
+    QStringView text_;
+    qsizetype length_ = 0;
+    std::vector<Stretch> stretches_;
+    QString copies_;
+};
+
 // The lines of a text, as views into it. Only where each line starts is kept, four bytes a line
 // while the text is shorter than 4 Gi units (a list of views would take sixteen, which on a
 // text of short lines is most of the text's own size again).
@@ -36,7 +107,8 @@ class LineList
 {
 public:
     LineList() = default;
-    LineList(QStringView text, size_t count) : text_(text), narrow_(qint64(text.size()) <= narrowUnits_)
+    LineList(QStringView text, size_t count) : LineList(LineSource(text), count) {}
+    LineList(LineSource source, size_t count) : source_(std::move(source)), narrow_(qint64(source_.length()) <= narrowUnits_)
     {
         if (narrow_)
             starts32_.reserve(count + 1);
@@ -50,12 +122,14 @@ public:
 
     size_t size() const { return (narrow_ ? starts32_.size() : starts64_.size()) - 1; }
     bool narrow() const { return narrow_; }
-    QStringView text() const { return text_; }
+    const LineSource &source() const { return source_; }
+    // The source, taken out (the list is empty after).
+    LineSource takeSource() { return std::exchange(source_, LineSource()); }
     bool empty() const { return size() == 0; }
     QStringView operator[](size_t i) const
     {
         const qsizetype a = start(i);
-        return QStringView(text_.data() + a, start(i + 1) - 1 - a);
+        return QStringView(source_.unit(a), start(i + 1) - 1 - a);
     }
     // Asks for where line i starts ahead of reading it.
     void prefetch(size_t i) const
@@ -67,6 +141,8 @@ public:
     }
     // The units of all lines, line feeds between them not counted.
     qsizetype units() const { return start(size()) - start(0) - qsizetype(size()); }
+    // The source, once complete (its length stays).
+    void setSource(LineSource source) { source_ = std::move(source); }
     // Builds the list: every start in order, then one past the end of the last line.
     void append(qsizetype start)
     {
@@ -122,7 +198,7 @@ private:
 
     static inline qint64 narrowUnits_ = qint64(UINT32_MAX) - 1;
 
-    QStringView text_;
+    LineSource source_;
     bool narrow_ = true;
     std::vector<quint32> starts32_;
     std::vector<qint64> starts64_;
@@ -146,6 +222,59 @@ inline LineViews splitLines(QStringView text)
         out.trailingNewline = true; // its empty piece is not listed: the last start ends the list
     else
         out.lines.append(text.size() + 1);
+    return out;
+}
+
+// The same for `range` of a snapshot, read where its pieces lie: only a line that lies across
+// two pieces is copied (a flat copy of an edited text would hold it twice). The lines are views
+// into the snapshot's buffers: `text` outlives them.
+inline LineViews splitLines(const TextSnapshot &text, TextRange range)
+{
+    const TextRange r = range.clamped(text.length());
+    std::vector<QStringView> chunks;
+    text.forEachChunk(r, [&](QStringView chunk) {
+        chunks.push_back(chunk);
+        return true;
+    });
+    if (chunks.size() <= 1)
+        return splitLines(chunks.empty() ? QStringView() : chunks.front());
+    size_t feeds = 0;
+    for (const QStringView chunk : chunks)
+        feeds += size_t(countLineFeeds(chunk.utf16(), chunk.size()));
+    LineViews out;
+    LineSource source = LineSource::pieces(qsizetype(r.length));
+    QString carry; // the start of a line that goes on in a later piece
+    qsizetype at = 0, lineStart = 0;
+    // Found first, the starts go into the list once the source is complete.
+    out.lines = LineList(LineSource::pieces(qsizetype(r.length)), feeds + 1);
+    out.lines.adviseHugePages();
+    out.lines.append(0);
+    for (const QStringView chunk : chunks) {
+        qsizetype from = 0, stretchStart = -1;
+        for (qsizetype feed; (feed = chunk.indexOf(QLatin1Char('\n'), from)) >= 0; from = feed + 1) {
+            if (lineStart < at) {
+                carry += chunk.first(feed + 1);
+                source.addCopied(lineStart, carry);
+                carry.clear();
+            } else if (stretchStart < 0) {
+                stretchStart = from;
+            }
+            lineStart = at + feed + 1;
+            out.lines.append(lineStart);
+        }
+        if (stretchStart >= 0)
+            source.addStretch(at + stretchStart, at + from, chunk.data() + stretchStart);
+        carry += chunk.sliced(from);
+        at += chunk.size();
+    }
+    if (!carry.isEmpty())
+        source.addCopied(lineStart, carry);
+    source.finish();
+    out.lines.setSource(std::move(source));
+    if (feeds > 0 && lineStart == at)
+        out.trailingNewline = true;
+    else
+        out.lines.append(at + 1);
     return out;
 }
 
@@ -218,16 +347,16 @@ inline QString joinReordered(LineViews split, std::vector<quint32> order, bool d
     }
     if (!split.lines.narrow())
         return joinLines(split, order, descending, units);
-    const QStringView text = split.lines.text();
     if (!split.lines.toStarts(order))
         return QString();
+    const LineSource text = split.lines.takeSource();
     split.lines = LineList();
     if (descending)
         std::reverse(order.begin(), order.end());
     const size_t n = order.size();
     const quint32 *starts = order.data();
     const auto lineAt = [&](size_t i) {
-        const QStringView rest = text.sliced(qsizetype(starts[i]));
+        const QStringView rest = text.from(qsizetype(starts[i]));
         const qsizetype end = rest.indexOf(QLatin1Char('\n'));
         return end < 0 ? rest : rest.first(end);
     };
@@ -235,7 +364,7 @@ inline QString joinReordered(LineViews split, std::vector<quint32> order, bool d
     constexpr size_t lineAhead = 16, releaseEvery = 1 << 16;
     return joinLines(n, lineAt, split.trailingNewline, units, [&](size_t i) {
         if (i + lineAhead < n)
-            __builtin_prefetch(text.data() + starts[i + lineAhead]);
+            __builtin_prefetch(text.unit(qsizetype(starts[i + lineAhead])));
         if (i % releaseEvery == 0)
             read.upTo(starts + i);
     });

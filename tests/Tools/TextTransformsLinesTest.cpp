@@ -13,6 +13,7 @@
 #include <unicode/ucol.h>
 
 #include "Platform/WorkStop.h"
+#include "Text/TextSnapshot.h"
 #include "Tools/TextTransforms.h"
 #include "Tools/TextTransformsPlainOrder.h"
 #include "Tools/TextTransformsSupport.h"
@@ -258,6 +259,61 @@ TEST(TextTransformsLines, EveryLineToolGivesTheSameTextFromWideStarts)
         const QString narrow = reordering(longer);
         const WideStarts wide;
         EXPECT_EQ(reordering(longer), narrow);
+    }
+}
+
+namespace {
+
+// `text` in pieces: each cut point starts a piece of its own (its unit replaced by itself).
+TextSnapshot inPieces(const QString &text, std::initializer_list<qsizetype> cuts)
+{
+    TextSnapshot snapshot(text);
+    for (const qsizetype at : cuts)
+        if (at >= 0 && at < text.size())
+            snapshot = snapshot.replaced(TextRange(at, 1), TextSnapshot(text.mid(at, 1)));
+    return snapshot;
+}
+
+}
+
+// An edited text is sorted where its pieces lie, as its flat copy would be: lines across two
+// pieces or more, cuts at a line feed and just after it, the last line without one, a part of
+// the text, and the wide list of starts.
+TEST(TextTransformsLines, SortsOfATextInPiecesAreThoseOfItsFlatCopy)
+{
+    QStringList lines;
+    QRandomGenerator random(17);
+    for (int i = 0; i < 400; ++i)
+        lines << QString::number(random.bounded(60)) + QString(random.bounded(3), 'a') + (i % 9 == 0 ? QStringLiteral("é") : "");
+    const QString many = lines.join('\n');
+    const struct {
+        QString text;
+        std::initializer_list<qsizetype> cuts;
+    } cases[] = {
+        {"d\nb\nc\na\n", {1}},           // a piece starts at a line feed
+        {"d\nb\nc\na\n", {2, 5}},        // and just after one
+        {"dd\nbbbb\nc\na", {4, 6, 11}},   // a line across three pieces, the last without a line feed
+        {"zz\nyy", {1, 4}},               // only lines across pieces
+        {"b\n\n\na\n", {2, 3}},          // empty lines cut
+        {"one line", {3}},
+        {many, {10, 11, 500, 501, 502, 1200}},
+        {many + '\n', {0, 700, qsizetype(many.size())}},
+    };
+    const struct {
+        bool descending, caseInsensitive, numeric;
+    } sorts[] = {{false, false, false}, {true, false, false}, {false, true, false}, {false, false, true}};
+    for (const auto &c : cases) {
+        const TextSnapshot snapshot = inPieces(c.text, c.cuts);
+        ASSERT_GT(snapshot.pieceCount(), 1) << c.text.left(20).toStdString();
+        const TextRange ranges[] = {TextRange(0, c.text.size()), TextRange(2, c.text.size() - 3)};
+        for (const TextRange range : ranges)
+            for (const auto &s : sorts) {
+                const QString flat = TT::sortLines(c.text.mid(range.location, range.length), s.descending, s.caseInsensitive, s.numeric);
+                EXPECT_EQ(TT::sortLines(snapshot, range, s.descending, s.caseInsensitive, s.numeric), flat)
+                    << c.text.left(20).toStdString() << " " << range.location << " " << s.descending << s.caseInsensitive << s.numeric;
+                const WideStarts wide;
+                EXPECT_EQ(TT::sortLines(snapshot, range, s.descending, s.caseInsensitive, s.numeric), flat);
+            }
     }
 }
 
