@@ -35,8 +35,8 @@ void goToLine(PaneEditor *editor, qint64 line)
 
 using Outcome = std::variant<QString, FormatError>;
 // What a format does with its outcome, on the main thread: the view still shows the document
-// and its text is the one formatted.
-using Apply = std::function<void(Workspace &, CodeTextView &, const QString &original, Outcome)>;
+// and its text is the one formatted. `unchanged`: the result is the text it was made from.
+using Apply = std::function<void(Workspace &, CodeTextView &, Outcome, bool unchanged)>;
 
 // Formats on a worker under way; while any runs, the engine may be busy with it, so every
 // other format goes to a worker too rather than wait for it on the main thread.
@@ -48,23 +48,49 @@ PaneEditor *editorShowing(Workspace &ws, const EditorDocument *document)
     return editor && editor->document() == document ? editor : nullptr;
 }
 
+// Whether `range` of `text` holds exactly the units of `s`, compared where its pieces lie.
+bool holdsExactly(const TextSnapshot &text, TextRange range, const QString &s)
+{
+    if (range.length != s.size())
+        return false;
+    qsizetype at = 0;
+    bool same = true;
+    text.forEachChunk(range, [&](QStringView chunk) {
+        same = chunk == QStringView(s).sliced(at, chunk.size());
+        at += chunk.size();
+        return same;
+    });
+    return same;
+}
+
+// A format's text: `range` of a snapshot, which `compute` reads where its pieces lie or copies.
+using Compute = std::function<QString(const TextSnapshot &, TextRange)>;
+
 // Runs `compute` on the text of `range` and hands what came of it to `apply`: at once for a
 // short text; for a long one on a worker, with the document's status busy meanwhile, and only
 // when the document's text is still the one formatted.
-void formatThenApply(Workspace &ws, CodeTextView &view, TextRange range, std::function<QString(const QString &)> compute,
-                     Apply apply)
+void formatThenApply(Workspace &ws, CodeTextView &view, TextRange range, Compute compute, Apply apply)
 {
     EditorDocument &document = *view.document();
-    const auto outcomeOf = [compute = std::move(compute)](const QString &text) -> Outcome {
+    const bool part = range.length < document.storage().length();
+    // The outcome, with whether it is the text it was made from: nothing of that text is kept
+    // for the landing (on a worker, a copy of a long edited text would wait there beside the
+    // new one).
+    const auto outcomeOf = [compute = std::move(compute), part](const TextSnapshot &text, TextRange range) -> std::pair<Outcome, bool> {
         try {
-            return compute(text);
+            QString result = compute(text, range);
+            // A part keeps its final line feed: the lines after it stay where they were.
+            if (part && !range.isEmpty() && text.at(range.end() - 1) == u'\n' && !result.endsWith(u'\n'))
+                result += u'\n';
+            const bool unchanged = holdsExactly(text, range, result);
+            return {std::move(result), unchanged};
         } catch (const FormatError &e) {
-            return e;
+            return {e, false};
         }
     };
     if (range.length < DocumentJob::backgroundUnits && formatsRunning == 0) {
-        const QString original = document.storage().text(range);
-        apply(ws, view, original, outcomeOf(original));
+        auto [outcome, unchanged] = outcomeOf(document.storage().snapshot(), range);
+        apply(ws, view, std::move(outcome), unchanged);
         return;
     }
     const QPointer<Workspace> workspace(&ws);
@@ -72,21 +98,22 @@ void formatThenApply(Workspace &ws, CodeTextView &view, TextRange range, std::fu
     DocumentJob::Job job;
     job.status = L("Formateando…");
     job.work = [workspace, target, range, outcomeOf, apply](const TextSnapshot &text, const DocumentJob::Stop &) -> DocumentJob::Landing {
-        const QString original = text.text(range);
-        Outcome outcome = outcomeOf(original);
+        auto [outcome, unchanged] = outcomeOf(text, range);
         // A new whole text has its line index built here as well.
         std::shared_ptr<LineIndex> lines;
-        if (const QString *formatted = std::get_if<QString>(&outcome); formatted && range == TextRange(0, text.length()))
+        if (const QString *formatted = std::get_if<QString>(&outcome); formatted && !unchanged && range == TextRange(0, text.length()))
             lines = EditorDocument::linesOf(*formatted);
-        return [workspace, target, original, outcome, apply, lines] {
+        return [workspace, target, outcome = std::move(outcome), unchanged, apply, lines] {
             if (!workspace || !target)
                 return;
             if (const QString *formatted = std::get_if<QString>(&outcome); formatted && lines && target->document())
-                target->document()->editWithLines(*formatted, lines, [&] { apply(*workspace, *target, original, outcome); });
+                target->document()->editWithLines(*formatted, lines, [&] { apply(*workspace, *target, outcome, unchanged); });
             else
-                apply(*workspace, *target, original, outcome);
+                apply(*workspace, *target, outcome, unchanged);
         };
     };
+    // A whole text replaced shows plain meanwhile, and the one it replaces is written out ahead.
+    job.wholeText = range == TextRange(0, document.storage().length());
     job.textChanged = [workspace] {
         if (workspace)
             workspace->showToast(L("No se aplicó el formato: el documento cambió mientras se formateaba."));
@@ -102,8 +129,8 @@ void replaceWholeText(Workspace &ws, CodeTextView &view, const QString &failure,
                       std::function<QString(const QString &)> compute)
 {
     const TextRange whole(0, view.document()->storage().length());
-    formatThenApply(ws, view, whole, std::move(compute),
-                    [failure, undoName, whole](Workspace &, CodeTextView &view, const QString &, Outcome outcome) {
+    formatThenApply(ws, view, whole, [compute = std::move(compute)](const TextSnapshot &text, TextRange range) { return compute(text.text(range)); },
+                    [failure, undoName, whole](Workspace &, CodeTextView &view, Outcome outcome, bool) {
                         if (const auto *e = std::get_if<FormatError>(&outcome)) {
                             Alerts::error(failure, e->message);
                             return;
@@ -192,11 +219,10 @@ void format(Workspace &ws, bool selectionOnly)
     // The formatter counts lines from the start of the range it was given.
     const qint64 firstLine = document.lines().line(range.location);
     const qint64 caretLine = document.lines().line(selection.location);
-    const bool part = range.length < length;
     const CodeFormatter::Options options{document.indentUnit(), &language, false};
     formatThenApply(
-        ws, *view, range, [options](const QString &text) { return CodeFormatter::format(text, options); },
-        [range, firstLine, caretLine, part](Workspace &ws, CodeTextView &view, const QString &original, Outcome outcome) {
+        ws, *view, range, [options](const TextSnapshot &text, TextRange range) { return CodeFormatter::format(text, range, options); },
+        [range, firstLine, caretLine](Workspace &ws, CodeTextView &view, Outcome outcome, bool unchanged) {
             PaneEditor *editor = editorShowing(ws, view.document());
             if (const auto *e = std::get_if<FormatError>(&outcome)) {
                 Alerts::error(L("No se pudo formatear"), e->message);
@@ -204,10 +230,8 @@ void format(Workspace &ws, bool selectionOnly)
                     goToLine(editor, firstLine + *e->line);
                 return;
             }
-            QString result = std::get<QString>(std::move(outcome));
-            if (part && original.endsWith(u'\n') && !result.endsWith(u'\n'))
-                result += u'\n';
-            if (result == original) {
+            const QString result = std::get<QString>(std::move(outcome));
+            if (unchanged) {
                 ws.showToast(L("Ya estaba formateado"));
                 return;
             }

@@ -5,6 +5,7 @@
 
 #include "Platform/Localization.h"
 #include "Syntax/Language.h"
+#include "Text/TextSnapshot.h"
 #include "Tools/Reindenter.h"
 
 namespace {
@@ -153,6 +154,20 @@ bool canFormat(const Language &language)
 QString format(const QString &text, const Options &options)
 {
     return keepFinalLineFeed(text, formatWithLanguage(text, options));
+}
+
+QString format(const TextSnapshot &text, TextRange range, const Options &options)
+{
+    const TextRange r = range.clamped(text.length());
+    if (options.language->id != u"json" || options.sortKeys)
+        return format(text.text(r), options);
+    // As keepFinalLineFeed, which the layout already does: a final line feed only when the text
+    // has one.
+    QString out = formatJSON(text, r, options.indent);
+    if (r.isEmpty() || text.at(r.end() - 1) != u'\n')
+        while (out.endsWith(u'\n'))
+            out.chop(1);
+    return out;
 }
 
 QString minify(const QString &text, const Language &language)

@@ -11,6 +11,7 @@
 
 #include "Platform/Localization.h"
 #include "Tools/JSONGrammar.h"
+#include "Tools/PieceUnits.h"
 
 namespace {
 
@@ -343,8 +344,8 @@ void writeSorted(const Node &n, const QString &gap, int depth, Out &out)
 
 // The layout of reindentJSON: one pass over the characters, white space outside strings
 // dropped, a new line after each opener, comma and before each closer.
-template <typename Out>
-void layOut(QStringView text, Out &out)
+template <typename Units, typename Out>
+void layOut(Units &text, Out &out)
 {
     bool inString = false;
     int depth = 0;
@@ -356,7 +357,11 @@ void layOut(QStringView text, Out &out)
             qsizetype end = i;
             while (end < n && text[end] != u'"' && text[end] != u'\\')
                 ++end;
-            out.put(text.mid(i, end - i));
+            for (qsizetype at = i; at < end;) {
+                const QStringView run = text.run(at, end);
+                out.put(run);
+                at += run.size();
+            }
             if (end == n)
                 return;
             out.put(text[end]);
@@ -386,7 +391,7 @@ void layOut(QStringView text, Out &out)
                 i = j;
             } else {
                 if (++depth > maxJSONDepth)
-                    throw tooDeep(qint64(std::count(text.begin(), text.begin() + i, u'\n')));
+                    throw tooDeep(qint64(text.countBefore(u'\n', i)));
                 out.newline(depth);
             }
             break;
@@ -415,12 +420,32 @@ void layOut(QStringView text, Out &out)
 
 namespace CodeFormatter {
 
+QString formatJSON(const TextSnapshot &text, TextRange range, const QString &indent)
+{
+    const TextRange r = range.clamped(text.length());
+    if (text.slice(r).contiguous())
+        return formatJSON(text.text(r), indent, false);
+    PieceUnits units(text, r);
+    Measure measure(indent, maxFormattedJSON);
+    layOut(units, measure);
+    // Only a refusal needs the text in one string, for the engine's message.
+    if (!JSONGrammar::accepts(text, r))
+        validate(text.text(r));
+    Writer writer(indent, measure.size());
+    layOut(units, writer);
+    QString out = writer.take();
+    if (!r.isEmpty() && text.at(r.end() - 1) == u'\n')
+        out += u'\n';
+    return out;
+}
+
 QString formatJSON(const QString &text, const QString &indent, bool sortKeys)
 {
     // The nesting and the size of the layout are known from one cheap pass, before the engine
     // reads the text or anything is built.
     Measure measure(indent, sortKeys ? std::numeric_limits<qsizetype>::max() : maxFormattedJSON);
-    layOut(text, measure);
+    FlatUnits units(text);
+    layOut(units, measure);
     validate(text);
     QString out;
     if (sortKeys) {
@@ -434,7 +459,7 @@ QString formatJSON(const QString &text, const QString &indent, bool sortKeys)
         out = writer.take();
     } else {
         Writer writer(indent, measure.size());
-        layOut(text, writer);
+        layOut(units, writer);
         out = writer.take();
     }
     if (text.endsWith(u'\n'))
@@ -444,10 +469,11 @@ QString formatJSON(const QString &text, const QString &indent, bool sortKeys)
 
 QString reindentJSON(const QString &text, const QString &indent)
 {
+    FlatUnits units(text);
     Measure measure(indent, maxFormattedJSON);
-    layOut(text, measure);
+    layOut(units, measure);
     Writer writer(indent, measure.size());
-    layOut(text, writer);
+    layOut(units, writer);
     return writer.take();
 }
 

@@ -2,14 +2,17 @@
 
 #include <vector>
 
+#include "Tools/PieceUnits.h"
+
 namespace JSONGrammar {
 
 namespace {
 
+template <typename Units>
 class Scanner
 {
 public:
-    explicit Scanner(QStringView text) : s_(text) {}
+    explicit Scanner(Units &text) : s_(text) {}
 
     bool document()
     {
@@ -102,11 +105,13 @@ private:
     }
     bool word(QStringView w)
     {
-        if (s_.sliced(i_).startsWith(w)) {
-            i_ += w.size();
-            return true;
-        }
-        return false;
+        if (s_.size() - i_ < w.size())
+            return false;
+        for (qsizetype k = 0; k < w.size(); ++k)
+            if (s_[i_ + k] != w[k])
+                return false;
+        i_ += w.size();
+        return true;
     }
     bool digits()
     {
@@ -149,7 +154,7 @@ private:
         }
     }
 
-    QStringView s_;
+    Units &s_;
     qsizetype i_ = 0;
 };
 
@@ -157,7 +162,14 @@ private:
 
 bool accepts(QStringView text)
 {
-    return Scanner(text).document();
+    FlatUnits units(text);
+    return Scanner<FlatUnits>(units).document();
+}
+
+bool accepts(const TextSnapshot &text, TextRange range)
+{
+    PieceUnits units(text, range);
+    return Scanner<PieceUnits>(units).document();
 }
 
 }

@@ -6,7 +6,13 @@
 // refuses, so the formatter asks the engine only for the message of a text it refuses.
 #include <QStringView>
 
+#include "Text/TextRange.h"
+
+class TextSnapshot;
+
 namespace JSONGrammar {
 // Whether `text` is exactly one JSON value between optional white space.
 bool accepts(QStringView text);
+// The same for `range` of `text`, read where its pieces lie.
+bool accepts(const TextSnapshot &text, TextRange range);
 }

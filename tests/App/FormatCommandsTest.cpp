@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 #include <QFileInfo>
 
@@ -13,6 +14,7 @@
 #include "Editor/EditorDocument.h"
 #include "Platform/Beep.h"
 #include "Syntax/Languages.h"
+#include "Tools/CodeFormatter.h"
 #include "support/EventLoop.h"
 #include "support/LongJobs.h"
 #include "support/TestEnvironment.h"
@@ -124,6 +126,38 @@ TEST_F(FormatCommandsTest, LongTextsFormatOnAWorkerIntoTheTextTheyCameFrom)
     run("format.jsonSort");
     ASSERT_TRUE(TestSupport::waitUntil([&] { return alerts.asked().size() == 2; }));
     EXPECT_EQ(alerts.asked().back().title, QStringLiteral("JSON no válido"));
+}
+
+// Formatting an edited JSON text (typed into at its start, inside a string and a number) shown
+// in two panes: the text is read where its pieces lie and the result is exact, here and on a
+// worker, with the colours set aside while it runs.
+TEST_F(FormatCommandsTest, AnEditedTextInTwoPanesFormatsExactly)
+{
+    const qint64 plainFrom = std::exchange(DocumentJob::plainWhileReplacedUnits, 0);
+    TestSupport::hereAndOnWorkers([&](bool) {
+        editorWith("a.json", "json", QStringLiteral("[1,{\"ab\":[true,null]},\"x\\\"y\"]\n"));
+        const auto doc = ws->activeDocument();
+        ws->toggleSplit();
+        ASSERT_EQ(ws->panes().size(), 2u);
+        ws->editorView(doc, ws->activePane());
+        CodeTextView &second = *Actions::activeCodeView(*ws);
+        ASSERT_EQ(second.document(), doc.get());
+        for (const auto &[at, typed] : {std::pair(0, " "), std::pair(7, "c"), std::pair(3, "5")}) {
+            second.setSelectedRange(TextRange(at, 0));
+            second.insertAtCaret(QString::fromLatin1(typed));
+        }
+        const QString edited = text();
+        ASSERT_EQ(edited, QStringLiteral(" [15,{\"acb\":[true,null]},\"x\\\"y\"]\n"));
+        run("format.document");
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
+        EXPECT_EQ(text(), CodeFormatter::format(edited, {doc->indentUnit(), &doc->language(), false}));
+        EXPECT_EQ(doc->undoManager().undoActionName(), QStringLiteral("Formatear"));
+        second.undo();
+        EXPECT_EQ(text(), edited);
+        ws->toggleSplit();
+        ws->close(doc, nullptr, true);
+    });
+    DocumentJob::plainWhileReplacedUnits = plainFrom;
 }
 
 TEST_F(FormatCommandsTest, ARefusedFormatSaysNothingWasFormatted)

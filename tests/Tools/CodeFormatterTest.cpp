@@ -1,7 +1,13 @@
 // Dispatch by language, JSON and XML layout, sorting and errors, and compaction.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "Syntax/Languages.h"
+#include "Text/TextSnapshot.h"
 #include "Tools/CodeFormatter.h"
 #include "Tools/JSONGrammar.h"
 #include "Tools/JSONText.h"
@@ -163,6 +169,70 @@ TEST(CodeFormatter, TheJSONGrammarAcceptsWhatTheEngineAccepts)
         }
         EXPECT_EQ(JSONGrammar::accepts(text), engine) << text.toStdString();
     }
+}
+
+namespace {
+
+// `text` in pieces: each cut point starts a piece of its own (its unit replaced by itself).
+TextSnapshot inPieces(const QString &text, const std::vector<qsizetype> &cuts)
+{
+    TextSnapshot snapshot(text);
+    for (const qsizetype at : cuts)
+        if (at >= 0 && at < text.size())
+            snapshot = snapshot.replaced(TextRange(at, 1), TextSnapshot(text.mid(at, 1)));
+    return snapshot;
+}
+
+// The outcome of a format: its text, or its error's message and line.
+std::pair<QString, std::optional<qint64>> outcomeOf(const std::function<QString()> &format)
+{
+    try {
+        return {format(), std::nullopt};
+    } catch (const FormatError &e) {
+        return {QStringLiteral("error: ") + e.message, e.line};
+    }
+}
+
+}
+
+// An edited JSON text is checked and laid out where its pieces lie, as its flat copy would be:
+// cut at every unit (strings, escapes, numbers, literals, white space after an opener, the
+// final line feed), and a part of the text.
+TEST(CodeFormatter, JSONInPiecesFormatsAsItsFlatCopy)
+{
+    const CodeFormatter::Options options{QStringLiteral("  "), &lang("json"), false};
+    const QString texts[] = {
+        QStringLiteral(R"({"b":1.0,"a":[1e400, 12345678901234567890],"b":"x\"y\u00e9"})"),
+        QStringLiteral("{\"a\": { \n }, \"b\": [ ]}\n"),
+        QStringLiteral(R"(["a:{b},[c]\\", "\\", true, false, null])"),
+        QStringLiteral(" [1]\n"),
+        QStringLiteral("[1,]"),
+        QStringLiteral("[tru]"),
+        QStringLiteral("{\n\"a\": 1,\n\"b\" 2}"),
+        QStringLiteral("\"unterminated"),
+        QString(30, u'[') + QString(30, u']'),
+    };
+    for (const QString &text : texts) {
+        std::vector<std::vector<qsizetype>> cuts;
+        for (qsizetype at = 0; at < text.size(); ++at)
+            cuts.push_back({at});
+        cuts.push_back({1, 2, 3, 5, 8, 13});
+        const auto flat = outcomeOf([&] { return CodeFormatter::format(text, options); });
+        for (const auto &c : cuts) {
+            const TextSnapshot snapshot = inPieces(text, c);
+            EXPECT_EQ(JSONGrammar::accepts(snapshot, TextRange(0, text.size())), JSONGrammar::accepts(text)) << text.toStdString();
+            EXPECT_EQ(outcomeOf([&] { return CodeFormatter::format(snapshot, TextRange(0, text.size()), options); }), flat)
+                << text.toStdString() << " cut at " << c.front();
+        }
+        const TextRange part(1, text.size() - 1);
+        EXPECT_EQ(outcomeOf([&] { return CodeFormatter::format(inPieces(text, {3, 4}), part, options); }),
+                  outcomeOf([&] { return CodeFormatter::format(text.mid(1), options); }))
+            << text.toStdString();
+    }
+    // Too deep, with the line it is found on.
+    const QString deep = QStringLiteral("[\n\n") + QString(3000, u'[') + QString(3001, u']');
+    EXPECT_EQ(outcomeOf([&] { return CodeFormatter::format(inPieces(deep, {1, 2000}), TextRange(0, deep.size()), options); }),
+              outcomeOf([&] { return CodeFormatter::format(deep, options); }));
 }
 
 TEST(CodeFormatter, JSONNestingAndLayoutSizeAreRefusedBeforeAnythingIsBuilt)
