@@ -353,10 +353,17 @@ void layOut(Units &text, Out &out)
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text[i];
         if (inString) {
-            // The run up to the next quote or backslash in one step.
+            // The run up to the next quote or backslash in one step, searched a piece at a time.
             qsizetype end = i;
-            while (end < n && text[end] != u'"' && text[end] != u'\\')
-                ++end;
+            while (end < n) {
+                const QStringView run = text.run(end, n);
+                qsizetype k = 0;
+                while (k < run.size() && run[k] != u'"' && run[k] != u'\\')
+                    ++k;
+                end += k;
+                if (k < run.size())
+                    break;
+            }
             for (qsizetype at = i; at < end;) {
                 const QStringView run = text.run(at, end);
                 out.put(run);
