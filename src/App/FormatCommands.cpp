@@ -302,8 +302,8 @@ void installFormatCommands(CommandServices &services, Workspace &workspace)
     };
     services.actions[QStringLiteral("format.trimTrailing")] = [ws] {
         if (CodeTextView *view = activeCodeView(*ws))
-            view->transformSelection(true, false, L("Quitar espacios finales"), TextTransforms::trimTrailing,
-                                     L("Quitando espacios…"));
+            view->transformSelectionFromPieces(true, false, L("Quitar espacios finales"), TextTransforms::Pieces::trimTrailing,
+                                               L("Quitando espacios…"));
     };
     EditorActions::shared().format = [ws](bool selectionOnly) { format(*ws, selectionOnly); };
 }

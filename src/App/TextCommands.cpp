@@ -59,21 +59,22 @@ QString sortDescendingIn(const TextSnapshot &t, TextRange r) { return TT::sortLi
 QString sortCaseInsensitiveIn(const TextSnapshot &t, TextRange r) { return TT::sortLines(t, r, false, true); }
 QString sortNumericIn(const TextSnapshot &t, TextRange r) { return TT::sortLines(t, r, false, false, true); }
 QString shuffle(const QString &t) { return TT::shuffleLines(t); }
+QString shuffleIn(const TextSnapshot &t, TextRange r) { return TT::Pieces::shuffleLines(t, r); }
 
 const FrameRow frameRows[] = {
     {"text.sortAsc", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortAscending, sorting, sortAscendingIn},
     {"text.sortDesc", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortDescending, sorting, sortDescendingIn},
     {"text.sortCI", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortCaseInsensitive, sorting, sortCaseInsensitiveIn},
     {"text.sortNum", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortNumeric, sorting, sortNumericIn},
-    {"text.sortLen", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, TT::sortByLength, sorting},
-    {"text.reverse", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Invertir"), true, TT::reverseLines, QT_TRANSLATE_NOOP("ZudeZAR", "Invirtiendo…")},
-    {"text.shuffle", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Mezclar"), true, shuffle, QT_TRANSLATE_NOOP("ZudeZAR", "Mezclando…")},
-    {"text.unique", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar duplicadas"), true, TT::uniqueLines, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando duplicadas…")},
-    {"text.uniqueConsecutive", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar duplicadas"), true, TT::removeConsecutiveDuplicates, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando duplicadas…")},
-    {"text.removeEmpty", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar vacías"), true, TT::removeEmptyLines, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando vacías…")},
-    {"text.trimLeading", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar espacios"), true, TT::trimLeading, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando espacios…")},
-    {"text.trimBoth", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar espacios"), true, TT::trimBoth, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando espacios…")},
-    {"text.number", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Numerar"), true, TT::numberLines, QT_TRANSLATE_NOOP("ZudeZAR", "Numerando…")},
+    {"text.sortLen", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, TT::sortByLength, sorting, TT::Pieces::sortByLength},
+    {"text.reverse", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Invertir"), true, TT::reverseLines, QT_TRANSLATE_NOOP("ZudeZAR", "Invirtiendo…"), TT::Pieces::reverseLines},
+    {"text.shuffle", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Mezclar"), true, shuffle, QT_TRANSLATE_NOOP("ZudeZAR", "Mezclando…"), shuffleIn},
+    {"text.unique", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar duplicadas"), true, TT::uniqueLines, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando duplicadas…"), TT::Pieces::uniqueLines},
+    {"text.uniqueConsecutive", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar duplicadas"), true, TT::removeConsecutiveDuplicates, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando duplicadas…"), TT::Pieces::removeConsecutiveDuplicates},
+    {"text.removeEmpty", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar vacías"), true, TT::removeEmptyLines, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando vacías…"), TT::Pieces::removeEmptyLines},
+    {"text.trimLeading", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar espacios"), true, TT::trimLeading, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando espacios…"), TT::Pieces::trimLeading},
+    {"text.trimBoth", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar espacios"), true, TT::trimBoth, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando espacios…"), TT::Pieces::trimBoth},
+    {"text.number", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Numerar"), true, TT::numberLines, QT_TRANSLATE_NOOP("ZudeZAR", "Numerando…"), TT::Pieces::numberLines},
     {"text.title", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Tipo título"), true, TT::title},
     {"text.sentence", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Tipo oración"), true, TT::sentence},
     {"text.invert", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Invertir mayúsculas"), true, TT::invert},

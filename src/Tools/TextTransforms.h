@@ -65,6 +65,20 @@ QString trimTrailing(const QString &text); // spaces and tabs at the end of ever
 QString trimBoth(const QString &text);     // spaces, tabs and other space separators at both ends
 // "k. " before line k, numbers padded on the left with spaces to the width of the last.
 QString numberLines(const QString &text);
+// The line tools above over `range` of a snapshot, read where its pieces lie (an edited text is
+// not copied flat first); `text` must live until they return.
+namespace Pieces {
+QString sortByLength(const TextSnapshot &text, TextRange range);
+QString reverseLines(const TextSnapshot &text, TextRange range);
+QString shuffleLines(const TextSnapshot &text, TextRange range, QRandomGenerator *random = nullptr);
+QString uniqueLines(const TextSnapshot &text, TextRange range);
+QString removeConsecutiveDuplicates(const TextSnapshot &text, TextRange range);
+QString removeEmptyLines(const TextSnapshot &text, TextRange range);
+QString trimLeading(const TextSnapshot &text, TextRange range);
+QString trimTrailing(const TextSnapshot &text, TextRange range);
+QString trimBoth(const TextSnapshot &text, TextRange range);
+QString numberLines(const TextSnapshot &text, TextRange range);
+}
 // Every tab becomes the spaces to the next multiple of `width` (below 1 counts as 1).
 QString tabsToSpaces(const QString &text, int width);
 // Each line's leading spaces and tabs become tabs and then the spaces left over.

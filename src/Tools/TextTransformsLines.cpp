@@ -118,7 +118,9 @@ Lines lines(const QString &text)
     return out;
 }
 
-QString reverseLines(const QString &text)
+namespace {
+
+QString reversed(QStringView text)
 {
     // The lines are read from the end, each up to the line feed before it, so no list of them
     // is held beside the new text.
@@ -136,18 +138,16 @@ QString reverseLines(const QString &text)
     return joinLines(count, nextLine, trailingNewline, text.size() - feeds, [](size_t) {});
 }
 
-QString shuffleLines(const QString &text, QRandomGenerator *random)
+QString shuffled(LineViews split, QRandomGenerator *random)
 {
-    LineViews split = splitLines(text);
     std::vector<quint32> order(split.lines.size());
     std::iota(order.begin(), order.end(), 0u);
     std::shuffle(order.begin(), order.end(), random ? *random : *QRandomGenerator::global());
     return joinReordered(std::move(split), std::move(order), false);
 }
 
-QString uniqueLines(const QString &text)
+QString unique(LineViews split)
 {
-    LineViews split = splitLines(text);
     std::vector<quint32> kept;
     {
         SeenLines seen(split.lines);
@@ -161,9 +161,8 @@ QString uniqueLines(const QString &text)
     return joinReordered(std::move(split), std::move(kept), false);
 }
 
-QString removeConsecutiveDuplicates(const QString &text)
+QString consecutiveUnique(LineViews split)
 {
-    LineViews split = splitLines(text);
     std::vector<quint32> kept;
     QString last; // the composed form of the line kept last
     bool any = false;
@@ -181,9 +180,8 @@ QString removeConsecutiveDuplicates(const QString &text)
     return joinReordered(std::move(split), std::move(kept), false);
 }
 
-QString removeEmptyLines(const QString &text)
+QString nonEmpty(LineViews split)
 {
-    LineViews split = splitLines(text);
     std::vector<quint32> kept;
     for (size_t i = 0; i < split.lines.size(); ++i) {
         if (stoppedAt(i))
@@ -194,30 +192,20 @@ QString removeEmptyLines(const QString &text)
     return joinReordered(std::move(split), std::move(kept), false);
 }
 
-QString trimLeading(const QString &text)
-{
-    return mapLines(text, [](QStringView line, QString &out) { out += trimStart(line, isSpaceOrTab); });
-}
+void leadingTrimmed(QStringView line, QString &out) { out += trimStart(line, isSpaceOrTab); }
+void trailingTrimmed(QStringView line, QString &out) { out += trimEnd(line, isSpaceOrTab); }
+void bothTrimmed(QStringView line, QString &out) { out += trimEnd(trimStart(line, isBlank), isBlank); }
 
-QString trimTrailing(const QString &text)
+// "k. " before line k of the `count` lines that `forEach(visit)` walks (false when stopped),
+// `units` long in all with their line feeds.
+template <typename ForEach>
+QString numbered(qsizetype count, qsizetype units, bool trailingNewline, ForEach forEach)
 {
-    return mapLines(text, [](QStringView line, QString &out) { out += trimEnd(line, isSpaceOrTab); });
-}
-
-QString trimBoth(const QString &text)
-{
-    return mapLines(text, [](QStringView line, QString &out) { out += trimEnd(trimStart(line, isBlank), isBlank); });
-}
-
-QString numberLines(const QString &text)
-{
-    const bool trailingNewline = endsInLineFeed(text);
-    const qsizetype count = countLineFeeds(QStringView(text).utf16(), text.size()) + (trailingNewline ? 0 : 1);
     const qsizetype width = QString::number(count).size();
     QString out;
-    out.reserve(text.size() + count * (width + 3));
+    out.reserve(units + count * (width + 3));
     qsizetype k = 0;
-    const bool stopped = !forEachLine(text, [&](QStringView line) {
+    const bool stopped = !forEach([&](QStringView line) {
         if (k > 0)
             out += QLatin1Char('\n');
         const QString number = QString::number(++k);
@@ -232,6 +220,67 @@ QString numberLines(const QString &text)
         out += QLatin1Char('\n');
     return out;
 }
+
+} // namespace
+
+QString reverseLines(const QString &text) { return reversed(text); }
+QString shuffleLines(const QString &text, QRandomGenerator *random) { return shuffled(splitLines(text), random); }
+QString uniqueLines(const QString &text) { return unique(splitLines(text)); }
+QString removeConsecutiveDuplicates(const QString &text) { return consecutiveUnique(splitLines(text)); }
+QString removeEmptyLines(const QString &text) { return nonEmpty(splitLines(text)); }
+QString trimLeading(const QString &text) { return mapLines(text, leadingTrimmed); }
+QString trimTrailing(const QString &text) { return mapLines(text, trailingTrimmed); }
+QString trimBoth(const QString &text) { return mapLines(text, bothTrimmed); }
+
+QString numberLines(const QString &text)
+{
+    const bool trailingNewline = endsInLineFeed(text);
+    const qsizetype count = countLineFeeds(QStringView(text).utf16(), text.size()) + (trailingNewline ? 0 : 1);
+    return numbered(count, text.size(), trailingNewline, [&](auto visit) { return forEachLine(text, visit); });
+}
+
+namespace Pieces {
+
+QString reverseLines(const TextSnapshot &text, TextRange range)
+{
+    // A text in one piece is read from its end without a list of its lines; one in pieces is
+    // listed where they lie.
+    if (const std::optional<QStringView> whole = text.slice(range).contiguous())
+        return reversed(*whole);
+    LineViews split = splitLines(text, range);
+    std::vector<quint32> order(split.lines.size());
+    std::iota(order.begin(), order.end(), 0u);
+    return joinReordered(std::move(split), std::move(order), true);
+}
+QString shuffleLines(const TextSnapshot &text, TextRange range, QRandomGenerator *random)
+{
+    return shuffled(splitLines(text, range), random);
+}
+QString uniqueLines(const TextSnapshot &text, TextRange range) { return unique(splitLines(text, range)); }
+QString removeConsecutiveDuplicates(const TextSnapshot &text, TextRange range) { return consecutiveUnique(splitLines(text, range)); }
+QString removeEmptyLines(const TextSnapshot &text, TextRange range) { return nonEmpty(splitLines(text, range)); }
+QString trimLeading(const TextSnapshot &text, TextRange range) { return mapLines(text, range, leadingTrimmed); }
+QString trimTrailing(const TextSnapshot &text, TextRange range) { return mapLines(text, range, trailingTrimmed); }
+QString trimBoth(const TextSnapshot &text, TextRange range) { return mapLines(text, range, bothTrimmed); }
+
+QString numberLines(const TextSnapshot &text, TextRange range)
+{
+    const TextRange r = range.clamped(text.length());
+    const qint64 feeds = TextUnits::countLineFeeds(text, r);
+    const bool trailingNewline = feeds > 0 && text.at(r.end() - 1) == QLatin1Char('\n');
+    const qsizetype count = qsizetype(feeds) + (trailingNewline ? 0 : 1);
+    return numbered(count, qsizetype(r.length), trailingNewline, [&](auto visit) {
+        size_t i = 0;
+        return TextUnits::forEachLine(text, r, [&](QStringView line) {
+            if (stoppedAt(i++))
+                return false;
+            visit(line);
+            return true;
+        });
+    });
+}
+
+} // namespace Pieces
 
 QString tabsToSpaces(const QString &text, int width)
 {

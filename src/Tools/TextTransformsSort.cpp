@@ -17,6 +17,7 @@
 #include <unicode/uiter.h>
 
 #include "Platform/HugePages.h"
+#include "Text/TextSnapshot.h"
 #include "Tools/TextTransformsChunkOrder.h"
 #include "Tools/TextTransformsPlainOrder.h"
 #include "Tools/TextTransformsSupport.h"
@@ -255,9 +256,11 @@ QString sortLines(const TextSnapshot &text, TextRange range, bool descending, bo
     return sortSplit(splitLines(text, range), descending, caseInsensitive, numeric);
 }
 
-QString sortByLength(const QString &text)
+QString sortByLength(const QString &text) { return Pieces::sortByLength(TextSnapshot(text), TextRange(0, text.size())); }
+
+QString Pieces::sortByLength(const TextSnapshot &text, TextRange range)
 {
-    LineViews split = splitLines(text);
+    LineViews split = splitLines(text, range);
     std::vector<quint32> order = lengthOrder(split.lines);
     if (WorkStop::requested())
         return QString();

@@ -407,6 +407,32 @@ QString mapLines(const QString &text, Rule rule)
     return out;
 }
 
+// The same over `range` of a snapshot, read where its pieces lie (only a line across two pieces
+// is copied).
+template <typename Rule>
+QString mapLines(const TextSnapshot &text, TextRange range, Rule rule)
+{
+    const TextRange r = range.clamped(text.length());
+    QString out;
+    out.reserve(qsizetype(r.length));
+    bool first = true;
+    size_t i = 0;
+    const bool stopped = !TextUnits::forEachLine(text, r, [&](QStringView line) {
+        if (stoppedAt(i++))
+            return false;
+        if (!first)
+            out += QLatin1Char('\n');
+        first = false;
+        rule(line, out);
+        return true;
+    });
+    if (stopped)
+        return QString();
+    if (!r.isEmpty() && text.at(r.end() - 1) == QLatin1Char('\n'))
+        out += QLatin1Char('\n');
+    return out;
+}
+
 // ---- Characters
 
 // Units below U+0300 are characters of their own: between two of them there is always a

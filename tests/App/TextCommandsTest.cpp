@@ -148,22 +148,30 @@ TEST_F(TextCommandsTest, ALongTextIsTransformedOnAWorkerWithItsBusyStatus)
     EXPECT_EQ(undoCount(), 0);
 }
 
-// The sorts read an edited text where its pieces lie (lines typed into, across pieces), shown in
-// two panes: the result is exact, here and on a worker, and undoing gives the edited text back.
-TEST_F(TextCommandsTest, SortsOfAnEditedTextInTwoPanesAreExact)
+// The line rows read an edited text where its pieces lie (lines typed into, across pieces), shown
+// in two panes: the result is exact, here and on a worker, and undoing gives the edited text back.
+TEST_F(TextCommandsTest, LineRowsOnAnEditedTextInTwoPanesAreExact)
 {
     const struct {
         const char *id;
-        QString (*sort)(const QString &);
+        QString (*tool)(const QString &);
     } rows[] = {
         {"text.sortAsc", [](const QString &t) { return TextTransforms::sortLines(t); }},
         {"text.sortDesc", [](const QString &t) { return TextTransforms::sortLines(t, true); }},
         {"text.sortCI", [](const QString &t) { return TextTransforms::sortLines(t, false, true); }},
         {"text.sortNum", [](const QString &t) { return TextTransforms::sortLines(t, false, false, true); }},
+        {"text.sortLen", TextTransforms::sortByLength},
+        {"text.reverse", TextTransforms::reverseLines},
+        {"text.unique", TextTransforms::uniqueLines},
+        {"text.uniqueConsecutive", TextTransforms::removeConsecutiveDuplicates},
+        {"text.removeEmpty", TextTransforms::removeEmptyLines},
+        {"text.trimLeading", TextTransforms::trimLeading},
+        {"text.trimBoth", TextTransforms::trimBoth},
+        {"text.number", TextTransforms::numberLines},
     };
     TestSupport::hereAndOnWorkers([&](bool) {
         for (const auto &r : rows) {
-            editorWith("10 b\n2 d\n\n1 a\n3 c");
+            editorWith(" 10 b\n2 d\n\n1 a\n3 c");
             const auto doc = ws->activeDocument();
             ws->toggleSplit();
             ASSERT_EQ(ws->panes().size(), 2u);
@@ -171,16 +179,15 @@ TEST_F(TextCommandsTest, SortsOfAnEditedTextInTwoPanesAreExact)
             CodeTextView &second = *activeView();
             ASSERT_EQ(second.document(), doc.get());
             // In the middle of a line, at a line's start, and at the end without a line feed.
-            for (const auto &[at, typed] : {std::pair(1, "9"), std::pair(6, "Z\n"), std::pair(20, "0")}) {
+            for (const auto &[at, typed] : {std::pair(2, "9"), std::pair(7, "Z\n"), std::pair(21, "0")}) {
                 second.setSelectedRange(TextRange(at, 0));
                 second.insertAtCaret(QString::fromLatin1(typed));
             }
             const QString edited = text();
-            ASSERT_EQ(edited, "190 b\nZ\n2 d\n\n1 a\n3 c0");
+            ASSERT_EQ(edited, " 190 b\nZ\n2 d\n\n1 a\n3 c0");
             run(QString::fromLatin1(r.id));
             ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); })) << r.id;
-            EXPECT_EQ(text(), r.sort(edited)) << r.id;
-            EXPECT_EQ(undoName(), "Ordenar");
+            EXPECT_EQ(text(), r.tool(edited)) << r.id;
             second.undo();
             EXPECT_EQ(text(), edited) << r.id;
             ws->toggleSplit();

@@ -276,43 +276,70 @@ TextSnapshot inPieces(const QString &text, std::initializer_list<qsizetype> cuts
 
 }
 
-// An edited text is sorted where its pieces lie, as its flat copy would be: lines across two
-// pieces or more, cuts at a line feed and just after it, the last line without one, a part of
-// the text, and the wide list of starts.
-TEST(TextTransformsLines, SortsOfATextInPiecesAreThoseOfItsFlatCopy)
+// An edited text is read by the line tools where its pieces lie, and each gives what it gives on
+// the flat copy: lines across two pieces or more, cuts at a line feed and just after it, the
+// last line without one, a part of the text, and the wide list of starts.
+TEST(TextTransformsLines, LineToolsOfATextInPiecesGiveWhatTheyGiveOnItsFlatCopy)
 {
+    using Flat = QString (*)(const QString &);
+    using InPieces = QString (*)(const TextSnapshot &, TextRange);
+    const struct {
+        const char *name;
+        Flat flat;
+        InPieces inPieces;
+    } tools[] = {
+        {"sort", sortAsc, [](const TextSnapshot &t, TextRange r) { return TT::sortLines(t, r); }},
+        {"sort descending", sortDesc, [](const TextSnapshot &t, TextRange r) { return TT::sortLines(t, r, true); }},
+        {"sort ignoring case", sortCI, [](const TextSnapshot &t, TextRange r) { return TT::sortLines(t, r, false, true); }},
+        {"sort by number", sortNum, [](const TextSnapshot &t, TextRange r) { return TT::sortLines(t, r, false, false, true); }},
+        {"sort by length", TT::sortByLength, TT::Pieces::sortByLength},
+        {"reverse", TT::reverseLines, TT::Pieces::reverseLines},
+        {"shuffle",
+         [](const QString &t) {
+             QRandomGenerator random(5);
+             return TT::shuffleLines(t, &random);
+         },
+         [](const TextSnapshot &t, TextRange r) {
+             QRandomGenerator random(5);
+             return TT::Pieces::shuffleLines(t, r, &random);
+         }},
+        {"unique", TT::uniqueLines, TT::Pieces::uniqueLines},
+        {"unique consecutive", TT::removeConsecutiveDuplicates, TT::Pieces::removeConsecutiveDuplicates},
+        {"remove empty", TT::removeEmptyLines, TT::Pieces::removeEmptyLines},
+        {"trim leading", TT::trimLeading, TT::Pieces::trimLeading},
+        {"trim trailing", TT::trimTrailing, TT::Pieces::trimTrailing},
+        {"trim both", TT::trimBoth, TT::Pieces::trimBoth},
+        {"number", TT::numberLines, TT::Pieces::numberLines},
+    };
     QStringList lines;
     QRandomGenerator random(17);
     for (int i = 0; i < 400; ++i)
-        lines << QString::number(random.bounded(60)) + QString(random.bounded(3), 'a') + (i % 9 == 0 ? QStringLiteral("é") : "");
+        lines << QString(random.bounded(3), ' ') + QString::number(random.bounded(60)) + QString(random.bounded(3), 'a')
+                     + (i % 9 == 0 ? QStringLiteral("\u00E9 ") : "");
     const QString many = lines.join('\n');
     const struct {
         QString text;
         std::initializer_list<qsizetype> cuts;
     } cases[] = {
-        {"d\nb\nc\na\n", {1}},           // a piece starts at a line feed
-        {"d\nb\nc\na\n", {2, 5}},        // and just after one
-        {"dd\nbbbb\nc\na", {4, 6, 11}},   // a line across three pieces, the last without a line feed
-        {"zz\nyy", {1, 4}},               // only lines across pieces
-        {"b\n\n\na\n", {2, 3}},          // empty lines cut
+        {"d\nb\nc\na\n", {1}},                     // a piece starts at a line feed
+        {"d\nb\nc\na\n", {2, 5}},                  // and just after one
+        {"dd \nbbbb\n c\na", {4, 6, 12}},           // a line across three pieces, the last without a line feed
+        {"zz\nyy", {1, 4}},                         // only lines across pieces
+        {"b\n\n\na\n\na\n", {2, 3}},                // empty and repeated lines cut
         {"one line", {3}},
         {many, {10, 11, 500, 501, 502, 1200}},
         {many + '\n', {0, 700, qsizetype(many.size())}},
     };
-    const struct {
-        bool descending, caseInsensitive, numeric;
-    } sorts[] = {{false, false, false}, {true, false, false}, {false, true, false}, {false, false, true}};
     for (const auto &c : cases) {
         const TextSnapshot snapshot = inPieces(c.text, c.cuts);
         ASSERT_GT(snapshot.pieceCount(), 1) << c.text.left(20).toStdString();
         const TextRange ranges[] = {TextRange(0, c.text.size()), TextRange(2, c.text.size() - 3)};
         for (const TextRange range : ranges)
-            for (const auto &s : sorts) {
-                const QString flat = TT::sortLines(c.text.mid(range.location, range.length), s.descending, s.caseInsensitive, s.numeric);
-                EXPECT_EQ(TT::sortLines(snapshot, range, s.descending, s.caseInsensitive, s.numeric), flat)
-                    << c.text.left(20).toStdString() << " " << range.location << " " << s.descending << s.caseInsensitive << s.numeric;
+            for (const auto &tool : tools) {
+                const QString flat = tool.flat(c.text.mid(range.location, range.length));
+                EXPECT_EQ(tool.inPieces(snapshot, range), flat) << tool.name << ": " << c.text.left(20).toStdString() << " from " << range.location;
                 const WideStarts wide;
-                EXPECT_EQ(TT::sortLines(snapshot, range, s.descending, s.caseInsensitive, s.numeric), flat);
+                EXPECT_EQ(tool.inPieces(snapshot, range), flat) << tool.name;
             }
     }
 }
