@@ -77,6 +77,8 @@
 //              filled as it opens), until the document has that encoding
 //   sort-key, comment-key, tab-key  sort, comment and tab after one key typed at the start of
 //              the text (an edited document: the text in pieces, its history one insertion)
+//   reverse, reverse-key  "Invertir" from its menu item, nothing selected, on the file as opened
+//              and after one key typed at its start
 //   sort-panes, comment-panes, tab-panes  the same on the file as opened, shown in a second
 //              pane as well ("Dividir el editor"); the command runs in the second pane
 //   format, format-key, format-panes  with --json only (left out of a run of every step
@@ -1003,6 +1005,35 @@ public:
             add('\n');
         return fingerprint(document()->storage().snapshot()) == h;
     }
+    // Whether the document holds the file's lines (with what was typed at its start) in the
+    // reverse order, with the file's final line feed. Read whole: after measuring only.
+    bool holdsReversedFile()
+    {
+        QFile in(path_);
+        if (!in.open(QIODevice::ReadOnly))
+            fail("cannot read the file");
+        QByteArray bytes = typed_.toLatin1() + in.readAll();
+        const bool feed = bytes.endsWith('\n');
+        if (feed)
+            bytes.chop(1);
+        quint64 h = 1469598103934665603ULL;
+        const auto add = [&h](char c) {
+            h ^= char16_t(uchar(c));
+            h *= 1099511628211ULL;
+        };
+        for (qsizetype end = bytes.size();;) {
+            const qsizetype start = bytes.lastIndexOf('\n', end - 1) + 1;
+            for (qsizetype i = start; i < end; ++i)
+                add(bytes[i]);
+            if (start == 0)
+                break;
+            add('\n');
+            end = start - 1;
+        }
+        if (feed)
+            add('\n');
+        return fingerprint(document()->storage().snapshot()) == h;
+    }
     // The fingerprint of "Unir líneas" over the whole file: the first line without the blanks
     // that end it, the others without spaces and tabs at either end, empty ones dropped, joined
     // by a space, the final line feed kept. Read a part at a time, after measuring.
@@ -1364,6 +1395,20 @@ std::vector<Step> steps()
                            b.unsplit();
                            return ok;
                        }});
+    // "Invertir" on the file as opened and after one key typed (a line tool other than the sorts).
+    for (const bool key : {false, true})
+        all.push_back({key ? "reverse-key" : "reverse",
+                       [key](Bench &b) {
+                           b.ensureFresh();
+                           if (key)
+                               b.typeAtStart(QStringLiteral("x"));
+                       },
+                       [](Bench &b) {
+                           b.changed();
+                           b.menu("text.reverse");
+                       },
+                       [](Bench &b) { return b.undoName() == QStringLiteral("Invertir") && !b.document()->statusBusy(); },
+                       [](Bench &b) { return b.holdsReversedFile(); }});
     all.push_back({"sort-ci", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
                        b.changed();
