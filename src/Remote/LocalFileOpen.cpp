@@ -47,10 +47,13 @@ int openBeneath(int root, const QByteArray &relative)
     open_how how {};
     how.flags = readFlags;
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    // The kernel answers EAGAIN when a rename anywhere on the system ran while it walked a
+    // "..": it cannot vouch for the way then, and asks for another try.
     long fd;
+    int tries = 0;
     do
         fd = ::syscall(SYS_openat2, root, relative.constData(), &how, sizeof how);
-    while (fd < 0 && errno == EINTR);
+    while (fd < 0 && (errno == EINTR || (errno == EAGAIN && ++tries < 256)));
     return int(fd);
 }
 

@@ -8,12 +8,19 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
+#include <thread>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Platform/FileOperations.h"
+#include "Remote/LocalFileOpen.h"
 #include "Remote/RemoteManager.h"
 #include "Remote/RemoteSiteStore.h"
 #include "Workspace/Alerts.h"
@@ -549,4 +556,44 @@ TEST_F(TransferQueueTest, ServerNamesAndLocalLinksCannotLeadOutOfTheFolder)
     EXPECT_FALSE(QFileInfo::exists(local("outside/f")));
 }
 
+}
+
+// A way through ".." below an uploaded folder opens even while files are renamed elsewhere on
+// the system (the kernel then asks for the walk again).
+TEST(LocalFileOpenTest, AWayThroughDotDotOpensWhileRenamesRunElsewhere)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("root/a") && QDir(dir.path()).mkpath("root/b") && QDir(dir.path()).mkpath("other"));
+    QFile file(dir.filePath("root/b/f"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QFile moved(dir.filePath("other/x1"));
+    ASSERT_TRUE(moved.open(QIODevice::WriteOnly));
+    moved.close();
+    const QByteArray rootPath = QFile::encodeName(dir.filePath("root"));
+    const int root = ::open(rootPath.constData(), O_PATH | O_DIRECTORY);
+    ASSERT_GE(root, 0);
+    std::atomic<bool> stop {false};
+    const QByteArray one = QFile::encodeName(dir.filePath("other/x1")), two = QFile::encodeName(dir.filePath("other/x2"));
+    std::vector<std::thread> renamers;
+    for (int t = 0; t < 2; ++t)
+        renamers.emplace_back([&] {
+            while (!stop) {
+                ::rename(one.constData(), two.constData());
+                ::rename(two.constData(), one.constData());
+            }
+        });
+    int failures = 0, lastError = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const LocalFileOpen::Opened opened = LocalFileOpen::below(root, rootPath, rootPath, "a/../a/../b/f");
+        if (opened.kind == LocalFileOpen::Opened::file)
+            ::close(opened.fd);
+        else
+            ++failures, lastError = opened.error;
+    }
+    stop = true;
+    for (auto &t : renamers)
+        t.join();
+    ::close(root);
+    EXPECT_EQ(failures, 0) << std::strerror(lastError);
 }
