@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 #include "App/CommandServices.h"
 #include "Platform/Beep.h"
 #include "Tools/RunServices.h"
@@ -72,16 +74,19 @@ TEST_F(TerminalSessions, LocalShellRunsInItsFolderAndFollowsTitlesUntilItEnds)
     // "á漢" and a 256-colour cell through the real terminal.
     view->send("printf 'X\\033[38;5;196mR\\033[0m\\303\\241\\346\\274\\242Z\\n'\n");
     ASSERT_TRUE(waitForText(*view, QStringLiteral("XRá漢Z")));
+    // The output may follow a prompt on its line when the shell prints the prompt after the
+    // terminal echoed the command.
     TerminalLine line;
-    for (int i = 0; i < view->emulator().lineCount(); ++i) {
+    std::optional<size_t> at;
+    for (int i = 0; i < view->emulator().lineCount() && !at; ++i) {
         view->emulator().readLine(i, line);
-        if (line.text().startsWith(QStringLiteral("XRá漢Z")))
-            break;
+        for (size_t k = 0; k + 5 < line.cells.size() && !at; ++k)
+            if (line.cells[k].ch == U'X' && line.cells[k + 1].ch == U'R' && line.cells[k + 5].ch == U'Z')
+                at = k;
     }
-    ASSERT_GE(line.cells.size(), 6u);
-    EXPECT_EQ(line.cells[1].fg, 0xFF0000u);
-    EXPECT_EQ(line.cells[3].width, 2);
-    EXPECT_EQ(line.cells[5].ch, U'Z');
+    ASSERT_TRUE(at);
+    EXPECT_EQ(line.cells[*at + 1].fg, 0xFF0000u);
+    EXPECT_EQ(line.cells[*at + 3].width, 2);
 
     QSignalSpy ended(session, &TerminalSession::ended);
     view->send("exit\n");
