@@ -156,10 +156,29 @@ CompareModel::Summary CompareModel::summarize(const LineDiff::Rows &rows)
             summary.stats.added += run.rightCount - paired;
             if (!previousDiffers)
                 summary.starts.push_back(run.row);
+            for (std::int32_t k = 0; k < paired; ++k) {
+                const QStringView left = rows.left.line(run.left + k), right = rows.right.line(run.right + k);
+                if (left.size() > LineDiff::longLine || right.size() > LineDiff::longLine)
+                    summary.longSpans.emplace_back(run.row + k, LineDiff::changedDisplayUnits(left, right));
+            }
         }
         previousDiffers = !run.same;
     }
     return summary;
+}
+
+std::pair<LineDiff::Range, LineDiff::Range> CompareModel::changedUnits(int row) const
+{
+    const auto &spans = summary_.longSpans;
+    const auto found = std::lower_bound(spans.begin(), spans.end(), row, [](const auto &entry, int at) { return entry.first < at; });
+    if (found != spans.end() && found->first == row)
+        return found->second;
+    if (row < 0 || row >= rows_.size())
+        return {};
+    const DiffRow diffRow = rows_.row(row);
+    if (!diffRow.left || !diffRow.right)
+        return {};
+    return LineDiff::changedDisplayUnits(diffRow.left->text, diffRow.right->text);
 }
 
 void CompareModel::next(bool forward)

@@ -67,6 +67,10 @@ public:
     Stats stats() const { return summary_.stats; }
     // No row differs.
     bool identical() const { return summary_.starts.empty(); }
+    // The differing units of changed row `row`'s lines as displayed (LineDiff::changedDisplayUnits):
+    // those of long lines were found with the rows, on the queue; short ones are found here.
+    std::pair<LineDiff::Range, LineDiff::Range> changedUnits(int row) const;
+
     // Focus on the start of the next or previous block of differences, wrapping around.
     void next(bool forward);
 
@@ -83,6 +87,8 @@ private:
     struct Summary {
         Stats stats;
         std::vector<int> starts;
+        // The changed rows with a long line, by row, with their differing units.
+        std::vector<std::pair<int, std::pair<LineDiff::Range, LineDiff::Range>>> longSpans;
     };
     static Summary summarize(const LineDiff::Rows &rows);
     void store(LineDiff::Rows rows, Summary summary);

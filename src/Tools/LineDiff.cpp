@@ -5,8 +5,10 @@
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
+#include <unicode/utext.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <type_traits>
@@ -151,6 +153,116 @@ private:
     std::vector<qsizetype> bounds_;
 };
 
+// The character breaks of one line, found where they are asked for and never stored: between
+// two ASCII units the answer is known (a break, but for CR LF); elsewhere an ICU iterator of
+// its own, made when first needed, reads the line where it lies.
+class Graphemes
+{
+public:
+    explicit Graphemes(QStringView line) : line_(line) {}
+    ~Graphemes()
+    {
+        if (text_)
+            utext_close(text_);
+    }
+    Graphemes(const Graphemes &) = delete;
+    Graphemes &operator=(const Graphemes &) = delete;
+
+    qsizetype size() const { return line_.size(); }
+
+    bool isBoundary(qsizetype at)
+    {
+        if (at <= 0 || at >= line_.size())
+            return true;
+        const char16_t before = line_[at - 1].unicode(), after = line_[at].unicode();
+        if (before < 0x80 && after < 0x80)
+            return !(before == u'\r' && after == u'\n');
+        return breaker()->isBoundary(int32_t(at));
+    }
+    // The last break at or before `at`.
+    qsizetype floor(qsizetype at)
+    {
+        if (isBoundary(at))
+            return std::clamp<qsizetype>(at, 0, line_.size());
+        // Inside a surrogate pair the iterator starts from the pair's start, and `preceding`
+        // gives the break before that one.
+        qsizetype found = breaker()->preceding(int32_t(at));
+        for (qsizetype after = breaker()->following(int32_t(found)); after <= at; after = breaker()->following(int32_t(found)))
+            found = after;
+        return found;
+    }
+    // The first break at or after `at`.
+    qsizetype ceil(qsizetype at)
+    {
+        if (isBoundary(at))
+            return std::clamp<qsizetype>(at, 0, line_.size());
+        return breaker()->following(int32_t(at));
+    }
+    // The break after the character starting at break `at` < size().
+    qsizetype next(qsizetype at)
+    {
+        const char16_t unit = line_[at].unicode();
+        if (unit < 0x80) {
+            if (at + 1 == line_.size())
+                return at + 1;
+            const char16_t after = line_[at + 1].unicode();
+            if (after < 0x80)
+                return unit == u'\r' && after == u'\n' ? at + 2 : at + 1;
+        }
+        return breaker()->following(int32_t(at));
+    }
+    // The break before the character ending at break `at` > 0.
+    qsizetype previous(qsizetype at) { return floor(at - 1); }
+
+private:
+    icu::BreakIterator *breaker()
+    {
+        if (!breaker_) {
+            thread_local std::unique_ptr<icu::BreakIterator> prototype;
+            if (!prototype) {
+                UErrorCode status = U_ZERO_ERROR;
+                prototype.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+            }
+            breaker_.reset(prototype->clone());
+            UErrorCode status = U_ZERO_ERROR;
+            text_ = utext_openUChars(nullptr, reinterpret_cast<const UChar *>(line_.utf16()), line_.size(), &status);
+            breaker_->setText(text_, status);
+        }
+        return breaker_.get();
+    }
+
+    QStringView line_;
+    std::unique_ptr<icu::BreakIterator> breaker_;
+    UText *text_ = nullptr;
+};
+
+// The units both views start with, compared a block at a time.
+qsizetype commonPrefix(QStringView a, QStringView b)
+{
+    constexpr qsizetype block = 4096;
+    const qsizetype size = std::min(a.size(), b.size());
+    qsizetype at = 0;
+    while (at + block <= size && std::memcmp(a.utf16() + at, b.utf16() + at, block * sizeof(char16_t)) == 0)
+        at += block;
+    while (at < size && a[at] == b[at])
+        ++at;
+    return at;
+}
+
+// The units both views end with.
+qsizetype commonSuffix(QStringView a, QStringView b)
+{
+    constexpr qsizetype block = 4096;
+    const qsizetype size = std::min(a.size(), b.size());
+    const char16_t *endA = a.utf16() + a.size(), *endB = b.utf16() + b.size();
+    qsizetype at = 0;
+    while (at + block <= size && std::memcmp(endA - at - block, endB - at - block, block * sizeof(char16_t)) == 0)
+        at += block;
+    while (at < size && endA[-at - 1] == endB[-at - 1])
+        ++at;
+    return at;
+}
+
 bool equivalent(QStringView a, QStringView b)
 {
     if (a == b)
@@ -247,8 +359,98 @@ Rows rows(const DiffText &left, const DiffText &right, bool ignoreWhitespace, st
     return out;
 }
 
+std::pair<Range, Range> changedUnits(QStringView left, QStringView right, qsizetype equivalentSteps)
+{
+    Graphemes a(left), b(right);
+    const qsizetype n = left.size(), m = right.size();
+    qsizetype steps = 0;
+    // The common start: past the identical units, back to the last break both sides share,
+    // then a character at a time while the characters are equivalent.
+    qsizetype i = 0, j = 0;
+    for (;;) {
+        const qsizetype k = commonPrefix(left.sliced(i), right.sliced(j));
+        if (i + k == n && j + k == m)
+            return {{n, n}, {m, m}};
+        qsizetype t = k;
+        for (;;) {
+            const qsizetype ta = a.floor(i + t) - i, tb = b.floor(j + t) - j;
+            t = std::min(ta, tb);
+            if (ta == tb)
+                break;
+        }
+        i += t;
+        j += t;
+        if (i == n || j == m || ++steps > equivalentSteps)
+            break;
+        const qsizetype ea = a.next(i), eb = b.next(j);
+        if (!equivalent(left.sliced(i, ea - i), right.sliced(j, eb - j)))
+            break;
+        i = ea;
+        j = eb;
+    }
+    // The common end, likewise, never into the common start.
+    qsizetype ea = n, eb = m;
+    steps = 0;
+    while (i < n && ea > i && eb > j) {
+        const qsizetype k = commonSuffix(left.sliced(i, ea - i), right.sliced(j, eb - j));
+        qsizetype t = k;
+        for (;;) {
+            const qsizetype ta = ea - a.ceil(ea - t), tb = eb - b.ceil(eb - t);
+            t = std::min(ta, tb);
+            if (ta == tb)
+                break;
+        }
+        ea -= t;
+        eb -= t;
+        if (ea == i || eb == j || ++steps > equivalentSteps)
+            break;
+        const qsizetype sa = a.previous(ea), sb = b.previous(eb);
+        if (!equivalent(left.sliced(sa, ea - sa), right.sliced(sb, eb - sb)))
+            break;
+        ea = sa;
+        eb = sb;
+    }
+    return {{i, ea}, {j, eb}};
+}
+
+QString displayed(QStringView line)
+{
+    QString text = line.toString();
+    text.replace(u'\t', QStringLiteral("    "));
+    return text;
+}
+
+std::pair<Range, Range> changedDisplayUnits(QStringView left, QStringView right)
+{
+    if (left.size() <= longLine && right.size() <= longLine)
+        return changedUnits(displayed(left), displayed(right));
+    const bool tabs = left.contains(u'\t') || right.contains(u'\t');
+    auto spans = changedUnits(left, right);
+    if (!tabs)
+        return spans;
+    // Each tab before a unit moves it three units on.
+    const auto shown = [](QStringView line, Range units) {
+        const qsizetype before = line.first(units.start).count(u'\t');
+        const qsizetype within = line.sliced(units.start, units.end - units.start).count(u'\t');
+        return Range{units.start + 3 * before, units.end + 3 * (before + within)};
+    };
+    return {shown(left, spans.first), shown(right, spans.second)};
+}
+
 std::pair<Range, Range> changedSpan(QStringView left, QStringView right)
 {
+    if (left.size() > longLine || right.size() > longLine) {
+        // Counted once the span is known, a character at a time, nothing kept.
+        const auto [l, r] = changedUnits(left, right);
+        const auto count = [](QStringView line, qsizetype to, qsizetype from = 0, qsizetype counted = 0) {
+            Graphemes g(line);
+            for (qsizetype at = from; at < to; at = g.next(at))
+                ++counted;
+            return counted;
+        };
+        const qsizetype lp = count(left, l.start), rp = count(right, r.start);
+        return {{lp, count(left, l.end, l.start, lp)}, {rp, count(right, r.end, r.start, rp)}};
+    }
     const Clusters a(left), b(right);
     const qsizetype n = a.count(), m = b.count();
     qsizetype p = 0;
@@ -263,9 +465,17 @@ std::pair<Range, Range> changedSpan(QStringView left, QStringView right)
 
 Range utf16Range(QStringView line, Range characters)
 {
-    const Clusters clusters(line);
-    const auto offset = [&](qsizetype index) { return clusters.offset(std::clamp<qsizetype>(index, 0, clusters.count())); };
-    return {offset(characters.start), offset(characters.end)};
+    // Each end clamped to the line's characters, found in one walk from the start.
+    Graphemes g(line);
+    const qsizetype low = std::max<qsizetype>(0, std::min(characters.start, characters.end));
+    const qsizetype high = std::max<qsizetype>(0, std::max(characters.start, characters.end));
+    qsizetype at = 0, index = 0;
+    for (; index < low && at < line.size(); ++index)
+        at = g.next(at);
+    const qsizetype lowAt = at;
+    for (; index < high && at < line.size(); ++index)
+        at = g.next(at);
+    return characters.start <= characters.end ? Range{lowAt, at} : Range{at, lowAt};
 }
 
 }

@@ -86,10 +86,32 @@ struct Range {
 };
 
 // The differing middle of two lines, in user-perceived characters (canonically equivalent
-// characters are equal): (left range, right range).
+// characters are equal): (left range, right range). Keeps nothing per character.
 std::pair<Range, Range> changedSpan(QStringView left, QStringView right);
 
-// A range of user-perceived characters of `line` as UTF-16 units, for drawing.
+// A range of user-perceived characters of `line` as UTF-16 units, for drawing. Walks the line
+// up to the range's end, keeping nothing per character.
 Range utf16Range(QStringView line, Range characters);
+
+// The same span as changedSpan, as UTF-16 units of each line, found without counting
+// characters: identical stretches are passed over a block of units at a time and only the
+// characters around a difference are looked at, so a long line costs one pass over its common
+// ends and nothing per character. Past `equivalentSteps` characters that differ only in form
+// (canonically equivalent, not identical), the rest counts as changed: the span may then be
+// wider than changedSpan's, never narrower.
+inline constexpr qsizetype defaultEquivalentSteps = qsizetype(1) << 16;
+std::pair<Range, Range> changedUnits(QStringView left, QStringView right, qsizetype equivalentSteps = defaultEquivalentSteps);
+
+// Lines longer than this (in UTF-16 units) are long: the comparison window finds their changed
+// units once, off the main thread, and shows only the part of them on screen.
+inline constexpr qsizetype longLine = qsizetype(1) << 14;
+
+// changedUnits of two lines as the comparison window shows them, each tab as four spaces, in
+// units of those shown lines. A short line is compared as shown; a long one where it lies: as it
+// is when neither has a tab, otherwise by its own units mapped onto the shown ones (a tab
+// against four spaces then counts as a change, so the span may be wider, never narrower).
+std::pair<Range, Range> changedDisplayUnits(QStringView left, QStringView right);
+// A line as the window shows it: each tab as four spaces.
+QString displayed(QStringView line);
 
 }

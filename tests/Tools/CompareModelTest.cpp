@@ -10,11 +10,10 @@ namespace {
 
 using Kind = DiffRow::Kind;
 
-// Rows of the given kinds (ids 0, 1, …), each a run of its own, as a walk of line "x" gives.
+// Rows of the given kinds (ids 0, 1, …), each a run of its own, as a walk of lines "x" gives.
 LineDiff::Rows rowsOf(std::initializer_list<Kind> kinds)
 {
     LineDiff::Rows rows;
-    rows.left = rows.right = DiffText(TextSnapshot(QStringLiteral("x")));
     std::int32_t id = 0, left = 0, right = 0;
     for (Kind kind : kinds) {
         const std::int32_t l = kind == Kind::added ? 0 : 1, r = kind == Kind::removed ? 0 : 1;
@@ -22,6 +21,14 @@ LineDiff::Rows rowsOf(std::initializer_list<Kind> kinds)
         left += l;
         right += r;
     }
+    const auto lines = [](std::int32_t count) {
+        QStringList out;
+        for (std::int32_t i = 0; i < std::max(1, count); ++i)
+            out << QStringLiteral("x");
+        return DiffText(TextSnapshot(out.join(u'\n')));
+    };
+    rows.left = lines(left);
+    rows.right = lines(right);
     return rows;
 }
 

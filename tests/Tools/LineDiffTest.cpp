@@ -301,6 +301,111 @@ TEST(LineDiff, ChangedSpansCountUserPerceivedCharacters)
     EXPECT_EQ(LineDiff::utf16Range(u"abc", {3, 3}), (R{3, 3}));
 }
 
+// The unit span found without counting characters is the character span's, on lines mixing
+// what the character breaks and the equivalence rules turn on: CR LF, combining accents in both
+// forms, emoji with modifiers and joiners, flags, tabs and astral characters.
+TEST(LineDiff, ChangedUnitsAreTheCharacterSpansUnits)
+{
+    const QStringList alphabet = {
+        QStringLiteral("a"), QStringLiteral("b"), QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\r"),
+        QStringLiteral("\n"), QString::fromUtf16(u"\u00e9"), QString::fromUtf16(u"e\u0301"), QString::fromUtf16(u"\u0301"), QString::fromUtf16(u"\U0001F44D"),
+        QString::fromUtf16(u"\U0001F3FD"), QString::fromUtf16(u"\u200d"), QString::fromUtf16(u"\U0001F1EA"), QString::fromUtf16(u"\U0001F1F8"), QString::fromUtf16(u"\u0915\u094d"),
+        QString::fromUtf16(u"\U0001D11E"), QString::fromUtf16(u"\u1100"), QString::fromUtf16(u"\u1161"), QString::fromUtf16(u"\u0600"),
+    };
+    std::mt19937 random(79);
+    const auto text = [&](int length) {
+        QString out;
+        for (int i = 0; i < length; ++i)
+            out += alphabet[int(random() % alphabet.size())];
+        return out;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const QString a = text(int(random() % 12));
+        // The other line: the same with a few pieces replaced, inserted or removed.
+        QString b = a;
+        for (int edits = int(random() % 3); edits > 0; --edits) {
+            const qsizetype at = b.isEmpty() ? 0 : qsizetype(random() % (b.size() + 1));
+            const qsizetype cut = std::min<qsizetype>(b.size() - at, qsizetype(random() % 3));
+            b.replace(at, cut, text(int(random() % 3)));
+        }
+        const auto [l, r] = LineDiff::changedSpan(a, b);
+        const auto [lu, ru] = LineDiff::changedUnits(a, b);
+        ASSERT_EQ(lu, LineDiff::utf16Range(a, l)) << a.toStdString() << " / " << b.toStdString();
+        ASSERT_EQ(ru, LineDiff::utf16Range(b, r)) << a.toStdString() << " / " << b.toStdString();
+        // Shown with tabs as four spaces, a short line is compared as shown.
+        const QString shownA = LineDiff::displayed(a), shownB = LineDiff::displayed(b);
+        const auto [sl, sr] = LineDiff::changedSpan(shownA, shownB);
+        ASSERT_EQ(LineDiff::changedDisplayUnits(a, b), std::pair(LineDiff::utf16Range(shownA, sl), LineDiff::utf16Range(shownB, sr)));
+    }
+}
+
+// Lines of millions of characters (a whole file on one line): the span is found from where the
+// lines start and end to the first difference each way, in units and, counted once, in
+// characters; a line whose characters differ only in form gives up after the steps allowed,
+// wider but never narrower.
+TEST(LineDiff, LongLinesGiveTheirSpanFromTheirCommonEnds)
+{
+    using R = LineDiff::Range;
+    // About 2 M units of JSON on one line, with a few characters beyond ASCII.
+    QString base;
+    for (int i = 0; base.size() < 2'000'000; ++i)
+        base += QStringLiteral("{\"id\":%1,\"name\":\"caf\u00e9 %1\",\"tags\":[\"a\",\"b\"]},").arg(i);
+    const qsizetype n = base.size(), middle = n / 2;
+    const auto edited = [&](std::initializer_list<std::pair<qsizetype, const char16_t *>> edits) {
+        QString out = base;
+        // From the last one, so the offsets stay those of the base.
+        for (auto it = std::rbegin(edits); it != std::rend(edits); ++it)
+            out.insert(it->first, QString::fromUtf16(it->second));
+        return out;
+    };
+    QString hugeMiddle = base;
+    hugeMiddle.replace(n / 4, n / 2, QString(n / 3, u'x'));
+    QString withTabs = base;
+    withTabs.insert(10, u'\t');
+    withTabs.insert(middle, QStringLiteral("\t\tX"));
+    struct Case {
+        const char *name;
+        QString left;
+        QString right;
+        R l;
+        R r;
+    };
+    const Case cases[] = {
+        {"same", base, base, {n, n}, {n, n}},
+        {"start", base, edited({{0, u"abc"}}), {0, 0}, {0, 3}},
+        {"middle", base, edited({{middle, u"abc"}}), {middle, middle}, {middle, middle + 3}},
+        {"end", base, edited({{n, u"abc"}}), {n, n}, {n, n + 3}},
+        {"removed at the end", edited({{n, u"abc"}}), base, {n, n + 3}, {n, n}},
+        {"three far apart", base, edited({{5, u"a"}, {middle, u"b"}, {n - 5, u"c"}}), {5, n - 5}, {5, n - 5 + 3}},
+        {"a huge middle", base, hugeMiddle, {n / 4, n / 4 + n / 2}, {n / 4, n / 4 + n / 3}},
+        {"an accent added to a letter", base, edited({{middle + 1, u"\u0301"}}), {middle, middle + 1}, {middle, middle + 2}},
+    };
+    for (const Case &c : cases) {
+        const auto [l, r] = LineDiff::changedUnits(c.left, c.right);
+        EXPECT_EQ(l, c.l) << c.name;
+        EXPECT_EQ(r, c.r) << c.name;
+        EXPECT_EQ(LineDiff::changedDisplayUnits(c.left, c.right), std::pair(l, r)) << c.name;
+    }
+    // Characters: each unit is one but for the accent joined to the letter before it.
+    const QString accent = edited({{middle + 1, u"\u0301"}});
+    EXPECT_EQ(LineDiff::changedSpan(base, accent), std::pair(R{middle, middle + 1}, R{middle, middle + 1}));
+    EXPECT_EQ(LineDiff::utf16Range(accent, {middle, middle + 1}), (R{middle, middle + 2}));
+    // Tabs: the span in units of the lines as shown, each tab four of them.
+    EXPECT_EQ(LineDiff::changedDisplayUnits(base, withTabs), std::pair(R{10, middle - 1}, R{10, middle + 3 + 3 * 3}));
+    // One line in composed form, the other decomposed: equal, but only as far as the steps allowed.
+    QString accents;
+    for (int i = 0; i < 20'000; ++i)
+        accents += QString::fromUtf16(u"caf\u00e9 ");
+    const QString decomposed = accents.normalized(QString::NormalizationForm_D);
+    EXPECT_EQ(LineDiff::changedUnits(accents, decomposed, qsizetype(1) << 20),
+              std::pair(R{accents.size(), accents.size()}, R{decomposed.size(), decomposed.size()}));
+    const auto [cl, cr] = LineDiff::changedUnits(accents, decomposed, 1000);
+    EXPECT_EQ(cl.start, 5 * 1000 + 3);
+    EXPECT_EQ(cr.start, 6 * 1000 + 3);
+    EXPECT_EQ(cl.end, accents.size() - 5 * 1000 - 1);
+    EXPECT_EQ(cr.end, decomposed.size() - 6 * 1000 - 1);
+}
+
 // An editor's text in pieces is compared where its pieces lie: the rows are those of the same text
 // in one piece, lines run across pieces (a composed character split between two among them), and
 // they stay whole once the pieces' first holder lets go.

@@ -72,9 +72,26 @@ int DiffRowView::rowHeight() const
 
 QString DiffRowView::displayed(QStringView line)
 {
-    QString text = line.toString();
-    text.replace(u'\t', QStringLiteral("    "));
-    return text;
+    return LineDiff::displayed(line);
+}
+
+DiffRowView::Shown DiffRowView::shown(QStringView line, qreal width) const
+{
+    // A guess from the font's widest character, doubled until the text reaches past the width
+    // (characters without width, such as combining marks, can make it many units).
+    const QFontMetricsF metrics(font_);
+    const qreal reach = std::max<qreal>(0, width) + 2 * metrics.maxWidth();
+    qsizetype take = qsizetype(reach / std::max<qreal>(1, metrics.averageCharWidth())) + 64;
+    for (;;) {
+        if (take >= line.size())
+            return {displayed(line), true};
+        if (line[take - 1].isHighSurrogate())
+            ++take;
+        QString text = displayed(line.first(take));
+        if (metrics.horizontalAdvance(text) >= reach)
+            return {std::move(text), false};
+        take *= 2;
+    }
 }
 
 QRect DiffRowView::sideRect(const QRect &row, bool right)
@@ -89,20 +106,23 @@ int DiffRowView::textLeft(const QRect &side) const
     return side.left() + numberWidth + numberSpacing;
 }
 
-qsizetype DiffRowView::unitAt(const QString &line, int x) const
+qsizetype DiffRowView::unitAt(QStringView line, int x) const
 {
     const QFontMetricsF metrics(font_);
-    // The first unit whose middle lies right of x; widths grow with the prefix.
-    qsizetype low = 0, high = line.size();
+    // Only the units up to x are measured: the first unit whose middle lies right of x; widths
+    // grow with the prefix.
+    const Shown part = shown(line, x);
+    const QString &text = part.text;
+    qsizetype low = 0, high = text.size();
     while (low < high) {
         const qsizetype mid = (low + high) / 2;
-        const qreal middle = (metrics.horizontalAdvance(line.left(mid)) + metrics.horizontalAdvance(line.left(mid + 1))) / 2;
+        const qreal middle = (metrics.horizontalAdvance(text.left(mid)) + metrics.horizontalAdvance(text.left(mid + 1))) / 2;
         if (middle < x)
             low = mid + 1;
         else
             high = mid;
     }
-    if (low > 0 && low < line.size() && line[low].isLowSurrogate())
+    if (low > 0 && low < text.size() && text[low].isLowSurrogate())
         ++low;
     return low;
 }
@@ -134,24 +154,27 @@ void DiffRowView::paintSide(QPainter &painter, const QRect &rect, const DiffRow 
     painter.drawText(QRect(body.left(), body.top(), numberWidth, body.height()), Qt::AlignRight | Qt::AlignVCenter,
                      QString::number(line->number));
 
-    const QString text = displayed(line->text);
-    const QFontMetricsF metrics(font_);
+    // Only the part of the line that reaches the side's edge is copied, measured and drawn.
     const int left = textLeft(rect);
-    const auto xOf = [&](qsizetype unit) { return left + metrics.horizontalAdvance(text.left(unit)); };
+    const Shown part = shown(line->text, rect.right() - left + 1);
+    const QString &text = part.text;
+    const QFontMetricsF metrics(font_);
+    const auto xOf = [&](qsizetype unit) { return left + metrics.horizontalAdvance(text.left(std::min(unit, text.size()))); };
     painter.save();
     painter.setClipRect(QRect(left, rect.top(), rect.right() - left + 1, rect.height()));
     if (row.kind == DiffRow::Kind::changed && row.left && row.right) {
-        const QString other = displayed((right ? row.left : row.right)->text);
-        const auto spans = right ? LineDiff::changedSpan(other, text) : LineDiff::changedSpan(text, other);
-        const LineDiff::Range units = LineDiff::utf16Range(text, right ? spans.second : spans.first);
-        if (!units.isEmpty()) {
+        const auto spans = model_.changedUnits(row.id);
+        const LineDiff::Range units = right ? spans.second : spans.first;
+        if (!units.isEmpty() && units.start <= text.size()) {
             const QColor colour = ViewStyle::named(right ? Named::green : Named::red, palette);
             painter.fillRect(QRectF(xOf(units.start), body.top(), xOf(units.end) - xOf(units.start), body.height()),
                              ViewStyle::withOpacity(colour, 0.35));
         }
     }
+    // The selection's units beyond what is shown lie past the edge.
+    const qsizetype length = part.whole ? text.size() : std::numeric_limits<qsizetype>::max();
     if (selection_ && selection_->right == right)
-        if (const auto units = selection_->unitsIn(row.id, text.size()); units && units->second > units->first)
+        if (const auto units = selection_->unitsIn(row.id, length); units && units->second > units->first && units->first <= text.size())
             painter.fillRect(QRectF(xOf(units->first), body.top(), xOf(units->second) - xOf(units->first), body.height()),
                              palette.color(QPalette::Highlight));
     painter.setPen(ViewStyle::primary(palette));
@@ -291,7 +314,7 @@ std::pair<int, qsizetype> DiffList::positionAt(const QPoint &point, bool right) 
     if (!line)
         return {row, 0};
     const QRect side = DiffRowView::sideRect(rowRect(row), right);
-    return {row, rowView_->unitAt(DiffRowView::displayed(line->text), point.x() - rowView_->textLeft(side))};
+    return {row, rowView_->unitAt(line->text, point.x() - rowView_->textLeft(side))};
 }
 
 void DiffList::mousePressEvent(QMouseEvent *event)

@@ -3,11 +3,15 @@
 // from the model's rows by index (uniform heights, so a row's place is its index times the
 // height: millions of rows cost nothing to lay out when they arrive), and the painter of one
 // row (both halves: number box, line with tabs shown as four spaces, the kind's background
-// and, in changed rows, the differing part). A drag selects text within one side; Ctrl+C copies it.
+// and, in changed rows, the differing part). A paint copies, measures and draws only the start
+// of a line that reaches past its side's edge, so a line of millions of characters costs what
+// a screenful does. A drag selects text within one side; Ctrl+C copies it.
 // Screen readers read the rows as the items of a list (DiffListAccessible).
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QRect>
+#include <QString>
+#include <QStringView>
 
 #include <memory>
 #include <optional>
@@ -45,12 +49,20 @@ public:
     // Where a side's text starts within the row, and the unit of the displayed line at x.
     static QRect sideRect(const QRect &row, bool right);
     int textLeft(const QRect &side) const;
-    qsizetype unitAt(const QString &displayed, int x) const;
+    // The unit of `line` as displayed at x, measuring only the units up to x.
+    qsizetype unitAt(QStringView line, int x) const;
 
     // A line as the window shows it: each tab as four spaces.
     static QString displayed(QStringView line);
 
 private:
+    // The start of a line as displayed, enough of it to reach past `width` pixels, or all of it.
+    struct Shown {
+        QString text;
+        bool whole = false;
+    };
+    Shown shown(QStringView line, qreal width) const;
+
     void paintSide(QPainter &painter, const QRect &rect, const DiffRow &row, bool right, const QPalette &palette) const;
 
     CompareModel &model_;

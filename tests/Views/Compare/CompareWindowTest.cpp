@@ -449,6 +449,44 @@ TEST_F(CompareWindows, ChangedSpansAreMeasuredOnTheDisplayedLine)
     EXPECT_EQ(l.start, 12);
 }
 
+// A line of a million characters (a whole file on one line), changed near its start and near
+// its end: its changed part is found with the rows, the row shows the line's start with that
+// part tinted from where it begins, and a drag selects the units as shown.
+TEST_F(CompareWindows, ALongLineShowsItsStartWithItsChangedPart)
+{
+    QString left;
+    while (left.size() < 1'000'000)
+        left += QStringLiteral("ab\tcd,");
+    QString right = left;
+    right.insert(right.size() - 10, QStringLiteral("END"));
+    right.insert(8, QStringLiteral("NEW")); // after "ab\tcd,ab", shown as 11 units
+    controller.compare(left, QStringLiteral("L"), right, QStringLiteral("R"));
+    CompareView *view = awaitWindow();
+    ASSERT_NE(view, nullptr);
+    const QString shownLeft = DiffRowView::displayed(left), shownRight = DiffRowView::displayed(right);
+    const auto spans = view->model().changedUnits(0);
+    EXPECT_EQ(spans, LineDiff::changedUnits(shownLeft, shownRight));
+    EXPECT_EQ(spans.second.start, 11);
+
+    DiffList &list = view->list();
+    ASSERT_TRUE(waitUntil([&] { return view->model().focusRow() == 0; }));
+    const QRect row = list.rowRect(0);
+    const QRect rightSide = DiffRowView::sideRect(row, true);
+    const int x0 = list.rowView().textLeft(rightSide);
+    const int charWidth = QFontMetrics(list.rowView().font()).horizontalAdvance(u'M');
+    const QImage image = list.viewport()->grab().toImage();
+    const int y = row.top() + 1; // above the glyphs
+    EXPECT_EQ(image.pixelColor(x0 + charWidth / 2, y), image.pixelColor(x0 + 10 * charWidth + charWidth / 2, y));
+    EXPECT_NE(image.pixelColor(x0 + 10 * charWidth + charWidth / 2, y), image.pixelColor(x0 + 12 * charWidth + charWidth / 2, y));
+    EXPECT_EQ(image.pixelColor(x0 + 12 * charWidth + charWidth / 2, y), image.pixelColor(rightSide.right() - 2, y));
+
+    const auto xOf = [&](int unit) { return x0 + int(QFontMetricsF(list.rowView().font()).horizontalAdvance(shownRight.left(unit))) + 1; };
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, QPoint(xOf(1), row.center().y()));
+    QTest::mouseMove(list.viewport(), QPoint(xOf(20), row.center().y()));
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(xOf(20), row.center().y()));
+    EXPECT_EQ(list.selectedText(), shownRight.mid(1, 19));
+}
+
 TEST_F(CompareWindows, SavedCopyIsDecodedWithTheDocumentsEncoding)
 {
     // Reopened as windows-1252: the saved bytes read as the document reads them.

@@ -1,7 +1,8 @@
 // The line difference of two texts, as the comparison window and the change marks compute it:
 // the checkpointed Myers script must equal the published algorithm's, with and without the
 // vector instructions, and the rows must give back both texts line by line.
-// The right text in pieces, as an edited document gives it, must give the same rows.
+// The right text in pieces, as an edited document gives it, must give the same rows. The
+// changed span found in units must be the one counted in characters.
 // Input: piece 0 the left text, piece 1 the right; piece 2's first bit ignores white space, its
 // other bits size the right text's pieces.
 #include "fuzz/FuzzTarget.h"
@@ -32,6 +33,8 @@ ZUDEZAR_FUZZ_TARGET(line_diff)
             const LineDiff::Range ru = LineDiff::utf16Range(row.right->text, r);
             Fuzz::check(lu.start >= 0 && lu.end <= row.left->text.size() && ru.start >= 0 && ru.end <= row.right->text.size(),
                         "a changed span lies inside its line");
+            Fuzz::check(LineDiff::changedUnits(row.left->text, row.right->text) == std::pair(lu, ru),
+                        "the span found in units is the one counted in characters");
         }
     }
     Fuzz::check(leftLines.join(u'\n') == left && rightLines.join(u'\n') == right, "the rows hold both texts");
