@@ -99,7 +99,7 @@ void DiffText::Matcher::add(QStringView units)
             line(units.mid(from, feed - from));
         } else {
             carry_.append(units.mid(from, feed - from));
-            line(carry_);
+            line(carry_, &carry_);
             carry_.clear();
         }
         from = feed + 1;
@@ -167,7 +167,7 @@ void DiffText::Matcher::push(std::uint32_t at)
     stretches_.push_back({std::uint32_t(index), at});
 }
 
-void DiffText::Matcher::line(QStringView line)
+void DiffText::Matcher::line(QStringView line, QString *held)
 {
     // Two versions of one text mostly run in step: their next line is tried before the table.
     if (next_ < theirs_ && reference_.line(next_) == line) {
@@ -204,16 +204,22 @@ void DiffText::Matcher::line(QStringView line)
             return;
         }
     }
-    if (ownLines_ > 0)
-        own_.append(u'\n');
-    own_.append(line);
+    // A first line of its own that came in several slices (a whole file on one line) is taken
+    // as it is, not copied beside itself.
+    if (ownLines_ == 0 && held && own_.isEmpty()) {
+        own_ = std::move(*held);
+    } else {
+        if (ownLines_ > 0)
+            own_.append(u'\n');
+        own_.append(line);
+    }
     push(ownBit | ownLines_++);
     ownUnits_ += line.size() + 1;
 }
 
 DiffText DiffText::Matcher::finish(const TextSnapshot *whole)
 {
-    line(carry_);
+    line(carry_, &carry_);
     carry_ = QString();
     std::vector<Slot>().swap(slots_);
     DiffText out;

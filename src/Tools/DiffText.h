@@ -103,7 +103,8 @@ private:
         std::uint32_t hash = 0;
         std::uint32_t line = 0; // line number + 1; 0: empty
     };
-    void line(QStringView line);
+    // `held`, when given, is a string holding just the line, which the text may take as its own.
+    void line(QStringView line, QString *held = nullptr);
     // Line `count_` stands for `at` (the encoding of Data::lines).
     void push(std::uint32_t at);
     Slot &find(QStringView line, std::uint32_t hash);
