@@ -27,7 +27,8 @@ DecodedText decodeSource(ByteSource &source, const std::optional<TextEncodingOpt
                          const TextCodec::Settings &settings);
 
 // Takes a decoded text a slice at a time. Each slice ends just after a line feed, but the last,
-// which holds what follows the last line feed (and may be empty); line breaks are already "\n".
+// which holds what follows the last line feed (and may be empty), and those of a line of a
+// mebiunit or more, which comes in several slices; line breaks are already "\n".
 class TextSlices
 {
 public:

@@ -428,7 +428,11 @@ public:
     void pieceDone() override
     {
         fix();
-        const qsizetype end = QStringView(buffer_).first(used_).lastIndexOf(u'\n') + 1;
+        qsizetype end = QStringView(buffer_).first(used_).lastIndexOf(u'\n') + 1;
+        // A line that runs on and on (a whole file on one line) goes out as it comes rather than
+        // gather here whole; its end, a high surrogate, waits for the rest of its character.
+        if (end == 0 && used_ >= longLineSlice)
+            end = used_ - (QChar(buffer_[used_ - 1]).isHighSurrogate() ? 1 : 0);
         if (end == 0)
             return;
         out_.take(QStringView(buffer_).first(end));
@@ -454,6 +458,8 @@ private:
         used_ = normaliseLineBreaks(units, fixed_, used_, afterCR_);
         fixed_ = used_;
     }
+
+    static constexpr qsizetype longLineSlice = qsizetype(1) << 20;
 
     TextSlices &out_;
     QString buffer_;

@@ -557,6 +557,37 @@ TEST(TextCodec, DecodingInSlicesCountsLineEndingsUpToTheSameUnit)
     }
 }
 
+// A line of millions of units (a whole file on one line) is handed out as it is decoded, a slice
+// at a time, never with half a surrogate pair at a slice's end.
+TEST(TextCodec, DecodingInSlicesHandsOutALongLineAsItComes)
+{
+    QString text;
+    while (text.size() < 3'000'000)
+        text += u"abc\U0001F600"_qs;
+    text += u"\nend"_qs;
+    const QByteArray bytes = text.toUtf8();
+    struct Recorded final : TextSlices {
+        QString text;
+        int slices = 0;
+        qsizetype largest = 0;
+        bool halfPair = false;
+        void restart() override { *this = Recorded(); }
+        void take(QStringView slice) override
+        {
+            ++slices;
+            largest = std::max(largest, slice.size());
+            halfPair |= !slice.isEmpty() && slice.back().isHighSurrogate();
+            text += slice;
+        }
+    } slices;
+    PieceBytes source(bytes, qsizetype(1) << 19);
+    decodeSourceInSlices(source, std::nullopt, {}, slices);
+    EXPECT_EQ(slices.text, text);
+    EXPECT_GE(slices.slices, 3);
+    EXPECT_LT(slices.largest, qsizetype(3) << 20);
+    EXPECT_FALSE(slices.halfPair);
+}
+
 TEST(TextCodec, DecodeReadsThePreferences)
 {
     Preferences &prefs = Preferences::shared();
