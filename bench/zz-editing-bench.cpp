@@ -5,9 +5,9 @@
 // typed into the editor). Without FILE the text is synthetic JavaScript of 200 MB (about 3.7 M
 // "return"); with --short-lines it is 200,000,000 bytes of short functions, where per-line
 // costs dominate ("function fN(a,b){ // sum", "  return a+b;", "}": 12.8 M lines, 4.27 M
-// functions, the symbol filter "f1234"); with --json it is 150,000,000 bytes of JSON on one
-// line (an array of small records), for the format steps; with FILE it is that file repeated
-// to 200 MB.
+// functions, the symbol filter "f1234"); with --json (or --one-line) it is 150,000,000 bytes of
+// JSON on one line (an array of small records), for the format and comparison steps; with FILE
+// it is that file repeated to 200 MB.
 //
 // Steps (all, in this order, without STEP arguments):
 //   replace    the find bar: "return" typed in the search field, "retorno" in the replacement
@@ -59,6 +59,9 @@
 //              menu item until the window shows its rows (after_x is then the size while the
 //              window is shown: it closes after measuring)
 //   compare-saved-key  the same after one character typed at the start of the middle line
+//   compare-saved-keys  three keys typed in the middle of the middle line (with --one-line, the
+//              middle of the text), then "Comparar con la versión guardada" until the window
+//              shows; repaint_ms is a whole paint of the window once shown
 //   backup     with "backupUnsaved" on, three keys typed into the editor, then the backup written
 //              after the pause, measured alone
 //   hash       "SHA-256 (copiar)" from its menu item, nothing selected (the whole text), until
@@ -112,7 +115,9 @@
 //   trimmed_x     with ZZ_TRIM_AFTER set: the resident size after malloc_trim(0) once settled,
 //                 what giving back the free memory of every arena would leave (later steps then
 //                 start from it), and trim_ms, the time malloc_trim took
-//   ok            1 when the result is right (checked after measuring), 0 otherwise
+//   ok            1 when the result is right (checked after measuring), 0 otherwise; a result
+//                 not in place after 600 s (ZZ_RESULT_LIMIT_S seconds when set) is reported and
+//                 measured as it stands
 //   peak_at_s, sampled_peak_x, heap_at_peak_x   the resident size read every millisecond: when
 //                 its highest came (seconds from the start), that size, and what malloc held in
 //                 use at that moment (pages of it may not be resident yet) ÷ the file's bytes;
@@ -240,6 +245,14 @@ QByteArray shortLinesJavaScript(qint64 bytes)
 }
 
 // One line of JSON to about `bytes`: an array of small records, a line feed after it.
+// The middle of the lines that hold text (an empty line after a final line feed is not one).
+template <typename Document> qint64 middleTextLine(const Document &doc)
+{
+    const qint64 length = doc.storage().length();
+    const bool finalFeed = length > 0 && doc.storage().text(TextRange(length - 1, 1)) == QLatin1String("\n");
+    return (doc.lines().count() - (finalFeed ? 1 : 0)) / 2;
+}
+
 QByteArray oneLineJSON(qint64 bytes)
 {
     static const char *const words[] = {"alpha", "beta", "gamma", "lorem ipsum", "a \\\"quoted\\\" word", "x"};
@@ -848,8 +861,9 @@ public:
         clock_ = clock;
         const double cpu0 = threadCpuMs();
         step.start(*this);
-        if (!waitUntil([&] { return step.done(*this); }))
-            std::fprintf(stderr, "%s: no result after 600 s\n", step.name);
+        const double limit = qEnvironmentVariableIsSet("ZZ_RESULT_LIMIT_S") ? qEnvironmentVariable("ZZ_RESULT_LIMIT_S").toDouble() : 600;
+        if (!waitUntil([&] { return step.done(*this); }, limit))
+            std::fprintf(stderr, "%s: no result after %.0f s\n", step.name, limit);
         f.resultS = double(clock.nsecsElapsed()) / 1e9;
         waitUntil([&] { return quiet(); });
         f.settledS = double(clock.nsecsElapsed()) / 1e9;
@@ -1689,6 +1703,56 @@ std::vector<Step> steps()
     };
     all.push_back(compareSaved("compare-saved", QStringLiteral("y\n"), {1, 0, 0}, DiffRow::Kind::added));
     all.push_back(compareSaved("compare-saved-key", QStringLiteral("x"), {0, 0, 1}, DiffRow::Kind::changed));
+    // Three keys typed in the middle of the middle line (in a one-line file, of the text), then
+    // the comparison with the saved file: one changed row, its span the three keys, shown.
+    all.push_back({"compare-saved-keys",
+                   [](Bench &b) {
+                       b.ensureFresh();
+                       const auto doc = b.document();
+                       const qint64 line = middleTextLine(*doc);
+                       const qint64 start = doc->lines().start(line);
+                       const qint64 end = line + 1 < doc->lines().count() ? doc->lines().start(line + 1) - 1 : doc->storage().length();
+                       b.view()->setSelectedRange(TextRange(start + (end - start) / 2, 0));
+                       b.focusEditor();
+                       for (int i = 0; i < 3; ++i)
+                           b.key(0, Qt::NoModifier, QStringLiteral("Q"));
+                       b.changed();
+                   },
+                   [](Bench &b) { b.menu("compare.saved"); },
+                   [](Bench &) {
+                       const auto windows = CompareController::shared().windows();
+                       return !windows.empty() && windows.front()->isVisible();
+                   },
+                   [](Bench &b) {
+                       const auto windows = CompareController::shared().windows();
+                       auto *view = windows.empty() ? nullptr : windows.front()->findChild<CompareView *>();
+                       bool ok = view && view->model().stats() == CompareModel::Stats{0, 0, 1};
+                       if (ok) {
+                           // A whole paint of the window as it stands, timed.
+                           QElapsedTimer paint;
+                           paint.start();
+                           windows.front()->grab();
+                           b.note("repaint_ms", double(paint.nsecsElapsed()) / 1e6);
+                           const CompareModel &model = view->model();
+                           const auto doc = b.document();
+                           const int middle = int(middleTextLine(*doc));
+                           const DiffRow row = model.rows().row(middle);
+                           const auto [left, right] = model.changedUnits(middle);
+                           const qint64 start = doc->lines().start(middle);
+                           const qint64 length = row.right ? row.right->text.size() : -1;
+                           ok = model.focusRow() == middle && row.kind == DiffRow::Kind::changed && row.right && row.left
+                                && left.isEmpty() && right.end - right.start == 3
+                                && row.right->text == doc->storage().text(TextRange(start, length))
+                                && row.left->text.size() == length - 3;
+                       }
+                       for (QWidget *w : windows)
+                           w->close();
+                       b.waitUntil([] { return CompareController::shared().windows().empty(); }, 10);
+                       b.spin(0.3);
+                       CompareModel::queue().drain();
+                       b.focusEditor();
+                       return ok;
+                   }});
     all.push_back({"backup",
                    [](Bench &b) {
                        b.ensureFresh();
@@ -1935,7 +1999,7 @@ int main(int argc, char **argv)
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--short-lines"))
             shortLines = true;
-        else if (arg == QLatin1String("--json"))
+        else if (arg == QLatin1String("--json") || arg == QLatin1String("--one-line"))
             json = true;
         else if (QFileInfo(arg).isFile())
             source = QFileInfo(arg).absoluteFilePath();
