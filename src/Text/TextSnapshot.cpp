@@ -628,6 +628,17 @@ std::optional<QString> TextSnapshot::sharedString(TextRange range) const
     return std::nullopt;
 }
 
+std::optional<QString> TextSnapshot::stringAt(qint64 offset) const
+{
+    if (offset < 0 || offset >= length())
+        return std::nullopt;
+    const Found f = find(root_.get(), offset);
+    const Buffer &b = *f.node->owner(f.entry->data);
+    if (b.string.isNull())
+        return std::nullopt;
+    return b.string;
+}
+
 std::optional<QStringView> TextSnapshot::contiguous() const
 {
     if (!root_)

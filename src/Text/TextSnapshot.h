@@ -92,6 +92,9 @@ public:
     QString text(TextRange range) const;
     // That string, when `range` is exactly one (no copy is made either way).
     std::optional<QString> sharedString(TextRange range) const;
+    // The whole string the units at `offset` lie in, shared, when they come from a string (a
+    // text as loaded); none for typed units, a mapped file, or an offset outside the text.
+    std::optional<QString> stringAt(qint64 offset) const;
     // The whole text as one QString: free when the text is still one untouched string.
     QString toString() const;
     // The whole text when it lies in one piece (a freshly loaded file, say): a view of that

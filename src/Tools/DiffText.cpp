@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 DiffText::DiffText(TextSnapshot text) : data_(split(std::move(text))) {}
@@ -68,8 +69,8 @@ DiffText::DiffText(const TextSnapshot &text, const DiffText &reference)
     *this = matcher.finish(&text);
 }
 
-DiffText::Matcher::Matcher(const DiffText &reference, std::optional<qsizetype> expectedLines)
-    : reference_(reference), theirs_(reference.lineCount())
+DiffText::Matcher::Matcher(const DiffText &reference, std::optional<qsizetype> expectedLines, QString likely)
+    : reference_(reference), theirs_(reference.lineCount()), likely_(std::move(likely))
 {
     expected_ = size_t(expectedLines.value_or(theirs_ + theirs_ / 16 + 16));
     restart();
@@ -78,6 +79,12 @@ DiffText::Matcher::Matcher(const DiffText &reference, std::optional<qsizetype> e
 DiffText::Matcher::~Matcher() = default;
 
 void DiffText::Matcher::restart()
+{
+    clear();
+    likelyMatching_ = !likely_.isNull();
+}
+
+void DiffText::Matcher::clear()
 {
     std::vector<std::uint32_t>().swap(lines_);
     std::vector<Stretch>().swap(stretches_);
@@ -88,10 +95,20 @@ void DiffText::Matcher::restart()
     ownUnits_ = units_ = 0;
     next_ = 0;
     replaced_ = -1;
+    wholeUnits_ = -1;
+    keepWhole_ = false;
 }
 
 void DiffText::Matcher::add(QStringView units)
 {
+    if (likelyMatching_) {
+        if (units_ + units.size() <= likely_.size()
+            && std::memcmp(likely_.constData() + units_, units.data(), size_t(units.size()) * sizeof(QChar)) == 0) {
+            units_ += units.size();
+            return;
+        }
+        leaveLikely(units_);
+    }
     units_ += units.size();
     qsizetype from = 0;
     for (qsizetype feed = units.indexOf(u'\n'); feed >= 0; feed = units.indexOf(u'\n', from)) {
@@ -105,6 +122,25 @@ void DiffText::Matcher::add(QStringView units)
         from = feed + 1;
     }
     carry_.append(units.mid(from));
+}
+
+void DiffText::Matcher::leaveLikely(qint64 matched)
+{
+    likelyMatching_ = false;
+    const QString likely = std::exchange(likely_, QString());
+    units_ = 0;
+    if (matched > 0)
+        add(QStringView(likely).first(matched));
+}
+
+void DiffText::Matcher::lines(QStringView text)
+{
+    qsizetype from = 0;
+    for (qsizetype feed = text.indexOf(u'\n'); feed >= 0; feed = text.indexOf(u'\n', from)) {
+        line(text.sliced(from, feed - from));
+        from = feed + 1;
+    }
+    line(text.sliced(from));
 }
 
 DiffText::Matcher::Slot &DiffText::Matcher::find(QStringView line, std::uint32_t hash)
@@ -206,7 +242,15 @@ void DiffText::Matcher::line(QStringView line, QString *held)
     }
     // A first line of its own that came in several slices (a whole file on one line) is taken
     // as it is, not copied beside itself.
-    if (ownLines_ == 0 && held && own_.isEmpty()) {
+    ownUnits_ += line.size() + 1;
+    // Reading the likely string: once its own lines are most of it, it is kept as it is and
+    // they are no longer copied.
+    if (wholeUnits_ >= 0 && !keepWhole_ && 2 * ownUnits_ > wholeUnits_) {
+        keepWhole_ = true;
+        own_ = QString();
+    }
+    if (keepWhole_) {
+    } else if (ownLines_ == 0 && held && own_.isEmpty()) {
         own_ = std::move(*held);
     } else {
         if (ownLines_ > 0)
@@ -214,13 +258,36 @@ void DiffText::Matcher::line(QStringView line, QString *held)
         own_.append(line);
     }
     push(ownBit | ownLines_++);
-    ownUnits_ += line.size() + 1;
 }
 
 DiffText DiffText::Matcher::finish(const TextSnapshot *whole)
 {
+    if (likelyMatching_ && units_ == likely_.size()) {
+        // The text is the likely string: its lines are read where they lie, and when its own
+        // ones are most of it, it is kept as it is, shared.
+        const QString text = std::exchange(likely_, QString());
+        likelyMatching_ = false;
+        const qint64 units = units_;
+        clear();
+        units_ = wholeUnits_ = units;
+        lines(text);
+        if (keepWhole_) {
+            DiffText out;
+            out.data_ = split(TextSnapshot(text));
+            restart();
+            return out;
+        }
+        return finishLines(whole);
+    }
+    if (likelyMatching_)
+        leaveLikely(units_);
     line(carry_, &carry_);
     carry_ = QString();
+    return finishLines(whole);
+}
+
+DiffText DiffText::Matcher::finishLines(const TextSnapshot *whole)
+{
     std::vector<Slot>().swap(slots_);
     DiffText out;
     // Mostly lines of its own: the text as it is takes less room than a copy of them.

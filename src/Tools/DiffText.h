@@ -87,7 +87,11 @@ class DiffText::Matcher
 {
 public:
     // `expectedLines` sizes the list of lines ahead; none: about as many as the other has.
-    explicit Matcher(const DiffText &reference, std::optional<qsizetype> expectedLines = std::nullopt);
+    // `likely` is a string the text may well be (the one the other's text was loaded from):
+    // while the units match it they are only compared, and a text that turns out to be it
+    // shares it rather than copy its lines.
+    explicit Matcher(const DiffText &reference, std::optional<qsizetype> expectedLines = std::nullopt,
+                     QString likely = QString());
     ~Matcher();
 
     // The next units of the text; a line may run on into the next call.
@@ -105,6 +109,13 @@ private:
     };
     // `held`, when given, is a string holding just the line, which the text may take as its own.
     void line(QStringView line, QString *held = nullptr);
+    // Each line of a whole text, in order.
+    void lines(QStringView text);
+    // The units came as far as `matched` of the likely string, then parted from it.
+    void leaveLikely(qint64 matched);
+    // The lines so far forgotten.
+    void clear();
+    DiffText finishLines(const TextSnapshot *whole);
     // Line `count_` stands for `at` (the encoding of Data::lines).
     void push(std::uint32_t at);
     Slot &find(QStringView line, std::uint32_t hash);
@@ -127,4 +138,8 @@ private:
     qint64 ownUnits_ = 0;
     qint64 units_ = 0;
     QString carry_; // the line that runs on
+    QString likely_;
+    bool likelyMatching_ = false; // every unit so far is the likely string's
+    qint64 wholeUnits_ = -1;      // reading the likely string, of these units
+    bool keepWhole_ = false;      // its own lines are most of it: they are not copied
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Text/TextSnapshot.h"
+#include "Text/TextStorage.h"
 
 namespace {
 
@@ -153,4 +154,28 @@ TEST(TextSnapshot, AStringThatIsOnePieceIsSharedNotCopied)
     EXPECT_FALSE(snap.sharedString(TextRange(20, pasted.size() - 1)));
     EXPECT_FALSE(snap.sharedString(TextRange(19, pasted.size())));
     EXPECT_EQ(snap.text(TextRange(20, pasted.size())).constData(), pasted.constData());
+    // The whole string a piece of it lies in, whatever part of it the piece holds.
+    for (const qint64 at : {qint64(20), qint64(22), qint64(20 + pasted.size() - 1)}) {
+        const std::optional<QString> string = snap.stringAt(at);
+        ASSERT_TRUE(string) << at;
+        EXPECT_EQ(string->constData(), pasted.constData()) << at;
+    }
+    EXPECT_FALSE(snap.stringAt(-1));
+    EXPECT_FALSE(snap.stringAt(snap.length()));
+}
+
+// The string a text was loaded from stays reachable from its first and last pieces after an
+// edit in the middle; typed units come from no string.
+TEST(TextSnapshot, TheStringAPieceLiesInIsFoundFromItsUnits)
+{
+    const QString loaded = QStringLiteral("uno dos tres");
+    TextStorage storage(loaded);
+    storage.replace(TextRange(4, 0), QStringView(u"k")); // typed
+    const TextSnapshot snap = storage.snapshot();
+    for (const qint64 at : {qint64(0), snap.length() - 1}) {
+        const std::optional<QString> string = snap.stringAt(at);
+        ASSERT_TRUE(string) << at;
+        EXPECT_EQ(string->constData(), loaded.constData()) << at;
+    }
+    EXPECT_FALSE(snap.stringAt(4));
 }

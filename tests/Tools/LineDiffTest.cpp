@@ -473,26 +473,48 @@ TEST(LineDiff, ATextHeldAgainstAnotherReadsItsOwnLines)
     for (const Case &c : cases) {
         const QString text = lines(c.text);
         DiffText held, fed;
+        std::vector<DiffText> guessed;
         {
             const DiffText other(TestSupport::inPieces(lines(c.other), {1, 2}));
             held = DiffText(TextSnapshot(text), other);
             // The same text fed a few units at a time, as a saved copy decoded in slices comes,
-            // after an attempt that was given up.
+            // after an attempt that was given up; and so again read against a string it may be:
+            // itself, one unit longer, one that parts from it half way, its first half.
+            const auto feed = [&](DiffText::Matcher &matcher) {
+                matcher.add(u"dup\nuno\nz\nresto");
+                matcher.restart();
+                for (qsizetype at = 0, step = 1; at < text.size(); at += step, step = step % 4 + 1)
+                    matcher.add(QStringView(text).mid(at, step));
+                return matcher.finish();
+            };
             DiffText::Matcher matcher(other);
-            matcher.add(u"dup\nuno\nz\nresto");
-            matcher.restart();
-            for (qsizetype at = 0, step = 1; at < text.size(); at += step, step = step % 4 + 1)
-                matcher.add(QStringView(text).mid(at, step));
-            fed = matcher.finish();
+            fed = feed(matcher);
+            const QString half = text.left(text.size() / 2);
+            for (const QString &guess : {text, text + u'x', half + u'Z' + text.mid(half.size() + 1), half}) {
+                DiffText::Matcher likely(other, std::nullopt, guess);
+                guessed.push_back(feed(likely));
+            }
         }
         const QStringList expected = text.split(u'\n');
-        for (const DiffText *t : {&held, &fed}) {
+        std::vector<const DiffText *> read = {&held, &fed};
+        for (const DiffText &t : guessed)
+            read.push_back(&t);
+        for (const DiffText *t : read) {
             EXPECT_EQ(t->isMatched(), c.matched) << c.text;
             ASSERT_EQ(t->lineCount(), expected.size()) << c.text;
             for (qsizetype i = 0; i < t->lineCount(); ++i)
                 EXPECT_EQ(t->line(i), expected[i]) << c.text << " line " << i;
         }
     }
+
+    // A text that is the string it was read against, its lines its own, shares that string.
+    const QString one = QStringLiteral("una sola línea, larga");
+    DiffText::Matcher likely(DiffText(TextSnapshot(QStringLiteral("otra"))), std::nullopt, one);
+    for (qsizetype at = 0; at < one.size(); at += 4)
+        likely.add(QStringView(one).mid(at, 4));
+    const DiffText shared = likely.finish();
+    ASSERT_EQ(shared.lineCount(), 1);
+    EXPECT_EQ(shared.line(0).data(), one.constData());
 
     // Against a large text, lines that moved far are copied until the copies would outweigh a
     // table of its lines; then found through the table. Lines found far apart each (every

@@ -171,7 +171,12 @@ void CompareController::compareWithSaved()
                            text = doc->storage().snapshot(), title, settings = TextCodec::Settings::current()] {
             auto sides = std::make_shared<std::pair<DiffText, DiffText>>();
             sides->second = DiffText(text);
-            DiffText::Matcher matcher(sides->second);
+            // The saved copy is most often the text as it was loaded, which the edited text's first
+            // or last piece still lies in: read against it, it costs no copy.
+            std::optional<QString> loaded = text.stringAt(0);
+            if (!loaded)
+                loaded = text.stringAt(text.length() - 1);
+            DiffText::Matcher matcher(sides->second, std::nullopt, loaded.value_or(QString()));
             MatchedSlices slices(matcher);
             const DecodedFile saved = DecodedFile::readInSlices(path, encoding, settings, slices);
             if (saved.file.status == SafeFile::ReadStatus::tooLarge) {

@@ -2,7 +2,8 @@
 // the checkpointed Myers script must equal the published algorithm's, with and without the
 // vector instructions, and the rows must give back both texts line by line.
 // The right text in pieces, as an edited document gives it, must give the same rows. The
-// changed span found in units must be the one counted in characters.
+// changed span found in units must be the one counted in characters. The left text read in
+// slices against the right one keeps its lines.
 // Input: piece 0 the left text, piece 1 the right; piece 2's first bit ignores white space, its
 // other bits size the right text's pieces.
 #include "fuzz/FuzzTarget.h"
@@ -45,6 +46,21 @@ ZUDEZAR_FUZZ_TARGET(line_diff)
     for (int id = 0; same && id < rows.size(); ++id)
         same = inPieces.row(id) == rows.row(id);
     Fuzz::check(same, "a text in pieces gives the rows of the text in one");
+
+    // The left text read in slices against the right one, as a saved copy is, with a string it
+    // may be (itself, or one that parts from it half way): the same lines.
+    const DiffText reference{TextSnapshot(right)};
+    for (const QString &guess : {left, left.left(left.size() / 2) + right}) {
+        DiffText::Matcher matcher(reference, std::nullopt, guess);
+        for (qsizetype at = 0; at < left.size(); at += piece)
+            matcher.add(QStringView(left).mid(at, piece));
+        const DiffText read = matcher.finish();
+        const QStringList expected = left.split(u'\n');
+        bool sameLines = read.lineCount() == expected.size();
+        for (qsizetype i = 0; sameLines && i < read.lineCount(); ++i)
+            sameLines = read.line(i) == expected[i];
+        Fuzz::check(sameLines, "a text read against a likely string keeps its lines");
+    }
 
     DiffLines a(left), b(right);
     a.makeKeys(ignoreWhitespace);
