@@ -5,9 +5,9 @@
 // typed into the editor). Without FILE the text is synthetic JavaScript of 200 MB (about 3.7 M
 // "return"); with --short-lines it is 200,000,000 bytes of short functions, where per-line
 // costs dominate ("function fN(a,b){ // sum", "  return a+b;", "}": 12.8 M lines, 4.27 M
-// functions, the symbol filter "f1234"); with --json (or --one-line) it is 150,000,000 bytes of
-// JSON on one line (an array of small records), for the format and comparison steps; with FILE
-// it is that file repeated to 200 MB.
+// functions, the symbol filter "f1234"); with --json (or --one-line, --long-line) it is
+// 150,000,000 bytes of JSON on one line (an array of small records) and a line feed, for the
+// long-line steps; with FILE it is that file repeated to 200 MB.
 //
 // Steps (all, in this order, without STEP arguments):
 //   replace    the find bar: "return" typed in the search field, "retorno" in the replacement
@@ -27,6 +27,9 @@
 //              region unfolds; the others stay collapsed)
 //   fold-click-paint  after "Plegar todo" and two clicks on the first line's fold mark (it
 //              unfolds and folds again), ten repaints of the screen
+//   fold-all-split  "Plegar todo" with the document shown in both panes ("Dividir el editor"):
+//              the other pane's view hides the same lines
+//   first-key  the file opened afresh (its colours applied), then a key typed at its start
 //   split-lines  the first 100,000 lines selected, then "Un cursor por línea seleccionada"
 //              from its menu item (the most carets it makes)
 //   split-type  a key typed at those carets
@@ -47,6 +50,11 @@
 //   symbols    after an edit in the middle, "Ir a un símbolo…" from its menu item until its rows
 //              show, then "sum12" typed into its field a key at a time, each once the rows of
 //              the one before show
+//   symbols-paint  "Ir a un símbolo…" open with its rows shown (no filter), then ten repaints of
+//              the window and a second and a half of waiting with it open
+//   find-top   the caret at the start, "Buscar…" from its menu item and "tags" typed into its
+//              field until the first match is selected, then "Buscar siguiente" until the
+//              second one is (first_s, first_stall_ms: until the first)
 //   trim-save  a copy of the file with two blanks ending every fourth line, opened and edited,
 //              then "Guardar" from its menu item with "trimTrailingOnSave" on
 //   trim-save-undo  Ctrl+Z after that save
@@ -175,6 +183,7 @@
 #include "App/MainMenu.h"
 #include "App/MainWindow.h"
 #include "BenchSupport.h"
+#include "Editor/BaseTextView.h"
 #include "Editor/ClipboardText.h"
 #include "Editor/CodeTextView.h"
 #include "Editor/EditorDocument.h"
@@ -192,6 +201,7 @@
 #include "Tools/CodeFormatter.h"
 #include "Tools/CompareModel.h"
 #include "Tools/FindController.h"
+#include "Tools/PaletteItems.h"
 #include "Views/Search/CommandPalette.h"
 #include "Views/Compare/CompareController.h"
 #include "Views/Compare/CompareView.h"
@@ -244,7 +254,6 @@ QByteArray shortLinesJavaScript(qint64 bytes)
     return out;
 }
 
-// One line of JSON to about `bytes`: an array of small records, a line feed after it.
 // The middle of the lines that hold text (an empty line after a final line feed is not one).
 template <typename Document> qint64 middleTextLine(const Document &doc)
 {
@@ -253,6 +262,7 @@ template <typename Document> qint64 middleTextLine(const Document &doc)
     return (doc.lines().count() - (finalFeed ? 1 : 0)) / 2;
 }
 
+// One line of JSON to about `bytes`: an array of small records, a line feed after it.
 QByteArray oneLineJSON(qint64 bytes)
 {
     static const char *const words[] = {"alpha", "beta", "gamma", "lorem ipsum", "a \\\"quoted\\\" word", "x"};
@@ -686,6 +696,56 @@ public:
             _exit(1);
         }
         action->trigger();
+    }
+
+    // The text view of the active document in the pane that is not the active one.
+    BaseTextView *otherView()
+    {
+        const auto doc = document();
+        if (!doc)
+            return nullptr;
+        for (const auto &pane : workspace().panes())
+            if (pane->id() != workspace().activePaneID())
+                if (PaneEditor *editor = workspace().cachedEditor(doc->id(), pane->id()))
+                    if (QWidget *widget = editor->widget())
+                        return qobject_cast<BaseTextView *>(widget) ? qobject_cast<BaseTextView *>(widget)
+                                                                     : widget->findChild<BaseTextView *>();
+        return nullptr;
+    }
+
+    // ---- Find from the start ("find-top").
+    void resetFind() { findPhase_ = 0; }
+    // The `n`th match (from 0) of the step's query, case ignored, in the file as opened.
+    TextRange expectedMatch(int n)
+    {
+        const TextSnapshot text = document()->storage().snapshot();
+        const auto whole = text.contiguous();
+        qint64 at = -1;
+        for (int i = 0; i <= n && whole; ++i)
+            at = whole->indexOf(QLatin1String("tags"), at + 1, Qt::CaseInsensitive);
+        return TextRange(at, 4);
+    }
+    FindBar *visibleFindBar()
+    {
+        FindBar *bar = nullptr;
+        waitUntil([&] {
+            for (FindBar *f : window().findChildren<FindBar *>())
+                if (f->isVisible())
+                    bar = f;
+            return bar != nullptr;
+        }, 10);
+        return bar;
+    }
+    // Once the first match is selected, "Buscar siguiente"; true once the second one is.
+    bool findTopDone()
+    {
+        if (findPhase_ == 0 && view()->selectedRange() == expectedMatch(0)) {
+            note("first_s", elapsed());
+            note("first_stall_ms", lapStall());
+            findPhase_ = 1;
+            menu("find.next");
+        }
+        return findPhase_ == 1 && view()->selectedRange() == expectedMatch(1);
     }
 
     // The find bar of the active pane, shown by "Reemplazar…" (its replace row open).
@@ -1323,6 +1383,7 @@ private:
     QElapsedTimer clock_;
     std::vector<std::pair<const char *, double>> own_;
     qsizetype filterKeys_ = 0;
+    int findPhase_ = 0;
     double keyStall_ = 0;
     QString trimPath_;
     QString savePath_;
@@ -1505,6 +1566,49 @@ std::vector<Step> steps()
                        const auto doc = b.document();
                        return doc->folded().size() == doc->highlighter().folds().size() && b.view()->isLineHidden(1);
                    }});
+    // "Plegar todo" with the document in both panes: the other pane's view hides the same lines.
+    all.push_back({"fold-all-split",
+                   [](Bench &b) {
+                       b.ensureFresh();
+                       if (b.workspace().panes().size() < 2)
+                           b.menu("view.split");
+                       if (!b.waitUntil([&] { return b.otherView() != nullptr; }, 30))
+                           b.fail("the other pane shows no editor");
+                       b.focusEditor();
+                   },
+                   [](Bench &b) {
+                       b.changed();
+                       b.menu("fold.all");
+                   },
+                   [](Bench &b) {
+                       BaseTextView *other = b.otherView();
+                       return !b.document()->folded().empty() && other && other->isLineHidden(1) && b.view()->isLineHidden(1);
+                   },
+                   [](Bench &b) {
+                       const auto doc = b.document();
+                       BaseTextView *other = b.otherView();
+                       const qint64 lines = doc->lines().count();
+                       const bool ok = doc->folded().size() == doc->highlighter().folds().size() && other
+                                       && other->hiddenRanges() == b.view()->hiddenRanges() && other->isLineHidden(lines - 3)
+                                       && !other->isLineHidden(0);
+                       b.menu("view.split");
+                       b.waitUntil([&] { return b.workspace().panes().size() == 1; }, 10);
+                       b.spin(0.3);
+                       b.focusEditor();
+                       return ok;
+                   }});
+    // The file opened afresh, then the first key typed into it.
+    all.push_back({"first-key",
+                   [](Bench &b) {
+                       b.openFresh();
+                       b.view()->setSelectedRange(TextRange(0, 0));
+                   },
+                   [](Bench &b) {
+                       b.changed();
+                       b.key(Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+                   },
+                   [](Bench &b) { return b.document()->storage().length() == b.originalLength() + 1; },
+                   [](Bench &b) { return b.document()->storage().text(TextRange(0, 9)) == QStringLiteral("k") + b.originalStart(); }});
     // A caret at the end of each of the most lines the command takes, then a key typed at all.
     all.push_back({"split-lines", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
@@ -1603,6 +1707,48 @@ std::vector<Step> steps()
                            b.key(Qt::Key_Escape, Qt::NoModifier, {}, p->field());
                        b.waitUntil([&] { return !b.palette(); }, 10);
                        b.focusEditor();
+                       return ok;
+                   }});
+    // The symbol palette open on every symbol, the window repainted, then left open a while.
+    all.push_back({"symbols-paint",
+                   [](Bench &b) {
+                       b.ensureFresh();
+                       b.menu("find.goToSymbol");
+                       if (!b.waitUntil([&] { return b.palette() && b.palette()->symbols() && !b.palette()->rows().empty(); }))
+                           b.fail("the symbol palette shows no rows");
+                   },
+                   [](Bench &b) {
+                       for (int i = 0; i < 10; ++i)
+                           b.window().repaint();
+                   },
+                   [](Bench &b) { return b.elapsed() > 1.5; },
+                   [](Bench &b) {
+                       CommandPalette *p = b.palette();
+                       const bool ok = p && int(p->rows().size()) == std::min<int>(PaletteItems::maxSymbols, int(p->symbols()->symbols().size()));
+                       if (p)
+                           b.key(Qt::Key_Escape, Qt::NoModifier, {}, p->field());
+                       b.waitUntil([&] { return !b.palette(); }, 10);
+                       b.focusEditor();
+                       return ok;
+                   }});
+    // Find from the start: the first match of "tags" as typed, then the next one.
+    all.push_back({"find-top",
+                   [](Bench &b) {
+                       b.ensureFresh();
+                       b.view()->setSelectedRange(TextRange(0, 0));
+                       b.resetFind();
+                   },
+                   [](Bench &b) {
+                       b.menu("find.find");
+                       FindBar *bar = b.visibleFindBar();
+                       if (!bar)
+                           b.fail("no find bar");
+                       b.type(bar->findField(), QStringLiteral("tags"));
+                   },
+                   [](Bench &b) { return b.findTopDone(); },
+                   [](Bench &b) {
+                       const bool ok = b.view()->selectedRange() == b.expectedMatch(1);
+                       b.closeFindBar();
                        return ok;
                    }});
     all.push_back({"trim-save",
@@ -1999,7 +2145,7 @@ int main(int argc, char **argv)
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == QLatin1String("--short-lines"))
             shortLines = true;
-        else if (arg == QLatin1String("--json") || arg == QLatin1String("--one-line"))
+        else if (arg == QLatin1String("--json") || arg == QLatin1String("--one-line") || arg == QLatin1String("--long-line"))
             json = true;
         else if (QFileInfo(arg).isFile())
             source = QFileInfo(arg).absoluteFilePath();
