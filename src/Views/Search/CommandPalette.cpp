@@ -20,6 +20,7 @@
 #include "Editor/BaseTextView.h"
 #include "Platform/Localization.h"
 #include "Platform/MainQueue.h"
+#include "Platform/SerialQueue.h"
 #include "Views/Shared/FileIcon.h"
 #include "Views/Shared/SymbolImage.h"
 #include "Views/Shared/SecondaryText.h"
@@ -407,9 +408,37 @@ void CommandPalette::deliverSymbols(const SymbolsKey &key, std::shared_ptr<const
 
 void CommandPalette::rebuild()
 {
-    if (wantsSymbols())
-        loadSymbols();
-    rows_ = PaletteItems::items(mode_, field_->text(), files_, source());
+    const quint64 asked = ++rowsAsked_;
+    if (!wantsSymbols()) {
+        showRows(PaletteItems::items(mode_, field_->text(), files_, source()));
+        return;
+    }
+    loadSymbols();
+    PaletteSource from = source();
+    if (!from.symbols || from.symbols->symbols().size() < symbolsOnWorker) {
+        showRows(PaletteItems::items(mode_, field_->text(), files_, from));
+        return;
+    }
+    // A walk of millions of names would hold the window for each key: the rows come from a
+    // worker, only the newest filter's (a filter already overtaken is not walked at all).
+    static SerialQueue queue(QStringLiteral("zudezar.palette"));
+    newestRows_->store(asked);
+    queue.async([self = QPointer<CommandPalette>(this), asked, newest = newestRows_, mode = mode_, text = field_->text(),
+                 from = std::move(from)] {
+        if (newest->load() != asked)
+            return;
+        auto rows = std::make_shared<std::vector<PaletteItem>>(PaletteItems::items(mode, text, PaletteFiles(), from));
+        MainQueue::async([self, asked, rows] {
+            if (self && self->rowsAsked_ == asked)
+                self->showRows(std::move(*rows));
+        });
+    });
+}
+
+void CommandPalette::showRows(std::vector<PaletteItem> rows)
+{
+    shownRows_ = rowsAsked_;
+    rows_ = std::move(rows);
     model_->reset();
     const bool empty = rows_.empty();
     list_->setVisible(!empty);
@@ -429,6 +458,8 @@ void CommandPalette::rebuild()
     updateSizes();
     if (!empty)
         list_->scrollTo(model_->index(std::clamp(selected_, 0, int(rows_.size()) - 1)));
+    if (std::exchange(runWhenShown_, false))
+        run();
 }
 
 void CommandPalette::updateSizes()
@@ -451,6 +482,10 @@ void CommandPalette::setSelected(int row)
 
 void CommandPalette::run()
 {
+    if (filtering()) {
+        runWhenShown_ = true; // the row of the text typed, once shown
+        return;
+    }
     if (selected_ < 0 || size_t(selected_) >= rows_.size())
         return;
     const std::function<void()> action = rows_[size_t(selected_)].run;
@@ -461,6 +496,7 @@ void CommandPalette::run()
 
 void CommandPalette::close()
 {
+    runWhenShown_ = false;
     // The editor takes the keyboard before the panel hides: hiding the field that holds it
     // would hand it to the next widget of the window, perhaps the other pane's editor.
     PaneEditor *editor = originEditor();

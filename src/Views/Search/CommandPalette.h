@@ -7,12 +7,15 @@
 // files mode the project's files are listed and folded on a worker while the panel shows; the
 // active document's symbols are read (unless its list is current) and folded on a worker when
 // the list can show them (the document's read, shared with the function list), and kept for
-// that document's text only.
+// that document's text only. A long symbol list is filtered on a worker: the rows shown stay
+// until the newest filter's rows arrive (older ones are dropped), and Return pressed meanwhile
+// runs the first of those.
 //
 // Main thread only; one panel per opening (the window makes a new one each time).
 #include <QFrame>
 #include <QPointer>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -31,6 +34,8 @@ public:
     static constexpr int panelWidth = 620;
     static constexpr int maxListHeight = 380;
     static constexpr int rowHeight = 44;
+    // Symbol lists of this many or more are filtered on a worker (tests lower it).
+    static inline size_t symbolsOnWorker = 50000;
 
     // `commands` is the command table; it outlives every panel.
     CommandPalette(Workspace &workspace, PaletteMode mode, const std::vector<AppCommand> &commands,
@@ -48,6 +53,8 @@ public:
     QListView *list() const { return list_; }
     QLabel *emptyLabel() const { return empty_; }
     const std::vector<PaletteItem> &rows() const { return rows_; }
+    // Whether rows for the field's text are still being made on a worker.
+    bool filtering() const { return shownRows_ != rowsAsked_; }
     int selected() const { return selected_; }
     // The number of this opening; a file list tagged with another one is dropped.
     quint64 opening() const { return opening_; }
@@ -71,6 +78,8 @@ protected:
 
 private:
     void rebuild();
+    // Shows `rows` (those of the field's text unless a newer filter is on its way).
+    void showRows(std::vector<PaletteItem> rows);
     void setSelected(int row);
     void updateSizes();
     PaletteSource source() const;
@@ -110,6 +119,11 @@ private:
     std::shared_ptr<const PaletteSymbols> symbols_;
     SymbolsKey symbolsKey_; // of the list shown or being read
     QMetaObject::Connection symbolsWatch_;
+    quint64 rowsAsked_ = 0; // the rows of each rebuild, numbered
+    quint64 shownRows_ = 0;
+    bool runWhenShown_ = false;
+    // The newest rows asked for a worker, which skips older ones.
+    std::shared_ptr<std::atomic<quint64>> newestRows_ = std::make_shared<std::atomic<quint64>>(0);
     quint64 opening_;
     QUuid originPane_;
     QUuid originDocument_;

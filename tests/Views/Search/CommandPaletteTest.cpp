@@ -279,6 +279,60 @@ TEST_F(PaletteView, SymbolsArriveFromAWorkerForTheCurrentTextOnly)
     TestSupport::settle(50);
 }
 
+// A long list is filtered on a worker: the rows shown stay until the newest filter's arrive,
+// Return pressed meanwhile runs that filter's first row, and Escape runs nothing.
+TEST_F(PaletteView, ALongSymbolListIsFilteredOnAWorkerAndReturnWaitsForItsRows)
+{
+    const size_t kept = CommandPalette::symbolsOnWorker;
+    CommandPalette::symbolsOnWorker = 0;
+    auto view = showView();
+    const QString text = QStringLiteral("function uno() {}\nfunction dos() {}\nfunction tres() {}\n");
+    auto doc = std::make_shared<EditorDocument>(text, DocOrigin::local(dir.filePath("app.js")), Languages::javascript(),
+                                                std::nullopt, std::nullopt, [](std::function<void()>) {});
+    ws->add(doc, nullptr, true);
+    flushEvents();
+    const auto titles = [](const CommandPalette &palette) {
+        QStringList out;
+        for (const PaletteItem &row : palette.rows())
+            out << row.title;
+        return out;
+    };
+
+    CommandPalette *palette = openPalette(*view, PaletteMode::symbols);
+    ASSERT_TRUE(palette);
+    ASSERT_TRUE(waitUntil([&] { return titles(*palette).size() == 3 && !palette->filtering(); }));
+    QTest::keyClicks(palette->field(), "d");
+    EXPECT_TRUE(palette->filtering());
+    EXPECT_EQ(titles(*palette).size(), 3) << "the rows shown stay meanwhile";
+    QTest::keyClicks(palette->field(), "os");
+    ASSERT_TRUE(waitUntil([&] { return !palette->filtering(); }));
+    EXPECT_EQ(titles(*palette), QStringList({"dos"}));
+
+    // Return before the rows of "tres" show runs the row of "tres" once they do.
+    palette->field()->clear();
+    ASSERT_TRUE(waitUntil([&] { return !palette->filtering(); }));
+    QTest::keyClicks(palette->field(), "tres");
+    key(palette, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !ws->showCommandPalette(); }));
+    flushEvents();
+    PaneEditor *editor = ws->activeEditor();
+    ASSERT_TRUE(editor && !editor->selectedRanges().empty());
+    EXPECT_EQ(editor->selectedRanges().front().location, text.indexOf("tres"));
+
+    // Escape while filtering: the rows that arrive run nothing.
+    editor->textLink()->setSelectedRange(TextRange(0, 0));
+    palette = openPalette(*view, PaletteMode::symbols);
+    ASSERT_TRUE(palette);
+    ASSERT_TRUE(waitUntil([&] { return titles(*palette).size() == 3 && !palette->filtering(); }));
+    QTest::keyClicks(palette->field(), "uno");
+    key(palette, Qt::Key_Return);
+    key(palette, Qt::Key_Escape);
+    TestSupport::settle(100);
+    EXPECT_EQ(editor->selectedRanges().front(), TextRange(0, 0));
+    CommandPalette::symbolsOnWorker = kept;
+    TestSupport::settle(50);
+}
+
 // With two panes, a symbol row opened from the left pane moves the left editor's caret and
 // gives it the keyboard back, whichever widget the focus met as the panel went.
 TEST_F(PaletteView, ASymbolRowActsOnTheEditorThePanelWasOpenedFrom)
