@@ -30,6 +30,8 @@
 //   fold-all-split  "Plegar todo" with the document shown in both panes ("Dividir el editor"):
 //              the other pane's view hides the same lines
 //   first-key  the file opened afresh (its colours applied), then a key typed at its start
+//   first-key-early  the file opened, and a key typed at its start as soon as it shows, while
+//              its colours are made (open_stall_ms: until it shows; key_stall_ms: after)
 //   split-lines  the first 100,000 lines selected, then "Un cursor por línea seleccionada"
 //              from its menu item (the most carets it makes)
 //   split-type  a key typed at those carets
@@ -535,19 +537,7 @@ public:
     // and the clipboard emptied, its colours applied; remembers what the file's text looks like.
     void openFresh(const QString &path = {})
     {
-        QGuiApplication::clipboard()->setText(QStringLiteral("-"));
-        unsplit();
-        typed_.clear();
-        // Closed from a list of their own: each close takes its document out of the workspace's
-        // list, and a walk over that one skipped the document after it, which stayed open.
-        const std::vector<std::weak_ptr<EditorDocument>> closed(workspace().documents().begin(),
-                                                                workspace().documents().end());
-        for (const auto &doc : closed)
-            if (const auto open = doc.lock())
-                workspace().close(open, nullptr, true);
-        // Their views go on a later turn, and the documents with them.
-        if (!waitUntil([&] { return std::all_of(closed.begin(), closed.end(), [](const auto &d) { return d.expired(); }); }, 600))
-            fail("a closed document stays in memory");
+        closeAll();
         const auto doc = workspace().open(path.isEmpty() ? path_ : path);
         if (!doc)
             fail("the workspace did not open the file");
@@ -563,6 +553,37 @@ public:
         }
         fresh_ = path.isEmpty();
         spin(0.3);
+    }
+    // Every document closed unsaved and gone, the clipboard emptied.
+    void closeAll()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("-"));
+        unsplit();
+        typed_.clear();
+        // Closed from a list of their own: each close takes its document out of the workspace's
+        // list, and a walk over that one skipped the document after it, which stayed open.
+        const std::vector<std::weak_ptr<EditorDocument>> closed(workspace().documents().begin(),
+                                                                workspace().documents().end());
+        for (const auto &doc : closed)
+            if (const auto open = doc.lock())
+                workspace().close(open, nullptr, true);
+        // Their views go on a later turn, and the documents with them.
+        if (!waitUntil([&] { return std::all_of(closed.begin(), closed.end(), [](const auto &d) { return d.expired(); }); }, 600))
+            fail("a closed document stays in memory");
+        fresh_ = false;
+    }
+    // The file opened and shown, its colours not waited for, then a key typed at its start.
+    void openAndType()
+    {
+        const auto doc = workspace().open(path_);
+        if (!doc)
+            fail("the workspace did not open the file");
+        waitUntil([&] { return view() && view()->document() == doc.get(); }, 30);
+        focusEditor();
+        note("open_stall_ms", lapStall());
+        note("shown_s", elapsed());
+        view()->setSelectedRange(TextRange(0, 0));
+        key(Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
     }
     // The file as opened, unless a step has changed it since.
     void ensureFresh()
@@ -920,6 +941,7 @@ public:
         clock.start();
         clock_ = clock;
         const double cpu0 = threadCpuMs();
+        markTime(step.name, "start");
         step.start(*this);
         const double limit = qEnvironmentVariableIsSet("ZZ_RESULT_LIMIT_S") ? qEnvironmentVariable("ZZ_RESULT_LIMIT_S").toDouble() : 600;
         if (!waitUntil([&] { return step.done(*this); }, limit))
@@ -929,6 +951,7 @@ public:
         f.settledS = double(clock.nsecsElapsed()) / 1e9;
         spin(0.3);
         f.stallMs = stalls.stop();
+        markTime(step.name, "end");
         f.cpuMs = threadCpuMs() - cpu0;
         stalls_ = nullptr;
         sampler.stop();
@@ -959,6 +982,17 @@ public:
         f.ok = !step.check || step.check(*this);
         f.own = std::move(own_);
         return f;
+    }
+
+    // With ZZ_STEP_TIMES set, the monotonic clock's seconds at a step's start and end on
+    // stderr, to pick its span out of a profile (perf record -k CLOCK_MONOTONIC).
+    static void markTime(const char *step, const char *what)
+    {
+        if (!qEnvironmentVariableIsSet("ZZ_STEP_TIMES"))
+            return;
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::fprintf(stderr, "%s %s %ld.%06ld\n", step, what, long(now.tv_sec), long(now.tv_nsec / 1000));
     }
 
     // For a step's own figures, while it is measured: the longest stall since the last lap (or
@@ -1609,6 +1643,15 @@ std::vector<Step> steps()
                    },
                    [](Bench &b) { return b.document()->storage().length() == b.originalLength() + 1; },
                    [](Bench &b) { return b.document()->storage().text(TextRange(0, 9)) == QStringLiteral("k") + b.originalStart(); }});
+    // The file opened, and a key typed as soon as it shows, while its colours are being made.
+    all.push_back({"first-key-early", [](Bench &b) { b.closeAll(); }, [](Bench &b) { b.openAndType(); },
+                   [](Bench &b) {
+                       if (b.document()->storage().length() != b.originalLength() + 1 || !b.quiet())
+                           return false;
+                       b.note("key_stall_ms", b.lapStall());
+                       return true;
+                   },
+                   [](Bench &b) { return b.document()->storage().text(TextRange(0, 9)) == QStringLiteral("k") + b.originalStart(); }});
     // A caret at the end of each of the most lines the command takes, then a key typed at all.
     all.push_back({"split-lines", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
@@ -1718,8 +1761,10 @@ std::vector<Step> steps()
                            b.fail("the symbol palette shows no rows");
                    },
                    [](Bench &b) {
-                       for (int i = 0; i < 10; ++i)
+                       for (int i = 0; i < 10; ++i) {
                            b.window().repaint();
+                           b.spin(0.02);
+                       }
                    },
                    [](Bench &b) { return b.elapsed() > 1.5; },
                    [](Bench &b) {
