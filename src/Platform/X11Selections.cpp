@@ -17,8 +17,10 @@
 
 namespace {
 
-// Increments stay small enough that writing one holds the window for a moment only.
-constexpr qint64 incrementCap = 4 << 20;
+// Increments stay small enough that encoding one and handing it to the X server, which may be
+// slow to take a large request in (the main thread waits on the socket meanwhile), holds the
+// window for a moment only; a text that fits one goes whole in one property.
+constexpr qint64 incrementCap = 256 << 10;
 // A reader that has not taken an increment for this long is looked for; one whose window is
 // gone, or that has taken none for far longer, is given up.
 constexpr int quietMs = 10000;
@@ -80,6 +82,8 @@ private:
     };
 
     static qint64 limit() { return X11Selections::propertyLimit > 0 ? X11Selections::propertyLimit : largest; }
+    // The most bytes one turn of the main thread encodes and writes.
+    static qint64 increment() { return std::min(limit(), incrementCap); }
 
     bool answer(const xcb_selection_request_event_t &request)
     {
@@ -111,8 +115,8 @@ private:
         transfer->property = property;
         transfer->type = request.target;
         transfer->reader = text->reader(encoding);
-        if (text->leastBytes() <= limit()) {
-            transfer->first = transfer->reader->read(limit());
+        if (text->leastBytes() <= increment()) {
+            transfer->first = transfer->reader->read(increment());
             if (transfer->reader->atEnd()) {
                 put(*transfer, transfer->first);
                 notify(request, property);
@@ -146,7 +150,7 @@ private:
             return true; // our own writing
         Transfer &transfer = **found;
         transfer.idle.start();
-        QByteArray next = transfer.first.isEmpty() ? transfer.reader->read(std::min(limit(), incrementCap)) : std::exchange(transfer.first, {});
+        QByteArray next = transfer.first.isEmpty() ? transfer.reader->read(increment()) : std::exchange(transfer.first, {});
         put(transfer, next);
         // The empty property that ends the transfer is written.
         if (next.isEmpty())

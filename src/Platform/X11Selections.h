@@ -6,8 +6,9 @@
 // copy that is the whole text encoded while the window waits, and held beside it. Clipboard data
 // that is also a SelectionText is served here instead, for its text targets ("UTF8_STRING" and
 // "text/plain" as UTF-8, "STRING" and "TEXT" as Latin-1 with '?' for what Latin-1 lacks, as Qt
-// gives them): in one property when the whole fits one request, as Qt does, else through the
-// X11 INCR protocol, each increment encoded when the reader asks for it. Everything else
+// gives them): in one property when the whole fits one increment (256 KiB), else through the
+// X11 INCR protocol, each increment encoded when the reader asks for it, so no turn of the main
+// thread encodes or writes more than that. Everything else
 // (TARGETS, MULTIPLE, TIMESTAMP, other formats, Motif's CLIP_TEMPORARY) stays with Qt.
 //
 // A request is answered from the data on the clipboard when it arrives; a transfer under way

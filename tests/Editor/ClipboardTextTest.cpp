@@ -277,6 +277,13 @@ TEST(ClipboardOnTheServer, DISABLED_ReadersGetTheTextInEveryTarget)
     readAll(longText, "a long copy after a reader was killed halfway");
     // A later copy replaces it for the next reader.
     readAll(QStringLiteral("después: año ") + pair, "a short copy after it");
+    // Under the display's own limits, a copy that one request could carry but that is longer
+    // than an increment goes in increments too.
+    X11Selections::propertyLimit = 0;
+    QString medium;
+    while (medium.size() < 1200000)
+        medium += longText;
+    readAll(medium, "a copy of a few increments under the display's limits");
     // A copy of another kind is Qt's to serve, as before.
     QGuiApplication::clipboard()->setText(QStringLiteral("de Qt"));
     QProcess plain;
