@@ -17,7 +17,6 @@ void HiddenText::appendTo(std::vector<Block> &blocks, TextRange range)
     if (blocks.empty() || blocks.back().entries.size() >= blockSize || range.end() - blocks.back().base > qint64(UINT32_MAX)) {
         Block block;
         block.base = range.location;
-        block.entries.reserve(blockSize);
         blocks.push_back(std::move(block));
     }
     Block &block = blocks.back();
@@ -123,7 +122,7 @@ bool HiddenText::edited(qint64 location, qint64 removed, qint64 inserted)
             if (location < copy.base)
                 copy.base += delta;
             else
-                for (Entry &e : copy.entries)
+                for (Entry &e : copy.entries.edit())
                     if (location < copy.base + e.at + e.length)
                         e.at = std::uint32_t(qint64(e.at) + delta);
             continue;
@@ -150,7 +149,7 @@ bool HiddenText::edited(qint64 location, qint64 removed, qint64 inserted)
         const std::uint32_t first = block.entries.front().at;
         if (first != 0) {
             block.base += first;
-            for (Entry &e : block.entries)
+            for (Entry &e : block.entries.edit())
                 e.at -= first;
         }
     }

@@ -6,7 +6,8 @@
 // its ranges hide and how many the blocks before it do. An edit moves the later blocks' bases
 // and recounts only the blocks whose lines it can change (the one it lands in, the one after,
 // the last), so typing among millions of folds touches no range far from the caret; a line's
-// place among the shown lines comes from the blocks' counts and one block's ranges.
+// place among the shown lines comes from the blocks' counts and one block's ranges. Copies
+// share the blocks' ranges until they change them.
 //
 // Line counts follow the line index, which is patched after the view hears of an edit: an edit
 // marks the blocks to recount, and `refresh` counts them before the next question about lines.
@@ -18,7 +19,11 @@
 // text; once refreshed, `before` is the sum of `lines` over the blocks before it.
 #include <QtGlobal>
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -92,11 +97,58 @@ private:
         std::uint32_t at;     // from the block's base
         std::uint32_t length;
     };
+    // A block's ranges, shared by copies of the text (another view given the same folds) until
+    // one of them changes them: a copy of millions of ranges copies only the blocks' heads.
+    class Entries
+    {
+    public:
+        Entries() = default;
+        Entries(const Entries &) = default;
+        Entries &operator=(const Entries &) = default;
+        Entries(Entries &&other) noexcept : chunk_(std::move(other.chunk_)), size_(std::exchange(other.size_, 0)) {}
+        Entries &operator=(Entries &&other) noexcept
+        {
+            chunk_ = std::move(other.chunk_);
+            size_ = std::exchange(other.size_, 0);
+            return *this;
+        }
+        const Entry *begin() const { return chunk_ ? chunk_->data() : nullptr; }
+        const Entry *end() const { return begin() + size_; }
+        size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        const Entry &front() const { return (*chunk_)[0]; }
+        size_t capacity() const { return chunk_ ? blockSize : 0; }
+        // Adds a range (fewer than blockSize are held).
+        void push_back(Entry e)
+        {
+            own();
+            (*chunk_)[size_++] = e;
+        }
+        // This block's own ranges, to change. Main thread only once copies exist.
+        std::span<Entry> edit()
+        {
+            own();
+            return {chunk_->data(), size_};
+        }
+
+    private:
+        using Chunk = std::array<Entry, blockSize>;
+        // One allocation a block, as many as a list of its own would take.
+        void own()
+        {
+            if (!chunk_)
+                chunk_ = std::make_shared<Chunk>();
+            else if (chunk_.use_count() > 1)
+                chunk_ = std::make_shared<Chunk>(*chunk_);
+        }
+        std::shared_ptr<Chunk> chunk_;
+        size_t size_ = 0;
+    };
     struct Block {
         qint64 base = 0;
         qint64 lines = 0;
         qint64 before = 0;
-        std::vector<Entry> entries;
+        Entries entries;
     };
 
     // The last block whose base is at or before `offset` (npos when none).

@@ -139,6 +139,9 @@ TEST(HiddenText, AnswersAsAPlainListOfRangesThroughEdits)
         EXPECT_FALSE(hidden.counted());
         hidden.refresh(lines, text.size());
         expectSame(hidden, model, "round " + std::to_string(round));
+        // A copy, as another view takes the same folds: the edits below are not its own.
+        const HiddenText twin = hidden;
+        const TextRanges assigned = model.ranges;
         for (int step = 0; step < 16 && !model.ranges.isEmpty(); ++step) {
             // Mostly keys and small removals; now and then a removal across many ranges.
             const qint64 length = text.size();
@@ -170,5 +173,40 @@ TEST(HiddenText, AnswersAsAPlainListOfRangesThroughEdits)
             if (::testing::Test::HasFailure())
                 return;
         }
+        EXPECT_EQ(twin.toList(), assigned) << "round " << round;
     }
+}
+
+// Copies share their ranges until one of them adds, moves or drops one: each then answers for
+// its own.
+TEST(HiddenText, ACopyKeepsItsRangesWhenTheOtherChanges)
+{
+    HiddenText first;
+    TextRanges ranges;
+    for (qint64 i = 0; i < qint64(HiddenText::blockSize) * 2 + 5; ++i) {
+        ranges.append(TextRange(10 * i, 4));
+        first.append(ranges.last(), 0);
+    }
+    first.finish();
+    HiddenText second = first;
+    first.append(TextRange(10 * qint64(ranges.size()), 4), 0);
+    first.finish();
+    EXPECT_EQ(second.toList(), ranges);
+    EXPECT_EQ(first.toList(), TextRanges(ranges) << TextRange(10 * qint64(ranges.size()), 4));
+
+    // One unit removed in the first range of the second block: it goes; the later ones move.
+    const qint64 at = ranges[qsizetype(HiddenText::blockSize)].location;
+    EXPECT_TRUE(second.edited(at, 1, 0));
+    TextRanges edited;
+    for (const TextRange &r : std::as_const(ranges))
+        if (r.location != at)
+            edited.append(r.location > at ? TextRange(r.location - 1, r.length) : r);
+    EXPECT_EQ(second.toList(), edited);
+    EXPECT_EQ(first.toList(), TextRanges(ranges) << TextRange(10 * qint64(ranges.size()), 4));
+    // A key before every range moves them all, in one copy only.
+    HiddenText third = second;
+    EXPECT_FALSE(third.edited(0, 0, 1));
+    EXPECT_EQ(second.toList(), edited);
+    EXPECT_EQ(third.toList().size(), edited.size());
+    EXPECT_EQ(third.toList().front(), TextRange(1, 4));
 }
