@@ -127,6 +127,17 @@ public:
             ++it;
         return it;
     }
+    // `it`, or past it the first block on from there holding a region that ends at or after
+    // `end`: only whole blocks are passed (by their reach), never a region of `it`'s own block.
+    Iterator skipEndingBefore(Iterator it, qint64 end) const
+    {
+        if (it.index_ != 0)
+            return it;
+        size_t block = it.block_;
+        while (block < blocks_.size() && qint64(blocks_[block].base) + blocks_[block].reach < end)
+            ++block;
+        return block == it.block_ ? it : Iterator(this, block);
+    }
     // The last region (the list is not empty).
     FoldRegion back() const;
     // The regions of `runs`, each in order, in one list in order of their starts, those of an

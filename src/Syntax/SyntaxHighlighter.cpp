@@ -798,7 +798,18 @@ std::optional<FoldRegion> SyntaxHighlighter::fold(qint64 line) const
     auto a = first(rawFolds_);
     auto b = first(indentFolds_);
     std::optional<FoldRegion> best;
-    while (const std::optional<FoldRegion> next = nextOfBoth(a, rawFolds_.end(), b, indentFolds_.end())) {
+    // Only a fold that ends past the line counts: blocks of folds that all end before it (a
+    // line of millions of short ones, such as one-line JSON) are passed whole when the folds'
+    // offsets are the text's.
+    const bool skip = sinceTokens_.empty();
+    for (;;) {
+        if (skip) {
+            a = rawFolds_.skipEndingBefore(a, lineEnd);
+            b = indentFolds_.skipEndingBefore(b, lineEnd);
+        }
+        const std::optional<FoldRegion> next = nextOfBoth(a, rawFolds_.end(), b, indentFolds_.end());
+        if (!next)
+            break;
         const FoldRegion found = *next;
         const std::optional<FoldRegion> f = current(found);
         if (!f) {

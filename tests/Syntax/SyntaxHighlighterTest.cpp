@@ -212,6 +212,33 @@ TEST(SyntaxHighlighter, FoldByLine)
     EXPECT_FALSE(doc.highlighter->fold(-1));
 }
 
+// A line of thousands of folds that end on it (one-line JSON) has the one that ends past it
+// found, wherever it starts among them.
+TEST(SyntaxHighlighter, FoldByLineAmongThousandsEndingOnIt)
+{
+    const QString many = QStringLiteral("{a}").repeated(3000);
+    struct Case {
+        const char *name;
+        QString text;
+        qsizetype open; // the brace of the fold that ends past the line
+    };
+    const Case cases[] = {
+        {"last", many + QStringLiteral("{\n  b\n}"), many.size()},
+        {"first", QStringLiteral("x {") + many + QStringLiteral("\n  b\n}"), 2},
+        {"in the middle", many + QStringLiteral("{") + many + QStringLiteral("\n  b\n}"), many.size()},
+    };
+    for (const Case &c : cases) {
+        Doc doc(c.text);
+        doc.load();
+        ASSERT_GT(doc.highlighter->rawFolds().size(), 3000u) << c.name;
+        EXPECT_EQ(doc.highlighter->fold(0), (FoldRegion{std::int32_t(c.open + 1), std::int32_t(c.text.size() - 1)})) << c.name;
+        EXPECT_FALSE(doc.highlighter->fold(1)) << c.name;
+    }
+    Doc none(many + QStringLiteral("\nb"));
+    none.load();
+    EXPECT_FALSE(none.highlighter->fold(0));
+}
+
 // Between a replacement of many folds and its rescan, the folds before and after it are found
 // by line, moved, and those whose start it replaced are gone; a fold whose start is where it
 // ends stays.
