@@ -64,6 +64,16 @@ public:
     // replaced stretch, before what was inserted right there. Never decreases as `offset` grows.
     qint64 moved(qint64 offset) const;
 
+    // The farthest an old offset lies to the right in the current text (0 when none moves
+    // right): every offset moves by the delta of the edits before it, or of the stretch it ends.
+    qint64 maxShift() const
+    {
+        qint64 most = 0;
+        for (const Stretch &s : stretches_)
+            most = std::max(most, s.newTo - s.oldTo);
+        return most;
+    }
+
     // A fold of the old text in the current one: text put at its start or its end falls inside
     // it. None when its start or its end lay inside a replaced stretch.
     std::optional<FoldRegion> fold(FoldRegion f) const;

@@ -798,15 +798,13 @@ std::optional<FoldRegion> SyntaxHighlighter::fold(qint64 line) const
     auto a = first(rawFolds_);
     auto b = first(indentFolds_);
     std::optional<FoldRegion> best;
-    // Only a fold that ends past the line counts: blocks of folds that all end before it (a
-    // line of millions of short ones, such as one-line JSON) are passed whole when the folds'
-    // offsets are the text's.
-    const bool skip = sinceTokens_.empty();
+    // Only a fold that ends past the line counts: blocks of folds that all end before it, even
+    // once moved as far right as the edits since the scan move anything (a line of millions of
+    // short ones, such as one-line JSON), are passed whole.
+    const qint64 reaching = lineEnd - sinceTokens_.maxShift();
     for (;;) {
-        if (skip) {
-            a = rawFolds_.skipEndingBefore(a, lineEnd);
-            b = indentFolds_.skipEndingBefore(b, lineEnd);
-        }
+        a = rawFolds_.skipEndingBefore(a, reaching);
+        b = indentFolds_.skipEndingBefore(b, reaching);
         const std::optional<FoldRegion> next = nextOfBoth(a, rawFolds_.end(), b, indentFolds_.end());
         if (!next)
             break;

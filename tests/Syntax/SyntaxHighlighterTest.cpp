@@ -233,6 +233,13 @@ TEST(SyntaxHighlighter, FoldByLineAmongThousandsEndingOnIt)
         ASSERT_GT(doc.highlighter->rawFolds().size(), 3000u) << c.name;
         EXPECT_EQ(doc.highlighter->fold(0), (FoldRegion{std::int32_t(c.open + 1), std::int32_t(c.text.size() - 1)})) << c.name;
         EXPECT_FALSE(doc.highlighter->fold(1)) << c.name;
+        // Before the scan of an edit lands, the folds are read moved by it: two units typed at
+        // the start, then one removed there.
+        doc.replace(0, 0, "xy"); // its scan held
+        EXPECT_EQ(doc.highlighter->fold(0), (FoldRegion{std::int32_t(c.open + 3), std::int32_t(c.text.size() + 1)})) << c.name;
+        doc.replace(0, 1, "");
+        EXPECT_EQ(doc.highlighter->fold(0), (FoldRegion{std::int32_t(c.open + 2), std::int32_t(c.text.size())})) << c.name;
+        EXPECT_FALSE(doc.highlighter->fold(1)) << c.name;
     }
     Doc none(many + QStringLiteral("\nb"));
     none.load();
