@@ -1193,6 +1193,14 @@ public:
     // ---- Go to symbol.
     // Looked up once while it shows: a search of the window's widgets at every turn of the wait
     // would count as the main thread's work.
+    // Escape in the palette's field, then the editor given the keyboard back.
+    void closePalette()
+    {
+        if (CommandPalette *p = palette())
+            key(Qt::Key_Escape, Qt::NoModifier, {}, p->field());
+        waitUntil([&] { return !palette(); }, 10);
+        focusEditor();
+    }
     CommandPalette *palette()
     {
         if (palette_ && palette_->isVisible())
@@ -1746,10 +1754,7 @@ std::vector<Step> steps()
                    [](Bench &b) {
                        CommandPalette *p = b.palette();
                        const bool ok = p && !p->rows().empty() && p->rows().front().title.startsWith(Bench::symbolFilter());
-                       if (p)
-                           b.key(Qt::Key_Escape, Qt::NoModifier, {}, p->field());
-                       b.waitUntil([&] { return !b.palette(); }, 10);
-                       b.focusEditor();
+                       b.closePalette();
                        return ok;
                    }});
     // The symbol palette open on every symbol, the window repainted, then left open a while.
@@ -1770,10 +1775,7 @@ std::vector<Step> steps()
                    [](Bench &b) {
                        CommandPalette *p = b.palette();
                        const bool ok = p && int(p->rows().size()) == std::min<int>(PaletteItems::maxSymbols, int(p->symbols()->symbols().size()));
-                       if (p)
-                           b.key(Qt::Key_Escape, Qt::NoModifier, {}, p->field());
-                       b.waitUntil([&] { return !b.palette(); }, 10);
-                       b.focusEditor();
+                       b.closePalette();
                        return ok;
                    }});
     // Find from the start: the first match of "tags" as typed, then the next one.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Platform/MainQueue.h"
+#include "Platform/QtX11Connection.h"
 
 namespace UnplannedExit {
 
@@ -43,12 +44,8 @@ void setLastStep(std::function<void()> step)
 
 void watchDisplay()
 {
-    if (display || !qGuiApp)
+    if (display || !(display = qtX11Connection()))
         return;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    display = x11->connection();
     previousHandler = qInstallMessageHandler(onMessage);
 }
 

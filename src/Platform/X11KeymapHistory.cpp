@@ -19,6 +19,8 @@
 #include <optional>
 #include <thread>
 
+#include "Platform/QtX11Connection.h"
+
 namespace {
 
 constexpr uint8_t changeKeyboardMapping = 100; // the core request's opcode
@@ -430,10 +432,9 @@ void start()
     if (started || !qApp)
         return;
     started = true;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t *connection = qtX11Connection();
+    if (!connection)
         return;
-    xcb_connection_t *connection = x11->connection();
     // XKB's events, to read their times; Qt has the extension's numbers already.
     uint8_t xkbFirstEvent = 0;
     static const char xkb[] = "XKEYBOARD";

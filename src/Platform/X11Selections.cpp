@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/QtX11Connection.h"
+
 namespace {
 
 // Increments stay small enough that encoding one and handing it to the X server, which may be
@@ -234,10 +236,8 @@ void serve()
     if (started || !qApp)
         return;
     started = true;
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    new Server(x11->connection());
+    if (xcb_connection_t *connection = qtX11Connection())
+        new Server(connection);
 }
 
 qint64 largestProperty() { return largest; }

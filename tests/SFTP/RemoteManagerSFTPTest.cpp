@@ -43,6 +43,18 @@ protected:
         Alerts::setResponder(nullptr);
         manager.disconnectAll();
     }
+    // The server's file opened in the workspace, once its document is there.
+    std::shared_ptr<EditorDocument> opened(const QString &path)
+    {
+        manager.openFile(site.id, path);
+        std::shared_ptr<EditorDocument> doc;
+        waitUntil([&] {
+            if (!ws->documents().empty())
+                doc = ws->documents().front();
+            return doc != nullptr;
+        });
+        return doc;
+    }
     static QByteArray readFile(const QString &path)
     {
         QFile f(path);
@@ -66,13 +78,8 @@ TEST_F(RemoteManagerSFTP, OpensEditsSavesAndCatchesAServerChange)
 {
     const QString path = folder.filePath("index.php");
     writeFile(path, "<?php echo 1;\n");
-    manager.openFile(site.id, path);
-    std::shared_ptr<EditorDocument> doc;
-    ASSERT_TRUE(waitUntil([&] {
-        if (!ws->documents().empty())
-            doc = ws->documents().front();
-        return doc != nullptr;
-    }));
+    const std::shared_ptr<EditorDocument> doc = opened(path);
+    ASSERT_TRUE(doc);
     EXPECT_EQ(doc->text(), QStringLiteral("<?php echo 1;\n"));
     EXPECT_TRUE(manager.connected().contains(site.id));
 
@@ -112,13 +119,8 @@ TEST_F(RemoteManagerSFTP, ASaveOfAFileWithOtherNamesAsksAndKeepsThemTogether)
     const QString other = folder.filePath("other-name.php");
     writeFile(path, "uno\n");
     ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
-    manager.openFile(site.id, path);
-    std::shared_ptr<EditorDocument> doc;
-    ASSERT_TRUE(waitUntil([&] {
-        if (!ws->documents().empty())
-            doc = ws->documents().front();
-        return doc != nullptr;
-    }));
+    const std::shared_ptr<EditorDocument> doc = opened(path);
+    ASSERT_TRUE(doc);
     std::vector<Alerts::Request> asked;
     std::vector<int> answers = {1, 0};
     Alerts::setResponder([&](const Alerts::Request &r) {
