@@ -98,6 +98,15 @@
 //              otherwise): "Formatear documento" from its menu item on the file as opened,
 //              after a space typed at its start, and shown in two panes; checked against the
 //              formatter's result on the file's text
+//   history    twenty whole-text commands in a row, each once the one before has landed: Ctrl+A,
+//              then "MAYÚSCULAS" and "minúsculas" from their menu items in turn (the texts each
+//              step keeps going to the undo history's files meanwhile); besides the memory,
+//              history_disk_x (the unnamed files of the cache folder the process holds, their
+//              bytes on disk summed, once settled), history_disk_peak_x (their most, sampled
+//              every 50 ms and at each landing) and undo_steps (the steps left to undo)
+//   history-undo  after that history, Ctrl+Z pressed as far as the history goes, each once the
+//              one before has landed (undo_steps: how many); the check walks back with
+//              Ctrl+Shift+Z, each text checked
 // A step that needs an earlier one's state (undo needs a replace all) makes it first, unmeasured.
 //
 // For each step, "STEP.NAME VALUE" lines:
@@ -172,6 +181,7 @@
 #include <memory>
 #include <optional>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -193,6 +203,7 @@
 #include "Editor/GutterView.h"
 #include "Editor/TextEncoding.h"
 #include "Platform/SerialQueue.h"
+#include "Settings/AppPaths.h"
 #include "Settings/Preferences.h"
 #include "Text/StowedText.h"
 #include "Syntax/LineIndex.h"
@@ -838,6 +849,112 @@ public:
         closeFindBar();
         waitUntil([&] { return quiet(); });
     }
+    // The bytes on disk of the unnamed files the process holds in the cache folder (the undo
+    // history's; du and ls see none of them).
+    static double unnamedFileBytes()
+    {
+        const QByteArray folder = QFile::encodeName(AppPaths::cache());
+        double total = 0;
+        QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString &name : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+            char target[4096];
+            const QByteArray link = QFile::encodeName(fds.filePath(name));
+            const ssize_t n = readlink(link.constData(), target, sizeof target - 1);
+            if (n <= 0)
+                continue;
+            const QByteArray path(target, int(n));
+            struct stat st {};
+            if (path.startsWith(folder + '/') && path.endsWith(" (deleted)") && stat(link.constData(), &st) == 0 && S_ISREG(st.st_mode))
+                total += double(st.st_blocks) * 512;
+        }
+        return total;
+    }
+    // Step "history": the next of its commands, once the one before has landed; true after the
+    // last has landed.
+    static constexpr int historyCommands = 20;
+    bool historyGoesOn()
+    {
+        const auto doc = document();
+        if (!doc)
+            return false;
+        sampleHistoryDisk();
+        const bool landed = doc->editVersion() != historyVersion_ && !doc->statusBusy();
+        if (historyIssued_ > 0 && !landed)
+            return false;
+        if (historyIssued_ > 0 && historyIssued_ == historyLanded_ + 1) {
+            ++historyLanded_;
+            historyDiskPeak_ = std::max(historyDiskPeak_, unnamedFileBytes());
+        }
+        if (historyLanded_ == historyCommands)
+            return true;
+        historyVersion_ = doc->editVersion();
+        key(Qt::Key_A, Qt::ControlModifier);
+        menu(historyIssued_ % 2 == 0 ? "edit.upper" : "edit.lower");
+        ++historyIssued_;
+        changed();
+        return false;
+    }
+    void startHistory()
+    {
+        historyIssued_ = historyLanded_ = 0;
+        historyDiskPeak_ = 0;
+        historyDiskClock_.start();
+        historyGoesOn();
+    }
+    void sampleHistoryDisk()
+    {
+        if (historyDiskClock_.isValid() && historyDiskClock_.elapsed() < 50)
+            return;
+        historyDiskClock_.start();
+        historyDiskPeak_ = std::max(historyDiskPeak_, unnamedFileBytes());
+    }
+    double historyDiskPeak() const { return historyDiskPeak_; }
+    // The same unmeasured, when the document is not already that history.
+    void historyNow()
+    {
+        if (historyLanded_ == historyCommands && !fresh_ && document() && document()->undoManager().undoActionName() == QStringLiteral("Minúsculas")
+            && !document()->undoManager().canRedo())
+            return;
+        ensureFresh();
+        startHistory();
+        if (!waitUntil([&] { return historyGoesOn(); }))
+            fail("the history of commands did not end");
+        waitUntil([&] { return quiet(); });
+    }
+    // One undo or redo key, and whether its step has landed since.
+    void stepKey(bool redo)
+    {
+        historyVersion_ = document()->editVersion();
+        key(Qt::Key_Z, redo ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    }
+    bool stepLanded()
+    {
+        const auto doc = document();
+        return doc && doc->editVersion() != historyVersion_ && !doc->statusBusy();
+    }
+    // The fingerprints of the file's text upper-cased and that lower-cased: the texts of the
+    // history's odd and even commands (read after measuring only).
+    std::pair<quint64, quint64> historyFingerprints()
+    {
+        QFile in(path_);
+        if (!in.open(QIODevice::ReadOnly))
+            fail("cannot read the file");
+        QString text = QString::fromUtf8(in.readAll()).toUpper();
+        const quint64 upper = fingerprint(TextSnapshot(text));
+        text = text.toLower();
+        return {upper, fingerprint(TextSnapshot(text))};
+    }
+    // The text after `commands` of the history's commands is the one it should be.
+    bool holdsHistoryText(int commands)
+    {
+        static std::optional<std::pair<quint64, quint64>> expected;
+        if (!expected)
+            expected = historyFingerprints();
+        const quint64 want = commands == 0 ? original_ : commands % 2 == 1 ? expected->first : expected->second;
+        return fingerprint(document()->storage().snapshot()) == want;
+    }
+    int historyUndone_ = 0;
+
     void closeFindBar()
     {
         workspace().setFindVisible(false);
@@ -1446,6 +1563,10 @@ private:
     qint64 replaceStart_ = 0;
     QString lastToast_;
     QString typed_;
+    int historyIssued_ = 0, historyLanded_ = 0;
+    qint64 historyVersion_ = 0;
+    double historyDiskPeak_ = 0;
+    QElapsedTimer historyDiskClock_;
 };
 
 std::vector<Step> steps()
@@ -1484,6 +1605,42 @@ std::vector<Step> steps()
                    [](Bench &b) {
                        b.changed();
                        return b.undoName() == QStringLiteral("Reemplazar todo");
+                   }});
+    all.push_back({"history", [](Bench &b) { b.ensureFresh(); }, [](Bench &b) { b.startHistory(); },
+                   [](Bench &b) { return b.historyGoesOn(); },
+                   [](Bench &b) {
+                       b.note("history_disk_x", Bench::unnamedFileBytes() / double(b.bytes()));
+                       b.note("history_disk_peak_x", std::max(b.historyDiskPeak(), Bench::unnamedFileBytes()) / double(b.bytes()));
+                       b.note("undo_steps", b.document()->undoManager().undoCount());
+                       return b.holdsHistoryText(Bench::historyCommands);
+                   }});
+    all.push_back({"history-undo", [](Bench &b) { b.historyNow(); },
+                   [](Bench &b) {
+                       b.historyUndone_ = 0;
+                       b.stepKey(false);
+                   },
+                   [](Bench &b) {
+                       if (!b.stepLanded())
+                           return false;
+                       ++b.historyUndone_;
+                       if (!b.document()->undoManager().canUndo())
+                           return true;
+                       b.stepKey(false);
+                       return false;
+                   },
+                   [](Bench &b) {
+                       b.note("undo_steps", b.historyUndone_);
+                       b.note("history_disk_x", Bench::unnamedFileBytes() / double(b.bytes()));
+                       // Walked forward again, every text on the way.
+                       int at = Bench::historyCommands - b.historyUndone_;
+                       bool ok = b.holdsHistoryText(at);
+                       while (ok && b.document()->undoManager().canRedo()) {
+                           b.stepKey(true);
+                           b.waitUntil([&] { return b.stepLanded() && b.quiet(); });
+                           ok = b.holdsHistoryText(++at);
+                       }
+                       b.changed();
+                       return ok && at == Bench::historyCommands;
                    }});
     all.push_back({"sort", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {

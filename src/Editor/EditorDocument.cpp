@@ -97,6 +97,7 @@ EditorDocument::EditorDocument(const QString &text, const DocOrigin &origin, con
     connect(&storage_, &TextStorage::replaced, this, &EditorDocument::followReplacement);
     connect(&storage_, &TextStorage::replacedAll, this, &EditorDocument::followReplacements);
     connect(&storage_, &TextStorage::edited, this, &EditorDocument::handleEdit);
+    connect(&storage_, &TextStorage::historyShortened, this, &EditorDocument::tellHistoryShortened);
     storage_.setUndoManager(&undo_);
     undo_.setLevelsOfUndo(0);
 
@@ -446,6 +447,18 @@ void EditorDocument::editWithLines(const QString &text, const std::shared_ptr<Li
         offeredLines_ = OfferedLines{&text, nullptr, lines.get()};
     const auto ended = qScopeGuard([this] { offeredLines_.reset(); });
     edit();
+}
+
+void EditorDocument::tellHistoryShortened(TextStorage::HistoryCut why)
+{
+    const bool overBudget = why == TextStorage::HistoryCut::OverBudget;
+    bool &told = overBudget ? toldHistoryOverBudget_ : toldHistoryDiskRefused_;
+    if (std::exchange(told, true))
+        return;
+    Q_EMIT undoHistoryShortened(
+        overBudget ? L("El historial para deshacer de «%1» llegó a su límite en el disco: se descartaron los pasos más antiguos.").arg(title())
+                   : L("No hubo lugar en el disco para el historial para deshacer de «%1»: se descartaron sus pasos para no llenar la memoria.")
+                         .arg(title()));
 }
 
 bool EditorDocument::undoOnWorker(bool redo, std::function<void()> perform)

@@ -399,9 +399,13 @@ Q_SIGNALS:
     // A list readSymbols() read, from the text of edit version `version` in `language`; kept as
     // the current one when the text and language are still those.
     void symbolsRead(std::shared_ptr<const DocSymbols> symbols, qint64 version, const Language *language);
+    // Steps of the undo history were dropped to keep it within its room on disk, or because the
+    // disk refused them: said once a document for each, worded for the user.
+    void undoHistoryShortened(const QString &message);
 
 private:
     void handleEdit(int mask, TextRange range, qint64 delta);
+    void tellHistoryShortened(TextStorage::HistoryCut why);
     void followReplacement(qint64 location, qint64 removed, qint64 inserted);
     void followReplacements(const PackedChanges &changes, const TextSnapshot &before);
     void adjustFolds(TextRange range, qint64 delta);
@@ -488,5 +492,7 @@ private:
     bool symbolsWanted_ = false; // asked for while an older text was read
     QPointer<DocumentTextView> lastTextView_;
     bool dirtyCheckQueued_ = false;
+    bool toldHistoryOverBudget_ = false;
+    bool toldHistoryDiskRefused_ = false;
     bool settingText_ = false; // setText asks for the scan itself, once, at its end
 };

@@ -160,6 +160,12 @@ qint64 threshold()
 
 bool isStowed(const TextSnapshot &text) { return dynamic_cast<const StowMapping *>(text.foreignOwner()) != nullptr; }
 
+qint64 diskBytes(const TextSnapshot &text)
+{
+    const auto *mapping = dynamic_cast<const StowMapping *>(text.foreignOwner());
+    return mapping ? qint64(mapping->bytes) : 0;
+}
+
 std::optional<TextSnapshot> stow(const TextSnapshot &text, const QString &folder, const std::function<bool()> &stopped, QString *error)
 {
     error->clear();
@@ -215,23 +221,24 @@ std::shared_ptr<void> busyToken()
 }
 }
 
-void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool()> stopped,
-               std::function<void(const TextSnapshot &, const TextSnapshot &)> done)
+void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool()> stopped, StowDone done)
 {
     stowQueue().async([folder = AppPaths::cache(), text = std::move(text), unlessSharing = std::move(unlessSharing),
                        stopped = std::move(stopped), done = std::move(done), busy = busyToken()]() mutable {
         const bool shares = text.sharesBufferWith(std::exchange(unlessSharing, TextSnapshot()));
-        if (shares || stopped())
+        if (stopped())
             return;
         QString error;
-        std::optional<TextSnapshot> stowed = stow(text, folder, stopped, &error);
-        if (!stowed) {
-            if (!stopped())
-                qWarning("The undo history of a large document stays in memory (%s in %s)", qPrintable(error), qPrintable(folder));
-            return;
+        std::optional<TextSnapshot> stowed;
+        if (!shares) {
+            stowed = stow(text, folder, stopped, &error);
+            if (!stowed && stopped())
+                return;
+            if (!stowed)
+                qWarning("The undo history of a large document could not go to its file (%s in %s)", qPrintable(error), qPrintable(folder));
         }
-        MainQueue::async([done = std::move(done), original = std::move(text), stowed = std::move(*stowed), busy = std::move(busy)]() mutable {
-            done(original, stowed);
+        MainQueue::async([done = std::move(done), original = std::move(text), stowed = std::move(stowed), error, busy = std::move(busy)]() mutable {
+            done(original, stowed, error);
             // Freeing hundreds of megabytes takes a while: not on the main thread.
             stowQueue().async([dropped = std::move(original), busy = std::move(busy)] {});
         });

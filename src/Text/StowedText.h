@@ -35,11 +35,14 @@ bool isStowed(const TextSnapshot &text);
 std::optional<TextSnapshot> stow(const TextSnapshot &text, const QString &folder, const std::function<bool()> &stopped,
                                  QString *error);
 // Stows `text` on a worker of its own, one text after another, then hands it and what it became
-// to `done` on the main thread; nothing comes when `text` lies partly in a buffer of
-// `unlessSharing` (stowing would free nothing), on failure (after a warning), or once `stopped`
-// answers true. Both texts are read on the worker only, and `text` is let go there too.
-void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool()> stopped,
-               std::function<void(const TextSnapshot &original, const TextSnapshot &stowed)> done);
+// to `done` on the main thread. `stowed` is empty when `text` lies partly in a buffer of
+// `unlessSharing` (stowing would free nothing; `error` empty too) or on failure (after a
+// warning; `error` says why). Nothing comes once `stopped` answers true. Both texts are read
+// on the worker only, and `text` is let go there too.
+using StowDone = std::function<void(const TextSnapshot &original, const std::optional<TextSnapshot> &stowed, const QString &error)>;
+void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool()> stopped, StowDone done);
+// The bytes the file of `text` takes, when it is stowed; 0 otherwise.
+qint64 diskBytes(const TextSnapshot &text);
 // Gives back the pages of a stowed `text` that have been read, unless `unlessSharing` lies in
 // its buffer too: once the document no longer shows it, only a step keeps it. Later, on the
 // same worker.

@@ -1,5 +1,6 @@
 #include "Text/TextStorage.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Text/PackedChanges.h"
@@ -280,7 +281,8 @@ bool TextStorage::apply(const Prepared &p)
                 if (self && (self->textId_ == madeId || self->text_.isCopyOf(made)))
                     return restored->text;
                 return std::nullopt;
-            });
+            },
+            restored.get());
     }
     textId_ = madeId;
     text_ = p.after_;
@@ -305,28 +307,108 @@ void TextStorage::stowAhead()
 
 void TextStorage::stowKept(const std::shared_ptr<KeptText> &kept, const TextSnapshot &made, bool unlessShown)
 {
+    const qint64 bytes = kept->text.length() * qint64(sizeof(char16_t));
+    // Stowed ahead, the text is still the document's: its length is the budget's measure.
+    makeRoomFor(kept.get(), bytes, made.isEmpty() ? kept->text : made);
+    kept->diskBytes = bytes;
+    kept->stowFailed = false;
+    onDisk_.push_back(kept);
     std::weak_ptr<KeptText> step = kept;
     StowedText::stowLater(
         kept->text, made, [step] { return step.expired(); },
-        [self = QPointer<TextStorage>(this), step, unlessShown](const TextSnapshot &original, const TextSnapshot &stowed) {
+        [self = QPointer<TextStorage>(this), step, unlessShown](const TextSnapshot &original, const std::optional<TextSnapshot> &stowed,
+                                                                const QString &error) {
             const std::shared_ptr<KeptText> k = step.lock();
-            if (k && k->text.isCopyOf(original) && !(unlessShown && self && self->text_.isCopyOf(original)))
-                k->text = stowed;
+            if (!k)
+                return;
+            if (stowed && k->text.isCopyOf(original) && !(unlessShown && self && self->text_.isCopyOf(original))) {
+                k->text = *stowed;
+                return;
+            }
+            k->diskBytes = StowedText::diskBytes(k->text);
+            if (!stowed && !error.isEmpty() && self)
+                self->stowRefused(k);
         });
+}
+
+void TextStorage::stowRefused(const std::shared_ptr<KeptText> &kept)
+{
+    // Kept in memory, a text this large would hold the document's size again for as long as the
+    // step lives: the step goes instead.
+    if (undo_ && undo_->dropThrough(kept.get()))
+        Q_EMIT historyShortened(HistoryCut::DiskRefused);
+    else
+        kept->stowFailed = true;
+}
+
+qint64 TextStorage::historyDiskBytes() const { return historyDiskBytes(nullptr, text_); }
+
+qint64 TextStorage::historyDiskBytes(const KeptText *except, const TextSnapshot &shown) const
+{
+    std::erase_if(onDisk_, [](const std::weak_ptr<KeptText> &k) { return k.expired(); });
+    qint64 used = 0;
+    // The document's own text is not the history's, though it may lie in a file the history
+    // wrote; and two steps may keep one file (a text put back and left again).
+    std::vector<const TextRope::ForeignUnits *> files{shown.foreignOwner()};
+    for (const std::weak_ptr<KeptText> &weak : onDisk_) {
+        const std::shared_ptr<KeptText> k = weak.lock();
+        if (!k || k.get() == except || k->diskBytes == 0)
+            continue;
+        if (const TextRope::ForeignUnits *file = k->text.foreignOwner()) {
+            if (std::find(files.begin(), files.end(), file) != files.end())
+                continue;
+            files.push_back(file);
+        }
+        used += k->diskBytes;
+    }
+    return used;
+}
+
+void TextStorage::makeRoomFor(const KeptText *kept, qint64 bytes, const TextSnapshot &made)
+{
+    if (!undo_)
+        return;
+    const qint64 budget = historyDiskFactor * std::max(made.length(), kept->text.length());
+    bool dropped = false;
+    while (historyDiskBytes(kept, made) + bytes > budget) {
+        const void *farthest = nullptr;
+        for (const void *key : undo_->keptFarthestFirst()) {
+            const auto onDisk = [key](const std::weak_ptr<KeptText> &weak) {
+                const std::shared_ptr<KeptText> k = weak.lock();
+                return k && k.get() == key && k->diskBytes > 0;
+            };
+            if (key != kept && std::any_of(onDisk_.begin(), onDisk_.end(), onDisk)) {
+                farthest = key;
+                break;
+            }
+        }
+        if (!farthest || !undo_->dropThrough(farthest))
+            break;
+        dropped = true;
+    }
+    if (dropped)
+        Q_EMIT historyShortened(HistoryCut::OverBudget);
 }
 
 std::shared_ptr<TextStorage::KeptText> TextStorage::keep(TextSnapshot text, const TextSnapshot &made, bool whole)
 {
-    // The text stowed ahead of this step, or being stowed: the step takes it as it is.
+    // The text stowed ahead of this step, or being stowed: the step takes it as it is, or
+    // writes it again when that failed.
     if (std::shared_ptr<KeptText> ahead = std::exchange(ahead_, nullptr);
-        ahead && whole && aheadId_ == textId_ && ahead->text.length() == text.length())
+        ahead && whole && aheadId_ == textId_ && ahead->text.length() == text.length()) {
+        if (ahead->stowFailed)
+            stowKept(ahead, made, true);
         return ahead;
+    }
     auto kept = std::make_shared<KeptText>(KeptText{std::move(text)});
     if (kept->text.length() < StowedText::threshold())
         return kept;
     if (StowedText::isStowed(kept->text)) {
         // Put back by an undo or redo and left again: its pages read meanwhile need not stay.
         StowedText::releasePagesLater(kept->text, made);
+        kept->diskBytes = StowedText::diskBytes(kept->text);
+        makeRoomFor(kept.get(), kept->diskBytes, made);
+        onDisk_.push_back(kept);
         return kept;
     }
     // Shown again by the time it is written (undone meanwhile, say): the document holds it anyway.
@@ -370,7 +452,7 @@ void TextStorage::applyReplacement(TextRange range, TextSnapshot newText, qint64
                 self->replace(after, removed->text);
                 self->restoringId_ = 0;
             },
-            std::move(wholeText));
+            std::move(wholeText), removed.get());
     }
     textId_ = madeId;
     text_ = std::move(newText);

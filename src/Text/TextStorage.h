@@ -19,6 +19,11 @@
 // to put back, from StowedText::threshold() units up and in buffers of its own (a whole text
 // replaced, say), moves to an unnamed file once the step is made, and the step then keeps a
 // mapping of that file (StowedText): the history of a large document does not stay in memory.
+// Those files (but the document's own text, when it came back from one) stay within
+// historyDiskFactor bytes a unit of the document: a step whose text would pass that drops the
+// steps farthest from the present that keep files first (the redo steps on a tie), and a
+// step whose text the disk refuses is dropped (with every step beyond it) rather than kept in
+// memory; historyShortened says so each time.
 //
 // Ids stand for contents: every change of the characters gives the text a new id, except an
 // undo or redo that finds the text its edit left (by its id) and so puts back exactly the text
@@ -142,6 +147,14 @@ public:
     UndoManager *undoManager() const;
     void setUndoManager(UndoManager *undo);
 
+    // The files of the history take at most this many bytes a unit of the longer of the
+    // document and the text a new step keeps.
+    static constexpr qint64 historyDiskFactor = 4;
+    // Why steps of the history were dropped.
+    enum class HistoryCut { OverBudget, DiskRefused };
+    // The bytes the history's files take now, or will once the writes under way end.
+    qint64 historyDiskBytes() const;
+
 Q_SIGNALS:
     // Sent for every single replacement, at once, even inside a batch: where it happened (in
     // the text before it), how many units went and how many came. Views keep their carets,
@@ -157,6 +170,8 @@ Q_SIGNALS:
     // The edit notification: once per edit outside a batch, once per outermost batch.
     // `editedRange` is in the new text; `changeInLength` is new length minus old length.
     void edited(int editedMask, TextRange editedRange, qint64 changeInLength);
+    // Steps of the history were dropped, the oldest ones (or those furthest ahead) first.
+    void historyShortened(TextStorage::HistoryCut why);
 
 private:
     void applyReplacement(TextRange range, TextSnapshot newText, qint64 insertedLength);
@@ -174,6 +189,10 @@ private:
     // A text an undo or redo step keeps; main thread only: the stowed text takes its place.
     struct KeptText {
         TextSnapshot text;
+        // What its file takes, or will take once written (0: none).
+        qint64 diskBytes = 0;
+        // Its write failed before a step took it (a stow ahead): the step tries again.
+        bool stowFailed = false;
     };
     // `text`, kept by a new step whose edit made `made`: stowed once the step is made when it is
     // large and lies in none of the buffers `made` holds (the document would hold them anyway).
@@ -183,6 +202,13 @@ private:
     // its place if the step still holds that text and (`unlessShown`) the document does not show
     // it again.
     void stowKept(const std::shared_ptr<KeptText> &kept, const TextSnapshot &made, bool unlessShown);
+    // Drops the steps farthest from the present that keep files until `bytes` more for `kept`
+    // fit within the budget beside the files of the others, `made` being the document's text
+    // (its length the measure, its file not the history's).
+    void makeRoomFor(const KeptText *kept, qint64 bytes, const TextSnapshot &made);
+    qint64 historyDiskBytes(const KeptText *except, const TextSnapshot &shown) const;
+    // The disk refused the text of `kept`: its step goes, with every step beyond it.
+    void stowRefused(const std::shared_ptr<KeptText> &kept);
     // The id of the text an edit makes: the one an undo or redo gives back, or a new one.
     quint64 takeNextId();
     TextSnapshot makeInsert(QStringView text);
@@ -201,6 +227,8 @@ private:
     // The text stowAhead() is stowing, or stowed, and the id of the text it is.
     std::shared_ptr<KeptText> ahead_;
     quint64 aheadId_ = 0;
+    // The kept texts sent to files, for the history's budget.
+    mutable std::vector<std::weak_ptr<KeptText>> onDisk_;
 
     // Typed text is appended to the current append buffer, and a piece that ends where the
     // buffer's filled part ends is grown in place instead of adding a piece per keystroke.

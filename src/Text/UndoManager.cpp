@@ -1,5 +1,7 @@
 #include "Text/UndoManager.h"
 
+#include <algorithm>
+
 UndoManager::UndoManager(QObject *parent) : QObject(parent) {}
 UndoManager::~UndoManager() = default;
 
@@ -17,12 +19,19 @@ void UndoManager::registerUndo(Action action)
 
 void UndoManager::registerUndo(Action action, WholeText wholeText)
 {
+    registerUndo(std::move(action), std::move(wholeText), nullptr);
+}
+
+void UndoManager::registerUndo(Action action, WholeText wholeText, const void *kept)
+{
     if (!isUndoRegistrationEnabled() || !action)
         return;
     const bool alone = level_ == 0;
     if (alone)
         beginUndoGrouping();
     open_->actions.push_back(std::move(action));
+    if (kept)
+        open_->kept.push_back(kept);
     if (wholeText) {
         open_->wholeText = std::move(wholeText);
         ++open_->wholeTextActions;
@@ -157,4 +166,37 @@ bool UndoManager::appendToStep(quint64 id, Action action)
         return false;
     undoStack_.back()->actions.push_back(std::move(action));
     return true;
+}
+
+std::vector<const void *> UndoManager::keptFarthestFirst() const
+{
+    std::vector<const void *> keys;
+    // Both stacks end at the present: their first steps are the farthest from it. On a tie the
+    // redo step goes first: undoing, the user is heading the other way.
+    size_t u = 0, r = 0;
+    while (u < undoStack_.size() || r < redoStack_.size()) {
+        const bool undoFirst = r == redoStack_.size() || (u < undoStack_.size() && undoStack_.size() - u > redoStack_.size() - r);
+        const Step &step = undoFirst ? *undoStack_[u++] : *redoStack_[r++];
+        keys.insert(keys.end(), step.kept.begin(), step.kept.end());
+    }
+    return keys;
+}
+
+bool UndoManager::dropThrough(const void *kept)
+{
+    if (!kept)
+        return false;
+    for (auto *stack : {&undoStack_, &redoStack_}) {
+        const auto keeps = [kept](const std::unique_ptr<Step> &step) {
+            return std::find(step->kept.begin(), step->kept.end(), kept) != step->kept.end();
+        };
+        // The one nearest the present that keeps it: nothing left may rely on it.
+        const auto at = std::find_if(stack->rbegin(), stack->rend(), keeps);
+        if (at == stack->rend())
+            continue;
+        stack->erase(stack->begin(), at.base());
+        Q_EMIT changed();
+        return true;
+    }
+    return false;
 }

@@ -9,6 +9,10 @@
 // - registration can be switched off (counted) during changes that must not be undoable.
 // Steps carry ids so that their maker can come back to the step it closed: to continue a run
 // of typing in the same step, or to add the selection that followed the change.
+// What a step keeps that takes room (a large text in a file) is named by its maker with a key,
+// so that the maker can drop the step again to keep its history within bounds: a step dropped
+// takes every step farther from the present with it (undo stops, or redo ends, where it was),
+// so no step left relies on a text it put back.
 #include <QObject>
 #include <QString>
 
@@ -36,6 +40,8 @@ public:
     // keeps back whole (none otherwise).
     using WholeText = std::function<std::optional<TextSnapshot>()>;
     void registerUndo(Action action, WholeText wholeText);
+    // The same, the step keeping something its maker knows by `kept` (see dropThrough).
+    void registerUndo(Action action, WholeText wholeText, const void *kept);
 
     void beginUndoGrouping();
     void endUndoGrouping();
@@ -74,6 +80,14 @@ public:
     std::optional<TextSnapshot> undoWholeText() const;
     std::optional<TextSnapshot> redoWholeText() const;
 
+    // The keys of what the closed steps keep, the step farthest from the present first: the
+    // oldest undo step or the redo step furthest ahead, whichever is more steps away (the redo
+    // step on a tie).
+    std::vector<const void *> keptFarthestFirst() const;
+    // Drops the closed step that keeps `kept` and every step farther from the present than it;
+    // false when no closed step keeps it.
+    bool dropThrough(const void *kept);
+
     int undoCount() const { return int(undoStack_.size()); }
     int redoCount() const { return int(redoStack_.size()); }
 
@@ -88,6 +102,7 @@ private:
         std::vector<Action> actions;
         WholeText wholeText; // of its one action that puts a text back whole
         int wholeTextActions = 0;
+        std::vector<const void *> kept;
     };
     static std::optional<TextSnapshot> wholeTextOf(const std::vector<std::unique_ptr<Step>> &stack);
     void push(std::unique_ptr<Step> step);

@@ -311,6 +311,7 @@ void Workspace::addDocumentSilently(const std::shared_ptr<EditorDocument> &doc)
         if (dirty)
             scheduleBackup();
     });
+    connect(doc.get(), &EditorDocument::undoHistoryShortened, this, &Workspace::showToast);
     // Each edit as it comes, for the journal of a large document's backup.
     const QUuid id = doc->id();
     TextStorage *storage = &doc->storage();

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QJsonDocument>
 
+#include <QScopeGuard>
+
+#include <cerrno>
 #include <functional>
 #include <optional>
 
@@ -12,6 +15,7 @@
 #include "Platform/NotificationCenter.h"
 #include "Syntax/EditorTheme.h"
 #include "Syntax/LineIndex.h"
+#include "Text/StowedText.h"
 
 using namespace DocTest;
 
@@ -637,4 +641,38 @@ TEST(EditorDocument, SettingTheTextScansOnce)
     EXPECT_EQ(jobs.size(), 1u) << "the first scan was stale and had to be repeated";
     EXPECT_FALSE(doc.highlighter().tokens().empty());
     EXPECT_FALSE(doc.highlighter().isScanning());
+}
+
+// The undo history shortened to stay within its room on disk, or because the disk refused a
+// text: the user hears of each once for the document, however often it happens.
+TEST(EditorDocument, AShortenedUndoHistoryIsToldOnceForEachReason)
+{
+    StowedText::setThresholdForTesting(8);
+    const auto restore = qScopeGuard([] {
+        StowedText::drainForTesting();
+        StowedText::setThresholdForTesting(0);
+        StowedText::setWriteForTesting(nullptr);
+    });
+    auto doc = makeDocument(lines(8));
+    QStringList told;
+    QObject::connect(doc.get(), &EditorDocument::undoHistoryShortened, [&told](const QString &message) { told << message; });
+    const auto command = [&](int i) {
+        doc->storage().replace(TextRange(0, doc->storage().length()), TextSnapshot(lines(8).replace(QLatin1Char('a'), QChar(u'a' + i))));
+        StowedText::drainForTesting();
+        flushEvents();
+    };
+    for (int i = 1; i <= 5; ++i)
+        command(i);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("límite en el disco"))) << qPrintable(told[0]);
+    EXPECT_TRUE(told[0].contains(doc->title())) << qPrintable(told[0]);
+    StowedText::setWriteForTesting([](int, const void *, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    });
+    for (int i = 6; i <= 8; ++i)
+        command(i);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told[1].contains(QStringLiteral("No hubo lugar en el disco"))) << qPrintable(told[1]);
+    EXPECT_FALSE(doc->undoManager().canUndo());
 }

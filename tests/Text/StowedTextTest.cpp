@@ -309,24 +309,143 @@ TEST_F(Stowing, UndoBeforeTheStowEndsPutsBackTheTextInMemory)
     EXPECT_EQ(s.string(), start);
 }
 
-// A write that fails leaves the step its text in memory, whole and right.
-TEST_F(Stowing, AFailedWriteKeepsTheTextInMemory)
+// A write the disk refuses drops its step and every step before it rather than keep the text
+// in memory, once the step is made or when it takes a text whose stow ahead failed; the text
+// and the steps after it stay right.
+TEST_F(Stowing, AWriteTheDiskRefusesDropsItsStepAndThoseBefore)
 {
-    for (const int after : {0, 9}) {
-        failAfter = after;
-        written = 0;
-        const QString start = QStringLiteral("first line\nsecond line\n");
-        TextStorage s(start);
+    for (const bool ahead : {false, true})
+        for (const int after : {0, 9}) {
+            SCOPED_TRACE(std::string(ahead ? "stowed ahead, " : "") + "failing after " + std::to_string(after) + " bytes");
+            const QString start = QStringLiteral("first line\nsecond line\n");
+            TextStorage s(start);
+            UndoManager undo;
+            s.setUndoManager(&undo);
+            std::vector<TextStorage::HistoryCut> cuts;
+            QObject::connect(&s, &TextStorage::historyShortened, [&cuts](TextStorage::HistoryCut why) { cuts.push_back(why); });
+            s.replace(TextRange(0, 0), QStringLiteral("k"));
+            failAfter = after;
+            written = 0;
+            if (ahead) {
+                s.stowAhead();
+                settle();
+            }
+            // A buffer of its own, as a whole-text command's result has.
+            s.replace(TextRange(0, s.length()), TextSnapshot(QStringLiteral("x\n")));
+            s.replace(TextRange(2, 0), QStringLiteral("y"));
+            settle();
+            EXPECT_EQ(cuts, std::vector{TextStorage::HistoryCut::DiskRefused});
+            EXPECT_EQ(s.historyDiskBytes(), 0);
+            EXPECT_EQ(undo.undoCount(), 1);
+            undo.undo();
+            EXPECT_EQ(s.string(), QStringLiteral("x\n"));
+            EXPECT_FALSE(undo.canUndo());
+            undo.redo();
+            EXPECT_EQ(s.string(), QStringLiteral("x\ny"));
+        }
+}
+
+// Histories of whole-text commands whose files would pass four bytes a unit of the document:
+// the steps farthest from the present go first (with every step beyond them), the ones left
+// undo and redo to the very texts, and the files never pass the budget.
+TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
+{
+    struct Case {
+        const char *name;
+        std::vector<int> lengths; // of the text before the first command, then after each
+        bool keys; // a key typed after each command, a step of its own
+        bool ahead; // each command's text stowed ahead of it
+        int undos; // how many steps are left to undo
+        int redoneTo = -1; // the last text redo reaches after undoing them (-1: the last made)
+    };
+    const Case cases[] = {
+        {"two commands fit", {16, 16, 16}, false, false, 2},
+        {"five commands keep the last two", {16, 16, 16, 16, 16, 16}, false, false, 2},
+        {"keys between: those after the last step dropped stay", {16, 16, 16, 16}, true, false, 5},
+        {"stowed ahead", {16, 16, 16, 16, 16}, false, true, 2},
+        {"a shorter text drops the longer one kept", {64, 16, 16, 16}, false, false, 2},
+        // Undone back to the short texts, the redo steps that keep the long ones pass the
+        // budget of a short document: redo ends before them.
+        {"a longer text keeps the shorter ones", {16, 16, 64, 64}, false, false, 3, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto textOf = [](int length, int n) { return QString(length, QChar(u'a' + n)); };
+        TextStorage s(textOf(c.lengths.front(), 0));
         UndoManager undo;
         s.setUndoManager(&undo);
-        s.replace(TextRange(0, s.length()), QStringLiteral("x\n"));
-        settle();
-        undo.undo();
-        EXPECT_EQ(s.string(), start) << after;
-        EXPECT_FALSE(stowed(s)) << after;
-        undo.redo();
-        EXPECT_EQ(s.string(), QStringLiteral("x\n")) << after;
+        int cuts = 0;
+        QObject::connect(&s, &TextStorage::historyShortened, [&cuts](TextStorage::HistoryCut why) {
+            EXPECT_EQ(why, TextStorage::HistoryCut::OverBudget);
+            ++cuts;
+        });
+        // The text after every step, the first one before any.
+        std::vector<QString> texts{s.string()};
+        qint64 longest = 0;
+        for (size_t i = 1; i < c.lengths.size(); ++i) {
+            longest = std::max<qint64>(s.length(), c.lengths[i]);
+            if (c.ahead) {
+                s.stowAhead();
+                settle();
+            }
+            s.replace(TextRange(0, s.length()), TextSnapshot(textOf(c.lengths[i], int(i))));
+            texts.push_back(s.string());
+            if (c.keys) {
+                s.replace(TextRange(0, 0), QStringLiteral("k"));
+                texts.push_back(s.string());
+            }
+            EXPECT_LE(s.historyDiskBytes(), TextStorage::historyDiskFactor * longest) << i;
+            settle();
+        }
+        EXPECT_EQ(cuts > 0, c.lengths.size() > 3 + (c.lengths[2] > c.lengths[1]));
+        ASSERT_EQ(undo.undoCount(), c.undos);
+        for (int i = 1; i <= c.undos; ++i) {
+            undo.undo();
+            EXPECT_EQ(s.string(), texts[texts.size() - 1 - size_t(i)]) << i;
+            settle();
+            EXPECT_LE(s.historyDiskBytes(), TextStorage::historyDiskFactor * longest) << i;
+        }
+        EXPECT_FALSE(undo.canUndo());
+        // Redone as far as the budget left, then undone again: the same texts.
+        size_t at = texts.size() - 1 - size_t(c.undos);
+        while (undo.canRedo()) {
+            undo.redo();
+            EXPECT_EQ(s.string(), texts[++at]);
+            settle();
+            EXPECT_LE(s.historyDiskBytes(), TextStorage::historyDiskFactor * longest) << at;
+        }
+        EXPECT_EQ(at, c.redoneTo < 0 ? texts.size() - 1 : size_t(c.redoneTo));
+        while (undo.canUndo()) {
+            undo.undo();
+            EXPECT_EQ(s.string(), texts[--at]);
+            settle();
+        }
     }
+}
+
+// The farthest step first, whichever stack it lies in (the redo step on a tie); a step dropped
+// takes those beyond it.
+TEST(UndoHistory, DroppingAStepTakesEveryStepFartherFromThePresent)
+{
+    UndoManager undo;
+    int keys[4], redoKeys[2];
+    for (int i = 0; i < 4; ++i)
+        undo.registerUndo(
+            [&undo, &redoKeys, i] {
+                if (i >= 2)
+                    undo.registerUndo([] {}, nullptr, &redoKeys[i - 2]);
+            },
+            nullptr, &keys[i]);
+    undo.undo();
+    undo.undo();
+    // Steps 0 and 1 to undo; the redo steps of 3 (farther) and 2.
+    EXPECT_EQ(undo.keptFarthestFirst(), (std::vector<const void *>{&redoKeys[1], &keys[0], &redoKeys[0], &keys[1]}));
+    EXPECT_FALSE(undo.dropThrough(&keys[3])); // undone: no step keeps it now
+    EXPECT_TRUE(undo.dropThrough(&redoKeys[1]));
+    EXPECT_EQ(undo.redoCount(), 1);
+    EXPECT_TRUE(undo.dropThrough(&keys[1]));
+    EXPECT_EQ(undo.undoCount(), 0);
+    EXPECT_EQ(undo.redoCount(), 1);
 }
 
 // The storage and its history gone while a stow is under way: nothing is touched once it ends.
