@@ -451,37 +451,54 @@ void EditorDocument::editWithLines(const QString &text, const std::shared_ptr<Li
 
 void EditorDocument::tellHistoryShortened(TextStorage::HistoryCut why)
 {
-    const bool overBudget = why == TextStorage::HistoryCut::OverBudget;
-    bool &told = overBudget ? toldHistoryOverBudget_ : toldHistoryDiskRefused_;
-    if (std::exchange(told, true))
+    const int reason = int(why);
+    if (toldHistoryCuts_ & (1 << reason))
         return;
-    Q_EMIT undoHistoryShortened(
-        overBudget ? L("El historial para deshacer de «%1» llegó a su límite en el disco: se descartaron los pasos más antiguos.").arg(title())
-                   : L("No hubo lugar en el disco para el historial para deshacer de «%1»: se descartaron sus pasos para no llenar la memoria.")
-                         .arg(title()));
+    toldHistoryCuts_ |= 1 << reason;
+    switch (why) {
+    case TextStorage::HistoryCut::OverBudget:
+        Q_EMIT undoHistoryShortened(
+            L("El historial para deshacer de «%1» llegó a su límite en el disco: se descartaron los pasos más antiguos.").arg(title()));
+        break;
+    case TextStorage::HistoryCut::DiskRefused:
+        Q_EMIT undoHistoryShortened(
+            L("No hubo lugar en el disco para el historial para deshacer de «%1»: se descartaron sus pasos para no llenar la memoria.")
+                .arg(title()));
+        break;
+    case TextStorage::HistoryCut::Unreadable:
+        Q_EMIT undoHistoryShortened(
+            L("No se pudo leer del disco el historial para deshacer de «%1»: se descartó, y el texto quedó como estaba.").arg(title()));
+        break;
+    }
 }
 
 bool EditorDocument::undoOnWorker(bool redo, std::function<void()> perform)
 {
-    const std::optional<TextSnapshot> back = redo ? undo_.redoWholeText() : undo_.undoWholeText();
-    // A text as long as the history writes to its file: indexing it reads it back from there.
-    if (!back || back->length() < StowedText::threshold())
+    const std::optional<UndoManager::WholeTextOf> back = redo ? undo_.redoWholeText() : undo_.undoWholeText();
+    // A text as long as the history writes to its file: reading it back and indexing it take
+    // a while.
+    if (!back || back->length < StowedText::threshold())
         return false;
     DocumentJob::Job job;
     job.status = redo ? L("Rehaciendo…") : L("Deshaciendo…");
     job.wholeText = true;
     const QPointer<EditorDocument> self(this);
-    job.work = [self, redo, back = *back, perform = std::move(perform)](const TextSnapshot &, const DocumentJob::Stop &) {
+    job.work = [self, redo, read = back->read, source = back->source, perform = std::move(perform)](const TextSnapshot &,
+                                                                                                   const DocumentJob::Stop &) {
         // Read here, the text put back may come from its file: never on the main thread.
+        std::optional<TextSnapshot> text = read();
         auto lines = std::make_shared<LineIndex>();
-        lines->rebuild(back);
-        return DocumentJob::Landing([self, redo, length = back.length(), lines, perform] {
+        if (text)
+            lines->rebuild(*text);
+        return DocumentJob::Landing([self, redo, text = std::move(text), lines, source, perform] {
             if (!self)
                 return;
-            // The step keeps the same text, perhaps by now as its copy in the history's file.
-            const std::optional<TextSnapshot> now = redo ? self->undo_.redoWholeText() : self->undo_.undoWholeText();
-            if (now && now->length() == length)
-                self->offeredLines_ = OfferedLines{nullptr, &*now, lines.get()};
+            // The step still keeps that text: it puts back the very copy read and indexed here.
+            const std::optional<UndoManager::WholeTextOf> now = redo ? self->undo_.redoWholeText() : self->undo_.undoWholeText();
+            if (text && now && now->source == source && now->length == text->length()) {
+                now->use(*text);
+                self->offeredLines_ = OfferedLines{nullptr, &*text, lines.get()};
+            }
             const auto ended = qScopeGuard([&self] {
                 if (self)
                     self->offeredLines_.reset();

@@ -399,8 +399,9 @@ Q_SIGNALS:
     // A list readSymbols() read, from the text of edit version `version` in `language`; kept as
     // the current one when the text and language are still those.
     void symbolsRead(std::shared_ptr<const DocSymbols> symbols, qint64 version, const Language *language);
-    // Steps of the undo history were dropped to keep it within its room on disk, or because the
-    // disk refused them: said once a document for each, worded for the user.
+    // Steps of the undo history were dropped to keep it within its room on disk, because the
+    // disk refused them, or because it could not be read back: said once a document for each,
+    // worded for the user.
     void undoHistoryShortened(const QString &message);
 
 private:
@@ -492,7 +493,7 @@ private:
     bool symbolsWanted_ = false; // asked for while an older text was read
     QPointer<DocumentTextView> lastTextView_;
     bool dirtyCheckQueued_ = false;
-    bool toldHistoryOverBudget_ = false;
-    bool toldHistoryDiskRefused_ = false;
+    // The reasons (bits of TextStorage::HistoryCut) the user has been told of.
+    int toldHistoryCuts_ = 0;
     bool settingText_ = false; // setText asks for the scan itself, once, at its end
 };

@@ -21,6 +21,7 @@ namespace {
 constexpr qint64 defaultStowThreshold = qint64(32) << 20;
 std::atomic<qint64> thresholdForTesting{0};
 std::atomic<StowedText::WriteFunction> writeForTesting{nullptr};
+std::atomic<StowedText::ReadFunction> readForTesting{nullptr};
 
 struct StowMapping final : TextRope::ForeignUnits {
     StowMapping(void *address, size_t bytes, int fd) : address(address), bytes(bytes), fd(fd) {}
@@ -56,6 +57,12 @@ struct StowMapping final : TextRope::ForeignUnits {
     void *address;
     size_t bytes;
     int fd;
+};
+
+// A packed text read back: its units, and the file they came from.
+struct UnpackedUnits final : TextRope::ForeignUnits {
+    std::unique_ptr<char16_t[]> units;
+    std::shared_ptr<const StowedText::Packed> file;
 };
 
 QString stowError(const char *what, int error) { return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(strerror(error))); }
@@ -140,6 +147,62 @@ bool writeStowText(int fd, const TextSnapshot &text, const std::function<bool()>
     });
     return ok && flush();
 }
+
+// Writes the units of `text` one byte each while they are below 256; `*wide` once one is not
+// (nothing more is written then).
+bool writePackedText(int fd, const TextSnapshot &text, const std::function<bool()> &stopped, bool *wide, size_t *written, QString *error)
+{
+    constexpr size_t bufferBytes = size_t(1) << 20;
+    std::unique_ptr<char[]> buffer(new char[bufferBytes]);
+    size_t held = 0;
+    bool ok = true;
+    const auto flush = [&] {
+        const size_t n = std::exchange(held, 0);
+        if (n == 0)
+            return true;
+        ok = writeStowBytes(fd, buffer.get(), n, error);
+        *written += ok ? n : 0;
+        if (ok && stopped && stopped()) {
+            *error = QStringLiteral("no longer needed");
+            ok = false;
+        }
+        return ok;
+    };
+    text.forEachChunk(TextRange(0, text.length()), [&](QStringView chunk) {
+        const char16_t *units = reinterpret_cast<const char16_t *>(chunk.utf16());
+        for (qsizetype i = 0; i < chunk.size(); ++i) {
+            const char16_t unit = units[i];
+            if (unit > 0xFF) {
+                *wide = true;
+                return false;
+            }
+            buffer[held++] = char(unit);
+            if (held == bufferBytes && !flush())
+                return false;
+        }
+        return true;
+    });
+    return ok && !*wide && flush();
+}
+
+// Reads `bytes` bytes at `at` into `dest`, or answers false with `*error` set.
+bool readStowBytes(int fd, char *dest, size_t bytes, off_t at, QString *error)
+{
+    const StowedText::ReadFunction read = readForTesting.load();
+    while (bytes > 0) {
+        const ssize_t n = read ? read(fd, dest, bytes, at) : pread(fd, dest, bytes, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *error = n < 0 ? stowError("reading the undo history", errno) : QStringLiteral("reading the undo history: the file is short");
+            return false;
+        }
+        dest += n;
+        at += n;
+        bytes -= size_t(n);
+    }
+    return true;
+}
 }
 
 namespace StowedText {
@@ -158,20 +221,109 @@ qint64 threshold()
     return units > 0 ? units : defaultStowThreshold;
 }
 
-bool isStowed(const TextSnapshot &text) { return dynamic_cast<const StowMapping *>(text.foreignOwner()) != nullptr; }
+Packed::~Packed() { ::close(fd_); }
 
-qint64 diskBytes(const TextSnapshot &text)
+std::optional<TextSnapshot> Packed::unpack(const std::shared_ptr<const Packed> &self, QString *error) const
 {
-    const auto *mapping = dynamic_cast<const StowMapping *>(text.foreignOwner());
+    error->clear();
+    if (length_ == 0)
+        return TextSnapshot();
+    auto owner = std::make_shared<UnpackedUnits>();
+    owner->units.reset(new (std::nothrow) char16_t[size_t(length_)]);
+    if (!owner->units) {
+        *error = QStringLiteral("no memory to read the undo history back");
+        return std::nullopt;
+    }
+    owner->file = self;
+    constexpr qint64 chunk = qint64(1) << 20;
+    std::unique_ptr<char[]> bytes(new char[chunk]);
+    char16_t *dest = owner->units.get();
+    for (qint64 at = 0; at < length_; at += chunk) {
+        const qint64 n = std::min(chunk, length_ - at);
+        if (!readStowBytes(fd_, bytes.get(), size_t(n), off_t(at), error))
+            return std::nullopt;
+        for (qint64 i = 0; i < n; ++i)
+            dest[at + i] = char16_t(static_cast<unsigned char>(bytes[i]));
+    }
+    const char16_t *units = owner->units.get();
+    return TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length_, std::move(owner)), units, length_});
+}
+
+qint64 Stowed::diskBytes() const
+{
+    if (packed)
+        return packed->length();
+    const auto *mapping = dynamic_cast<const StowMapping *>(mapped.foreignOwner());
     return mapping ? qint64(mapping->bytes) : 0;
 }
 
-std::optional<TextSnapshot> stow(const TextSnapshot &text, const QString &folder, const std::function<bool()> &stopped, QString *error)
+std::optional<TextSnapshot> Stowed::text(QString *error) const
+{
+    if (packed)
+        return packed->unpack(packed, error);
+    error->clear();
+    return mapped;
+}
+
+const void *Stowed::file() const { return packed ? static_cast<const void *>(packed.get()) : mapped.foreignOwner(); }
+
+std::optional<Stowed> fileOf(const TextSnapshot &text)
+{
+    const TextRope::ForeignUnits *owner = text.foreignOwner();
+    if (dynamic_cast<const StowMapping *>(owner))
+        return Stowed{text, nullptr};
+    // A part of a text read back is not what its file holds.
+    if (const auto *unpacked = dynamic_cast<const UnpackedUnits *>(owner); unpacked && text.length() == unpacked->file->length())
+        return Stowed{TextSnapshot(), unpacked->file};
+    return std::nullopt;
+}
+
+bool isStowed(const TextSnapshot &text) { return fileOf(text).has_value(); }
+
+namespace {
+// `text` packed one byte a unit; nothing with `*wide` set when a unit is not below 256.
+std::optional<Stowed> pack(const TextSnapshot &text, const QString &folder, const std::function<bool()> &stopped, bool *wide,
+                           QString *error)
+{
+    const qint64 length = text.length();
+    const int fd = openStowFile(folder, error);
+    if (fd < 0)
+        return std::nullopt;
+    const auto closed = [fd] { ::close(fd); };
+    const int reserved = posix_fallocate(fd, 0, off_t(length));
+    if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+        *error = stowError("no room for the undo history", reserved);
+        closed();
+        return std::nullopt;
+    }
+    size_t written = 0;
+    if (!writePackedText(fd, text, stopped, wide, &written, error) || fdatasync(fd) != 0) {
+        if (error->isEmpty() && !*wide)
+            *error = stowError("writing the undo history", errno);
+        closed();
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (written != size_t(length) || fstat(fd, &st) != 0 || st.st_size != off_t(length)) {
+        *error = QStringLiteral("writing the undo history: the file is not the text's size");
+        closed();
+        return std::nullopt;
+    }
+    return Stowed{TextSnapshot(), std::make_shared<const Packed>(fd, length)};
+}
+}
+
+std::optional<Stowed> stow(const TextSnapshot &text, const QString &folder, const std::function<bool()> &stopped, QString *error)
 {
     error->clear();
     const qint64 length = text.length();
     if (length == 0)
-        return TextSnapshot();
+        return Stowed{};
+    bool wide = false;
+    if (std::optional<Stowed> packed = pack(text, folder, stopped, &wide, error); packed || !wide)
+        return packed;
+    // A unit past 255: the units as they are.
+    error->clear();
     const size_t bytes = size_t(length) * sizeof(char16_t);
     const int fd = openStowFile(folder, error);
     if (fd < 0)
@@ -208,7 +360,7 @@ std::optional<TextSnapshot> stow(const TextSnapshot &text, const QString &folder
     // The mapping keeps the descriptor, to read through it.
     auto mapping = std::make_shared<const StowMapping>(address, bytes, fd);
     const auto *units = static_cast<const char16_t *>(address);
-    return TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length, std::move(mapping)), units, length});
+    return Stowed{TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length, std::move(mapping)), units, length}), nullptr};
 }
 
 namespace {
@@ -229,7 +381,7 @@ void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool
         if (stopped())
             return;
         QString error;
-        std::optional<TextSnapshot> stowed;
+        std::optional<Stowed> stowed;
         if (!shares) {
             stowed = stow(text, folder, stopped, &error);
             if (!stowed && stopped())
@@ -261,4 +413,5 @@ void drainForTesting() { stowQueue().drain(); }
 
 void setThresholdForTesting(qint64 units) { thresholdForTesting = units; }
 void setWriteForTesting(WriteFunction write) { writeForTesting = write; }
+void setReadForTesting(ReadFunction read) { readForTesting = read; }
 }

@@ -1,7 +1,9 @@
 #pragma once
-// A large text that only an undo or redo step keeps, moved out of memory: its units are written
-// to an unnamed file and mapped back read-only, and the text becomes one piece over that
-// mapping, whose pages the system reads back from its file cache when someone reads them.
+// A large text that only an undo or redo step keeps, moved out of memory to an unnamed file:
+// packed one byte a unit when every unit is below 256 (half the room; read back into memory
+// when a step puts it back), else its units as they are, mapped back read-only, the text one
+// piece over that mapping, whose pages the system reads back from its file cache when someone
+// reads them.
 //
 // Invariants:
 // - The file has no name from the start (O_TMPFILE with O_EXCL, so it can never be given one;
@@ -16,6 +18,8 @@
 //   it is mapped; on any failure nothing is mapped, the file goes, and the caller keeps the text
 //   it has.
 // - The text read is an immutable snapshot: stowing may run on any thread.
+// - A packed text read back is one piece over a buffer of its own that knows its file: left
+//   again, it goes back to that file without a write.
 #include <QString>
 
 #include <functional>
@@ -26,23 +30,54 @@
 
 namespace StowedText {
 
+// The file of a text packed one byte a unit.
+class Packed
+{
+public:
+    Packed(int fd, qint64 length) : fd_(fd), length_(length) {}
+    ~Packed();
+    Packed(const Packed &) = delete;
+    Packed &operator=(const Packed &) = delete;
+    qint64 length() const { return length_; }
+    // The text read back into a buffer of its own; nothing (and `*error` set) when the file
+    // cannot be read or the memory is not there. Any thread.
+    std::optional<TextSnapshot> unpack(const std::shared_ptr<const Packed> &self, QString *error) const;
+
+private:
+    int fd_;
+    qint64 length_;
+};
+
+// What a stow made: the text mapped back from its file, or its packed file.
+struct Stowed {
+    TextSnapshot mapped;
+    std::shared_ptr<const Packed> packed;
+    qint64 length() const { return packed ? packed->length() : mapped.length(); }
+    // What the file takes.
+    qint64 diskBytes() const;
+    // The text: the mapping, or the packed file read back (see Packed::unpack).
+    std::optional<TextSnapshot> text(QString *error) const;
+    // The file, to tell two apart.
+    const void *file() const;
+};
+
 // The shortest text worth stowing, in units.
 qint64 threshold();
-// Whether `text` lies off the heap already: one piece over a mapping stow() made.
+// Whether `text` lies in a file of the history already: one piece over a mapping stow() made,
+// or all of a packed file read back.
 bool isStowed(const TextSnapshot &text);
-// `text`, written to an unnamed file in `folder` and mapped back; nothing (and `*error` set)
-// when it could not be, or when `stopped` answered true between two writes.
-std::optional<TextSnapshot> stow(const TextSnapshot &text, const QString &folder, const std::function<bool()> &stopped,
-                                 QString *error);
+// That file.
+std::optional<Stowed> fileOf(const TextSnapshot &text);
+// `text`, written to an unnamed file in `folder`, packed or mapped back; nothing (and `*error`
+// set) when it could not be, or when `stopped` answered true between two writes.
+std::optional<Stowed> stow(const TextSnapshot &text, const QString &folder, const std::function<bool()> &stopped, QString *error);
 // Stows `text` on a worker of its own, one text after another, then hands it and what it became
 // to `done` on the main thread. `stowed` is empty when `text` lies partly in a buffer of
 // `unlessSharing` (stowing would free nothing; `error` empty too) or on failure (after a
 // warning; `error` says why). Nothing comes once `stopped` answers true. Both texts are read
 // on the worker only, and `text` is let go there too.
-using StowDone = std::function<void(const TextSnapshot &original, const std::optional<TextSnapshot> &stowed, const QString &error)>;
+using StowDone = std::function<void(const TextSnapshot &original, const std::optional<Stowed> &stowed, const QString &error)>;
 void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool()> stopped, StowDone done);
-// The bytes the file of `text` takes, when it is stowed; 0 otherwise.
-qint64 diskBytes(const TextSnapshot &text);
 // Gives back the pages of a stowed `text` that have been read, unless `unlessSharing` lies in
 // its buffer too: once the document no longer shows it, only a step keeps it. Later, on the
 // same worker.
@@ -52,8 +87,11 @@ bool isBusy();
 
 // For tests: blocks until every stow asked for so far has run (its `done` is then posted).
 void drainForTesting();
-// For tests: another threshold (0: the default again), and another write(2) (null: the real one).
+// For tests: another threshold (0: the default again), and another write(2) or pread(2) of the
+// history's files (null: the real one).
 using WriteFunction = ssize_t (*)(int fd, const void *data, size_t bytes);
+using ReadFunction = ssize_t (*)(int fd, void *data, size_t bytes, off_t at);
 void setThresholdForTesting(qint64 units);
 void setWriteForTesting(WriteFunction write);
+void setReadForTesting(ReadFunction read);
 }

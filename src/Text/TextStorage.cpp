@@ -273,13 +273,17 @@ bool TextStorage::apply(const Prepared &p)
                     return;
                 const bool same = self->textId_ == madeId || self->text_.isCopyOf(made);
                 self->restoringId_ = same ? restoredId : 0;
-                self->apply(undoing(self->text_, same, restored->text, *changes));
+                QString error;
+                const std::optional<TextSnapshot> text = textOf(*restored, &error);
+                if (!text)
+                    return self->historyUnreadable(error);
+                self->apply(undoing(self->text_, same, *text, *changes));
                 self->restoringId_ = 0;
             },
             // On the text it made, the step puts `restored` back whole.
-            [self, made = p.after_, restored, madeId]() -> std::optional<TextSnapshot> {
+            [self, made = p.after_, restored, madeId]() -> std::optional<UndoManager::WholeTextOf> {
                 if (self && (self->textId_ == madeId || self->text_.isCopyOf(made)))
-                    return restored->text;
+                    return wholeTextOf(restored);
                 return std::nullopt;
             },
             restored.get());
@@ -307,28 +311,73 @@ void TextStorage::stowAhead()
 
 void TextStorage::stowKept(const std::shared_ptr<KeptText> &kept, const TextSnapshot &made, bool unlessShown)
 {
-    const qint64 bytes = kept->text.length() * qint64(sizeof(char16_t));
-    // Stowed ahead, the text is still the document's: its length is the budget's measure.
-    makeRoomFor(kept.get(), bytes, made.isEmpty() ? kept->text : made);
+    // Packed, as most texts can be, until the file says otherwise.
+    const qint64 bytes = kept->length();
+    // Stowed ahead, the text is still the document's, and the step that will keep it (an undo
+    // or redo, say, whose own text is then the document's) not made yet: it makes room then.
+    if (unlessShown)
+        makeRoomFor(kept.get(), bytes, made);
     kept->diskBytes = bytes;
     kept->stowFailed = false;
     onDisk_.push_back(kept);
     std::weak_ptr<KeptText> step = kept;
     StowedText::stowLater(
         kept->text, made, [step] { return step.expired(); },
-        [self = QPointer<TextStorage>(this), step, unlessShown](const TextSnapshot &original, const std::optional<TextSnapshot> &stowed,
+        [self = QPointer<TextStorage>(this), step, unlessShown, bytes](const TextSnapshot &original, const std::optional<StowedText::Stowed> &stowed,
                                                                 const QString &error) {
             const std::shared_ptr<KeptText> k = step.lock();
             if (!k)
                 return;
             if (stowed && k->text.isCopyOf(original) && !(unlessShown && self && self->text_.isCopyOf(original))) {
-                k->text = *stowed;
+                k->packed = stowed->packed;
+                k->text = stowed->mapped;
+                k->diskBytes = stowed->diskBytes();
+                // Its units as they are, it takes more room than was made for it.
+                if (self && k->diskBytes > bytes && self->ahead_ != k)
+                    self->makeRoomFor(k.get(), k->diskBytes, self->text_);
                 return;
             }
-            k->diskBytes = StowedText::diskBytes(k->text);
+            k->diskBytes = k->packed ? k->packed->length() : 0;
             if (!stowed && !error.isEmpty() && self)
                 self->stowRefused(k);
         });
+}
+
+std::optional<TextSnapshot> TextStorage::textOf(const KeptText &kept, QString *error)
+{
+    error->clear();
+    if (!kept.packed || !kept.text.isEmpty())
+        return kept.text;
+    return kept.packed->unpack(kept.packed, error);
+}
+
+UndoManager::WholeTextOf TextStorage::wholeTextOf(const std::shared_ptr<KeptText> &kept)
+{
+    UndoManager::WholeTextOf whole;
+    whole.length = kept->length();
+    whole.source = kept.get();
+    if (kept->packed && kept->text.isEmpty())
+        whole.read = [packed = kept->packed]() -> std::optional<TextSnapshot> {
+            QString error;
+            return packed->unpack(packed, &error);
+        };
+    else
+        whole.read = [text = kept->text]() -> std::optional<TextSnapshot> { return text; };
+    whole.use = [step = std::weak_ptr<KeptText>(kept)](const TextSnapshot &text) {
+        if (const std::shared_ptr<KeptText> k = step.lock(); k && k->length() == text.length())
+            k->text = text;
+    };
+    return whole;
+}
+
+void TextStorage::historyUnreadable(const QString &error)
+{
+    // Nothing can be put back, and the steps before this one would undo a text that is not
+    // there: the history goes.
+    qCritical("The undo history could not be read back: %s", qPrintable(error));
+    if (undo_)
+        undo_->removeAllActions();
+    Q_EMIT historyShortened(HistoryCut::Unreadable);
 }
 
 void TextStorage::stowRefused(const std::shared_ptr<KeptText> &kept)
@@ -349,12 +398,14 @@ qint64 TextStorage::historyDiskBytes(const KeptText *except, const TextSnapshot 
     qint64 used = 0;
     // The document's own text is not the history's, though it may lie in a file the history
     // wrote; and two steps may keep one file (a text put back and left again).
-    std::vector<const TextRope::ForeignUnits *> files{shown.foreignOwner()};
+    std::vector<const void *> files;
+    if (const std::optional<StowedText::Stowed> file = StowedText::fileOf(shown))
+        files.push_back(file->file());
     for (const std::weak_ptr<KeptText> &weak : onDisk_) {
         const std::shared_ptr<KeptText> k = weak.lock();
         if (!k || k.get() == except || k->diskBytes == 0)
             continue;
-        if (const TextRope::ForeignUnits *file = k->text.foreignOwner()) {
+        if (const void *file = k->packed ? static_cast<const void *>(k->packed.get()) : k->text.foreignOwner()) {
             if (std::find(files.begin(), files.end(), file) != files.end())
                 continue;
             files.push_back(file);
@@ -368,7 +419,7 @@ void TextStorage::makeRoomFor(const KeptText *kept, qint64 bytes, const TextSnap
 {
     if (!undo_)
         return;
-    const qint64 budget = historyDiskFactor * std::max(made.length(), kept->text.length());
+    const qint64 budget = historyDiskFactor * std::max(made.length(), kept->length());
     bool dropped = false;
     while (historyDiskBytes(kept, made) + bytes > budget) {
         const void *farthest = nullptr;
@@ -395,18 +446,26 @@ std::shared_ptr<TextStorage::KeptText> TextStorage::keep(TextSnapshot text, cons
     // The text stowed ahead of this step, or being stowed: the step takes it as it is, or
     // writes it again when that failed.
     if (std::shared_ptr<KeptText> ahead = std::exchange(ahead_, nullptr);
-        ahead && whole && aheadId_ == textId_ && ahead->text.length() == text.length()) {
+        ahead && whole && aheadId_ == textId_ && ahead->length() == text.length()) {
         if (ahead->stowFailed)
             stowKept(ahead, made, true);
+        else
+            makeRoomFor(ahead.get(), ahead->diskBytes, made);
         return ahead;
     }
     auto kept = std::make_shared<KeptText>(KeptText{std::move(text)});
     if (kept->text.length() < StowedText::threshold())
         return kept;
-    if (StowedText::isStowed(kept->text)) {
-        // Put back by an undo or redo and left again: its pages read meanwhile need not stay.
-        StowedText::releasePagesLater(kept->text, made);
-        kept->diskBytes = StowedText::diskBytes(kept->text);
+    if (const std::optional<StowedText::Stowed> file = StowedText::fileOf(kept->text)) {
+        // Put back by an undo or redo and left again: it goes back to its file, and the pages
+        // of a mapping read meanwhile need not stay.
+        if (file->packed) {
+            kept->packed = file->packed;
+            kept->text = TextSnapshot();
+        } else {
+            StowedText::releasePagesLater(kept->text, made);
+        }
+        kept->diskBytes = file->diskBytes();
         makeRoomFor(kept.get(), kept->diskBytes, made);
         onDisk_.push_back(kept);
         return kept;
@@ -439,17 +498,21 @@ void TextStorage::applyReplacement(TextRange range, TextSnapshot newText, qint64
         UndoManager::WholeText wholeText;
         // A whole text replaced: while it stands, the step puts the kept one back whole.
         if (whole)
-            wholeText = [self, after, removed]() -> std::optional<TextSnapshot> {
+            wholeText = [self, after, removed]() -> std::optional<UndoManager::WholeTextOf> {
                 if (self && after == TextRange(0, self->length()))
-                    return removed->text;
+                    return wholeTextOf(removed);
                 return std::nullopt;
             };
         undo_->registerUndo(
             [self, after, removed, madeId, restoredId = textId_] {
                 if (!self)
                     return;
+                QString error;
+                const std::optional<TextSnapshot> text = textOf(*removed, &error);
+                if (!text)
+                    return self->historyUnreadable(error);
                 self->restoringId_ = self->textId_ == madeId ? restoredId : 0;
-                self->replace(after, removed->text);
+                self->replace(after, *text);
                 self->restoringId_ = 0;
             },
             std::move(wholeText), removed.get());

@@ -17,8 +17,9 @@
 // redoing it puts the other text back whole instead of rebuilding it, while the text is still
 // the one the step left: that very snapshot, or one with the same id. The text a step keeps
 // to put back, from StowedText::threshold() units up and in buffers of its own (a whole text
-// replaced, say), moves to an unnamed file once the step is made, and the step then keeps a
-// mapping of that file (StowedText): the history of a large document does not stay in memory.
+// replaced, say), moves to an unnamed file once the step is made, and the step then keeps that
+// file (StowedText: packed one byte a unit, read back when the step runs, or mapped back): the
+// history of a large document does not stay in memory.
 // Those files (but the document's own text, when it came back from one) stay within
 // historyDiskFactor bytes a unit of the document: a step whose text would pass that drops the
 // steps farthest from the present that keep files first (the redo steps on a tie), and a
@@ -40,10 +41,10 @@
 #include <vector>
 
 #include "Text/PackedChanges.h"
+#include "Text/StowedText.h"
 #include "Text/TextRange.h"
 #include "Text/TextSnapshot.h"
-
-class UndoManager;
+#include "Text/UndoManager.h"
 
 class TextStorage : public QObject
 {
@@ -151,7 +152,7 @@ public:
     // document and the text a new step keeps.
     static constexpr qint64 historyDiskFactor = 4;
     // Why steps of the history were dropped.
-    enum class HistoryCut { OverBudget, DiskRefused };
+    enum class HistoryCut { OverBudget, DiskRefused, Unreadable };
     // The bytes the history's files take now, or will once the writes under way end.
     qint64 historyDiskBytes() const;
 
@@ -188,7 +189,10 @@ private:
                             const PackedChanges &changes);
     // A text an undo or redo step keeps; main thread only: the stowed text takes its place.
     struct KeptText {
+        // In memory or mapped back; none while only its packed file holds it.
         TextSnapshot text;
+        std::shared_ptr<const StowedText::Packed> packed = nullptr;
+        qint64 length() const { return packed && text.isEmpty() ? packed->length() : text.length(); }
         // What its file takes, or will take once written (0: none).
         qint64 diskBytes = 0;
         // Its write failed before a step took it (a stow ahead): the step tries again.
@@ -200,13 +204,19 @@ private:
     std::shared_ptr<KeptText> keep(TextSnapshot text, const TextSnapshot &made, bool whole);
     // Stows `kept`'s text on a worker unless it lies in a buffer of `made`; the stowed copy takes
     // its place if the step still holds that text and (`unlessShown`) the document does not show
-    // it again.
+    // it again. Without `unlessShown` (a stow ahead) the step that takes it makes room for it.
     void stowKept(const std::shared_ptr<KeptText> &kept, const TextSnapshot &made, bool unlessShown);
     // Drops the steps farthest from the present that keep files until `bytes` more for `kept`
     // fit within the budget beside the files of the others, `made` being the document's text
     // (its length the measure, its file not the history's).
     void makeRoomFor(const KeptText *kept, qint64 bytes, const TextSnapshot &made);
     qint64 historyDiskBytes(const KeptText *except, const TextSnapshot &shown) const;
+    // The text `kept` keeps, read back from its packed file when only that holds it.
+    static std::optional<TextSnapshot> textOf(const KeptText &kept, QString *error);
+    // What a step that puts back `kept` whole tells of it.
+    static UndoManager::WholeTextOf wholeTextOf(const std::shared_ptr<KeptText> &kept);
+    // A text the history wrote cannot be read back: the history goes.
+    void historyUnreadable(const QString &error);
     // The disk refused the text of `kept`: its step goes, with every step beyond it.
     void stowRefused(const std::shared_ptr<KeptText> &kept);
     // The id of the text an edit makes: the one an undo or redo gives back, or a new one.

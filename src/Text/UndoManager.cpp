@@ -40,19 +40,19 @@ void UndoManager::registerUndo(Action action, WholeText wholeText, const void *k
         endUndoGrouping();
 }
 
-std::optional<TextSnapshot> UndoManager::wholeTextOf(const std::vector<std::unique_ptr<Step>> &stack)
+std::optional<UndoManager::WholeTextOf> UndoManager::wholeTextOf(const std::vector<std::unique_ptr<Step>> &stack)
 {
     if (stack.empty() || stack.back()->wholeTextActions != 1)
         return std::nullopt;
     return stack.back()->wholeText();
 }
 
-std::optional<TextSnapshot> UndoManager::undoWholeText() const
+std::optional<UndoManager::WholeTextOf> UndoManager::undoWholeText() const
 {
     return wholeTextOf(undoStack_);
 }
 
-std::optional<TextSnapshot> UndoManager::redoWholeText() const
+std::optional<UndoManager::WholeTextOf> UndoManager::redoWholeText() const
 {
     return wholeTextOf(redoStack_);
 }

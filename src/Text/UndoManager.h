@@ -36,9 +36,20 @@ public:
     void setLevelsOfUndo(int levels); // 0: unlimited
 
     void registerUndo(Action action);
-    // What an action would leave, asked before it runs: the whole text, when it puts a text it
-    // keeps back whole (none otherwise).
-    using WholeText = std::function<std::optional<TextSnapshot>()>;
+    // What an action that puts a text it keeps back whole would put back, asked before it runs.
+    struct WholeTextOf {
+        qint64 length = 0;
+        // The text, which may have to be read back from a file: any thread, taking a while;
+        // nothing when it cannot be.
+        std::function<std::optional<TextSnapshot>()> read;
+        // Main thread, just before the action runs: it puts back `text` (what `read` gave) as
+        // it is, instead of reading it again.
+        std::function<void(const TextSnapshot &text)> use;
+        // Who keeps the text, to tell whether a later answer is about the same one.
+        const void *source = nullptr;
+    };
+    // Its whole text, when the action would put one back whole (none otherwise).
+    using WholeText = std::function<std::optional<WholeTextOf>()>;
     void registerUndo(Action action, WholeText wholeText);
     // The same, the step keeping something its maker knows by `kept` (see dropThrough).
     void registerUndo(Action action, WholeText wholeText, const void *kept);
@@ -77,8 +88,8 @@ public:
     // The whole text undo() (redo()) would leave, when its step is one action that puts a text
     // back whole, beside any that change no text (its selections): a caller may prepare for
     // that text before it asks.
-    std::optional<TextSnapshot> undoWholeText() const;
-    std::optional<TextSnapshot> redoWholeText() const;
+    std::optional<WholeTextOf> undoWholeText() const;
+    std::optional<WholeTextOf> redoWholeText() const;
 
     // The keys of what the closed steps keep, the step farthest from the present first: the
     // oldest undo step or the redo step furthest ahead, whichever is more steps away (the redo
@@ -104,7 +115,7 @@ private:
         int wholeTextActions = 0;
         std::vector<const void *> kept;
     };
-    static std::optional<TextSnapshot> wholeTextOf(const std::vector<std::unique_ptr<Step>> &stack);
+    static std::optional<WholeTextOf> wholeTextOf(const std::vector<std::unique_ptr<Step>> &stack);
     void push(std::unique_ptr<Step> step);
     void run(std::vector<std::unique_ptr<Step>> &from, bool undoing);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <cerrno>
@@ -110,16 +111,22 @@ TEST_F(Stowing, WritesEveryUnitInOrderOrNothing)
 {
     const QString large(200000, QLatin1Char('L')); // past the size written as it lies
     const QString small = QStringLiteral("one\ntwo\tthree\n\u00e9\u4e2d\U0001F600\n");
+    // Every unit below 256, and past 255 only at the very end (after a megabyte written packed).
+    const QString latin = QStringLiteral("caf\u00e9 na\u00efve \u00ff\u0001\n");
+    const QString lateWide = QString(1100000, QLatin1Char('w')) + QStringLiteral("\u0100");
     struct Text {
         const char *name;
         TextSnapshot snapshot;
         QString expected;
+        bool packs;
     };
     const Text texts[] = {
-        {"one piece", TextSnapshot(small), small},
-        {"pieces of a unit or two", TestSupport::inPieces(small, {1, 2}), small},
+        {"one piece", TextSnapshot(small), small, false},
+        {"pieces of a unit or two", TestSupport::inPieces(small, {1, 2}), small, false},
         {"small, large, small", TestSupport::inPieces(small + large + small, {int(small.size()), int(large.size())}),
-         small + large + small},
+         small + large + small, false},
+        {"units below 256, in pieces", TestSupport::inPieces(latin + large + latin, {3, int(latin.size())}), latin + large + latin, true},
+        {"a wide unit last", TextSnapshot(lateWide), lateWide, false},
     };
     struct Writes {
         const char *name;
@@ -138,13 +145,22 @@ TEST_F(Stowing, WritesEveryUnitInOrderOrNothing)
             failAfter = w.failAfter;
             written = 0;
             QString error;
-            const std::optional<TextSnapshot> made = StowedText::stow(t.snapshot, QDir::tempPath(), {}, &error);
+            const std::optional<StowedText::Stowed> made = StowedText::stow(t.snapshot, QDir::tempPath(), {}, &error);
             SCOPED_TRACE(std::string(t.name) + ", " + w.name);
             ASSERT_EQ(made.has_value(), w.stows) << qPrintable(error);
             EXPECT_EQ(error.isEmpty(), w.stows);
             if (made) {
-                EXPECT_TRUE(StowedText::isStowed(*made));
-                EXPECT_EQ(made->toString(), t.expected);
+                // One byte a unit when every unit allows it, else two.
+                EXPECT_EQ(made->packed != nullptr, t.packs);
+                EXPECT_EQ(made->diskBytes(), t.expected.size() * (t.packs ? 1 : 2));
+                const std::optional<TextSnapshot> back = made->text(&error);
+                ASSERT_TRUE(back) << qPrintable(error);
+                EXPECT_TRUE(StowedText::isStowed(*back));
+                EXPECT_EQ(back->toString(), t.expected);
+                // Read back twice, the same units.
+                if (made->packed) {
+                    EXPECT_EQ(made->text(&error)->toString(), t.expected);
+                }
             }
         }
     EXPECT_FALSE(StowedText::isStowed(texts[0].snapshot));
@@ -162,8 +178,10 @@ TEST_F(Stowing, ReadingThroughTheFileGivesTheUnitsOfTheMapping)
     for (int i = 0; flat.size() < 100000; ++i)
         flat += QStringLiteral("l\u00ednea %1 \u4e2d\U0001F600\n").arg(i);
     QString error;
-    const std::optional<TextSnapshot> made = StowedText::stow(TestSupport::inPieces(flat, {7, 40000}), QDir::tempPath(), {}, &error);
-    ASSERT_TRUE(made) << qPrintable(error);
+    const std::optional<StowedText::Stowed> stowed = StowedText::stow(TestSupport::inPieces(flat, {7, 40000}), QDir::tempPath(), {}, &error);
+    ASSERT_TRUE(stowed) << qPrintable(error);
+    ASSERT_FALSE(stowed->packed);
+    const std::optional<TextSnapshot> made = stowed->mapped;
     // Typed text between stretches of the file, as after edits on a text an undo put back.
     const TextSnapshot edited = made->replaced(TextRange(50000, 3), TextSnapshot(QStringLiteral("ab\ncd")))
                                     .replaced(TextRange(10, 0), TextSnapshot(QStringLiteral("x")));
@@ -345,6 +363,32 @@ TEST_F(Stowing, AWriteTheDiskRefusesDropsItsStepAndThoseBefore)
         }
 }
 
+// A packed text its file no longer gives back: the undo leaves the text as it is and the
+// history goes (the steps before it would undo a text that is not there), and says why.
+TEST_F(Stowing, AFileThatCannotBeReadBackEndsTheHistory)
+{
+    const QString start = QStringLiteral("first line\nsecond line\n");
+    TextStorage s(start);
+    UndoManager undo;
+    s.setUndoManager(&undo);
+    std::vector<TextStorage::HistoryCut> cuts;
+    QObject::connect(&s, &TextStorage::historyShortened, [&cuts](TextStorage::HistoryCut why) { cuts.push_back(why); });
+    s.replace(TextRange(0, 0), QStringLiteral("k"));
+    s.replace(TextRange(0, s.length()), TextSnapshot(QStringLiteral("x\n")));
+    settle();
+    ASSERT_EQ(s.historyDiskBytes(), start.size() + 1); // packed
+    StowedText::setReadForTesting([](int, void *, size_t, off_t) -> ssize_t {
+        errno = EIO;
+        return -1;
+    });
+    const auto restore = qScopeGuard([] { StowedText::setReadForTesting(nullptr); });
+    undo.undo();
+    EXPECT_EQ(s.string(), QStringLiteral("x\n"));
+    EXPECT_FALSE(undo.canUndo());
+    EXPECT_FALSE(undo.canRedo());
+    EXPECT_EQ(cuts, std::vector{TextStorage::HistoryCut::Unreadable});
+}
+
 // Histories of whole-text commands whose files would pass four bytes a unit of the document:
 // the steps farthest from the present go first (with every step beyond them), the ones left
 // undo and redo to the very texts, and the files never pass the budget.
@@ -354,19 +398,21 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
         const char *name;
         std::vector<int> lengths; // of the text before the first command, then after each
         bool keys; // a key typed after each command, a step of its own
-        bool ahead; // each command's text stowed ahead of it
+        bool ahead; // each command's text stowed ahead of it, and each undo's
         int undos; // how many steps are left to undo
+        bool cut; // steps dropped while the history was made
         int redoneTo = -1; // the last text redo reaches after undoing them (-1: the last made)
     };
+    // Packed, each text takes a byte a unit: four of the document's length fit.
     const Case cases[] = {
-        {"two commands fit", {16, 16, 16}, false, false, 2},
-        {"five commands keep the last two", {16, 16, 16, 16, 16, 16}, false, false, 2},
-        {"keys between: those after the last step dropped stay", {16, 16, 16, 16}, true, false, 5},
-        {"stowed ahead", {16, 16, 16, 16, 16}, false, true, 2},
-        {"a shorter text drops the longer one kept", {64, 16, 16, 16}, false, false, 2},
+        {"four commands fit", {16, 16, 16, 16, 16}, false, false, 4, false},
+        {"six commands keep the last four", {16, 16, 16, 16, 16, 16, 16}, false, false, 4, true},
+        {"keys between: those after the last step dropped stay", {16, 16, 16, 16, 16, 16}, true, false, 9, true},
+        {"stowed ahead", {16, 16, 16, 16, 16, 16, 16}, false, true, 4, true},
+        {"a shorter text drops the longer one kept", {64, 16, 16, 16}, false, false, 2, true},
         // Undone back to the short texts, the redo steps that keep the long ones pass the
         // budget of a short document: redo ends before them.
-        {"a longer text keeps the shorter ones", {16, 16, 64, 64}, false, false, 3, 1},
+        {"a longer text keeps the shorter ones", {16, 16, 64, 64}, false, false, 3, false, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -397,9 +443,14 @@ TEST_F(Stowing, TheHistorysFilesStayWithinTheirBudget)
             EXPECT_LE(s.historyDiskBytes(), TextStorage::historyDiskFactor * longest) << i;
             settle();
         }
-        EXPECT_EQ(cuts > 0, c.lengths.size() > 3 + (c.lengths[2] > c.lengths[1]));
+        EXPECT_EQ(cuts > 0, c.cut);
         ASSERT_EQ(undo.undoCount(), c.undos);
         for (int i = 1; i <= c.undos; ++i) {
+            // As an undo run as a long job stows ahead the text it replaces: no step is lost.
+            if (c.ahead) {
+                s.stowAhead();
+                settle();
+            }
             undo.undo();
             EXPECT_EQ(s.string(), texts[texts.size() - 1 - size_t(i)]) << i;
             settle();

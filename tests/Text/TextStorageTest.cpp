@@ -216,7 +216,10 @@ TEST(TextStorage, AStepTellsTheWholeTextItWouldPutBack)
     TextStorage s(first);
     UndoManager undo;
     s.setUndoManager(&undo);
-    const auto text = [](const std::optional<TextSnapshot> &t) { return t ? t->toString() : QStringLiteral("(none)"); };
+    const auto text = [](const std::optional<UndoManager::WholeTextOf> &t) {
+        const std::optional<TextSnapshot> read = t ? t->read() : std::nullopt;
+        return read && read->length() == t->length ? read->toString() : QStringLiteral("(none)");
+    };
     struct Case {
         const char *what;
         std::function<void()> edit;
