@@ -271,12 +271,13 @@ bool TextStorage::apply(const Prepared &p)
             [self, made = p.after_, restored, changes = p.changes_, madeId, restoredId = textId_] {
                 if (!self)
                     return;
-                const bool same = self->textId_ == madeId || self->text_.isCopyOf(made);
-                self->restoringId_ = same ? restoredId : 0;
+                // Read first: a text that cannot be read back must leave no id marked as restoring.
                 QString error;
                 const std::optional<TextSnapshot> text = textOf(*restored, &error);
                 if (!text)
                     return self->historyUnreadable(error);
+                const bool same = self->textId_ == madeId || self->text_.isCopyOf(made);
+                self->restoringId_ = same ? restoredId : 0;
                 self->apply(undoing(self->text_, same, *text, *changes));
                 self->restoringId_ = 0;
             },
