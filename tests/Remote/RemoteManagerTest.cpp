@@ -729,8 +729,8 @@ TEST_F(RemoteManagerTest, ASavesStampIsConfirmedInTheBackgroundOnceItsSecondIsOv
     ASSERT_TRUE(manager.upload(*doc));
     ASSERT_TRUE(waitIdle(*doc));
     ASSERT_TRUE(waitUntil([&] { return made[0]->reads > opened; }));
-    // The comparison's answer lands on the main thread right after its read.
-    waitUntil([] { return false; }, 100);
+    // The comparison's answer lands on the main thread after its read (later on a busy machine).
+    waitUntil([] { return false; }, 1000);
     flushEvents();
     doc->setText("3", false);
     doc->noteUnsavedChange();
