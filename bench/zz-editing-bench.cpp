@@ -784,14 +784,7 @@ public:
     FindBar *findBar()
     {
         menu("find.replace");
-        FindBar *bar = nullptr;
-        waitUntil([&] {
-            for (FindBar *b : window().findChildren<FindBar *>())
-                if (b->isVisible())
-                    bar = b;
-            return bar != nullptr;
-        }, 10);
-        return bar;
+        return visibleFindBar();
     }
     // `text` typed into `field` (replacing what it held), as keys.
     void type(QLineEdit *field, const QString &text)
