@@ -57,6 +57,8 @@ struct StowMapping final : TextRope::ForeignUnits {
     void *address;
     size_t bytes;
     int fd;
+    // The packed file it was read back from, if it was.
+    std::shared_ptr<const StowedText::Packed> packedFrom;
 };
 
 // A packed text read back: its units, and the file they came from.
@@ -223,11 +225,53 @@ qint64 threshold()
 
 Packed::~Packed() { ::close(fd_); }
 
+namespace {
+// Reads the packed file a megabyte at a time, each slice widened into `out`.
+bool widenPacked(int fd, qint64 length, const std::function<bool(const char16_t *units, qint64 n)> &out, QString *error)
+{
+    constexpr qint64 chunk = qint64(1) << 20;
+    std::unique_ptr<char[]> bytes(new char[chunk]);
+    std::unique_ptr<char16_t[]> units(new char16_t[chunk]);
+    for (qint64 at = 0; at < length; at += chunk) {
+        const qint64 n = std::min(chunk, length - at);
+        if (!readStowBytes(fd, bytes.get(), size_t(n), off_t(at), error))
+            return false;
+        for (qint64 i = 0; i < n; ++i)
+            units[i] = char16_t(static_cast<unsigned char>(bytes[i]));
+        if (!out(units.get(), n))
+            return false;
+    }
+    return true;
+}
+}
+
 std::optional<TextSnapshot> Packed::unpack(const std::shared_ptr<const Packed> &self, QString *error) const
 {
     error->clear();
     if (length_ == 0)
         return TextSnapshot();
+    // Into a file of its own, mapped back: the text shown after an undo then lies in the file
+    // cache, as a text mapped back whole does, not beside the one it replaces in memory.
+    // Only off the main thread: a whole text written there would hold the window (a macro's
+    // undo puts the text back at once).
+    const size_t bytes = size_t(length_) * sizeof(char16_t);
+    QString fileError;
+    if (const int fd = MainQueue::isMainThread() ? -1 : openStowFile(folder_, &fileError); fd >= 0) {
+        const int reserved = posix_fallocate(fd, 0, off_t(bytes));
+        bool ok = reserved == 0 || reserved == EOPNOTSUPP || reserved == EINVAL;
+        ok = ok && widenPacked(fd_, length_, [&](const char16_t *units, qint64 n) {
+            return writeStowBytes(fd, reinterpret_cast<const char *>(units), size_t(n) * sizeof(char16_t), &fileError);
+        }, &fileError);
+        void *address = ok && fdatasync(fd) == 0 ? mmap(nullptr, bytes, PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
+        if (address != MAP_FAILED) {
+            auto mapping = std::make_shared<StowMapping>(address, bytes, fd);
+            mapping->packedFrom = self;
+            const auto *units = static_cast<const char16_t *>(address);
+            return TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length_, std::move(mapping)), units, length_});
+        }
+        ::close(fd);
+    }
+    // No room for that: in memory.
     auto owner = std::make_shared<UnpackedUnits>();
     owner->units.reset(new (std::nothrow) char16_t[size_t(length_)]);
     if (!owner->units) {
@@ -235,16 +279,13 @@ std::optional<TextSnapshot> Packed::unpack(const std::shared_ptr<const Packed> &
         return std::nullopt;
     }
     owner->file = self;
-    constexpr qint64 chunk = qint64(1) << 20;
-    std::unique_ptr<char[]> bytes(new char[chunk]);
     char16_t *dest = owner->units.get();
-    for (qint64 at = 0; at < length_; at += chunk) {
-        const qint64 n = std::min(chunk, length_ - at);
-        if (!readStowBytes(fd_, bytes.get(), size_t(n), off_t(at), error))
-            return std::nullopt;
-        for (qint64 i = 0; i < n; ++i)
-            dest[at + i] = char16_t(static_cast<unsigned char>(bytes[i]));
-    }
+    if (!widenPacked(fd_, length_, [&dest](const char16_t *units, qint64 n) {
+            std::memcpy(dest, units, size_t(n) * sizeof(char16_t));
+            dest += n;
+            return true;
+        }, error))
+        return std::nullopt;
     const char16_t *units = owner->units.get();
     return TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length_, std::move(owner)), units, length_});
 }
@@ -270,8 +311,11 @@ const void *Stowed::file() const { return packed ? static_cast<const void *>(pac
 std::optional<Stowed> fileOf(const TextSnapshot &text)
 {
     const TextRope::ForeignUnits *owner = text.foreignOwner();
-    if (dynamic_cast<const StowMapping *>(owner))
+    if (const auto *mapping = dynamic_cast<const StowMapping *>(owner)) {
+        if (mapping->packedFrom && size_t(text.length()) * sizeof(char16_t) == mapping->bytes)
+            return Stowed{TextSnapshot(), mapping->packedFrom};
         return Stowed{text, nullptr};
+    }
     // A part of a text read back is not what its file holds.
     if (const auto *unpacked = dynamic_cast<const UnpackedUnits *>(owner); unpacked && text.length() == unpacked->file->length())
         return Stowed{TextSnapshot(), unpacked->file};
@@ -309,7 +353,7 @@ std::optional<Stowed> pack(const TextSnapshot &text, const QString &folder, cons
         closed();
         return std::nullopt;
     }
-    return Stowed{TextSnapshot(), std::make_shared<const Packed>(fd, length)};
+    return Stowed{TextSnapshot(), std::make_shared<const Packed>(fd, length, folder)};
 }
 }
 

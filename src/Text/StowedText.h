@@ -1,9 +1,8 @@
 #pragma once
 // A large text that only an undo or redo step keeps, moved out of memory to an unnamed file:
-// packed one byte a unit when every unit is below 256 (half the room; read back into memory
-// when a step puts it back), else its units as they are, mapped back read-only, the text one
-// piece over that mapping, whose pages the system reads back from its file cache when someone
-// reads them.
+// packed one byte a unit when every unit is below 256 (half the room; read back when a step
+// puts it back), else its units as they are, mapped back read-only, the text one piece over
+// that mapping, whose pages the system reads back from its file cache when someone reads them.
 //
 // Invariants:
 // - The file has no name from the start (O_TMPFILE with O_EXCL, so it can never be given one;
@@ -18,12 +17,15 @@
 //   it is mapped; on any failure nothing is mapped, the file goes, and the caller keeps the text
 //   it has.
 // - The text read is an immutable snapshot: stowing may run on any thread.
-// - A packed text read back is one piece over a buffer of its own that knows its file: left
-//   again, it goes back to that file without a write.
+// - A packed text read back is one piece over a mapping of a file of its own (or over memory,
+//   when there is no room for that) that knows the packed file: left again, it goes back to
+//   that file without a write.
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <sys/types.h>
 
 #include "Text/TextSnapshot.h"
@@ -34,18 +36,20 @@ namespace StowedText {
 class Packed
 {
 public:
-    Packed(int fd, qint64 length) : fd_(fd), length_(length) {}
+    Packed(int fd, qint64 length, QString folder) : fd_(fd), length_(length), folder_(std::move(folder)) {}
     ~Packed();
     Packed(const Packed &) = delete;
     Packed &operator=(const Packed &) = delete;
     qint64 length() const { return length_; }
-    // The text read back into a buffer of its own; nothing (and `*error` set) when the file
-    // cannot be read or the memory is not there. Any thread.
+    // The text read back: into a file of its own beside this one, mapped back (into memory
+    // when there is no room for that); nothing (and `*error` set) when the file cannot be read
+    // or the memory is not there. Any thread.
     std::optional<TextSnapshot> unpack(const std::shared_ptr<const Packed> &self, QString *error) const;
 
 private:
     int fd_;
     qint64 length_;
+    QString folder_;
 };
 
 // What a stow made: the text mapped back from its file, or its packed file.
