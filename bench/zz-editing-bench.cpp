@@ -1762,11 +1762,7 @@ std::vector<Step> steps()
     all.push_back({"fold-all-split",
                    [](Bench &b) {
                        b.ensureFresh();
-                       if (b.workspace().panes().size() < 2)
-                           b.menu("view.split");
-                       if (!b.waitUntil([&] { return b.otherView() != nullptr; }, 30))
-                           b.fail("the other pane shows no editor");
-                       b.focusEditor();
+                       b.splitPanes();
                    },
                    [](Bench &b) {
                        b.changed();
@@ -1783,10 +1779,7 @@ std::vector<Step> steps()
                        const bool ok = doc->folded().size() == doc->highlighter().folds().size() && other
                                        && other->hiddenRanges() == b.view()->hiddenRanges() && other->isLineHidden(lines - 3)
                                        && !other->isLineHidden(0);
-                       b.menu("view.split");
-                       b.waitUntil([&] { return b.workspace().panes().size() == 1; }, 10);
-                       b.spin(0.3);
-                       b.focusEditor();
+                       b.unsplit();
                        return ok;
                    }});
     // The file opened afresh, then the first key typed into it.
