@@ -98,6 +98,9 @@
 //              otherwise): "Formatear documento" from its menu item on the file as opened,
 //              after a space typed at its start, and shown in two panes; checked against the
 //              formatter's result on the file's text
+//   format-small  "Formatear documento" on 1 MB of JSON of the same kind (a layout short enough
+//              to be made in memory), opened as a file of its own; checked the same way (left
+//              out of a run of every step without --json, as the others)
 //   history    twenty whole-text commands in a row, each once the one before has landed: Ctrl+A,
 //              then "MAYÚSCULAS" and "minúsculas" from their menu items in turn (the texts each
 //              step keeps going to the undo history's files meanwhile); besides the memory,
@@ -1443,6 +1446,25 @@ public:
         openFresh(base64Path_);
         view()->setSelectedRange(TextRange(0, 0));
     }
+    // 1 MB of one-line JSON in a file of its own, opened.
+    void openSmallJSON()
+    {
+        if (smallJSONPath_.isEmpty()) {
+            smallJSONPath_ = QFileInfo(path_).dir().filePath(QStringLiteral("small.json"));
+            if (!writeBytes(smallJSONPath_, oneLineJSON(1'000'000)))
+                fail("cannot write the small JSON file");
+        }
+        openFresh(smallJSONPath_);
+        view()->setSelectedRange(TextRange(0, 0));
+    }
+    // Whether the document holds what the formatter makes of that file's text.
+    bool holdsFormattedSmallJSON()
+    {
+        const auto doc = document();
+        const CodeFormatter::Options options{doc->indentUnit(), &doc->language(), false};
+        const QString formatted = CodeFormatter::format(QString::fromUtf8(oneLineJSON(1'000'000)), options);
+        return fingerprint(doc->storage().snapshot()) == fingerprint(TextSnapshot(formatted));
+    }
     qint64 decodedLength() const { return decodedLength_; }
     // The lines of the file as opened that hold more than white space.
     qint64 linesWithText()
@@ -1540,6 +1562,7 @@ private:
     QString trimPath_;
     QString savePath_;
     QString base64Path_;
+    QString smallJSONPath_;
     qint64 decodedLength_ = 0;
     qint64 linesWithText_ = 0;
     quint64 decoded_ = 0;
@@ -2221,6 +2244,13 @@ std::vector<Step> steps()
                            b.unsplit();
                            return b.holdsFormattedFile();
                        }});
+    all.push_back({"format-small", [](Bench &b) { b.openSmallJSON(); },
+                   [](Bench &b) {
+                       b.changed();
+                       b.menu("format.document");
+                   },
+                   [](Bench &b) { return b.undoName() == QStringLiteral("Formatear") && !b.document()->statusBusy(); },
+                   [](Bench &b) { return b.holdsFormattedSmallJSON(); }});
     all.push_back({"convert", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
                        b.changed();

@@ -33,7 +33,8 @@ void goToLine(PaneEditor *editor, qint64 line)
         navigation->goToLine(line, 0);
 }
 
-using Outcome = std::variant<QString, FormatError>;
+// The formatted text shares the string made, or lies in a file (a long JSON layout).
+using Outcome = std::variant<TextSnapshot, FormatError>;
 // What a format does with its outcome, on the main thread: the view still shows the document
 // and its text is the one formatted. `unchanged`: the result is the text it was made from.
 using Apply = std::function<void(Workspace &, CodeTextView &, Outcome, bool unchanged)>;
@@ -48,15 +49,21 @@ PaneEditor *editorShowing(Workspace &ws, const EditorDocument *document)
     return editor && editor->document() == document ? editor : nullptr;
 }
 
-// Whether `range` of `text` holds exactly the units of `s`, compared where its pieces lie.
-bool holdsExactly(const TextSnapshot &text, TextRange range, const QString &s)
+// Whether `range` of `text` holds exactly the units of `s`, compared where the pieces of both
+// lie; `s` read a slice at a time when it lies in a file (its pages are not faulted in).
+bool holdsExactly(const TextSnapshot &text, TextRange range, const TextSnapshot &s)
 {
-    if (range.length != s.size())
+    if (range.length != s.length())
         return false;
-    qsizetype at = 0;
+    qint64 at = range.location;
     bool same = true;
-    text.forEachChunk(range, [&](QStringView chunk) {
-        same = chunk == QStringView(s).sliced(at, chunk.size());
+    s.forEachChunkRead(TextRange(0, s.length()), [&](QStringView chunk) {
+        qsizetype done = 0;
+        text.forEachChunk(TextRange(at, chunk.size()), [&](QStringView own) {
+            same = own == chunk.sliced(done, own.size());
+            done += own.size();
+            return same;
+        });
         at += chunk.size();
         return same;
     });
@@ -64,7 +71,7 @@ bool holdsExactly(const TextSnapshot &text, TextRange range, const QString &s)
 }
 
 // A format's text: `range` of a snapshot, which `compute` reads where its pieces lie or copies.
-using Compute = std::function<QString(const TextSnapshot &, TextRange)>;
+using Compute = std::function<TextSnapshot(const TextSnapshot &, TextRange)>;
 
 // Runs `compute` on the text of `range` and hands what came of it to `apply`: at once for a
 // short text; for a long one on a worker, with the document's status busy meanwhile, and only
@@ -78,10 +85,10 @@ void formatThenApply(Workspace &ws, CodeTextView &view, TextRange range, Compute
     // new one).
     const auto outcomeOf = [compute = std::move(compute), part](const TextSnapshot &text, TextRange range) -> std::pair<Outcome, bool> {
         try {
-            QString result = compute(text, range);
+            TextSnapshot result = compute(text, range);
             // A part keeps its final line feed: the lines after it stay where they were.
-            if (part && !range.isEmpty() && text.at(range.end() - 1) == u'\n' && !result.endsWith(u'\n'))
-                result += u'\n';
+            if (part && !range.isEmpty() && text.at(range.end() - 1) == u'\n' && result.at(result.length() - 1) != u'\n')
+                result = result.replaced(TextRange(result.length(), 0), TextSnapshot(QStringLiteral("\n")));
             const bool unchanged = holdsExactly(text, range, result);
             return {std::move(result), unchanged};
         } catch (const FormatError &e) {
@@ -101,12 +108,12 @@ void formatThenApply(Workspace &ws, CodeTextView &view, TextRange range, Compute
         auto [outcome, unchanged] = outcomeOf(text, range);
         // A new whole text has its line index built here as well.
         std::shared_ptr<LineIndex> lines;
-        if (const QString *formatted = std::get_if<QString>(&outcome); formatted && !unchanged && range == TextRange(0, text.length()))
+        if (const TextSnapshot *formatted = std::get_if<TextSnapshot>(&outcome); formatted && !unchanged && range == TextRange(0, text.length()))
             lines = EditorDocument::linesOf(*formatted);
         return [workspace, target, outcome = std::move(outcome), unchanged, apply, lines] {
             if (!workspace || !target)
                 return;
-            if (const QString *formatted = std::get_if<QString>(&outcome); formatted && lines && target->document())
+            if (const TextSnapshot *formatted = std::get_if<TextSnapshot>(&outcome); formatted && lines && target->document())
                 target->document()->editWithLines(*formatted, lines, [&] { apply(*workspace, *target, outcome, unchanged); });
             else
                 apply(*workspace, *target, outcome, unchanged);
@@ -129,14 +136,16 @@ void replaceWholeText(Workspace &ws, CodeTextView &view, const QString &failure,
                       std::function<QString(const QString &)> compute)
 {
     const TextRange whole(0, view.document()->storage().length());
-    formatThenApply(ws, view, whole, [compute = std::move(compute)](const TextSnapshot &text, TextRange range) { return compute(text.text(range)); },
+    formatThenApply(ws, view, whole,
+                    [compute = std::move(compute)](const TextSnapshot &text, TextRange range) {
+                        return TextSnapshot(compute(text.text(range)));
+                    },
                     [failure, undoName, whole](Workspace &, CodeTextView &view, Outcome outcome, bool) {
                         if (const auto *e = std::get_if<FormatError>(&outcome)) {
                             Alerts::error(failure, e->message);
                             return;
                         }
-                        view.replaceText(TextRanges{whole}, QStringList{std::get<QString>(std::move(outcome))}, undoName,
-                                         TextRanges{TextRange(0, 0)});
+                        view.replaceUnits(whole, std::get<TextSnapshot>(outcome), undoName, TextRanges{TextRange(0, 0)});
                     });
 }
 
@@ -230,13 +239,12 @@ void format(Workspace &ws, bool selectionOnly)
                     goToLine(editor, firstLine + *e->line);
                 return;
             }
-            const QString result = std::get<QString>(std::move(outcome));
             if (unchanged) {
                 ws.showToast(L("Ya estaba formateado"));
                 return;
             }
             // A refused change (read-only text) has beeped; nothing was formatted.
-            if (!view.replaceText(TextRanges{range}, QStringList{result}, L("Formatear")))
+            if (!view.replaceUnits(range, std::get<TextSnapshot>(outcome), L("Formatear")))
                 return;
             if (editor)
                 goToLine(editor, std::min(caretLine, view.document()->lines().count() - 1));

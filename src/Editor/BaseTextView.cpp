@@ -232,13 +232,14 @@ bool BaseTextView::applyChange(const TextRanges &ranges, const QStringList &repl
     return true;
 }
 
-bool BaseTextView::applyChange(TextRange range, const TextSnapshot &units, const QString &actionName)
+bool BaseTextView::applyChange(TextRange range, const TextSnapshot &units, const QString &actionName,
+                               std::optional<TextRanges> selectionAfter)
 {
     // The gate gets the text when it is one string already; pieces are not joined to ask.
     if (!shouldChangeText(TextRanges{range}, QStringList{units.sharedString(TextRange(0, units.length())).value_or(QString())}))
         return false;
     storage_->replace(range, units);
-    finishChange(actionName, TextRanges{TextRange(range.location + units.length(), 0)}, false);
+    finishChange(actionName, selectionAfter.value_or(TextRanges{TextRange(range.location + units.length(), 0)}), false);
     return true;
 }
 
@@ -259,6 +260,11 @@ bool BaseTextView::replaceText(const TextRanges &ranges, const QStringList &repl
                                std::optional<TextRanges> selectionAfter)
 {
     return applyChange(ranges, replacements, actionName, std::move(selectionAfter), false);
+}
+
+bool BaseTextView::replaceUnits(TextRange range, const TextSnapshot &units, const QString &actionName, std::optional<TextRanges> selectionAfter)
+{
+    return applyChange(range, units, actionName, std::move(selectionAfter));
 }
 
 // ---------------------------------------------------------------------------------------------

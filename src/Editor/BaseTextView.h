@@ -100,6 +100,10 @@ public:
     // `selectionAfter` each replaced range leaves a caret after its new text.
     bool replaceText(const TextRanges &ranges, const QStringList &replacements, const QString &actionName = {},
                      std::optional<TextRanges> selectionAfter = std::nullopt);
+    // The same for one range replaced by units held as a snapshot (shared, not joined into a
+    // string: a text in pieces, or one that lies in a file).
+    bool replaceUnits(TextRange range, const TextSnapshot &units, const QString &actionName = {},
+                      std::optional<TextRanges> selectionAfter = std::nullopt);
 
     // ---- Actions (the selector names in quotes are what doCommand() dispatches).
     virtual void doCommand(const QString &selector);
@@ -216,9 +220,11 @@ protected:
     bool applyChange(const TextRanges &ranges, const QStringList &replacements, const QString &actionName,
                      std::optional<TextRanges> selectionAfter, bool typing);
     // The same for one range replaced by units held as a snapshot (the editor's own copy, whose
-    // pieces are shared rather than joined into a string), leaving the caret after them. The
-    // gate is asked with a null string unless those units are one string already.
-    bool applyChange(TextRange range, const TextSnapshot &units, const QString &actionName);
+    // pieces are shared rather than joined into a string), leaving the caret after them unless
+    // `selectionAfter` says otherwise. The gate is asked with a null string unless those units
+    // are one string already.
+    bool applyChange(TextRange range, const TextSnapshot &units, const QString &actionName,
+                     std::optional<TextRanges> selectionAfter = std::nullopt);
     // Line-granular helpers for subclasses.
     qint64 lineStart(qint64 line) const;
     qint64 lineEnd(qint64 line) const; // before the line feed

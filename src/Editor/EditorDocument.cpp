@@ -449,6 +449,21 @@ void EditorDocument::editWithLines(const QString &text, const std::shared_ptr<Li
     edit();
 }
 
+std::shared_ptr<LineIndex> EditorDocument::linesOf(const TextSnapshot &text)
+{
+    auto lines = std::make_shared<LineIndex>();
+    lines->rebuild(text);
+    return lines;
+}
+
+void EditorDocument::editWithLines(const TextSnapshot &text, const std::shared_ptr<LineIndex> &lines, const std::function<void()> &edit)
+{
+    if (lines)
+        offeredLines_ = OfferedLines{nullptr, &text, lines.get()};
+    const auto ended = qScopeGuard([this] { offeredLines_.reset(); });
+    edit();
+}
+
 void EditorDocument::tellHistoryShortened(TextStorage::HistoryCut why)
 {
     const int reason = int(why);

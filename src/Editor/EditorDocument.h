@@ -137,10 +137,14 @@ public:
     // The line index of `text`, built on the calling thread: a worker that computes a new
     // whole text builds its index as well, so the main thread need not read the text again.
     static std::shared_ptr<LineIndex> linesOf(const QString &text);
+    // The same for a snapshot, read where its pieces lie (a file's through its descriptor).
+    static std::shared_ptr<LineIndex> linesOf(const TextSnapshot &text);
     // Runs `edit` with `lines`, the index of `text`, on offer: when the edit makes that very
     // string (shared, not a copy) the whole text, the document takes the index instead of
     // indexing the text. The offer ends with the edit; a null `lines` offers nothing.
     void editWithLines(const QString &text, const std::shared_ptr<LineIndex> &lines, const std::function<void()> &edit);
+    // The same when the edit makes that very snapshot (a copy of it) the whole text.
+    void editWithLines(const TextSnapshot &text, const std::shared_ptr<LineIndex> &lines, const std::function<void()> &edit);
     // Undoes (`redo`: redoes) through `perform` as a long job when the step puts a text back
     // whole that is long enough to live in the history's file: that text's line index is built on
     // a worker while the document shows the busy status and the text as it stands, and the step

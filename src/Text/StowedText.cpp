@@ -407,6 +407,74 @@ std::optional<Stowed> stow(const TextSnapshot &text, const QString &folder, cons
     return Stowed{TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length, std::move(mapping)), units, length}), nullptr};
 }
 
+std::unique_ptr<Building> Building::start(qint64 length, QString *error)
+{
+    error->clear();
+    if (length <= 0) {
+        *error = QStringLiteral("an empty text needs no file");
+        return nullptr;
+    }
+    const int fd = openStowFile(AppPaths::cache(), error);
+    if (fd < 0)
+        return nullptr;
+    // The space first, where the file system can say at once that there is none.
+    const int reserved = posix_fallocate(fd, 0, off_t(length) * off_t(sizeof(char16_t)));
+    if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+        *error = stowError("no room for the text", reserved);
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<Building>(new Building(fd, length));
+}
+
+Building::~Building()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool Building::append(QStringView units, QString *error)
+{
+    if (fd_ < 0 || units.size() > length_ - written_) {
+        *error = QStringLiteral("writing the text: more units than announced");
+        return false;
+    }
+    if (!writeStowBytes(fd_, reinterpret_cast<const char *>(units.utf16()), size_t(units.size()) * sizeof(char16_t), error))
+        return false;
+    written_ += units.size();
+    // The disk gets what is written while the rest is made, not all of it at the sync.
+    constexpr qint64 flushStep = qint64(16) << 20;
+    const qint64 bytes = written_ * qint64(sizeof(char16_t));
+    if (bytes - flushedBytes_ >= flushStep) {
+        sync_file_range(fd_, off_t(flushedBytes_), off_t(bytes - flushedBytes_), SYNC_FILE_RANGE_WRITE);
+        flushedBytes_ = bytes;
+    }
+    return true;
+}
+
+std::optional<TextSnapshot> Building::finish(QString *error)
+{
+    const int fd = std::exchange(fd_, -1);
+    const size_t bytes = size_t(length_) * sizeof(char16_t);
+    struct stat st {};
+    if (fd < 0 || written_ != length_) {
+        *error = QStringLiteral("writing the text: not the units announced");
+    } else if (fdatasync(fd) != 0) {
+        *error = stowError("writing the text", errno);
+    } else if (fstat(fd, &st) != 0 || st.st_size != off_t(bytes)) {
+        *error = QStringLiteral("writing the text: the file is not the text's size");
+    } else if (void *address = mmap(nullptr, bytes, PROT_READ, MAP_SHARED, fd, 0); address == MAP_FAILED) {
+        *error = stowError("mapping the text", errno);
+    } else {
+        auto mapping = std::make_shared<const StowMapping>(address, bytes, fd);
+        const auto *units = static_cast<const char16_t *>(address);
+        return TextSnapshot::fromPiece(TextRope::Piece{TextRope::newForeignBuffer(units, length_, std::move(mapping)), units, length_});
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return std::nullopt;
+}
+
 namespace {
 std::atomic<int> unfinished{0};
 // Held while a task of the queue, or what it hands to the main thread, is to come.

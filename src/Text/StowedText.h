@@ -89,6 +89,35 @@ void releasePagesLater(TextSnapshot text, TextSnapshot unlessSharing);
 // Whether a stow or a release asked for has yet to finish (its `done` included).
 bool isBusy();
 
+// A text written into an unnamed file as it is made, then mapped back as stow() leaves one: a
+// long result made on a worker (a layout of hundreds of megabytes) that would otherwise wait in
+// memory beside the text it replaces until it lands. Its pages come from the file cache as they
+// are read, and the history takes it as a stowed text once it is left. All or nothing, as a
+// stow: the file is synced before it is mapped, and only exactly the units announced are a text.
+class Building
+{
+public:
+    // A file in the cache folder with room for `length` units; nothing (and `*error` set) when
+    // there is no file or no room.
+    static std::unique_ptr<Building> start(qint64 length, QString *error);
+    ~Building();
+    Building(const Building &) = delete;
+    Building &operator=(const Building &) = delete;
+    // Appends `units`; false (and `*error` set) when the write fails, or would pass the length.
+    bool append(QStringView units, QString *error);
+    // The text, once exactly the units announced were written: one piece over the file mapped
+    // back. Nothing (and `*error` set) otherwise; the file goes either way.
+    std::optional<TextSnapshot> finish(QString *error);
+
+private:
+    Building(int fd, qint64 length) : fd_(fd), length_(length) {}
+    int fd_;
+    qint64 length_;
+    qint64 written_ = 0;
+    // Where the writes the system was last asked to start on their way to the disk end.
+    qint64 flushedBytes_ = 0;
+};
+
 // For tests: blocks until every stow asked for so far has run (its `done` is then posted).
 void drainForTesting();
 // For tests: another threshold (0: the default again), and another write(2) or pread(2) of the

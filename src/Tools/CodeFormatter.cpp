@@ -156,18 +156,14 @@ QString format(const QString &text, const Options &options)
     return keepFinalLineFeed(text, formatWithLanguage(text, options));
 }
 
-QString format(const TextSnapshot &text, TextRange range, const Options &options)
+TextSnapshot format(const TextSnapshot &text, TextRange range, const Options &options)
 {
     const TextRange r = range.clamped(text.length());
     if (options.language->id != u"json" || options.sortKeys)
-        return format(text.text(r), options);
-    // As keepFinalLineFeed, which the layout already does: a final line feed only when the text
-    // has one.
-    QString out = formatJSON(text, r, options.indent);
-    if (r.isEmpty() || text.at(r.end() - 1) != u'\n')
-        while (out.endsWith(u'\n'))
-            out.chop(1);
-    return out;
+        return TextSnapshot(format(text.text(r), options));
+    // The layout keeps the final line feed as keepFinalLineFeed does: one only when the text has
+    // one (white space outside strings goes, and strings hold no line feed).
+    return formatJSON(text, r, options.indent);
 }
 
 QString minify(const QString &text, const Language &language)

@@ -24,8 +24,9 @@ bool canFormat(const Language &language);
 // Formats the whole text; does not check canFormat().
 QString format(const QString &text, const Options &options);
 // The same for `range` of `text`: JSON is read where its pieces lie (an edited text is not
-// copied flat first), the other languages from a copy.
-QString format(const TextSnapshot &text, TextRange range, const Options &options);
+// copied flat first), the other languages from a copy. The result shares the string made, or
+// for a long JSON layout lies in a file (see formatJSON).
+TextSnapshot format(const TextSnapshot &text, TextRange range, const Options &options);
 QString minify(const QString &text, const Language &language);
 
 // JSON: validated in the JavaScript engine, then laid out here so that key order, number forms
@@ -37,8 +38,11 @@ inline constexpr int maxJSONDepth = 2000;
 // Twice the largest file the editor opens, about: room for such a file laid out anew.
 inline constexpr qsizetype maxFormattedJSON = 400 * 1000 * 1000;
 QString formatJSON(const QString &text, const QString &indent, bool sortKeys);
-// The same without sorting, for `range` of `text` read where its pieces lie.
-QString formatJSON(const TextSnapshot &text, TextRange range, const QString &indent);
+// The same without sorting, for `range` of `text` read where its pieces lie. A layout as long as
+// the texts the undo history writes to files (StowedText::threshold()) is written to a file of
+// its own as it is made and mapped back, so that it never sits in memory beside the text it
+// came from (in memory when the disk will not have it).
+TextSnapshot formatJSON(const TextSnapshot &text, TextRange range, const QString &indent);
 // The longest text the JavaScript libraries are given. Their tokens take some 40 bytes a
 // character in the engine: a 200 MB file grew the heap past 9 GB before the time limit stopped
 // it. About 20 MB of code formats in seconds with under a gigabyte.

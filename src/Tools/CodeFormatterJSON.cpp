@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "Platform/Localization.h"
+#include "Text/StowedText.h"
 #include "Tools/JSONGrammar.h"
 #include "Tools/PieceUnits.h"
 
@@ -20,12 +22,9 @@ bool isJSONSpace(QChar c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-void validate(const QString &text)
+// Throws the engine's message for a text the grammar refused.
+void refuse(const QString &text)
 {
-    // The engine would hold the text again as its string and the whole parsed value beside it;
-    // it is asked only for the message of a text the grammar refuses.
-    if (JSONGrammar::accepts(text))
-        return;
     try {
         CodeFormatter::call(QStringLiteral("(function(t){ JSON.parse(t); return ''; })"), {text});
     } catch (const FormatError &e) {
@@ -33,6 +32,14 @@ void validate(const QString &text)
         message.remove(QStringLiteral("SyntaxError: "));
         throw FormatError{L("JSON no válido") + QStringLiteral(": ") + message, CodeFormatter::jsonErrorLine(text)};
     }
+}
+
+void validate(const QString &text)
+{
+    // The engine would hold the text again as its string and the whole parsed value beside it;
+    // it is asked only for the message of a text the grammar refuses.
+    if (!JSONGrammar::accepts(text))
+        refuse(text);
 }
 
 struct Member;
@@ -118,6 +125,67 @@ private:
     QStringView indent_;
     QString out_;
     QChar *p_;
+};
+
+// A Writer into a file of exactly the measured length, written a slice at a time: a layout
+// long enough to be worth it never sits in memory beside the text it came from.
+class FileWriter
+{
+public:
+    // A write failed: the caller lays out into memory instead.
+    struct Failed {
+        QString error;
+    };
+    FileWriter(QStringView indent, std::unique_ptr<StowedText::Building> file)
+        : indent_(indent), file_(std::move(file)), buffer_(new QChar[bufferUnits]), p_(buffer_.get()), end_(p_ + bufferUnits)
+    {
+    }
+    void put(QChar c)
+    {
+        if (p_ == end_)
+            flush();
+        *p_++ = c;
+    }
+    void put(QStringView s)
+    {
+        while (!s.isEmpty()) {
+            if (p_ == end_)
+                flush();
+            const qsizetype n = std::min(s.size(), qsizetype(end_ - p_));
+            std::copy(s.begin(), s.begin() + n, p_);
+            p_ += n;
+            s = s.sliced(n);
+        }
+    }
+    void newline(int depth)
+    {
+        put(u'\n');
+        for (int k = 0; k < depth; ++k)
+            put(indent_);
+    }
+    TextSnapshot take()
+    {
+        flush();
+        QString error;
+        std::optional<TextSnapshot> text = file_->finish(&error);
+        if (!text)
+            throw Failed{error};
+        return std::move(*text);
+    }
+
+private:
+    static constexpr qsizetype bufferUnits = qsizetype(1) << 20;
+    void flush()
+    {
+        QString error;
+        if (!file_->append(QStringView(buffer_.get(), p_ - buffer_.get()), &error))
+            throw Failed{error};
+        p_ = buffer_.get();
+    }
+    QStringView indent_;
+    std::unique_ptr<StowedText::Building> file_;
+    std::unique_ptr<QChar[]> buffer_;
+    QChar *p_, *end_;
 };
 
 // Reads text that the engine has already accepted.
@@ -423,27 +491,60 @@ void layOut(Units &text, Out &out)
     }
 }
 
+// The layout of `units`, checked by `validate` once it is known to be bearable; with a final
+// line feed when `finalLineFeed`. One long enough for the undo history's files is written to a
+// file of its own and mapped back (in memory when the disk will not have it).
+template <typename Units, typename Validate>
+TextSnapshot laidOut(Units &units, const QString &indent, bool finalLineFeed, Validate validate)
+{
+    Measure measure(indent, CodeFormatter::maxFormattedJSON);
+    layOut(units, measure);
+    validate();
+    const qsizetype size = measure.size() + (finalLineFeed ? 1 : 0);
+    if (size >= StowedText::threshold()) {
+        QString error;
+        try {
+            if (std::unique_ptr<StowedText::Building> file = StowedText::Building::start(size, &error)) {
+                FileWriter writer(indent, std::move(file));
+                layOut(units, writer);
+                if (finalLineFeed)
+                    writer.put(u'\n');
+                return writer.take();
+            }
+        } catch (const FileWriter::Failed &failed) {
+            error = failed.error;
+        }
+        qWarning("A long formatted text is kept in memory: it could not go to a file (%s)", qPrintable(error));
+    }
+    Writer writer(indent, size);
+    layOut(units, writer);
+    if (finalLineFeed)
+        writer.put(u'\n');
+    return TextSnapshot(writer.take());
+}
+
 } // namespace
 
 namespace CodeFormatter {
 
-QString formatJSON(const TextSnapshot &text, TextRange range, const QString &indent)
+TextSnapshot formatJSON(const TextSnapshot &text, TextRange range, const QString &indent)
 {
     const TextRange r = range.clamped(text.length());
-    if (text.slice(r).contiguous())
-        return formatJSON(text.text(r), indent, false);
+    const bool finalLineFeed = !r.isEmpty() && text.at(r.end() - 1) == u'\n';
+    // Only a refusal needs the text in one string, for the engine's message (shared when the
+    // range is one string).
+    if (const std::optional<QStringView> flat = text.slice(r).contiguous()) {
+        FlatUnits units(*flat);
+        return laidOut(units, indent, finalLineFeed, [&] {
+            if (!JSONGrammar::accepts(*flat))
+                refuse(text.text(r));
+        });
+    }
     PieceUnits units(text, r);
-    Measure measure(indent, maxFormattedJSON);
-    layOut(units, measure);
-    // Only a refusal needs the text in one string, for the engine's message.
-    if (!JSONGrammar::accepts(text, r))
-        validate(text.text(r));
-    Writer writer(indent, measure.size());
-    layOut(units, writer);
-    QString out = writer.take();
-    if (!r.isEmpty() && text.at(r.end() - 1) == u'\n')
-        out += u'\n';
-    return out;
+    return laidOut(units, indent, finalLineFeed, [&] {
+        if (!JSONGrammar::accepts(text, r))
+            refuse(text.text(r));
+    });
 }
 
 QString formatJSON(const QString &text, const QString &indent, bool sortKeys)

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include "App/Actions.h"
 #include "App/CommandTesting.h"
@@ -14,6 +15,7 @@
 #include "Editor/EditorDocument.h"
 #include "Platform/Beep.h"
 #include "Syntax/Languages.h"
+#include "Text/StowedText.h"
 #include "Tools/CodeFormatter.h"
 #include "support/EventLoop.h"
 #include "support/LongJobs.h"
@@ -158,6 +160,54 @@ TEST_F(FormatCommandsTest, AnEditedTextInTwoPanesFormatsExactly)
         ws->close(doc, nullptr, true);
     });
     DocumentJob::plainWhileReplacedUnits = plainFrom;
+}
+
+// A layout long enough for a file of its own lands from that file: the exact text, its lines
+// indexed, one undo step that gives back the text formatted (stowed ahead) and takes the layout
+// again; formatted again, it is found unchanged.
+TEST_F(FormatCommandsTest, ALongLayoutLandsFromItsFile)
+{
+    const TestSupport::JobsOnWorkers onWorkers;
+    StowedText::setThresholdForTesting(64);
+    const auto restore = qScopeGuard([] {
+        StowedText::drainForTesting();
+        TestSupport::flushEvents();
+        StowedText::setThresholdForTesting(0);
+    });
+    QString json = QStringLiteral("[");
+    for (int i = 0; i < 40; ++i)
+        json += QStringLiteral("{\"n\":%1,\"s\":\"caf\u00e9 \\\"q\\\"\"},").arg(i);
+    json += QStringLiteral("[]]\n");
+    editorWith("a.json", "json", json);
+    const auto doc = ws->activeDocument();
+    const QString formatted = CodeFormatter::format(json, {doc->indentUnit(), &doc->language(), false});
+    run("format.document");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
+    EXPECT_TRUE(StowedText::isStowed(doc->storage().content()));
+    EXPECT_EQ(text(), formatted);
+    EXPECT_EQ(doc->lines().count(), formatted.count(u'\n') + 1);
+    qsizetype third = 0;
+    for (int k = 0; k < 3; ++k)
+        third = formatted.indexOf(u'\n', third) + 1;
+    EXPECT_EQ(doc->lines().start(3), third);
+    EXPECT_EQ(doc->undoManager().undoActionName(), QStringLiteral("Formatear"));
+    EXPECT_EQ(ws->toast(), QStringLiteral("Documento formateado"));
+
+    StowedText::drainForTesting();
+    TestSupport::flushEvents();
+    Actions::activeCodeView(*ws)->undo();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
+    EXPECT_EQ(text(), json);
+    Actions::activeCodeView(*ws)->redo();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
+    EXPECT_EQ(text(), formatted);
+
+    const int steps = undoCount();
+    run("format.document");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); }));
+    EXPECT_EQ(ws->toast(), QStringLiteral("Ya estaba formateado"));
+    EXPECT_EQ(undoCount(), steps);
+    EXPECT_EQ(text(), formatted);
 }
 
 TEST_F(FormatCommandsTest, ARefusedFormatSaysNothingWasFormatted)

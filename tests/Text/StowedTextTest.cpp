@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <unistd.h>
+#include <vector>
 
 #include "Text/StowedText.h"
 #include "Text/TextStorage.h"
@@ -520,4 +521,61 @@ TEST_F(Stowing, TheStorageMayGoWhileAStowRuns)
             EXPECT_FALSE(undo->canUndo());
         }
     }
+}
+
+// A text built into a file as it is made: exactly the units announced, in order, whatever the
+// slices appended and the writes; mapped back as a stowed text, read alike in place and through
+// its file. Short, long, failing writes: nothing.
+TEST_F(Stowing, ATextBuiltIntoAFileIsExactlyTheUnitsAnnouncedOrNothing)
+{
+    QString units;
+    for (int i = 0; units.size() < 70000; ++i)
+        units += QStringLiteral("{\"k%1\": \"caf\u00e9 \u4e2d\U0001F600\"},\n").arg(i);
+    const struct {
+        const char *what;
+        qint64 announced;
+        std::vector<qsizetype> slices; // lengths appended one after another
+        int bytesPerCall, failAfter;
+        bool made;
+    } cases[] = {
+        {"one slice", units.size(), {units.size()}, 0, -1, true},
+        {"uneven slices, a few bytes a write", units.size(), {1, 0, 4095, 30000, units.size() - 34096}, 5, -1, true},
+        {"fewer units than announced", units.size() + 1, {units.size()}, 0, -1, false},
+        {"more units than announced", units.size() - 1, {units.size()}, 0, -1, false},
+        {"the disk refuses at once", units.size(), {units.size()}, 0, 0, false},
+        {"the disk refuses halfway", units.size(), {1000, units.size() - 1000}, 0, 3000, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        bytesPerCall = c.bytesPerCall;
+        failAfter = c.failAfter;
+        written = 0;
+        QString error;
+        const std::unique_ptr<StowedText::Building> file = StowedText::Building::start(c.announced, &error);
+        ASSERT_TRUE(file) << qPrintable(error);
+        qsizetype at = 0;
+        bool appended = true;
+        for (const qsizetype n : c.slices) {
+            appended = appended && file->append(QStringView(units).sliced(at, n), &error);
+            at += n;
+        }
+        const std::optional<TextSnapshot> text = file->finish(&error);
+        ASSERT_EQ(text.has_value(), c.made);
+        EXPECT_EQ(error.isEmpty(), c.made) << qPrintable(error);
+        if (!text)
+            continue;
+        EXPECT_EQ(text->toString(), units);
+        QString read;
+        text->forEachChunkRead(TextRange(0, text->length()), [&read](QStringView chunk) {
+            read += chunk;
+            return true;
+        });
+        EXPECT_EQ(read, units);
+        // Left by the document, the history keeps that very file.
+        const std::optional<StowedText::Stowed> stowedFile = StowedText::fileOf(*text);
+        ASSERT_TRUE(stowedFile);
+        EXPECT_EQ(stowedFile->diskBytes(), units.size() * 2);
+    }
+    QString error;
+    EXPECT_FALSE(StowedText::Building::start(0, &error));
 }

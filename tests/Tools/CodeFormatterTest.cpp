@@ -1,12 +1,16 @@
 // Dispatch by language, JSON and XML layout, sorting and errors, and compaction.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include <QScopeGuard>
+
 #include "Syntax/Languages.h"
+#include "Text/StowedText.h"
 #include "Text/TextSnapshot.h"
 #include "Tools/CodeFormatter.h"
 #include "Tools/JSONGrammar.h"
@@ -221,18 +225,70 @@ TEST(CodeFormatter, JSONInPiecesFormatsAsItsFlatCopy)
         for (const auto &c : cuts) {
             const TextSnapshot snapshot = inPieces(text, c);
             EXPECT_EQ(JSONGrammar::accepts(snapshot, TextRange(0, text.size())), JSONGrammar::accepts(text)) << text.toStdString();
-            EXPECT_EQ(outcomeOf([&] { return CodeFormatter::format(snapshot, TextRange(0, text.size()), options); }), flat)
+            EXPECT_EQ(outcomeOf([&] { return CodeFormatter::format(snapshot, TextRange(0, text.size()), options).toString(); }), flat)
                 << text.toStdString() << " cut at " << c.front();
         }
         const TextRange part(1, text.size() - 1);
-        EXPECT_EQ(outcomeOf([&] { return CodeFormatter::format(inPieces(text, {3, 4}), part, options); }),
+        EXPECT_EQ(outcomeOf([&] { return CodeFormatter::format(inPieces(text, {3, 4}), part, options).toString(); }),
                   outcomeOf([&] { return CodeFormatter::format(text.mid(1), options); }))
             << text.toStdString();
     }
     // Too deep, with the line it is found on.
     const QString deep = QStringLiteral("[\n\n") + QString(3000, u'[') + QString(3001, u']');
-    EXPECT_EQ(outcomeOf([&] { return CodeFormatter::format(inPieces(deep, {1, 2000}), TextRange(0, deep.size()), options); }),
+    EXPECT_EQ(outcomeOf([&] { return CodeFormatter::format(inPieces(deep, {1, 2000}), TextRange(0, deep.size()), options).toString(); }),
               outcomeOf([&] { return CodeFormatter::format(deep, options); }));
+}
+
+// A layout as long as the texts the undo history writes to files is written to a file of its own
+// as it is made and mapped back: the units it would have in memory, flat or in pieces, whole or a
+// part, with or without the final line feed. One unit shorter, and when the disk refuses the
+// file, it is made in memory.
+TEST(CodeFormatter, ALongJSONLayoutLiesInAFileWithTheUnitsItWouldHaveInMemory)
+{
+    const auto restore = qScopeGuard([] {
+        StowedText::setThresholdForTesting(0);
+        StowedText::setWriteForTesting(nullptr);
+    });
+    const CodeFormatter::Options options{QStringLiteral("\t"), &lang("json"), false};
+    QString json = QStringLiteral("[");
+    for (int i = 0; i < 300; ++i)
+        json += QStringLiteral(R"({"a\u00e9": [%1, "x\"y中"], "b" : { }, "c":[ ]},)").arg(i);
+    json += QStringLiteral("null]");
+    for (const QString &text : {json, json + u'\n'}) {
+        const QString expected = CodeFormatter::format(text, options);
+        SCOPED_TRACE(text.endsWith(u'\n') ? "with a final line feed" : "without");
+        const QString padded = QStringLiteral(" ") + text;
+        const struct {
+            const char *what;
+            TextSnapshot snapshot;
+            TextRange range;
+        } reads[] = {
+            {"flat", TextSnapshot(text), TextRange(0, text.size())},
+            {"in pieces", inPieces(text, {1, 100, 2000, text.size() - 1}), TextRange(0, text.size())},
+            {"a part, flat", TextSnapshot(padded), TextRange(1, text.size())},
+            {"a part, in pieces", inPieces(padded, {0, 5, 3000}), TextRange(1, text.size())},
+        };
+        for (const auto &r : reads) {
+            SCOPED_TRACE(r.what);
+            StowedText::setThresholdForTesting(expected.size());
+            TextSnapshot out = CodeFormatter::format(r.snapshot, r.range, options);
+            EXPECT_TRUE(StowedText::isStowed(out));
+            EXPECT_EQ(out.toString(), expected);
+            StowedText::setThresholdForTesting(expected.size() + 1);
+            out = CodeFormatter::format(r.snapshot, r.range, options);
+            EXPECT_FALSE(StowedText::isStowed(out));
+            EXPECT_EQ(out.toString(), expected);
+            StowedText::setThresholdForTesting(8);
+            StowedText::setWriteForTesting([](int, const void *, size_t) -> ssize_t {
+                errno = ENOSPC;
+                return -1;
+            });
+            out = CodeFormatter::format(r.snapshot, r.range, options);
+            StowedText::setWriteForTesting(nullptr);
+            EXPECT_FALSE(StowedText::isStowed(out));
+            EXPECT_EQ(out.toString(), expected);
+        }
+    }
 }
 
 TEST(CodeFormatter, JSONNestingAndLayoutSizeAreRefusedBeforeAnythingIsBuilt)

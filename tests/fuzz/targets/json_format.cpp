@@ -46,7 +46,7 @@ ZUDEZAR_FUZZ_TARGET(json_format)
             return QStringLiteral("error ") + e.message + QString::number(e.line.value_or(-1));
         }
     };
-    Fuzz::check(outcome([&] { return CodeFormatter::formatJSON(pieces, TextRange(0, text.size()), indent); })
+    Fuzz::check(outcome([&] { return CodeFormatter::formatJSON(pieces, TextRange(0, text.size()), indent).toString(); })
                     == outcome([&] { return CodeFormatter::formatJSON(text, indent, false); }),
                 "pieces format as their flat text");
     try {
