@@ -92,6 +92,11 @@
 //              the text (an edited document: the text in pieces, its history one insertion)
 //   reverse, reverse-key  "Invertir" from its menu item, nothing selected, on the file as opened
 //              and after one key typed at its start
+//   upper-key, base64-key  after one key typed at the start of the text, Ctrl+A and then
+//              "MAYÚSCULAS" from its menu item, or "Base64: codificar" from its menu item with
+//              nothing selected (the whole text)
+//   upper-panes  the same as upper-key with the document shown in a second pane as well, the
+//              command run there
 //   sort-panes, comment-panes, tab-panes  the same on the file as opened, shown in a second
 //              pane as well ("Dividir el editor"); the command runs in the second pane
 //   format, format-key, format-panes  with --json only (left out of a run of every step
@@ -1226,6 +1231,17 @@ public:
             add('\n');
         return fingerprint(document()->storage().snapshot()) == h;
     }
+    // Whether the document holds the file's text (with what was typed at its start) in upper
+    // case, or the Base64 of its UTF-8. Read whole: after measuring only.
+    bool holdsTransformedFile(bool base64)
+    {
+        QFile in(path_);
+        if (!in.open(QIODevice::ReadOnly))
+            fail("cannot read the file");
+        const QByteArray bytes = typed_.toUtf8() + in.readAll();
+        const QString want = base64 ? QString::fromLatin1(bytes.toBase64()) : QString::fromUtf8(bytes).toUpper();
+        return fingerprint(document()->storage().snapshot()) == fingerprint(TextSnapshot(want));
+    }
     // Whether the document holds the file's lines (with what was typed at its start) in the
     // reverse order, with the file's final line feed. Read whole: after measuring only.
     bool holdsReversedFile()
@@ -1699,6 +1715,34 @@ std::vector<Step> steps()
                        },
                        [](Bench &b) { return b.undoName() == QStringLiteral("Invertir") && !b.document()->statusBusy(); },
                        [](Bench &b) { return b.holdsReversedFile(); }});
+    // Whole-text transforms that are not line tools, on an edited document (one key typed).
+    static const struct {
+        const char *name, *menuItem, *undoName;
+        bool selectAll, panes;
+    } wholeSteps[] = {
+        {"upper-key", "edit.upper", "Mayúsculas", true, false},
+        {"upper-panes", "edit.upper", "Mayúsculas", true, true},
+        {"base64-key", "enc.b64e", "Base64", false, false},
+    };
+    for (const auto &w : wholeSteps)
+        all.push_back({w.name,
+                       [w](Bench &b) {
+                           b.ensureFresh();
+                           b.typeAtStart(QStringLiteral("x"));
+                           if (w.panes)
+                               b.splitPanes();
+                       },
+                       [w](Bench &b) {
+                           b.changed();
+                           if (w.selectAll)
+                               b.key(Qt::Key_A, Qt::ControlModifier);
+                           b.menu(w.menuItem);
+                       },
+                       [w](Bench &b) { return b.undoName() == QString::fromUtf8(w.undoName) && !b.document()->statusBusy(); },
+                       [w](Bench &b) {
+                           b.unsplit();
+                           return b.holdsTransformedFile(std::strcmp(w.menuItem, "enc.b64e") == 0);
+                       }});
     all.push_back({"sort-ci", [](Bench &b) { b.ensureFresh(); },
                    [](Bench &b) {
                        b.changed();
