@@ -9,6 +9,7 @@
 #include "Platform/NotificationCenter.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Language.h"
+#include "Tools/TextTransforms.h"
 #include "Workspace/WindowServices.h"
 #include "Workspace/Workspace.h"
 
@@ -294,8 +295,8 @@ std::vector<AppCommand> buildCommandTable(CommandContext &context)
         {"edit.comment", QT_TRANSLATE_NOOP("ZudeZAR", "Comentar / descomentar"), C::Edicion, "/", Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.toggleComment(); }); }, nullptr, codeViewPresent},
         {"edit.indent", QT_TRANSLATE_NOOP("ZudeZAR", "Aumentar sangría"), C::Edicion, "]", Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.shiftLines(true); }); }, nullptr, codeViewPresent},
         {"edit.outdent", QT_TRANSLATE_NOOP("ZudeZAR", "Reducir sangría"), C::Edicion, "[", Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.shiftLines(false); }); }, nullptr, codeViewPresent},
-        {"edit.upper", QT_TRANSLATE_NOOP("ZudeZAR", "MAYÚSCULAS"), C::Edicion, "u", Sh|Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.transformSelection(false, false, L("Mayúsculas"), [](const QString &t) { return t.toUpper(); }, L("Convirtiendo…")); }); }, nullptr, codeViewPresent},
-        {"edit.lower", QT_TRANSLATE_NOOP("ZudeZAR", "minúsculas"), C::Edicion, "u", Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.transformSelection(false, false, L("Minúsculas"), [](const QString &t) { return t.toLower(); }, L("Convirtiendo…")); }); }, nullptr, codeViewPresent},
+        {"edit.upper", QT_TRANSLATE_NOOP("ZudeZAR", "MAYÚSCULAS"), C::Edicion, "u", Sh|Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.transformSelectionFromPieces(false, false, L("Mayúsculas"), TextTransforms::Pieces::upper, L("Convirtiendo…")); }); }, nullptr, codeViewPresent},
+        {"edit.lower", QT_TRANSLATE_NOOP("ZudeZAR", "minúsculas"), C::Edicion, "u", Cmd, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.transformSelectionFromPieces(false, false, L("Minúsculas"), TextTransforms::Pieces::lower, L("Convirtiendo…")); }); }, nullptr, codeViewPresent},
         {"edit.complete", QT_TRANSLATE_NOOP("ZudeZAR", "Autocompletar"), C::Edicion, Key::escape, Opt, editor, [](Ctx &c) { withCodeView(c, [](CodeTextView &v) { v.completion().show(true); }); }, nullptr, codeViewPresent},
         {"edit.emmet", QT_TRANSLATE_NOOP("ZudeZAR", "Expandir abreviatura (Emmet)"), C::Edicion, {}, Cmd, editor, expandEmmet, nullptr, codeViewPresent},
         // Selección

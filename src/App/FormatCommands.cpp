@@ -195,13 +195,14 @@ void report(Workspace &ws, EditorDocument &document, const std::optional<std::ve
     Beep::play();
 }
 
-void indentRow(Workspace &ws, const QString &name, QString (*transform)(const QString &, int), bool tabs)
+void indentRow(Workspace &ws, const QString &name, QString (*transform)(const TextSnapshot &, TextRange, int), bool tabs)
 {
     std::shared_ptr<EditorDocument> document = ws.activeDocument();
     const int width = document ? document->indentWidth() : 4;
     if (CodeTextView *view = Actions::activeCodeView(ws))
-        view->transformSelection(true, false, name, [transform, width](const QString &t) { return transform(t, width); },
-                                 L("Convirtiendo…"));
+        view->transformSelectionFromPieces(
+            true, false, name, [transform, width](const TextSnapshot &t, TextRange r) { return transform(t, r, width); },
+            L("Convirtiendo…"));
     if (document)
         document->setIndentWithTabs(tabs);
 }
@@ -303,10 +304,10 @@ void installFormatCommands(CommandServices &services, Workspace &workspace)
     services.actions[QStringLiteral("format.jsonSort")] = [ws] { jsonSortKeys(*ws); };
     services.actions[QStringLiteral("format.check")] = [ws] { checkSyntax(*ws); };
     services.actions[QStringLiteral("format.tabsToSpaces")] = [ws] {
-        indentRow(*ws, L("Tabs a espacios"), TextTransforms::tabsToSpaces, false);
+        indentRow(*ws, L("Tabs a espacios"), TextTransforms::Pieces::tabsToSpaces, false);
     };
     services.actions[QStringLiteral("format.spacesToTabs")] = [ws] {
-        indentRow(*ws, L("Espacios a tabs"), TextTransforms::leadingSpacesToTabs, true);
+        indentRow(*ws, L("Espacios a tabs"), TextTransforms::Pieces::leadingSpacesToTabs, true);
     };
     services.actions[QStringLiteral("format.trimTrailing")] = [ws] {
         if (CodeTextView *view = activeCodeView(*ws))

@@ -32,6 +32,8 @@ const QString loremIpsum = QStringLiteral(
     "magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation ullamco laboris nisi ut aliquip ex ea commodo "
     "consequat.");
 
+const char *const converting = QT_TRANSLATE_NOOP("ZudeZAR", "Convirtiendo…");
+
 // A row that rewrites text through the selection transform.
 struct FrameRow {
     const char *id;
@@ -41,7 +43,7 @@ struct FrameRow {
     bool localizedName; // technical names stand as written
     QString (*transform)(const QString &);
     // The document's busy status while a long text is transformed on a worker.
-    const char *busy = QT_TRANSLATE_NOOP("ZudeZAR", "Convirtiendo…");
+    const char *busy = converting;
     // The same transform reading the text where its pieces lie, when it can.
     QString (*fromPieces)(const TextSnapshot &, TextRange) = nullptr;
 };
@@ -75,26 +77,26 @@ const FrameRow frameRows[] = {
     {"text.trimLeading", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar espacios"), true, TT::trimLeading, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando espacios…"), TT::Pieces::trimLeading},
     {"text.trimBoth", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar espacios"), true, TT::trimBoth, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando espacios…"), TT::Pieces::trimBoth},
     {"text.number", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Numerar"), true, TT::numberLines, QT_TRANSLATE_NOOP("ZudeZAR", "Numerando…"), TT::Pieces::numberLines},
-    {"text.title", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Tipo título"), true, TT::title},
-    {"text.sentence", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Tipo oración"), true, TT::sentence},
-    {"text.invert", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Invertir mayúsculas"), true, TT::invert},
-    {"text.camel", false, false, "camelCase", false, TT::camel},
-    {"text.pascal", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "PascalCase"), true, TT::pascal},
-    {"text.snake", false, false, "snake_case", false, TT::snake},
-    {"text.kebab", false, false, "kebab-case", false, TT::kebab},
-    {"text.constant", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "CONSTANTE"), true, TT::constantCase},
-    {"text.slug", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Slug"), true, TT::slug},
-    {"text.stripDiacritics", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar tildes"), true, TT::stripDiacritics},
-    {"text.stripTags", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar etiquetas"), true, TT::stripTags},
-    {"enc.b64e", true, false, "Base64", false, TT::base64Encode},
-    {"enc.urle", true, false, "URL", false, TT::urlEncode},
-    {"enc.urld", true, false, "URL", false, TT::urlDecode},
-    {"enc.htmle", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Entidades"), true, TT::htmlEncode},
-    {"enc.htmld", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Entidades"), true, TT::htmlDecode},
-    {"enc.escape", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Escapar"), true, TT::escapeString},
-    {"enc.unescape", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar escapes"), true, TT::unescapeString},
-    {"enc.hexe", true, false, "Hex", false, TT::toHex},
-    {"enc.rot13", true, false, "ROT13", false, TT::rot13},
+    {"text.title", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Tipo título"), true, TT::title, converting, TT::Pieces::title},
+    {"text.sentence", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Tipo oración"), true, TT::sentence, converting, TT::Pieces::sentence},
+    {"text.invert", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Invertir mayúsculas"), true, TT::invert, converting, TT::Pieces::invert},
+    {"text.camel", false, false, "camelCase", false, TT::camel, converting, TT::Pieces::camel},
+    {"text.pascal", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "PascalCase"), true, TT::pascal, converting, TT::Pieces::pascal},
+    {"text.snake", false, false, "snake_case", false, TT::snake, converting, TT::Pieces::snake},
+    {"text.kebab", false, false, "kebab-case", false, TT::kebab, converting, TT::Pieces::kebab},
+    {"text.constant", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "CONSTANTE"), true, TT::constantCase, converting, TT::Pieces::constantCase},
+    {"text.slug", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Slug"), true, TT::slug, converting, TT::Pieces::slug},
+    {"text.stripDiacritics", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar tildes"), true, TT::stripDiacritics, converting, TT::Pieces::stripDiacritics},
+    {"text.stripTags", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar etiquetas"), true, TT::stripTags, converting, TT::Pieces::stripTags},
+    {"enc.b64e", true, false, "Base64", false, TT::base64Encode, converting, TT::Pieces::base64Encode},
+    {"enc.urle", true, false, "URL", false, TT::urlEncode, converting, TT::Pieces::urlEncode},
+    {"enc.urld", true, false, "URL", false, TT::urlDecode, converting, TT::Pieces::urlDecode},
+    {"enc.htmle", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Entidades"), true, TT::htmlEncode, converting, TT::Pieces::htmlEncode},
+    {"enc.htmld", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Entidades"), true, TT::htmlDecode, converting, TT::Pieces::htmlDecode},
+    {"enc.escape", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Escapar"), true, TT::escapeString, converting, TT::Pieces::escapeString},
+    {"enc.unescape", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar escapes"), true, TT::unescapeString, converting, TT::Pieces::unescapeString},
+    {"enc.hexe", true, false, "Hex", false, TT::toHex, converting, TT::Pieces::toHex},
+    {"enc.rot13", true, false, "ROT13", false, TT::rot13, converting, TT::Pieces::rot13},
 };
 
 void insertAtCaret(Workspace &workspace, const QString &text)
@@ -107,21 +109,22 @@ void insertAtCaret(Workspace &workspace, const QString &text)
 
 namespace Actions {
 
-void decode(Workspace &workspace, const QString &name, const std::function<std::optional<QString>(const QString &)> &decoder)
+void decode(Workspace &workspace, const QString &name,
+            const std::function<std::optional<QString>(const TextSnapshot &, TextRange)> &decoder)
 {
     CodeTextView *view = activeCodeView(workspace);
     if (!view)
         return;
     // Counted where the ranges decode: on a worker for a long text.
     const auto failures = std::make_shared<std::atomic<int>>(0);
-    view->transformSelection(
+    view->transformSelectionFromPieces(
         true, false, name,
-        [decoder, failures](const QString &text) {
-            std::optional<QString> decoded = decoder(text);
+        [decoder, failures](const TextSnapshot &text, TextRange range) {
+            std::optional<QString> decoded = decoder(text, range);
             if (decoded)
                 return *decoded;
             failures->fetch_add(1, std::memory_order_relaxed);
-            return text;
+            return text.text(range);
         },
         L(decoding),
         [failures, name] {
@@ -195,8 +198,8 @@ void installTextCommands(CommandServices &services, Workspace &workspace)
                 view->transformSelection(row.wholeDocumentIfEmpty, row.linesMode, name, row.transform, L(row.busy));
         };
     }
-    services.actions[QStringLiteral("enc.b64d")] = [ws] { decode(*ws, QStringLiteral("Base64"), TT::base64Decode); };
-    services.actions[QStringLiteral("enc.hexd")] = [ws] { decode(*ws, QStringLiteral("hexadecimal"), TT::fromHex); };
+    services.actions[QStringLiteral("enc.b64d")] = [ws] { decode(*ws, QStringLiteral("Base64"), TT::Pieces::base64Decode); };
+    services.actions[QStringLiteral("enc.hexd")] = [ws] { decode(*ws, QStringLiteral("hexadecimal"), TT::Pieces::fromHex); };
 
     const struct {
         const char *id;

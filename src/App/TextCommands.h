@@ -9,8 +9,11 @@
 #include <functional>
 #include <optional>
 
+#include "Text/TextRange.h"
+
 class QDateTime;
 struct CommandServices;
+class TextSnapshot;
 class Workspace;
 
 namespace Actions {
@@ -21,8 +24,10 @@ void installTextCommands(CommandServices &services, Workspace &workspace);
 // Decodes every target of the selection transform with `decoder` as one undo step named
 // `name`, a long text on a worker. A target that does not decode keeps its text; once the edit
 // is in place (after the command has returned), one alert says the text is not valid `name`,
-// however many targets failed; none when the decoding is stopped.
-void decode(Workspace &workspace, const QString &name, const std::function<std::optional<QString>(const QString &)> &decoder);
+// however many targets failed; none when the decoding is stopped. `decoder` reads a target's
+// range of the text where its pieces lie.
+void decode(Workspace &workspace, const QString &name,
+            const std::function<std::optional<QString>(const TextSnapshot &, TextRange)> &decoder);
 
 // Digests (the UTF-8 bytes of) the primary selection, or the whole text when it is empty, puts
 // the digest on the clipboard, shows its start in a toast and logs it whole. A long text is

@@ -134,6 +134,39 @@ QString toHex(const QString &text);          // "C3 A9": the UTF-8 bytes, upper 
 std::optional<QString> fromHex(const QString &text);
 QString rot13(const QString &text);
 
+// The case, identifier, accent, tag and encoding transforms above over `range` of a snapshot,
+// read where its pieces lie, a part at a time (an edited text is not copied flat first): each
+// gives what it gives on the flat copy. `text` must live until they return; stopped, they
+// return a null string.
+namespace Pieces {
+QString upper(const TextSnapshot &text, TextRange range);
+QString lower(const TextSnapshot &text, TextRange range);
+QString title(const TextSnapshot &text, TextRange range);
+QString sentence(const TextSnapshot &text, TextRange range);
+QString invert(const TextSnapshot &text, TextRange range);
+QString camel(const TextSnapshot &text, TextRange range);
+QString pascal(const TextSnapshot &text, TextRange range);
+QString snake(const TextSnapshot &text, TextRange range);
+QString kebab(const TextSnapshot &text, TextRange range);
+QString constantCase(const TextSnapshot &text, TextRange range);
+QString slug(const TextSnapshot &text, TextRange range);
+QString stripDiacritics(const TextSnapshot &text, TextRange range);
+QString stripTags(const TextSnapshot &text, TextRange range);
+QString tabsToSpaces(const TextSnapshot &text, TextRange range, int width);
+QString leadingSpacesToTabs(const TextSnapshot &text, TextRange range, int width);
+QString base64Encode(const TextSnapshot &text, TextRange range);
+std::optional<QString> base64Decode(const TextSnapshot &text, TextRange range);
+QString urlEncode(const TextSnapshot &text, TextRange range);
+QString urlDecode(const TextSnapshot &text, TextRange range);
+QString htmlEncode(const TextSnapshot &text, TextRange range);
+QString htmlDecode(const TextSnapshot &text, TextRange range);
+QString escapeString(const TextSnapshot &text, TextRange range);
+QString unescapeString(const TextSnapshot &text, TextRange range);
+QString toHex(const TextSnapshot &text, TextRange range);
+std::optional<QString> fromHex(const TextSnapshot &text, TextRange range);
+QString rot13(const TextSnapshot &text, TextRange range);
+}
+
 // ---- Digests and statistics (TextTransformsDigest.cpp)
 
 // Lower-case hexadecimal digests of the UTF-8 bytes.

@@ -109,12 +109,12 @@ QString title(const QString &text)
     return out;
 }
 
-QString sentence(const QString &text)
+namespace {
+
+// Appends `lowered` (a text in lower case) to `out`, its first letter in upper case while
+// `capitalize`, which the first letter ends and ".", "!", "?" or a line feed starts again.
+void appendSentence(QStringView lowered, QString &out, bool &capitalize)
 {
-    const QString lowered = text.toLower();
-    QString out;
-    out.reserve(lowered.size());
-    bool capitalize = true;
     forEachCodePoint(lowered, [&](char32_t cp, QStringView units) {
         if (capitalize && QChar::isLetter(cp)) {
             out += units.toString().toUpper();
@@ -125,6 +125,17 @@ QString sentence(const QString &text)
         if (cp == U'.' || cp == U'!' || cp == U'?' || cp == U'\n')
             capitalize = true;
     });
+}
+
+} // namespace
+
+QString sentence(const QString &text)
+{
+    const QString lowered = text.toLower();
+    QString out;
+    out.reserve(lowered.size());
+    bool capitalize = true;
+    appendSentence(lowered, out, capitalize);
     return out;
 }
 
@@ -216,12 +227,12 @@ QString stripDiacritics(const QString &text)
     return kept.normalized(QString::NormalizationForm_C);
 }
 
-QString slug(const QString &text)
+namespace {
+
+// Appends the slug of `folded` (accents dropped, lower case) to `out`; `gap`: whether anything
+// but a-z and 0-9 came since the last of them, across calls.
+void appendSlug(QStringView folded, QString &out, bool &gap)
 {
-    const QString folded = stripDiacritics(text).toLower();
-    QString out;
-    out.reserve(folded.size());
-    bool gap = false;
     for (QChar c : folded) {
         if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))) {
             if (gap && !out.isEmpty())
@@ -232,6 +243,17 @@ QString slug(const QString &text)
             gap = true;
         }
     }
+}
+
+} // namespace
+
+QString slug(const QString &text)
+{
+    const QString folded = stripDiacritics(text).toLower();
+    QString out;
+    out.reserve(folded.size());
+    bool gap = false;
+    appendSlug(folded, out, gap);
     return out;
 }
 
@@ -258,6 +280,199 @@ QString stripTags(const QString &text)
         return text;
     out += QStringView(text).sliced(copied);
     return out;
+}
+
+// ---- Over a snapshot's pieces, a part at a time
+
+namespace {
+
+// Where each transform may cut (Support::forEachPart). The case mappings are of one code point
+// at a time; the title's words always end at a line feed, at a space before a letter or digit
+// and at punctuation that joins nothing before an ASCII letter, where no context of a mapping
+// (a final sigma) reaches across either; identifiers are split at any simple
+// character that is neither letter nor number; accents are dropped and composed again alike on
+// both sides of two units below U+0300.
+bool titleCut(QChar before, QChar after)
+{
+    const char16_t b = before.unicode(), a = after.unicode();
+    if (b == '\n')
+        return true;
+    // Neither cased nor ignored by case, nor joining a word or a number with what follows when
+    // that is an ASCII letter (or, after a space, a digit).
+    const bool letter = (a >= 'a' && a <= 'z') || (a >= 'A' && a <= 'Z');
+    if (b == ' ')
+        return letter || (a >= '0' && a <= '9') || (!after.isSurrogate() && after.isLetter());
+    return letter && (b == '\t' || b == ',' || b == ';' || b == '"' || b == '(' || b == ')' || b == '[' || b == ']' || b == '{' || b == '}');
+}
+bool wordCut(QChar before, QChar after)
+{
+    return isSimple(before) && isSimple(after) && !before.isLetterOrNumber()
+           && !(before == QLatin1Char('\r') && after == QLatin1Char('\n'));
+}
+bool simpleCut(QChar before, QChar after) { return isSimple(before) && isSimple(after); }
+
+// The words of the text's parts, the first styled by `first`, the others by `rest`, with
+// `separator` (unless null) between them; with no words, the text itself when
+// `unchangedWithoutWords`, else nothing.
+QString joinedWords(const TextSnapshot &text, TextRange range, QString (*first)(const QString &),
+                    QString (*rest)(const QString &), QChar separator, bool unchangedWithoutWords)
+{
+    QString out;
+    out.reserve(Support::unitsOf(text, range));
+    bool any = false;
+    const bool done = forEachPart(text, range, wordCut, [&](QStringView p) {
+        for (const QString &w : words(QString::fromRawData(p.data(), p.size()))) {
+            if (any && !separator.isNull())
+                out += separator;
+            out += any ? rest(w) : first(w);
+            any = true;
+        }
+        return true;
+    });
+    if (!done)
+        return QString();
+    if (!any && unchangedWithoutWords)
+        return text.text(range.clamped(text.length()));
+    return out;
+}
+
+// Qt's case mappings write a lone surrogate as U+FFFD once a code point before it in the same
+// string has changed, which a part cannot know of the parts before it: a text holding one is
+// mapped flat (rare: no UTF-8 file decodes to one).
+// `append(part, out)` appends what the transform makes of a part.
+template <typename Cut, typename Append, typename Flat>
+QString appendCaseParts(const TextSnapshot &text, TextRange range, Cut cut, Append append, Flat flat)
+{
+    QString out;
+    out.reserve(Support::unitsOf(text, range));
+    bool lone = false;
+    const bool done = forEachPart(text, range, cut, [&](QStringView p) {
+        lone = Support::hasLoneSurrogate(p);
+        if (!lone)
+            append(QString::fromRawData(p.data(), p.size()), out);
+        return !lone;
+    });
+    if (lone) {
+        out = QString(); // let go before the copy
+        return flat(text.text(range.clamped(text.length())));
+    }
+    return done ? out : QString();
+}
+
+template <typename Cut, typename Flat>
+QString mapCaseParts(const TextSnapshot &text, TextRange range, Cut cut, Flat flat)
+{
+    return appendCaseParts(text, range, cut, [&](const QString &p, QString &out) { out += flat(p); }, flat);
+}
+
+} // namespace
+
+namespace Pieces {
+
+QString upper(const TextSnapshot &text, TextRange range)
+{
+    return mapCaseParts(text, range, outsidePair, TextTransforms::upper);
+}
+QString lower(const TextSnapshot &text, TextRange range)
+{
+    return mapCaseParts(text, range, outsidePair, TextTransforms::lower);
+}
+QString title(const TextSnapshot &text, TextRange range)
+{
+    return mapParts(text, range, titleCut, TextTransforms::title, Support::unitsOf(text, range));
+}
+QString sentence(const TextSnapshot &text, TextRange range)
+{
+    // Lowered a part at a time, the capitals carried from part to part.
+    bool capitalize = true;
+    return appendCaseParts(
+        text, range, outsidePair, [&](const QString &p, QString &out) { appendSentence(p.toLower(), out, capitalize); },
+        TextTransforms::sentence);
+}
+QString invert(const TextSnapshot &text, TextRange range)
+{
+    return mapCaseParts(text, range, outsidePair, TextTransforms::invert);
+}
+QString camel(const TextSnapshot &text, TextRange range)
+{
+    return joinedWords(text, range, lowerWord, capitalized, QChar(), true);
+}
+QString pascal(const TextSnapshot &text, TextRange range)
+{
+    return joinedWords(text, range, capitalized, capitalized, QChar(), false);
+}
+QString snake(const TextSnapshot &text, TextRange range)
+{
+    return joinedWords(text, range, lowerWord, lowerWord, QLatin1Char('_'), false);
+}
+QString kebab(const TextSnapshot &text, TextRange range)
+{
+    return joinedWords(text, range, lowerWord, lowerWord, QLatin1Char('-'), false);
+}
+QString constantCase(const TextSnapshot &text, TextRange range)
+{
+    return joinedWords(text, range, upperWord, upperWord, QLatin1Char('_'), false);
+}
+QString slug(const TextSnapshot &text, TextRange range)
+{
+    QString out;
+    out.reserve(Support::unitsOf(text, range));
+    bool gap = false;
+    const bool done = forEachPart(text, range, simpleCut, [&](QStringView p) {
+        appendSlug(TextTransforms::stripDiacritics(QString::fromRawData(p.data(), p.size())).toLower(), out, gap);
+        return true;
+    });
+    return done ? out : QString();
+}
+QString stripDiacritics(const TextSnapshot &text, TextRange range)
+{
+    return mapParts(text, range, simpleCut, TextTransforms::stripDiacritics, Support::unitsOf(text, range));
+}
+QString stripTags(const TextSnapshot &text, TextRange range)
+{
+    // One pass, as the flat one reads: a "<" opens a tag that the first ">" after it closes (not
+    // right after it: "<>" stays); a "<" never closed keeps the rest of the text, read again
+    // from where it lies.
+    const TextRange r = range.clamped(text.length());
+    QString out;
+    out.reserve(qsizetype(r.length));
+    qint64 open = -1; // where the tag being read starts
+    qint64 at = r.location;
+    bool stopped = false;
+    text.forEachChunk(r, [&](QStringView c) {
+        qsizetype kept = 0; // the start of the units of `c` not yet copied, when outside a tag
+        for (qsizetype i = 0; i < c.size(); ++i) {
+            if ((i & 0xFFFFF) == 0 && WorkStop::requested()) {
+                stopped = true;
+                return false;
+            }
+            if (open < 0) {
+                if (c[i] == QLatin1Char('<')) {
+                    out += c.sliced(kept, i - kept);
+                    open = at + i;
+                }
+            } else if (c[i] == QLatin1Char('>')) {
+                if (at + i == open + 1)
+                    out += QLatin1Char('<'); // "<>" holds nothing: not a tag
+                kept = at + i == open + 1 ? i : i + 1;
+                open = -1;
+            }
+        }
+        if (open < 0)
+            out += c.sliced(kept);
+        at += c.size();
+        return true;
+    });
+    if (stopped)
+        return QString();
+    if (open >= 0)
+        text.forEachChunk(TextRange(open, r.end() - open), [&](QStringView c) {
+            out += c;
+            return true;
+        });
+    return out;
+}
+
 }
 
 }

@@ -176,17 +176,6 @@ std::optional<char32_t> ampersandReference(QStringView text, qsizetype at, qsize
     return U'&';
 }
 
-bool hasLoneSurrogate(QStringView s)
-{
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
-            ++i;
-        else if (s[i].isSurrogate())
-            return true;
-    }
-    return false;
-}
-
 bool staysInUrl(char32_t cp)
 {
     if (cp == U'-' || cp == U'.' || cp == U'_' || cp == U'~')
@@ -206,12 +195,11 @@ bool staysInUrl(char32_t cp)
 
 QString base64Encode(const QString &text) { return QString::fromLatin1(Support::utf8(text).toBase64()); }
 
-std::optional<QString> base64Decode(const QString &text)
+namespace {
+
+// Appends the units of `s` that Base64 reads to `kept`, URL-safe ones as the standard ones.
+void keepBase64(QStringView s, QByteArray &kept)
 {
-    // Read in place: a copy of a long text would double what decoding holds.
-    const QStringView s = QStringView(text).trimmed();
-    QByteArray kept;
-    kept.reserve(s.size() + 3);
     for (QChar c : s) {
         const char16_t u = c.unicode();
         if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+' || u == '/' || u == '=')
@@ -221,16 +209,33 @@ std::optional<QString> base64Decode(const QString &text)
         else if (u == '_')
             kept += '/';
     }
+}
+
+// What the kept units of a text of `units` units (white space at its ends not counted) decode to.
+std::optional<QString> decodeKeptBase64(QByteArray kept, qsizetype units)
+{
     // Padded by what the alphabet kept: counting line breaks too, Base64 split over lines (as
     // mail and PEM write it) was padded past its need and refused. A text with nothing of the
     // alphabet pads by its own length, as it always did.
-    for (qsizetype n = kept.isEmpty() ? s.size() : kept.size(); n % 4 != 0; ++n)
+    for (qsizetype n = kept.isEmpty() ? units : kept.size(); n % 4 != 0; ++n)
         kept += '=';
     // Decoded in the buffer it reads: no second copy of the bytes.
     const auto decoded = QByteArray::fromBase64Encoding(std::move(kept), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return std::nullopt;
     return Support::textFromBytes(*decoded);
+}
+
+} // namespace
+
+std::optional<QString> base64Decode(const QString &text)
+{
+    // Read in place: a copy of a long text would double what decoding holds.
+    const QStringView s = QStringView(text).trimmed();
+    QByteArray kept;
+    kept.reserve(s.size() + 3);
+    keepBase64(s, kept);
+    return decodeKeptBase64(std::move(kept), s.size());
 }
 
 QString urlEncode(const QString &text)
@@ -261,16 +266,14 @@ QString urlEncode(const QString &text)
     return out;
 }
 
-QString urlDecode(const QString &text)
+namespace {
+
+// Appends the bytes `text` stands for to `bytes`: "+" a space, "%XX" its byte, the rest its
+// UTF-8. False at a "%" without two hexadecimal digits after it.
+bool appendUrlBytes(QStringView text, QByteArray &bytes)
 {
-    if ((!text.contains(QLatin1Char('%')) && !text.contains(QLatin1Char('+'))) || hasLoneSurrogate(text))
-        return text; // nothing to decode, or not UTF-8 text
-    QByteArray bytes;
-    bytes.reserve(text.size());
     qsizetype plain = 0; // start of the text not yet turned into bytes
-    const auto flush = [&](qsizetype end) {
-        bytes += QStringView(text).sliced(plain, end - plain).toUtf8();
-    };
+    const auto flush = [&](qsizetype end) { bytes += text.sliced(plain, end - plain).toUtf8(); };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == QLatin1Char('+')) {
@@ -279,10 +282,10 @@ QString urlDecode(const QString &text)
             plain = i + 1;
         } else if (c == QLatin1Char('%')) {
             if (i + 2 >= text.size())
-                return text;
+                return false;
             const int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
             if (hi < 0 || lo < 0)
-                return text;
+                return false;
             flush(i);
             bytes += char(hi << 4 | lo);
             i += 2;
@@ -290,9 +293,28 @@ QString urlDecode(const QString &text)
         }
     }
     flush(text.size());
+    return true;
+}
+
+// Appends `bytes` read as UTF-8 to `out`; false when they are not UTF-8 (a byte order mark is
+// kept as a character).
+bool appendUtf8(QByteArrayView bytes, QString &out)
+{
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString decoded = utf8.decode(bytes);
-    if (utf8.hasError())
+    out += utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+} // namespace
+
+QString urlDecode(const QString &text)
+{
+    if ((!text.contains(QLatin1Char('%')) && !text.contains(QLatin1Char('+'))) || Support::hasLoneSurrogate(text))
+        return text; // nothing to decode, or not UTF-8 text
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    QString decoded;
+    if (!appendUrlBytes(text, bytes) || !appendUtf8(bytes, decoded))
         return text;
     return decoded;
 }
@@ -374,29 +396,47 @@ QString toHex(const QString &text)
     return out;
 }
 
-std::optional<QString> fromHex(const QString &text)
-{
+namespace {
+
+// Hexadecimal digits read in pairs into bytes, a run of text after another.
+struct HexBytes {
     QByteArray bytes;
-    bytes.reserve(text.size() / 2);
-    int high = -1;
+    int high = -1; // a digit waiting for its pair
     bool fullWidth = false;
-    for (QChar c : text) {
-        const int v = hexValue(c);
-        if (v < 0) {
-            fullWidth = fullWidth || isFullWidthHexDigit(c);
-            continue;
-        }
-        if (high < 0) {
-            high = v;
-        } else {
-            bytes += char(high << 4 | v);
-            high = -1;
+
+    void read(QStringView text)
+    {
+        for (QChar c : text) {
+            const int v = hexValue(c);
+            if (v < 0) {
+                fullWidth = fullWidth || isFullWidthHexDigit(c);
+                continue;
+            }
+            if (high < 0) {
+                high = v;
+            } else {
+                bytes += char(high << 4 | v);
+                high = -1;
+            }
         }
     }
-    // A full-width digit counts as a digit but reads as no byte: either way the text fails.
-    if (high >= 0 || fullWidth)
-        return std::nullopt;
-    return Support::textFromBytes(bytes);
+    std::optional<QString> text() const
+    {
+        // A full-width digit counts as a digit but reads as no byte: either way the text fails.
+        if (high >= 0 || fullWidth)
+            return std::nullopt;
+        return Support::textFromBytes(bytes);
+    }
+};
+
+} // namespace
+
+std::optional<QString> fromHex(const QString &text)
+{
+    HexBytes hex;
+    hex.bytes.reserve(text.size() / 2);
+    hex.read(text);
+    return hex.text();
 }
 
 QString rot13(const QString &text)
@@ -410,6 +450,214 @@ QString rot13(const QString &text)
             c = QChar(char16_t('A' + (u - 'A' + 13) % 26));
     }
     return out;
+}
+
+// ---- Over a snapshot's pieces, a part at a time
+
+namespace {
+
+// Where each transform may cut (Support::forEachPart): never inside a surrogate pair; entities
+// are read only across ASCII letters and digits, "&", "#" and ";", so no pass of their decoding
+// reaches past any other unit; an escape takes the unit after its backslash; "%XX" goes on
+// only into hexadecimal digits.
+bool referenceCut(QChar before, QChar after)
+{
+    const char16_t b = before.unicode();
+    const bool inReference = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '&' || b == '#' || b == ';';
+    return !inReference && Support::outsidePair(before, after);
+}
+bool escapeCut(QChar before, QChar after) { return before != QLatin1Char('\\') && Support::outsidePair(before, after); }
+bool percentCut(QChar before, QChar after) { return hexValue(after) < 0 && Support::outsidePair(before, after); }
+
+// Whether the text holds a lone surrogate, and whether it holds "%" or "+".
+struct UrlScan {
+    bool loneSurrogate = false, escapes = false, stopped = false;
+};
+UrlScan scanForUrl(const TextSnapshot &text, TextRange range)
+{
+    UrlScan scan;
+    scan.stopped = !Support::forEachPart(text, range, Support::outsidePair, [&](QStringView p) {
+        scan.escapes = scan.escapes || p.contains(QLatin1Char('%')) || p.contains(QLatin1Char('+'));
+        scan.loneSurrogate = Support::hasLoneSurrogate(p);
+        return !scan.loneSurrogate;
+    }) && !scan.loneSurrogate;
+    return scan;
+}
+
+// How many of `bytes` end where a UTF-8 sequence ends: an incomplete sequence at their end is
+// left for the bytes that follow (invalid bytes are not held back: they fail either way).
+qsizetype completeUtf8(QByteArrayView bytes)
+{
+    const qsizetype n = bytes.size();
+    for (qsizetype k = n - 1; k >= 0 && k >= n - 4; --k) {
+        const auto b = uchar(bytes[k]);
+        if ((b & 0xC0) == 0x80)
+            continue;
+        const qsizetype need = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+        return n - k >= need ? n : k;
+    }
+    return n;
+}
+
+// Appends the Base64 of `bytes` to `out`.
+void appendBase64(QByteArrayView bytes, QString &out)
+{
+    out += QLatin1StringView(QByteArray::fromRawData(bytes.data(), bytes.size()).toBase64());
+}
+
+} // namespace
+
+namespace Pieces {
+
+QString base64Encode(const TextSnapshot &text, TextRange range)
+{
+    // The UTF-8 first counted, so that the result is made at its size.
+    const auto bytesOf = [](QStringView p) { return Support::utf8(QString::fromRawData(p.data(), p.size())); };
+    qint64 total = 0;
+    if (!Support::forEachPart(text, range, Support::outsidePair, [&](QStringView p) {
+            total += bytesOf(p).size();
+            return true;
+        }))
+        return QString();
+    QString out;
+    out.reserve(qsizetype((total + 2) / 3 * 4));
+    QByteArray pending; // bytes of a quantum that goes on in the next part
+    if (!Support::forEachPart(text, range, Support::outsidePair, [&](QStringView p) {
+            QByteArray bytes = bytesOf(p);
+            if (!pending.isEmpty())
+                bytes.prepend(pending);
+            const qsizetype whole = bytes.size() / 3 * 3;
+            appendBase64(QByteArrayView(bytes).first(whole), out);
+            pending = bytes.sliced(whole);
+            return true;
+        }))
+        return QString();
+    appendBase64(pending, out);
+    return out;
+}
+
+std::optional<QString> base64Decode(const TextSnapshot &text, TextRange range)
+{
+    // White space at the ends is not read (QStringView::trimmed).
+    const TextRange r = range.clamped(text.length());
+    qint64 start = r.location, end = r.end();
+    text.forEachChunk(r, [&](QStringView c) {
+        for (const QChar u : c) {
+            if (!u.isSpace())
+                return false;
+            ++start;
+        }
+        return true;
+    });
+    while (end > start && text.at(end - 1).isSpace())
+        --end;
+    const TextRange trimmed(start, end - start);
+    QByteArray kept;
+    kept.reserve(qsizetype(trimmed.length) + 3);
+    bool stopped = false;
+    text.forEachChunk(trimmed, [&](QStringView c) {
+        keepBase64(c, kept);
+        stopped = WorkStop::requested();
+        return !stopped;
+    });
+    if (stopped)
+        return QString();
+    return decodeKeptBase64(std::move(kept), qsizetype(trimmed.length));
+}
+
+QString urlEncode(const TextSnapshot &text, TextRange range)
+{
+    const UrlScan scan = scanForUrl(text, range);
+    if (scan.stopped)
+        return QString();
+    if (scan.loneSurrogate)
+        return text.text(range.clamped(text.length())); // as the flat one: unchanged
+    return Support::mapParts(text, range, Support::outsidePair, TextTransforms::urlEncode, Support::unitsOf(text, range));
+}
+
+QString urlDecode(const TextSnapshot &text, TextRange range)
+{
+    const TextRange r = range.clamped(text.length());
+    const UrlScan scan = scanForUrl(text, r);
+    if (scan.stopped)
+        return QString();
+    if (!scan.escapes || scan.loneSurrogate)
+        return text.text(r);
+    QString out;
+    out.reserve(qsizetype(r.length));
+    QByteArray bytes; // what the parts read stand for, less the UTF-8 already decoded
+    bool failed = false;
+    const bool done = Support::forEachPart(text, r, percentCut, [&](QStringView p) {
+        const qsizetype complete = appendUrlBytes(p, bytes) ? completeUtf8(bytes) : -1;
+        failed = complete < 0 || !appendUtf8(QByteArrayView(bytes).first(complete), out);
+        bytes.remove(0, std::max<qsizetype>(complete, 0));
+        return !failed;
+    });
+    if (!done && !failed)
+        return QString();
+    if (failed || !appendUtf8(bytes, out)) {
+        out = QString(); // let go before the copy
+        return text.text(r); // not percent-encoded UTF-8: unchanged
+    }
+    return out;
+}
+
+QString htmlEncode(const TextSnapshot &text, TextRange range)
+{
+    const qsizetype n = Support::unitsOf(text, range);
+    return Support::mapParts(text, range, Support::outsidePair, TextTransforms::htmlEncode, n + n / 8);
+}
+
+QString htmlDecode(const TextSnapshot &text, TextRange range)
+{
+    return Support::mapParts(text, range, referenceCut, TextTransforms::htmlDecode, Support::unitsOf(text, range));
+}
+
+QString escapeString(const TextSnapshot &text, TextRange range)
+{
+    const qsizetype n = Support::unitsOf(text, range);
+    return Support::mapParts(text, range, Support::outsidePair, TextTransforms::escapeString, n + n / 8);
+}
+
+QString unescapeString(const TextSnapshot &text, TextRange range)
+{
+    return Support::mapParts(text, range, escapeCut, TextTransforms::unescapeString, Support::unitsOf(text, range));
+}
+
+QString toHex(const TextSnapshot &text, TextRange range)
+{
+    QString out;
+    out.reserve(Support::unitsOf(text, range) * 3);
+    const bool done = Support::forEachPart(text, range, Support::outsidePair, [&](QStringView p) {
+        const QString hex = TextTransforms::toHex(QString::fromRawData(p.data(), p.size()));
+        if (!hex.isEmpty() && !out.isEmpty())
+            out += QLatin1Char(' ');
+        out += hex;
+        return true;
+    });
+    return done ? out : QString();
+}
+
+std::optional<QString> fromHex(const TextSnapshot &text, TextRange range)
+{
+    HexBytes hex;
+    hex.bytes.reserve(Support::unitsOf(text, range) / 2);
+    bool stopped = false;
+    text.forEachChunk(range.clamped(text.length()), [&](QStringView c) {
+        hex.read(c);
+        stopped = WorkStop::requested();
+        return !stopped;
+    });
+    if (stopped)
+        return QString();
+    return hex.text();
+}
+
+QString rot13(const TextSnapshot &text, TextRange range)
+{
+    return Support::mapParts(text, range, Support::outsidePair, TextTransforms::rot13, Support::unitsOf(text, range));
+}
+
 }
 
 }

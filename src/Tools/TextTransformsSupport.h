@@ -20,6 +20,10 @@
 
 namespace TextTransforms::Support {
 
+namespace Detail {
+inline qsizetype partUnits = qsizetype(1) << 16;
+}
+
 // ---- Stopping
 
 // Whether the work this runs in was stopped, asked at every 65,536th step `i` only, so that a
@@ -430,6 +434,118 @@ QString mapLines(const TextSnapshot &text, TextRange range, Rule rule)
         return QString();
     if (!r.isEmpty() && text.at(r.end() - 1) == QLatin1Char('\n'))
         out += QLatin1Char('\n');
+    return out;
+}
+
+// ---- Parts
+
+// A text read where its pieces lie in parts that a transform takes one after another, giving
+// together what it gives on the whole text: a part ends only between two units `before` and
+// `after` where `cut(before, after)` says nothing the transform does reaches across (no escape,
+// reference, surrogate pair, word or line goes on). Parts are about `partUnits()` units (longer
+// where no cut is allowed for longer); a part lying across two pieces is copied, others are
+// views into the pieces.
+inline qsizetype partUnits() { return Detail::partUnits; }
+// Tests lower it so that small texts are cut.
+inline void setPartUnits(qsizetype units) { Detail::partUnits = std::max<qsizetype>(units, 1); }
+
+// The units of `range` of `text`, clamped.
+inline qsizetype unitsOf(const TextSnapshot &text, TextRange range) { return qsizetype(range.clamped(text.length()).length); }
+
+// Never between the two units of a surrogate pair.
+inline bool outsidePair(QChar before, QChar after) { return !(before.isHighSurrogate() && after.isLowSurrogate()); }
+
+// Calls `part(QStringView)` for every part of `range` of `text` (clamped), in order; `part`
+// returns false to stop. False when stopped (by `part` or the work's stop).
+template <typename Cut, typename Part>
+bool forEachPart(const TextSnapshot &text, TextRange range, Cut cut, Part part)
+{
+    // The cut nearest `hi` going down to `lo` (positions 1 .. size - 1 of `c`), or -1.
+    const auto lastCut = [&](QStringView c, qsizetype lo, qsizetype hi) {
+        for (qsizetype k = std::min(hi, c.size() - 1); k >= std::max<qsizetype>(lo, 1); --k)
+            if (cut(c[k - 1], c[k]))
+                return k;
+        return qsizetype(-1);
+    };
+    const auto firstCut = [&](QStringView c, qsizetype lo) {
+        for (qsizetype k = std::max<qsizetype>(lo, 1); k < c.size(); ++k)
+            if (cut(c[k - 1], c[k]))
+                return k;
+        return qsizetype(-1);
+    };
+    bool go = true;
+    const auto give = [&](QStringView p) {
+        go = !WorkStop::requested() && part(p);
+        return go;
+    };
+    const qsizetype size = partUnits();
+    QString carry; // the start of a part that goes on in the next piece
+    text.forEachChunk(range.clamped(text.length()), [&](QStringView c) {
+        qsizetype from = 0;
+        if (!carry.isEmpty()) {
+            const qsizetype k = cut(carry.back(), c.front()) ? 0 : firstCut(c, 1);
+            if (k < 0) {
+                carry += c;
+                return true;
+            }
+            carry += c.first(k);
+            if (!give(carry))
+                return false;
+            carry.clear();
+            from = k;
+        }
+        while (c.size() - from > size) {
+            qsizetype k = lastCut(c, from + 1, from + size);
+            if (k < 0)
+                k = firstCut(c, from + size + 1);
+            if (k < 0)
+                break;
+            if (!give(c.sliced(from, k - from)))
+                return false;
+            from = k;
+        }
+        // What follows the last cut may go on in the next piece.
+        const qsizetype k = lastCut(c, from + 1, c.size() - 1);
+        if (k > 0) {
+            if (!give(c.sliced(from, k - from)))
+                return false;
+            from = k;
+        }
+        carry = c.sliced(from).toString();
+        return true;
+    });
+    if (go && !carry.isEmpty())
+        give(carry);
+    return go;
+}
+
+// Whether `s` holds a surrogate without its pair.
+inline bool hasLoneSurrogate(QStringView s)
+{
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+            ++i;
+        else if (s[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+// `flat` (a transform of a whole QString) run on every part, the results joined: the same
+// transform over a text in pieces with no flat copy of it. `reserve`: the result's expected
+// length. A null string when stopped.
+template <typename Cut, typename Flat>
+QString mapParts(const TextSnapshot &text, TextRange range, Cut cut, Flat flat, qsizetype reserve)
+{
+    QString out;
+    out.reserve(reserve);
+    const bool done = forEachPart(text, range, cut, [&](QStringView p) {
+        // The part as a string without a copy: it lives until its result is appended.
+        out += flat(QString::fromRawData(p.data(), p.size()));
+        return true;
+    });
+    if (!done)
+        return QString();
     return out;
 }
 

@@ -148,9 +148,10 @@ TEST_F(TextCommandsTest, ALongTextIsTransformedOnAWorkerWithItsBusyStatus)
     EXPECT_EQ(undoCount(), 0);
 }
 
-// The line rows read an edited text where its pieces lie (lines typed into, across pieces), shown
-// in two panes: the result is exact, here and on a worker, and undoing gives the edited text back.
-TEST_F(TextCommandsTest, LineRowsOnAnEditedTextInTwoPanesAreExact)
+// The line rows and the other rows of the Text, Code and Edit menus read an edited text where its
+// pieces lie (lines typed into, across pieces), shown in two panes, the whole text selected: the
+// result is exact, here and on a worker, and undoing gives the edited text back.
+TEST_F(TextCommandsTest, TextRowsOnAnEditedTextInTwoPanesAreExact)
 {
     const struct {
         const char *id;
@@ -168,6 +169,28 @@ TEST_F(TextCommandsTest, LineRowsOnAnEditedTextInTwoPanesAreExact)
         {"text.trimLeading", TextTransforms::trimLeading},
         {"text.trimBoth", TextTransforms::trimBoth},
         {"text.number", TextTransforms::numberLines},
+        {"edit.upper", TextTransforms::upper},
+        {"edit.lower", TextTransforms::lower},
+        {"text.title", TextTransforms::title},
+        {"text.sentence", TextTransforms::sentence},
+        {"text.invert", TextTransforms::invert},
+        {"text.camel", TextTransforms::camel},
+        {"text.pascal", TextTransforms::pascal},
+        {"text.snake", TextTransforms::snake},
+        {"text.kebab", TextTransforms::kebab},
+        {"text.constant", TextTransforms::constantCase},
+        {"text.slug", TextTransforms::slug},
+        {"text.stripDiacritics", TextTransforms::stripDiacritics},
+        {"text.stripTags", TextTransforms::stripTags},
+        {"enc.b64e", TextTransforms::base64Encode},
+        {"enc.urle", TextTransforms::urlEncode},
+        {"enc.urld", TextTransforms::urlDecode},
+        {"enc.htmle", TextTransforms::htmlEncode},
+        {"enc.htmld", TextTransforms::htmlDecode},
+        {"enc.escape", TextTransforms::escapeString},
+        {"enc.unescape", TextTransforms::unescapeString},
+        {"enc.hexe", TextTransforms::toHex},
+        {"enc.rot13", TextTransforms::rot13},
     };
     TestSupport::hereAndOnWorkers([&](bool) {
         for (const auto &r : rows) {
@@ -185,6 +208,7 @@ TEST_F(TextCommandsTest, LineRowsOnAnEditedTextInTwoPanesAreExact)
             }
             const QString edited = text();
             ASSERT_EQ(edited, " 190 b\nZ\n2 d\n\n1 a\n3 c0");
+            second.setSelectedRange(TextRange(0, edited.size()));
             run(QString::fromLatin1(r.id));
             ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); })) << r.id;
             EXPECT_EQ(text(), r.tool(edited)) << r.id;

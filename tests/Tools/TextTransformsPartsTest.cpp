@@ -1,0 +1,179 @@
+// The case, identifier, accent, tag, tab and encoding tools over a text in pieces, read a part at
+// a time: each gives what it gives on the flat copy, wherever the pieces and the parts are cut.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/WorkStop.h"
+#include "Text/TextSnapshot.h"
+#include "Tools/TextTransforms.h"
+#include "Tools/TextTransformsSupport.h"
+
+namespace TT = TextTransforms;
+
+namespace {
+
+// Parts of `units` units while it lives.
+struct PartsOf {
+    explicit PartsOf(qsizetype units) { TT::Support::setPartUnits(units); }
+    ~PartsOf() { TT::Support::setPartUnits(saved); }
+    qsizetype saved = TT::Support::partUnits();
+};
+
+// `text` with a piece starting at each of `cuts` (its unit replaced by itself).
+TextSnapshot cutAt(const QString &text, const std::vector<qsizetype> &cuts)
+{
+    TextSnapshot snapshot(text);
+    for (const qsizetype at : cuts)
+        if (at >= 0 && at < text.size())
+            snapshot = snapshot.replaced(TextRange(at, 1), TextSnapshot(text.mid(at, 1)));
+    return snapshot;
+}
+
+QString shown(const std::optional<QString> &s) { return s ? *s : QStringLiteral("<fails>"); }
+
+struct Tool {
+    const char *name;
+    std::function<QString(const QString &)> flat;
+    std::function<QString(const TextSnapshot &, TextRange)> inPieces;
+};
+
+std::vector<Tool> tools()
+{
+    using Flat = QString (*)(const QString &);
+    using InPieces = QString (*)(const TextSnapshot &, TextRange);
+    std::vector<Tool> all = {
+        {"upper", Flat(TT::upper), InPieces(TT::Pieces::upper)},
+        {"lower", Flat(TT::lower), InPieces(TT::Pieces::lower)},
+        {"title", Flat(TT::title), InPieces(TT::Pieces::title)},
+        {"sentence", Flat(TT::sentence), InPieces(TT::Pieces::sentence)},
+        {"invert", Flat(TT::invert), InPieces(TT::Pieces::invert)},
+        {"camel", Flat(TT::camel), InPieces(TT::Pieces::camel)},
+        {"pascal", Flat(TT::pascal), InPieces(TT::Pieces::pascal)},
+        {"snake", Flat(TT::snake), InPieces(TT::Pieces::snake)},
+        {"kebab", Flat(TT::kebab), InPieces(TT::Pieces::kebab)},
+        {"constant", Flat(TT::constantCase), InPieces(TT::Pieces::constantCase)},
+        {"slug", Flat(TT::slug), InPieces(TT::Pieces::slug)},
+        {"strip diacritics", Flat(TT::stripDiacritics), InPieces(TT::Pieces::stripDiacritics)},
+        {"strip tags", Flat(TT::stripTags), InPieces(TT::Pieces::stripTags)},
+        {"base64", Flat(TT::base64Encode), InPieces(TT::Pieces::base64Encode)},
+        {"url", Flat(TT::urlEncode), InPieces(TT::Pieces::urlEncode)},
+        {"url decode", Flat(TT::urlDecode), InPieces(TT::Pieces::urlDecode)},
+        {"entities", Flat(TT::htmlEncode), InPieces(TT::Pieces::htmlEncode)},
+        {"entities decode", Flat(TT::htmlDecode), InPieces(TT::Pieces::htmlDecode)},
+        {"escape", Flat(TT::escapeString), InPieces(TT::Pieces::escapeString)},
+        {"unescape", Flat(TT::unescapeString), InPieces(TT::Pieces::unescapeString)},
+        {"hex", Flat(TT::toHex), InPieces(TT::Pieces::toHex)},
+        {"rot13", Flat(TT::rot13), InPieces(TT::Pieces::rot13)},
+    };
+    all.push_back({"base64 decode", [](const QString &t) { return shown(TT::base64Decode(t)); },
+                   [](const TextSnapshot &t, TextRange r) { return shown(TT::Pieces::base64Decode(t, r)); }});
+    all.push_back({"hex decode", [](const QString &t) { return shown(TT::fromHex(t)); },
+                   [](const TextSnapshot &t, TextRange r) { return shown(TT::Pieces::fromHex(t, r)); }});
+    all.push_back({"tabs to spaces", [](const QString &t) { return TT::tabsToSpaces(t, 4); },
+                   [](const TextSnapshot &t, TextRange r) { return TT::Pieces::tabsToSpaces(t, r, 4); }});
+    all.push_back({"spaces to tabs", [](const QString &t) { return TT::leadingSpacesToTabs(t, 4); },
+                   [](const TextSnapshot &t, TextRange r) { return TT::Pieces::leadingSpacesToTabs(t, r, 4); }});
+    return all;
+}
+
+// Texts whose every unit is a cut worth trying: final sigmas, mappings that change the length,
+// surrogate pairs, combining accents, CR LF, words and sentences, tags across lines, escapes,
+// references and "%XX" sequences of several UTF-8 bytes, Base64 quanta and white space at its
+// ends, hexadecimal pairs, tabs.
+const QString texts[] = {
+    QStringLiteral("ΟΔΟΣ ΣΑΣ. ὈΔΥΣΣΕΎΣ σ\nΣ straße ǅemal ﬁx İs 😀a\U0001D4D0\u0301é!\r\nno? ok"),
+    QStringLiteral("getURLValue some_thing kebab-case\tX2y éTé, ÀÉ\u0316\u0301 x1Y"),
+    QStringLiteral("a<b>c<\nd x>e<>f < g > h<i 😀>"),
+    QStringLiteral("<<>x<>>y<z>>w<v"), // a tag opened twice, "<>" before ">", one never closed
+    QStringLiteral("a b&c/é😀~-._+%C3%A9%2f%41%F0%9F%98%80x%e2%82%ac"),
+    QStringLiteral("&amp;lt;&#65;&#x1F600;&lt &aacute; &#&#65;&&#38;amp;&#0000000065; \\n\\t\\\\\\\"x\\"),
+    QStringLiteral("  SGVsbG8s\r\nIG11bmRv\r\n8J+YgA==\r\n "),
+    QStringLiteral("C3 A9 41 f0 9f 98 80"),
+    QStringLiteral("\ta\tb\n  \tc\n\t\n    d\t"),
+    // On one line: words and final sigmas around punctuation and digits.
+    QStringLiteral("{\"ΟΔΟΣ\":\"σς Σ\",\"b\":[1,2,\"x\"],\"c\":{\"dΣ\":\"éΣ\"},(Σa);Σ\t1,2;3 \"ǆx\"}"),
+    // Surrogates without their pair, one ending the text.
+    QStringLiteral("ab") + QChar(0xD800) + QStringLiteral("cD") + QChar(0xDC00) + QStringLiteral("é <x> %41") + QChar(0xD83D)
+        + QStringLiteral("xΣ ") + QChar(0xDBFF),
+};
+
+} // namespace
+
+// Each tool over a text cut into pieces at every unit, and read in parts as small as one unit or
+// as large as the text, gives what it gives on the flat copy of the same range.
+TEST(TextTransformsParts, EveryToolOverATextInPiecesGivesWhatItGivesOnItsFlatCopy)
+{
+    const std::vector<Tool> all = tools();
+    for (const qsizetype partUnits : {qsizetype(1), qsizetype(3), qsizetype(1) << 16}) {
+        const PartsOf parts(partUnits);
+        for (const QString &text : texts) {
+            std::vector<std::vector<qsizetype>> cuttings = {{}};
+            std::vector<qsizetype> everyUnit;
+            for (qsizetype k = 0; k < text.size(); ++k) {
+                cuttings.push_back({k});
+                everyUnit.push_back(k);
+            }
+            cuttings.push_back(everyUnit);
+            const TextRange ranges[] = {TextRange(0, text.size()), TextRange(1, text.size() - 2)};
+            for (const TextRange range : ranges)
+                for (const Tool &tool : all) {
+                    const QString flat = tool.flat(text.mid(range.location, range.length));
+                    for (const auto &cuts : cuttings) {
+                        const QString got = tool.inPieces(cutAt(text, cuts), range);
+                        if (got != flat) {
+                            ADD_FAILURE() << tool.name << " of \"" << text.toStdString() << "\" from " << range.location
+                                          << ", parts of " << partUnits << ", cut at " << (cuts.empty() ? -1 : cuts.front())
+                                          << ": " << ::testing::PrintToString(got) << " instead of " << ::testing::PrintToString(flat);
+                            break;
+                        }
+                    }
+                }
+        }
+    }
+}
+
+// The whole-text outcomes: a text that does not decode fails (or comes back unchanged) as its
+// flat copy does, wherever the fault lies; a text with no words stays as it is in camelCase.
+TEST(TextTransformsParts, FailuresAndUnchangedTextsAreThoseOfTheFlatCopy)
+{
+    const PartsOf parts(2);
+    const struct {
+        const char *what;
+        QString text;
+    } cases[] = {
+        {"a broken escape at the end", QStringLiteral("a%20b%2")},
+        {"a broken escape at the start", QStringLiteral("%zza%20b")},
+        {"bytes that are not UTF-8", QStringLiteral("%C3%A9%E9x")},
+        {"a sequence cut short at the end", QStringLiteral("ab%F0%9F%98")},
+        {"a lone surrogate", QStringLiteral("a%20b") + QChar(0xDC00) + QStringLiteral("c")},
+        {"nothing to decode", QStringLiteral("plain text")},
+        {"no words", QStringLiteral("-- ++ ..")},
+        {"base64 with padding inside", QStringLiteral("SGVs=bG8=")},
+        {"an odd count of digits", QStringLiteral("C3 A9 4")},
+        {"a full-width digit", QStringLiteral("C3 A9 \uFF14\uFF11")},
+    };
+    const std::vector<Tool> all = tools();
+    for (const auto &c : cases)
+        for (qsizetype k = 0; k < c.text.size(); ++k)
+            for (const Tool &tool : all)
+                EXPECT_EQ(tool.inPieces(cutAt(c.text, {k}), TextRange(0, c.text.size())), tool.flat(c.text))
+                    << tool.name << ", " << c.what << ", cut at " << k;
+}
+
+// Stopped, a tool reads no further and hands back a null string.
+TEST(TextTransformsParts, AStoppedToolEndsWithANullString)
+{
+    const PartsOf parts(4);
+    const QString text = QStringLiteral("some text, cut into parts of four units. ").repeated(20);
+    const TextSnapshot pieces = cutAt(text, {7, 300});
+    const std::atomic<bool> stop(true);
+    const WorkStop::Scope scope(&stop);
+    EXPECT_TRUE(TT::Pieces::upper(pieces, TextRange(0, text.size())).isNull());
+    EXPECT_TRUE(TT::Pieces::base64Encode(pieces, TextRange(0, text.size())).isNull());
+    EXPECT_TRUE(TT::Pieces::urlDecode(pieces, TextRange(0, text.size())).isNull());
+}
