@@ -87,8 +87,13 @@ QString GitManager::timeoutProblem()
 
 void GitManager::setRoot(const std::optional<QString> &root)
 {
-    if (!assignIfChanged(root_, root))
+    if (!assignIfChanged(root_, root)) {
+        // The same work tree may have another repository now (its ".git" file points elsewhere,
+        // its ".git" was made again): the watcher follows the one in use.
+        if (watcher_)
+            watcher_->setRoot(root_, gitDirectory_);
         return;
+    }
     // A new root never waits for a read of the old one.
     abandonRefresh();
     indexCache_.clear();

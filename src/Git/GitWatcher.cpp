@@ -9,6 +9,8 @@
 
 #include <deque>
 
+#include <sys/stat.h>
+
 GitWatcher::GitWatcher(QObject *parent)
     : QObject(parent), folders_(std::make_unique<DirectoryWatcher>()), settle_(new QTimer(this))
 {
@@ -17,7 +19,8 @@ GitWatcher::GitWatcher(QObject *parent)
     connect(settle_, &QTimer::timeout, this, &GitWatcher::changed);
     connect(folders_.get(), &DirectoryWatcher::foldersChanged, this, [this] {
         noteChange();
-        rescan(); // new folders get their watches
+        followRepository(); // ".git" may be another one now
+        rescan();           // new folders get their watches
     });
 }
 
@@ -33,24 +36,55 @@ void GitWatcher::noteChange()
 
 void GitWatcher::setRoot(const std::optional<QString> &root, const std::optional<QString> &repository)
 {
-    if (root == root_)
+    givenRepository_ = repository;
+    if (root == root_) {
+        followRepository();
         return;
+    }
     root_ = root;
     ++generation_;
     gitDir_.reset();
+    repository_.clear();
     if (!root_) {
         folders_->setFolders({});
         return;
     }
+    followRepository();
+    rescan();
+}
+
+namespace {
+
+// The device and inode of a folder, none (0, 0) when it is not there: a folder made again at the
+// same path is another one, and a watch on the old one hears nothing more.
+std::pair<quint64, quint64> folderId(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {0, 0};
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+}
+
+void GitWatcher::followRepository()
+{
+    if (!root_)
+        return;
+    const QString repository = givenRepository_.value_or(gitDirectory(*root_));
+    const auto id = folderId(repository);
+    if (gitDir_ && repository == repository_ && id == repositoryId_)
+        return;
+    repository_ = repository;
+    repositoryId_ = id;
     gitDir_ = std::make_unique<InotifyWatcher>();
-    gitDir_->addWatch(repository.value_or(gitDirectory(*root_)),
+    gitDir_->addWatch(repository,
                       InotifyWatcher::entryCreated | InotifyWatcher::entryMovedIn | InotifyWatcher::entryDeleted
                           | InotifyWatcher::entryWritten,
                       [this](const InotifyWatcher::Event &event) {
                           if (event.entryName == QLatin1String("HEAD") || event.entryName == QLatin1String("index"))
                               noteChange();
                       });
-    rescan();
 }
 
 void GitWatcher::rescan()

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 class DirectoryWatcher;
 class InotifyWatcher;
@@ -26,8 +27,12 @@ public:
     ~GitWatcher() override;
 
     // Watches the working tree of `root`, and HEAD and the index in `repository` (by default
-    // the one gitDirectory() finds at the root); none stops watching.
+    // the one gitDirectory() finds at the root, found again whenever the tree changes: a ".git"
+    // file pointing elsewhere, a ".git" made again); none stops watching. The same root again
+    // keeps the tree's watches and moves only the repository's, if it is another one now.
     void setRoot(const std::optional<QString> &root, const std::optional<QString> &repository = std::nullopt);
+    // The folder whose HEAD and index are watched (empty without a root).
+    QString watchedRepository() const { return repository_; }
     QStringList watchedFolders() const;
     // The folders below `root` to watch, breadth first, at most `limit` (any thread).
     static QStringList folders(const QString &root, int limit);
@@ -41,10 +46,15 @@ Q_SIGNALS:
 private:
     void rescan();
     void noteChange();
+    // Watches the repository in use now, unless it is the one watched (same path, same folder).
+    void followRepository();
 
     std::unique_ptr<DirectoryWatcher> folders_;
     std::unique_ptr<InotifyWatcher> gitDir_;
     std::optional<QString> root_;
+    std::optional<QString> givenRepository_; // the model's, for a work tree taken elsewhere
+    QString repository_;                     // the one watched
+    std::pair<quint64, quint64> repositoryId_{0, 0}; // its device and inode when watched
     quint64 generation_ = 0;
     bool scanning_ = false;
     bool scanAgain_ = false;

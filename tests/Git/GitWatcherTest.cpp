@@ -60,3 +60,57 @@ TEST_F(GitWatching, AWorkTreeTakenElsewhereWatchesItsRepository)
     sh(root, {"checkout", "-q", "-b", "elsewhere"});
     EXPECT_TRUE(waitUntil([&] { return watched.branch() == QStringLiteral("elsewhere"); }));
 }
+
+// The same work tree with another repository, found again when the model looks for it: its
+// ".git" file pointed elsewhere, or replaced by the ".git" folder git init makes. HEAD is watched
+// in the repository in use: a branch made there by another program shows.
+TEST_F(GitWatching, TheWatcherFollowsTheRepositoryOfTheSameWorkTree)
+{
+    const QString first = makeRepository("first", {{"f.txt", "x\n"}});
+    const QString second = makeRepository("second", {{"f.txt", "x\n"}});
+    const struct {
+        const char *what;
+        std::function<void(const QString &work)> change;
+        std::function<QString(const QString &work)> repository;
+    } cases[] = {
+        {"a .git file pointing elsewhere",
+         [&](const QString &work) { writeFile(work + "/.git", "gitdir: " + QFile::encodeName(second) + "/.git\n"); },
+         [&](const QString &) { return second + "/.git"; }},
+        {"a .git folder made by git init",
+         [&](const QString &work) {
+             QFile::remove(work + "/.git");
+             sh(work, {"init", "-q", "-b", "main"});
+             sh(work, {"add", "-A"});
+             sh(work, {"commit", "-q", "-m", "inicio"});
+         },
+         [&](const QString &work) { return work + "/.git"; }},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        QDir().mkpath(path(QStringLiteral("work%1").arg(n)));
+        const QString work = QDir(path(QStringLiteral("work%1").arg(n++))).canonicalPath();
+        writeFile(work + "/f.txt", "x\n");
+        writeFile(work + "/.git", "gitdir: " + QFile::encodeName(first) + "/.git\n");
+        GitManager watched(*ws, prefs, true);
+        ws->setProjectFolders({work});
+        const auto detect = [&] {
+            bool done = false;
+            watched.repositoryChanged([&] { done = true; });
+            return waitUntil([&] { return done; });
+        };
+        ASSERT_TRUE(detect()) << c.what;
+        ASSERT_EQ(watched.root(), work) << c.what;
+        EXPECT_EQ(QDir::cleanPath(watched.watcher()->watchedRepository()), first + "/.git") << c.what;
+
+        c.change(work);
+        ASSERT_TRUE(detect()) << c.what;
+        ASSERT_EQ(watched.root(), work) << c.what;
+        EXPECT_EQ(QDir::cleanPath(watched.watcher()->watchedRepository()), c.repository(work)) << c.what;
+        // The refresh the change itself set off is over: only the repository's HEAD tells.
+        TestSupport::settle(3 * GitWatcher::settleMs);
+        ASSERT_TRUE(waitUntil([&] { return !watched.busy(); }));
+        ASSERT_EQ(watched.branch(), QStringLiteral("main")) << c.what;
+        sh(work, {"checkout", "-q", "-b", "elsewhere"});
+        EXPECT_TRUE(waitUntil([&] { return watched.branch() == QStringLiteral("elsewhere"); })) << c.what;
+    }
+}
