@@ -1,0 +1,271 @@
+#!/usr/bin/env python3
+"""zz-window-holds.py PROGRAM PROBE [FOLDER] [SCENARIO...]: the program's window holds, measured
+from outside on a private Xvfb (no window manager), the keys pressed with xdotool and the
+clipboard read with xclip, each span's longest hold told by zz-window-probe (see its header).
+
+PROGRAM is a built `zudezar` (build/release/src/zudezar), PROBE the probe
+(build/bench/bench/zz-window-probe). FOLDER (default: a temporary one) receives the files, made
+as zz-editing-bench makes them when absent: big.js (200 MiB of synthetic JavaScript), short.js
+(200,000,000 bytes of short functions: 12.8 M lines, 4.27 M folds) and big.json (150 MB of JSON on
+one line), and a fresh home for each run of the program. Each scenario starts the program on its
+file; its first span, open, runs from the window's first showing (the file is read after it)
+until the program is idle. Scenarios (all without arguments):
+  js-early  big.js opened, "k" pressed as soon as the window shows (it waits for the open and
+            lands in the editor): open-key, from the window shown until the program is idle
+  js        big.js opened until idle (open), "k" typed (first-key), Ctrl+A Ctrl+C (copy), then
+            `xclip -o -selection clipboard` reading it to its end, its bytes checked (copy-served)
+  short     short.js opened (open), "Ir a un símbolo…" (symbols-open), ten resizes of the window
+            with the palette open (symbols-paint), "f1234" typed into it a key every 0.1 s
+            (symbols-type), Escape, "Dividir el editor" (split), then "Plegar todo" (fold-all-split)
+  json      big.json opened (open), Ctrl+Home, "Buscar…", "tags" typed and Return (find-top)
+Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R seconds S": the longest
+time the window did not answer, how many pings waited over 0.25 s, the process's resident peak
+during the span (VmHWM, reset at the span's start) and its size at the end ÷ the file's bytes,
+and the span's length until the process was idle (under 60 ms of processor time in 0.5 s,
+three times running). Then "load" with the load averages. With ZZ_WINDOW_SHOTS=FOLDER, the
+window's image at the end of each span goes there as SCENARIO.SPAN.ppm.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+MIB = 1024 * 1024
+
+
+def short_lines(limit):
+    out, size, i = [], 0, 1
+    while True:
+        s = "function f%d(a,b){ // sum\n  return a+b;\n}\n" % i
+        if size + len(s) > limit:
+            break
+        out.append(s)
+        size += len(s)
+        i += 1
+    return "".join(out).encode()
+
+
+def one_line_json(limit):
+    words = ["alpha", "beta", "gamma", "lorem ipsum", 'a \\"quoted\\" word', "x"]
+    out, size, i = ["["], 1, 0
+    while size < limit - 200:
+        s = (("," if i else "") + '{"id":%d,"name":"item %d %s","price":%d.%d,"tags":["%s","%s"],"ok":%s,'
+             '"note":"lorem ipsum dolor sit amet, consectetur adipiscing"}') % (
+            i, i, words[i % 6], i % 9973, i % 89, words[(i // 6) % 6], words[(i // 36) % 6],
+            "true" if i % 3 else "false")
+        out.append(s)
+        size += len(s)
+        i += 1
+    out.append("]\n")
+    return "".join(out).encode()
+
+
+def javascript(limit):
+    out, size, i = [], 0, 100000
+    while size < limit:
+        a = i % 1000
+        s = ("export const get%d = (o) => { return o.value + %d; };\n"
+             "function sum%d(a, b) {\n"
+             "  if (a > b) return a - b;\n"
+             "  const label = \"sum-%d\", pattern = /^[a-z_]+\\d*$/i;\n"
+             "  return pattern.test(label) ? a + b : %d;\n"
+             "}\n"
+             "class Item%d extends Base {\n"
+             "  get id() { return %d; }\n"
+             "  get ok() { return true; }\n"
+             "  valueOf() { return this.id * 2; }\n"
+             "  toString() { return `item ${this.id} of %d`; }\n"
+             "}\n\n") % (i, a, i, i, a, i, i, a)
+        out.append(s)
+        size += len(s)
+        i += 1
+    data = "".join(out).encode()
+    return data[:data.rfind(b"\n", 0, limit) + 1]
+
+
+FILES = {"big.js": lambda: javascript(200 * MIB), "short.js": lambda: short_lines(200_000_000),
+         "big.json": lambda: one_line_json(150_000_000)}
+
+
+def cpu_ticks(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
+class Run:
+    def __init__(self, program, probe, folder, file_name, display):
+        self.path = os.path.join(folder, file_name)
+        self.bytes = os.path.getsize(self.path)
+        self.home = tempfile.mkdtemp(prefix="home-", dir=folder)
+        env = dict(os.environ, DISPLAY=display, HOME=self.home, QT_QPA_PLATFORM="xcb",
+                   XDG_CONFIG_HOME=os.path.join(self.home, "config"), XDG_DATA_HOME=os.path.join(self.home, "data"),
+                   XDG_CACHE_HOME=os.path.join(self.home, "cache"), XDG_RUNTIME_DIR=os.path.join(self.home, "run"))
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        self.env = env
+        self.started = time.monotonic()
+        self.app = subprocess.Popen([program, self.path], env=env, stdout=subprocess.DEVNULL,
+                                    stderr=open(os.path.join(self.home, "stderr.txt"), "wb"))
+        self.probe = subprocess.Popen([probe, str(self.app.pid)], env=env, stdin=subprocess.PIPE,
+                                      stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.window = self.ask("window").split()[1]
+        if self.window == "0x0":
+            raise SystemExit("the program's window did not show")
+        self.shown_s = time.monotonic() - self.started
+        self.ask("mark")
+        self.span_start = time.monotonic()
+
+    def ask(self, line):
+        self.probe.stdin.write(line + "\n")
+        self.probe.stdin.flush()
+        return self.probe.stdout.readline().strip()
+
+    def tool(self, *argv):
+        subprocess.run(list(argv), env=self.env, check=True)
+
+    def keys(self, *names):
+        self.tool("xdotool", "key", "--clearmodifiers", *names)
+
+    def mark(self):
+        self.ask("mark")
+        self.span_start = time.monotonic()
+
+    def idle(self, limit=300):
+        quiet = 0
+        last = cpu_ticks(self.app.pid)
+        deadline = time.monotonic() + limit
+        while quiet < 3 and time.monotonic() < deadline:
+            time.sleep(0.5)
+            now = cpu_ticks(self.app.pid)
+            quiet = quiet + 1 if now - last < 6 else 0
+            last = now
+        return time.monotonic() - self.span_start - 1.5  # the quiet wait itself is not the span's
+
+    def report(self, name, seconds):
+        fields = self.ask("report " + name).split()
+        values = dict(zip(fields[1::2], fields[2::2]))
+        line = "%s hold_ms %s over_250 %s vmhwm_x %.2f rss_x %.2f seconds %.2f" % (
+            name, values["hold_ms"], values["over_250"], float(values["vmhwm_mb"]) * MIB / self.bytes,
+            float(values["vmrss_mb"]) * MIB / self.bytes, seconds)
+        print(line, flush=True)
+        if os.environ.get("ZZ_WINDOW_SHOTS"):
+            self.ask("shot " + os.path.join(os.environ["ZZ_WINDOW_SHOTS"], name + ".ppm"))
+
+    def focus(self):
+        self.tool("xdotool", "mousemove", "--window", self.window, "500", "400")
+        self.tool("xdotool", "windowfocus", self.window)
+
+    def end(self):
+        self.ask("quit")
+        self.probe.wait()
+        self.app.kill()
+        self.app.wait()
+
+
+def scenario_js_early(r):
+    r.focus()
+    r.keys("k")
+    r.report("js-early.open-key", r.idle())
+
+
+def scenario_js(r):
+    r.report("js.open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("k")
+    r.report("js.first-key", r.idle())
+    r.mark()
+    r.keys("ctrl+a", "ctrl+c")
+    r.report("js.copy", r.idle())
+    r.mark()
+    out = os.path.join(r.home, "served.txt")
+    with open(out, "wb") as sink:
+        begun = time.monotonic()
+        subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=r.env, stdout=sink, check=True)
+        served = time.monotonic() - begun
+    r.report("js.copy-served", r.idle())
+    with open(r.path, "rb") as f, open(out, "rb") as g:
+        same = g.read() == b"k" + f.read()
+    os.unlink(out)
+    print("js.copy-served served_s %.2f ok %d" % (served, same), flush=True)
+
+
+def scenario_short(r):
+    r.report("short.open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("ctrl+shift+o")
+    r.report("short.symbols-open", r.idle())
+    r.mark()
+    for i in range(10):
+        r.tool("xdotool", "windowsize", r.window, *(("1200", "800") if i % 2 == 0 else ("1300", "850")))
+        time.sleep(0.3)
+    r.report("short.symbols-paint", r.idle())
+    r.mark()
+    r.tool("xdotool", "type", "--delay", "100", "f1234")
+    r.report("short.symbols-type", r.idle())
+    r.keys("Escape")
+    r.idle()
+    r.mark()
+    r.keys("ctrl+backslash")
+    r.report("short.split", r.idle())
+    r.mark()
+    r.keys("ctrl+alt+0")
+    r.report("short.fold-all-split", r.idle())
+
+
+def scenario_json(r):
+    r.report("json.open", r.idle())
+    r.focus()
+    r.mark()
+    r.keys("ctrl+Home", "ctrl+f")
+    time.sleep(0.3)
+    r.tool("xdotool", "type", "--delay", "50", "tags")
+    r.keys("Return")
+    r.report("json.find-top", r.idle())
+
+
+SCENARIOS = {"js-early": ("big.js", scenario_js_early), "js": ("big.js", scenario_js),
+             "short": ("short.js", scenario_short), "json": ("big.json", scenario_json)}
+
+
+def main():
+    if len(sys.argv) < 3:
+        raise SystemExit(__doc__)
+    program, probe = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    rest = sys.argv[3:]
+    folder = rest.pop(0) if rest and rest[0] not in SCENARIOS else tempfile.mkdtemp(prefix="zz-window-holds-")
+    chosen = rest or list(SCENARIOS)
+    for name in chosen:
+        if name not in SCENARIOS:
+            raise SystemExit("no scenario " + name + "; the scenarios: " + " ".join(SCENARIOS))
+    os.makedirs(folder, exist_ok=True)
+    for name in {SCENARIOS[s][0] for s in chosen}:
+        path = os.path.join(folder, name)
+        if not os.path.exists(path):
+            with open(path, "wb") as f:
+                f.write(FILES[name]())
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+                              pass_fds=(write,), stderr=subprocess.DEVNULL)
+    os.close(write)
+    display = ":" + os.read(read, 64).decode().strip()
+    os.close(read)
+    try:
+        for name in chosen:
+            file_name, body = SCENARIOS[name]
+            run = Run(program, probe, folder, file_name, display)
+            try:
+                print("%s.shown_s %.2f" % (name, run.shown_s), flush=True)
+                body(run)
+            finally:
+                run.end()
+        print("load %s" % " ".join(open("/proc/loadavg").read().split()[:3]), flush=True)
+    finally:
+        server.terminate()
+        server.wait()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,274 @@
+// zz-window-probe PID: how long a running program's window goes without answering, measured from
+// outside through the X server, so that what the program's main thread holds shows as a user's
+// key or click would feel it.
+//
+// The probe finds PID's mapped top-level window that takes _NET_WM_PING and keeps one ping in
+// flight: a WM_PROTOCOLS client message sent to that window, which the program answers on its
+// main thread (Qt's X11 plugin handles client messages there) by sending it back to the root
+// window; the next ping goes 2 ms after an answer. The longest round trip of a span is the
+// longest time the main thread did not turn; the probe itself only waits in poll(), so a busy
+// machine delays it by a scheduling slice at most, not by the program's work.
+//
+// Commands on standard input, one a line; answers on standard output, one a line:
+//   window              waits until the window is there (up to 120 s): "window 0xID"
+//   mark                starts a span: its longest hold from now, and the process's resident
+//                       peak (VmHWM) reset through /proc/PID/clear_refs; "marked"
+//   report NAME         "NAME hold_ms H over_250 N pings P vmhwm_mb M vmrss_mb R": the longest
+//                       round trip since the mark (a ping still unanswered counts as far as
+//                       now), the round trips over 0.25 s, the pings answered, and VmHWM / VmRSS
+//   title               the window's _NET_WM_NAME: "title TEXT"
+//   shot FILE           the window's image written to FILE as a binary PPM (to see that a
+//                       scenario's keys did what it says): "shot FILE" or "shot failed"
+//   quit
+// With ZZ_PROBE_LOG set, every round trip goes to standard error as well.
+//
+// bench/zz-window-holds.py drives it: it writes the files, starts a private Xvfb, starts the
+// program on each file and presses keys with xdotool and reads the clipboard with xclip,
+// reporting each span (see its header). By hand, with the program already running on DISPLAY:
+//   build/bench/bench/zz-window-probe $(pidof zudezar)   then type: window, mark, report x
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <poll.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// A property's 32-bit items (empty when absent).
+std::vector<uint32_t> property32(xcb_connection_t *c, xcb_window_t w, xcb_atom_t prop, xcb_atom_t type)
+{
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, type, 0, 64), nullptr), &std::free);
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *items = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return {items, items + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+std::string propertyText(xcb_connection_t *c, xcb_window_t w, xcb_atom_t prop)
+{
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr),
+        &std::free);
+    if (!reply || reply->format != 8)
+        return {};
+    return {static_cast<const char *>(xcb_get_property_value(reply.get())),
+            size_t(xcb_get_property_value_length(reply.get()))};
+}
+
+double procStatusMb(long pid, const char *field)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(field, 0) == 0)
+            return std::strtod(line.c_str() + std::strlen(field), nullptr) / 1024.0;
+    return 0;
+}
+
+struct Probe {
+    xcb_connection_t *c = nullptr;
+    xcb_window_t root = 0, window = 0;
+    xcb_atom_t protocols = 0, ping = 0, pid = 0, cardinal = xcb_atom_t(XCB_ATOM_CARDINAL), netName = 0;
+    long target = 0;
+    uint32_t sequence = 0;
+    bool inFlight = false;       // a ping is unanswered, sent at sentAt
+    bool scheduled = false;      // the next ping goes at nextAt
+    Clock::time_point sentAt{}, nextAt{};
+    double longest = 0;
+    int over = 0, answered = 0;
+    bool log = std::getenv("ZZ_PROBE_LOG") != nullptr; // every round trip on standard error
+
+    // PID's viewable top-level window that takes pings.
+    xcb_window_t find()
+    {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr), &std::free);
+        if (!tree)
+            return 0;
+        const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const xcb_window_t w = children[i];
+            const auto pids = property32(c, w, pid, cardinal);
+            if (pids.empty() || long(pids[0]) != target)
+                continue;
+            std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attrs(
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr), &std::free);
+            if (!attrs || attrs->map_state != XCB_MAP_STATE_VIEWABLE)
+                continue;
+            const auto taken = property32(c, w, protocols, XCB_ATOM_ATOM);
+            if (std::find(taken.begin(), taken.end(), ping) != taken.end())
+                return w;
+        }
+        return 0;
+    }
+
+    // The window's pixels as a PPM (a 24-bit visual: each pixel 4 bytes, blue first).
+    bool shot(const std::string &file)
+    {
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &std::free);
+        if (!geometry)
+            return false;
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+            xcb_get_image_reply(c,
+                                xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
+                                              geometry->height, ~0u),
+                                nullptr),
+            &std::free);
+        if (!image || image->depth < 24
+            || xcb_get_image_data_length(image.get()) < int(geometry->width) * geometry->height * 4)
+            return false;
+        std::ofstream out(file, std::ios::binary);
+        out << "P6\n" << geometry->width << ' ' << geometry->height << "\n255\n";
+        const uint8_t *data = xcb_get_image_data(image.get());
+        for (int i = 0; i < int(geometry->width) * geometry->height; ++i) {
+            const char rgb[3] = {char(data[4 * i + 2]), char(data[4 * i + 1]), char(data[4 * i])};
+            out.write(rgb, 3);
+        }
+        return bool(out);
+    }
+
+    void send()
+    {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = protocols;
+        event.data.data32[0] = ping;
+        event.data.data32[1] = ++sequence; // the timestamp field, echoed back
+        event.data.data32[2] = window;
+        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+        xcb_flush(c);
+        sentAt = Clock::now();
+        inFlight = true;
+        scheduled = false;
+    }
+
+    void handle(xcb_generic_event_t *event)
+    {
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return;
+        const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(event);
+        if (message->type != protocols || message->data.data32[0] != ping || message->data.data32[1] != sequence
+            || !inFlight)
+            return;
+        const double rtt = msSince(sentAt);
+        longest = std::max(longest, rtt);
+        over += rtt > 250 ? 1 : 0;
+        ++answered;
+        if (log)
+            std::fprintf(stderr, "ping %u %.1f ms\n", sequence, rtt);
+        inFlight = false;
+        scheduled = true;
+        nextAt = Clock::now() + std::chrono::milliseconds(2);
+    }
+
+    // Events and the ping schedule for up to `ms`.
+    void turn(int ms, int input)
+    {
+        if (window && !inFlight && scheduled && Clock::now() >= nextAt)
+            send();
+        pollfd fds[2] = {{xcb_get_file_descriptor(c), POLLIN, 0}, {input, POLLIN, 0}};
+        ::poll(fds, input >= 0 ? 2 : 1, ms);
+        while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
+            handle(event);
+            std::free(event);
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zz-window-probe PID (commands on standard input; see the source's header)\n");
+        return 2;
+    }
+    Probe p;
+    p.target = std::strtol(argv[1], nullptr, 10);
+    int screenNumber = 0;
+    p.c = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(p.c)) {
+        std::fprintf(stderr, "cannot connect to the X server\n");
+        return 1;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(p.c));
+    for (int i = 0; i < screenNumber; ++i)
+        xcb_screen_next(&screens);
+    p.root = screens.data->root;
+    p.protocols = atom(p.c, "WM_PROTOCOLS");
+    p.ping = atom(p.c, "_NET_WM_PING");
+    p.pid = atom(p.c, "_NET_WM_PID");
+    p.netName = atom(p.c, "_NET_WM_NAME");
+    // The answers are sent to the root window, to those who watch its structure.
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(p.c, p.root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(p.c);
+
+    std::string pending;
+    char buffer[256];
+    for (;;) {
+        p.turn(1, STDIN_FILENO);
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        if (::poll(&in, 1, 0) <= 0)
+            continue;
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0)
+            return 0;
+        pending.append(buffer, size_t(got));
+        for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
+            const std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            if (line == "quit")
+                return 0;
+            if (line == "window") {
+                const auto start = Clock::now();
+                while (!(p.window = p.find()) && msSince(start) < 120'000)
+                    p.turn(10, -1);
+                if (p.window)
+                    p.send();
+                std::printf("window 0x%x\n", p.window);
+            } else if (line == "mark") {
+                p.longest = 0;
+                p.over = 0;
+                p.answered = 0;
+                std::ofstream("/proc/" + std::to_string(p.target) + "/clear_refs") << "5\n";
+                std::printf("marked\n");
+            } else if (line.rfind("report ", 0) == 0) {
+                const double flying = p.inFlight ? msSince(p.sentAt) : 0;
+                std::printf("%s hold_ms %.1f over_250 %d pings %d vmhwm_mb %.1f vmrss_mb %.1f\n", line.c_str() + 7,
+                            std::max(p.longest, flying), p.over + (flying > 250 ? 1 : 0), p.answered,
+                            procStatusMb(p.target, "VmHWM:"), procStatusMb(p.target, "VmRSS:"));
+            } else if (line.rfind("shot ", 0) == 0) {
+                std::printf("shot %s\n", p.shot(line.substr(5)) ? line.c_str() + 5 : "failed");
+            } else if (line == "title") {
+                std::printf("title %s\n", p.window ? propertyText(p.c, p.window, p.netName).c_str() : "");
+            } else {
+                std::printf("unknown %s\n", line.c_str());
+            }
+            std::fflush(stdout);
+        }
+    }
+}
