@@ -86,7 +86,7 @@ AppDelegate::AppDelegate()
         instance = this;
         AppLanguage::setQuitRequest([this] { requestQuit(); });
     }
-    openPath = [this](const QString &path) { workspace().open(path); };
+    openPath = [this](const QString &path) { workspace().openSoon(path); };
     quitApplication = [] {
         // quit() closes the windows, which remember their frames; a window that refuses, or
         // a dialog's loop, must not keep running a program that has decided to end.
@@ -246,9 +246,6 @@ void AppDelegate::openLaunchDocuments()
     if (!refusals.isEmpty())
         Alerts::error(LaunchArguments::refusedTitle(), LaunchArguments::refusalsMessage(refusals));
 
-    if (workspace().documents().empty() && workspace().projectFolders().isEmpty())
-        WelcomeState::shared().setVisible(true);
-
     preferencesObserver_ = NotificationCenter::shared().observe(Notifications::preferencesChanged, [this](const Notification &) {
         applyAppearance();
     });
@@ -268,6 +265,18 @@ void AppDelegate::openLaunchDocuments()
     sessionTimer_->setInterval(30 * 1000);
     connect(sessionTimer_, &QTimer::timeout, this, [this] { workspace().saveSession(); });
     sessionTimer_->start();
+    // A large file of the launch is still being read: keys typed meanwhile wait for its
+    // editor, and a quit for its document.
+    workspace().whenOpened([self = QPointer<AppDelegate>(this)] {
+        if (self)
+            self->launchDocumentsOpened();
+    });
+}
+
+void AppDelegate::launchDocumentsOpened()
+{
+    if (workspace().documents().empty() && workspace().projectFolders().isEmpty())
+        WelcomeState::shared().setVisible(true);
     earlyKeys_->launchFinished();
 
     if (quitRequested_)

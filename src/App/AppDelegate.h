@@ -86,6 +86,9 @@ public:
 
 private:
     void openLaunchDocuments();
+    // The launch's files have landed (a large one is read on a worker): the welcome when
+    // nothing opened, the early keys handed on, a quit asked for meanwhile.
+    void launchDocumentsOpened();
     // Opens `paths` now when they are few and nothing waits, else queues them (asking first
     // when they are many).
     void openOrQueue(const QStringList &paths);

@@ -221,7 +221,7 @@ void MainMenu::fillSites(QMenu *menu)
 
 void MainMenu::openRecent(const QString &path)
 {
-    context().workspace.open(path);
+    context().workspace.openSoon(path);
 }
 
 void MainMenu::clearRecent()

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <deque>
 #include <exception>
 #include <functional>
 #include <map>
@@ -29,6 +30,7 @@
 #include "Workspace/Session.h"
 
 class Language;
+struct DecodedFile;
 class SessionWriter;
 class Preferences;
 class UserDefaults;
@@ -276,6 +278,16 @@ public:
     // project folder; `line` and `column` are 0-based. None for a folder or a refusal.
     std::shared_ptr<EditorDocument> open(const QString &path, std::optional<qint64> line = std::nullopt,
                                          qint64 column = 0, Pane *pane = nullptr, bool activate = true);
+    // open() for what the user opens by name (the launch's files, "Abrir…", the project tree,
+    // recent files): a regular file of readAheadBytes or more is read and decoded on a worker,
+    // so the window keeps answering, and becomes a document (or its refusal) on a later turn.
+    // Opens keep the order asked: one asked for while an earlier one is read waits for it.
+    void openSoon(const QString &path, std::optional<qint64> line = std::nullopt, qint64 column = 0);
+    static constexpr qint64 readAheadBytes = qint64(16) << 20;
+    // Whether an openSoon has not landed yet.
+    bool isOpening() const { return !opening_.empty(); }
+    // Runs `then` once every openSoon asked for has landed (at once when none waits).
+    void whenOpened(std::function<void()> then);
     void openPanel();
     void openFolderPanel();
     void addProjectFolder(const QString &path);
@@ -400,6 +412,12 @@ Q_SIGNALS:
     void toastChanged();
 
 private:
+    struct PendingOpen;
+    // open(), with the file's text already read when `preRead` is given.
+    std::shared_ptr<EditorDocument> openRead(const QString &path, DecodedFile *preRead, std::optional<qint64> line,
+                                             qint64 column, Pane *pane, bool activate);
+    // Lands the opens at the head of opening_ that are read, in order.
+    void landOpens();
     void dropEditor(const QUuid &documentID, const QUuid &paneID);
     void setCursor(const CursorInfo &info);
     void appendPane(std::shared_ptr<Pane> pane);
@@ -413,6 +431,9 @@ private:
     PaneEditorFactory editorFactory_;
 
     std::vector<std::shared_ptr<EditorDocument>> documents_;
+    std::deque<std::shared_ptr<PendingOpen>> opening_;
+    std::vector<std::function<void()>> afterOpening_;
+    bool landingOpens_ = false;
     std::vector<std::shared_ptr<Pane>> panes_;
     QUuid activePaneID_;
     bool splitVertical_ = true;

@@ -10,7 +10,7 @@ QStringList WorkspaceExplorerHost::projectFolders() const
 
 void WorkspaceExplorerHost::openDocument(const QString &path)
 {
-    workspace_.open(path);
+    workspace_.openSoon(path);
 }
 
 QStringList WorkspaceExplorerHost::localDocumentPaths() const

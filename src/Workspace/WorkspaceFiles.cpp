@@ -187,6 +187,13 @@ void Workspace::installFileOperations()
 std::shared_ptr<EditorDocument> Workspace::open(const QString &given, std::optional<qint64> line, qint64 column,
                                                 Pane *pane, bool activateIt)
 {
+    return openRead(given, nullptr, line, column, pane, activateIt);
+}
+
+std::shared_ptr<EditorDocument> Workspace::openRead(const QString &given, DecodedFile *preRead,
+                                                    std::optional<qint64> line, qint64 column, Pane *pane,
+                                                    bool activateIt)
+{
     const QString path = standardized(given);
     const QFileInfo info(path);
     // By the path's own bytes: a name that is not UTF-8 has no other text that names it.
@@ -237,7 +244,7 @@ std::shared_ptr<EditorDocument> Workspace::open(const QString &given, std::optio
     // Only a regular file within the limit: a pipe or a device would block the read or never
     // end it. The size and date of what was read are the document's baseline. The bytes go
     // into the text a piece at a time, never whole beside it.
-    DecodedFile read = DecodedFile::read(path);
+    DecodedFile read = preRead ? std::move(*preRead) : DecodedFile::read(path);
     const SafeFile::ReadResult &file = read.file;
     switch (file.status) {
     case SafeFile::ReadStatus::ok:
@@ -294,7 +301,7 @@ void Workspace::openPanel()
     options.multiple = true;
     options.showHidden = preferences_.showHiddenFiles();
     for (const QString &path : FilePanels::shared().chooseToOpen(options))
-        open(path);
+        openSoon(path);
 }
 
 void Workspace::openFolderPanel()

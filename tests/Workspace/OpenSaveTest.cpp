@@ -173,6 +173,53 @@ TEST_F(OpenSave, AnOpenFileIsActivatedNotReadAgain)
     EXPECT_EQ(ws->activePaneID(), other->id());
 }
 
+// A large file opened by name is read on a worker: nothing lands in the turn that asked; the
+// opens land in the order asked (a small file waits behind the read), with the file's text; a
+// file asked for twice meanwhile is one document; a question about what was read comes as it
+// lands.
+TEST_F(OpenSave, LargeFilesOpenedByNameAreReadAheadAndLandInOrder)
+{
+    const QByteArray line = "const valor = 42; // línea\n";
+    QByteArray bytes;
+    bytes.reserve(Workspace::readAheadBytes + line.size());
+    while (bytes.size() < Workspace::readAheadBytes)
+        bytes += line;
+    const QString big = write("big.js", bytes);
+    const QString small = write("small.txt", "pequeño\n");
+    int landed = 0;
+    ws->openSoon(big);
+    ws->openSoon(small);
+    ws->openSoon(big);
+    ws->whenOpened([&] { ++landed; });
+    EXPECT_TRUE(ws->documents().empty());
+    EXPECT_TRUE(ws->isOpening());
+    EXPECT_EQ(landed, 0);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !ws->isOpening(); }));
+    EXPECT_EQ(landed, 1);
+    ASSERT_EQ(ws->documents().size(), 2u);
+    EXPECT_EQ(ws->documents()[0]->fileURL(), big);
+    EXPECT_TRUE(ws->documents()[0]->text() == QString::fromUtf8(bytes));
+    EXPECT_FALSE(ws->documents()[0]->isDirty());
+    EXPECT_EQ(ws->documents()[1]->fileURL(), small);
+    EXPECT_EQ(ws->activePane().activeID(), ws->documents()[0]->id()) << "the last asked for";
+
+    // With nothing waiting a small file opens at once, and so does what waits for the opens.
+    const QString other = write("other.txt", "otro\n");
+    ws->openSoon(other);
+    EXPECT_EQ(ws->documents().size(), 3u);
+    ws->whenOpened([&] { ++landed; });
+    EXPECT_EQ(landed, 2);
+
+    ScriptedAlerts script;
+    script.answer(1);
+    ws->openSoon(write("blob.bin", QByteArray(Workspace::readAheadBytes, '\0')));
+    EXPECT_TRUE(script.asked().empty());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !ws->isOpening(); }));
+    ASSERT_EQ(script.asked().size(), 1u);
+    EXPECT_EQ(script.asked()[0].title, "blob.bin parece un archivo binario");
+    EXPECT_EQ(ws->documents().size(), 3u);
+}
+
 TEST_F(OpenSave, OpeningReplacesOnlyALoneBlankUntitledTab)
 {
     const QString a = write("a.txt", "a");
