@@ -136,12 +136,19 @@ void GitManager::computeMarks(const QPointer<EditorDocument> &document, const QS
                                        return c.path == *relative && c.index == u'?';
                                    });
             if (untracked) {
-                QHash<qint64, GitLineChange> all;
-                const qint64 count = document->lines().count();
-                all.reserve(count);
-                for (qint64 line = 0; line < count; ++line)
-                    all.insert(line, GitLineChange::added);
-                document->setGitChanges(all);
+                // Made on a worker: millions of lines took the main thread most of a second.
+                std::function<QHash<qint64, GitLineChange>()> every = [count = document->lines().count()] {
+                    QHash<qint64, GitLineChange> all;
+                    all.reserve(count);
+                    for (qint64 line = 0; line < count; ++line)
+                        all.insert(line, GitLineChange::added);
+                    return all;
+                };
+                GitPool::async<QHash<qint64, GitLineChange>>(this, std::move(every),
+                                                            [document, current](QHash<qint64, GitLineChange> marks) {
+                                                                if (current())
+                                                                    document->setGitChanges(marks);
+                                                            });
             }
             return;
         }
