@@ -234,7 +234,18 @@ void AppDelegate::didFinishLaunching()
 
 void AppDelegate::openLaunchDocuments()
 {
-    workspace().restoreSession();
+    // A large file of the session is read on a worker first: the launch goes on once it is
+    // restored (until then a quit waits, and files handed over queue), so nothing can write
+    // the session over before it has come back.
+    workspace().restoreSessionSoon();
+    workspace().whenOpened([self = QPointer<AppDelegate>(this)] {
+        if (self)
+            self->sessionRestored();
+    });
+}
+
+void AppDelegate::sessionRestored()
+{
     FindInFiles::shared().tellInterruptedReplacements();
     FileExplorer::shared().reloadRoots();
     launched_ = true;

@@ -86,6 +86,8 @@ public:
 
 private:
     void openLaunchDocuments();
+    // The rest of the launch, once the session is back: the launch's own files, the timers.
+    void sessionRestored();
     // The launch's files have landed (a large one is read on a worker): the welcome when
     // nothing opened, the early keys handed on, a quit asked for meanwhile.
     void launchDocumentsOpened();

@@ -439,7 +439,11 @@ QString entryName(const SessionData::Doc &entry)
     return number == 1 ? L("Sin título") : L("Sin título %1").arg(number);
 }
 
-std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, const std::optional<QString> &backup)
+// The key of a local entry's text read ahead.
+QString readAheadKey(const QString &path, const QString &encoding) { return path + QChar(0) + encoding; }
+
+std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, const std::optional<QString> &backup,
+                                             std::optional<DecodedFile> preRead)
 {
     if (!entry.path)
         return nullptr;
@@ -449,7 +453,7 @@ std::shared_ptr<EditorDocument> restoreLocal(const SessionData::Doc &entry, cons
 
     // Only a regular file within the size limit: a pipe or device in the file's place would
     // block the launch, a huge file would hold it up.
-    DecodedFile read = DecodedFile::read(path, TextEncodingOption::find(entry.encoding));
+    DecodedFile read = preRead ? std::move(*preRead) : DecodedFile::read(path, TextEncodingOption::find(entry.encoding));
     const SafeFile::ReadResult &file = read.file;
     // What a save of an earlier run that was cut short left beside it goes.
     SafeFile::removeLeftoversOf(path);
@@ -767,7 +771,37 @@ PaneEditor *Workspace::editorIfLoaded(const std::shared_ptr<EditorDocument> &doc
     return nullptr;
 }
 
-void Workspace::restoreSession()
+void Workspace::restoreSessionSoon()
+{
+    struct Large {
+        QString path, encoding;
+        std::optional<TextEncodingOption> forced;
+    };
+    std::vector<Large> large;
+    if (preferences_.restoreSession()) {
+        const SafeFile::ReadResult read = SafeFile::readSettled(SessionData::filePath(), SafeFile::maxDocumentSize, false);
+        if (const auto session = read.ok() ? SessionData::fromJson(read.bytes) : std::nullopt)
+            for (const SessionData::Doc &entry : session->docs)
+                if (entry.kind == QLatin1String("local") && entry.path && readsAhead(*entry.path))
+                    large.push_back({*entry.path, entry.encoding, TextEncodingOption::find(entry.encoding)});
+    }
+    if (large.empty()) {
+        restoreSession();
+        return;
+    }
+    auto reads = std::make_shared<std::map<QString, DecodedFile>>();
+    landAfter(
+        [large, reads, settings = TextCodec::Settings::current()] {
+            for (const Large &file : large)
+                reads->insert_or_assign(readAheadKey(file.path, file.encoding),
+                                        DecodedFile::read(file.path, file.forced, settings));
+        },
+        [this, reads] { restoreSessionWith(reads.get()); });
+}
+
+void Workspace::restoreSession() { restoreSessionWith(nullptr); }
+
+void Workspace::restoreSessionWith(std::map<QString, DecodedFile> *preRead)
 {
     if (!preferences_.restoreSession())
         return;
@@ -828,8 +862,13 @@ void Workspace::restoreSession()
                             .arg(entryName(entry), *read.movedTo);
         const std::optional<QString> &backup = read.text;
         std::shared_ptr<EditorDocument> doc;
-        if (entry.kind == QLatin1String("local"))
-            doc = restoreLocal(entry, backup);
+        if (entry.kind == QLatin1String("local")) {
+            std::optional<DecodedFile> read;
+            if (preRead && entry.path)
+                if (auto taken = preRead->extract(readAheadKey(*entry.path, entry.encoding)))
+                    read = std::move(taken.mapped());
+            doc = restoreLocal(entry, backup, std::move(read));
+        }
         else if (entry.kind == QLatin1String("remote"))
             doc = restoreRemote(entry, backup);
         else

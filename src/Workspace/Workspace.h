@@ -333,6 +333,10 @@ public:
     // Waits for the session writes queued so far.
     void waitForSessionWrites();
     void restoreSession();
+    // restoreSession() for the launch: when the session names a local file that openSoon would
+    // read on a worker, such files are read there first and the session is restored on a later
+    // turn, ahead of every openSoon asked for meanwhile (whenOpened waits for it too).
+    void restoreSessionSoon();
     // Removes a closed document's backup.
     void discardBackup(const QUuid &documentID);
     // The editor of the document in the first pane holding it, made when missing.
@@ -413,6 +417,14 @@ Q_SIGNALS:
 
 private:
     struct PendingOpen;
+    // Whether openSoon reads `path` on a worker (a regular file of readAheadBytes or more).
+    static bool readsAhead(const QString &path);
+    // Queues `land` behind the opens waiting; `readOnWorker`, when given, runs on the open
+    // worker first and `land` waits for it.
+    void landAfter(std::function<void()> readOnWorker, std::function<void()> land);
+    // restoreSession(), with the texts of local files already read, by path and encoding
+    // (taken out as used).
+    void restoreSessionWith(std::map<QString, DecodedFile> *preRead);
     // open(), with the file's text already read when `preRead` is given.
     std::shared_ptr<EditorDocument> openRead(const QString &path, DecodedFile *preRead, std::optional<qint64> line,
                                              qint64 column, Pane *pane, bool activate);

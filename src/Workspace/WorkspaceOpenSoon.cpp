@@ -1,6 +1,7 @@
 // Opening a large file by name without holding the window: its bytes are read and decoded on a
 // worker (for 200 MB, most of that time is the kernel handing over the text's fresh pages), and
-// the document is made on the main thread once they are there. Opens land in the order asked.
+// the document is made on the main thread once they are there. The session's large files are
+// read likewise before it is restored. Opens land in the order asked.
 #include <QPointer>
 
 #include <sys/stat.h>
@@ -12,11 +13,8 @@
 #include "Workspace/Workspace.h"
 
 struct Workspace::PendingOpen {
-    QString path;
-    std::optional<qint64> line;
-    qint64 column = 0;
-    bool reading = false;             // the worker has not handed the text over yet
-    std::optional<DecodedFile> read;  // what it read (none: read when it lands)
+    bool reading = false;        // the worker has not handed its reads over yet
+    std::function<void()> land;  // on the main thread, in the order asked
 };
 
 namespace {
@@ -27,40 +25,49 @@ SerialQueue &openQueue()
     return *queue;
 }
 
-bool isLargeFile(const QString &path)
+} // namespace
+
+bool Workspace::readsAhead(const QString &path)
 {
     struct stat st;
     return ::stat(PathBytes::toBytes(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
-           && st.st_size >= Workspace::readAheadBytes;
+           && st.st_size >= readAheadBytes;
 }
 
-} // namespace
-
-void Workspace::openSoon(const QString &path, std::optional<qint64> line, qint64 column)
+void Workspace::landAfter(std::function<void()> readOnWorker, std::function<void()> land)
 {
-    const bool large = isLargeFile(path);
-    if (opening_.empty() && !large) {
-        open(path, line, column);
-        return;
-    }
     auto pending = std::make_shared<PendingOpen>();
-    pending->path = path;
-    pending->line = line;
-    pending->column = column;
+    pending->land = std::move(land);
     opening_.push_back(pending);
-    if (!large) {
+    if (!readOnWorker) {
         landOpens(); // waits behind an earlier read
         return;
     }
     pending->reading = true;
-    openQueue().async([self = QPointer<Workspace>(this), pending, settings = TextCodec::Settings::current()] {
-        pending->read = DecodedFile::read(pending->path, std::nullopt, settings);
+    openQueue().async([self = QPointer<Workspace>(this), pending, read = std::move(readOnWorker)] {
+        read();
         MainQueue::async([self, pending] {
             pending->reading = false;
             if (self)
                 self->landOpens();
         });
     });
+}
+
+void Workspace::openSoon(const QString &path, std::optional<qint64> line, qint64 column)
+{
+    const bool large = readsAhead(path);
+    if (opening_.empty() && !large) {
+        open(path, line, column);
+        return;
+    }
+    if (!large) {
+        landAfter({}, [this, path, line, column] { open(path, line, column); });
+        return;
+    }
+    auto read = std::make_shared<std::optional<DecodedFile>>();
+    landAfter([path, read, settings = TextCodec::Settings::current()] { *read = DecodedFile::read(path, std::nullopt, settings); },
+              [this, path, line, column, read] { openRead(path, read->has_value() ? &**read : nullptr, line, column, nullptr, true); });
 }
 
 void Workspace::whenOpened(std::function<void()> then)
@@ -81,8 +88,7 @@ void Workspace::landOpens()
     while (!opening_.empty() && !opening_.front()->reading) {
         const std::shared_ptr<PendingOpen> pending = opening_.front();
         opening_.pop_front();
-        openRead(pending->path, pending->read ? &*pending->read : nullptr, pending->line, pending->column, nullptr,
-                 true);
+        pending->land();
     }
     landingOpens_ = false;
     if (!opening_.empty())

@@ -1076,3 +1076,47 @@ TEST_F(SessionTest, AWriteThatFailsIsToldOnceUntilOneSucceedsAgain)
         EXPECT_EQ(read(Workspace::backupPath(doc->id())), doc->text().toUtf8());
     }
 }
+
+// A session naming a large local file is restored on a later turn, the file read on a worker:
+// the same documents, identifiers and texts as a restore at once, and a file opened by name
+// meanwhile lands after them. A session of small files is still restored at once.
+TEST_F(SessionTest, ALargeFileOfTheSessionIsReadAheadAndRestoredBeforeLaterOpens)
+{
+    const QByteArray line = "una línea de texto\n";
+    QByteArray bytes;
+    bytes.reserve(Workspace::readAheadBytes + line.size());
+    while (bytes.size() < Workspace::readAheadBytes)
+        bytes += line;
+    const QString big = write("big.txt", bytes);
+    const QString small = write("small.txt", "pequeño\n");
+    const QString later = write("later.txt", "después\n");
+    SessionData s = baseSession();
+    const auto bigEntry = entry("local", big, false);
+    const auto smallEntry = entry("local", small, false);
+    s.docs = {bigEntry, smallEntry};
+    s.panes = {{{bigEntry.id, smallEntry.id}, bigEntry.id}};
+    writeSession(s);
+
+    auto w = makeWorkspace();
+    w->restoreSessionSoon();
+    w->openSoon(later);
+    EXPECT_TRUE(w->documents().empty());
+    EXPECT_TRUE(w->isOpening());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !w->isOpening(); }));
+    flushEvents();
+    const QStringList got = texts(*w);
+    ASSERT_EQ(got.size(), 3);
+    EXPECT_TRUE(got[0] == QString::fromUtf8(bytes));
+    EXPECT_EQ(got.mid(1), (QStringList{"pequeño\n", "después\n"}));
+    EXPECT_EQ(w->documents()[0]->id(), bigEntry.id);
+    EXPECT_FALSE(w->documents()[0]->isDirty());
+    EXPECT_EQ(w->activeDocument(), w->documents()[2]);
+
+    s.docs = {smallEntry};
+    s.panes = {{{smallEntry.id}, smallEntry.id}};
+    writeSession(s);
+    auto again = makeWorkspace();
+    again->restoreSessionSoon();
+    EXPECT_FALSE(again->isOpening());
+    EXPECT_EQ(texts(*again), QStringList{"pequeño\n"});
+}
