@@ -18,6 +18,8 @@ until the program is idle. Scenarios (all without arguments):
             with the palette open (symbols-paint), "f1234" typed into it a key every 0.1 s
             (symbols-type), Escape, "Dividir el editor" (split), then "Plegar todo" (fold-all-split)
   json      big.json opened (open), Ctrl+Home, "Buscar…", "tags" typed and Return (find-top)
+  restore   big.js opened (first-open), the program ended with SIGTERM (its session written) and
+            started again without a file: the session brings big.js back (open)
 Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R seconds S": the longest
 time the window did not answer, how many pings waited over 0.25 s, the process's resident peak
 during the span (VmHWM, reset at the span's start) and its size at the end ÷ the file's bytes,
@@ -95,17 +97,18 @@ def cpu_ticks(pid):
 
 
 class Run:
-    def __init__(self, program, probe, folder, file_name, display):
+    def __init__(self, program, probe, folder, file_name, display, home=None):
         self.path = os.path.join(folder, file_name)
         self.bytes = os.path.getsize(self.path)
-        self.home = tempfile.mkdtemp(prefix="home-", dir=folder)
+        self.program, self.probe_path, self.folder, self.file_name, self.display = program, probe, folder, file_name, display
+        self.home = home or tempfile.mkdtemp(prefix="home-", dir=folder)
         env = dict(os.environ, DISPLAY=display, HOME=self.home, QT_QPA_PLATFORM="xcb",
                    XDG_CONFIG_HOME=os.path.join(self.home, "config"), XDG_DATA_HOME=os.path.join(self.home, "data"),
                    XDG_CACHE_HOME=os.path.join(self.home, "cache"), XDG_RUNTIME_DIR=os.path.join(self.home, "run"))
-        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         self.env = env
         self.started = time.monotonic()
-        self.app = subprocess.Popen([program, self.path], env=env, stdout=subprocess.DEVNULL,
+        self.app = subprocess.Popen([program] + ([] if home else [self.path]), env=env, stdout=subprocess.DEVNULL,
                                     stderr=open(os.path.join(self.home, "stderr.txt"), "wb"))
         self.probe = subprocess.Popen([probe, str(self.app.pid)], env=env, stdin=subprocess.PIPE,
                                       stdout=subprocess.PIPE, text=True, bufsize=1)
@@ -156,7 +159,20 @@ class Run:
         self.tool("xdotool", "mousemove", "--window", self.window, "500", "400")
         self.tool("xdotool", "windowfocus", self.window)
 
+    # The program ended as a termination signal ends it (its session written), then started
+    # again in the same home without a file: the session brings the file back.
+    def restart(self):
+        self.ended = True
+        self.ask("quit")
+        self.probe.wait()
+        self.app.terminate()
+        self.app.wait()
+        return Run(self.program, self.probe_path, self.folder, self.file_name, self.display, self.home)
+
     def end(self):
+        if getattr(self, "ended", False):
+            return
+        self.ended = True
         self.ask("quit")
         self.probe.wait()
         self.app.kill()
@@ -226,8 +242,36 @@ def scenario_json(r):
     r.report("json.find-top", r.idle())
 
 
+def scenario_restore(r):
+    r.report("restore.first-open", r.idle())
+    again = r.restart()
+    try:
+        again.report("restore.open", again.idle())
+    finally:
+        again.end()
+
+
 SCENARIOS = {"js-early": ("big.js", scenario_js_early), "js": ("big.js", scenario_js),
-             "short": ("short.js", scenario_short), "json": ("big.json", scenario_json)}
+             "short": ("short.js", scenario_short), "json": ("big.json", scenario_json),
+             "restore": ("big.js", scenario_restore)}
+
+
+# A private Xvfb at a display it picks; another server starting at the same moment can take
+# that display from it, so it is started again until it stands.
+def start_server():
+    for _ in range(10):
+        read, write = os.pipe()
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+                                  pass_fds=(write,), stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = os.read(read, 64).decode().strip()
+        os.close(read)
+        time.sleep(0.5)
+        if number and server.poll() is None and os.path.exists("/tmp/.X11-unix/X" + number):
+            return server, ":" + number
+        server.kill()
+        server.wait()
+    raise SystemExit("Xvfb did not start")
 
 
 def main():
@@ -246,12 +290,7 @@ def main():
         if not os.path.exists(path):
             with open(path, "wb") as f:
                 f.write(FILES[name]())
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
-                              pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    display = ":" + os.read(read, 64).decode().strip()
-    os.close(read)
+    server, display = start_server()
     try:
         for name in chosen:
             file_name, body = SCENARIOS[name]
