@@ -20,11 +20,11 @@ until the program is idle. Scenarios (all without arguments):
   json      big.json opened (open), Ctrl+Home, "Buscar…", "tags" typed and Return (find-top)
   restore   big.js opened (first-open), the program ended with SIGTERM (its session written) and
             started again without a file: the session brings big.js back (open)
-Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R seconds S": the longest
+Each span prints "SCENARIO.SPAN hold_ms H over_250 N vmhwm_x X rss_x R seconds S faults F": the longest
 time the window did not answer, how many pings waited over 0.25 s, the process's resident peak
 during the span (VmHWM, reset at the span's start) and its size at the end ÷ the file's bytes,
-and the span's length until the process was idle (under 60 ms of processor time in 0.5 s,
-three times running). Then "load" with the load averages. With ZZ_WINDOW_SHOTS=FOLDER, the
+the span's length until the process was idle (under 60 ms of processor time in 0.5 s, three
+times running) and the page faults of the process (all threads) during the span. Then "load" with the load averages. With ZZ_WINDOW_SHOTS=FOLDER, the
 window's image at the end of each span goes there as SCENARIO.SPAN.ppm.
 """
 import os
@@ -90,10 +90,19 @@ FILES = {"big.js": lambda: javascript(200 * MIB), "short.js": lambda: short_line
          "big.json": lambda: one_line_json(150_000_000)}
 
 
-def cpu_ticks(pid):
+def stat_fields(pid):
     with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
+        return f.read().rsplit(")", 1)[1].split()
+
+
+def cpu_ticks(pid):
+    fields = stat_fields(pid)
     return int(fields[11]) + int(fields[12])
+
+
+def page_faults(pid):
+    fields = stat_fields(pid)
+    return int(fields[7]) + int(fields[9])
 
 
 class Run:
@@ -112,12 +121,14 @@ class Run:
                                     stderr=open(os.path.join(self.home, "stderr.txt"), "wb"))
         self.probe = subprocess.Popen([probe, str(self.app.pid)], env=env, stdin=subprocess.PIPE,
                                       stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.window = self.ask("window").split()[1]
+        self.window = (self.ask("window").split() + ["", "0x0"])[1]
         if self.window == "0x0":
+            self.end()
             raise SystemExit("the program's window did not show")
         self.shown_s = time.monotonic() - self.started
         self.ask("mark")
         self.span_start = time.monotonic()
+        self.faults = page_faults(self.app.pid)
 
     def ask(self, line):
         self.probe.stdin.write(line + "\n")
@@ -133,6 +144,7 @@ class Run:
     def mark(self):
         self.ask("mark")
         self.span_start = time.monotonic()
+        self.faults = page_faults(self.app.pid)
 
     def idle(self, limit=300):
         quiet = 0
@@ -148,9 +160,9 @@ class Run:
     def report(self, name, seconds):
         fields = self.ask("report " + name).split()
         values = dict(zip(fields[1::2], fields[2::2]))
-        line = "%s hold_ms %s over_250 %s vmhwm_x %.2f rss_x %.2f seconds %.2f" % (
+        line = "%s hold_ms %s over_250 %s vmhwm_x %.2f rss_x %.2f seconds %.2f faults %d" % (
             name, values["hold_ms"], values["over_250"], float(values["vmhwm_mb"]) * MIB / self.bytes,
-            float(values["vmrss_mb"]) * MIB / self.bytes, seconds)
+            float(values["vmrss_mb"]) * MIB / self.bytes, seconds, page_faults(self.app.pid) - self.faults)
         print(line, flush=True)
         if os.environ.get("ZZ_WINDOW_SHOTS"):
             self.ask("shot " + os.path.join(os.environ["ZZ_WINDOW_SHOTS"], name + ".ppm"))
@@ -173,7 +185,10 @@ class Run:
         if getattr(self, "ended", False):
             return
         self.ended = True
-        self.ask("quit")
+        try:
+            self.ask("quit")
+        except BrokenPipeError:
+            pass
         self.probe.wait()
         self.app.kill()
         self.app.wait()
@@ -290,20 +305,28 @@ def main():
         if not os.path.exists(path):
             with open(path, "wb") as f:
                 f.write(FILES[name]())
-    server, display = start_server()
-    try:
-        for name in chosen:
-            file_name, body = SCENARIOS[name]
-            run = Run(program, probe, folder, file_name, display)
+    # A server of its own for each scenario, and one more try when it went away under it (other
+    # programs on the machine may end X servers).
+    for name in chosen:
+        file_name, body = SCENARIOS[name]
+        for attempt in (1, 2):
+            server, display = start_server()
             try:
-                print("%s.shown_s %.2f" % (name, run.shown_s), flush=True)
-                body(run)
+                run = Run(program, probe, folder, file_name, display)
+                try:
+                    print("%s.shown_s %.2f" % (name, run.shown_s), flush=True)
+                    body(run)
+                finally:
+                    run.end()
+                break
+            except (BrokenPipeError, IndexError, SystemExit):
+                if attempt == 2 or server.poll() is None:
+                    raise
+                print("%s: the X server went away; again" % name, flush=True)
             finally:
-                run.end()
-        print("load %s" % " ".join(open("/proc/loadavg").read().split()[:3]), flush=True)
-    finally:
-        server.terminate()
-        server.wait()
+                server.terminate()
+                server.wait()
+    print("load %s" % " ".join(open("/proc/loadavg").read().split()[:3]), flush=True)
 
 
 if __name__ == "__main__":

@@ -863,13 +863,12 @@ void Workspace::restoreSessionWith(std::map<QString, DecodedFile> *preRead)
         const std::optional<QString> &backup = read.text;
         std::shared_ptr<EditorDocument> doc;
         if (entry.kind == QLatin1String("local")) {
-            std::optional<DecodedFile> read;
+            std::optional<DecodedFile> fileRead;
             if (preRead && entry.path)
                 if (auto taken = preRead->extract(readAheadKey(*entry.path, entry.encoding)))
-                    read = std::move(taken.mapped());
-            doc = restoreLocal(entry, backup, std::move(read));
-        }
-        else if (entry.kind == QLatin1String("remote"))
+                    fileRead = std::move(taken.mapped());
+            doc = restoreLocal(entry, backup, std::move(fileRead));
+        } else if (entry.kind == QLatin1String("remote"))
             doc = restoreRemote(entry, backup);
         else
             doc = restoreUntitled(entry, backup);

@@ -66,8 +66,12 @@ void Workspace::openSoon(const QString &path, std::optional<qint64> line, qint64
         return;
     }
     auto read = std::make_shared<std::optional<DecodedFile>>();
-    landAfter([path, read, settings = TextCodec::Settings::current()] { *read = DecodedFile::read(path, std::nullopt, settings); },
-              [this, path, line, column, read] { openRead(path, read->has_value() ? &**read : nullptr, line, column, nullptr, true); });
+    auto readFile = [path, read, settings = TextCodec::Settings::current()] {
+        *read = DecodedFile::read(path, std::nullopt, settings);
+    };
+    landAfter(std::move(readFile), [this, path, line, column, read] {
+        openRead(path, read->has_value() ? &**read : nullptr, line, column, nullptr, true);
+    });
 }
 
 void Workspace::whenOpened(std::function<void()> then)
