@@ -6,8 +6,9 @@
 // flight: a WM_PROTOCOLS client message sent to that window, which the program answers on its
 // main thread (Qt's X11 plugin handles client messages there) by sending it back to the root
 // window; the next ping goes 2 ms after an answer. The longest round trip of a span is the
-// longest time the main thread did not turn; the probe itself only waits in poll(), so a busy
-// machine delays it by a scheduling slice at most, not by the program's work.
+// longest time the main thread did not turn. The probe itself only waits in poll(), and the
+// round trip passes through the X server twice (well under a millisecond when idle); on a busy
+// machine both add their scheduling waits, as they do to a user's keys.
 //
 // Commands on standard input, one a line; answers on standard output, one a line:
 //   window              waits until the window is there (up to 120 s): "window 0xID"
@@ -22,9 +23,12 @@
 //   quit
 // With ZZ_PROBE_LOG set, every round trip goes to standard error as well.
 //
-// bench/zz-window-holds.py drives it: it writes the files, starts a private Xvfb, starts the
-// program on each file and presses keys with xdotool and reads the clipboard with xclip,
-// reporting each span (see its header). By hand, with the program already running on DISPLAY:
+// Built by "make bench" (target zz-window-probe; it needs only libxcb). bench/zz-window-holds.py
+// drives it: it writes the files, starts a private Xvfb, starts the program on each file, presses
+// keys with xdotool and reads the clipboard with xclip, reporting each span (see its header):
+//   make run  (or any build of zudezar), make bench, then
+//   python3 bench/zz-window-holds.py build/release/src/zudezar build/bench/bench/zz-window-probe
+// By hand, with the program already running on DISPLAY:
 //   build/bench/bench/zz-window-probe $(pidof zudezar)   then type: window, mark, report x
 #include <xcb/xcb.h>
 
