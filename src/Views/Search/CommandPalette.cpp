@@ -329,7 +329,7 @@ PaletteSource CommandPalette::source() const
     };
     s.open = [ws](const QString &path) {
         if (ws)
-            ws->open(path, std::nullopt, 0, nullptr, true);
+            ws->openSoon(path);
     };
     const QUuid pane = originPane_, document = originDocument_;
     s.reveal = [ws, pane, document](qint64 location, qint64 length) {

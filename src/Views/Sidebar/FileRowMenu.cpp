@@ -29,7 +29,7 @@ QAction *add(QMenu *menu, const QString &title, Action action, bool enabled = tr
 
 void openHere(Workspace &ws, const QString &path)
 {
-    ws.open(path, std::nullopt, 0, nullptr, true);
+    ws.openSoon(path);
 }
 
 }

@@ -158,7 +158,7 @@ void ProjectTree::mouseDoubleClickEvent(QMouseEvent *event)
     if (explorer_)
         explorer_->setSelection(node->path());
     if (!node->isDirectory())
-        workspace_.open(node->path(), std::nullopt, 0, nullptr, true);
+        workspace_.openSoon(node->path());
 }
 
 void ProjectTree::keyPressEvent(QKeyEvent *event)
@@ -201,7 +201,7 @@ void ProjectTree::singleClick(const FileNodePtr &node)
         if (explorer_)
             explorer_->toggle(node);
     } else {
-        workspace_.open(node->path(), std::nullopt, 0, nullptr, true);
+        workspace_.openSoon(node->path());
     }
 }
 

@@ -243,6 +243,6 @@ void MainView::dropEvent(QDropEvent *event)
     MainQueue::async([ws = QPointer<Workspace>(&workspace_), paths] {
         for (const QString &path : paths)
             if (ws)
-                ws->open(path);
+                ws->openSoon(path);
     });
 }

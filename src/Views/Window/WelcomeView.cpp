@@ -278,7 +278,7 @@ void WelcomeView::rebuildRecent()
         connect(row, &QAbstractButton::clicked, this, [ws = QPointer<Workspace>(&workspace_), path] {
             MainQueue::async([ws, path] {
                 if (ws)
-                    ws->open(path);
+                    ws->openSoon(path);
             });
         });
         recentRowsLayout_->addWidget(row);
