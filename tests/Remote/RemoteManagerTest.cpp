@@ -729,8 +729,9 @@ TEST_F(RemoteManagerTest, ASavesStampIsConfirmedInTheBackgroundOnceItsSecondIsOv
     ASSERT_TRUE(manager.upload(*doc));
     ASSERT_TRUE(waitIdle(*doc));
     ASSERT_TRUE(waitUntil([&] { return made[0]->reads > opened; }));
-    // The comparison's answer lands on the main thread after its read (later on a busy machine).
-    waitUntil([] { return false; }, 1000);
+    // The comparison's answer lands on the main thread after its read: well over a second
+    // later on a loaded machine under the sanitizers.
+    waitUntil([] { return false; }, 3000);
     flushEvents();
     doc->setText("3", false);
     doc->noteUnsavedChange();
