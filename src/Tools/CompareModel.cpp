@@ -126,7 +126,7 @@ QString CompareModel::leftText() const
     for (qsizetype i = 0; i < rows_.left.lineCount(); ++i) {
         if (i > 0)
             text.append(u'\n');
-        text.append(rows_.left.line(i));
+        rows_.left.line(i).appendTo(text);
     }
     return text;
 }
@@ -157,7 +157,7 @@ CompareModel::Summary CompareModel::summarize(const LineDiff::Rows &rows)
             if (!previousDiffers)
                 summary.starts.push_back(run.row);
             for (std::int32_t k = 0; k < paired; ++k) {
-                const QStringView left = rows.left.line(run.left + k), right = rows.right.line(run.right + k);
+                const LineText left = rows.left.line(run.left + k), right = rows.right.line(run.right + k);
                 if (left.size() > LineDiff::longLine || right.size() > LineDiff::longLine)
                     summary.longSpans.emplace_back(run.row + k, LineDiff::changedDisplayUnits(left, right));
             }

@@ -18,16 +18,24 @@ QStringView trimmedIf(QStringView line, bool trimWhitespace)
     return trimWhitespace ? TextUnits::trimmed(line, isBlank) : line;
 }
 
+LineText trimmedIf(const LineText &line, bool trimWhitespace)
+{
+    return trimWhitespace ? line.trimmed(isBlank) : line;
+}
+
 // The composed form of a key that holds anything beyond ASCII and differs from it; none otherwise.
-std::optional<QString> composedForm(QStringView key)
+std::optional<QString> composedForm(const LineText &key)
 {
     char16_t bits = 0; // all units or'ed together: a loop without an early exit vectorises
-    for (QChar c : key)
-        bits |= c.unicode();
+    key.forEachRun([&](QStringView run) {
+        for (QChar c : run)
+            bits |= c.unicode();
+        return true;
+    });
     if (bits < 0x80)
         return std::nullopt;
     QString normal = key.toString().normalized(QString::NormalizationForm_C);
-    if (normal == key)
+    if (LineText(normal) == key)
         return std::nullopt;
     return normal;
 }
@@ -78,7 +86,7 @@ LineKeys::LineKeys(const DiffText &text, bool trimWhitespace) : text_(text), tri
             composed_.emplace_back(i, std::move(*normal));
 }
 
-QStringView LineKeys::key(qsizetype index) const
+LineText LineKeys::key(qsizetype index) const
 {
     if (!composed_.empty()) {
         const auto it = std::lower_bound(composed_.begin(), composed_.end(), index,

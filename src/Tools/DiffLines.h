@@ -29,14 +29,15 @@ private:
 };
 
 // The keys of a DiffText's lines, as DiffLines makes them, one at a time: a line (trimmed when
-// asked) is its own key unless it has a composed form, and only those forms are kept, so the
-// keys of millions of lines take no room of their own. Keeps a reference to the text.
+// asked) is its own key, read where it lies, unless it has a composed form, and only those forms
+// are kept, so the keys of millions of lines take no room of their own. Keeps a reference to the
+// text.
 class LineKeys
 {
 public:
     LineKeys(const DiffText &text, bool trimWhitespace);
     qsizetype count() const { return text_.lineCount(); }
-    QStringView key(qsizetype index) const;
+    LineText key(qsizetype index) const;
 
 private:
     const DiffText &text_;

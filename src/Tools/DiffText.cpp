@@ -1,7 +1,5 @@
 #include "Tools/DiffText.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -13,40 +11,30 @@ std::shared_ptr<const DiffText::Data> DiffText::split(TextSnapshot text)
     auto data = std::make_shared<Data>();
     data->text = std::move(text);
     const qint64 length = data->text.length();
-    std::vector<Chunk> &chunks = data->chunks;
+    std::vector<QStringView> &pieces = data->pieces;
+    std::vector<qint64> &starts = data->pieceStarts;
     // Counted first: a list grown by doubling would hold up to twice the room.
     size_t feeds = 0;
+    qint64 at = 0;
     data->text.forEachChunk(TextRange(0, length), [&](QStringView chunk) {
-        chunks.push_back({chunks.empty() ? 0 : chunks.back().start + chunks.back().units.size(), chunk});
+        pieces.push_back(chunk);
+        starts.push_back(at);
+        at += chunk.size();
         feeds += size_t(chunk.count(u'\n'));
         return true;
     });
-    const auto fill = [&](auto &starts) {
-        using Start = typename std::decay_t<decltype(starts)>::value_type;
-        starts.reserve(feeds + 1);
-        starts.push_back(0);
-        for (const Chunk &chunk : chunks)
-            for (qsizetype feed = chunk.units.indexOf(u'\n'); feed >= 0; feed = chunk.units.indexOf(u'\n', feed + 1))
-                starts.push_back(Start(chunk.start + feed + 1));
+    const auto fill = [&](auto &lineStarts) {
+        using Start = typename std::decay_t<decltype(lineStarts)>::value_type;
+        lineStarts.reserve(feeds + 1);
+        lineStarts.push_back(0);
+        for (size_t k = 0; k < pieces.size(); ++k)
+            for (qsizetype feed = pieces[k].indexOf(u'\n'); feed >= 0; feed = pieces[k].indexOf(u'\n', feed + 1))
+                lineStarts.push_back(Start(starts[k] + feed + 1));
     };
     if (length <= qint64(std::numeric_limits<std::uint32_t>::max()))
         fill(data->narrow);
     else
         fill(data->wide);
-
-    // A line whose units lie on both sides of where a piece ends is copied.
-    const qsizetype count = data->count();
-    for (size_t k = 1; k < chunks.size(); ++k) {
-        const qint64 boundary = chunks[k].start;
-        qsizetype low = 0, high = count;
-        while (high - low > 1) {
-            const qsizetype middle = low + (high - low) / 2;
-            (data->start(middle) <= boundary ? low : high) = middle;
-        }
-        const qint64 from = data->start(low), to = low + 1 < count ? data->start(low + 1) - 1 : length;
-        if (from < boundary && boundary < to && (data->joined.empty() || data->joined.back().first != low))
-            data->joined.emplace_back(low, data->text.text(TextRange(from, to - from)));
-    }
     return data;
 }
 
@@ -143,7 +131,7 @@ void DiffText::Matcher::lines(QStringView text)
     line(text.sliced(from));
 }
 
-DiffText::Matcher::Slot &DiffText::Matcher::find(QStringView line, std::uint32_t hash)
+DiffText::Matcher::Slot &DiffText::Matcher::find(const LineText &line, std::uint32_t hash)
 {
     for (size_t i = hash & mask_;; i = (i + 1) & mask_) {
         Slot &slot = slots_[i];
@@ -161,8 +149,8 @@ void DiffText::Matcher::fill()
     slots_.resize(capacity);
     mask_ = capacity - 1;
     for (qsizetype j = 0; j < theirs_; ++j) {
-        const QStringView line = reference_.line(j);
-        const auto hash = std::uint32_t(qHash(line, 0));
+        const LineText line = reference_.line(j);
+        const auto hash = std::uint32_t(line.hash(0));
         Slot &slot = find(line, hash);
         if (slot.line == 0)
             slot = {hash, std::uint32_t(j + 1)};
@@ -233,7 +221,7 @@ void DiffText::Matcher::line(QStringView line, QString *held)
     if (slots_.empty() && theirs_ > 0 && (theirs_ < smallTable || 16 * ownUnits_ >= 18 * qint64(theirs_)))
         fill();
     if (!slots_.empty()) {
-        const Slot &slot = find(line, std::uint32_t(qHash(line, 0)));
+        const Slot &slot = find(line, std::uint32_t(LineText(line).hash(0)));
         if (slot.line != 0) {
             push(slot.line - 1);
             next_ = slot.line;
@@ -318,7 +306,7 @@ qsizetype DiffText::lineCount() const
     return data_ ? data_->count() : 0;
 }
 
-QStringView DiffText::line(qsizetype index) const
+LineText DiffText::line(qsizetype index) const
 {
     return data_->line(index);
 }
@@ -330,7 +318,7 @@ qsizetype DiffText::Data::count() const
     return qsizetype(narrow.empty() ? wide.size() : narrow.size());
 }
 
-QStringView DiffText::Data::line(qsizetype index) const
+LineText DiffText::Data::line(qsizetype index) const
 {
     if (reference) {
         std::uint32_t at;
@@ -345,13 +333,8 @@ QStringView DiffText::Data::line(qsizetype index) const
     }
     const qint64 from = start(index);
     const qint64 to = index + 1 < count() ? start(index + 1) - 1 : text.length();
-    if (chunks.empty())
+    if (pieces.empty())
         return {};
-    const auto chunk = std::prev(std::upper_bound(chunks.begin(), chunks.end(), from,
-                                                  [](qint64 at, const Chunk &c) { return at < c.start; }));
-    if (to <= chunk->start + chunk->units.size())
-        return chunk->units.mid(from - chunk->start, to - from);
-    const auto found = std::lower_bound(joined.begin(), joined.end(), index,
-                                        [](const auto &j, qsizetype i) { return j.first < i; });
-    return found->second;
+    const size_t k = size_t(std::upper_bound(pieceStarts.begin(), pieceStarts.end(), from) - pieceStarts.begin()) - 1;
+    return LineText(pieces.data() + k, qsizetype(from - pieceStarts[k]), qsizetype(to - from));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // One compared text, its lines read where they lie: a text in pieces (an edited document's
-// snapshot) is never laid flat. A line inside one piece is a view into that piece; only the lines
-// that run across pieces are copied, once, when the lines are found. Line starts take 32 bits a
-// line unless the text is longer than that reaches.
+// snapshot) is never laid flat, nor is any of its lines. A line inside one piece is a view into
+// that piece, one that runs across pieces a LineText over them. Line starts take 32 bits a line
+// unless the text is longer than that reaches.
 //
 // A text can also be held against another one it is compared with (a saved copy against the
 // editor's text): each of its lines the other has is a reference to that line, and only the
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Text/TextSnapshot.h"
+#include "Tools/LineText.h"
 
 class DiffText
 {
@@ -39,15 +40,11 @@ public:
 
     qsizetype lineCount() const;
     // Line `index` (0 <= index < lineCount()), without its line feed.
-    QStringView line(qsizetype index) const;
+    LineText line(qsizetype index) const;
     // Whether lines are held against another text (tests watch it).
     bool isMatched() const { return data_ && data_->reference; }
 
 private:
-    struct Chunk {
-        qint64 start;
-        QStringView units;
-    };
     // Lines from `line` on stand for those from `at` on (the same encoding as a line's).
     struct Stretch {
         std::uint32_t line;
@@ -58,8 +55,9 @@ private:
         TextSnapshot text;
         std::vector<std::uint32_t> narrow;
         std::vector<qint64> wide;
-        std::vector<Chunk> chunks;                          // the pieces, in order
-        std::vector<std::pair<qsizetype, QString>> joined; // lines across pieces, by index
+        // The pieces, in order, and where each starts.
+        std::vector<QStringView> pieces;
+        std::vector<qint64> pieceStarts;
         // Held against another text: per line, the other's line, or (top bit set) a line of
         // `own`, which holds the lines the other lacks; or the same in stretches, each from its
         // first line on to the next stretch's.
@@ -71,7 +69,7 @@ private:
 
         qsizetype count() const;
         qint64 start(qsizetype index) const { return narrow.empty() ? wide[size_t(index)] : qint64(narrow[size_t(index)]); }
-        QStringView line(qsizetype index) const;
+        LineText line(qsizetype index) const;
     };
     static constexpr std::uint32_t ownBit = std::uint32_t(1) << 31;
     static std::shared_ptr<const Data> split(TextSnapshot text);
@@ -118,7 +116,7 @@ private:
     DiffText finishLines(const TextSnapshot *whole);
     // Line `count_` stands for `at` (the encoding of Data::lines).
     void push(std::uint32_t at);
-    Slot &find(QStringView line, std::uint32_t hash);
+    Slot &find(const LineText &line, std::uint32_t hash);
     void fill();
 
     DiffText reference_;

@@ -8,7 +8,9 @@
 #include <unicode/utext.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <type_traits>
@@ -153,15 +155,221 @@ private:
     std::vector<qsizetype> bounds_;
 };
 
+// Random access to a line's units where they lie, the piece last read kept at hand.
+class Units
+{
+public:
+    explicit Units(const LineText &line) : line_(line)
+    {
+        qsizetype at = 0;
+        line.forEachRun([&](QStringView run) {
+            runs_.push_back(run);
+            starts_.push_back(at);
+            at += run.size();
+            return true;
+        });
+    }
+
+    qsizetype size() const { return line_.size(); }
+    const LineText &line() const { return line_; }
+    const std::vector<QStringView> &runs() const { return runs_; }
+    const std::vector<qsizetype> &starts() const { return starts_; }
+
+    char16_t operator[](qsizetype at) { return runAt(at)[at - start_].unicode(); }
+    // The units from `at` (< size()) to the end of the piece holding it.
+    QStringView from(qsizetype at) { return runAt(at).sliced(at - start_); }
+    // The units before `at` (> 0) back to the start of the piece holding unit at - 1.
+    QStringView before(qsizetype at) { return runAt(at - 1).first(at - start_); }
+    QString mid(qsizetype at, qsizetype count) const { return line_.mid(at, count); }
+    qsizetype count(QChar c, qsizetype at, qsizetype to) const { return line_.sliced(at, to - at).count(c); }
+
+private:
+    QStringView runAt(qsizetype at)
+    {
+        if (quint64(at - start_) >= quint64(run_.size())) {
+            const size_t k = size_t(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
+            run_ = runs_[k];
+            start_ = starts_[k];
+        }
+        return run_;
+    }
+
+    LineText line_;
+    std::vector<QStringView> runs_;
+    std::vector<qsizetype> starts_;
+    QStringView run_;
+    qsizetype start_ = 0;
+};
+
+// ICU's view of a line's units where they lie: each piece a chunk of its own. A chunk must not
+// end inside a surrogate pair, so a pair that a piece's end splits gets a chunk of its two units.
+class PiecesText
+{
+public:
+    explicit PiecesText(const Units &units)
+    {
+        for (QStringView run : units.runs()) {
+            if (run.isEmpty())
+                continue;
+            if (!chunks_.empty() && QChar::isHighSurrogate(chunks_.back().units[chunks_.back().length - 1])
+                && QChar::isLowSurrogate(run[0].unicode())) {
+                Chunk &last = chunks_.back();
+                pairs_.push_back({last.units[last.length - 1], run[0].unicode()});
+                if (--last.length == 0)
+                    chunks_.pop_back();
+                add(pairs_.back().data(), 2);
+                run = run.sliced(1);
+            }
+            // ICU counts a chunk's units in 32 bits.
+            constexpr qsizetype most = qsizetype(1) << 30;
+            while (run.size() > most) {
+                const qsizetype cut = QChar::isHighSurrogate(run[most - 1].unicode()) ? most - 1 : most;
+                add(run.utf16(), cut);
+                run = run.sliced(cut);
+            }
+            if (!run.isEmpty())
+                add(run.utf16(), run.size());
+        }
+    }
+    PiecesText(const PiecesText &) = delete;
+    PiecesText &operator=(const PiecesText &) = delete;
+
+    // A text for ICU's iterators, which reads this object: it must outlive the text and its clones.
+    UText *open(UErrorCode &status) const
+    {
+        UText *text = utext_setup(nullptr, 0, &status);
+        if (U_FAILURE(status))
+            return text;
+        text->pFuncs = &functions;
+        text->context = this;
+        text->providerProperties = int32_t(1) << UTEXT_PROVIDER_STABLE_CHUNKS;
+        access(text, 0, true);
+        return text;
+    }
+
+private:
+    struct Chunk {
+        const char16_t *units;
+        int64_t start;
+        int32_t length;
+    };
+
+    void add(const char16_t *units, qsizetype length)
+    {
+        const int64_t start = chunks_.empty() ? 0 : chunks_.back().start + chunks_.back().length;
+        chunks_.push_back({units, start, int32_t(length)});
+    }
+    int64_t length() const { return chunks_.empty() ? 0 : chunks_.back().start + chunks_.back().length; }
+
+    static const PiecesText &of(const UText *text) { return *static_cast<const PiecesText *>(text->context); }
+
+    static void show(UText *text, const Chunk &chunk, int64_t index)
+    {
+        text->chunkContents = reinterpret_cast<const UChar *>(chunk.units);
+        text->chunkNativeStart = chunk.start;
+        text->chunkNativeLimit = chunk.start + chunk.length;
+        text->chunkLength = chunk.length;
+        text->nativeIndexingLimit = chunk.length;
+        text->chunkOffset = int32_t(index - chunk.start);
+    }
+
+    static UBool access(UText *text, int64_t index, UBool forward)
+    {
+        const PiecesText &self = of(text);
+        const std::vector<Chunk> &chunks = self.chunks_;
+        if (chunks.empty()) {
+            text->chunkContents = nullptr;
+            text->chunkNativeStart = text->chunkNativeLimit = 0;
+            text->chunkLength = text->nativeIndexingLimit = text->chunkOffset = 0;
+            return false;
+        }
+        const int64_t length = self.length();
+        index = std::clamp<int64_t>(index, 0, length);
+        if (forward ? index >= length : index <= 0) {
+            show(text, forward ? chunks.back() : chunks.front(), index);
+            return false;
+        }
+        // Forward, the chunk holding the unit at index; backward, the one holding the unit before it.
+        const int64_t unit = forward ? index : index - 1;
+        const auto chunk = std::prev(std::upper_bound(chunks.begin(), chunks.end(), unit,
+                                                      [](int64_t at, const Chunk &c) { return at < c.start; }));
+        show(text, *chunk, index);
+        return true;
+    }
+
+    static UText *clone(UText *dest, const UText *source, UBool deep, UErrorCode *status)
+    {
+        if (U_FAILURE(*status))
+            return dest;
+        if (deep) {
+            *status = U_UNSUPPORTED_ERROR;
+            return dest;
+        }
+        dest = utext_setup(dest, 0, status);
+        if (U_FAILURE(*status))
+            return dest;
+        dest->pFuncs = source->pFuncs;
+        dest->context = source->context;
+        dest->providerProperties = source->providerProperties;
+        dest->chunkContents = source->chunkContents;
+        dest->chunkNativeStart = source->chunkNativeStart;
+        dest->chunkNativeLimit = source->chunkNativeLimit;
+        dest->chunkLength = source->chunkLength;
+        dest->nativeIndexingLimit = source->nativeIndexingLimit;
+        dest->chunkOffset = source->chunkOffset;
+        return dest;
+    }
+
+    static int64_t nativeLength(UText *text) { return of(text).length(); }
+
+    static int32_t extract(UText *text, int64_t start, int64_t limit, UChar *dest, int32_t capacity, UErrorCode *status)
+    {
+        if (U_FAILURE(*status))
+            return 0;
+        if (capacity < 0 || (dest == nullptr && capacity > 0) || start > limit) {
+            *status = U_ILLEGAL_ARGUMENT_ERROR;
+            return 0;
+        }
+        const PiecesText &self = of(text);
+        start = std::clamp<int64_t>(start, 0, self.length());
+        limit = std::clamp<int64_t>(limit, start, self.length());
+        int32_t written = 0;
+        for (const Chunk &chunk : self.chunks_) {
+            const int64_t from = std::max(start, chunk.start), to = std::min(limit, chunk.start + chunk.length);
+            for (int64_t at = from; at < to; ++at, ++written)
+                if (written < capacity)
+                    dest[written] = chunk.units[at - chunk.start];
+        }
+        if (written < capacity)
+            dest[written] = 0;
+        else
+            *status = written == capacity ? U_STRING_NOT_TERMINATED_WARNING : U_BUFFER_OVERFLOW_ERROR;
+        return written;
+    }
+
+    static int64_t mapOffsetToNative(const UText *text) { return text->chunkNativeStart + text->chunkOffset; }
+    static int32_t mapNativeIndexToUTF16(const UText *text, int64_t index) { return int32_t(index - text->chunkNativeStart); }
+    static void close(UText *) {}
+
+    static constexpr UTextFuncs functions = {
+        sizeof(UTextFuncs), 0, 0, 0, clone, nativeLength, access, extract, nullptr, nullptr,
+        mapOffsetToNative, mapNativeIndexToUTF16, close, nullptr, nullptr, nullptr,
+    };
+
+    std::vector<Chunk> chunks_;
+    std::deque<std::array<char16_t, 2>> pairs_;
+};
+
 // The character breaks of one line, found where they are asked for and never stored: between
 // two ASCII units the answer is known (a break, but for CR LF); elsewhere an ICU iterator of
-// its own, made when first needed, reads the line where it lies.
+// its own, made when first needed, reads the line where its pieces lie.
 class Graphemes
 {
 public:
-    explicit Graphemes(QStringView line) : line_(line) {}
+    explicit Graphemes(Units &line) : line_(line) {}
     ~Graphemes()
     {
+        breaker_.reset();
         if (text_)
             utext_close(text_);
     }
@@ -174,7 +382,7 @@ public:
     {
         if (at <= 0 || at >= line_.size())
             return true;
-        const char16_t before = line_[at - 1].unicode(), after = line_[at].unicode();
+        const char16_t before = line_[at - 1], after = line_[at];
         if (before < 0x80 && after < 0x80)
             return !(before == u'\r' && after == u'\n');
         return breaker()->isBoundary(int32_t(at));
@@ -201,11 +409,11 @@ public:
     // The break after the character starting at break `at` < size().
     qsizetype next(qsizetype at)
     {
-        const char16_t unit = line_[at].unicode();
+        const char16_t unit = line_[at];
         if (unit < 0x80) {
             if (at + 1 == line_.size())
                 return at + 1;
-            const char16_t after = line_[at + 1].unicode();
+            const char16_t after = line_[at + 1];
             if (after < 0x80)
                 return unit == u'\r' && after == u'\n' ? at + 2 : at + 1;
         }
@@ -224,14 +432,16 @@ private:
                 prototype.reset(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
             }
             breaker_.reset(prototype->clone());
+            pieces_.emplace(line_);
             UErrorCode status = U_ZERO_ERROR;
-            text_ = utext_openUChars(nullptr, reinterpret_cast<const UChar *>(line_.utf16()), line_.size(), &status);
+            text_ = pieces_->open(status);
             breaker_->setText(text_, status);
         }
         return breaker_.get();
     }
 
-    QStringView line_;
+    Units &line_;
+    std::optional<PiecesText> pieces_; // outlives the iterator, which reads it
     std::unique_ptr<icu::BreakIterator> breaker_;
     UText *text_ = nullptr;
 };
@@ -261,6 +471,38 @@ qsizetype commonSuffix(QStringView a, QStringView b)
     while (at < size && endA[-at - 1] == endB[-at - 1])
         ++at;
     return at;
+}
+
+// The units two lines have alike from units i and j on, a piece of each at a time.
+qsizetype commonPrefix(Units &a, qsizetype i, Units &b, qsizetype j)
+{
+    const qsizetype limit = std::min(a.size() - i, b.size() - j);
+    qsizetype k = 0;
+    while (k < limit) {
+        const QStringView ra = a.from(i + k), rb = b.from(j + k);
+        const qsizetype n = std::min({ra.size(), rb.size(), limit - k});
+        const qsizetype alike = commonPrefix(ra.first(n), rb.first(n));
+        k += alike;
+        if (alike < n)
+            break;
+    }
+    return k;
+}
+
+// The units two lines have alike before units ea and eb, back to i and j at most.
+qsizetype commonSuffix(Units &a, qsizetype i, qsizetype ea, Units &b, qsizetype j, qsizetype eb)
+{
+    const qsizetype limit = std::min(ea - i, eb - j);
+    qsizetype k = 0;
+    while (k < limit) {
+        const QStringView ra = a.before(ea - k), rb = b.before(eb - k);
+        const qsizetype n = std::min({ra.size(), rb.size(), limit - k});
+        const qsizetype alike = commonSuffix(ra.last(n), rb.last(n));
+        k += alike;
+        if (alike < n)
+            break;
+    }
+    return k;
 }
 
 bool equivalent(QStringView a, QStringView b)
@@ -359,16 +601,21 @@ Rows rows(const DiffText &left, const DiffText &right, bool ignoreWhitespace, st
     return out;
 }
 
-std::pair<Range, Range> changedUnits(QStringView left, QStringView right, qsizetype equivalentSteps)
+std::pair<Range, Range> changedUnits(const LineText &leftLine, const LineText &rightLine, qsizetype equivalentSteps)
 {
+    Units left(leftLine), right(rightLine);
     Graphemes a(left), b(right);
     const qsizetype n = left.size(), m = right.size();
+    // Characters compared as they are told apart: a copy of each, a character long.
+    const auto equivalentAt = [&](qsizetype i, qsizetype ei, qsizetype j, qsizetype ej) {
+        return equivalent(left.mid(i, ei - i), right.mid(j, ej - j));
+    };
     qsizetype steps = 0;
     // The common start: past the identical units, back to the last break both sides share,
     // then a character at a time while the characters are equivalent.
     qsizetype i = 0, j = 0;
     for (;;) {
-        const qsizetype k = commonPrefix(left.sliced(i), right.sliced(j));
+        const qsizetype k = commonPrefix(left, i, right, j);
         if (i + k == n && j + k == m)
             return {{n, n}, {m, m}};
         qsizetype t = k;
@@ -383,7 +630,7 @@ std::pair<Range, Range> changedUnits(QStringView left, QStringView right, qsizet
         if (i == n || j == m || ++steps > equivalentSteps)
             break;
         const qsizetype ea = a.next(i), eb = b.next(j);
-        if (!equivalent(left.sliced(i, ea - i), right.sliced(j, eb - j)))
+        if (!equivalentAt(i, ea, j, eb))
             break;
         i = ea;
         j = eb;
@@ -392,7 +639,7 @@ std::pair<Range, Range> changedUnits(QStringView left, QStringView right, qsizet
     qsizetype ea = n, eb = m;
     steps = 0;
     while (i < n && ea > i && eb > j) {
-        const qsizetype k = commonSuffix(left.sliced(i, ea - i), right.sliced(j, eb - j));
+        const qsizetype k = commonSuffix(left, i, ea, right, j, eb);
         qsizetype t = k;
         for (;;) {
             const qsizetype ta = ea - a.ceil(ea - t), tb = eb - b.ceil(eb - t);
@@ -405,7 +652,7 @@ std::pair<Range, Range> changedUnits(QStringView left, QStringView right, qsizet
         if (ea == i || eb == j || ++steps > equivalentSteps)
             break;
         const qsizetype sa = a.previous(ea), sb = b.previous(eb);
-        if (!equivalent(left.sliced(sa, ea - sa), right.sliced(sb, eb - sb)))
+        if (!equivalentAt(sa, ea, sb, eb))
             break;
         ea = sa;
         eb = sb;
@@ -420,17 +667,17 @@ QString displayed(QStringView line)
     return text;
 }
 
-std::pair<Range, Range> changedDisplayUnits(QStringView left, QStringView right)
+std::pair<Range, Range> changedDisplayUnits(const LineText &left, const LineText &right)
 {
     if (left.size() <= longLine && right.size() <= longLine)
-        return changedUnits(displayed(left), displayed(right));
+        return changedUnits(displayed(left.toString()), displayed(right.toString()));
     const bool tabs = left.contains(u'\t') || right.contains(u'\t');
     auto spans = changedUnits(left, right);
     if (!tabs)
         return spans;
     // Each tab before a unit moves it three units on.
-    const auto shown = [](QStringView line, Range units) {
-        const qsizetype before = line.first(units.start).count(u'\t');
+    const auto shown = [](const LineText &line, Range units) {
+        const qsizetype before = line.sliced(0, units.start).count(u'\t');
         const qsizetype within = line.sliced(units.start, units.end - units.start).count(u'\t');
         return Range{units.start + 3 * before, units.end + 3 * (before + within)};
     };
@@ -443,7 +690,8 @@ std::pair<Range, Range> changedSpan(QStringView left, QStringView right)
         // Counted once the span is known, a character at a time, nothing kept.
         const auto [l, r] = changedUnits(left, right);
         const auto count = [](QStringView line, qsizetype to, qsizetype from = 0, qsizetype counted = 0) {
-            Graphemes g(line);
+            Units units(line);
+            Graphemes g(units);
             for (qsizetype at = from; at < to; at = g.next(at))
                 ++counted;
             return counted;
@@ -466,7 +714,8 @@ std::pair<Range, Range> changedSpan(QStringView left, QStringView right)
 Range utf16Range(QStringView line, Range characters)
 {
     // Each end clamped to the line's characters, found in one walk from the start.
-    Graphemes g(line);
+    Units units(line);
+    Graphemes g(units);
     const qsizetype low = std::max<qsizetype>(0, std::min(characters.start, characters.end));
     const qsizetype high = std::max<qsizetype>(0, std::max(characters.start, characters.end));
     qsizetype at = 0, index = 0;

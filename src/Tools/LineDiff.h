@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "Tools/DiffText.h"
+#include "Tools/LineText.h"
 #include "Tools/MyersDiff.h"
 
-// One line of one side: its 1-based number and its text, a view into the compared text.
+// One line of one side: its 1-based number and its text, read where it lies in the compared text.
 struct DiffLine {
     int number = 0;
-    QStringView text;
+    LineText text;
     friend bool operator==(const DiffLine &a, const DiffLine &b) { return a.number == b.number && a.text == b.text; }
 };
 
@@ -98,9 +99,11 @@ Range utf16Range(QStringView line, Range characters);
 // characters around a difference are looked at, so a long line costs one pass over its common
 // ends and nothing per character. Past `equivalentSteps` characters that differ only in form
 // (canonically equivalent, not identical), the rest counts as changed: the span may then be
-// wider than changedSpan's, never narrower.
+// wider than changedSpan's, never narrower. Lines are read where their pieces lie, copying only a
+// character at a time.
 inline constexpr qsizetype defaultEquivalentSteps = qsizetype(1) << 16;
-std::pair<Range, Range> changedUnits(QStringView left, QStringView right, qsizetype equivalentSteps = defaultEquivalentSteps);
+std::pair<Range, Range> changedUnits(const LineText &left, const LineText &right,
+                                     qsizetype equivalentSteps = defaultEquivalentSteps);
 
 // Lines longer than this (in UTF-16 units) are long: the comparison window finds their changed
 // units once, off the main thread, and shows only the part of them on screen.
@@ -110,7 +113,7 @@ inline constexpr qsizetype longLine = qsizetype(1) << 14;
 // units of those shown lines. A short line is compared as shown; a long one where it lies: as it
 // is when neither has a tab, otherwise by its own units mapped onto the shown ones (a tab
 // against four spaces then counts as a change, so the span may be wider, never narrower).
-std::pair<Range, Range> changedDisplayUnits(QStringView left, QStringView right);
+std::pair<Range, Range> changedDisplayUnits(const LineText &left, const LineText &right);
 // A line as the window shows it: each tab as four spaces.
 QString displayed(QStringView line);
 

@@ -55,8 +55,9 @@ struct Keys {
     std::vector<int> b;
 };
 // The texts given one at a time: `line(index)` is a's line `index` below `countA`, and b's line
-// `index - countA` from there on; it is asked again for the first line of a key when a later one
-// hashes alike. Beside the keys, only the table (a slot per distinct text and as many free) is held.
+// `index - countA` from there on (any text with qHash and ==); it is asked again for the first
+// line of a key when a later one hashes alike. Beside the keys, only the table (a slot per
+// distinct text and as many free) is held.
 template <typename Line>
 Keys intern(size_t countA, size_t countB, const Line &line);
 inline Keys intern(std::span<const QStringView> a, std::span<const QStringView> b)
@@ -106,7 +107,7 @@ Keys intern(size_t countA, size_t countB, const Line &line)
             hashes[index % ahead] = later;
             __builtin_prefetch(&slots[later & mask]);
         }
-        const QStringView text = line(index);
+        const auto text = line(index);
         int id = -1;
         for (size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot &slot = slots[i];

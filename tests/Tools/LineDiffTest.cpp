@@ -15,7 +15,7 @@ namespace {
 // A row as "kind left | right", each side "number text" or empty: "= 1 a | 1 a", "+ | 2 A".
 QString side(const std::optional<DiffLine> &line)
 {
-    return line ? QStringLiteral("%1 %2").arg(line->number).arg(line->text) : QString();
+    return line ? QStringLiteral("%1 %2").arg(line->number).arg(line->text.toString()) : QString();
 }
 
 QString render(const DiffRow &row)
@@ -448,6 +448,65 @@ TEST(LineDiff, TextsInPiecesGiveTheRowsOfTheTextInOne)
     EXPECT_EQ(render(kept), (QStringList{"= 1 uno | 1 uno", "+ | 2 dos", "= 2 tres | 3 tres"}));
 }
 
+// A long line of an edited text runs across many pieces, some cut inside surrogate pairs and
+// clusters of characters: it is read where its pieces lie, never copied whole, and its rows, keys
+// and changed units are those of the same line in one piece.
+TEST(LineDiff, ALongLineAcrossManyPiecesIsReadWhereItLies)
+{
+    QString base;
+    for (int i = 0; base.size() < 30'000; ++i)
+        base += QString::fromUtf16(u"{\"n\":%1,\"s\":\"caf\u00e9 \U0001F44D\U0001F3FD\t\U0001F1EA\U0001F1F8\"},").arg(i);
+    // The record in the middle, and text put in it at `offset` from its start.
+    const qsizetype middle = base.indexOf(u'{', base.size() / 2);
+    const auto edited = [&](qsizetype offset, qsizetype cut, const char16_t *with) {
+        return QString(base).replace(middle + offset, cut, QString::fromUtf16(with));
+    };
+    const qsizetype accent = base.indexOf(u'\u00e9', middle) - middle, flag = base.indexOf(u'\t', middle) + 1 - middle;
+    struct Case {
+        const char *name;
+        QString left;
+        QString right;
+        bool ignoreWhitespace = false;
+    };
+    const Case cases[] = {
+        {"the same", base, base},
+        {"keys typed in the middle", base, edited(0, 0, u"QQQ")},
+        {"a letter's accent decomposed", base, edited(accent, 1, u"e\u0301")},
+        {"an accent added to a letter", base, edited(accent, 0, u"\u0301")},
+        {"a flag changed", base, edited(flag + 2, 2, u"\U0001F1EA")},
+        {"a line before it changed", "x\n" + base, "y\n" + base},
+        {"blanks around it, ignored", QStringLiteral("  ") + base + u'\t', base + u' ', true},
+    };
+    for (const Case &c : cases) {
+        const LineDiff::Rows whole = LineDiff::rows(c.left, c.right, c.ignoreWhitespace);
+        for (const std::vector<int> &sizes : {std::vector<int>{1, 2, 4093}, {4099, 3, 1, 7}, {3, 1, 2}}) {
+            SCOPED_TRACE(testing::Message() << c.name << " in pieces of " << testing::PrintToString(sizes));
+            const TextSnapshot right = TestSupport::inPieces(c.right, sizes);
+            const DiffText theirs(right);
+            const LineDiff::Rows pieced[] = {
+                LineDiff::rows(TextSnapshot(c.left), right, c.ignoreWhitespace),
+                LineDiff::rows(TestSupport::inPieces(c.left, sizes), right, c.ignoreWhitespace),
+                // The left text held against the right one, as a saved copy is.
+                LineDiff::rows(DiffText(TextSnapshot(c.left), theirs), theirs, c.ignoreWhitespace),
+            };
+            const qsizetype last = theirs.lineCount() - 1;
+            ASSERT_FALSE(theirs.line(last).whole());
+            for (const LineDiff::Rows &rows : pieced) {
+                ASSERT_EQ(rows.runs, whole.runs);
+                for (int id = 0; id < whole.size(); ++id) {
+                    const DiffRow row = rows.row(id), expected = whole.row(id);
+                    ASSERT_EQ(row, expected) << "row " << id;
+                    if (row.kind == DiffRow::Kind::changed) {
+                        EXPECT_EQ(LineDiff::changedDisplayUnits(row.left->text, row.right->text),
+                                  LineDiff::changedDisplayUnits(expected.left->text, expected.right->text))
+                            << "row " << id;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // A text held against another keeps references to the lines the other has and copies of its own,
 // in their places; when most of its lines are its own it keeps itself whole instead. Either way
 // it outlives the other's first holder.
@@ -514,7 +573,8 @@ TEST(LineDiff, ATextHeldAgainstAnotherReadsItsOwnLines)
         likely.add(QStringView(one).mid(at, 4));
     const DiffText shared = likely.finish();
     ASSERT_EQ(shared.lineCount(), 1);
-    EXPECT_EQ(shared.line(0).data(), one.constData());
+    ASSERT_TRUE(shared.line(0).whole());
+    EXPECT_EQ(shared.line(0).whole()->data(), one.constData());
 
     // Against a large text, lines that moved far are copied until the copies would outweigh a
     // table of its lines; then found through the table. Lines found far apart each (every

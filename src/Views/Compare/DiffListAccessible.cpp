@@ -18,7 +18,7 @@ QString sideText(const std::optional<DiffLine> &line)
     if (!line)
         return {};
     const QString number = QString::number(line->number);
-    return line->text.isEmpty() ? number : number + u' ' + DiffRowView::displayed(line->text);
+    return line->text.isEmpty() ? number : number + u' ' + DiffRowView::displayed(line->text.toString());
 }
 
 QString kindText(DiffRow::Kind kind)

@@ -75,7 +75,7 @@ QString DiffRowView::displayed(QStringView line)
     return LineDiff::displayed(line);
 }
 
-DiffRowView::Shown DiffRowView::shown(QStringView line, qreal width) const
+DiffRowView::Shown DiffRowView::shown(const LineText &line, qreal width) const
 {
     // A guess from the font's widest character, doubled until the text reaches past the width
     // (characters without width, such as combining marks, can make it many units).
@@ -84,10 +84,10 @@ DiffRowView::Shown DiffRowView::shown(QStringView line, qreal width) const
     qsizetype take = qsizetype(reach / std::max<qreal>(1, metrics.averageCharWidth())) + 64;
     for (;;) {
         if (take >= line.size())
-            return {displayed(line), true};
-        if (line[take - 1].isHighSurrogate())
+            return {displayed(line.toString()), true};
+        if (line.at(take - 1).isHighSurrogate())
             ++take;
-        QString text = displayed(line.first(take));
+        QString text = displayed(line.mid(0, take));
         if (metrics.horizontalAdvance(text) >= reach)
             return {std::move(text), false};
         take *= 2;
@@ -106,7 +106,7 @@ int DiffRowView::textLeft(const QRect &side) const
     return side.left() + numberWidth + numberSpacing;
 }
 
-qsizetype DiffRowView::unitAt(QStringView line, int x) const
+qsizetype DiffRowView::unitAt(const LineText &line, int x) const
 {
     const QFontMetricsF metrics(font_);
     // Only the units up to x are measured: the first unit whose middle lies right of x; widths
@@ -360,7 +360,7 @@ QString DiffList::selectedText() const
         const std::optional<DiffLine> &line = selection_->right ? row.right : row.left;
         if (!line)
             continue;
-        const QString text = DiffRowView::displayed(line->text);
+        const QString text = DiffRowView::displayed(line->text.toString());
         if (const auto units = selection_->unitsIn(r, text.size()))
             lines << text.mid(units->first, units->second - units->first);
     }

@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+#include "Tools/LineText.h"
+
 class CompareModel;
 class QPainter;
 class QPalette;
@@ -50,7 +52,7 @@ public:
     static QRect sideRect(const QRect &row, bool right);
     int textLeft(const QRect &side) const;
     // The unit of `line` as displayed at x, measuring only the units up to x.
-    qsizetype unitAt(QStringView line, int x) const;
+    qsizetype unitAt(const LineText &line, int x) const;
 
     // A line as the window shows it: each tab as four spaces.
     static QString displayed(QStringView line);
@@ -61,7 +63,7 @@ private:
         QString text;
         bool whole = false;
     };
-    Shown shown(QStringView line, qreal width) const;
+    Shown shown(const LineText &line, qreal width) const;
 
     void paintSide(QPainter &painter, const QRect &rect, const DiffRow &row, bool right, const QPalette &palette) const;
 

@@ -487,6 +487,29 @@ TEST_F(CompareWindows, ALongLineShowsItsStartWithItsChangedPart)
     EXPECT_EQ(list.selectedText(), shownRight.mid(1, 19));
 }
 
+// A long line edited in several places lies across pieces in the editor: the saved copy is
+// compared with it where they lie, and the changed part tinted is that of the line in one piece.
+TEST_F(CompareWindows, ALongLineInPiecesComparesWhereItLies)
+{
+    QString saved;
+    while (saved.size() < 300'000)
+        saved += QStringLiteral("{\"a\":\t\"caf\u00e9\"},");
+    auto doc = withFile(QStringLiteral("long.json"), saved.toUtf8(), saved);
+    for (const qsizetype at : {qsizetype(250'000), qsizetype(150'000), qsizetype(150'000), qsizetype(7)})
+        doc->storage().replace(TextRange(at, 0), QStringLiteral("Q"));
+    const QString edited = doc->text();
+    controller.compareWithSaved();
+    CompareView *view = awaitWindow();
+    ASSERT_NE(view, nullptr);
+    const CompareModel &model = view->model();
+    ASSERT_EQ(model.rows().size(), 1);
+    const DiffRow row = model.rows().row(0);
+    ASSERT_TRUE(row.left && row.right);
+    EXPECT_FALSE(row.right->text.whole()); // not copied into one piece
+    EXPECT_EQ(row.right->text, edited);
+    EXPECT_EQ(model.changedUnits(0), LineDiff::changedUnits(DiffRowView::displayed(saved), DiffRowView::displayed(edited)));
+}
+
 TEST_F(CompareWindows, SavedCopyIsDecodedWithTheDocumentsEncoding)
 {
     // Reopened as windows-1252: the saved bytes read as the document reads them.

@@ -29,12 +29,13 @@ ZUDEZAR_FUZZ_TARGET(line_diff)
         if (row.right)
             rightLines.push_back(row.right->text.toString());
         if (row.kind == DiffRow::Kind::changed && row.left && row.right) {
-            const auto [l, r] = LineDiff::changedSpan(row.left->text, row.right->text);
-            const LineDiff::Range lu = LineDiff::utf16Range(row.left->text, l);
-            const LineDiff::Range ru = LineDiff::utf16Range(row.right->text, r);
-            Fuzz::check(lu.start >= 0 && lu.end <= row.left->text.size() && ru.start >= 0 && ru.end <= row.right->text.size(),
+            const QString leftLine = row.left->text.toString(), rightLine = row.right->text.toString();
+            const auto [l, r] = LineDiff::changedSpan(leftLine, rightLine);
+            const LineDiff::Range lu = LineDiff::utf16Range(leftLine, l);
+            const LineDiff::Range ru = LineDiff::utf16Range(rightLine, r);
+            Fuzz::check(lu.start >= 0 && lu.end <= leftLine.size() && ru.start >= 0 && ru.end <= rightLine.size(),
                         "a changed span lies inside its line");
-            Fuzz::check(LineDiff::changedUnits(row.left->text, row.right->text) == std::pair(lu, ru),
+            Fuzz::check(LineDiff::changedUnits(leftLine, rightLine) == std::pair(lu, ru),
                         "the span found in units is the one counted in characters");
         }
     }
@@ -43,9 +44,13 @@ ZUDEZAR_FUZZ_TARGET(line_diff)
     const int piece = 1 + (in.byte(2, 0) >> 1) % 7;
     const LineDiff::Rows inPieces = LineDiff::rows(TextSnapshot(left), TestSupport::inPieces(right, {piece, piece + 2}), ignoreWhitespace);
     bool same = inPieces.runs == rows.runs;
-    for (int id = 0; same && id < rows.size(); ++id)
-        same = inPieces.row(id) == rows.row(id);
-    Fuzz::check(same, "a text in pieces gives the rows of the text in one");
+    for (int id = 0; same && id < rows.size(); ++id) {
+        const DiffRow row = rows.row(id), pieced = inPieces.row(id);
+        same = pieced == row;
+        if (same && row.kind == DiffRow::Kind::changed)
+            same = LineDiff::changedUnits(pieced.left->text, pieced.right->text) == LineDiff::changedUnits(row.left->text, row.right->text);
+    }
+    Fuzz::check(same, "a text in pieces gives the rows and changed units of the text in one");
 
     // The left text read in slices against the right one, as a saved copy is, with a string it
     // may be (itself, or one that parts from it half way): the same lines.
