@@ -72,6 +72,8 @@
 //   compare-saved-keys  three keys typed in the middle of the middle line (with --one-line, the
 //              middle of the text), then "Comparar con la versión guardada" until the window
 //              shows; repaint_ms is a whole paint of the window once shown
+//   compare-saved-accents  the same with three "é" typed (the editor's line then holds more
+//              than ASCII, so its key is checked for its composed form)
 //   backup     with "backupUnsaved" on, three keys typed into the editor, then the backup written
 //              after the pause, measured alone
 //   hash       "SHA-256 (copiar)" from its menu item, nothing selected (the whole text), until
@@ -2108,8 +2110,9 @@ std::vector<Step> steps()
     all.push_back(compareSaved("compare-saved-key", QStringLiteral("x"), {0, 0, 1}, DiffRow::Kind::changed));
     // Three keys typed in the middle of the middle line (in a one-line file, of the text), then
     // the comparison with the saved file: one changed row, its span the three keys, shown.
-    all.push_back({"compare-saved-keys",
-                   [](Bench &b) {
+    const auto compareSavedKeys = [](const char *name, QString key) {
+        return Step{name,
+                   [key](Bench &b) {
                        b.ensureFresh();
                        const auto doc = b.document();
                        const qint64 line = middleTextLine(*doc);
@@ -2118,7 +2121,7 @@ std::vector<Step> steps()
                        b.view()->setSelectedRange(TextRange(start + (end - start) / 2, 0));
                        b.focusEditor();
                        for (int i = 0; i < 3; ++i)
-                           b.key(0, Qt::NoModifier, QStringLiteral("Q"));
+                           b.key(0, Qt::NoModifier, key);
                        b.changed();
                    },
                    [](Bench &b) { b.menu("compare.saved"); },
@@ -2155,7 +2158,10 @@ std::vector<Step> steps()
                        CompareModel::queue().drain();
                        b.focusEditor();
                        return ok;
-                   }});
+                   }};
+    };
+    all.push_back(compareSavedKeys("compare-saved-keys", QStringLiteral("Q")));
+    all.push_back(compareSavedKeys("compare-saved-accents", QStringLiteral("\u00e9")));
     all.push_back({"backup",
                    [](Bench &b) {
                        b.ensureFresh();

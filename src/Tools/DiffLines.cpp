@@ -6,6 +6,9 @@
 
 #include "Editor/TextUnits.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
 namespace {
 
 bool isBlank(QChar c)
@@ -23,6 +26,52 @@ LineText trimmedIf(const LineText &line, bool trimWhitespace)
     return trimWhitespace ? line.trimmed(isBlank) : line;
 }
 
+// Whether a line is in composed form, read where its pieces lie: a piece is checked between the
+// first and last characters in it that nothing before them composes with, and the units around a
+// piece's end that lie between two such characters are checked together. Only those are copied.
+bool isComposed(const LineText &line)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2 *nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status))
+        return false;
+    const auto composed = [&](QStringView units) {
+        UErrorCode error = U_ZERO_ERROR;
+        const icu::UnicodeString text(false, reinterpret_cast<const UChar *>(units.utf16()), int32_t(units.size()));
+        return bool(nfc->isNormalized(text, error)) && U_SUCCESS(error);
+    };
+    // Whether the character at `at` starts afresh (a pair's second half, or a first half whose
+    // second lies in the next piece, never does).
+    const auto fresh = [&](QStringView run, qsizetype at) {
+        const char16_t unit = run[at].unicode();
+        if (QChar::isLowSurrogate(unit))
+            return false;
+        if (QChar::isHighSurrogate(unit))
+            return at + 1 < run.size() && QChar::isLowSurrogate(run[at + 1].unicode())
+                   && nfc->hasBoundaryBefore(QChar::surrogateToUcs4(unit, run[at + 1].unicode()));
+        return unit < 0x80 || nfc->hasBoundaryBefore(unit);
+    };
+    QString around; // the units since the last fresh start, from earlier pieces
+    const bool ok = line.forEachRun([&](QStringView run) {
+        qsizetype first = 0;
+        while (first < run.size() && !fresh(run, first))
+            ++first;
+        around.append(run.first(first));
+        if (first == run.size())
+            return true;
+        if (!around.isEmpty() && !composed(around))
+            return false;
+        qsizetype last = run.size() - 1;
+        while (last > first && !fresh(run, last))
+            --last;
+        if (!composed(run.sliced(first, last - first)))
+            return false;
+        around = run.sliced(last).toString();
+        return true;
+    });
+    return ok && (around.isEmpty() || composed(around));
+}
+
 // The composed form of a key that holds anything beyond ASCII and differs from it; none otherwise.
 std::optional<QString> composedForm(const LineText &key)
 {
@@ -32,7 +81,7 @@ std::optional<QString> composedForm(const LineText &key)
             bits |= c.unicode();
         return true;
     });
-    if (bits < 0x80)
+    if (bits < 0x80 || isComposed(key))
         return std::nullopt;
     QString normal = key.toString().normalized(QString::NormalizationForm_C);
     if (LineText(normal) == key)

@@ -505,6 +505,14 @@ TEST(LineDiff, ALongLineAcrossManyPiecesIsReadWhereItLies)
             }
         }
     }
+    // Canonically equal lines are the same line, wherever a piece parts a letter from its accent.
+    const QString decomposed = edited(accent, 1, u"e\u0301");
+    const int split = int(middle + accent + 1);
+    for (const std::vector<int> &sizes : {std::vector<int>{split, 1 << 20}, {split - 1, 1, 1, 1 << 20}}) {
+        const LineDiff::Rows equal = LineDiff::rows(TextSnapshot(base), TestSupport::inPieces(decomposed, sizes), false);
+        ASSERT_EQ(equal.runs.size(), 1u);
+        EXPECT_TRUE(equal.runs.front().same);
+    }
 }
 
 // A text held against another keeps references to the lines the other has and copies of its own,
