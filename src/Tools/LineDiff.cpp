@@ -667,6 +667,32 @@ QString displayed(QStringView line)
     return text;
 }
 
+QString displayedMid(const LineText &line, qsizetype from, qsizetype to)
+{
+    QString out;
+    out.reserve(std::clamp<qsizetype>(to - from, 0, line.size()));
+    qsizetype at = 0; // the displayed units before the run
+    line.forEachRun([&](QStringView run) {
+        qsizetype i = 0;
+        while (i < run.size() && at < to) {
+            const qsizetype tab = run.indexOf(u'\t', i);
+            const qsizetype plain = (tab < 0 ? run.size() : tab) - i;
+            if (const qsizetype low = std::max(from, at), high = std::min(to, at + plain); low < high)
+                out.append(run.sliced(i + (low - at), high - low));
+            at += plain;
+            i += plain;
+            if (tab >= 0) {
+                if (const qsizetype low = std::max(from, at), high = std::min(to, at + 4); low < high)
+                    out.append(QString(high - low, u' '));
+                at += 4;
+                ++i;
+            }
+        }
+        return at < to;
+    });
+    return out;
+}
+
 std::pair<Range, Range> changedDisplayUnits(const LineText &left, const LineText &right)
 {
     if (left.size() <= longLine && right.size() <= longLine)

@@ -116,5 +116,7 @@ inline constexpr qsizetype longLine = qsizetype(1) << 14;
 std::pair<Range, Range> changedDisplayUnits(const LineText &left, const LineText &right);
 // A line as the window shows it: each tab as four spaces.
 QString displayed(QStringView line);
+// Units [from, to) of a line as the window shows it (clamped to it), copying only those.
+QString displayedMid(const LineText &line, qsizetype from, qsizetype to);
 
 }

@@ -515,6 +515,22 @@ TEST(LineDiff, ALongLineAcrossManyPiecesIsReadWhereItLies)
     }
 }
 
+// A stretch of a line as shown, tabs as four spaces, copied from where the line's pieces lie:
+// the same units as the whole line shown, for every stretch, starting or ending inside a tab.
+TEST(LineDiff, AStretchOfALineAsShownIsTheWholeLineShownsStretch)
+{
+    for (const QString &line : {QString(), QStringLiteral("abc"), QStringLiteral("\t"), QStringLiteral("a\tb\t\tc"),
+                                QString::fromUtf16(u"\t\U0001F44D\tx")}) {
+        const QString shown = LineDiff::displayed(line);
+        const DiffText text(TestSupport::inPieces(line, {1, 2}));
+        const LineText pieced = text.line(0);
+        for (qsizetype from = 0; from <= shown.size() + 1; ++from)
+            for (qsizetype to = from; to <= shown.size() + 1; ++to)
+                ASSERT_EQ(LineDiff::displayedMid(pieced, from, to), shown.mid(from, to - from))
+                    << line.toStdString() << " " << from << "-" << to;
+    }
+}
+
 // A text held against another keeps references to the lines the other has and copies of its own,
 // in their places; when most of its lines are its own it keeps itself whole instead. Either way
 // it outlives the other's first holder.

@@ -18,7 +18,17 @@ QString sideText(const std::optional<DiffLine> &line)
     if (!line)
         return {};
     const QString number = QString::number(line->number);
-    return line->text.isEmpty() ? number : number + u' ' + DiffRowView::displayed(line->text.toString());
+    if (line->text.isEmpty())
+        return number;
+    // A name is read aloud, not a copy of the file: a long line gives its start and an ellipsis.
+    const LineText &text = line->text;
+    qsizetype take = std::min(text.size(), DiffListAccessible::nameUnits);
+    if (take < text.size() && text.at(take - 1).isHighSurrogate())
+        --take;
+    QString name = number + u' ' + DiffRowView::displayed(text.mid(0, take));
+    if (take < text.size())
+        name += u'…';
+    return name;
 }
 
 QString kindText(DiffRow::Kind kind)

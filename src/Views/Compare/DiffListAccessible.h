@@ -3,9 +3,12 @@
 // rows. A row's item is made when it is asked for and kept among a bounded number of recent ones
 // (older ones are deleted, and their ids lead nowhere), so a comparison of millions of rows costs
 // no more than a small one. Items of rows from before the rows changed are invalid. Its name is
-// what the row shows of each side (line number and text, tabs as four spaces), its description
+// what the row shows of each side (line number and text, tabs as four spaces; of a line longer
+// than nameUnits, its start and an ellipsis), its description
 // the row's kind; the row in focus is the selected item, and the focused one while the list has
 // the focus. Main thread only.
+#include <QtGlobal>
+
 class DiffList;
 class QAccessibleEvent;
 
@@ -27,5 +30,7 @@ void focusRowChanged(DiffList *list, bool selection);
 
 // Row items kept at most.
 inline constexpr int keptRows = 256;
+// The units of a line a row's name gives at most.
+inline constexpr qsizetype nameUnits = 4096;
 
 }

@@ -352,7 +352,8 @@ QString DiffList::selectedText() const
 {
     if (!selection_)
         return {};
-    QStringList lines;
+    QString text;
+    bool first = true;
     const int from = std::min(selection_->anchorRow, selection_->headRow);
     const int to = std::max(selection_->anchorRow, selection_->headRow);
     for (int r = from; r <= to && r < model_.rows().size(); ++r) {
@@ -360,11 +361,18 @@ QString DiffList::selectedText() const
         const std::optional<DiffLine> &line = selection_->right ? row.right : row.left;
         if (!line)
             continue;
-        const QString text = DiffRowView::displayed(line->text.toString());
-        if (const auto units = selection_->unitsIn(r, text.size()))
-            lines << text.mid(units->first, units->second - units->first);
+        // The ends clamp to the displayed line as it is copied.
+        if (const auto units = selection_->unitsIn(r, std::numeric_limits<qsizetype>::max())) {
+            QString part = LineDiff::displayedMid(line->text, units->first, units->second);
+            if (std::exchange(first, false)) {
+                text = std::move(part);
+            } else {
+                text.append(u'\n');
+                text.append(part);
+            }
+        }
     }
-    return lines.join(u'\n');
+    return text;
 }
 
 void DiffList::keyPressEvent(QKeyEvent *event)

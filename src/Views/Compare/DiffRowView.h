@@ -88,7 +88,8 @@ public:
     QRect rowRect(int row) const;
     // The row at a point of the viewport; -1 where there is none.
     int rowAt(const QPoint &point) const;
-    // The selected text of one side, lines joined by line feeds; empty without a selection.
+    // The selected text of one side as displayed, lines joined by line feeds; empty without a
+    // selection. Only the selected units are copied.
     QString selectedText() const;
     void setFontSize(double points);
     // Scrolls so the row is centred, animated over 150 ms.

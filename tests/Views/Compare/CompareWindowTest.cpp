@@ -488,7 +488,8 @@ TEST_F(CompareWindows, ALongLineShowsItsStartWithItsChangedPart)
 }
 
 // A long line edited in several places lies across pieces in the editor: the saved copy is
-// compared with it where they lie, and the changed part tinted is that of the line in one piece.
+// compared with it where they lie, the changed part tinted is that of the line in one piece, the
+// row's name for screen readers gives the line's start only, and a selection copies what it holds.
 TEST_F(CompareWindows, ALongLineInPiecesComparesWhereItLies)
 {
     QString saved;
@@ -508,6 +509,25 @@ TEST_F(CompareWindows, ALongLineInPiecesComparesWhereItLies)
     EXPECT_FALSE(row.right->text.whole()); // not copied into one piece
     EXPECT_EQ(row.right->text, edited);
     EXPECT_EQ(model.changedUnits(0), LineDiff::changedUnits(DiffRowView::displayed(saved), DiffRowView::displayed(edited)));
+
+    QAccessibleInterface *item = QAccessible::queryAccessibleInterface(&view->list())->child(0);
+    ASSERT_NE(item, nullptr);
+    const auto start = [](const QString &line) {
+        return DiffRowView::displayed(QStringView(line).first(DiffListAccessible::nameUnits)) + u'…';
+    };
+    EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("1 ") + start(saved) + QStringLiteral(" — 1 ") + start(edited));
+
+    // From the fourth unit as shown to far past the edge: the units of the line as shown.
+    DiffList &list = view->list();
+    const QRect rowRect = list.rowRect(0), rightSide = DiffRowView::sideRect(rowRect, true);
+    const int x0 = list.rowView().textLeft(rightSide);
+    const int charWidth = QFontMetrics(list.rowView().font()).horizontalAdvance(u'M');
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, QPoint(x0 + 3 * charWidth + 1, rowRect.center().y()));
+    QTest::mouseMove(list.viewport(), QPoint(rightSide.right() - 1, rowRect.center().y()));
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, QPoint(rightSide.right() - 1, rowRect.center().y()));
+    const QString shown = DiffRowView::displayed(edited), copied = list.selectedText();
+    ASSERT_GT(copied.size(), 10);
+    EXPECT_EQ(copied, shown.mid(3, copied.size()));
 }
 
 TEST_F(CompareWindows, SavedCopyIsDecodedWithTheDocumentsEncoding)
