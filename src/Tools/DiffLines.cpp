@@ -75,12 +75,22 @@ bool isComposed(const LineText &line)
 // The composed form of a key that holds anything beyond ASCII and differs from it; none otherwise.
 std::optional<QString> composedForm(const LineText &key)
 {
-    char16_t bits = 0; // all units or'ed together: a loop without an early exit vectorises
-    key.forEachRun([&](QStringView run) {
+    // All units or'ed together: a loop without an early exit, into a local, vectorises.
+    const auto unitBits = [](QStringView run) {
+        char16_t bits = 0;
         for (QChar c : run)
             bits |= c.unicode();
-        return true;
-    });
+        return bits;
+    };
+    char16_t bits = 0;
+    if (const auto whole = key.whole()) {
+        bits = unitBits(*whole);
+    } else {
+        key.forEachRun([&](QStringView run) {
+            bits |= unitBits(run);
+            return true;
+        });
+    }
     if (bits < 0x80 || isComposed(key))
         return std::nullopt;
     QString normal = key.toString().normalized(QString::NormalizationForm_C);
@@ -130,6 +140,9 @@ void DiffLines::keyInPlace(bool trimWhitespace)
 
 LineKeys::LineKeys(const DiffText &text, bool trimWhitespace) : text_(text), trim_(trimWhitespace)
 {
+    // A text all of ASCII has no composed forms: its lines need not be looked at one by one.
+    if (!text.mayHoldBeyondAscii())
+        return;
     for (qsizetype i = 0; i < text.lineCount(); ++i)
         if (auto normal = composedForm(trimmedIf(text.line(i), trimWhitespace)))
             composed_.emplace_back(i, std::move(*normal));

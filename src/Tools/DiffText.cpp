@@ -311,6 +311,20 @@ LineText DiffText::line(qsizetype index) const
     return data_->line(index);
 }
 
+bool DiffText::Data::beyondAscii() const
+{
+    if (reference)
+        return reference->beyondAscii() || own->beyondAscii();
+    for (QStringView piece : pieces) {
+        char16_t bits = 0; // a loop without an early exit vectorises
+        for (QChar c : piece)
+            bits |= c.unicode();
+        if (bits >= 0x80)
+            return true;
+    }
+    return false;
+}
+
 qsizetype DiffText::Data::count() const
 {
     if (reference)

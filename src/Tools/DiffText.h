@@ -41,6 +41,9 @@ public:
     qsizetype lineCount() const;
     // Line `index` (0 <= index < lineCount()), without its line feed.
     LineText line(qsizetype index) const;
+    // Whether a unit of its lines may lie beyond ASCII: false when none does. A text held against
+    // another answers for the texts its lines lie in, so it may say so of lines it does not hold.
+    bool mayHoldBeyondAscii() const { return data_ && data_->beyondAscii(); }
     // Whether lines are held against another text (tests watch it).
     bool isMatched() const { return data_ && data_->reference; }
 
@@ -70,6 +73,7 @@ private:
         qsizetype count() const;
         qint64 start(qsizetype index) const { return narrow.empty() ? wide[size_t(index)] : qint64(narrow[size_t(index)]); }
         LineText line(qsizetype index) const;
+        bool beyondAscii() const;
     };
     static constexpr std::uint32_t ownBit = std::uint32_t(1) << 31;
     static std::shared_ptr<const Data> split(TextSnapshot text);

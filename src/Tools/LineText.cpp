@@ -72,13 +72,12 @@ bool LineText::contains(QChar c) const
 
 namespace {
 
-constexpr qsizetype hashBlock = 4096;
-
 // The runs of a line cut at every multiple of hashBlock from its start, whatever its pieces:
 // `f` gets each block whole, copied only when it lies across two pieces.
 template <typename F>
 void forEachBlock(const LineText &line, F &&f)
 {
+    constexpr qsizetype hashBlock = LineText::hashBlock;
     char16_t buffer[hashBlock];
     qsizetype held = 0;
     line.forEachRun([&](QStringView run) {
@@ -105,7 +104,7 @@ void forEachBlock(const LineText &line, F &&f)
 
 }
 
-size_t LineText::hash(size_t seed) const
+size_t LineText::hashRuns(size_t seed) const
 {
     if (size_ <= hashBlock) {
         if (!rest_ || size_ == 0)
@@ -120,12 +119,8 @@ size_t LineText::hash(size_t seed) const
     return h;
 }
 
-bool operator==(const LineText &a, const LineText &b)
+bool LineText::equalRuns(const LineText &a, const LineText &b)
 {
-    if (a.size_ != b.size_)
-        return false;
-    if (!a.rest_ && !b.rest_)
-        return a.head_ == b.head_;
     // Both walked together, a run of each at a time.
     QStringView other;
     const QStringView *next = nullptr;

@@ -6,6 +6,7 @@
 //
 // Holds views, as QStringView does: the pieces (and the array listing them) must outlive it.
 // Equal units give equal lines and equal hashes wherever the pieces part.
+#include <QHash>
 #include <QString>
 #include <QStringView>
 
@@ -76,11 +77,24 @@ public:
     LineText trimmed(Blank &&blank) const;
 
     // The same for every split into pieces; that of a view of up to 4,096 units is qHash's.
-    size_t hash(size_t seed = 0) const;
+    size_t hash(size_t seed = 0) const
+    {
+        return !rest_ && size_ <= hashBlock ? qHash(head_, seed) : hashRuns(seed);
+    }
     friend size_t qHash(const LineText &line, size_t seed = 0) { return line.hash(seed); }
-    friend bool operator==(const LineText &a, const LineText &b);
+    friend bool operator==(const LineText &a, const LineText &b)
+    {
+        if (a.size_ != b.size_)
+            return false;
+        return !a.rest_ && !b.rest_ ? a.head_ == b.head_ : equalRuns(a, b);
+    }
+
+    static constexpr qsizetype hashBlock = 4096;
 
 private:
+    size_t hashRuns(size_t seed) const;
+    static bool equalRuns(const LineText &a, const LineText &b);
+
     QStringView head_;                  // the units in the first piece
     const QStringView *rest_ = nullptr; // the pieces after it; none when head_ is all
     qsizetype size_ = 0;
