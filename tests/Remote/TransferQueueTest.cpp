@@ -321,8 +321,10 @@ TEST_F(TransferQueueTest, UploadsWriteInPlaceOnlyOnceTheUserAllowedItForTheSite)
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(serverBytes("/srv/site/a.txt"), QByteArray("new a"));
     EXPECT_EQ(serverBytes("/srv/site/b.txt"), QByteArray("new b"));
-    EXPECT_EQ(logTexts().filter("Subido a web directamente, sin archivo temporal: «a.txt»: ").size(), 1)
-        << logTexts().join("|").toStdString();
+    // One line names every file written in place, in the order they ended (they run at once).
+    const QStringList inPlace = logTexts().filter("Subido a web directamente, sin archivo temporal: ");
+    ASSERT_EQ(inPlace.size(), 1) << logTexts().join("|").toStdString();
+    EXPECT_TRUE(inPlace[0].contains("«a.txt»: ") && inPlace[0].contains("«b.txt»: ")) << inPlace[0].toStdString();
 
     asked.clear();
     auto later = uploadOne(local("lone.txt"));
