@@ -735,12 +735,23 @@ bool forEachBuffer(const Node *n, const std::function<bool(const Buffer *)> &vis
 
 bool TextSnapshot::sharesBufferWith(const TextSnapshot &other) const
 {
-    std::unordered_set<const Buffer *> theirs;
-    forEachBuffer(other.root_.get(), [&theirs](const Buffer *b) {
-        theirs.insert(b);
+    const Buffers theirs = other.buffers();
+    return !forEachBuffer(root_.get(), [&theirs](const Buffer *b) { return !theirs.contains(b); });
+}
+
+TextSnapshot::Buffers TextSnapshot::buffers() const
+{
+    Buffers all;
+    forEachBuffer(root_.get(), [&all](const Buffer *b) {
+        all.insert(b);
         return true;
     });
-    return !forEachBuffer(root_.get(), [&theirs](const Buffer *b) { return !theirs.contains(b); });
+    return all;
+}
+
+bool TextSnapshot::liesIn(const Buffers &buffers) const
+{
+    return forEachBuffer(root_.get(), [&buffers](const Buffer *b) { return buffers.contains(b); });
 }
 
 const char16_t *TextSnapshot::pieceEndAt(qint64 offset) const

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,11 @@ public:
     bool isCopyOf(const TextSnapshot &other) const { return root_ == other.root_; }
     // Whether a piece of this text and one of `other` lie in the same buffer (walks both trees).
     bool sharesBufferWith(const TextSnapshot &other) const;
+    // The buffers this text's pieces lie in (walks the whole tree), to test other texts against.
+    using Buffers = std::unordered_set<const void *>;
+    Buffers buffers() const;
+    // Whether every piece of this text lies in one of `buffers` (an empty text does).
+    bool liesIn(const Buffers &buffers) const;
     // Number of pieces (walks the whole tree; for tests and statistics).
     qint64 pieceCount() const;
 

@@ -320,7 +320,9 @@ void TextStorage::stowKept(const std::shared_ptr<KeptText> &kept, const TextSnap
         makeRoomFor(kept.get(), bytes, made);
     kept->diskBytes = bytes;
     kept->stowFailed = false;
-    onDisk_.push_back(kept);
+    const auto isKept = [&kept](const std::weak_ptr<KeptText> &k) { return k.lock() == kept; };
+    if (std::none_of(onDisk_.begin(), onDisk_.end(), isKept))
+        onDisk_.push_back(kept);
     std::weak_ptr<KeptText> step = kept;
     StowedText::stowLater(
         kept->text, made, [step] { return step.expired(); },
@@ -336,6 +338,10 @@ void TextStorage::stowKept(const std::shared_ptr<KeptText> &kept, const TextSnap
                 // Its units as they are, it takes more room than was made for it.
                 if (self && k->diskBytes > bytes && self->ahead_ != k)
                     self->makeRoomFor(k.get(), k->diskBytes, self->text_);
+                // Its units in memory go now: parts of other steps may point into buffers that
+                // nothing else holds any more.
+                if (self && !self->text_.isCopyOf(original))
+                    self->letGoOfBuffers(self->text_);
                 return;
             }
             k->diskBytes = k->packed ? k->packed->length() : 0;
@@ -452,11 +458,18 @@ std::shared_ptr<TextStorage::KeptText> TextStorage::keep(TextSnapshot text, cons
             stowKept(ahead, made, true);
         else
             makeRoomFor(ahead.get(), ahead->diskBytes, made);
+        // Written already: what only it held goes as `made` replaces it (else once written).
+        if (ahead->packed || StowedText::isStowed(ahead->text))
+            letGoOfBuffers(made);
         return ahead;
     }
     auto kept = std::make_shared<KeptText>(KeptText{std::move(text)});
-    if (kept->text.length() < StowedText::threshold())
+    if (kept->text.length() < StowedText::threshold()) {
+        // A whole text this short holds its buffers anyway.
+        if (!whole && !kept->text.isEmpty())
+            follow(kept);
         return kept;
+    }
     if (const std::optional<StowedText::Stowed> file = StowedText::fileOf(kept->text)) {
         // Put back by an undo or redo and left again: it goes back to its file, and the pages
         // of a mapping read meanwhile need not stay.
@@ -473,7 +486,49 @@ std::shared_ptr<TextStorage::KeptText> TextStorage::keep(TextSnapshot text, cons
     }
     // Shown again by the time it is written (undone meanwhile, say): the document holds it anyway.
     stowKept(kept, made, true);
+    // Left in memory when it shares a buffer with `made`.
+    follow(kept);
     return kept;
+}
+
+void TextStorage::follow(const std::shared_ptr<KeptText> &kept)
+{
+    if (followed_.size() >= followedSweep_) {
+        std::erase_if(followed_, [](const std::weak_ptr<KeptText> &k) { return k.expired(); });
+        followedSweep_ = std::max<size_t>(64, 2 * followed_.size());
+    }
+    followed_.push_back(kept);
+}
+
+void TextStorage::letGoOfBuffers(const TextSnapshot &shown)
+{
+    // On disk, or read back from its file (which it then holds alone): nothing to let go.
+    const auto inOwnMemory = [](const KeptText &k) { return !k.text.isEmpty() && !StowedText::isStowed(k.text); };
+    std::erase_if(followed_, [&](const std::weak_ptr<KeptText> &weak) {
+        const std::shared_ptr<KeptText> k = weak.lock();
+        return !k || !inOwnMemory(*k);
+    });
+    if (followed_.empty())
+        return;
+    const TextSnapshot::Buffers held = shown.buffers();
+    std::erase_if(followed_, [&](const std::weak_ptr<KeptText> &weak) {
+        // A step dropped to make room for another's file takes its texts with it.
+        const std::shared_ptr<KeptText> k = weak.lock();
+        if (!k)
+            return true;
+        if (k->text.liesIn(held))
+            return false;
+        if (k->text.length() < StowedText::threshold()) {
+            // Its own units, in a buffer of their own.
+            k->text = TextSnapshot(k->text.toString());
+            return true;
+        }
+        // Unless its write is under way; followed still, in case it shares a buffer with
+        // `shown` after all (a part of it only) and stays in memory.
+        if (k->diskBytes == 0)
+            stowKept(k, shown, true);
+        return false;
+    });
 }
 
 quint64 TextStorage::takeNextId()

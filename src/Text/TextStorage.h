@@ -206,6 +206,14 @@ private:
     // its place if the step still holds that text and (`unlessShown`) the document does not show
     // it again. Without `unlessShown` (a stow ahead) the step that takes it makes room for it.
     void stowKept(const std::shared_ptr<KeptText> &kept, const TextSnapshot &made, bool unlessShown);
+    // Follows `kept`, which stays in memory and may lie in a buffer that the document's text
+    // also uses now (a Backspace's unit points into the loaded file's whole string).
+    void follow(const std::shared_ptr<KeptText> &kept);
+    // The document's text is now `shown`, and a text of the history has just gone to its file:
+    // the followed texts that lie in a buffer `shown` does not hold would be all that holds it
+    // (the whole loaded file, for a unit), so the short ones are copied into a buffer of their
+    // own and the long ones written to files.
+    void letGoOfBuffers(const TextSnapshot &shown);
     // Drops the steps farthest from the present that keep files until `bytes` more for `kept`
     // fit within the budget beside the files of the others, `made` being the document's text
     // (its length the measure, its file not the history's).
@@ -239,6 +247,9 @@ private:
     quint64 aheadId_ = 0;
     // The kept texts sent to files, for the history's budget.
     mutable std::vector<std::weak_ptr<KeptText>> onDisk_;
+    // The kept texts follow() follows, and the size at which the gone ones are next swept out.
+    std::vector<std::weak_ptr<KeptText>> followed_;
+    size_t followedSweep_ = 64;
 
     // Typed text is appended to the current append buffer, and a piece that ends where the
     // buffer's filled part ends is grown in place instead of adding a piece per keystroke.

@@ -94,11 +94,13 @@ protected:
         StowedText::setThresholdForTesting(0);
         StowedText::setWriteForTesting(nullptr);
     }
-    // Every stow asked for has run and its result is in place.
+    // Every stow asked for has run and its result is in place, and what it let go is freed.
     static void settle()
     {
-        StowedText::drainForTesting();
-        TestSupport::flushEvents();
+        do {
+            StowedText::drainForTesting();
+            TestSupport::flushEvents();
+        } while (StowedText::isBusy());
     }
 };
 
@@ -498,6 +500,74 @@ TEST(UndoHistory, DroppingAStepTakesEveryStepFartherFromThePresent)
     EXPECT_TRUE(undo.dropThrough(&keys[1]));
     EXPECT_EQ(undo.undoCount(), 0);
     EXPECT_EQ(undo.redoCount(), 1);
+}
+
+// Parts of the loaded string that steps keep (a unit replaced by itself, as Backspace and a
+// key do; a run longer than a stowed text) stop holding it once the whole text is replaced and
+// the text it replaced is on disk, whether written as the step is made or ahead of it; every
+// undo and redo still gives each text back.
+TEST_F(Stowing, PartsOfStepsLetGoOfTheLoadedStringOnceTheTextNoLongerUsesIt)
+{
+    using Edit = std::function<void(TextStorage &)>;
+    struct Case {
+        const char *name;
+        std::vector<Edit> edits; // a step each
+        bool ahead;
+    };
+    const auto unitBySelf = [](qint64 at) -> Edit {
+        return [at](TextStorage &s) { s.replace(TextRange(at, 1), s.text(TextRange(at, 1))); };
+    };
+    const Case cases[] = {
+        {"a unit replaced by itself at two places", {unitBySelf(0), unitBySelf(20)}, false},
+        {"the same, the text stowed ahead", {unitBySelf(0), unitBySelf(20)}, true},
+        {"a unit deleted, then a key",
+         {[](TextStorage &s) { s.replace(TextRange(5, 1), QString()); }, [](TextStorage &s) { s.replace(TextRange(5, 0), QStringLiteral("k")); }},
+         false},
+        {"a run longer than a stowed text deleted", {[](TextStorage &s) { s.replace(TextRange(3, 12), QString()); }}, false},
+    };
+    // A copy of its own, which shares nothing with the storage.
+    const auto own = [](QString text) {
+        text.detach();
+        return text;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // On the heap, as a file read is (a literal is never shared by count).
+        const QString loaded = own(QStringLiteral("first line of the file\nsecond line of it\nthird\n"));
+        TextStorage s(loaded);
+        UndoManager undo;
+        s.setUndoManager(&undo);
+        std::vector<QString> texts{own(s.string())};
+        for (const Edit &edit : c.edits) {
+            edit(s);
+            texts.push_back(own(s.string()));
+        }
+        settle();
+        EXPECT_FALSE(loaded.isDetached()); // the text still uses it
+        if (c.ahead) {
+            s.stowAhead();
+            settle();
+        }
+        // In a buffer of its own, as a whole-text command's result is.
+        s.replace(TextRange(0, s.length()), TextSnapshot(QStringLiteral("a new text, long enough to be stowed\n")));
+        texts.push_back(own(s.string()));
+        settle();
+        EXPECT_TRUE(loaded.isDetached());
+        size_t at = texts.size() - 1;
+        while (undo.canUndo()) {
+            undo.undo();
+            ASSERT_GT(at, 0u);
+            EXPECT_EQ(s.string(), texts[--at]);
+            settle();
+        }
+        EXPECT_EQ(at, 0u);
+        while (undo.canRedo()) {
+            undo.redo();
+            EXPECT_EQ(s.string(), texts[++at]);
+            settle();
+        }
+        EXPECT_EQ(at, texts.size() - 1);
+    }
 }
 
 // The storage and its history gone while a stow is under way: nothing is touched once it ends.
