@@ -15,6 +15,7 @@
 #include "Platform/WorkStop.h"
 #include "Platform/WorkerPool.h"
 #include "Syntax/SyntaxHighlighter.h"
+#include "Text/StowedText.h"
 #include "Text/TextStorage.h"
 
 namespace {
@@ -120,18 +121,27 @@ bool start(EditorDocument &document, Job job)
     // The text it replaces is written out while the job works (a large one: stowAhead decides),
     // so that the undo step keeping it lets it go as the result lands: not held beside the new
     // one while the new colours come.
+    // Texts written out before (an earlier command's, whose write fell behind on a busy machine)
+    // are let go before the work builds its own, and this text is written before the result
+    // lands: old, shown and new texts are never all in memory, nor the text replaced beside the
+    // new one and its colours.
     const bool stowsAhead = job.wholeText;
+    const quint64 earlierStows = StowedText::mark();
     if (stowsAhead)
         document.storage().stowAhead();
+    const quint64 ownStow = StowedText::mark();
     pool().async([document = QPointer<EditorDocument>(&document), text = document.storage().snapshot(),
                   version = document.editVersion(), work = std::move(work), stop, hold, job = std::move(job), plainVersion,
-                  stowsAhead]() mutable {
+                  stowsAhead, earlierStows, ownStow]() mutable {
         Landing landing;
-        if (!stop.requested()) {
+        const auto stopped = [&stop] { return stop.requested(); };
+        if (!stop.requested() && (!stowsAhead || StowedText::waitUntilFinished(earlierStows, stopped))) {
             // Computations deep in the work that take no stop of their own watch this one.
             const WorkStop::Scope scope(stop.flag());
             landing = work(text, stop);
         }
+        if (landing && stowsAhead)
+            StowedText::waitUntilFinished(ownStow, stopped);
         // What a job over a large text built and dropped stays with the allocator otherwise.
         const bool large = text.length() >= largeText;
         text = TextSnapshot(); // the text it read goes as soon as it is read

@@ -8,9 +8,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <utility>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -213,6 +217,13 @@ namespace {
 SerialQueue &stowQueue()
 {
     static SerialQueue *queue = new SerialQueue(QStringLiteral("zudezar.undo-history"));
+    return *queue;
+}
+// Where a text read for a stow is let go once its result has landed: freeing hundreds of
+// megabytes takes a while, and behind the next text's write it would stay beside that text.
+SerialQueue &releaseQueue()
+{
+    static SerialQueue *queue = new SerialQueue(QStringLiteral("zudezar.undo-history.release"));
     return *queue;
 }
 }
@@ -477,11 +488,38 @@ std::optional<TextSnapshot> Building::finish(QString *error)
 
 namespace {
 std::atomic<int> unfinished{0};
+// The tasks asked for, numbered in order, those yet to finish, and a signal as each does. Never
+// freed: a task's token may go after the program's statics.
+struct Tasks {
+    std::mutex mutex;
+    std::condition_variable finished;
+    quint64 asked = 0;
+    std::set<quint64> unfinished;
+};
+Tasks &tasks()
+{
+    static Tasks *all = new Tasks;
+    return *all;
+}
 // Held while a task of the queue, or what it hands to the main thread, is to come.
 std::shared_ptr<void> busyToken()
 {
+    Tasks &all = tasks();
+    quint64 task = 0;
+    {
+        const std::lock_guard lock(all.mutex);
+        task = all.asked++;
+        all.unfinished.insert(task);
+    }
     ++unfinished;
-    return std::shared_ptr<void>(nullptr, [](void *) { --unfinished; });
+    return std::shared_ptr<void>(nullptr, [&all, task](void *) {
+        {
+            const std::lock_guard lock(all.mutex);
+            all.unfinished.erase(task);
+        }
+        --unfinished;
+        all.finished.notify_all();
+    });
 }
 }
 
@@ -504,7 +542,7 @@ void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool
         MainQueue::async([done = std::move(done), original = std::move(text), stowed = std::move(stowed), error, busy = std::move(busy)]() mutable {
             done(original, stowed, error);
             // Freeing hundreds of megabytes takes a while: not on the main thread.
-            stowQueue().async([dropped = std::move(original), busy = std::move(busy)] {});
+            releaseQueue().async([dropped = std::move(original), busy = std::move(busy)] {});
         });
     });
 }
@@ -521,7 +559,30 @@ void releasePagesLater(TextSnapshot text, TextSnapshot unlessSharing)
 
 bool isBusy() { return unfinished.load() > 0; }
 
-void drainForTesting() { stowQueue().drain(); }
+quint64 mark()
+{
+    Tasks &all = tasks();
+    const std::lock_guard lock(all.mutex);
+    return all.asked;
+}
+
+bool waitUntilFinished(quint64 mark, const std::function<bool()> &stopped)
+{
+    Tasks &all = tasks();
+    std::unique_lock lock(all.mutex);
+    while (!all.unfinished.empty() && *all.unfinished.begin() < mark) {
+        if (stopped && stopped())
+            return false;
+        all.finished.wait_for(lock, std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+void drainForTesting()
+{
+    stowQueue().drain();
+    releaseQueue().drain();
+}
 
 void setThresholdForTesting(qint64 units) { thresholdForTesting = units; }
 void setWriteForTesting(WriteFunction write) { writeForTesting = write; }

@@ -88,6 +88,12 @@ void stowLater(TextSnapshot text, TextSnapshot unlessSharing, std::function<bool
 void releasePagesLater(TextSnapshot text, TextSnapshot unlessSharing);
 // Whether a stow or a release asked for has yet to finish (its `done` included).
 bool isBusy();
+// A mark after the stows and releases asked for so far, for waitUntilFinished().
+quint64 mark();
+// Blocks until every stow and release asked for before `mark` has finished, its `done` run and
+// the text it read let go; false when `stopped` answered true first (it is asked every few
+// milliseconds). Never on the main thread, where the `done`s run.
+bool waitUntilFinished(quint64 mark, const std::function<bool()> &stopped);
 
 // A text written into an unnamed file as it is made, then mapped back as stow() leaves one: a
 // long result made on a worker (a layout of hundreds of megabytes) that would otherwise wait in

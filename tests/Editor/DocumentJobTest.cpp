@@ -3,14 +3,18 @@
 // one job per document at a time.
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <unistd.h>
 
 #include "DocumentTestSupport.h"
 #include "Editor/DocumentJob.h"
 #include "Platform/Beep.h"
+#include "Text/StowedText.h"
 #include "Text/TextSnapshot.h"
 #include "Text/TextStorage.h"
 
@@ -115,6 +119,62 @@ TEST(DocumentJob, AStopGivesTheStatusBackAtOnceAndLandsNothing)
     release(*next);
     EXPECT_EQ(next->landed, 1);
     EXPECT_EQ(doc->status(), std::nullopt);
+}
+
+// Writes of the undo history's texts wait while this is set.
+std::atomic<bool> writesHeld{false};
+
+ssize_t heldWrite(int fd, const void *data, size_t bytes)
+{
+    while (writesHeld)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return ::write(fd, data, bytes);
+}
+
+// A job that replaces the whole text builds nothing while a text written out before it is
+// still in memory, and lands only once the text it replaces is written too (a busy machine's
+// writes fall behind: the old, shown and new texts never add up); a stop ends either wait.
+TEST(DocumentJob, AWholeTextJobWaitsForTheHistorysWrites)
+{
+    StowedText::setThresholdForTesting(8);
+    StowedText::setWriteForTesting(heldWrite);
+    const auto restore = qScopeGuard([] {
+        writesHeld = false;
+        StowedText::drainForTesting();
+        flushEvents();
+        StowedText::setThresholdForTesting(0);
+        StowedText::setWriteForTesting(nullptr);
+    });
+    enum class Wait { earlierWrite, ownWrite, stopped };
+    for (const Wait wait : {Wait::earlierWrite, Wait::ownWrite, Wait::stopped}) {
+        SCOPED_TRACE(int(wait));
+        auto doc = makeDocument(QStringLiteral("the text as it was opened\n"));
+        writesHeld = true;
+        // A whole-text step made just before: its text's write is under way.
+        if (wait != Wait::ownWrite)
+            doc->storage().replace(TextRange(0, doc->storage().length()), TextSnapshot(QStringLiteral("THE TEXT AS IT WAS OPENED\n")));
+        auto probe = std::make_shared<Probe>();
+        probe->open = true;
+        DocumentJob::Job job = gatedJob(probe);
+        job.wholeText = true;
+        ASSERT_TRUE(DocumentJob::start(*doc, std::move(job)));
+        if (wait == Wait::ownWrite) {
+            ASSERT_TRUE(waitUntil([&] { return probe->started.load(); }));
+        }
+        settle(100);
+        EXPECT_EQ(probe->started, wait == Wait::ownWrite);
+        EXPECT_EQ(probe->finished, 0);
+        if (wait == Wait::stopped) {
+            doc->stopStatus();
+            ASSERT_TRUE(waitUntil([&] { return probe->finished == 1; }));
+            EXPECT_FALSE(probe->started);
+        }
+        writesHeld = false;
+        ASSERT_TRUE(waitUntil([&] { return probe->finished == 1; }));
+        EXPECT_EQ(probe->landed, wait == Wait::stopped ? 0 : 1);
+        StowedText::drainForTesting();
+        flushEvents();
+    }
 }
 
 TEST(DocumentJob, AClosedDocumentLandsNothing)
