@@ -268,7 +268,10 @@ bool TextStorage::apply(const Prepared &p)
         // Shared, packed: a long list stays with the step for as long as the history holds it.
         const std::shared_ptr<KeptText> restored = keep(p.before_, p.after_, true);
         undo_->registerUndo(
-            [self, made = p.after_, restored, changes = p.changes_, madeId, restoredId = textId_] {
+            // The id alone tells the text it made (every text given to text_ takes its own): the
+            // step holds no snapshot of it, which would keep its buffers (a loaded file's whole
+            // string) for as long as the history keeps the step.
+            [self, restored, changes = p.changes_, madeId, restoredId = textId_] {
                 if (!self)
                     return;
                 // Read first: a text that cannot be read back must leave no id marked as restoring.
@@ -276,14 +279,14 @@ bool TextStorage::apply(const Prepared &p)
                 const std::optional<TextSnapshot> text = textOf(*restored, &error);
                 if (!text)
                     return self->historyUnreadable(error);
-                const bool same = self->textId_ == madeId || self->text_.isCopyOf(made);
+                const bool same = self->textId_ == madeId;
                 self->restoringId_ = same ? restoredId : 0;
                 self->apply(undoing(self->text_, same, *text, *changes));
                 self->restoringId_ = 0;
             },
             // On the text it made, the step puts `restored` back whole.
-            [self, made = p.after_, restored, madeId]() -> std::optional<UndoManager::WholeTextOf> {
-                if (self && (self->textId_ == madeId || self->text_.isCopyOf(made)))
+            [self, restored, madeId]() -> std::optional<UndoManager::WholeTextOf> {
+                if (self && self->textId_ == madeId)
                     return wholeTextOf(restored);
                 return std::nullopt;
             },

@@ -524,6 +524,10 @@ TEST_F(Stowing, PartsOfStepsLetGoOfTheLoadedStringOnceTheTextNoLongerUsesIt)
          {[](TextStorage &s) { s.replace(TextRange(5, 1), QString()); }, [](TextStorage &s) { s.replace(TextRange(5, 0), QStringLiteral("k")); }},
          false},
         {"a run longer than a stowed text deleted", {[](TextStorage &s) { s.replace(TextRange(3, 12), QString()); }}, false},
+        // One step of many ranges keeps the whole text before it, and knows the text it made.
+        {"keys at two carets",
+         {[](TextStorage &s) { s.replace(TextRanges{TextRange(0, 0), TextRange(23, 0)}, {QStringLiteral("#"), QStringLiteral("#")}); }},
+         false},
     };
     // A copy of its own, which shares nothing with the storage.
     const auto own = [](QString text) {
