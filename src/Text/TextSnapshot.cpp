@@ -735,8 +735,7 @@ bool forEachBuffer(const Node *n, const std::function<bool(const Buffer *)> &vis
 
 bool TextSnapshot::sharesBufferWith(const TextSnapshot &other) const
 {
-    const Buffers theirs = other.buffers();
-    return !forEachBuffer(root_.get(), [&theirs](const Buffer *b) { return !theirs.contains(b); });
+    return !liesOutside(other.buffers());
 }
 
 TextSnapshot::Buffers TextSnapshot::buffers() const
@@ -752,6 +751,11 @@ TextSnapshot::Buffers TextSnapshot::buffers() const
 bool TextSnapshot::liesIn(const Buffers &buffers) const
 {
     return forEachBuffer(root_.get(), [&buffers](const Buffer *b) { return buffers.contains(b); });
+}
+
+bool TextSnapshot::liesOutside(const Buffers &buffers) const
+{
+    return forEachBuffer(root_.get(), [&buffers](const Buffer *b) { return !buffers.contains(b); });
 }
 
 const char16_t *TextSnapshot::pieceEndAt(qint64 offset) const

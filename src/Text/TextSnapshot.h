@@ -146,6 +146,8 @@ public:
     Buffers buffers() const;
     // Whether every piece of this text lies in one of `buffers` (an empty text does).
     bool liesIn(const Buffers &buffers) const;
+    // Whether no piece of this text lies in any of `buffers` (an empty text's none does).
+    bool liesOutside(const Buffers &buffers) const;
     // Number of pieces (walks the whole tree; for tests and statistics).
     qint64 pieceCount() const;
 

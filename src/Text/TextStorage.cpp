@@ -526,9 +526,9 @@ void TextStorage::letGoOfBuffers(const TextSnapshot &shown)
             k->text = TextSnapshot(k->text.toString());
             return true;
         }
-        // Unless its write is under way; followed still, in case it shares a buffer with
-        // `shown` after all (a part of it only) and stays in memory.
-        if (k->diskBytes == 0)
+        // Written unless its write is under way, or a part of it lies in a buffer `shown` holds
+        // (it would free little, and the write would not be made): followed still, for later.
+        if (k->diskBytes == 0 && k->text.liesOutside(held))
             stowKept(k, shown, true);
         return false;
     });
