@@ -195,7 +195,7 @@ void report(Workspace &ws, EditorDocument &document, const std::optional<std::ve
     Beep::play();
 }
 
-void indentRow(Workspace &ws, const QString &name, QString (*transform)(const TextSnapshot &, TextRange, int), bool tabs)
+void indentRow(Workspace &ws, const QString &name, TextSnapshot (*transform)(const TextSnapshot &, TextRange, int), bool tabs)
 {
     std::shared_ptr<EditorDocument> document = ws.activeDocument();
     const int width = document ? document->indentWidth() : 4;
@@ -311,8 +311,10 @@ void installFormatCommands(CommandServices &services, Workspace &workspace)
     };
     services.actions[QStringLiteral("format.trimTrailing")] = [ws] {
         if (CodeTextView *view = activeCodeView(*ws))
-            view->transformSelectionFromPieces(true, false, L("Quitar espacios finales"), TextTransforms::Pieces::trimTrailing,
-                                               L("Quitando espacios…"));
+            view->transformSelectionFromPieces(
+                true, false, L("Quitar espacios finales"),
+                [](const TextSnapshot &t, TextRange r) { return TextSnapshot(TextTransforms::Pieces::trimTrailing(t, r)); },
+                L("Quitando espacios…"));
     };
     EditorActions::shared().format = [ws](bool selectionOnly) { format(*ws, selectionOnly); };
 }

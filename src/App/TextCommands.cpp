@@ -45,8 +45,15 @@ struct FrameRow {
     // The document's busy status while a long text is transformed on a worker.
     const char *busy = converting;
     // The same transform reading the text where its pieces lie, when it can.
-    QString (*fromPieces)(const TextSnapshot &, TextRange) = nullptr;
+    TextSnapshot (*fromPieces)(const TextSnapshot &, TextRange) = nullptr;
 };
+
+// A transform over pieces that makes a string, as a text.
+template <QString (*transform)(const TextSnapshot &, TextRange)>
+TextSnapshot asText(const TextSnapshot &text, TextRange range)
+{
+    return TextSnapshot(transform(text, range));
+}
 
 const char *const sorting = QT_TRANSLATE_NOOP("ZudeZAR", "Ordenando…");
 const char *const decoding = QT_TRANSLATE_NOOP("ZudeZAR", "Decodificando…");
@@ -64,33 +71,33 @@ QString shuffle(const QString &t) { return TT::shuffleLines(t); }
 QString shuffleIn(const TextSnapshot &t, TextRange r) { return TT::Pieces::shuffleLines(t, r); }
 
 const FrameRow frameRows[] = {
-    {"text.sortAsc", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortAscending, sorting, sortAscendingIn},
-    {"text.sortDesc", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortDescending, sorting, sortDescendingIn},
-    {"text.sortCI", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortCaseInsensitive, sorting, sortCaseInsensitiveIn},
-    {"text.sortNum", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortNumeric, sorting, sortNumericIn},
-    {"text.sortLen", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, TT::sortByLength, sorting, TT::Pieces::sortByLength},
-    {"text.reverse", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Invertir"), true, TT::reverseLines, QT_TRANSLATE_NOOP("ZudeZAR", "Invirtiendo…"), TT::Pieces::reverseLines},
-    {"text.shuffle", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Mezclar"), true, shuffle, QT_TRANSLATE_NOOP("ZudeZAR", "Mezclando…"), shuffleIn},
-    {"text.unique", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar duplicadas"), true, TT::uniqueLines, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando duplicadas…"), TT::Pieces::uniqueLines},
-    {"text.uniqueConsecutive", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar duplicadas"), true, TT::removeConsecutiveDuplicates, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando duplicadas…"), TT::Pieces::removeConsecutiveDuplicates},
-    {"text.removeEmpty", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar vacías"), true, TT::removeEmptyLines, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando vacías…"), TT::Pieces::removeEmptyLines},
-    {"text.trimLeading", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar espacios"), true, TT::trimLeading, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando espacios…"), TT::Pieces::trimLeading},
-    {"text.trimBoth", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar espacios"), true, TT::trimBoth, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando espacios…"), TT::Pieces::trimBoth},
-    {"text.number", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Numerar"), true, TT::numberLines, QT_TRANSLATE_NOOP("ZudeZAR", "Numerando…"), TT::Pieces::numberLines},
+    {"text.sortAsc", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortAscending, sorting, asText<sortAscendingIn>},
+    {"text.sortDesc", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortDescending, sorting, asText<sortDescendingIn>},
+    {"text.sortCI", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortCaseInsensitive, sorting, asText<sortCaseInsensitiveIn>},
+    {"text.sortNum", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, sortNumeric, sorting, asText<sortNumericIn>},
+    {"text.sortLen", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Ordenar"), true, TT::sortByLength, sorting, asText<TT::Pieces::sortByLength>},
+    {"text.reverse", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Invertir"), true, TT::reverseLines, QT_TRANSLATE_NOOP("ZudeZAR", "Invirtiendo…"), asText<TT::Pieces::reverseLines>},
+    {"text.shuffle", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Mezclar"), true, shuffle, QT_TRANSLATE_NOOP("ZudeZAR", "Mezclando…"), asText<shuffleIn>},
+    {"text.unique", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar duplicadas"), true, TT::uniqueLines, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando duplicadas…"), asText<TT::Pieces::uniqueLines>},
+    {"text.uniqueConsecutive", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar duplicadas"), true, TT::removeConsecutiveDuplicates, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando duplicadas…"), asText<TT::Pieces::removeConsecutiveDuplicates>},
+    {"text.removeEmpty", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar vacías"), true, TT::removeEmptyLines, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando vacías…"), asText<TT::Pieces::removeEmptyLines>},
+    {"text.trimLeading", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar espacios"), true, TT::trimLeading, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando espacios…"), asText<TT::Pieces::trimLeading>},
+    {"text.trimBoth", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar espacios"), true, TT::trimBoth, QT_TRANSLATE_NOOP("ZudeZAR", "Quitando espacios…"), asText<TT::Pieces::trimBoth>},
+    {"text.number", true, true, QT_TRANSLATE_NOOP("ZudeZAR", "Numerar"), true, TT::numberLines, QT_TRANSLATE_NOOP("ZudeZAR", "Numerando…"), asText<TT::Pieces::numberLines>},
     {"text.title", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Tipo título"), true, TT::title, converting, TT::Pieces::title},
     {"text.sentence", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Tipo oración"), true, TT::sentence, converting, TT::Pieces::sentence},
     {"text.invert", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Invertir mayúsculas"), true, TT::invert, converting, TT::Pieces::invert},
-    {"text.camel", false, false, "camelCase", false, TT::camel, converting, TT::Pieces::camel},
-    {"text.pascal", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "PascalCase"), true, TT::pascal, converting, TT::Pieces::pascal},
-    {"text.snake", false, false, "snake_case", false, TT::snake, converting, TT::Pieces::snake},
-    {"text.kebab", false, false, "kebab-case", false, TT::kebab, converting, TT::Pieces::kebab},
-    {"text.constant", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "CONSTANTE"), true, TT::constantCase, converting, TT::Pieces::constantCase},
-    {"text.slug", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Slug"), true, TT::slug, converting, TT::Pieces::slug},
+    {"text.camel", false, false, "camelCase", false, TT::camel, converting, asText<TT::Pieces::camel>},
+    {"text.pascal", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "PascalCase"), true, TT::pascal, converting, asText<TT::Pieces::pascal>},
+    {"text.snake", false, false, "snake_case", false, TT::snake, converting, asText<TT::Pieces::snake>},
+    {"text.kebab", false, false, "kebab-case", false, TT::kebab, converting, asText<TT::Pieces::kebab>},
+    {"text.constant", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "CONSTANTE"), true, TT::constantCase, converting, asText<TT::Pieces::constantCase>},
+    {"text.slug", false, false, QT_TRANSLATE_NOOP("ZudeZAR", "Slug"), true, TT::slug, converting, asText<TT::Pieces::slug>},
     {"text.stripDiacritics", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar tildes"), true, TT::stripDiacritics, converting, TT::Pieces::stripDiacritics},
-    {"text.stripTags", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar etiquetas"), true, TT::stripTags, converting, TT::Pieces::stripTags},
+    {"text.stripTags", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Quitar etiquetas"), true, TT::stripTags, converting, asText<TT::Pieces::stripTags>},
     {"enc.b64e", true, false, "Base64", false, TT::base64Encode, converting, TT::Pieces::base64Encode},
     {"enc.urle", true, false, "URL", false, TT::urlEncode, converting, TT::Pieces::urlEncode},
-    {"enc.urld", true, false, "URL", false, TT::urlDecode, converting, TT::Pieces::urlDecode},
+    {"enc.urld", true, false, "URL", false, TT::urlDecode, converting, asText<TT::Pieces::urlDecode>},
     {"enc.htmle", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Entidades"), true, TT::htmlEncode, converting, TT::Pieces::htmlEncode},
     {"enc.htmld", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Entidades"), true, TT::htmlDecode, converting, TT::Pieces::htmlDecode},
     {"enc.escape", true, false, QT_TRANSLATE_NOOP("ZudeZAR", "Escapar"), true, TT::escapeString, converting, TT::Pieces::escapeString},
@@ -122,9 +129,9 @@ void decode(Workspace &workspace, const QString &name,
         [decoder, failures](const TextSnapshot &text, TextRange range) {
             std::optional<QString> decoded = decoder(text, range);
             if (decoded)
-                return *decoded;
+                return TextSnapshot(*decoded);
             failures->fetch_add(1, std::memory_order_relaxed);
-            return text.text(range);
+            return TextSnapshot(text.text(range));
         },
         L(decoding),
         [failures, name] {

@@ -126,9 +126,11 @@ public:
                             const std::function<QString(const QString &)> &transform, const QString &busyStatus = {},
                             const std::function<void()> &landed = {});
     // The same with each target's text read by `compute` from a snapshot where its pieces lie
-    // (so an edited text is not first copied flat).
+    // (so an edited text is not first copied flat). Its result shares the string made, or lies
+    // in a file (a long result): one target then takes it as it lies, its line index built on
+    // the worker.
     void transformSelectionFromPieces(bool wholeDocumentIfEmpty, bool linesMode, const QString &name,
-                                      const std::function<QString(const TextSnapshot &, TextRange)> &compute,
+                                      const std::function<TextSnapshot(const TextSnapshot &, TextRange)> &compute,
                                       const QString &busyStatus = {}, const std::function<void()> &landed = {});
     void insertAtCaret(const QString &text);
     void duplicateSelectionOrLine();
@@ -212,16 +214,16 @@ private:
     mutable ColumnMemo columnMemo_;
     void drawIndentGuides(QPainter &painter, const QRect &clip);
     // The edit of transformSelection: every target by its replacement, the new texts selected.
-    void replaceTargets(const TextRanges &targets, const QStringList &replacements, const QString &name);
+    void replaceTargets(const TextRanges &targets, const std::vector<TextSnapshot> &replacements, const QString &name);
     // Computes a replacement of each target (ascending) from a snapshot of the text as it stands
     // (`compute` gets both), here or, for DocumentJob::backgroundUnits or more with a
     // `busyStatus`, on a worker (so `compute` must be safe on any thread) while the document
     // shows that status; then `land` makes the edit on the main thread, only on the text they
     // were read from (else the user is told). With `indexNewText`, a new whole text comes with
     // its line index, built on the worker.
-    void computeReplacements(const TextRanges &targets, const std::function<QString(const TextSnapshot &, TextRange)> &compute,
+    void computeReplacements(const TextRanges &targets, const std::function<TextSnapshot(const TextSnapshot &, TextRange)> &compute,
                              const QString &name, const QString &busyStatus, bool indexNewText,
-                             const std::function<void(const QStringList &)> &land);
+                             const std::function<void(const std::vector<TextSnapshot> &)> &land);
     // Replaces `range` by what `compute` makes of it (reading the text it is given where its
     // pieces lie) as one undo step named `name`, then selects what `selection` gives for the new
     // text. A range of DocumentJob::backgroundUnits or more is computed on a worker (so

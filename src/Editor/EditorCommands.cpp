@@ -67,12 +67,12 @@ void CodeTextView::transformSelection(bool wholeDocumentIfEmpty, bool linesMode,
                                       const std::function<void()> &landed)
 {
     transformSelectionFromPieces(
-        wholeDocumentIfEmpty, linesMode, name, [transform](const TextSnapshot &text, TextRange range) { return transform(text.text(range)); },
-        busyStatus, landed);
+        wholeDocumentIfEmpty, linesMode, name,
+        [transform](const TextSnapshot &text, TextRange range) { return TextSnapshot(transform(text.text(range))); }, busyStatus, landed);
 }
 
 void CodeTextView::transformSelectionFromPieces(bool wholeDocumentIfEmpty, bool linesMode, const QString &name,
-                                                const std::function<QString(const TextSnapshot &, TextRange)> &compute,
+                                                const std::function<TextSnapshot(const TextSnapshot &, TextRange)> &compute,
                                                 const QString &busyStatus, const std::function<void()> &landed)
 {
     TextRanges targets;
@@ -95,27 +95,27 @@ void CodeTextView::transformSelectionFromPieces(bool wholeDocumentIfEmpty, bool 
         targets = {word};
     }
     sortByLocation(targets);
-    computeReplacements(targets, compute, name, busyStatus, true, [this, targets, name, landed](const QStringList &replacements) {
+    computeReplacements(targets, compute, name, busyStatus, true, [this, targets, name, landed](const std::vector<TextSnapshot> &replacements) {
         replaceTargets(targets, replacements, name);
         if (landed)
             landed();
     });
 }
 
-void CodeTextView::computeReplacements(const TextRanges &targets, const std::function<QString(const TextSnapshot &, TextRange)> &compute,
+void CodeTextView::computeReplacements(const TextRanges &targets, const std::function<TextSnapshot(const TextSnapshot &, TextRange)> &compute,
                                        const QString &name, const QString &busyStatus, bool indexNewText,
-                                       const std::function<void(const QStringList &)> &land)
+                                       const std::function<void(const std::vector<TextSnapshot> &)> &land)
 {
     qint64 units = 0;
     for (const TextRange &t : targets)
         units += t.length;
     if (busyStatus.isEmpty() || !document_ || units < DocumentJob::backgroundUnits) {
         // Every replacement is computed from the text as it stands before anything changes.
-        QStringList replacements;
-        replacements.reserve(targets.size());
+        std::vector<TextSnapshot> replacements;
+        replacements.reserve(size_t(targets.size()));
         const TextSnapshot text = textStorage()->snapshot();
         for (const TextRange &t : targets)
-            replacements << compute(text, t);
+            replacements.push_back(compute(text, t));
         land(replacements);
         return;
     }
@@ -125,23 +125,31 @@ void CodeTextView::computeReplacements(const TextRanges &targets, const std::fun
     DocumentJob::Job job;
     job.status = busyStatus;
     job.work = [self, targets, compute, indexNewText, land](const TextSnapshot &text, const DocumentJob::Stop &stop) -> DocumentJob::Landing {
-        QStringList replacements;
-        replacements.reserve(targets.size());
+        std::vector<TextSnapshot> replacements;
+        replacements.reserve(size_t(targets.size()));
         for (const TextRange &t : targets) {
             if (stop.requested())
                 return {};
-            replacements << compute(text, t);
+            replacements.push_back(compute(text, t));
         }
         if (stop.requested())
             return {};
-        // A new whole text comes with its line index, built here rather than on the main thread.
+        // A new whole text comes with its line index, built here rather than on the main thread;
+        // a string made is offered as that string, a text in a file as that text (it lands as
+        // it lies: see replaceTargets).
         std::shared_ptr<LineIndex> lines;
-        if (indexNewText && targets.size() == 1 && targets.front() == TextRange(0, text.length()) && !stop.requested())
-            lines = EditorDocument::linesOf(replacements.front());
-        return [self, replacements, lines, land] {
+        std::optional<QString> made;
+        if (indexNewText && targets.size() == 1 && targets.front() == TextRange(0, text.length()) && !stop.requested()) {
+            const TextSnapshot &result = replacements.front();
+            made = result.sharedString(TextRange(0, result.length()));
+            lines = made ? EditorDocument::linesOf(*made) : EditorDocument::linesOf(result);
+        }
+        return [self, replacements, lines, made, land] {
             if (!self)
                 return;
-            if (lines && self->document_)
+            if (lines && self->document_ && made)
+                self->document_->editWithLines(*made, lines, [&] { land(replacements); });
+            else if (lines && self->document_)
                 self->document_->editWithLines(replacements.front(), lines, [&] { land(replacements); });
             else
                 land(replacements);
@@ -155,17 +163,29 @@ void CodeTextView::computeReplacements(const TextRanges &targets, const std::fun
     DocumentJob::start(*document_, std::move(job));
 }
 
-void CodeTextView::replaceTargets(const TextRanges &targets, const QStringList &replacements, const QString &name)
+void CodeTextView::replaceTargets(const TextRanges &targets, const std::vector<TextSnapshot> &replacements, const QString &name)
 {
     // Each new text ends up selected, also one equal to what it replaced.
     TextRanges after;
     after.reserve(targets.size());
     qint64 shift = 0;
     for (qsizetype i = 0; i < targets.size(); ++i) {
-        after.append(TextRange(targets[i].location + shift, replacements[i].size()));
-        shift += replacements[i].size() - targets[i].length;
+        const qint64 length = replacements[size_t(i)].length();
+        after.append(TextRange(targets[i].location + shift, length));
+        shift += length - targets[i].length;
     }
-    replaceText(targets, replacements, name, after);
+    // One text that is not a string made (a long result in its file) lands as it lies, as a
+    // formatted layout does; strings as they are.
+    if (targets.size() == 1 && !replacements.front().isEmpty()
+        && !replacements.front().sharedString(TextRange(0, replacements.front().length()))) {
+        replaceUnits(targets.front(), replacements.front(), name, after);
+        return;
+    }
+    QStringList texts;
+    texts.reserve(targets.size());
+    for (const TextSnapshot &r : replacements)
+        texts << r.toString();
+    replaceText(targets, texts, name, after);
 }
 
 void CodeTextView::replaceComputed(TextRange range, const QString &name, const std::function<QString(const TextSnapshot &, TextRange)> &compute,
@@ -173,9 +193,12 @@ void CodeTextView::replaceComputed(TextRange range, const QString &name, const s
 {
     // Lines made longer (indented, commented) would hold their new index beside the old one and
     // the new text: the main thread indexes them once the old text is gone.
-    computeReplacements({range}, compute, name, busyStatus, false, [this, range, name, selection](const QStringList &replacements) {
-        applyChange({range}, replacements, name, TextRanges{selection(replacements.front())}, false);
-    });
+    computeReplacements(
+        {range}, [compute](const TextSnapshot &text, TextRange r) { return TextSnapshot(compute(text, r)); }, name, busyStatus, false,
+        [this, range, name, selection](const std::vector<TextSnapshot> &replacements) {
+            const QString result = replacements.front().toString();
+            applyChange({range}, {result}, name, TextRanges{selection(result)}, false);
+        });
 }
 
 void CodeTextView::insertAtCaret(const QString &text)

@@ -6,6 +6,7 @@
 #include "Platform/SerialQueue.h"
 #include "Settings/AppPaths.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -438,6 +439,15 @@ std::unique_ptr<Building> Building::start(qint64 length, QString *error)
     return std::unique_ptr<Building>(new Building(fd, length));
 }
 
+std::unique_ptr<Building> Building::start(QString *error)
+{
+    error->clear();
+    const int fd = openStowFile(AppPaths::cache(), error);
+    if (fd < 0)
+        return nullptr;
+    return std::unique_ptr<Building>(new Building(fd, -1));
+}
+
 Building::~Building()
 {
     if (fd_ >= 0)
@@ -446,9 +456,23 @@ Building::~Building()
 
 bool Building::append(QStringView units, QString *error)
 {
-    if (fd_ < 0 || units.size() > length_ - written_) {
+    if (fd_ < 0 || (length_ >= 0 && units.size() > length_ - written_)) {
         *error = QStringLiteral("writing the text: more units than announced");
         return false;
+    }
+    if (length_ < 0) {
+        // Room a stretch ahead, so that a full disk is found as the text grows, not at the sync.
+        constexpr qint64 reserveStep = qint64(64) << 20;
+        const qint64 needed = (written_ + units.size()) * qint64(sizeof(char16_t));
+        if (needed > reservedBytes_) {
+            const qint64 more = std::max(reserveStep, needed - reservedBytes_);
+            const int reserved = posix_fallocate(fd_, off_t(reservedBytes_), off_t(more));
+            if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+                *error = stowError("no room for the text", reserved);
+                return false;
+            }
+            reservedBytes_ += more;
+        }
     }
     if (!writeStowBytes(fd_, reinterpret_cast<const char *>(units.utf16()), size_t(units.size()) * sizeof(char16_t), error))
         return false;
@@ -466,7 +490,10 @@ bool Building::append(QStringView units, QString *error)
 std::optional<TextSnapshot> Building::finish(QString *error)
 {
     const int fd = std::exchange(fd_, -1);
-    const size_t bytes = size_t(length_) * sizeof(char16_t);
+    // A file that grew ends where its text does, past the room reserved ahead.
+    if (length_ < 0 && written_ > 0 && fd >= 0 && ftruncate(fd, off_t(written_) * off_t(sizeof(char16_t))) == 0)
+        length_ = written_;
+    const size_t bytes = size_t(std::max<qint64>(length_, 0)) * sizeof(char16_t);
     struct stat st {};
     if (fd < 0 || written_ != length_) {
         *error = QStringLiteral("writing the text: not the units announced");

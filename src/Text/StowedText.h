@@ -106,11 +106,17 @@ public:
     // A file in the cache folder with room for `length` units; nothing (and `*error` set) when
     // there is no file or no room.
     static std::unique_ptr<Building> start(qint64 length, QString *error);
+    // A file whose length is what is appended: room is reserved as it grows, and the text is
+    // every unit appended once it is finished (at least one).
+    static std::unique_ptr<Building> start(QString *error);
     ~Building();
     Building(const Building &) = delete;
     Building &operator=(const Building &) = delete;
-    // Appends `units`; false (and `*error` set) when the write fails, or would pass the length.
+    // Appends `units`; false (and `*error` set) when the write fails, would pass the length, or
+    // finds no room to grow.
     bool append(QStringView units, QString *error);
+    // The units appended so far.
+    qint64 written() const { return written_; }
     // The text, once exactly the units announced were written: one piece over the file mapped
     // back. Nothing (and `*error` set) otherwise; the file goes either way.
     std::optional<TextSnapshot> finish(QString *error);
@@ -118,8 +124,10 @@ public:
 private:
     Building(int fd, qint64 length) : fd_(fd), length_(length) {}
     int fd_;
-    qint64 length_;
+    qint64 length_; // -1: as long as what is appended
     qint64 written_ = 0;
+    // Bytes reserved so far, for a file that grows.
+    qint64 reservedBytes_ = 0;
     // Where the writes the system was last asked to start on their way to the disk end.
     qint64 flushedBytes_ = 0;
 };

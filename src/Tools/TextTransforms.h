@@ -25,9 +25,9 @@
 #include <optional>
 
 #include "Text/TextRange.h"
+#include "Text/TextSnapshot.h"
 
 class QRandomGenerator;
-class TextSnapshot;
 
 namespace TextTransforms {
 
@@ -137,34 +137,37 @@ QString rot13(const QString &text);
 // The case, identifier, accent, tag and encoding transforms above over `range` of a snapshot,
 // read where its pieces lie, a part at a time (an edited text is not copied flat first): each
 // gives what it gives on the flat copy. `text` must live until they return; stopped, they
-// return a null string.
+// return a null string (an empty text). Those that return a text make a long result (as long as
+// the texts the undo history writes to files) in an unnamed file as the parts come, mapped back,
+// so that it never sits in memory beside the text it is made from (in memory when the disk
+// will not have it).
 namespace Pieces {
-QString upper(const TextSnapshot &text, TextRange range);
-QString lower(const TextSnapshot &text, TextRange range);
-QString title(const TextSnapshot &text, TextRange range);
-QString sentence(const TextSnapshot &text, TextRange range);
-QString invert(const TextSnapshot &text, TextRange range);
+TextSnapshot upper(const TextSnapshot &text, TextRange range);
+TextSnapshot lower(const TextSnapshot &text, TextRange range);
+TextSnapshot title(const TextSnapshot &text, TextRange range);
+TextSnapshot sentence(const TextSnapshot &text, TextRange range);
+TextSnapshot invert(const TextSnapshot &text, TextRange range);
 QString camel(const TextSnapshot &text, TextRange range);
 QString pascal(const TextSnapshot &text, TextRange range);
 QString snake(const TextSnapshot &text, TextRange range);
 QString kebab(const TextSnapshot &text, TextRange range);
 QString constantCase(const TextSnapshot &text, TextRange range);
 QString slug(const TextSnapshot &text, TextRange range);
-QString stripDiacritics(const TextSnapshot &text, TextRange range);
+TextSnapshot stripDiacritics(const TextSnapshot &text, TextRange range);
 QString stripTags(const TextSnapshot &text, TextRange range);
-QString tabsToSpaces(const TextSnapshot &text, TextRange range, int width);
-QString leadingSpacesToTabs(const TextSnapshot &text, TextRange range, int width);
-QString base64Encode(const TextSnapshot &text, TextRange range);
+TextSnapshot tabsToSpaces(const TextSnapshot &text, TextRange range, int width);
+TextSnapshot leadingSpacesToTabs(const TextSnapshot &text, TextRange range, int width);
+TextSnapshot base64Encode(const TextSnapshot &text, TextRange range);
 std::optional<QString> base64Decode(const TextSnapshot &text, TextRange range);
-QString urlEncode(const TextSnapshot &text, TextRange range);
+TextSnapshot urlEncode(const TextSnapshot &text, TextRange range);
 QString urlDecode(const TextSnapshot &text, TextRange range);
-QString htmlEncode(const TextSnapshot &text, TextRange range);
-QString htmlDecode(const TextSnapshot &text, TextRange range);
-QString escapeString(const TextSnapshot &text, TextRange range);
-QString unescapeString(const TextSnapshot &text, TextRange range);
-QString toHex(const TextSnapshot &text, TextRange range);
+TextSnapshot htmlEncode(const TextSnapshot &text, TextRange range);
+TextSnapshot htmlDecode(const TextSnapshot &text, TextRange range);
+TextSnapshot escapeString(const TextSnapshot &text, TextRange range);
+TextSnapshot unescapeString(const TextSnapshot &text, TextRange range);
+TextSnapshot toHex(const TextSnapshot &text, TextRange range);
 std::optional<QString> fromHex(const TextSnapshot &text, TextRange range);
-QString rot13(const TextSnapshot &text, TextRange range);
+TextSnapshot rot13(const TextSnapshot &text, TextRange range);
 }
 
 // ---- Digests and statistics (TextTransformsDigest.cpp)

@@ -339,57 +339,63 @@ QString joinedWords(const TextSnapshot &text, TextRange range, QString (*first)(
 // Qt's case mappings write a lone surrogate as U+FFFD once a code point before it in the same
 // string has changed, which a part cannot know of the parts before it: a text holding one is
 // mapped flat (rare: no UTF-8 file decodes to one).
-// `append(part, out)` appends what the transform makes of a part.
-template <typename Cut, typename Append, typename Flat>
-QString appendCaseParts(const TextSnapshot &text, TextRange range, Cut cut, Append append, Flat flat)
+// `append(part, out)` appends what the transform makes of a part; `restart()` is called before
+// the parts are read again (a result made again in memory).
+template <typename Cut, typename Append, typename Restart, typename Flat>
+TextSnapshot appendCaseParts(const TextSnapshot &text, TextRange range, Cut cut, Append append, Restart restart, Flat flat)
 {
-    QString out;
-    out.reserve(Support::unitsOf(text, range));
     bool lone = false;
-    const bool done = forEachPart(text, range, cut, [&](QStringView p) {
-        lone = Support::hasLoneSurrogate(p);
-        if (!lone)
-            append(QString::fromRawData(p.data(), p.size()), out);
-        return !lone;
+    TextSnapshot made = Support::madeInParts(Support::unitsOf(text, range), [&](Support::PartsResult &out) {
+        restart();
+        return forEachPart(text, range, cut, [&](QStringView p) {
+            lone = Support::hasLoneSurrogate(p);
+            if (!lone)
+                append(QString::fromRawData(p.data(), p.size()), out);
+            return !lone;
+        });
     });
-    if (lone) {
-        out = QString(); // let go before the copy
-        return flat(text.text(range.clamped(text.length())));
-    }
-    return done ? out : QString();
+    if (lone)
+        return TextSnapshot(flat(text.text(range.clamped(text.length()))));
+    return made;
 }
 
 template <typename Cut, typename Flat>
-QString mapCaseParts(const TextSnapshot &text, TextRange range, Cut cut, Flat flat)
+TextSnapshot mapCaseParts(const TextSnapshot &text, TextRange range, Cut cut, Flat flat)
 {
-    return appendCaseParts(text, range, cut, [&](const QString &p, QString &out) { out += flat(p); }, flat);
+    return appendCaseParts(text, range, cut, [&](const QString &p, Support::PartsResult &out) { out += flat(p); }, [] {}, flat);
 }
 
 } // namespace
 
 namespace Pieces {
 
-QString upper(const TextSnapshot &text, TextRange range)
+TextSnapshot upper(const TextSnapshot &text, TextRange range)
 {
     return mapCaseParts(text, range, outsidePair, TextTransforms::upper);
 }
-QString lower(const TextSnapshot &text, TextRange range)
+TextSnapshot lower(const TextSnapshot &text, TextRange range)
 {
     return mapCaseParts(text, range, outsidePair, TextTransforms::lower);
 }
-QString title(const TextSnapshot &text, TextRange range)
+TextSnapshot title(const TextSnapshot &text, TextRange range)
 {
     return mapParts(text, range, titleCut, TextTransforms::title, Support::unitsOf(text, range));
 }
-QString sentence(const TextSnapshot &text, TextRange range)
+TextSnapshot sentence(const TextSnapshot &text, TextRange range)
 {
     // Lowered a part at a time, the capitals carried from part to part.
     bool capitalize = true;
+    QString made;
     return appendCaseParts(
-        text, range, outsidePair, [&](const QString &p, QString &out) { appendSentence(p.toLower(), out, capitalize); },
-        TextTransforms::sentence);
+        text, range, outsidePair,
+        [&](const QString &p, Support::PartsResult &out) {
+            made.clear();
+            appendSentence(p.toLower(), made, capitalize);
+            out += made;
+        },
+        [&] { capitalize = true; }, TextTransforms::sentence);
 }
-QString invert(const TextSnapshot &text, TextRange range)
+TextSnapshot invert(const TextSnapshot &text, TextRange range)
 {
     return mapCaseParts(text, range, outsidePair, TextTransforms::invert);
 }
@@ -424,7 +430,7 @@ QString slug(const TextSnapshot &text, TextRange range)
     });
     return done ? out : QString();
 }
-QString stripDiacritics(const TextSnapshot &text, TextRange range)
+TextSnapshot stripDiacritics(const TextSnapshot &text, TextRange range)
 {
     return mapParts(text, range, simpleCut, TextTransforms::stripDiacritics, Support::unitsOf(text, range));
 }

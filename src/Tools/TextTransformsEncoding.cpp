@@ -500,16 +500,16 @@ qsizetype completeUtf8(QByteArrayView bytes)
 }
 
 // Appends the Base64 of `bytes` to `out`.
-void appendBase64(QByteArrayView bytes, QString &out)
+void appendBase64(QByteArrayView bytes, Support::PartsResult &out)
 {
-    out += QLatin1StringView(QByteArray::fromRawData(bytes.data(), bytes.size()).toBase64());
+    out += QString::fromLatin1(QByteArray::fromRawData(bytes.data(), bytes.size()).toBase64());
 }
 
 } // namespace
 
 namespace Pieces {
 
-QString base64Encode(const TextSnapshot &text, TextRange range)
+TextSnapshot base64Encode(const TextSnapshot &text, TextRange range)
 {
     // The UTF-8 first counted, so that the result is made at its size.
     const auto bytesOf = [](QStringView p) { return Support::utf8(QString::fromRawData(p.data(), p.size())); };
@@ -518,22 +518,22 @@ QString base64Encode(const TextSnapshot &text, TextRange range)
             total += bytesOf(p).size();
             return true;
         }))
-        return QString();
-    QString out;
-    out.reserve(qsizetype((total + 2) / 3 * 4));
-    QByteArray pending; // bytes of a quantum that goes on in the next part
-    if (!Support::forEachPart(text, range, Support::outsidePair, [&](QStringView p) {
-            QByteArray bytes = bytesOf(p);
-            if (!pending.isEmpty())
-                bytes.prepend(pending);
-            const qsizetype whole = bytes.size() / 3 * 3;
-            appendBase64(QByteArrayView(bytes).first(whole), out);
-            pending = bytes.sliced(whole);
-            return true;
-        }))
-        return QString();
-    appendBase64(pending, out);
-    return out;
+        return TextSnapshot();
+    return Support::madeInParts(qsizetype((total + 2) / 3 * 4), [&](Support::PartsResult &out) {
+        QByteArray pending; // bytes of a quantum that goes on in the next part
+        if (!Support::forEachPart(text, range, Support::outsidePair, [&](QStringView p) {
+                QByteArray bytes = bytesOf(p);
+                if (!pending.isEmpty())
+                    bytes.prepend(pending);
+                const qsizetype whole = bytes.size() / 3 * 3;
+                appendBase64(QByteArrayView(bytes).first(whole), out);
+                pending = bytes.sliced(whole);
+                return true;
+            }))
+            return false;
+        appendBase64(pending, out);
+        return true;
+    });
 }
 
 std::optional<QString> base64Decode(const TextSnapshot &text, TextRange range)
@@ -565,13 +565,13 @@ std::optional<QString> base64Decode(const TextSnapshot &text, TextRange range)
     return decodeKeptBase64(std::move(kept), qsizetype(trimmed.length));
 }
 
-QString urlEncode(const TextSnapshot &text, TextRange range)
+TextSnapshot urlEncode(const TextSnapshot &text, TextRange range)
 {
     const UrlScan scan = scanForUrl(text, range);
     if (scan.stopped)
-        return QString();
+        return TextSnapshot();
     if (scan.loneSurrogate)
-        return text.text(range.clamped(text.length())); // as the flat one: unchanged
+        return TextSnapshot(text.text(range.clamped(text.length()))); // as the flat one: unchanged
     return Support::mapParts(text, range, Support::outsidePair, TextTransforms::urlEncode, Support::unitsOf(text, range));
 }
 
@@ -602,40 +602,39 @@ QString urlDecode(const TextSnapshot &text, TextRange range)
     return out;
 }
 
-QString htmlEncode(const TextSnapshot &text, TextRange range)
+TextSnapshot htmlEncode(const TextSnapshot &text, TextRange range)
 {
     const qsizetype n = Support::unitsOf(text, range);
     return Support::mapParts(text, range, Support::outsidePair, TextTransforms::htmlEncode, n + n / 8);
 }
 
-QString htmlDecode(const TextSnapshot &text, TextRange range)
+TextSnapshot htmlDecode(const TextSnapshot &text, TextRange range)
 {
     return Support::mapParts(text, range, referenceCut, TextTransforms::htmlDecode, Support::unitsOf(text, range));
 }
 
-QString escapeString(const TextSnapshot &text, TextRange range)
+TextSnapshot escapeString(const TextSnapshot &text, TextRange range)
 {
     const qsizetype n = Support::unitsOf(text, range);
     return Support::mapParts(text, range, Support::outsidePair, TextTransforms::escapeString, n + n / 8);
 }
 
-QString unescapeString(const TextSnapshot &text, TextRange range)
+TextSnapshot unescapeString(const TextSnapshot &text, TextRange range)
 {
     return Support::mapParts(text, range, escapeCut, TextTransforms::unescapeString, Support::unitsOf(text, range));
 }
 
-QString toHex(const TextSnapshot &text, TextRange range)
+TextSnapshot toHex(const TextSnapshot &text, TextRange range)
 {
-    QString out;
-    out.reserve(Support::unitsOf(text, range) * 3);
-    const bool done = Support::forEachPart(text, range, Support::outsidePair, [&](QStringView p) {
-        const QString hex = TextTransforms::toHex(QString::fromRawData(p.data(), p.size()));
-        if (!hex.isEmpty() && !out.isEmpty())
-            out += QLatin1Char(' ');
-        out += hex;
-        return true;
+    return Support::madeInParts(Support::unitsOf(text, range) * 3, [&](Support::PartsResult &out) {
+        return Support::forEachPart(text, range, Support::outsidePair, [&](QStringView p) {
+            const QString hex = TextTransforms::toHex(QString::fromRawData(p.data(), p.size()));
+            if (!hex.isEmpty() && !out.isEmpty())
+                out += QLatin1Char(' ');
+            out += hex;
+            return true;
+        });
     });
-    return done ? out : QString();
 }
 
 std::optional<QString> fromHex(const TextSnapshot &text, TextRange range)
@@ -653,7 +652,7 @@ std::optional<QString> fromHex(const TextSnapshot &text, TextRange range)
     return hex.text();
 }
 
-QString rot13(const TextSnapshot &text, TextRange range)
+TextSnapshot rot13(const TextSnapshot &text, TextRange range)
 {
     return Support::mapParts(text, range, Support::outsidePair, TextTransforms::rot13, Support::unitsOf(text, range));
 }

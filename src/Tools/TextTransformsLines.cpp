@@ -323,14 +323,14 @@ QString leadingSpacesToTabs(const QString &text, int width)
 namespace Pieces {
 
 // A line feed ends every column count: the lines are rewritten a run of whole lines at a time.
-QString tabsToSpaces(const TextSnapshot &text, TextRange range, int width)
+TextSnapshot tabsToSpaces(const TextSnapshot &text, TextRange range, int width)
 {
     return mapParts(text, range, [](QChar before, QChar) { return before == QLatin1Char('\n'); },
                     [width](const QString &p) { return TextTransforms::tabsToSpaces(p, width); },
                     qsizetype(range.clamped(text.length()).length));
 }
 
-QString leadingSpacesToTabs(const TextSnapshot &text, TextRange range, int width)
+TextSnapshot leadingSpacesToTabs(const TextSnapshot &text, TextRange range, int width)
 {
     return mapParts(text, range, [](QChar before, QChar) { return before == QLatin1Char('\n'); },
                     [width](const QString &p) { return TextTransforms::leadingSpacesToTabs(p, width); },

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -21,6 +22,7 @@
 #include "Platform/Beep.h"
 #include "Settings/Preferences.h"
 #include "Syntax/Languages.h"
+#include "Text/StowedText.h"
 #include "Tools/TextTransforms.h"
 #include "support/DefaultLocale.h"
 #include "support/EventLoop.h"
@@ -215,6 +217,68 @@ TEST_F(TextCommandsTest, TextRowsOnAnEditedTextInTwoPanesAreExact)
             second.undo();
             EXPECT_EQ(text(), edited) << r.id;
             ws->toggleSplit();
+            closeActive();
+        }
+    });
+}
+
+// A result long enough for a file of its own (Base64 of a whole edited text, upper case of a
+// selection in it, here and on a worker) lands from that file: the exact text, its lines
+// indexed, the new text selected, one undo step that gives back the text transformed and takes
+// the result again.
+TEST_F(TextCommandsTest, ALongResultLandsFromItsFile)
+{
+    StowedText::setThresholdForTesting(64);
+    const auto restore = qScopeGuard([] {
+        StowedText::drainForTesting();
+        TestSupport::flushEvents();
+        StowedText::setThresholdForTesting(0);
+    });
+    QString loaded;
+    for (int i = 0; i < 30; ++i)
+        loaded += QStringLiteral("línea %1 con ß y \u00e9: caf\u00e9 😀\n").arg(i);
+    const struct {
+        const char *id;
+        QString (*tool)(const QString &);
+        TextRange selection; // of the edited text; empty: all of it
+    } rows[] = {
+        {"enc.b64e", TextTransforms::base64Encode, TextRange(0, 0)},
+        {"enc.hexe", TextTransforms::toHex, TextRange(0, 0)},
+        {"edit.upper", TextTransforms::upper, TextRange(40, 600)},
+    };
+    TestSupport::hereAndOnWorkers([&](bool) {
+        for (const auto &r : rows) {
+            CodeTextView &view = editorWith(loaded);
+            const auto doc = ws->activeDocument();
+            // Typed into, so that the text lies in pieces.
+            view.setSelectedRange(TextRange(5, 0));
+            view.insertAtCaret(QStringLiteral("x\n"));
+            const QString edited = text();
+            const TextRange target = r.selection.isEmpty() ? TextRange(0, edited.size()) : r.selection;
+            view.setSelectedRange(target);
+            const QString result = r.tool(edited.mid(target.location, target.length));
+            const QString after = edited.left(target.location) + result + edited.mid(target.end());
+            const int steps = undoCount();
+            run(QString::fromLatin1(r.id));
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); })) << r.id;
+            EXPECT_EQ(text(), after) << r.id;
+            EXPECT_EQ(undoCount(), steps + 1) << r.id;
+            EXPECT_EQ(view.selectedRanges(), (TextRanges{TextRange(target.location, result.size())})) << r.id;
+            if (r.selection.isEmpty()) {
+                EXPECT_TRUE(StowedText::isStowed(doc->storage().content())) << r.id;
+            }
+            EXPECT_EQ(doc->lines().count(), after.count(u'\n') + 1) << r.id;
+            EXPECT_EQ(doc->lines().start(doc->lines().count() - 1), after.lastIndexOf(u'\n') + 1) << r.id;
+
+            StowedText::drainForTesting();
+            TestSupport::flushEvents();
+            view.undo();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); })) << r.id;
+            EXPECT_EQ(text(), edited) << r.id;
+            view.redo();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !doc->statusBusy(); })) << r.id;
+            EXPECT_EQ(text(), after) << r.id;
+            EXPECT_EQ(doc->lines().count(), after.count(u'\n') + 1) << r.id;
             closeActive();
         }
     });

@@ -2,13 +2,17 @@
 // a time: each gives what it gives on the flat copy, wherever the pieces and the parts are cut.
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include <atomic>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Platform/WorkStop.h"
+#include "Text/StowedText.h"
 #include "Text/TextSnapshot.h"
 #include "Tools/TextTransforms.h"
 #include "Tools/TextTransformsSupport.h"
@@ -42,42 +46,50 @@ struct Tool {
     std::function<QString(const TextSnapshot &, TextRange)> inPieces;
 };
 
+// A tool's result as a string, whether it makes a string or a text.
+QString asString(const QString &s) { return s; }
+QString asString(const TextSnapshot &t) { return t.toString(); }
+template <auto tool>
+QString inPieces(const TextSnapshot &text, TextRange range)
+{
+    return asString(tool(text, range));
+}
+
 std::vector<Tool> tools()
 {
     using Flat = QString (*)(const QString &);
-    using InPieces = QString (*)(const TextSnapshot &, TextRange);
     std::vector<Tool> all = {
-        {"upper", Flat(TT::upper), InPieces(TT::Pieces::upper)},
-        {"lower", Flat(TT::lower), InPieces(TT::Pieces::lower)},
-        {"title", Flat(TT::title), InPieces(TT::Pieces::title)},
-        {"sentence", Flat(TT::sentence), InPieces(TT::Pieces::sentence)},
-        {"invert", Flat(TT::invert), InPieces(TT::Pieces::invert)},
-        {"camel", Flat(TT::camel), InPieces(TT::Pieces::camel)},
-        {"pascal", Flat(TT::pascal), InPieces(TT::Pieces::pascal)},
-        {"snake", Flat(TT::snake), InPieces(TT::Pieces::snake)},
-        {"kebab", Flat(TT::kebab), InPieces(TT::Pieces::kebab)},
-        {"constant", Flat(TT::constantCase), InPieces(TT::Pieces::constantCase)},
-        {"slug", Flat(TT::slug), InPieces(TT::Pieces::slug)},
-        {"strip diacritics", Flat(TT::stripDiacritics), InPieces(TT::Pieces::stripDiacritics)},
-        {"strip tags", Flat(TT::stripTags), InPieces(TT::Pieces::stripTags)},
-        {"base64", Flat(TT::base64Encode), InPieces(TT::Pieces::base64Encode)},
-        {"url", Flat(TT::urlEncode), InPieces(TT::Pieces::urlEncode)},
-        {"url decode", Flat(TT::urlDecode), InPieces(TT::Pieces::urlDecode)},
-        {"entities", Flat(TT::htmlEncode), InPieces(TT::Pieces::htmlEncode)},
-        {"entities decode", Flat(TT::htmlDecode), InPieces(TT::Pieces::htmlDecode)},
-        {"escape", Flat(TT::escapeString), InPieces(TT::Pieces::escapeString)},
-        {"unescape", Flat(TT::unescapeString), InPieces(TT::Pieces::unescapeString)},
-        {"hex", Flat(TT::toHex), InPieces(TT::Pieces::toHex)},
-        {"rot13", Flat(TT::rot13), InPieces(TT::Pieces::rot13)},
+        {"upper", Flat(TT::upper), inPieces<TT::Pieces::upper>},
+        {"lower", Flat(TT::lower), inPieces<TT::Pieces::lower>},
+        {"title", Flat(TT::title), inPieces<TT::Pieces::title>},
+        {"sentence", Flat(TT::sentence), inPieces<TT::Pieces::sentence>},
+        {"invert", Flat(TT::invert), inPieces<TT::Pieces::invert>},
+        {"camel", Flat(TT::camel), inPieces<TT::Pieces::camel>},
+        {"pascal", Flat(TT::pascal), inPieces<TT::Pieces::pascal>},
+        {"snake", Flat(TT::snake), inPieces<TT::Pieces::snake>},
+        {"kebab", Flat(TT::kebab), inPieces<TT::Pieces::kebab>},
+        {"constant", Flat(TT::constantCase), inPieces<TT::Pieces::constantCase>},
+        {"slug", Flat(TT::slug), inPieces<TT::Pieces::slug>},
+        {"strip diacritics", Flat(TT::stripDiacritics), inPieces<TT::Pieces::stripDiacritics>},
+        {"strip tags", Flat(TT::stripTags), inPieces<TT::Pieces::stripTags>},
+        {"base64", Flat(TT::base64Encode), inPieces<TT::Pieces::base64Encode>},
+        {"url", Flat(TT::urlEncode), inPieces<TT::Pieces::urlEncode>},
+        {"url decode", Flat(TT::urlDecode), inPieces<TT::Pieces::urlDecode>},
+        {"entities", Flat(TT::htmlEncode), inPieces<TT::Pieces::htmlEncode>},
+        {"entities decode", Flat(TT::htmlDecode), inPieces<TT::Pieces::htmlDecode>},
+        {"escape", Flat(TT::escapeString), inPieces<TT::Pieces::escapeString>},
+        {"unescape", Flat(TT::unescapeString), inPieces<TT::Pieces::unescapeString>},
+        {"hex", Flat(TT::toHex), inPieces<TT::Pieces::toHex>},
+        {"rot13", Flat(TT::rot13), inPieces<TT::Pieces::rot13>},
     };
     all.push_back({"base64 decode", [](const QString &t) { return shown(TT::base64Decode(t)); },
                    [](const TextSnapshot &t, TextRange r) { return shown(TT::Pieces::base64Decode(t, r)); }});
     all.push_back({"hex decode", [](const QString &t) { return shown(TT::fromHex(t)); },
                    [](const TextSnapshot &t, TextRange r) { return shown(TT::Pieces::fromHex(t, r)); }});
     all.push_back({"tabs to spaces", [](const QString &t) { return TT::tabsToSpaces(t, 4); },
-                   [](const TextSnapshot &t, TextRange r) { return TT::Pieces::tabsToSpaces(t, r, 4); }});
+                   [](const TextSnapshot &t, TextRange r) { return TT::Pieces::tabsToSpaces(t, r, 4).toString(); }});
     all.push_back({"spaces to tabs", [](const QString &t) { return TT::leadingSpacesToTabs(t, 4); },
-                   [](const TextSnapshot &t, TextRange r) { return TT::Pieces::leadingSpacesToTabs(t, r, 4); }});
+                   [](const TextSnapshot &t, TextRange r) { return TT::Pieces::leadingSpacesToTabs(t, r, 4).toString(); }});
     return all;
 }
 
@@ -165,7 +177,7 @@ TEST(TextTransformsParts, FailuresAndUnchangedTextsAreThoseOfTheFlatCopy)
                     << tool.name << ", " << c.what << ", cut at " << k;
 }
 
-// Stopped, a tool reads no further and hands back a null string.
+// Stopped, a tool reads no further and hands back a null string (an empty text).
 TEST(TextTransformsParts, AStoppedToolEndsWithANullString)
 {
     const PartsOf parts(4);
@@ -173,7 +185,51 @@ TEST(TextTransformsParts, AStoppedToolEndsWithANullString)
     const TextSnapshot pieces = cutAt(text, {7, 300});
     const std::atomic<bool> stop(true);
     const WorkStop::Scope scope(&stop);
-    EXPECT_TRUE(TT::Pieces::upper(pieces, TextRange(0, text.size())).isNull());
-    EXPECT_TRUE(TT::Pieces::base64Encode(pieces, TextRange(0, text.size())).isNull());
+    EXPECT_TRUE(TT::Pieces::upper(pieces, TextRange(0, text.size())).isEmpty());
+    EXPECT_TRUE(TT::Pieces::base64Encode(pieces, TextRange(0, text.size())).isEmpty());
     EXPECT_TRUE(TT::Pieces::urlDecode(pieces, TextRange(0, text.size())).isNull());
+}
+
+namespace {
+std::atomic<int> writesLeft{0}; // before the disk refuses
+ssize_t refusingWrite(int fd, const void *data, size_t bytes)
+{
+    if (writesLeft.fetch_sub(1) <= 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::write(fd, data, bytes);
+}
+}
+
+// A result as long as the texts the undo history keeps in files is written to a file of its own
+// as its parts come, and is the text made in memory, wherever the pieces and the parts are cut;
+// when the disk refuses a write, at once or halfway, it is made again in memory, the same.
+TEST(TextTransformsParts, ALongResultMadeInAFileIsTheTextMadeInMemory)
+{
+    StowedText::setThresholdForTesting(16);
+    const auto restore = qScopeGuard([] {
+        StowedText::setThresholdForTesting(0);
+        StowedText::setWriteForTesting(nullptr);
+    });
+    const PartsOf parts(5);
+    const std::vector<Tool> all = tools();
+    for (const int writes : {-1, 0, 1}) {
+        SCOPED_TRACE(writes < 0 ? "a disk that takes it" : writes == 0 ? "a disk that refuses at once" : "a disk that refuses halfway");
+        StowedText::setWriteForTesting(writes < 0 ? nullptr : refusingWrite);
+        for (const QString &text : texts) {
+            std::vector<qsizetype> everyUnit;
+            for (qsizetype k = 0; k < text.size(); ++k)
+                everyUnit.push_back(k);
+            const TextSnapshot pieces = cutAt(text, everyUnit);
+            for (const Tool &tool : all) {
+                writesLeft = writes;
+                EXPECT_EQ(tool.inPieces(pieces, TextRange(0, text.size())), tool.flat(text)) << tool.name << " of " << text.toStdString();
+            }
+            writesLeft = writes;
+            const TextSnapshot encoded = TT::Pieces::base64Encode(pieces, TextRange(0, text.size()));
+            EXPECT_EQ(StowedText::isStowed(encoded), writes < 0);
+            EXPECT_EQ(encoded.toString(), TT::base64Encode(text));
+        }
+    }
 }
