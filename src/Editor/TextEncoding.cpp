@@ -638,22 +638,6 @@ bool tableDecode(ByteSource &source, qint64 start, const SingleByteTable &table,
     return true;
 }
 
-// The length of the part of `piece` that ends between two UTF-8 sequences: all of it, or all
-// but the start of a sequence that the next piece completes. Bytes that are no such start
-// are left to the validation.
-qsizetype wholeUTF8Sequences(QByteArrayView piece)
-{
-    const qsizetype n = piece.size();
-    for (qsizetype i = n - 1; i >= 0 && i >= n - 4; --i) {
-        const auto b = uint8_t(piece[i]);
-        if ((b & 0xC0) == 0x80)
-            continue; // a continuation byte: its lead comes before it
-        const qsizetype length = b >= 0xF0 && b <= 0xF7 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-        return i + length > n && b < 0xF8 ? i : n;
-    }
-    return n;
-}
-
 // UTF-8 through Qt's vectorised routines, one piece at a time, each cut after its last whole
 // sequence: valid pieces make a valid whole, so refusing is ICU's answer for all of it. The
 // decoder's own error count is the validation (the same rules as isValidUtf8), so the bytes
@@ -666,7 +650,7 @@ bool utf8Decode(ByteSource &source, qint64 start, DecodeOutput &out)
     out.expect(decoder.requiredSpace(std::max<qint64>(piece.size(), source.expectedSize() - start)));
     qint64 offset = start;
     while (!piece.isEmpty()) {
-        const qsizetype whole = wholeUTF8Sequences(piece);
+        const qsizetype whole = TextCodec::wholeUTF8Sequences(piece);
         // Nothing whole: the bytes end inside a sequence.
         if (whole == 0)
             return false;
@@ -788,6 +772,19 @@ bool TextCodec::looksBinary(QByteArrayView bytes)
 {
     const qsizetype n = std::min<qsizetype>(bytes.size(), 8192);
     return n > 0 && std::memchr(bytes.data(), 0, size_t(n)) != nullptr;
+}
+
+qsizetype TextCodec::wholeUTF8Sequences(QByteArrayView bytes)
+{
+    const qsizetype n = bytes.size();
+    for (qsizetype i = n - 1; i >= 0 && i >= n - 4; --i) {
+        const auto b = uint8_t(bytes[i]);
+        if ((b & 0xC0) == 0x80)
+            continue; // a continuation byte: its lead comes before it
+        const qsizetype length = b >= 0xF0 && b <= 0xF7 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        return i + length > n && b < 0xF8 ? i : n;
+    }
+    return n;
 }
 
 std::optional<TextEncodingOption> TextCodec::guessUTF16(QByteArrayView bytes)

@@ -126,6 +126,11 @@ public:
     // True when one of the first 8192 bytes is 00.
     static bool looksBinary(QByteArrayView bytes);
 
+    // How many of `bytes` end between two UTF-8 sequences: all of them, or all but the start of
+    // a sequence that bytes still to come would complete. Bytes that start no sequence are not
+    // held back (they fail the validation either way).
+    static qsizetype wholeUTF8Sequences(QByteArrayView bytes);
+
     // The indentation most lines use; none when no line is indented.
     static std::optional<Indentation> detectIndentation(QStringView text, int tabWidth);
     static std::optional<Indentation> detectIndentation(QStringView text);

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "Editor/TextEncoding.h"
 #include "Tools/TextTransformsSupport.h"
 
 namespace TextTransforms {
@@ -484,21 +485,6 @@ UrlScan scanForUrl(const TextSnapshot &text, TextRange range)
     return scan;
 }
 
-// How many of `bytes` end where a UTF-8 sequence ends: an incomplete sequence at their end is
-// left for the bytes that follow (invalid bytes are not held back: they fail either way).
-qsizetype completeUtf8(QByteArrayView bytes)
-{
-    const qsizetype n = bytes.size();
-    for (qsizetype k = n - 1; k >= 0 && k >= n - 4; --k) {
-        const auto b = uchar(bytes[k]);
-        if ((b & 0xC0) == 0x80)
-            continue;
-        const qsizetype need = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
-        return n - k >= need ? n : k;
-    }
-    return n;
-}
-
 // Appends the Base64 of `bytes` to `out`.
 void appendBase64(QByteArrayView bytes, Support::PartsResult &out)
 {
@@ -588,7 +574,7 @@ QString urlDecode(const TextSnapshot &text, TextRange range)
     QByteArray bytes; // what the parts read stand for, less the UTF-8 already decoded
     bool failed = false;
     const bool done = Support::forEachPart(text, r, percentCut, [&](QStringView p) {
-        const qsizetype complete = appendUrlBytes(p, bytes) ? completeUtf8(bytes) : -1;
+        const qsizetype complete = appendUrlBytes(p, bytes) ? TextCodec::wholeUTF8Sequences(bytes) : -1;
         failed = complete < 0 || !appendUtf8(QByteArrayView(bytes).first(complete), out);
         bytes.remove(0, std::max<qsizetype>(complete, 0));
         return !failed;
